@@ -1,0 +1,8 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB HOST_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+if(HOST_TEST_SOURCES)
+  add_executable(host_tests ${HOST_TEST_SOURCES})
+  target_link_libraries(host_tests PRIVATE tessaron_core GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
+endif()
