@@ -1,0 +1,81 @@
+// The page's side of the host IPC: same-origin POSTs to /__ipc/<command>, events from a listener
+// registry that the host installs before the page's scripts run.
+//
+// Wire rules (shared with the window layer):
+// - JSON commands send a JSON object body (content-type application/json).
+// - Raw-body commands send the bytes (application/octet-stream) with their string options as
+//   percent-encoded x-* headers.
+// - Success: HTTP 200; a JSON result has content-type application/json, a raw-bytes result
+//   application/octet-stream.
+// - Failure: any other status; the body is the JSON rejection value: the command error object, or a
+//   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
+
+export type HostEvent = 'auth-expired' | 'update-progress' | 'mcp-call';
+
+/** A rejection exactly as the host sent it (an object or a string). */
+export class HostRejection extends Error {
+  constructor(readonly value: unknown) {
+    super(typeof value === 'string' ? value : 'host rejected the call');
+  }
+}
+
+const IPC_PREFIX = '/__ipc/';
+
+async function post(command: string, init: RequestInit): Promise<Response> {
+  const response = await fetch(IPC_PREFIX + encodeURIComponent(command), { method: 'POST', ...init });
+  if (!response.ok) {
+    let value: unknown = null;
+    try {
+      value = await response.json();
+    } catch {
+      value = `host answered ${response.status}`;
+    }
+    throw new HostRejection(value);
+  }
+  return response;
+}
+
+async function readResult(response: Response): Promise<unknown> {
+  const type = response.headers.get('content-type') ?? '';
+  if (type.startsWith('application/json')) return response.json();
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+/** Calls a JSON command; resolves with its JSON result or, for byte results, a Uint8Array. */
+export async function invokeRaw(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
+  const response = await post(command, {
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify(args),
+  });
+  return readResult(response);
+}
+
+/** Calls a raw-body command; header values are percent-encoded here. */
+export async function invokeBytesRaw(
+  command: string,
+  body: Uint8Array | ArrayBuffer | Blob,
+  headers: Record<string, string> = {},
+): Promise<unknown> {
+  const encoded: Record<string, string> = { 'content-type': 'application/octet-stream' };
+  for (const [name, value] of Object.entries(headers)) encoded[name] = encodeURIComponent(value);
+  const response = await post(command, { headers: encoded, body: body as BodyInit });
+  return readResult(response);
+}
+
+type Listener = (payload: unknown) => void;
+interface HostEventRegistry {
+  listen(event: string, listener: Listener): () => void;
+}
+
+declare global {
+  interface Window {
+    __tessaronEvents?: HostEventRegistry;
+  }
+}
+
+/** Subscribes to a host event; returns the function that unsubscribes. */
+export function listenHost(event: HostEvent, listener: Listener): () => void {
+  const registry = window.__tessaronEvents;
+  if (!registry) return () => {};
+  return registry.listen(event, listener);
+}
