@@ -7,6 +7,7 @@
 //   percent-encoded x-* headers.
 // - Success: HTTP 200; a JSON result has content-type application/json, a raw-bytes result
 //   application/octet-stream.
+// Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
 // - Failure: any other status; the body is the JSON rejection value: the command error object, or a
 //   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
 
@@ -78,4 +79,12 @@ export function listenHost(event: HostEvent, listener: Listener): () => void {
   const registry = window.__tessaronEvents;
   if (!registry) return () => {};
   return registry.listen(event, listener);
+}
+
+/** Address under which the asset scheme serves a file of the assets folder (by its asset name only). */
+export const ASSET_ORIGIN = 'asset://localhost/';
+
+/** The framework's conversion of a file path into an asset-scheme address. */
+export function convertFileSrc(path: string): string {
+  return ASSET_ORIGIN + encodeURIComponent(path);
 }
