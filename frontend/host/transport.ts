@@ -7,9 +7,9 @@
 //   percent-encoded x-* headers.
 // - Success: HTTP 200; a JSON result has content-type application/json, a raw-bytes result
 //   application/octet-stream.
-// Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
 // - Failure: any other status; the body is the JSON rejection value: the command error object, or a
 //   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
+// Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
 
 export type HostEvent = 'auth-expired' | 'update-progress' | 'mcp-call';
 
