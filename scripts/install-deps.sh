@@ -11,7 +11,7 @@ PACKAGES=(
   libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev
   libgtest-dev googletest
   xvfb xauth dbus dbus-x11 gnome-keyring
-  chromium poppler-utils
+  chromium poppler-utils webp
   nodejs npm
 )
 
