@@ -417,6 +417,16 @@ export interface Document {
 }
 export type DeckDocument = Document;
 
+/** What the store's clipboard holds. */
+export type ClipboardEntry = { kind: 'elements'; elements: Element[] } | { kind: 'slides'; slides: Slide[] };
+
+/** The record written as a recovery draft's content text. */
+export interface DraftPayload {
+  title: string;
+  content: Deck;
+  cloud: CloudRef | null;
+}
+
 // ---- small vocabulary helpers ---------------------------------------------------
 
 /** Tells a deck of this format from older or foreign content; only `version` is looked at. */
