@@ -1,0 +1,728 @@
+// The six starter slides of every presentation topic that templates are tagged with.
+// Builders keep each layout to the fields its sample shape allows.
+
+export type SampleDeckGroup =
+  | 'business'
+  | 'startup'
+  | 'marketing'
+  | 'education'
+  | 'science'
+  | 'creative'
+  | 'events'
+  | 'community'
+  | 'industry';
+
+export type SampleDeckPurpose =
+  | 'marketing'
+  | 'strategy'
+  | 'project'
+  | 'sales'
+  | 'report'
+  | 'pitch'
+  | 'education'
+  | 'general';
+
+export interface SampleSlide {
+  layout: string;
+  eyebrow?: string;
+  title?: string;
+  subtitle?: string | null;
+  body?: string;
+  bullets?: string[];
+  columns?: { heading: string; body: string }[];
+  stats?: { value: string; label: string }[];
+  steps?: { label: string; detail: string }[];
+  quote?: { text: string; attribution: string };
+}
+
+export interface SampleDeck {
+  id: string;
+  group: SampleDeckGroup;
+  purpose: SampleDeckPurpose;
+  sample: SampleSlide[];
+}
+
+type Pair = [string, string];
+
+const cover = (eyebrow: string, title: string, subtitle: string): SampleSlide => ({
+  layout: 'cover',
+  eyebrow,
+  title,
+  subtitle,
+});
+const agenda = (title: string, items: string[]): SampleSlide => ({ layout: 'agenda', title, bullets: items });
+const bullets = (title: string, items: string[]): SampleSlide => ({
+  layout: 'bullets',
+  title,
+  subtitle: null,
+  bullets: items,
+});
+const columns = (title: string, cols: Pair[]): SampleSlide => ({
+  layout: 'columns',
+  title,
+  columns: cols.map(([heading, body]) => ({ heading, body })),
+});
+const stats = (title: string, figures: Pair[]): SampleSlide => ({
+  layout: 'stats',
+  title,
+  stats: figures.map(([value, label]) => ({ value, label })),
+});
+const timeline = (title: string, steps: Pair[]): SampleSlide => ({
+  layout: 'timeline',
+  title,
+  steps: steps.map(([label, detail]) => ({ label, detail })),
+});
+const quote = (text: string, attribution: string): SampleSlide => ({ layout: 'quote', quote: { text, attribution } });
+const statement = (title: string, body: string): SampleSlide => ({ layout: 'statement', title, body });
+const comparison = (title: string, left: Pair, right: Pair): SampleSlide => ({
+  layout: 'comparison',
+  title,
+  columns: [left, right].map(([heading, body]) => ({ heading, body })),
+});
+const section = (eyebrow: string, title: string, subtitle: string): SampleSlide => ({
+  layout: 'section',
+  eyebrow,
+  title,
+  subtitle,
+});
+const closing = (title: string, subtitle: string): SampleSlide => ({ layout: 'closing', title, subtitle });
+
+const deck = (id: string, purpose: SampleDeckPurpose, sample: SampleSlide[]) => ({ id, purpose, sample });
+
+const inGroup = (group: SampleDeckGroup, decks: ReturnType<typeof deck>[]): SampleDeck[] =>
+  decks.map((d) => ({ id: d.id, group, purpose: d.purpose, sample: d.sample }));
+
+const business = inGroup('business', [
+  deck('quarterly-review', 'report', [
+    cover('Q3 Business Review', 'Growth held while costs came down', 'Results, drivers and priorities for next quarter'),
+    stats('The quarter by the numbers', [
+      ['$4.2M', 'Revenue, 108% of target'],
+      ['31%', 'Gross margin, up 3 points'],
+      ['-12%', 'Operating costs versus Q2'],
+      ['94%', 'Customer retention'],
+    ]),
+    columns('What drove the result', [
+      ['Enterprise renewals', 'Three large accounts renewed early and grew their seat counts by a fifth.'],
+      ['Leaner delivery', 'Merging two support vendors saved $180K without slowing response times.'],
+      ['Pricing discipline', 'Fewer end-of-quarter discounts kept the average deal steady at $46K.'],
+    ]),
+    bullets('Where we fell short', [
+      'New-logo sales reached only 71% of plan in the mid-market segment',
+      'The partner channel launch slipped six weeks behind schedule',
+      'Two engineering roles are still open after 90 days',
+    ]),
+    timeline('Next quarter priorities', [
+      ['October', 'Relaunch the mid-market offer with a shorter trial and clearer pricing'],
+      ['November', 'Sign the first three channel partners and train their sales teams'],
+      ['December', 'Fill the open engineering roles and lock next year\'s budget'],
+    ]),
+    closing('Decisions we need today', 'Approve the mid-market relaunch budget and two additional hires'),
+  ]),
+  deck('annual-report', 'report', [
+    cover('Annual Report 2025', 'A year of steady, profitable growth', 'Performance, milestones and outlook for the year ahead'),
+    stats('The year in figures', [
+      ['$58M', 'Total revenue, up 19%'],
+      ['$7.4M', 'Net income'],
+      ['1,240', 'Employees across nine offices'],
+      ['4.6/5', 'Average customer rating'],
+    ]),
+    timeline('Milestones of the year', [
+      ['Q1', 'Opened our first office in Singapore to serve Asia-Pacific clients'],
+      ['Q2', 'Launched the self-service platform, now used by 3,000 companies'],
+      ['Q3', 'Acquired a small analytics firm and its team of 40 specialists'],
+      ['Q4', 'Reached carbon-neutral operations across all sites'],
+    ]),
+    quote(
+      'We grew because we kept listening to customers, even when what they told us was hard to hear.',
+      'Elena Marsh, Chief Executive Officer',
+    ),
+    columns('Outlook for next year', [
+      ['Grow internationally', 'Double revenue outside our home market through the new regional offices.'],
+      ['Invest in product', 'Put 14% of revenue back into research and development.'],
+      ['Protect margins', 'Keep operating costs growing more slowly than revenue.'],
+    ]),
+    closing('Thank you to our shareholders', 'The full financial statements are in the appendix'),
+  ]),
+  deck('board-meeting', 'report', [
+    cover('Board Meeting, March 2026', 'Quarterly update to the board', 'Performance, risks and resolutions for approval'),
+    agenda('Agenda', [
+      'Approval of the previous minutes',
+      'Chief executive\'s report',
+      'Financial performance and forecast',
+      'Review of the risk register',
+      'Resolutions and any other business',
+    ]),
+    stats('Financial snapshot', [
+      ['$12.8M', 'Revenue year to date'],
+      ['$3.1M', 'Cash reserves, 14 months of runway'],
+      ['22%', 'EBITDA margin'],
+    ]),
+    bullets('Key risks under watch', [
+      'Supplier concentration: two vendors provide 60% of our components',
+      'Higher interest rates raise the cost of the planned credit line',
+      'A data-protection audit is scheduled for May',
+    ]),
+    comparison(
+      'Options for the new facility',
+      ['Lease', 'Lower upfront cost and the freedom to move in five years, at a higher total cost.'],
+      ['Purchase', 'Saves about $2M over fifteen years but ties up cash we need for growth.'],
+    ),
+    closing('Resolutions for approval', 'Adopt the revised budget and authorise negotiation of the facility lease'),
+  ]),
+  deck('business-plan', 'strategy', [
+    cover('Business Plan', 'Fresh lunches delivered to offices in under 30 minutes', 'How we will build a profitable meal business in three cities'),
+    statement(
+      'The opportunity',
+      'Office workers spend an average of $14 a day on lunch, yet most nearby options are slow, repetitive or unhealthy. A focused delivery kitchen can serve them better for less.',
+    ),
+    columns('Our business model', [
+      ['Central kitchens', 'Two kitchens per city cook a rotating menu of twelve dishes each day.'],
+      ['Company plans', 'Employers prepay for staff meals, which smooths demand and cash flow.'],
+      ['Smart routing', 'Orders close at 11am so drivers deliver in short, efficient loops.'],
+    ]),
+    stats('Financial projections', [
+      ['$2.4M', 'Revenue in year two'],
+      ['38%', 'Gross margin at scale'],
+      ['Month 18', 'Break-even point'],
+    ]),
+    timeline('Road to launch', [
+      ['Spring', 'Open the first kitchen and sign ten pilot companies'],
+      ['Summer', 'Refine the menu and delivery routes with pilot feedback'],
+      ['Autumn', 'Launch in a second city with a local sales team'],
+    ]),
+    closing('Join us as an early partner', 'We are raising $800K to fund the first two kitchens'),
+  ]),
+  deck('strategy-offsite', 'strategy', [
+    cover('Leadership Offsite 2026', 'Choosing where to win', 'Two days to agree our strategy for the next three years'),
+    agenda('How we will spend the two days', [
+      'Where we stand today',
+      'What our customers will need by 2029',
+      'Three strategic bets',
+      'Trade-offs and what we stop doing',
+      'Commitments and owners',
+    ]),
+    statement(
+      'The question we must answer',
+      'We cannot lead in every market we serve. By Friday we need to choose the two segments where we will invest to be first, and accept being good enough elsewhere.',
+    ),
+    comparison(
+      'Two paths forward',
+      ['Go deep in healthcare', 'Build specialist products for hospitals, where we already hold 18% share and strong references.'],
+      ['Go broad in retail', 'Offer a simpler product to thousands of small stores, trading margin for volume.'],
+    ),
+    columns('Ground rules for the discussion', [
+      ['Evidence first', 'Bring data and customer stories, not just opinions.'],
+      ['Disagree openly', 'Challenge ideas in the room, not in the corridor afterwards.'],
+      ['Commit together', 'Once we decide, everyone backs the choice.'],
+    ]),
+    closing('From discussion to decisions', 'Every bet leaves the offsite with an owner, a budget and a first milestone'),
+  ]),
+  deck('okr-planning', 'project', [
+    cover('OKR Planning, Q2', 'Fewer goals, bolder ambitions', 'Objectives and key results for the product team'),
+    statement(
+      'Our objective for the quarter',
+      'Make onboarding so simple that new customers reach their first success on day one, without needing to contact support.',
+    ),
+    stats('Key results we will measure', [
+      ['75%', 'New accounts active within 24 hours, up from 52%'],
+      ['-40%', 'Onboarding support tickets'],
+      ['+15', 'Points on the onboarding satisfaction score'],
+    ]),
+    columns('Initiatives that move the numbers', [
+      ['Guided setup', 'A five-step checklist that adapts to each customer\'s industry.'],
+      ['Sample data', 'Ready-made projects so users can explore before importing their own.'],
+      ['In-app help', 'Short videos placed exactly where people get stuck today.'],
+    ]),
+    bullets('How we will track progress', [
+      'Weekly check-ins with a confidence score for each key result',
+      'A shared dashboard refreshed automatically every morning',
+      'A mid-quarter review to drop or adjust initiatives that stall',
+    ]),
+    closing('Let\'s commit to the quarter', 'Owners confirm their key results by Friday'),
+  ]),
+  deck('project-kickoff', 'project', [
+    cover('Project Kickoff', 'Building the new customer portal', 'Goals, team, timeline and ways of working'),
+    statement(
+      'Why this project matters',
+      'Customers call us today for tasks they could do themselves. A self-service portal will cut waiting times and free our service team for the complex cases.',
+    ),
+    columns('Scope of the first release', [
+      ['Account management', 'Customers update their details, users and billing on their own.'],
+      ['Order tracking', 'Live status of every order with delivery estimates.'],
+      ['Support requests', 'Open and follow tickets with file uploads and replies.'],
+    ]),
+    timeline('Timeline', [
+      ['Weeks 1-2', 'Discovery interviews and sign-off of requirements'],
+      ['Weeks 3-8', 'Design and build in two-week sprints'],
+      ['Weeks 9-10', 'User testing with twenty pilot customers'],
+      ['Week 12', 'Launch to all customers'],
+    ]),
+    bullets('How we will work together', [
+      'A fifteen-minute stand-up every day at 9:30',
+      'Sprint demos every other Thursday, open to all stakeholders',
+      'Every decision recorded in the shared project log',
+    ]),
+    closing('Questions before we start?', 'Discovery interviews begin on Monday'),
+  ]),
+  deck('project-status', 'project', [
+    cover('Project Status Report', 'Warehouse system upgrade is on track', 'Progress, risks and next steps as of week 14'),
+    stats('Where we are', [
+      ['68%', 'Of planned work completed'],
+      ['$1.1M', 'Spent of a $1.6M budget'],
+      ['2', 'Milestones ahead of schedule'],
+      ['1', 'Milestone at risk'],
+    ]),
+    columns('Status by workstream', [
+      ['Software', 'Configuration is finished; integration testing started this week.'],
+      ['Hardware', 'Scanners are installed in two of the three warehouses.'],
+      ['Training', 'Sixty of ninety staff are trained; the rest are booked for May.'],
+    ]),
+    bullets('Risks and issues', [
+      'The label printer vendor has delayed delivery by three weeks',
+      'Data migration found 4% of records with missing product codes',
+      'Peak season starts in August, leaving little room for slippage',
+    ]),
+    timeline('Next steps', [
+      ['This week', 'Agree a workaround with the printer vendor'],
+      ['Week 16', 'Finish cleaning the product records'],
+      ['Week 18', 'Go live in the final warehouse'],
+    ]),
+    closing('Support we need', 'A decision on temporary printers and two extra days of data-team time'),
+  ]),
+  deck('consulting-proposal', 'sales', [
+    cover('Proposal for Northwind Foods', 'Cutting supply chain costs by 12%', 'Our approach, team and investment'),
+    statement(
+      'Your challenge',
+      'Freight and warehousing costs have risen 20% in two years while retailers demand ever stricter delivery windows. You need savings that do not put service levels at risk.',
+    ),
+    timeline('Our approach', [
+      ['Diagnose', 'Four weeks mapping costs across 40 routes and five warehouses'],
+      ['Design', 'Build and test three network scenarios with your planners'],
+      ['Deliver', 'Support the rollout of the chosen scenario for six months'],
+    ]),
+    columns('Why our team', [
+      ['Sector experience', 'Twelve similar projects for food and drink companies since 2019.'],
+      ['Proven tools', 'Our network model has been tested on more than $3B of freight spend.'],
+      ['Shared risk', 'Part of our fee is tied to the savings you actually achieve.'],
+    ]),
+    stats('Investment and return', [
+      ['$420K', 'Total fee over ten months'],
+      ['$3.6M', 'Expected annual savings'],
+      ['8.5x', 'Return in the first year'],
+    ]),
+    closing('Next steps', 'A two-hour workshop with your logistics team to confirm the scope'),
+  ]),
+  deck('case-study', 'sales', [
+    cover('Customer Case Study', 'How Brightline Clinics halved missed appointments', 'From paper reminders to automated patient messages'),
+    statement(
+      'The challenge',
+      'Brightline\'s 14 clinics lost nearly 900 appointments a month to no-shows. Staff spent hours on reminder calls, and patients still forgot.',
+    ),
+    columns('What we did', [
+      ['Automatic reminders', 'Text messages sent three days and two hours before each visit.'],
+      ['Easy rescheduling', 'Patients move an appointment with one tap instead of calling.'],
+      ['Waitlist filling', 'Freed slots go straight to patients waiting for an earlier visit.'],
+    ]),
+    stats('Results after six months', [
+      ['-52%', 'No-show rate'],
+      ['11 hrs', 'Staff time saved per clinic each week'],
+      ['$640K', 'Additional annual revenue'],
+    ]),
+    quote(
+      'Our front desk finally has time for the patients standing in front of them instead of chasing the ones who forget.',
+      'Dr. Priya Nair, Medical Director, Brightline Clinics',
+    ),
+    closing('Could this work for you?', 'Book a thirty-minute call to see the results in your own data'),
+  ]),
+]);
+
+const startup = inGroup('startup', [
+  deck('pitch-deck', 'pitch', [
+    cover('Seed Round Pitch', 'Greenhouse: farm-fresh produce for city kitchens', 'Cutting food waste between the farm and the restaurant'),
+    statement(
+      'The problem',
+      'Restaurants throw away up to 10% of the produce they buy because orders arrive late, in the wrong amounts or past their best. Small farms lose buyers for the same reason.',
+    ),
+    columns('Our solution', [
+      ['Next-morning delivery', 'Farms harvest to order and we deliver before lunch service.'],
+      ['Demand forecasting', 'Our app suggests order sizes from each restaurant\'s bookings.'],
+      ['Fair prices', 'Farmers earn 30% more than when they sell through wholesalers.'],
+    ]),
+    stats('Traction so far', [
+      ['140', 'Restaurants ordering every week'],
+      ['$95K', 'Monthly revenue, growing 18% a month'],
+      ['32', 'Partner farms'],
+    ]),
+    bullets('Why now', [
+      'Restaurant margins are at a ten-year low, so cutting waste matters more than ever',
+      'Cities are funding short supply chains to reduce emissions',
+      'Chefs increasingly name their local farms on the menu',
+    ]),
+    closing('We are raising $1.5M', 'To expand to three new cities over the next 18 months'),
+  ]),
+  deck('investor-update', 'report', [
+    cover('Investor Update, May', 'Our strongest month yet', 'Highlights, metrics and where we need your help'),
+    stats('Key metrics', [
+      ['$312K', 'Monthly recurring revenue, up 11%'],
+      ['4.1%', 'Monthly churn, down from 5.3%'],
+      ['21 months', 'Runway at the current burn rate'],
+      ['38', 'Team members'],
+    ]),
+    bullets('Highlights', [
+      'Signed our largest customer to date, a 2,000-seat retail chain',
+      'Shipped the mobile app; 40% of active users tried it in the first week',
+      'Hired a VP of Sales with fifteen years in enterprise software',
+    ]),
+    bullets('Lowlights', [
+      'Two senior engineers left to join larger companies',
+      'The German launch is a month late because of translation work',
+    ]),
+    columns('How you can help', [
+      ['Introductions', 'We would like to meet heads of operations at grocery chains.'],
+      ['Hiring', 'Referrals for senior backend engineers are very welcome.'],
+      ['Advice', 'We would value a call on pricing for multi-country contracts.'],
+    ]),
+    closing('Thank you for your support', 'Our next update arrives in early June'),
+  ]),
+  deck('demo-day', 'pitch', [
+    cover('Demo Day 2026', 'Lumen closes the books in an afternoon', 'Month-end accounting for small businesses, automated'),
+    statement(
+      'Month-end takes far too long',
+      'Small-business accountants spend five to eight days a month matching receipts, invoices and bank lines by hand. Most of that work follows the same rules every time.',
+    ),
+    timeline('How Lumen works', [
+      ['Connect', 'Link bank accounts, cards and the accounting system in minutes'],
+      ['Match', 'Our engine pairs 92% of transactions with their documents automatically'],
+      ['Review', 'Accountants approve the exceptions and close the month'],
+    ]),
+    stats('Early results', [
+      ['6x', 'Faster month-end close'],
+      ['85', 'Accounting firms on the platform'],
+      ['$1.2M', 'Annual recurring revenue'],
+    ]),
+    quote(
+      'We closed March in one afternoon. That used to take my whole team a week.',
+      'Carla Reyes, Partner, Reyes & Park Accounting',
+    ),
+    closing('See the live demo at table 12', 'We are raising a $3M seed round to grow our sales team'),
+  ]),
+  deck('product-launch', 'marketing', [
+    cover('Product Launch', 'Meet Aero, our quietest air purifier ever', 'Launch plan, positioning and first-month goals'),
+    statement(
+      'The big idea',
+      'Clean air should not come with noise. Aero runs at 19 decibels, quieter than a whisper, so people finally leave their purifier on all night.',
+    ),
+    columns('Who it is for', [
+      ['Light sleepers', 'People who switch their purifier off at night because of the hum.'],
+      ['Young families', 'Parents who want clean air in the nursery without waking the baby.'],
+      ['Home offices', 'Remote workers who need fresh air without noise on their calls.'],
+    ]),
+    timeline('Launch plan', [
+      ['Four weeks before', 'Review units go to sleep and technology journalists'],
+      ['Launch day', 'Online event, pre-orders open and partner store displays'],
+      ['Week two', 'Social campaign built on real bedroom noise tests'],
+      ['Month one', 'In-store demonstrations in 60 electronics shops'],
+    ]),
+    stats('First-month goals', [
+      ['25,000', 'Units sold'],
+      ['4.7', 'Average review rating'],
+      ['12M', 'Campaign impressions'],
+    ]),
+    closing('Ready for launch', 'Final creative approvals are due by the end of this week'),
+  ]),
+  deck('product-roadmap', 'project', [
+    cover('Product Roadmap 2026', 'From a solid tool to a platform', 'What we will build this year, and why'),
+    columns('Themes for the year', [
+      ['Reliability', 'Halve page load times and reach 99.95% uptime.'],
+      ['Collaboration', 'Let teams comment, assign and review work together in real time.'],
+      ['Integrations', 'Open an API and connect the ten tools customers ask for most.'],
+    ]),
+    timeline('Quarter by quarter', [
+      ['Q1', 'Performance overhaul and a new permissions model'],
+      ['Q2', 'Real-time comments, mentions and review flows'],
+      ['Q3', 'Public API and the first five integrations'],
+      ['Q4', 'Integration marketplace and partner program'],
+    ]),
+    bullets('What we are not doing this year', [
+      'A native desktop app, since usage data shows little demand',
+      'Custom reporting, until the API lets partners build it',
+      'New markets outside English-speaking countries',
+    ]),
+    quote(
+      'A roadmap is a set of bets. We will revisit every one of them each quarter with fresh customer evidence.',
+      'Tomás Ortega, Head of Product',
+    ),
+    closing('Your feedback is welcome', 'Comment on the roadmap board before the planning review on the 15th'),
+  ]),
+  deck('saas-product', 'sales', [
+    cover('Product Overview', 'Shiftly makes staff scheduling painless', 'Scheduling software for restaurants, shops and clinics'),
+    statement(
+      'Scheduling eats your week',
+      'Managers spend around six hours a week building rotas in spreadsheets, and then more time filling gaps when people call in sick.',
+    ),
+    columns('What Shiftly does', [
+      ['Rotas in minutes', 'Templates and auto-fill build a week\'s schedule in a few clicks.'],
+      ['Easy shift swaps', 'Staff trade shifts in the app and managers approve with a tap.'],
+      ['Labour cost control', 'See the cost of every schedule against the sales forecast.'],
+    ]),
+    stats('Results our customers see', [
+      ['5 hrs', 'Saved per manager each week'],
+      ['-8%', 'Overtime costs'],
+      ['98%', 'Shifts filled without a call from the manager'],
+    ]),
+    comparison(
+      'Plans and pricing',
+      ['Starter', '$4 per employee a month: scheduling, shift swaps and the mobile app.'],
+      ['Business', '$7 per employee a month: adds labour forecasting, payroll export and priority support.'],
+    ),
+    closing('Start a free 30-day trial', 'No credit card needed: set up your first schedule today'),
+  ]),
+  deck('accelerator-application', 'pitch', [
+    cover('Accelerator Application', 'Tidewater tracks river plastic before it reaches the sea', 'Application for the spring cohort'),
+    statement(
+      'What we do',
+      'Tidewater uses low-cost river sensors and satellite images to show cities exactly where plastic enters the water, so clean-up money goes where it stops the most waste.',
+    ),
+    columns('The team', [
+      ['Amara Okafor, CEO', 'Marine biologist who led river clean-up programs in Lagos for six years.'],
+      ['Jonas Berg, CTO', 'Built sensor networks for a national weather service.'],
+      ['Mei Lin, Data Lead', 'PhD in remote sensing and author of twelve papers on water quality.'],
+    ]),
+    stats('Progress so far', [
+      ['3', 'Pilot cities'],
+      ['42', 'Sensors in the water'],
+      ['$180K', 'Grant funding raised'],
+    ]),
+    bullets('What we want from the program', [
+      'Help turning pilot contracts with cities into paid annual agreements',
+      'Introductions to investors who back climate technology',
+      'Mentoring on manufacturing hardware at scale',
+    ]),
+    closing('Why we will succeed', 'Field experience, working technology and pilot customers who already pay'),
+  ]),
+  deck('market-analysis', 'strategy', [
+    cover('Market Analysis', 'Home fitness equipment in 2026', 'Size, trends, competitors and where we can win'),
+    stats('The market at a glance', [
+      ['$14B', 'Global market size'],
+      ['6.2%', 'Expected annual growth to 2030'],
+      ['38%', 'Share of sales made online'],
+    ]),
+    columns('Trends shaping demand', [
+      ['Compact equipment', 'Smaller homes drive demand for foldable, multi-use gear.'],
+      ['Connected training', 'Buyers expect apps, classes and progress tracking.'],
+      ['Second-hand boom', 'Resale platforms now account for one purchase in five.'],
+    ]),
+    comparison(
+      'Competitive landscape',
+      ['Premium connected brands', 'High prices and subscription fees; loyal buyers but slowing growth.'],
+      ['Budget retailers', 'Low prices and wide reach, but basic products and weak after-sales service.'],
+    ),
+    bullets('Our opportunity', [
+      'A mid-priced connected range with no compulsory subscription',
+      'Modular kits that grow with the buyer\'s fitness level',
+      'A trade-in program that builds loyalty and stocks our refurbished line',
+    ]),
+    closing('Recommendation', 'Enter the mid-priced connected segment with a modular range next spring'),
+  ]),
+]);
+
+const marketing = inGroup('marketing', [
+  deck('marketing-plan', 'marketing', [
+    cover('Marketing Plan 2026', 'Making Harbor Coffee the neighbourhood favourite', 'Goals, audiences, channels and budget for the year'),
+    statement(
+      'Our goal',
+      'Grow weekly visits across our eight cafés by 20% by turning first-time visitors into regulars.',
+    ),
+    columns('Who we want to reach', [
+      ['Commuters', 'Grab-and-go customers who value speed and a reliable morning order.'],
+      ['Remote workers', 'People who stay for hours and want good Wi-Fi and refills.'],
+      ['Weekend families', 'Groups who come for brunch and pastries on Saturdays.'],
+    ]),
+    timeline('Campaign calendar', [
+      ['January', 'Launch the loyalty app with a free drink after five visits'],
+      ['April', 'Spring menu and outdoor seating campaign'],
+      ['September', 'Back-to-work offers for commuters'],
+      ['November', 'Holiday gift cards and seasonal drinks'],
+    ]),
+    bullets('Channels and budget', [
+      'Loyalty app and email: 35% of the $120K budget',
+      'Local social media and creators: 30%',
+      'In-store events and community partnerships: 20%',
+      'Print and local radio: 15%',
+    ]),
+    stats('How we will measure success', [
+      ['+20%', 'Weekly visits'],
+      ['15,000', 'Loyalty app members'],
+      ['40%', 'Share of sales from repeat customers'],
+      ['4.8', 'Average review rating'],
+    ]),
+  ]),
+  deck('brand-guidelines', 'marketing', [
+    cover('Brand Guidelines', 'How Fieldnote looks, sounds and feels', 'A guide for everyone who creates on behalf of the brand'),
+    statement(
+      'Our brand in one line',
+      'Fieldnote helps curious people capture ideas before they slip away: simple, warm and quietly clever.',
+    ),
+    columns('Voice and tone', [
+      ['Clear', 'Short sentences and everyday words, with no jargon.'],
+      ['Warm', 'Write like a helpful friend, never like a manual.'],
+      ['Playful, not silly', 'A light touch of humour, used only where it helps.'],
+    ]),
+    bullets('Using the logo', [
+      'Keep clear space around the logo equal to the height of its letter F',
+      'Use the full-colour logo on light backgrounds and the white one on dark',
+      'Never stretch, recolour, rotate or add effects to the logo',
+    ]),
+    comparison(
+      'Colour and type',
+      ['Colour', 'Forest green leads, with paper white and a coral accent used sparingly.'],
+      ['Type', 'A friendly serif for headlines and a clean sans-serif for body text.'],
+    ),
+    closing('When in doubt, ask', 'The brand team reviews new materials within two working days'),
+  ]),
+  deck('social-media-strategy', 'marketing', [
+    cover('Social Media Strategy', 'Turning followers into a community', 'Platforms, content pillars and goals for the next six months'),
+    stats('Where we stand', [
+      ['48K', 'Followers across four platforms'],
+      ['1.9%', 'Average engagement rate'],
+      ['7%', 'Website visits that come from social'],
+    ]),
+    columns('Content pillars', [
+      ['Behind the scenes', 'How our products are designed and made, told by the makers.'],
+      ['Customer stories', 'Real people showing how they use our products every day.'],
+      ['Practical tips', 'Short, saveable guides that solve everyday problems.'],
+    ]),
+    comparison(
+      'Where we focus',
+      ['Short video', 'Daily clips on the fastest-growing platforms to reach new audiences.'],
+      ['Community groups', 'Weekly conversations and live sessions to deepen loyalty.'],
+    ),
+    timeline('Six-month plan', [
+      ['Month 1', 'Set up the content calendar and creator partnerships'],
+      ['Months 2-3', 'Test formats and double down on what performs'],
+      ['Months 4-6', 'Launch an ambassador program with 50 customers'],
+    ]),
+    closing('Our goal: 4% engagement by June', 'Progress is reviewed monthly with the whole marketing team'),
+  ]),
+  deck('campaign-report', 'report', [
+    cover('Campaign Report', 'The Summer Sale beat its targets', 'Results, lessons and recommendations'),
+    stats('Headline results', [
+      ['$1.8M', 'Campaign sales, 124% of target'],
+      ['3.4x', 'Return on ad spend'],
+      ['62K', 'New email subscribers'],
+      ['$29', 'Cost per new customer'],
+    ]),
+    columns('What worked', [
+      ['Early-access emails', 'Subscribers given a 24-hour head start bought at twice the usual rate.'],
+      ['Short video ads', 'Fifteen-second product demos beat still images on every platform.'],
+      ['Bundles', 'Two-item bundles raised the average order value by 18%.'],
+    ]),
+    bullets('What did not', [
+      'Radio ads brought little measurable traffic for their cost',
+      'Checkout slowed at peak hours, losing an estimated 3% of orders',
+      'Two best-sellers ran out of stock in the first week',
+    ]),
+    statement(
+      'The key lesson',
+      'Our loyal customers respond best when they feel they get something first. Exclusive early access worked better than deeper discounts.',
+    ),
+    closing('Recommendations for next time', 'Extend early access, move radio spend to video and add checkout capacity'),
+  ]),
+  deck('content-calendar', 'project', [
+    cover('Content Calendar, Q3', 'A steady rhythm of useful stories', 'What we publish, where and when'),
+    columns('Weekly rhythm', [
+      ['Monday', 'A practical how-to article on the blog, shared in the newsletter.'],
+      ['Wednesday', 'A short video answering one customer question.'],
+      ['Friday', 'A customer story or behind-the-scenes post on social media.'],
+    ]),
+    timeline('Big moments this quarter', [
+      ['July', 'Mid-year industry survey and results report'],
+      ['August', 'A five-part back-to-school guide series'],
+      ['September', 'Product update webinar and recap article'],
+    ]),
+    bullets('Deadlines that keep us on time', [
+      'Drafts are due one week before publishing',
+      'Editors review within two working days',
+      'Design requests go in at least ten days ahead',
+    ]),
+    stats('Targets for the quarter', [
+      ['36', 'Pieces of content'],
+      ['120K', 'Page views'],
+      ['2,500', 'New newsletter subscribers'],
+    ]),
+    closing('Ideas are always welcome', 'Add them to the shared backlog before the monthly planning meeting'),
+  ]),
+  deck('sales-deck', 'sales', [
+    cover('Sales Presentation', 'Fleetwise keeps your vans on the road', 'Fleet maintenance software for delivery companies'),
+    statement(
+      'Breakdowns cost more than repairs',
+      'Every unplanned breakdown costs a delivery company around $750 in missed deliveries, overtime and towing, before the repair itself is paid.',
+    ),
+    columns('How Fleetwise helps', [
+      ['Predict problems', 'Sensor data flags worn brakes and batteries weeks before they fail.'],
+      ['Plan maintenance', 'Services are booked automatically in quiet hours.'],
+      ['Track every cost', 'One dashboard shows spend per vehicle, route and driver.'],
+    ]),
+    stats('What customers achieve', [
+      ['-35%', 'Unplanned breakdowns'],
+      ['$1,900', 'Saved per vehicle each year'],
+      ['3 months', 'Typical payback period'],
+    ]),
+    quote(
+      'Fleetwise paid for itself before the end of the first quarter, and our drivers notice the difference too.',
+      'Marcus Bell, Operations Director, Swift Parcel',
+    ),
+    closing('Let\'s plan a pilot', 'Twenty vehicles for ninety days, with the results reviewed together'),
+  ]),
+  deck('customer-onboarding', 'education', [
+    cover('Welcome to Ledgerly', 'Getting started with your new account', 'Everything you need for a smooth first month'),
+    agenda('What we will cover', [
+      'Your account and team setup',
+      'Connecting your bank accounts',
+      'Creating your first invoice',
+      'Reports you will use every week',
+      'Where to get help',
+    ]),
+    timeline('Your first 30 days', [
+      ['Day 1', 'Invite your team and connect your bank'],
+      ['Week 1', 'Import customers and send your first invoice'],
+      ['Week 2', 'Set up recurring invoices and payment reminders'],
+      ['Day 30', 'Review your first monthly report with your success manager'],
+    ]),
+    columns('Tips from successful customers', [
+      ['Automate early', 'Turn on payment reminders from day one; they cut late payments by a third.'],
+      ['Use the mobile app', 'Snap receipts the moment you get them.'],
+      ['Check in weekly', 'Ten minutes every Friday keeps your books clean.'],
+    ]),
+    bullets('Where to get help', [
+      'The help centre, with step-by-step guides and short videos',
+      'Live chat from 8am to 8pm on working days',
+      'A monthly onboarding webinar for new customers',
+    ]),
+    closing('We are glad you are here', 'Your success manager will check in at the end of week one'),
+  ]),
+  deck('webinar', 'education', [
+    cover('Live Webinar', 'Email marketing that people actually read', 'Practical techniques for small businesses'),
+    agenda('Today\'s session', [
+      'Why most marketing emails get ignored',
+      'Subject lines that earn the click',
+      'Designing for small screens',
+      'Timing and frequency',
+      'Live questions and answers',
+    ]),
+    stats('Why email still matters', [
+      ['4.2B', 'Email users worldwide'],
+      ['$36', 'Average return for every $1 spent'],
+      ['61%', 'Of emails opened on a phone'],
+    ]),
+    bullets('Three habits of great emails', [
+      'One clear message and one clear call to action',
+      'Personal, specific subject lines of under 50 characters',
+      'Plenty of white space and buttons big enough for a thumb',
+    ]),
+    quote('Write every email as if you were sending it to one person you know well.', 'Hannah Cole, email strategist and today\'s host'),
+    closing('Thanks for joining', 'The recording and slides will reach your inbox within 24 hours'),
+  ]),
+]);
+
+export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing];
