@@ -725,4 +725,435 @@ const marketing = inGroup('marketing', [
   ]),
 ]);
 
-export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing];
+const education = inGroup('education', [
+  deck('lecture', 'education', [
+    cover('Economics 101, Lecture 4', 'Supply, demand and the price of things', 'How buyers and sellers settle on what goods cost'),
+    agenda('Today\'s lecture', [
+      'What we mean by demand',
+      'What we mean by supply',
+      'Finding the market equilibrium',
+      'What happens when conditions change',
+      'Review and reading for next week',
+    ]),
+    columns('Key ideas', [
+      ['Demand', 'As prices rise, people usually buy less of a good, all else being equal.'],
+      ['Supply', 'As prices rise, producers are usually willing to sell more.'],
+      ['Equilibrium', 'The price at which the amount demanded equals the amount supplied.'],
+    ]),
+    statement(
+      'A worked example',
+      'When a frost destroys part of the orange harvest, supply falls. At the old price there are more buyers than oranges, so the price rises until the two match again.',
+    ),
+    bullets('Key takeaways', [
+      'Prices carry information about scarcity to buyers and sellers',
+      'A shift in supply or demand moves both the equilibrium price and quantity',
+      'Price controls tend to create shortages or surpluses',
+    ]),
+    closing('For next week', 'Read chapter 5 on elasticity and try problems 1 to 6'),
+  ]),
+  deck('lesson-plan', 'education', [
+    cover('Lesson Plan, Grade 6 Science', 'The water cycle', 'A 50-minute lesson with a hands-on experiment'),
+    bullets('Learning objectives', [
+      'Name the four main stages of the water cycle',
+      'Explain how the sun\'s energy drives evaporation',
+      'Connect the water cycle to the local weather',
+    ]),
+    timeline('Lesson flow', [
+      ['10 min', 'Warm-up: where does a puddle go on a sunny day?'],
+      ['15 min', 'The teacher explains each stage with a diagram'],
+      ['20 min', 'Groups build a water cycle in a sealed bag'],
+      ['5 min', 'Exit ticket: draw and label the cycle'],
+    ]),
+    columns('Materials', [
+      ['For each group', 'A zip bag, tape, blue food colouring and a marker.'],
+      ['For the class', 'A large wall diagram, a sunny window and a timer.'],
+    ]),
+    statement(
+      'Assessment',
+      'Students meet the goal when their exit ticket labels evaporation, condensation, precipitation and collection in the right order.',
+    ),
+    closing('Homework', 'Watch the sky for three days and note any signs of the water cycle'),
+  ]),
+  deck('workshop', 'education', [
+    cover('Hands-on Workshop', 'Design thinking for everyday problems', 'A practical half-day session for teams'),
+    agenda('Workshop plan', [
+      'Warm-up: the worst commute ever',
+      'Empathise: interview a partner',
+      'Define the real problem',
+      'Ideate: thirty ideas in ten minutes',
+      'Prototype and test',
+    ]),
+    columns('The stages we will practise', [
+      ['Empathise', 'Understand people\'s needs by watching and listening.'],
+      ['Define and ideate', 'Frame the problem clearly, then generate many ideas.'],
+      ['Prototype and test', 'Build rough versions quickly and learn from real reactions.'],
+    ]),
+    bullets('Rules for today', [
+      'Defer judgement: every idea is welcome while we brainstorm',
+      'Build on the ideas of others',
+      'Show, don\'t tell: sketch and make things',
+    ]),
+    quote(
+      'The goal today is not a perfect answer. It is a better question, tested with real people.',
+      'Sofia Lind, workshop facilitator',
+    ),
+    closing('Take it back to your team', 'Try one round of interviews with a real customer this week'),
+  ]),
+  deck('thesis-defense', 'report', [
+    cover('Master\'s Thesis Defense', 'Street trees and summer heat in mid-sized cities', 'Department of Environmental Science'),
+    statement(
+      'Research question',
+      'How much do street trees lower surface temperatures during heat waves, and does the effect differ between wealthy and low-income neighbourhoods?',
+    ),
+    columns('Methods', [
+      ['Satellite data', 'Land surface temperatures for 14 cities over five summers.'],
+      ['Canopy mapping', 'Aerial images classified to measure tree cover on every block.'],
+      ['Statistical model', 'Regression controlling for building density and distance to water.'],
+    ]),
+    stats('Main findings', [
+      ['2.8°C', 'Cooler surfaces for every 10% more canopy'],
+      ['41%', 'Less canopy on low-income blocks'],
+      ['3x', 'Gap in heat exposure during heat waves'],
+    ]),
+    bullets('Contributions and limits', [
+      'The first multi-city study of tree cover and heat inequality in the region',
+      'Results measure surface temperature, not air temperature',
+      'Future work: link heat exposure to health outcomes',
+    ]),
+    closing('Thank you to the committee', 'I welcome your questions'),
+  ]),
+  deck('research-findings', 'report', [
+    cover('Research Findings', 'How remote work changed where people live', 'Survey results from 4,800 workers'),
+    stats('What we found', [
+      ['27%', 'Moved house since going remote'],
+      ['64 km', 'Median distance moved'],
+      ['58%', 'Would turn down a full-time office job'],
+    ]),
+    columns('Three patterns', [
+      ['Suburbs gain', 'Most movers left city centres for nearby suburbs with more space.'],
+      ['Small towns revive', 'One mover in six chose a town of under 20,000 people.'],
+      ['Hybrid holds', 'Most people now work from home three days a week.'],
+    ]),
+    quote(
+      'I gained a garden and two hours a day. I would take a pay cut before giving that back.',
+      'Survey respondent, software tester',
+    ),
+    bullets('Implications', [
+      'Employers need hybrid policies to keep skilled staff',
+      'Suburban transport and broadband face new demand',
+      'City-centre offices must offer more than desks to draw people in',
+    ]),
+    closing('The full report is available', 'Methods, data tables and the questionnaire are in the appendix'),
+  ]),
+  deck('book-report', 'education', [
+    cover('Book Report', 'To Kill a Mockingbird by Harper Lee', 'Justice, courage and growing up in a divided town'),
+    columns('The story in brief', [
+      ['Setting', 'Maycomb, Alabama, during the Great Depression of the 1930s.'],
+      ['Narrator', 'Scout Finch, looking back on her childhood.'],
+      ['Central event', 'Her father, Atticus, defends a Black man falsely accused of a crime.'],
+    ]),
+    bullets('Main themes', [
+      'Moral courage: doing what is right when it is unpopular',
+      'Prejudice and injustice in a small community',
+      'Losing innocence and learning empathy',
+    ]),
+    quote(
+      'You never really understand a person until you consider things from his point of view.',
+      'Atticus Finch, in To Kill a Mockingbird',
+    ),
+    statement(
+      'My opinion',
+      'The book made me think about how easily a whole town can ignore the truth. Scout\'s honest voice makes a serious story easy to follow and hard to forget.',
+    ),
+    closing('Would I recommend it?', 'Yes, to every reader aged twelve and up'),
+  ]),
+  deck('language-lesson', 'education', [
+    cover('Spanish for Beginners, Lesson 3', 'Ordering at a café', 'Useful phrases, vocabulary and practice'),
+    columns('Key phrases', [
+      ['Quisiera un café, por favor', 'I would like a coffee, please.'],
+      ['¿Cuánto cuesta?', 'How much does it cost?'],
+      ['La cuenta, por favor', 'The bill, please.'],
+    ]),
+    bullets('New vocabulary', [
+      'el agua: water; el zumo: juice; el té: tea',
+      'el bocadillo: sandwich; la tostada: toast',
+      'caliente: hot; frío: cold; con leche: with milk',
+    ]),
+    statement(
+      'Grammar tip',
+      'Use quisiera, meaning I would like, to order politely. It sounds softer than quiero, which means I want.',
+    ),
+    timeline('Practice in pairs', [
+      ['Step 1', 'One partner plays the waiter and greets the customer'],
+      ['Step 2', 'The customer orders a drink and something to eat'],
+      ['Step 3', 'Ask for the price and the bill, then swap roles'],
+    ]),
+    closing('¡Muy bien! Well done', 'Next lesson: asking for directions'),
+  ]),
+  deck('kids-class', 'education', [
+    cover('Fun Science for Kids', 'Why do things float?', 'A class for curious 7 to 9 year olds'),
+    statement(
+      'Let\'s guess!',
+      'Will a big apple float or sink? What about a tiny coin? Make your guess before we test it in the water tub.',
+    ),
+    columns('Float or sink?', [
+      ['Floats', 'Apple, cork, rubber duck and wooden spoon.'],
+      ['Sinks', 'Coin, marble, key and a small stone.'],
+    ]),
+    bullets('Why it happens', [
+      'Water pushes up on everything we put in it',
+      'Things that are light for their size float',
+      'Things that are heavy for their size sink',
+    ]),
+    timeline('Our experiment', [
+      ['Guess', 'Write float or sink for each object'],
+      ['Test', 'Drop each object gently into the tub'],
+      ['Share', 'Tell the class which results surprised you'],
+    ]),
+    closing('Great job, scientists!', 'At home, make a foil boat and count how many coins it can carry'),
+  ]),
+  deck('study-guide', 'education', [
+    cover('Study Guide', 'Biology final exam: cells and genetics', 'Key topics, terms and study tips'),
+    agenda('Topics on the exam', [
+      'Cell structure and organelles',
+      'Mitosis and meiosis',
+      'DNA structure and replication',
+      'Mendelian inheritance',
+      'Mutations and genetic variation',
+    ]),
+    columns('Must-know terms', [
+      ['Organelle', 'A structure inside a cell with a specific job, such as the nucleus.'],
+      ['Allele', 'One version of a gene, for example for brown or blue eyes.'],
+      ['Genotype', 'The combination of alleles an organism carries.'],
+    ]),
+    comparison(
+      'Mitosis versus meiosis',
+      ['Mitosis', 'One division that makes two identical cells; used for growth and repair.'],
+      ['Meiosis', 'Two divisions that make four unique cells with half the chromosomes; used for reproduction.'],
+    ),
+    bullets('Study tips', [
+      'Draw each stage of cell division from memory',
+      'Practise Punnett squares until each takes under two minutes',
+      'Test yourself with flashcards instead of rereading notes',
+    ]),
+    closing('You\'ve got this', 'Review session on Thursday at 4pm in room 210'),
+  ]),
+  deck('history-lesson', 'education', [
+    cover('History, Year 9', 'The Industrial Revolution in Britain', 'How steam, cotton and coal changed the way people lived'),
+    timeline('Key moments', [
+      ['1712', 'Thomas Newcomen builds the first practical steam engine'],
+      ['1769', 'James Watt patents his improved steam engine'],
+      ['1830', 'The Liverpool and Manchester Railway opens'],
+      ['1833', 'The Factory Act limits child labour in textile mills'],
+    ]),
+    columns('Causes', [
+      ['Resources', 'Plentiful coal and iron ore close to growing towns.'],
+      ['Inventions', 'Machines such as the spinning jenny multiplied what one worker could make.'],
+      ['Trade and capital', 'Profits from trade paid for new factories and canals.'],
+    ]),
+    comparison(
+      'Life before and after',
+      ['Before', 'Most people worked on farms or at home, following the seasons.'],
+      ['After', 'Millions moved to crowded cities to work long hours in factories.'],
+    ),
+    bullets('Discussion questions', [
+      'Who gained most from industrialisation, and who lost?',
+      'Why did reforms such as the Factory Acts take so long?',
+      'Which changes from this period still shape our lives today?',
+    ]),
+    closing('Homework', 'Write one page as a mill worker describing a day in 1820'),
+  ]),
+]);
+
+const science = inGroup('science', [
+  deck('science-fair', 'education', [
+    cover('Science Fair Project', 'Which wrapping keeps ice frozen longest?', 'Testing everyday insulators at home'),
+    statement(
+      'Hypothesis',
+      'Wool will keep an ice cube frozen longer than foil, newspaper or plastic wrap, because it traps more air around the ice.',
+    ),
+    bullets('Method', [
+      'Wrap identical ice cubes in wool, foil, newspaper and plastic wrap',
+      'Leave one cube unwrapped as the control',
+      'Check every ten minutes and note when each cube has fully melted',
+      'Repeat the whole test three times',
+    ]),
+    stats('Results', [
+      ['142 min', 'Wool, the slowest to melt'],
+      ['96 min', 'Newspaper'],
+      ['58 min', 'Foil'],
+      ['41 min', 'No wrapping'],
+    ]),
+    columns('What I learned', [
+      ['Hypothesis confirmed', 'Wool kept ice frozen more than three times longer than no wrapping.'],
+      ['Air is the key', 'The materials that trap the most air insulate best.'],
+    ]),
+    closing('Thank you for visiting', 'Next I want to test wrappings made from recycled plastic'),
+  ]),
+  deck('lab-report', 'report', [
+    cover('Lab Report', 'Temperature and enzyme activity', 'Chemistry 2, Practical 5'),
+    statement(
+      'Aim',
+      'To measure how the rate at which the enzyme catalase breaks down hydrogen peroxide changes between 10°C and 60°C.',
+    ),
+    timeline('Procedure', [
+      ['Prepare', 'Blend potato tissue as the catalase source and set up water baths'],
+      ['React', 'Add hydrogen peroxide and collect the oxygen released for two minutes'],
+      ['Repeat', 'Test at six temperatures, with three trials each'],
+    ]),
+    stats('Results', [
+      ['37°C', 'Temperature with the fastest reaction'],
+      ['18 ml', 'Oxygen collected at 37°C'],
+      ['2 ml', 'Oxygen collected at 60°C'],
+    ]),
+    bullets('Analysis', [
+      'Activity rose with temperature up to 37°C as molecules collided more often',
+      'Above 40°C activity fell sharply as the enzyme lost its shape',
+      'Small differences between trials came from uneven potato samples',
+    ]),
+    closing('Conclusion', 'Catalase works best near body temperature and is denatured by high heat'),
+  ]),
+  deck('tech-talk', 'education', [
+    cover('Tech Talk', 'Web pages that load in under a second', 'Practical performance lessons from our own site'),
+    stats('Why speed matters', [
+      ['3.1 s', 'Our median load time a year ago'],
+      ['1.2 s', 'Our median load time after the changes'],
+      ['+9%', 'Sign-ups after the speed work'],
+    ]),
+    columns('What made the biggest difference', [
+      ['Smaller images', 'Modern formats and correct sizes cut image weight by 70%.'],
+      ['Less JavaScript', 'Loading scripts only when needed halved the main bundle.'],
+      ['Caching', 'A content delivery network serves most pages from a nearby city.'],
+    ]),
+    timeline('How we worked', [
+      ['Measure', 'Real-user monitoring to find the slowest pages'],
+      ['Fix', 'One change at a time, each behind a feature flag'],
+      ['Guard', 'A performance budget that fails the build when it is exceeded'],
+    ]),
+    quote(
+      'Performance is a feature. If you do not measure it, it quietly gets worse with every release.',
+      'Ravi Shah, Staff Engineer',
+    ),
+    closing('Questions?', 'Slides and code samples are on the engineering blog'),
+  ]),
+  deck('ai-ml-overview', 'education', [
+    cover('AI and Machine Learning', 'What machine learning can and cannot do', 'A plain-language introduction for business teams'),
+    statement(
+      'What is machine learning?',
+      'Machine learning is software that learns patterns from examples instead of following rules written by hand. It improves as it sees more good data.',
+    ),
+    columns('Three common types', [
+      ['Supervised learning', 'Learns from labelled examples, such as emails marked as spam or not.'],
+      ['Unsupervised learning', 'Finds groups and patterns in data that has no labels.'],
+      ['Generative models', 'Create new text, images or code from what they have learned.'],
+    ]),
+    comparison(
+      'Strengths and limits',
+      ['Good at', 'Spotting patterns in large data sets, predicting outcomes and automating repetitive judgements.'],
+      ['Not good at', 'Explaining its reasons, handling situations unlike its training data, or knowing when it is wrong.'],
+    ),
+    bullets('Getting started responsibly', [
+      'Start with a clear business question and good data',
+      'Keep a person in the loop for important decisions',
+      'Test for bias and keep monitoring results after launch',
+    ]),
+    closing('Next: a hands-on session', 'We will build a simple prediction model together next week'),
+  ]),
+  deck('cybersecurity-briefing', 'report', [
+    cover('Cybersecurity Briefing', 'Threat update for the second quarter', 'Incidents, risks and actions for leadership'),
+    stats('The quarter in numbers', [
+      ['1,340', 'Phishing emails reported by staff'],
+      ['3', 'Incidents that needed a response'],
+      ['0', 'Data breaches'],
+      ['92%', 'Staff who completed security training'],
+    ]),
+    columns('Top threats we see', [
+      ['Phishing', 'Fake invoices and login pages aimed at the finance team.'],
+      ['Ransomware', 'Attacks on companies like ours rose 30% this year.'],
+      ['Supplier risk', 'Two software vendors reported breaches affecting their customers.'],
+    ]),
+    timeline('Incident of note', [
+      ['09:12', 'An employee reported a suspicious login prompt'],
+      ['09:40', 'Security reset the account and blocked the sender'],
+      ['Day 3', 'A review confirmed that no data was accessed'],
+    ]),
+    bullets('Actions we recommend', [
+      'Require hardware security keys for all finance and admin accounts',
+      'Test recovery from backups every quarter',
+      'Add a security review to every new vendor contract',
+    ]),
+    closing('Security is everyone\'s job', 'Report anything suspicious to the security desk straight away'),
+  ]),
+  deck('engineering-design-review', 'project', [
+    cover('Engineering Design Review', 'Battery cooling for the E4 scooter', 'Preliminary design, review 2 of 3'),
+    statement(
+      'Design goal',
+      'Keep the battery cells below 45°C during a 30-minute climb at full load, while adding no more than 400 grams to the scooter.',
+    ),
+    comparison(
+      'Options considered',
+      ['Passive aluminium fins', 'Simple, silent and light, but in our tests cells still reached 49°C.'],
+      ['Active air channel', 'A small fan and ducting keep cells at 42°C for 310 grams, with one moving part.'],
+    ),
+    stats('Test results for the chosen design', [
+      ['42°C', 'Peak cell temperature'],
+      ['310 g', 'Added weight'],
+      ['3 dB', 'Extra noise at full fan speed'],
+    ]),
+    bullets('Open issues', [
+      'Fan sealing against rain needs a water-spray test',
+      'The supplier quote for the fan is 15% over target',
+      'Service access to the fan filter must be confirmed',
+    ]),
+    closing('Decision requested', 'Approve the active air channel for the prototype build'),
+  ]),
+  deck('data-analysis', 'report', [
+    cover('Data Analysis', 'What drives repeat purchases in our online store', 'Findings from 18 months of order data'),
+    statement(
+      'The question',
+      'Which first-order experiences make a customer likely to buy again within 90 days?',
+    ),
+    stats('The data set', [
+      ['212K', 'Orders analysed'],
+      ['61K', 'Unique customers'],
+      ['34%', 'Bought again within 90 days'],
+    ]),
+    columns('What the data shows', [
+      ['Fast delivery', 'Customers whose first order arrived within two days were 1.6 times as likely to return.'],
+      ['Free returns', 'Using a free return did not reduce repeat buying.'],
+      ['First category', 'Beauty buyers came back most often; furniture buyers least.'],
+    ]),
+    bullets('Caveats', [
+      'Correlation is not causation: a controlled test should confirm these effects',
+      'The data excludes orders placed through marketplaces',
+      'Seasonal peaks may overstate repeat rates in December',
+    ]),
+    closing('Next step', 'Run a two-month test of guaranteed two-day delivery on first orders'),
+  ]),
+  deck('climate-sustainability', 'strategy', [
+    cover('Sustainability Strategy', 'Net zero by 2040', 'Our plan to cut emissions across operations and the supply chain'),
+    stats('Our footprint today', [
+      ['48,000 t', 'CO2 emitted per year'],
+      ['71%', 'From our supply chain'],
+      ['22%', 'From energy used in our buildings'],
+    ]),
+    columns('Three pillars', [
+      ['Clean energy', 'Switch every site to renewable electricity by 2028.'],
+      ['Greener suppliers', 'Agree emissions targets with our top 50 suppliers.'],
+      ['Circular products', 'Design products to be repaired, reused and recycled.'],
+    ]),
+    timeline('Milestones', [
+      ['2027', 'All company vehicles electric'],
+      ['2030', 'Emissions halved from today\'s level'],
+      ['2035', 'Every product recyclable or compostable'],
+      ['2040', 'Net zero across the value chain'],
+    ]),
+    quote(
+      'There is no long-term business on a planet that cannot sustain its customers.',
+      'Lena Fischer, Chief Sustainability Officer',
+    ),
+    closing('Progress reported every year', 'Independent auditors will verify our numbers'),
+  ]),
+]);
+
+export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing, ...education, ...science];
