@@ -1156,4 +1156,372 @@ const science = inGroup('science', [
   ]),
 ]);
 
-export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing, ...education, ...science];
+const creative = inGroup('creative', [
+  deck('portfolio', 'general', [
+    cover('Design Portfolio', 'Maya Chen, product designer', 'Selected work from 2021 to 2026'),
+    statement(
+      'About me',
+      'I design calm, useful software for healthcare and finance. I care about clear language, accessible interfaces and testing ideas early with real people.',
+    ),
+    columns('Selected projects', [
+      ['Clinic check-in app', 'Cut waiting-room check-in from four minutes to forty seconds.'],
+      ['Banking dashboard', 'A redesign for 2 million users that raised task success by 23%.'],
+      ['Design system', 'A shared library of 120 components used by six teams.'],
+    ]),
+    timeline('How I work', [
+      ['Research', 'Interviews and field visits to see how people really work'],
+      ['Sketch', 'Many rough ideas before any polished screens'],
+      ['Test', 'Prototypes in front of users every week'],
+      ['Ship', 'Close work with engineers through launch and beyond'],
+    ]),
+    quote(
+      'Maya has a rare ability to turn a messy problem into something that feels obvious.',
+      'Daniel Osei, Head of Product, Northbank',
+    ),
+    closing('Let\'s work together', 'Available for new projects from September'),
+  ]),
+  deck('photography-showcase', 'general', [
+    cover('Photography Showcase', 'Coastlines at first light', 'A series from the Atlantic coast, 2023 to 2026'),
+    statement(
+      'About the series',
+      'For three years I returned to the same twelve beaches before sunrise, watching tide, fog and weather transform a familiar place within minutes.',
+    ),
+    columns('Three chapters', [
+      ['Fog', 'Soft, almost colourless images in which the horizon disappears.'],
+      ['Storm', 'Heavy skies and breaking waves photographed from the cliffs.'],
+      ['Calm', 'Still water and long exposures at low tide.'],
+    ]),
+    stats('Behind the images', [
+      ['142', 'Early mornings on location'],
+      ['12', 'Beaches revisited'],
+      ['28', 'Prints in the final series'],
+    ]),
+    quote(
+      'The coast never looks the same twice. My job is simply to be there when it changes.',
+      'Jonas Weller, photographer',
+    ),
+    closing('Prints available', 'Limited editions of 25, signed and numbered'),
+  ]),
+  deck('architecture-proposal', 'sales', [
+    cover('Architecture Proposal', 'Riverside Library and Community Hub', 'Concept design for the City of Eastbrook'),
+    statement(
+      'Our vision',
+      'A building that opens to the river and the street, where reading rooms, workshops and a café bring the whole neighbourhood together under one timber roof.',
+    ),
+    columns('Design principles', [
+      ['Open and welcoming', 'A glazed ground floor invites people in from the riverside path.'],
+      ['Built from timber', 'Cross-laminated timber stores carbon and speeds up construction.'],
+      ['Flexible spaces', 'Movable walls let rooms change from study booths to event halls.'],
+    ]),
+    stats('Key figures', [
+      ['4,200 m²', 'Floor area over three levels'],
+      ['-45%', 'Embodied carbon compared with a concrete frame'],
+      ['$18M', 'Estimated construction cost'],
+    ]),
+    timeline('Project stages', [
+      ['2026', 'Concept design and public consultation'],
+      ['2027', 'Detailed design and planning approval'],
+      ['2028', 'Construction begins on site'],
+      ['2029', 'Opening to the public'],
+    ]),
+    closing('Thank you for considering our proposal', 'We look forward to presenting the model in person'),
+  ]),
+  deck('fashion-lookbook', 'marketing', [
+    cover('Autumn / Winter 2026', 'Quiet Layers', 'A collection of soft tailoring and natural textures'),
+    statement(
+      'The idea',
+      'Clothes that move from office to evening with nothing more than a change of layer, cut in wool, linen and recycled cashmere.',
+    ),
+    columns('Key pieces', [
+      ['The long coat', 'Unlined wool with dropped shoulders, in oat and charcoal.'],
+      ['The knit set', 'A recycled cashmere jumper and wide trousers, worn together or apart.'],
+      ['The soft blazer', 'Relaxed tailoring without shoulder pads, in moss and navy.'],
+    ]),
+    bullets('Palette and materials', [
+      'Oat, charcoal, moss and deep navy',
+      'Italian wool, European linen and recycled cashmere',
+      'Horn buttons and naturally dyed linings',
+    ]),
+    stats('The collection', [
+      ['32', 'Looks'],
+      ['78%', 'Recycled or certified fibres'],
+      ['6', 'Core colours'],
+    ]),
+    closing('In stores from September', 'Online pre-orders open in August'),
+  ]),
+  deck('music-artist-epk', 'marketing', [
+    cover('Electronic Press Kit', 'Nova Reyes', 'Soul singer and songwriter from Lisbon'),
+    statement(
+      'Biography',
+      'Nova Reyes blends warm soul vocals with fado guitar and quiet electronic beats. Her debut album, Salt Water, was recorded in her grandmother\'s kitchen.',
+    ),
+    stats('By the numbers', [
+      ['3.2M', 'Streams of the single Low Tide'],
+      ['41', 'Concerts in the last year'],
+      ['180K', 'Monthly listeners'],
+    ]),
+    timeline('Highlights', [
+      ['2024', 'First single released independently'],
+      ['2025', 'Debut album Salt Water'],
+      ['2026', 'European tour and two summer festival slots'],
+    ]),
+    quote(
+      'A voice that sounds like late evenings by the sea: tender, and impossible to ignore.',
+      'Sound & Harbour magazine',
+    ),
+    closing('Bookings and press', 'Contact Lua Music Management for interviews, shows and photos'),
+  ]),
+  deck('film-pitch', 'pitch', [
+    cover('Feature Film Pitch', 'The Last Lighthouse Keeper', 'A drama set at the last staffed lighthouse on the northern coast'),
+    statement(
+      'Logline',
+      'When the last lighthouse on the northern coast is automated, its ageing keeper has one winter left to show his estranged granddaughter why the light mattered.',
+    ),
+    columns('Why this film, why now', [
+      ['A universal story', 'A family reconciling across generations, in an unforgettable place.'],
+      ['A striking setting', 'Winter storms, cliffs and a single turning light give the film its look.'],
+      ['A timely theme', 'Work, tradition and what we lose when machines take over.'],
+    ]),
+    stats('The production', [
+      ['$4.5M', 'Budget'],
+      ['32', 'Shooting days on location'],
+      ['2027', 'Planned festival premiere'],
+    ]),
+    bullets('The team', [
+      'Director Ana Kowalski, whose debut won audience awards at two festivals',
+      'Cinematographer Leo Marin, known for his natural-light coastal documentaries',
+      'Producer Harbour Lights Films, with a Norwegian co-producer',
+    ]),
+    closing('Join us', 'We are seeking $1.5M in co-financing and a sales agent'),
+  ]),
+  deck('game-pitch', 'pitch', [
+    cover('Game Pitch', 'Moss & Gears', 'A cosy puzzle adventure in an abandoned robot garden'),
+    statement(
+      'The pitch',
+      'Players guide a small gardener robot through a forgotten greenhouse, repairing machines and regrowing plants to uncover what happened to its creators.',
+    ),
+    columns('Core pillars', [
+      ['Relaxing puzzles', 'Hand-crafted machine puzzles with no timers and no way to fail.'],
+      ['A living world', 'The garden visibly grows back as players solve puzzles.'],
+      ['A gentle mystery', 'Notes and memories reveal the story at the player\'s own pace.'],
+    ]),
+    stats('The project at a glance', [
+      ['12 hrs', 'Average play time'],
+      ['18 months', 'Development time'],
+      ['$650K', 'Budget to finish'],
+    ]),
+    timeline('Road to release', [
+      ['Spring', 'Vertical slice and publisher demo'],
+      ['Autumn', 'Public playtest and wishlist campaign'],
+      ['Next summer', 'Release on PC and consoles'],
+    ]),
+    closing('Let\'s grow this together', 'A playable demo is ready for your team today'),
+  ]),
+  deck('art-exhibition', 'general', [
+    cover('Art Exhibition', 'Threads: textile art from five continents', 'City Gallery, 12 March to 30 June'),
+    statement(
+      'About the exhibition',
+      'Threads brings together 64 works by 22 artists who use weaving, embroidery and knotting to tell stories of migration, memory and home.',
+    ),
+    columns('The rooms', [
+      ['Memory', 'Quilts and embroidered letters handed down through families.'],
+      ['Journeys', 'Large woven maps of the routes the artists have travelled.'],
+      ['Home', 'Installations made with materials from the artists\' home towns.'],
+    ]),
+    stats('Visitor information', [
+      ['64', 'Works on display'],
+      ['22', 'Artists'],
+      ['$12', 'Adult ticket; free for under-18s'],
+    ]),
+    timeline('Events programme', [
+      ['March', 'Opening night with artist talks'],
+      ['April', 'Family weaving workshops every Saturday'],
+      ['May', 'Late openings every Thursday'],
+    ]),
+    closing('Plan your visit', 'Open Tuesday to Sunday, 10am to 6pm'),
+  ]),
+]);
+
+const events = inGroup('events', [
+  deck('wedding', 'general', [
+    cover('Welcome to our wedding', 'Sophie & James', 'Saturday 12 September, Hillcrest Gardens'),
+    statement(
+      'How we met',
+      'We met on a rainy train platform when Sophie\'s umbrella blew inside out and James offered his. Nine years and many umbrellas later, here we are.',
+    ),
+    timeline('The day', [
+      ['2:00 pm', 'Ceremony in the rose garden'],
+      ['3:00 pm', 'Drinks and photos on the lawn'],
+      ['5:30 pm', 'Dinner in the orangery'],
+      ['8:00 pm', 'First dance, then the party'],
+    ]),
+    columns('Good to know', [
+      ['Dress code', 'Garden formal; comfortable shoes recommended for the lawn.'],
+      ['Getting there', 'A shuttle bus leaves the Station Hotel at 1:15 pm.'],
+      ['Staying over', 'Rooms are held at the Station Hotel until 1 August.'],
+    ]),
+    quote('Thank you for being part of our story. We cannot wait to celebrate with you.', 'Sophie and James'),
+    closing('Please reply by 1 August', 'And tell us about any dietary needs when you do'),
+  ]),
+  deck('birthday', 'general', [
+    cover('You\'re invited!', 'Lily turns 30', 'A garden party with food, music and old friends'),
+    columns('Party details', [
+      ['When', 'Saturday 14 June, from 4 pm until late.'],
+      ['Where', 'The Old Boathouse, Riverside Lane.'],
+      ['Dress code', 'Summer colours and dancing shoes.'],
+    ]),
+    timeline('The plan', [
+      ['4 pm', 'Welcome drinks by the river'],
+      ['6 pm', 'Barbecue dinner'],
+      ['8 pm', 'Toasts and cake'],
+      ['9 pm', 'Live band and dancing'],
+    ]),
+    stats('Lily in numbers', [
+      ['30', 'Years of adventures'],
+      ['14', 'Countries visited'],
+      ['3', 'Marathons finished'],
+    ]),
+    quote('Thirty looks wonderful on you. Here\'s to the best decade yet!', 'With love from Mum and Dad'),
+    closing('Please RSVP by 1 June', 'Let Sam know if you are bringing a guest'),
+  ]),
+  deck('memorial-tribute', 'general', [
+    cover('In Loving Memory', 'Margaret Ellen Hughes', '1941 to 2026'),
+    statement(
+      'A life well lived',
+      'Margaret was a teacher for forty years, a keen gardener and the warmest host in the village. Nobody ever left her kitchen hungry.',
+    ),
+    timeline('Her story', [
+      ['1941', 'Born in Cardiff, the youngest of four'],
+      ['1964', 'Began teaching at Greenhill Primary School'],
+      ['1967', 'Married her beloved Tom'],
+      ['2005', 'Retired and opened her garden to the village every summer'],
+    ]),
+    columns('What she loved', [
+      ['Her garden', 'Roses, runner beans and a greenhouse full of tomatoes.'],
+      ['Her family', 'Three children, seven grandchildren and two great-grandchildren.'],
+      ['Her village', 'Forty years of fêtes, choirs and charity teas.'],
+    ]),
+    quote(
+      'She taught us that kindness is not a grand gesture. It is a cup of tea and the time to listen.',
+      'Claire, her daughter',
+    ),
+    closing('Thank you for remembering her with us', 'Please join the family for tea in the church hall'),
+  ]),
+  deck('travel-itinerary', 'general', [
+    cover('Travel Itinerary', 'Ten days in Japan', 'Tokyo, Kyoto, Nara and Osaka in spring'),
+    timeline('The route', [
+      ['Days 1-4', 'Tokyo: Asakusa, Shibuya and a day trip to Nikko'],
+      ['Days 5-8', 'Kyoto: temples, the Arashiyama bamboo grove and a tea ceremony'],
+      ['Day 9', 'Nara: the deer park and Todai-ji temple'],
+      ['Day 10', 'Osaka: street food in Dotonbori before the flight home'],
+    ]),
+    columns('Getting around', [
+      ['Rail pass', 'A 7-day pass covers the bullet trains between cities.'],
+      ['City transport', 'Prepaid travel cards work on metro lines, buses and in shops.'],
+      ['Luggage', 'Send suitcases ahead between hotels for about $15 a bag.'],
+    ]),
+    stats('Budget per person', [
+      ['$1,350', 'Flights'],
+      ['$1,100', 'Hotels for nine nights'],
+      ['$900', 'Food, transport and activities'],
+    ]),
+    bullets('Packing tips', [
+      'Comfortable shoes for 20,000 steps a day',
+      'Some cash, since smaller restaurants may not take cards',
+      'A small towel and a bag to carry your rubbish',
+    ]),
+    closing('Have a wonderful trip', 'Bookings and confirmations are in the shared travel folder'),
+  ]),
+  deck('event-plan', 'project', [
+    cover('Event Plan', 'Company summer conference 2026', 'Venue, programme, budget and timeline'),
+    stats('At a glance', [
+      ['350', 'Attendees'],
+      ['2', 'Days, 18 and 19 June'],
+      ['$210K', 'Total budget'],
+    ]),
+    columns('Planning workstreams', [
+      ['Venue and catering', 'A lakeside conference centre, with lunches and one evening dinner.'],
+      ['Programme', 'Keynotes, twelve breakout sessions and a customer panel.'],
+      ['Travel', 'Group hotel rates and shuttle buses from the airport.'],
+    ]),
+    timeline('Planning timeline', [
+      ['March', 'Sign the venue contract and confirm keynote speakers'],
+      ['April', 'Open registration and book hotel blocks'],
+      ['May', 'Finalise the agenda, signage and catering numbers'],
+      ['June', 'Rehearsals, then the event itself'],
+    ]),
+    bullets('Risks and backup plans', [
+      'Bad weather: the evening reception moves indoors to the main hall',
+      'A speaker cancels: two internal leaders are ready to step in',
+      'Low sign-ups: a reminder campaign goes out four weeks before',
+    ]),
+    closing('Next step', 'Leadership approves the budget this Friday'),
+  ]),
+  deck('conference-talk', 'general', [
+    cover('Conference Talk', 'Small teams, big products', 'Lessons from shipping with five engineers'),
+    statement(
+      'The premise',
+      'Our team of five serves 400,000 users. Being small forced us to say no to most things, and that turned out to be our biggest advantage.',
+    ),
+    columns('Three lessons', [
+      ['Choose boring technology', 'Proven tools leave more time for the problems only we can solve.'],
+      ['Write things down', 'Short written proposals replace most meetings.'],
+      ['Automate the chores', 'Tests, releases and alerts run without anyone watching.'],
+    ]),
+    stats('What it looks like', [
+      ['5', 'Engineers'],
+      ['400K', 'Monthly users'],
+      ['30 min', 'From merge to production'],
+    ]),
+    quote('Every feature we did not build is one we never have to maintain.', 'Our team motto'),
+    closing('Thank you', 'Find me after the talk or in the conference chat'),
+  ]),
+  deck('award-ceremony', 'general', [
+    cover('Annual Awards 2026', 'Celebrating the people behind our success', 'The Grand Hall, 28 November'),
+    agenda('Tonight\'s awards', [
+      'Rookie of the Year',
+      'Customer Hero',
+      'Innovation Award',
+      'Team of the Year',
+      'Lifetime Achievement',
+    ]),
+    section('Award 3', 'Innovation Award', 'For an idea that changed the way we work'),
+    columns('This year\'s finalists', [
+      ['Operations automation team', 'Cut invoice processing from five days to one.'],
+      ['Priya Desai', 'Designed the recycling program now running in every store.'],
+      ['Mobile team', 'Launched an app rated 4.8 stars by 90,000 customers.'],
+    ]),
+    quote(
+      'None of this happens alone. This award belongs to everyone who said yes to a strange idea.',
+      'Last year\'s Innovation Award winner',
+    ),
+    closing('Congratulations to all our winners', 'Join us for the reception in the garden room'),
+  ]),
+  deck('team-building', 'general', [
+    cover('Team Day', 'Stronger together', 'A day of challenges, ideas and fun for the support team'),
+    statement(
+      'Why we are here',
+      'We spend our days solving customers\' problems. Today we take time to solve our own, and to get to know each other a little better.',
+    ),
+    timeline('The programme', [
+      ['9:30', 'Coffee and a welcome from the team lead'],
+      ['10:00', 'Escape room challenge in mixed groups'],
+      ['12:30', 'Lunch on the terrace'],
+      ['14:00', 'Ideas lab: fixing our three biggest annoyances'],
+      ['16:30', 'Awards and drinks'],
+    ]),
+    columns('Today\'s teams', [
+      ['Red team', 'Alex, Bea, Chen and Dara.'],
+      ['Blue team', 'Eli, Fatima, Gus and Hana.'],
+      ['Green team', 'Ivan, Jo, Kemi and Luis.'],
+    ]),
+    bullets('Ground rules', [
+      'Phones away during the challenges',
+      'Mix with people you rarely work with',
+      'Every idea gets heard before it gets judged',
+    ]),
+    closing('Thanks for a great day', 'Photos and the list of ideas will be shared on Monday'),
+  ]),
+]);
+
+export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing, ...education, ...science, ...creative, ...events];
