@@ -1,0 +1,157 @@
+#include "lib/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "lib/assets.h"
+#include "lib/atomic_file.h"
+#include "lib/paths.h"
+#include "text/utf8.h"
+
+namespace tessaron {
+
+namespace {
+
+std::error_code last_error() { return {errno, std::system_category()}; }
+
+constexpr std::array<std::string_view, 4> kPresentationExtensions = {"pptx", "ppsx", "potx", "pptm"};
+
+bool is_presentation_extension(std::string_view ext) {
+  for (auto known : kPresentationExtensions) {
+    if (ext == known) return true;
+  }
+  return false;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Follows a chain of links at path to the file that a write should replace (which may not exist).
+Result<std::string> resolve_link_chain(std::string path) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return map_io_error(last_error(), "FILE_WRITE_FAILED");
+    link.resize(static_cast<size_t>(n));
+    if (!link.empty() && link.front() == '/') {
+      path = link;
+    } else {
+      const std::string_view parent = parent_part(path);
+      path = parent.empty() ? link : join_file_name(parent, link);
+    }
+  }
+  return map_io_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), "FILE_WRITE_FAILED");
+}
+
+// Temporary names must stay below the file-name limit even for long target names.
+std::string temp_name_part(std::string_view name) {
+  std::string text = to_valid_utf8(name);
+  constexpr size_t kMax = 200;
+  if (text.size() <= kMax) return text;
+  size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
+}  // namespace
+
+CommandError map_io_error(const std::error_code& error, std::string_view default_code) {
+  std::string_view code = default_code;
+  if (error == std::errc::no_such_file_or_directory) {
+    code = "FILE_NOT_FOUND";
+  } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    code = "FILE_LOCKED";
+  }
+  const std::uint16_t status = code == "FILE_NOT_FOUND" ? 404 : 500;
+  return command_error_with_message(code, os_error_text(error), status);
+}
+
+Result<Bytes> read_user_file(const std::string& path) {
+  const auto ext = lower_extension(path);
+  if (!ext || (!is_presentation_extension(*ext) && !is_supported_media(*ext))) {
+    return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
+  }
+  // Non-blocking open: a FIFO without a writer must not hang the pool thread.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return map_io_error(last_error(), "FILE_NOT_FOUND");
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return map_io_error(last_error(), "FILE_NOT_FOUND");
+  if (S_ISDIR(st.st_mode)) return map_io_error(std::make_error_code(std::errc::is_a_directory), "FILE_READ_FAILED");
+  if (!S_ISREG(st.st_mode)) return command_error("FILE_READ_FAILED", "Not a regular file", 500);
+  if (static_cast<std::uint64_t>(st.st_size) > kFileSizeLimit) {
+    return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  }
+
+  // Read at most limit + 1 bytes: a file that grows past the limit is refused, never buffered whole.
+  Bytes bytes(static_cast<size_t>(st.st_size) + 1);
+  size_t total = 0;
+  for (;;) {
+    if (total == bytes.size()) {
+      if (total > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+      bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(std::max<size_t>(total * 2, 65536), kFileSizeLimit + 1)));
+    }
+    const ssize_t n = ::read(fd.get(), bytes.data() + total, bytes.size() - total);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return map_io_error(last_error(), "FILE_READ_FAILED");
+    }
+    if (n == 0) break;
+    total += static_cast<size_t>(n);
+  }
+  if (total > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  bytes.resize(total);
+  return bytes;
+}
+
+Status write_presentation(const std::string& path, const Bytes& body) {
+  if (lower_extension(path) != std::optional<std::string>("pptx")) {
+    return command_error("VALIDATION_ERROR", "Only .pptx files can be saved", 400);
+  }
+  if (body.size() > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The presentation is too large", 413);
+  if (body.size() < 4 || body[0] != 0x50 || body[1] != 0x4B || body[2] != 0x03 || body[3] != 0x04) {
+    return command_error("VALIDATION_ERROR", "Not a presentation file", 400);
+  }
+  if (parent_part(path).empty() || !last_component(path)) return command_error("VALIDATION_ERROR", "Invalid path", 400);
+
+  // A link is saved through: its real file is replaced, the link stays.
+  auto real = resolve_link_chain(path);
+  if (!real) return std::move(real).error();
+  const std::string& target = real.value();
+  const auto name = last_component(target);
+  const std::string_view folder = parent_part(target);
+  if (!name || folder.empty()) return command_error("VALIDATION_ERROR", "Invalid path", 400);
+
+  AtomicWrite plan{std::string(folder), ".~" + temp_name_part(*name) + ".", ".tmp", target, std::nullopt};
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    // A file marked read-only is protected, as it is on every desktop.
+    if ((st.st_mode & 0222) == 0) {
+      return map_io_error(std::make_error_code(std::errc::permission_denied), "FILE_WRITE_FAILED");
+    }
+    plan.mode = st.st_mode & 07777;
+  }
+  if (auto error = replace_file_atomically(plan, body)) return map_io_error(error, "FILE_WRITE_FAILED");
+  return ok_status();
+}
+
+bool path_exists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace tessaron
