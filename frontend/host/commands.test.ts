@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { SlidesApiError, invokeBytes, invokeCommand, invokeRaw, toApiError } from './commands';
+import { SlidesApiError, invokeBytes, invokeCommand, invokeRaw, openExternal, toApiError } from './commands';
 
 type Answer = () => Response | Promise<Response>;
 
@@ -185,5 +185,26 @@ describe('invokeRaw', () => {
     hostAnswers(json({ code: 'UNSUPPORTED_FILE', details: null, message: 'This media type is not supported', status: 400 }, 400));
     const error = await failureOf(invokeRaw('asset_put', new Uint8Array(3), { 'x-ext': 'exe' }));
     expect([error.message, error.code, error.status]).toEqual(['This file type is not supported.', 'UNSUPPORTED_FILE', 400]);
+  });
+});
+
+describe('openExternal', () => {
+  it('asks the framework opener and never fails towards its caller', async () => {
+    hostAnswers(json('Not allowed to open url https://evil.example/', 400));
+    expect(openExternal('https://evil.example/')).toBeUndefined();
+    await vi.waitFor(() => expect(fetchMock).toHaveBeenCalledTimes(1));
+    const { url, init } = sent();
+    expect(decodeURIComponent(url)).toBe('/__ipc/opener:open_url');
+    expect(JSON.parse(init.body as string)).toEqual({ url: 'https://evil.example/' });
+  });
+
+  it('drops a failed fetch as well', async () => {
+    hostAnswers(() => Promise.reject(new TypeError('Load failed')));
+    const unhandled = vi.fn();
+    process.on('unhandledRejection', unhandled);
+    openExternal('https://tessaron.kr/pricing');
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    process.off('unhandledRejection', unhandled);
+    expect(unhandled).not.toHaveBeenCalled();
   });
 });

@@ -62,5 +62,13 @@ export async function invokeRaw<T = unknown>(
   }
 }
 
+/**
+ * Opens a URL in the system browser and returns at once. The host opens only https addresses of the
+ * service's web domain; a refusal or failure is dropped.
+ */
+export function openExternal(url: string): void {
+  postJsonCommand('opener:open_url', { url }).catch((error: unknown) => debugLog('open url failed', error));
+}
+
 /** The editor's diagnostic logger: deliberately silent. */
 export function debugLog(..._values: unknown[]): void {}
