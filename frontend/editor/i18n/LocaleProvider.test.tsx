@@ -124,6 +124,19 @@ describe('switching languages', () => {
     expect(localStorage.getItem('slides_lang')).toBe('jp');
   });
 
+  it('shows the last choice when two loads finish out of order', async () => {
+    await start('en');
+    await settle('en');
+    await act(async () => {
+      seen!.setLocale('jp');
+      seen!.setLocale('fr');
+    });
+    await settle('fr');
+    await settle('jp');
+    expect(seen?.locale).toBe('fr');
+    expect(localStorage.getItem('slides_lang')).toBe('fr');
+  });
+
   it('keeps working when local storage refuses to write', async () => {
     await start('en');
     await settle('en');

@@ -1,4 +1,4 @@
-import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { detectLocale, storeLocale } from './detectLocale';
 import { englishDictionary } from './en';
 import { setGlobalLocale } from './globalLocale';
@@ -31,10 +31,15 @@ export function LocaleProvider({ children }: { children?: ReactNode }) {
     );
   }, []);
 
+  // Only the latest choice may land, so the screen always shows what slides_lang holds.
+  const latestSwitch = useRef(0);
   const setLocale = useCallback((code: UiLocale) => {
     storeLocale(code);
+    const ticket = ++latestSwitch.current;
     loadLocale(code).then(
-      (dict) => setState({ locale: code, dict }),
+      (dict) => {
+        if (ticket === latestSwitch.current) setState({ locale: code, dict });
+      },
       () => {},
     );
   }, []);
