@@ -1,0 +1,77 @@
+// Font stacks, web-font stylesheet addresses and the script of a text.
+import { fontRegistry, type FontClass, type FontEntry } from './data/fontRegistry';
+import type { ScriptName } from './data/scriptFonts';
+
+export { fontRegistry, type FontClass, type FontEntry };
+export type { ScriptName };
+
+/** Generic stacks that follow a family in every font stack, by registry class. */
+export const fallbackStacks: Readonly<Record<FontClass, string>> = Object.freeze({
+  sans: 'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif',
+  serif: '"Noto Serif KR", Georgia, "Times New Roman", serif',
+  mono: 'var(--font-geist-mono), ui-monospace, "Pretendard", "Malgun Gothic", monospace',
+  hand: 'var(--font-inter), "Pretendard", "Malgun Gothic", system-ui, sans-serif',
+  script: '"Cormorant Garamond", "Noto Serif KR", Georgia, serif',
+});
+
+/**
+ * Web-font service base. The page scheme answers "/css2" itself from bundled files, so the
+ * addresses stay on the page's own origin.
+ */
+export const fontServiceBase = '';
+
+export function fontClassOf(family: string): FontClass {
+  return fontRegistry.get(family)?.fontClass ?? 'sans';
+}
+
+/** A CSS string literal of the family; quotes, backslashes and control characters are escaped. */
+export function quoteFontFamily(family: string): string {
+  const escaped = family.replace(/[\\"\u0000-\u001f\u007f]/g, (ch) =>
+    ch === '\\' || ch === '"' ? `\\${ch}` : `\\${ch.charCodeAt(0).toString(16)} `,
+  );
+  return `"${escaped}"`;
+}
+
+/** CSS font-family value: the family in quotes, then the generic stack of its class. */
+export function fontStackFor(family: string): string {
+  if (family === 'Inter') return fallbackStacks.sans;
+  return `${quoteFontFamily(family)}, ${fallbackStacks[fontClassOf(family)]}`;
+}
+
+/** Stylesheet address of one family, or null when it is not loaded as a web font. */
+export function fontStylesheetUrl(family: string): string | null {
+  const spec = fontRegistry.get(family)?.spec;
+  if (!spec) return null;
+  return `${fontServiceBase}/css2?family=${spec}&display=swap`;
+}
+
+/** Stylesheet addresses of the families, absent ones and repeats dropped, in first-seen order. */
+export function fontStylesheetUrls(families: readonly (string | null | undefined)[]): string[] {
+  const seen = new Set<string>();
+  const urls: string[] = [];
+  for (const family of families) {
+    if (!family || seen.has(family)) continue;
+    seen.add(family);
+    const url = fontStylesheetUrl(family);
+    if (url) urls.push(url);
+  }
+  return urls;
+}
+
+// Script property tests, in priority order; one character decides.
+const scriptTests: readonly (readonly [ScriptName, RegExp])[] = [
+  ['hangul', /\p{Script=Hangul}/u],
+  ['kana', /[\p{Script=Hiragana}\p{Script=Katakana}]/u],
+  ['han', /\p{Script=Han}/u],
+  ['deva', /\p{Script=Devanagari}/u],
+  ['thai', /\p{Script=Thai}/u],
+  ['arab', /\p{Script=Arabic}/u],
+  ['cyrl', /\p{Script=Cyrillic}/u],
+  ['viet', /[\u1EA0-\u1EF9\u0102\u0103\u0110\u0111\u01A0\u01A1\u01AF\u01B0]/u],
+];
+
+/** The script whose faces a slide needs, or null for text in none of them. */
+export function scriptOfText(text: string): ScriptName | null {
+  for (const [script, test] of scriptTests) if (test.test(text)) return script;
+  return null;
+}
