@@ -1524,4 +1524,512 @@ const events = inGroup('events', [
   ]),
 ]);
 
-export const sampleDecks: SampleDeck[] = [...business, ...startup, ...marketing, ...education, ...science, ...creative, ...events];
+const community = inGroup('community', [
+  deck('nonprofit-impact', 'report', [
+    cover('Impact Report 2025', 'Clean water for 48 villages', 'What your support made possible this year'),
+    stats('Our impact this year', [
+      ['48', 'Villages with a new clean water source'],
+      ['62,000', 'People with safe water within 500 m of home'],
+      ['-70%', 'Waterborne illness in the villages we serve'],
+      ['91%', 'Of every dollar spent on programs'],
+    ]),
+    quote(
+      'My daughters used to walk two hours for water. Now they walk to school instead.',
+      'Grace Mutua, Kitui County, Kenya',
+    ),
+    columns('How we work', [
+      ['Community led', 'Villages choose the site and form a water committee before we drill.'],
+      ['Built to last', 'Local technicians are trained to repair every pump.'],
+      ['Measured', 'Every water point is checked and reported on twice a year.'],
+    ]),
+    timeline('Next year\'s goals', [
+      ['Q1', 'Start drilling in 20 new villages'],
+      ['Q2', 'Add solar pumps to ten existing wells'],
+      ['Q4', 'Reach 80,000 people with safe water'],
+    ]),
+    closing('Thank you for making this possible', 'Every $40 gives one more person safe water close to home'),
+  ]),
+  deck('fundraising-gala', 'sales', [
+    cover('Spring Gala 2026', 'An evening for young readers', 'Supporting free libraries in 30 city schools'),
+    statement(
+      'Why tonight matters',
+      'One in four children in our city\'s schools has no books at home. Tonight\'s gala funds school libraries, reading mentors and a book to keep for every child.',
+    ),
+    stats('Our goal tonight', [
+      ['$250K', 'Fundraising target'],
+      ['30', 'School libraries funded'],
+      ['12,000', 'Books for children to take home'],
+    ]),
+    columns('Ways to give', [
+      ['Sponsor a library', '$8,000 stocks and staffs one school library for a year.'],
+      ['Fund a mentor', '$1,200 trains one volunteer reading mentor.'],
+      ['Give a shelf', '$150 puts 40 new books on a classroom shelf.'],
+    ]),
+    timeline('The evening', [
+      ['6:30 pm', 'Reception and silent auction'],
+      ['7:30 pm', 'Dinner and stories from our students'],
+      ['9:00 pm', 'Live auction and paddle raise'],
+    ]),
+    closing('Thank you for your generosity', 'Every gift tonight is matched by the Lowell Foundation'),
+  ]),
+  deck('mosque-community', 'general', [
+    cover('Community Newsletter', 'Al-Noor Mosque and Community Centre', 'Ramadan programme and community news'),
+    timeline('Ramadan programme', [
+      ['Daily', 'Iftar in the community hall at sunset, open to all'],
+      ['Weeknights', 'Taraweeh prayers after the night prayer'],
+      ['Weekends', 'Quran study circles for young people and adults'],
+      ['Last ten nights', 'Extended night prayers and reflection'],
+    ]),
+    columns('Community services', [
+      ['Food bank', 'Food parcels for 120 local families every Friday.'],
+      ['Youth club', 'Homework help, football and mentoring on Saturdays.'],
+      ['Family support', 'Free advice on housing, benefits and counselling.'],
+    ]),
+    stats('This year together', [
+      ['4,800', 'Iftar meals shared'],
+      ['$36K', 'Raised for charity'],
+      ['85', 'Volunteers'],
+    ]),
+    quote(
+      'The mosque is our second home. Everyone who comes through the door is welcome at the table.',
+      'Imam Yusuf Rahman',
+    ),
+    closing('All are welcome', 'Visit the office or speak to a volunteer to get involved'),
+  ]),
+  deck('buddhist-temple', 'general', [
+    cover('Temple Programme', 'Peaceful Mind Buddhist Centre', 'Meditation, teachings and community for everyone'),
+    statement(
+      'Our purpose',
+      'We offer a quiet place to practise meditation, study the teachings of the Buddha and cultivate kindness, whatever your background or experience.',
+    ),
+    columns('Weekly practice', [
+      ['Morning meditation', 'Sitting and walking meditation on weekdays at 7 am.'],
+      ['Dharma talk', 'A teaching followed by discussion every Sunday at 10 am.'],
+      ['Beginners\' class', 'An introduction to meditation on Wednesdays at 7 pm.'],
+    ]),
+    timeline('Upcoming events', [
+      ['May', 'Vesak celebration with lantern lighting'],
+      ['July', 'Weekend silent retreat in the hills'],
+      ['October', 'Kathina robe offering ceremony'],
+    ]),
+    quote('Come as you are. Sitting quietly for ten minutes is already a practice.', 'Venerable Ananda, resident teacher'),
+    closing('You are warmly welcome', 'Sessions are free; donations keep the temple open'),
+  ]),
+  deck('hindu-temple', 'general', [
+    cover('Festival Programme', 'Sri Ganesha Temple', 'Diwali celebrations and the year ahead'),
+    timeline('Diwali celebrations', [
+      ['Day 1', 'Dhanteras puja and lighting of the temple lamps'],
+      ['Day 3', 'Lakshmi puja in the evening, followed by fireworks'],
+      ['Day 4', 'Annakut offering of food to the deities'],
+      ['Day 5', 'Bhai Dooj family gathering'],
+    ]),
+    columns('Weekly services', [
+      ['Daily aarti', 'Mornings at 7 am and evenings at 7 pm.'],
+      ['Bhajan evening', 'Devotional singing every Friday at 7:30 pm.'],
+      ['Sunday school', 'Classes in culture, language and values for children.'],
+    ]),
+    stats('Our community', [
+      ['1,200', 'Families in the temple community'],
+      ['3,000', 'Meals served during Diwali'],
+      ['60', 'Regular volunteers'],
+    ]),
+    statement(
+      'Seva: service to all',
+      'Our kitchen serves free vegetarian meals every Sunday, and volunteers visit elderly members who can no longer come to the temple.',
+    ),
+    closing('Everyone is welcome', 'Please remove your shoes before entering the prayer hall'),
+  ]),
+  deck('church-sermon', 'general', [
+    cover('Sunday Service', 'The Good Samaritan', 'Who is my neighbour? Luke 10:25-37'),
+    quote(
+      'Which of these three, do you think, was a neighbour to the man who fell into the hands of the robbers?',
+      'Luke 10:36',
+    ),
+    statement(
+      'The story',
+      'A man is beaten and left by the road. A priest and a Levite pass by on the other side. A Samaritan, an outsider, stops, cares for him and pays for his recovery.',
+    ),
+    columns('Three lessons for us', [
+      ['See', 'Notice the people others walk past.'],
+      ['Stop', 'Let compassion interrupt our plans.'],
+      ['Serve', 'Give practical help, even when it costs us something.'],
+    ]),
+    bullets('This week\'s challenge', [
+      'Learn the name of one neighbour you do not yet know',
+      'Give an hour to the community meal on Thursday',
+      'Pray for someone you find hard to love',
+    ]),
+    closing('Go and do likewise', 'Join us after the service for coffee in the hall'),
+  ]),
+  deck('city-proposal', 'strategy', [
+    cover('City Proposal', 'A greener, safer Main Street', 'A plan to redesign the town centre'),
+    stats('Main Street today', [
+      ['14,000', 'Vehicles a day'],
+      ['22', 'Collisions involving pedestrians last year'],
+      ['18%', 'Shop units standing empty'],
+    ]),
+    columns('What we propose', [
+      ['Wider pavements', 'Room for café seating, benches and market stalls.'],
+      ['Protected cycle lanes', 'A safe route linking the station and the schools.'],
+      ['Street trees', 'Eighty new trees for shade and cleaner air.'],
+    ]),
+    comparison(
+      'Before and after',
+      ['Today', 'Four traffic lanes, narrow pavements and very little shade.'],
+      ['After', 'Two traffic lanes, cycle lanes, wide pavements and a tree-lined square.'],
+    ),
+    timeline('Delivery plan', [
+      ['2026', 'Public consultation and detailed design'],
+      ['2027', 'Phase 1: from the station to the market square'],
+      ['2028', 'Phase 2: from the market square to the river'],
+    ]),
+    closing('Have your say', 'Consultation is open until 30 April, online and at the library'),
+  ]),
+  deck('public-health', 'education', [
+    cover('Public Health Briefing', 'Protecting our community this flu season', 'Vaccination, prevention and where to get help'),
+    stats('Why it matters', [
+      ['1 in 10', 'Adults catch flu in a typical season'],
+      ['65+', 'The age group most at risk of complications'],
+      ['2 weeks', 'For the vaccine to give full protection'],
+    ]),
+    bullets('Simple ways to stay well', [
+      'Get vaccinated in October or November',
+      'Wash your hands often with soap for twenty seconds',
+      'Stay at home when you feel unwell',
+      'Cover coughs and sneezes with a tissue or your elbow',
+    ]),
+    columns('Where to get vaccinated', [
+      ['Your doctor', 'Book an appointment at your usual practice.'],
+      ['Pharmacies', 'Walk in at most local pharmacies, with no appointment needed.'],
+      ['Community clinics', 'Free Saturday clinics at the town hall in October.'],
+    ]),
+    comparison(
+      'Cold or flu?',
+      ['Cold', 'Comes on gradually, with a runny nose and a sore throat; usually mild.'],
+      ['Flu', 'Starts suddenly with fever, aches and exhaustion; can be serious.'],
+    ),
+    closing('Protect yourself and others', 'Vaccines are free for over-65s, pregnant women and people with long-term conditions'),
+  ]),
+  deck('volunteer-recruitment', 'marketing', [
+    cover('Volunteers Wanted', 'Give two hours, change someone\'s week', 'Join the Eastside Community Kitchen'),
+    statement(
+      'What we do',
+      'Every week our kitchen cooks 900 hot meals from surplus food and shares them with neighbours who need them, no questions asked.',
+    ),
+    columns('Roles we need', [
+      ['Kitchen crew', 'Prepare and cook meals on weekday mornings.'],
+      ['Drivers', 'Collect surplus food from shops and markets.'],
+      ['Welcome team', 'Greet guests and serve meals at lunchtime.'],
+    ]),
+    stats('Our volunteers last year', [
+      ['240', 'Active volunteers'],
+      ['11,000', 'Hours given'],
+      ['46,000', 'Meals served'],
+    ]),
+    quote(
+      'I came to help for one morning. Three years later, this kitchen is where I have made my closest friends.',
+      'Ruth, volunteer since 2023',
+    ),
+    closing('Sign up today', 'Taster sessions run every Saturday at 10 am'),
+  ]),
+]);
+
+const industry = inGroup('industry', [
+  deck('real-estate-listing', 'sales', [
+    cover('Property Listing', '14 Orchard Lane', 'A light-filled family home close to parks and schools'),
+    stats('Key facts', [
+      ['4', 'Bedrooms'],
+      ['2', 'Bathrooms'],
+      ['186 m²', 'Living space'],
+      ['$685,000', 'Asking price'],
+    ]),
+    columns('Highlights', [
+      ['Open-plan living', 'A kitchen and dining space that opens onto the garden.'],
+      ['Private garden', 'A south-facing lawn with a fruit tree and a terrace.'],
+      ['Energy efficient', 'Solar panels and new insulation keep bills low.'],
+    ]),
+    bullets('The neighbourhood', [
+      'Five minutes\' walk to Orchard Park and two primary schools',
+      'Twelve minutes by train to the city centre',
+      'Cafés, a bakery and a weekly farmers\' market nearby',
+    ]),
+    statement(
+      'Why buyers love it',
+      'A quiet street, a sunny garden and room to grow: a home that works on busy weekdays and lazy Sundays alike.',
+    ),
+    closing('Book a viewing', 'Open house on Saturday from 11 am to 1 pm'),
+  ]),
+  deck('restaurant-menu-launch', 'marketing', [
+    cover('New Menu Launch', 'Spring at Olive & Ash', 'Seasonal dishes from our wood-fired kitchen'),
+    statement(
+      'The idea',
+      'Our spring menu is built around what local farms pick each week: young greens, wild garlic, asparagus and the first strawberries, all cooked over an open fire.',
+    ),
+    columns('Chef\'s highlights', [
+      ['Charred asparagus', 'With smoked butter, lemon and a soft egg.'],
+      ['Wood-fired lamb', 'Slow-cooked shoulder with wild garlic and white beans.'],
+      ['Strawberry pavlova', 'Crisp meringue, local berries and basil cream.'],
+    ]),
+    timeline('Launch plan', [
+      ['Week 1', 'Tasting evening for regulars and the local press'],
+      ['Week 2', 'The menu goes live with a spring tasting set'],
+      ['Weeks 3-6', 'Weekly farm-to-table stories on social media'],
+    ]),
+    stats('Launch goals', [
+      ['+15%', 'Dinner covers in April'],
+      ['300', 'Tasting menus sold in the first month'],
+      ['4.7', 'Average review rating'],
+    ]),
+    closing('Book your table', 'The spring menu is served from 1 April'),
+  ]),
+  deck('healthcare-case', 'education', [
+    cover('Clinical Case Review', 'Chest pain in a 54-year-old man', 'Grand rounds teaching case'),
+    statement(
+      'Presentation',
+      'A 54-year-old man arrives with 40 minutes of pressing chest pain spreading to the left arm, with sweating and nausea. He smokes and has high blood pressure.',
+    ),
+    columns('Initial assessment', [
+      ['Vital signs', 'Blood pressure 150/95, heart rate 102, oxygen saturation 96%.'],
+      ['ECG', 'ST elevation in leads II, III and aVF.'],
+      ['Blood tests', 'Troponin raised on the first sample.'],
+    ]),
+    timeline('Management', [
+      ['0 min', 'Aspirin, pain relief and oxygen if needed'],
+      ['15 min', 'Cardiology team called for emergency angiography'],
+      ['60 min', 'Blocked right coronary artery reopened with a stent'],
+    ]),
+    bullets('Teaching points', [
+      'ST elevation in II, III and aVF points to an inferior heart attack',
+      'Time to reopen the artery is the strongest driver of outcome',
+      'Address smoking and blood pressure before discharge',
+    ]),
+    closing('Discussion', 'What would change if the first ECG had been normal?'),
+  ]),
+  deck('fitness-program', 'education', [
+    cover('12-Week Fitness Program', 'Stronger in twelve weeks', 'A beginner\'s plan for strength, stamina and energy'),
+    timeline('The three phases', [
+      ['Weeks 1-4', 'Foundations: learn the movements with bodyweight exercises'],
+      ['Weeks 5-8', 'Build: add weights and longer cardio sessions'],
+      ['Weeks 9-12', 'Perform: heavier lifts, intervals and a final fitness test'],
+    ]),
+    columns('A typical week', [
+      ['Strength', 'Three 45-minute full-body sessions.'],
+      ['Cardio', 'Two sessions of brisk walking, cycling or running.'],
+      ['Recovery', 'Two rest days with stretching and a long walk.'],
+    ]),
+    stats('What participants achieved', [
+      ['+35%', 'Average strength gain'],
+      ['-6 cm', 'Average waist reduction'],
+      ['92%', 'Finished all twelve weeks'],
+    ]),
+    bullets('Keys to success', [
+      'Sleep seven to nine hours a night',
+      'Eat some protein at every meal',
+      'Log every workout so you can see your progress',
+    ]),
+    closing('Start on Monday', 'Your first session takes just 30 minutes'),
+  ]),
+  deck('hr-onboarding', 'education', [
+    cover('Welcome to the Team', 'Your first weeks at Brightwave', 'Everything you need to settle in and do great work'),
+    statement(
+      'Our mission',
+      'We build software that helps small charities raise money and reach more people. Every role here, including yours, serves that goal.',
+    ),
+    timeline('Your first month', [
+      ['Day 1', 'Meet your manager and buddy; collect your laptop and badge'],
+      ['Week 1', 'Complete training on security, privacy and our tools'],
+      ['Week 2', 'Shadow colleagues and join your first team planning'],
+      ['Day 30', 'First check-in with your manager about goals'],
+    ]),
+    columns('Our values', [
+      ['Care', 'For our customers, their causes and each other.'],
+      ['Candour', 'Say what you think, kindly and directly.'],
+      ['Craft', 'Take pride in doing things well.'],
+    ]),
+    bullets('Practical information', [
+      'Core hours are 10am to 4pm; plan the rest around your life',
+      'Submit expenses in the finance app by the 25th of each month',
+      'Questions? Ask your buddy or the people team in chat',
+    ]),
+    closing('We are glad you are here', 'Your buddy will meet you at reception at 9:30'),
+  ]),
+  deck('recruitment-employer-brand', 'marketing', [
+    cover('Careers at Northwind', 'Build the future of clean transport with us', 'Why people join, stay and grow here'),
+    stats('Life at Northwind', [
+      ['420', 'People in six countries'],
+      ['4.6/5', 'Employee rating on review sites'],
+      ['88%', 'Would recommend us to a friend'],
+    ]),
+    columns('What we offer', [
+      ['Flexible work', 'Work from home up to three days a week around core hours.'],
+      ['Growth', 'A $2,000 yearly learning budget and internal mentoring.'],
+      ['Wellbeing', '28 days of holiday, health cover and a paid volunteering day.'],
+    ]),
+    quote(
+      'I joined as a graduate engineer. Four years on, I lead the team that designs our charging stations.',
+      'Aisha Karim, Engineering Lead',
+    ),
+    bullets('Teams now hiring', [
+      'Software and embedded engineering',
+      'Operations and field service',
+      'Sales and customer success',
+    ]),
+    closing('Find your role', 'See open positions and apply on our careers page'),
+  ]),
+  deck('retail-merchandising', 'strategy', [
+    cover('Merchandising Strategy', 'Making every square metre count', 'Store layout and range plan for the autumn season'),
+    stats('Where we are', [
+      ['$410', 'Yearly sales per square metre'],
+      ['22%', 'Of floor space given to slow-moving lines'],
+      ['3.1', 'Items in the average basket'],
+    ]),
+    columns('Three moves', [
+      ['Edit the range', 'Cut 15% of slow lines and give their space to best-sellers.'],
+      ['Tell stories', 'Group products into complete looks and room sets.'],
+      ['Guide the journey', 'New arrivals at the entrance, everyday basics at the back.'],
+    ]),
+    comparison(
+      'Layout options',
+      ['Grid layout', 'Efficient and easy to restock; suits everyday essentials.'],
+      ['Loop layout', 'Leads shoppers past every department, lifting browsing and basket size.'],
+    ),
+    timeline('Rollout', [
+      ['August', 'Pilot the new layout in four stores'],
+      ['September', 'Measure the results and adjust the plan'],
+      ['October', 'Roll out to all 38 stores'],
+    ]),
+    closing('Our target', 'Eight per cent more sales per square metre by the end of the year'),
+  ]),
+  deck('logistics-ops', 'report', [
+    cover('Logistics Operations Review', 'Monthly performance for April', 'Warehouse and delivery results across the network'),
+    stats('Performance', [
+      ['97.2%', 'On-time deliveries, against a 96% target'],
+      ['99.6%', 'Order picking accuracy'],
+      ['$4.10', 'Cost per parcel, down 6%'],
+      ['1.8 days', 'Average delivery time'],
+    ]),
+    columns('Highlights by site', [
+      ['North hub', 'A new sorting line raised capacity by 20%.'],
+      ['South hub', 'Overtime fell 30% after the shift pattern changed.'],
+      ['Last mile', 'Electric vans now cover 40% of city routes.'],
+    ]),
+    bullets('Issues', [
+      'Carrier capacity was tight over the holiday weekend',
+      'Returns processing is five days behind',
+      'Two forklift incidents, with no injuries',
+    ]),
+    timeline('Actions for May', [
+      ['Week 1', 'Sign a backup carrier for peak days'],
+      ['Week 2', 'Add a temporary returns team at the South hub'],
+      ['Week 3', 'Refresher safety training at every site'],
+    ]),
+    closing('Questions and discussion', 'Detailed site reports are in the shared drive'),
+  ]),
+  deck('ecommerce-growth', 'marketing', [
+    cover('E-commerce Growth Plan', 'Doubling online revenue in 18 months', 'Traffic, conversion and customer loyalty'),
+    stats('Where we start', [
+      ['$6.5M', 'Annual online revenue'],
+      ['1.8%', 'Conversion rate'],
+      ['22%', 'Customers who buy again within a year'],
+    ]),
+    columns('Growth levers', [
+      ['More visitors', 'Search content and creator partnerships to lift traffic by 40%.'],
+      ['Better conversion', 'Faster pages and a one-page checkout to reach 2.5%.'],
+      ['More loyalty', 'A membership program to lift repeat buying to 35%.'],
+    ]),
+    timeline('Roadmap', [
+      ['Q1', 'New checkout and faster pages'],
+      ['Q2', 'Creator program and a search content hub'],
+      ['Q3', 'Membership launch with free delivery'],
+      ['Q4', 'Personalised recommendations'],
+    ]),
+    bullets('How we will measure', [
+      'Weekly dashboards for traffic, conversion and order value',
+      'A controlled test for every major change',
+      'Quarterly reviews of customer lifetime value',
+    ]),
+    closing('Our target: $13M online revenue', 'Budget request: $900K over 18 months'),
+  ]),
+  deck('finance-budget', 'report', [
+    cover('Budget Review 2026', 'Spending wisely for sustainable growth', 'Proposed operating budget for the finance committee'),
+    stats('Budget overview', [
+      ['$24.6M', 'Total operating budget, up 6%'],
+      ['$27.2M', 'Forecast revenue'],
+      ['10%', 'Planned operating margin'],
+    ]),
+    columns('Where the money goes', [
+      ['People', '$14.1M for salaries and benefits, including twelve new roles.'],
+      ['Technology', '$3.8M for cloud services and a new finance system.'],
+      ['Marketing', '$2.9M, weighted towards digital channels.'],
+    ]),
+    comparison(
+      'Changes from last year',
+      ['Increases', 'Engineering headcount, cloud capacity and customer support tools.'],
+      ['Savings', 'Office space reduced by a quarter and travel budgets cut by a fifth.'],
+    ),
+    bullets('Assumptions and risks', [
+      'Revenue growth of 11%, in line with the last three years',
+      'Salary increases of 4% across the company',
+      'A 5% revenue shortfall would be covered by delaying new hires',
+    ]),
+    closing('Approval requested', 'The committee is asked to approve the budget by 15 December'),
+  ]),
+  deck('legal-briefing', 'report', [
+    cover('Legal Briefing', 'New data privacy rules: what changes for us', 'A briefing for the executive team'),
+    statement(
+      'In short',
+      'From 1 July, customers can ask us to delete their data, and we must report any breach within 72 hours. Fines can reach 4% of yearly revenue.',
+    ),
+    columns('Key obligations', [
+      ['Consent', 'Clear opt-in for marketing emails and tracking cookies.'],
+      ['Access and deletion', 'Answer customer requests within 30 days.'],
+      ['Breach notice', 'Tell the regulator and affected customers within 72 hours.'],
+    ]),
+    timeline('Our compliance plan', [
+      ['April', 'Map every system that holds customer data'],
+      ['May', 'Update consent forms and the privacy notice'],
+      ['June', 'Train staff and rehearse the breach response plan'],
+    ]),
+    bullets('Risks if we do nothing', [
+      'Fines of up to 4% of yearly revenue',
+      'Contracts with large customers put at risk',
+      'Lasting damage to customer trust',
+    ]),
+    closing('Decisions needed', 'Approve a data protection lead role and a $150K compliance budget'),
+  ]),
+  deck('hotel-hospitality', 'sales', [
+    cover('Corporate Partnerships', 'The Harbourside Hotel', 'Meetings, events and stays for your company'),
+    columns('What we offer', [
+      ['Meeting rooms', 'Eight flexible rooms for 10 to 300 guests, all with daylight.'],
+      ['Stays', '212 rooms and suites with fast Wi-Fi and quiet work spaces.'],
+      ['Dining', 'A rooftop restaurant and custom menus for events.'],
+    ]),
+    stats('Why companies choose us', [
+      ['5 min', 'Walk from the central station'],
+      ['4.8/5', 'Guest rating on booking sites'],
+      ['96%', 'Corporate clients who book again'],
+    ]),
+    comparison(
+      'Partnership packages',
+      ['Business', '15% off room rates, free breakfast and late check-out.'],
+      ['Business Plus', '20% off rooms and meetings, a dedicated planner and airport transfers.'],
+    ),
+    quote(
+      'The team took care of every detail of our conference, so we could focus on our guests.',
+      'Laura Kim, Events Manager, Apex Consulting',
+    ),
+    closing('Let\'s plan your next event', 'Our sales team will prepare a proposal tailored to you'),
+  ]),
+]);
+
+export const sampleDecks: SampleDeck[] = [
+  ...business,
+  ...startup,
+  ...marketing,
+  ...education,
+  ...science,
+  ...creative,
+  ...events,
+  ...community,
+  ...industry,
+];
