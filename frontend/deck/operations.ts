@@ -70,8 +70,10 @@ function insertSlides(deck: Deck, at: number, given: Slide[]): Deck {
   const room = MAX_SLIDES - count;
   if (room <= 0 || given.length === 0) return deck;
   // A slide whose id is already taken would be dropped when the deck is next loaded: it gets a fresh id.
-  const taken = new Set(deck.slides.map((s) => s.id));
-  const inserted = given.slice(0, room).map((slide) => {
+  const batch = given.slice(0, room);
+  const wanted = new Set(batch.map((slide) => slide.id));
+  const taken = new Set(deck.slides.filter((slide) => wanted.has(slide.id)).map((slide) => slide.id));
+  const inserted = batch.map((slide) => {
     const id = taken.has(slide.id) ? freshId(taken, newSlideId) : slide.id;
     taken.add(id);
     return id === slide.id ? slide : { ...slide, id };
@@ -106,11 +108,20 @@ function moveSlides(deck: Deck, ids: string[], to: number): Deck {
   return { ...deck, slides: [...rest.slice(0, at), ...block, ...rest.slice(at)] };
 }
 
+/** The ids among `given` that some element of the deck already has (only those are kept: decks are large, batches small). */
+function usedElementIds(deck: Deck, given: Element[]): Set<string> {
+  const wanted = new Set(given.map((element) => element.id));
+  const used = new Set<string>();
+  for (const slide of deck.slides) {
+    for (const element of elementsOf(slide)) if (wanted.has(element.id)) used.add(element.id);
+  }
+  return used;
+}
+
 function addElements(deck: Deck, slideId: string, given: Element[]): Deck {
   if (!deck.slides.some((s) => s.id === slideId)) return deck;
   // Element ids already in use would make later patches and selections ambiguous: fresh ids instead.
-  const taken = new Set<string>();
-  for (const slide of deck.slides) for (const element of elementsOf(slide)) taken.add(element.id);
+  const taken = usedElementIds(deck, given);
   return withSlide(deck, slideId, (slide) => {
     const existing = elementsOf(slide);
     const room = MAX_ELEMENTS - existing.length;
