@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { sampleDecks, type SampleSlide } from './sampleDecks';
+import { sampleDecks } from './sampleDecks';
+
+type AnySlide = { layout: string } & Record<string, unknown>;
 
 // The topic table: group, then each deck id with its purpose, in catalog order.
 const topicTable: [string, string][] = [
@@ -62,25 +64,33 @@ type FieldRule =
   | { kind: 'text'; max: number }
   | { kind: 'null' }
   | { kind: 'texts'; min: number; max: number; each: number }
-  | { kind: 'records'; min: number; max: number; keys: Record<string, number> }
+  | { kind: 'records'; min: number; max: number; keys: Record<string, number>; empty?: string[] }
   | { kind: 'record'; keys: Record<string, number> };
 
 const text: FieldRule = { kind: 'text', max: 4000 };
 const texts = (min: number, max: number): FieldRule => ({ kind: 'texts', min, max, each: 1000 });
-const records = (min: number, max: number, keys: Record<string, number>): FieldRule => ({ kind: 'records', min, max, keys });
+const records = (min: number, max: number, keys: Record<string, number>, empty?: string[]): FieldRule => ({
+  kind: 'records',
+  min,
+  max,
+  keys,
+  empty,
+});
 const column = { heading: 400, body: 2000 };
+// Column records carry the deck model's bullets field, but sample columns never fill it.
+const columnList = (min: number, max: number) => records(min, max, column, ['bullets']);
 
 // Each sample layout with exactly the fields its slides carry, item counts and character limits.
 const layoutShapes: Record<string, Record<string, FieldRule>> = {
   cover: { eyebrow: text, title: text, subtitle: text },
   agenda: { title: text, bullets: texts(5, 5) },
   bullets: { title: text, subtitle: { kind: 'null' }, bullets: texts(2, 4) },
-  columns: { title: text, columns: records(2, 4, column) },
+  columns: { title: text, columns: columnList(2, 4) },
   stats: { title: text, stats: records(2, 4, { value: 60, label: 400 }) },
   timeline: { title: text, steps: records(3, 5, { label: 400, detail: 1000 }) },
   quote: { quote: { kind: 'record', keys: { text: 2000, attribution: 400 } } },
   statement: { title: text, body: text },
-  comparison: { title: text, columns: records(2, 2, column) },
+  comparison: { title: text, columns: columnList(2, 2) },
   section: { eyebrow: text, title: text, subtitle: text },
   closing: { title: text, subtitle: text },
 };
@@ -99,12 +109,12 @@ function textFaults(where: string, value: unknown, max: number): string[] {
   return faults;
 }
 
-function recordFaults(where: string, value: unknown, keys: Record<string, number>): string[] {
+function recordFaults(where: string, value: unknown, keys: Record<string, number>, empty: string[] = []): string[] {
   if (typeof value !== 'object' || value === null || Array.isArray(value)) return [`${where}: not a record`];
-  const faults = sameKeys(where, value, Object.keys(keys));
-  for (const [key, max] of Object.entries(keys)) {
-    faults.push(...textFaults(`${where}.${key}`, (value as Record<string, unknown>)[key], max));
-  }
+  const record = value as Record<string, unknown>;
+  const faults = sameKeys(where, record, [...Object.keys(keys), ...empty]);
+  for (const [key, max] of Object.entries(keys)) faults.push(...textFaults(`${where}.${key}`, record[key], max));
+  for (const key of empty) if (record[key] !== null) faults.push(`${where}.${key}: not null`);
   return faults;
 }
 
@@ -119,12 +129,12 @@ function countFaults(where: string, value: unknown, min: number, max: number): s
   return value.length < min || value.length > max ? [`${where}: ${value.length} items, not ${min} to ${max}`] : [];
 }
 
-function slideFaults(slide: SampleSlide): string[] {
+function slideFaults(slide: AnySlide): string[] {
   const shape = layoutShapes[slide.layout];
   if (!shape) return [`layout ${slide.layout} is not a sample layout`];
   const faults = sameKeys(slide.layout, slide, ['layout', ...Object.keys(shape)]);
   for (const [field, rule] of Object.entries(shape)) {
-    const value = (slide as unknown as Record<string, unknown>)[field];
+    const value = slide[field];
     const where = `${slide.layout}.${field}`;
     switch (rule.kind) {
       case 'text':
@@ -139,7 +149,7 @@ function slideFaults(slide: SampleSlide): string[] {
         break;
       case 'records':
         faults.push(...countFaults(where, value, rule.min, rule.max));
-        if (Array.isArray(value)) value.forEach((v, i) => faults.push(...recordFaults(`${where}[${i}]`, v, rule.keys)));
+        if (Array.isArray(value)) value.forEach((v, i) => faults.push(...recordFaults(`${where}[${i}]`, v, rule.keys, rule.empty)));
         break;
       case 'record':
         faults.push(...recordFaults(where, value, rule.keys));
@@ -151,19 +161,24 @@ function slideFaults(slide: SampleSlide): string[] {
 
 describe('the sample deck checker', () => {
   const long = 'a'.repeat(61);
-  it.each<[string, SampleSlide, string]>([
+  it.each<[string, AnySlide, string]>([
     ['an unknown layout', { layout: 'free', title: 'Hello' }, 'not a sample layout'],
-    ['a slide id', { layout: 'closing', title: 'Thanks', subtitle: 'Questions', id: 's1' } as SampleSlide, 'fields'],
+    ['a slide id', { layout: 'closing', title: 'Thanks', subtitle: 'Questions', id: 's1' }, 'fields'],
     ['a blank title', { layout: 'closing', title: '  ', subtitle: 'Questions' }, 'closing.title: empty'],
     ['a bullets subtitle', { layout: 'bullets', title: 'Why', subtitle: 'More', bullets: ['a', 'b'] }, 'not null'],
     ['four agenda items', { layout: 'agenda', title: 'Plan', bullets: ['a', 'b', 'c', 'd'] }, '4 items'],
     ['three comparison sides', {
       layout: 'comparison',
       title: 'Options',
-      columns: [1, 2, 3].map((n) => ({ heading: `H${n}`, body: 'Body' })),
+      columns: [1, 2, 3].map((n) => ({ heading: `H${n}`, body: 'Body', bullets: null })),
     }, '3 items'],
+    ['column bullets', {
+      layout: 'columns',
+      title: 'Parts',
+      columns: [1, 2].map((n) => ({ heading: `H${n}`, body: 'Body', bullets: ['x'] })),
+    }, 'columns[0].bullets: not null'],
     ['an overlong figure', { layout: 'stats', title: 'Figures', stats: [{ value: long, label: 'x' }, { value: '1', label: 'y' }] }, 'over 60'],
-    ['a quote without attribution', { layout: 'quote', quote: { text: 'Words' } as SampleSlide['quote'] }, 'not a text'],
+    ['a quote without attribution', { layout: 'quote', quote: { text: 'Words' } }, 'not a text'],
     ['filler text', { layout: 'statement', title: 'Lorem ipsum', body: 'Body' }, 'placeholder'],
   ])('rejects %s', (_name, slide, fault) => {
     expect(slideFaults(slide).join('\n')).toContain(fault);
@@ -181,7 +196,7 @@ describe('sample decks', () => {
     expect(layouts).toHaveLength(6);
     expect(layouts[0]).toBe('cover');
     expect(layouts[5]).toBe(id === 'marketing-plan' ? 'stats' : 'closing');
-    expect(d.sample.flatMap(slideFaults)).toEqual([]);
+    expect(d.sample.flatMap((s) => slideFaults({ ...s }))).toEqual([]);
   });
 
   it('show figures with digits in every stat', () => {

@@ -1,6 +1,8 @@
 // The six starter slides of every presentation topic that templates are tagged with.
 // Builders keep each layout to the fields its sample shape allows.
 
+import type { DeckPurpose, Slide, StructuredLayout } from '../../deck/types';
+
 export type SampleDeckGroup =
   | 'business'
   | 'startup'
@@ -12,33 +14,13 @@ export type SampleDeckGroup =
   | 'community'
   | 'industry';
 
-export type SampleDeckPurpose =
-  | 'marketing'
-  | 'strategy'
-  | 'project'
-  | 'sales'
-  | 'report'
-  | 'pitch'
-  | 'education'
-  | 'general';
-
-export interface SampleSlide {
-  layout: string;
-  eyebrow?: string;
-  title?: string;
-  subtitle?: string | null;
-  body?: string;
-  bullets?: string[];
-  columns?: { heading: string; body: string }[];
-  stats?: { value: string; label: string }[];
-  steps?: { label: string; detail: string }[];
-  quote?: { text: string; attribution: string };
-}
+/** A structured slide as the catalog hands it out before it gets an id. */
+export type SampleSlide = Omit<Slide, 'id' | 'layout'> & { layout: StructuredLayout };
 
 export interface SampleDeck {
   id: string;
   group: SampleDeckGroup;
-  purpose: SampleDeckPurpose;
+  purpose: DeckPurpose;
   sample: SampleSlide[];
 }
 
@@ -60,7 +42,7 @@ const bullets = (title: string, items: string[]): SampleSlide => ({
 const columns = (title: string, cols: Pair[]): SampleSlide => ({
   layout: 'columns',
   title,
-  columns: cols.map(([heading, body]) => ({ heading, body })),
+  columns: cols.map(([heading, body]) => ({ heading, body, bullets: null })),
 });
 const stats = (title: string, figures: Pair[]): SampleSlide => ({
   layout: 'stats',
@@ -77,7 +59,7 @@ const statement = (title: string, body: string): SampleSlide => ({ layout: 'stat
 const comparison = (title: string, left: Pair, right: Pair): SampleSlide => ({
   layout: 'comparison',
   title,
-  columns: [left, right].map(([heading, body]) => ({ heading, body })),
+  columns: [left, right].map(([heading, body]) => ({ heading, body, bullets: null })),
 });
 const section = (eyebrow: string, title: string, subtitle: string): SampleSlide => ({
   layout: 'section',
@@ -87,7 +69,7 @@ const section = (eyebrow: string, title: string, subtitle: string): SampleSlide 
 });
 const closing = (title: string, subtitle: string): SampleSlide => ({ layout: 'closing', title, subtitle });
 
-const deck = (id: string, purpose: SampleDeckPurpose, sample: SampleSlide[]) => ({ id, purpose, sample });
+const deck = (id: string, purpose: DeckPurpose, sample: SampleSlide[]) => ({ id, purpose, sample });
 
 const inGroup = (group: SampleDeckGroup, decks: ReturnType<typeof deck>[]): SampleDeck[] =>
   decks.map((d) => ({ id: d.id, group, purpose: d.purpose, sample: d.sample }));
@@ -310,7 +292,7 @@ const business = inGroup('business', [
       ['$3.6M', 'Expected annual savings'],
       ['8.5x', 'Return in the first year'],
     ]),
-    closing('Next steps', 'A two-hour workshop with your logistics team to confirm the scope'),
+    closing('How we would start', 'A two-hour workshop with your logistics team to confirm the scope'),
   ]),
   deck('case-study', 'sales', [
     cover('Customer Case Study', 'How Brightline Clinics halved missed appointments', 'From paper reminders to automated patient messages'),
@@ -368,7 +350,7 @@ const startup = inGroup('startup', [
       ['21 months', 'Runway at the current burn rate'],
       ['38', 'Team members'],
     ]),
-    bullets('Highlights', [
+    bullets('Highlights of the month', [
       'Signed our largest customer to date, a 2,000-seat retail chain',
       'Shipped the mobile app; 40% of active users tried it in the first week',
       'Hired a VP of Sales with fifteen years in enterprise software',
@@ -961,7 +943,7 @@ const education = inGroup('education', [
       'Why did reforms such as the Factory Acts take so long?',
       'Which changes from this period still shape our lives today?',
     ]),
-    closing('Homework', 'Write one page as a mill worker describing a day in 1820'),
+    closing('Your task for next lesson', 'Write one page as a mill worker describing a day in 1820'),
   ]),
 ]);
 
@@ -1001,7 +983,7 @@ const science = inGroup('science', [
       ['React', 'Add hydrogen peroxide and collect the oxygen released for two minutes'],
       ['Repeat', 'Test at six temperatures, with three trials each'],
     ]),
-    stats('Results', [
+    stats('Measurements', [
       ['37°C', 'Temperature with the fastest reaction'],
       ['18 ml', 'Oxygen collected at 37°C'],
       ['2 ml', 'Oxygen collected at 60°C'],
@@ -1260,7 +1242,7 @@ const creative = inGroup('creative', [
       ['41', 'Concerts in the last year'],
       ['180K', 'Monthly listeners'],
     ]),
-    timeline('Highlights', [
+    timeline('Career highlights', [
       ['2024', 'First single released independently'],
       ['2025', 'Debut album Salt Water'],
       ['2026', 'European tour and two summer festival slots'],
@@ -1287,7 +1269,7 @@ const creative = inGroup('creative', [
       ['32', 'Shooting days on location'],
       ['2027', 'Planned festival premiere'],
     ]),
-    bullets('The team', [
+    bullets('Key creatives attached', [
       'Director Ana Kowalski, whose debut won audience awards at two festivals',
       'Cinematographer Leo Marin, known for his natural-light coastal documentaries',
       'Producer Harbour Lights Films, with a Norwegian co-producer',
@@ -1455,7 +1437,7 @@ const events = inGroup('events', [
       'A speaker cancels: two internal leaders are ready to step in',
       'Low sign-ups: a reminder campaign goes out four weeks before',
     ]),
-    closing('Next step', 'Leadership approves the budget this Friday'),
+    closing('Decision needed this week', 'Leadership approves the budget this Friday'),
   ]),
   deck('conference-talk', 'general', [
     cover('Conference Talk', 'Small teams, big products', 'Lessons from shipping with five engineers'),
@@ -1713,7 +1695,7 @@ const community = inGroup('community', [
   deck('volunteer-recruitment', 'marketing', [
     cover('Volunteers Wanted', 'Give two hours, change someone\'s week', 'Join the Eastside Community Kitchen'),
     statement(
-      'What we do',
+      'What the kitchen does',
       'Every week our kitchen cooks 900 hot meals from surplus food and shares them with neighbours who need them, no questions asked.',
     ),
     columns('Roles we need', [
@@ -1743,7 +1725,7 @@ const industry = inGroup('industry', [
       ['186 m²', 'Living space'],
       ['$685,000', 'Asking price'],
     ]),
-    columns('Highlights', [
+    columns('Inside the home', [
       ['Open-plan living', 'A kitchen and dining space that opens onto the garden.'],
       ['Private garden', 'A south-facing lawn with a fruit tree and a terrace.'],
       ['Energy efficient', 'Solar panels and new insulation keep bills low.'],
@@ -1762,7 +1744,7 @@ const industry = inGroup('industry', [
   deck('restaurant-menu-launch', 'marketing', [
     cover('New Menu Launch', 'Spring at Olive & Ash', 'Seasonal dishes from our wood-fired kitchen'),
     statement(
-      'The idea',
+      'The thinking behind the menu',
       'Our spring menu is built around what local farms pick each week: young greens, wild garlic, asparagus and the first strawberries, all cooked over an open fire.',
     ),
     columns('Chef\'s highlights', [
@@ -1770,7 +1752,7 @@ const industry = inGroup('industry', [
       ['Wood-fired lamb', 'Slow-cooked shoulder with wild garlic and white beans.'],
       ['Strawberry pavlova', 'Crisp meringue, local berries and basil cream.'],
     ]),
-    timeline('Launch plan', [
+    timeline('How we will launch it', [
       ['Week 1', 'Tasting evening for regulars and the local press'],
       ['Week 2', 'The menu goes live with a spring tasting set'],
       ['Weeks 3-6', 'Weekly farm-to-table stories on social media'],
@@ -1851,11 +1833,11 @@ const industry = inGroup('industry', [
       'Submit expenses in the finance app by the 25th of each month',
       'Questions? Ask your buddy or the people team in chat',
     ]),
-    closing('We are glad you are here', 'Your buddy will meet you at reception at 9:30'),
+    closing('Welcome aboard', 'Your buddy will meet you at reception at 9:30'),
   ]),
   deck('recruitment-employer-brand', 'marketing', [
-    cover('Careers at Northwind', 'Build the future of clean transport with us', 'Why people join, stay and grow here'),
-    stats('Life at Northwind', [
+    cover('Careers at Voltline', 'Build the future of clean transport with us', 'Why people join, stay and grow here'),
+    stats('Life at Voltline', [
       ['420', 'People in six countries'],
       ['4.6/5', 'Employee rating on review sites'],
       ['88%', 'Would recommend us to a friend'],
@@ -1878,7 +1860,7 @@ const industry = inGroup('industry', [
   ]),
   deck('retail-merchandising', 'strategy', [
     cover('Merchandising Strategy', 'Making every square metre count', 'Store layout and range plan for the autumn season'),
-    stats('Where we are', [
+    stats('Where our stores stand', [
       ['$410', 'Yearly sales per square metre'],
       ['22%', 'Of floor space given to slow-moving lines'],
       ['3.1', 'Items in the average basket'],
@@ -1999,7 +1981,7 @@ const industry = inGroup('industry', [
   ]),
   deck('hotel-hospitality', 'sales', [
     cover('Corporate Partnerships', 'The Harbourside Hotel', 'Meetings, events and stays for your company'),
-    columns('What we offer', [
+    columns('Everything under one roof', [
       ['Meeting rooms', 'Eight flexible rooms for 10 to 300 guests, all with daylight.'],
       ['Stays', '212 rooms and suites with fast Wi-Fi and quiet work spaces.'],
       ['Dining', 'A rooftop restaurant and custom menus for events.'],
