@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Mock } from 'vitest';
 import { createDraftAutosave, draftInputOf } from './autosave';
 import type { DraftInput } from './autosave';
 import { createDocumentStore } from './store';
@@ -34,9 +35,9 @@ function deferred() {
 let store: DocumentStore;
 let calls: string[];
 let saved: DraftInput[];
-let log: ReturnType<typeof vi.fn>;
-let saveDraft: ReturnType<typeof vi.fn>;
-let deleteDraftCall: ReturnType<typeof vi.fn>;
+let log: Mock<(...values: unknown[]) => void>;
+let saveDraft: Mock<(input: DraftInput) => Promise<unknown>>;
+let deleteDraftCall: Mock<(id: string) => Promise<unknown>>;
 let autosave: ReturnType<typeof createDraftAutosave>;
 let stop: () => void;
 
@@ -45,7 +46,7 @@ beforeEach(() => {
   store = createDocumentStore();
   calls = [];
   saved = [];
-  log = vi.fn();
+  log = vi.fn<(...values: unknown[]) => void>();
   saveDraft = vi.fn(async (input: DraftInput) => {
     calls.push('save');
     saved.push(input);
