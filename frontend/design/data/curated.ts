@@ -1,0 +1,152 @@
+// The hand-made templates, in catalog order.
+import type { CuratedTemplate } from '../sourceTables';
+
+export const curatedTemplates: readonly CuratedTemplate[] = [
+  {
+    id: 'sunlit', family: 'nature', name: 'Sunlit',
+    tags: ['restaurant-menu-launch', 'hotel-hospitality', 'travel-itinerary', 'wedding', 'brand-guidelines', 'marketing-plan', 'portfolio', 'event-plan', 'fitness-program'],
+    fonts: ['Fraunces', 'Inter'],
+    tokens: { bg: '#F4EEE5', fg: '#2A2420', muted: '#5E544B', accent: '#C8643B', accentText: '#9C4521', accent2: '#8FA58C', surface: '#EAE1D3', sectionBg: '#2A2420', sectionFg: '#F4EEE5', font: 'book-serif', weight: 400, tracking: -0.02 },
+  },
+  {
+    id: 'folio', family: 'academic', name: 'Folio',
+    tags: ['book-report', 'lecture', 'study-guide', 'thesis-defense', 'research-findings', 'history-lesson', 'language-lesson', 'annual-report', 'legal-briefing'],
+    fonts: ['Anton', 'Source Serif 4', 'IBM Plex Mono'],
+    tokens: { bg: '#ECE7DC', fg: '#163A30', muted: '#3F544C', accent: '#163A30', accentText: '#163A30', accent2: '#B8A47A', surface: '#E2DBCB', sectionBg: '#163A30', sectionFg: '#ECE7DC', font: 'condensed', weight: 400, tracking: 0, caps: true },
+  },
+  {
+    id: 'greenhouse', family: 'nature', name: 'Greenhouse',
+    tags: ['brand-guidelines', 'climate-sustainability', 'nonprofit-impact', 'marketing-plan', 'product-launch', 'restaurant-menu-launch', 'fitness-program', 'public-health', 'volunteer-recruitment'],
+    fonts: ['Fraunces', 'Instrument Sans'],
+    tokens: { bg: '#F1ECDF', fg: '#1F3D30', muted: '#4A5A50', accent: '#EBA9A7', accentText: '#1F3D30', accent2: '#1F3D30', surface: '#E7DFCC', sectionBg: '#1F3D30', sectionFg: '#F1ECDF', font: 'book-serif', weight: 800, tracking: -0.025 },
+  },
+  {
+    id: 'gazette', family: 'editorial', name: 'Gazette',
+    tags: ['history-lesson', 'campaign-report', 'book-report', 'research-findings', 'case-study', 'annual-report', 'content-calendar', 'social-media-strategy', 'lecture'],
+    fonts: ['Playfair Display', 'Libre Baskerville'],
+    tokens: { bg: '#F2EFE6', fg: '#1A1A1A', muted: '#4A4740', accent: '#A3271C', accentText: '#A3271C', accent2: '#1A1A1A', surface: '#E8E3D6', sectionBg: '#1A1A1A', sectionFg: '#F2EFE6', font: 'didone', weight: 800, tracking: -0.01 },
+  },
+  {
+    id: 'horizon', family: 'tech', name: 'Horizon',
+    tags: ['ai-ml-overview', 'tech-talk', 'saas-product', 'product-roadmap', 'demo-day', 'cybersecurity-briefing', 'data-analysis', 'pitch-deck', 'conference-talk'],
+    fonts: ['Space Grotesk', 'JetBrains Mono'],
+    tokens: { bg: '#05060A', fg: '#F2F4FA', muted: '#A7AEC2', accent: '#9DB8FF', accentText: '#B9CCFF', accent2: '#4C6FFF', surface: '#11141D', sectionBg: '#05060A', sectionFg: '#F2F4FA', font: 'grotesk', weight: 300, tracking: 0.12, caps: true },
+  },
+  {
+    id: 'cobalt', family: 'corporate', name: 'Cobalt',
+    tags: ['art-exhibition', 'portfolio', 'brand-guidelines', 'architecture-proposal', 'consulting-proposal', 'conference-talk', 'sales-deck', 'photography-showcase', 'campaign-report'],
+    fonts: ['Archivo Expanded', 'IBM Plex Mono'],
+    tokens: { bg: '#EEEDE8', fg: '#111111', muted: '#45454A', accent: '#1B3FD8', accentText: '#1B3FD8', accent2: '#111111', surface: '#E2E1DB', sectionBg: '#1B3FD8', sectionFg: '#FFFFFF', font: 'heavy', weight: 900, tracking: -0.03, caps: true },
+  },
+  {
+    id: 'overprint', family: 'retro', name: 'Overprint',
+    tags: ['music-artist-epk', 'event-plan', 'fashion-lookbook', 'social-media-strategy', 'film-pitch', 'game-pitch', 'birthday', 'campaign-report', 'art-exhibition'],
+    fonts: ['Abril Fatface', 'Space Mono'],
+    tokens: { bg: '#F4F0E6', fg: '#2F49D1', muted: '#3A4794', accent: '#FF4F7B', accentText: '#C2184A', accent2: '#2F49D1', surface: '#ECE5D6', sectionBg: '#FF4F7B', sectionFg: '#1C2777', font: 'didone', weight: 400, tracking: 0, caps: true },
+  },
+  {
+    id: 'grid', family: 'minimal', name: 'Grid',
+    tags: ['annual-report', 'quarterly-review', 'board-meeting', 'consulting-proposal', 'data-analysis', 'finance-budget', 'investor-update', 'market-analysis', 'team-building', 'architecture-proposal'],
+    fonts: ['Inter Tight'],
+    tokens: { bg: '#FFFFFF', fg: '#111111', muted: '#4D4D4D', accent: '#E3241B', accentText: '#C81E16', accent2: '#111111', surface: '#F2F2F2', sectionBg: '#E3241B', sectionFg: '#FFFFFF', font: 'grotesk', weight: 800, tracking: -0.04 },
+    swap: { 4: { from: 'team-building', index: 0 } },
+  },
+  {
+    id: 'noir', family: 'elegant', name: 'Noir',
+    tags: ['film-pitch', 'photography-showcase', 'fashion-lookbook', 'music-artist-epk', 'memorial-tribute', 'award-ceremony', 'portfolio'],
+    fonts: ['Bebas Neue', 'Cormorant Garamond'],
+    tokens: { bg: '#0B0B0B', fg: '#F1EDE4', muted: '#B5AFA3', accent: '#D9A441', accentText: '#E0B25A', accent2: '#F1EDE4', surface: '#1A1A1A', sectionBg: '#0B0B0B', sectionFg: '#F1EDE4', font: 'condensed', weight: 400, tracking: 0.04, caps: true },
+  },
+  {
+    id: 'blueprint', family: 'tech', name: 'Blueprint',
+    tags: ['engineering-design-review', 'project-kickoff', 'project-status', 'product-roadmap', 'tech-talk', 'lab-report', 'architecture-proposal', 'logistics-ops', 'okr-planning'],
+    fonts: ['IBM Plex Sans Condensed', 'IBM Plex Mono'],
+    tokens: { bg: '#0F2A4A', fg: '#EAF4FF', muted: '#A9C3DE', accent: '#7FD3FF', accentText: '#9FDEFF', accent2: '#EAF4FF', surface: '#16375E', sectionBg: '#0B1F38', sectionFg: '#EAF4FF', font: 'condensed', weight: 600, tracking: 0.02, caps: true },
+  },
+  {
+    id: 'field-notes', family: 'handmade', name: 'Field Notes',
+    tags: ['climate-sustainability', 'research-findings', 'travel-itinerary', 'lab-report', 'science-fair', 'nonprofit-impact', 'study-guide', 'book-report'],
+    fonts: ['Cormorant Garamond', 'Instrument Sans'],
+    tokens: { bg: '#F3F1E8', fg: '#2F3B2A', muted: '#56604F', accent: '#B5683F', accentText: '#8F4C27', accent2: '#8C9C7C', surface: '#E4E8D9', sectionBg: '#2F3B2A', sectionFg: '#F3F1E8', font: 'old-style', weight: 500, tracking: -0.01, italic: true },
+  },
+  {
+    id: 'launchpad', family: 'tech', name: 'Launchpad',
+    tags: ['pitch-deck', 'demo-day', 'accelerator-application', 'investor-update', 'product-launch', 'saas-product', 'market-analysis', 'business-plan'],
+    fonts: ['Syne', 'Inter'],
+    tokens: { bg: '#F4F1FF', fg: '#1B0F3B', muted: '#4B3F6B', accent: '#FF6A3D', accentText: '#C2410C', accent2: '#7B4DFF', surface: '#FFFFFF', sectionBg: '#1B0F3B', sectionFg: '#FFFFFF', font: 'geometric', weight: 800, tracking: -0.03 },
+  },
+  {
+    id: 'terracotta', family: 'nature', name: 'Terracotta',
+    tags: ['travel-itinerary', 'restaurant-menu-launch', 'hotel-hospitality', 'real-estate-listing', 'wedding', 'event-plan', 'language-lesson'],
+    fonts: ['DM Serif Display', 'Instrument Sans'],
+    tokens: { bg: '#EFE2CF', fg: '#3B2418', muted: '#6A4C3C', accent: '#B5532E', accentText: '#9A4322', accent2: '#E8B04B', surface: '#E6D4BB', sectionBg: '#B5532E', sectionFg: '#FBF3E8', font: 'display-serif', weight: 400, tracking: -0.01 },
+  },
+  {
+    id: 'atelier', family: 'elegant', name: 'Atelier',
+    tags: ['fashion-lookbook', 'portfolio', 'brand-guidelines', 'photography-showcase', 'art-exhibition', 'retail-merchandising', 'wedding'],
+    fonts: ['Bodoni Moda', 'Manrope'],
+    tokens: { bg: '#FAFAF7', fg: '#0E0E0E', muted: '#555555', accent: '#0E0E0E', accentText: '#0E0E0E', accent2: '#B79A6A', surface: '#EFEDE7', sectionBg: '#0E0E0E', sectionFg: '#FAFAF7', font: 'didone', weight: 500, tracking: -0.02, italic: true },
+  },
+  {
+    id: 'crayon', family: 'playful', name: 'Crayon',
+    tags: ['kids-class', 'lesson-plan', 'birthday', 'science-fair', 'language-lesson', 'study-guide', 'team-building', 'workshop', 'book-report'],
+    fonts: ['Fredoka', 'Caveat'],
+    tokens: { bg: '#FFF4D6', fg: '#2B2A4C', muted: '#4E4C70', accent: '#FF6B4A', accentText: '#C2391A', accent2: '#2F80ED', surface: '#FFFFFF', sectionBg: '#2F80ED', sectionFg: '#FFFFFF', font: 'rounded', weight: 700, tracking: -0.01 },
+  },
+  {
+    id: 'terminal', family: 'tech', name: 'Terminal',
+    tags: ['cybersecurity-briefing', 'tech-talk', 'ai-ml-overview', 'engineering-design-review', 'data-analysis', 'saas-product', 'game-pitch', 'logistics-ops'],
+    fonts: ['JetBrains Mono', 'Space Grotesk'],
+    tokens: { bg: '#0B0F0C', fg: '#D7FFE4', muted: '#8FB89B', accent: '#39FF88', accentText: '#39FF88', accent2: '#FFB020', surface: '#111A14', sectionBg: '#0B0F0C', sectionFg: '#39FF88', font: 'mono', weight: 700, tracking: -0.02 },
+  },
+  {
+    id: 'boardroom', family: 'corporate', name: 'Boardroom',
+    tags: ['quarterly-review', 'annual-report', 'board-meeting', 'business-plan', 'strategy-offsite', 'okr-planning', 'project-status', 'consulting-proposal', 'sales-deck', 'finance-budget', 'investor-update', 'legal-briefing'],
+    fonts: ['Plus Jakarta Sans'],
+    tokens: { bg: '#FFFFFF', fg: '#0E2A47', muted: '#4A5B6E', accent: '#1F9E89', accentText: '#147A69', accent2: '#0E2A47', surface: '#F1F4F7', sectionBg: '#0E2A47', sectionFg: '#FFFFFF', font: 'humanist', weight: 800, tracking: -0.025 },
+  },
+  {
+    id: 'zine', family: 'art', name: 'Zine',
+    tags: ['campaign-report', 'social-media-strategy', 'music-artist-epk', 'art-exhibition', 'event-plan', 'content-calendar', 'volunteer-recruitment', 'portfolio'],
+    fonts: ['Archivo Black', 'Special Elite'],
+    tokens: { bg: '#F1EEE6', fg: '#111111', muted: '#3B3B3B', accent: '#FFE14D', accentText: '#B3261E', accent2: '#E5332A', surface: '#FFFFFF', sectionBg: '#111111', sectionFg: '#FFE14D', font: 'heavy', weight: 900, tracking: -0.02, caps: true },
+  },
+  {
+    id: 'gallery', family: 'minimal', name: 'Gallery',
+    tags: ['photography-showcase', 'portfolio', 'art-exhibition', 'architecture-proposal', 'real-estate-listing', 'fashion-lookbook', 'wedding'],
+    fonts: ['Instrument Serif', 'Inter'],
+    tokens: { bg: '#FFFFFF', fg: '#161616', muted: '#5C5C5C', accent: '#161616', accentText: '#161616', accent2: '#D8D4CC', surface: '#F4F3F0', sectionBg: '#F4F3F0', sectionFg: '#161616', font: 'display-serif', weight: 400, tracking: -0.01 },
+    swap: { 4: { from: 'architecture-proposal', index: 3 } },
+  },
+  {
+    id: 'gilded', family: 'elegant', name: 'Gilded',
+    tags: ['award-ceremony', 'fundraising-gala', 'wedding', 'hotel-hospitality', 'memorial-tribute', 'event-plan', 'annual-report'],
+    fonts: ['Cinzel', 'Cormorant Garamond'],
+    tokens: { bg: '#0D0D0D', fg: '#F3E9D2', muted: '#C2B697', accent: '#C9A45C', accentText: '#D9B872', accent2: '#F3E9D2', surface: '#171512', sectionBg: '#0D0D0D', sectionFg: '#F3E9D2', font: 'old-style', weight: 600, tracking: 0.06, caps: true },
+    swap: { 5: { from: 'fundraising-gala', index: 0 } },
+  },
+  {
+    id: 'emerald-editorial', family: 'editorial', name: 'Emerald Editorial',
+    tags: ['marketing-plan', 'brand-guidelines', 'campaign-report', 'social-media-strategy', 'product-launch', 'content-calendar', 'ecommerce-growth'],
+    fonts: ['Bodoni Moda', 'Manrope'],
+    tokens: { bg: '#3CD896', fg: '#0F1A5C', muted: '#0F1A5C', accent: '#0F1A5C', accentText: '#0F1A5C', accent2: '#F1E9D6', surface: '#F1E9D6', sectionBg: '#0F1A5C', sectionFg: '#3CD896', font: 'didone', weight: 900, tracking: -0.015 },
+  },
+  {
+    id: 'bold-poster', family: 'art', name: 'Bold Poster',
+    tags: ['event-plan', 'conference-talk', 'volunteer-recruitment', 'campaign-report', 'music-artist-epk', 'fundraising-gala', 'team-building'],
+    fonts: ['Shrikhand', 'Libre Baskerville', 'Space Grotesk'],
+    tokens: { bg: '#FFFFFF', fg: '#1C1410', muted: '#1C1410', accent: '#D8000F', accentText: '#D8000F', accent2: '#1C1410', surface: '#F5F2EF', sectionBg: '#D8000F', sectionFg: '#FFFFFF', font: 'slab', weight: 700 },
+  },
+  {
+    id: 'editorial-forest', family: 'editorial', name: 'Editorial Forest',
+    tags: ['nonprofit-impact', 'climate-sustainability', 'annual-report', 'research-findings', 'public-health', 'city-proposal', 'case-study', 'book-report'],
+    fonts: ['Source Serif 4', 'JetBrains Mono'],
+    tokens: { bg: '#EFE7D4', fg: '#1A1A17', muted: '#2E4A2A', accent: '#E89CB1', accentText: '#2E4A2A', accent2: '#2E4A2A', surface: '#E6DCC4', sectionBg: '#2E4A2A', sectionFg: '#EFE7D4', font: 'book-serif', weight: 500, tracking: -0.02 },
+  },
+  {
+    id: 'blue-professional', family: 'corporate', name: 'Blue Professional',
+    tags: ['project-kickoff', 'project-status', 'business-plan', 'strategy-offsite', 'okr-planning', 'consulting-proposal', 'hr-onboarding', 'sales-deck', 'webinar'],
+    fonts: ['Space Grotesk', 'Manrope'],
+    tokens: { bg: '#FDFAE7', fg: '#111111', muted: '#5F5F5F', accent: '#1E2BFA', accentText: '#1E2BFA', accent2: '#1E2BFA', surface: '#F2F0E6', sectionBg: '#1E2BFA', sectionFg: '#FFFFFF', font: 'grotesk', weight: 700, tracking: -0.02 },
+  },
+];
