@@ -200,8 +200,10 @@ describe('sample decks', () => {
   });
 
   it('show figures with digits in every stat', () => {
-    const figures = sampleDecks.flatMap((d) => d.sample.flatMap((s) => s.stats ?? []).map((s) => `${d.id}: ${s.value}`));
-    expect(figures.filter((f) => !/\d/.test(f.slice(f.indexOf(':'))))).toEqual([]);
+    const withoutDigits = sampleDecks.flatMap((d) =>
+      d.sample.flatMap((s) => s.stats ?? []).filter((s) => !/\d/.test(s.value)).map((s) => `${d.id}: ${s.value}`),
+    );
+    expect(withoutDigits).toEqual([]);
   });
 
   it('open every topic with its own cover title', () => {
@@ -216,7 +218,7 @@ describe('sample decks', () => {
       'Growth held while costs came down',
       'Results, drivers and priorities for next quarter',
     ]);
-    expect(figures.title).toBe('The quarter by the numbers');
+    expect([figures.layout, figures.title]).toEqual(['stats', 'The quarter by the numbers']);
     expect(figures.stats).toHaveLength(4);
     expect(figures.stats).toContainEqual({ value: '$4.2M', label: 'Revenue, 108% of target' });
     expect([drivers.layout, drivers.title, drivers.columns?.length]).toEqual(['columns', 'What drove the result', 3]);

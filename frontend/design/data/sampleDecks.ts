@@ -272,7 +272,7 @@ const business = inGroup('business', [
     closing('Support we need', 'A decision on temporary printers and two extra days of data-team time'),
   ]),
   deck('consulting-proposal', 'sales', [
-    cover('Proposal for Northwind Foods', 'Cutting supply chain costs by 12%', 'Our approach, team and investment'),
+    cover('Proposal for Fairfield Foods', 'Cutting supply chain costs by 12%', 'Our approach, team and investment'),
     statement(
       'Your challenge',
       'Freight and warehousing costs have risen 20% in two years while retailers demand ever stricter delivery windows. You need savings that do not put service levels at risk.',
