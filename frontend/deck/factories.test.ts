@@ -178,8 +178,10 @@ describe('element factories', () => {
   });
 
   it('newTextBox', () => {
-    const box = newTextBox('Hi', 10);
+    const box = newTextBox('Hi', { x: 10 });
     expect(box).toMatchObject({ kind: 'text', x: 10, y: 210, w: 600, h: 60 });
+    expect(newTextBox('', { x: 1, y: 2 })).toMatchObject({ x: 1, y: 2 });
+    expect(newTextBox('')).toMatchObject({ x: 180, y: 210 });
     expect(box.text).toMatchObject({ size: 24, autoGrow: true, paragraphs: [{ runs: [{ text: 'Hi' }] }] });
   });
 

@@ -172,11 +172,11 @@ export function textBody(options: TextBodyOptions = {}): TextBody {
   };
 }
 
-export function newTextBox(text: string, x = 180, y = 210): TextElement {
+export function newTextBox(text: string, at: { x?: number; y?: number } = {}): TextElement {
   return {
     id: newElementId(),
-    x,
-    y,
+    x: at.x ?? 180,
+    y: at.y ?? 210,
     w: 600,
     h: 60,
     kind: 'text',
