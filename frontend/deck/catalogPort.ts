@@ -1,12 +1,13 @@
 // The template catalog look-ups that the deck factories need, behind a port so the deck model does
 // not load the catalog data itself. The editor installs the real catalog at start.
-import type { DeckPurpose, Slide, TemplateStyleRecord } from './types';
+import type { DeckPurpose, Slide } from './types';
 
 /** The fields of a catalog template that decks copy. */
 export interface CatalogTemplateRef {
   id: string;
   category: string;
-  style: TemplateStyleRecord;
+  /** Any style record; decks keep a deep copy of it as given. */
+  style: object;
 }
 
 export interface SampleDeckRef {

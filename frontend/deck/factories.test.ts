@@ -24,11 +24,8 @@ import type { Deck, Slide } from './types';
 
 // ---- a small catalog ------------------------------------------------------------------------
 
-const sunlit: CatalogTemplateRef = {
-  id: 'sunlit',
-  category: 'quarterly-review',
-  style: { bg: '#FFFFFF', photos: { ids: ['p1', 'p2'] } },
-};
+const sunlitStyle = { bg: '#FFFFFF', photos: { ids: ['p1', 'p2'] } };
+const sunlit: CatalogTemplateRef = { id: 'sunlit', category: 'quarterly-review', style: sunlitStyle };
 const orphan: CatalogTemplateRef = { id: 'orphan', category: 'no-such-deck', style: { bg: '#000000' } };
 const samples: Slide[] = [
   { id: 't1', layout: 'cover', title: 'Q3 Business Review' },
@@ -80,7 +77,7 @@ describe('decks', () => {
     expect(deck.meta.category).toBe('quarterly-review');
     expect(deck.theme).toEqual({ preset: 'editorial', style: sunlit.style, templateId: 'sunlit' });
     expect(deck.theme.style).not.toBe(sunlit.style);
-    expect((deck.theme.style as { photos: unknown }).photos).not.toBe(sunlit.style.photos);
+    expect((deck.theme.style as { photos: unknown }).photos).not.toBe(sunlitStyle.photos);
     expect(deck.slides.map((s) => s.id)).toEqual([expect.stringMatching(SLIDE_ID), expect.stringMatching(SLIDE_ID)]);
     expect(deck.slides[1].stats).toEqual(samples[1].stats);
   });

@@ -18,6 +18,7 @@ import type {
   Slide,
   TableElement,
   TextBody,
+  TemplateStyleRecord,
   TextElement,
   ThemePreset,
   VideoElement,
@@ -63,6 +64,8 @@ export function duplicateElement<E extends Element>(element: E, offset = 12): E 
   copy.y = element.y + offset;
   return copy;
 }
+
+const styleCopy = (style: object) => deepCopy(style) as TemplateStyleRecord;
 
 // ---- decks ------------------------------------------------------------------------------------
 
@@ -112,7 +115,7 @@ export function deckFromTemplate(
     : [coverSlide(choices.text)];
   return {
     ...base,
-    theme: { preset: 'editorial', style: deepCopy(template.style), templateId: template.id },
+    theme: { preset: 'editorial', style: styleCopy(template.style), templateId: template.id },
     meta: { ...base.meta, category: template.category },
     slides,
   };
@@ -122,7 +125,7 @@ export function deckFromTemplate(
 export function applyTemplate(deck: Deck, templateId: string, catalog: CatalogPort = catalogPort()): Deck {
   const template = catalog.templateById(templateId);
   if (!template) return deck;
-  return { ...deck, theme: { ...deck.theme, style: deepCopy(template.style), templateId: template.id } };
+  return { ...deck, theme: { ...deck.theme, style: styleCopy(template.style), templateId: template.id } };
 }
 
 /** The deck with a plain preset look: the template style and background go, the brand stays. */
