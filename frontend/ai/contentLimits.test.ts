@@ -1,7 +1,8 @@
+import type { InputHTMLAttributes, TextareaHTMLAttributes } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { clampInputValue, contentLimits, limitedInputProps, type TextFieldEvent } from './contentLimits';
 
-const event = (value: string, composing = false): TextFieldEvent => ({ target: { value }, nativeEvent: { isComposing: composing } });
+const event = (value: string, composing = false): TextFieldEvent => ({ currentTarget: { value }, nativeEvent: { isComposing: composing } });
 
 describe('contentLimits', () => {
   it('holds the limits the editor applies', () => {
@@ -15,11 +16,11 @@ describe('contentLimits', () => {
 
 describe('limitedInputProps', () => {
   it('cuts a typed value to exactly the limit and then calls onChange', () => {
-    const onChange = vi.fn((e: TextFieldEvent) => e.target.value);
+    const onChange = vi.fn((e: TextFieldEvent) => e.currentTarget.value);
     const props = limitedInputProps(5, onChange);
     const e = event('abcdefgh');
     props.onChange!(e);
-    expect(e.target.value).toBe('abcde');
+    expect(e.currentTarget.value).toBe('abcde');
     expect(onChange).toHaveReturnedWith('abcde');
   });
 
@@ -28,10 +29,10 @@ describe('limitedInputProps', () => {
     const props = limitedInputProps(3, onChange);
     const composing = event('한국어입니다', true);
     props.onChange!(composing);
-    expect(composing.target.value).toBe('한국어입니다');
+    expect(composing.currentTarget.value).toBe('한국어입니다');
     expect(onChange).toHaveBeenCalledTimes(1);
     props.onCompositionEnd!(composing);
-    expect(composing.target.value).toBe('한국어');
+    expect(composing.currentTarget.value).toBe('한국어');
     expect(onChange).toHaveBeenCalledTimes(2);
   });
 
@@ -44,13 +45,20 @@ describe('limitedInputProps', () => {
   it('cleans lone surrogates and decomposed letters', () => {
     const e = event('e\u0301\ud800');
     limitedInputProps(10).onChange!(e);
-    expect(e.target.value).toBe('é\ufffd');
+    expect(e.currentTarget.value).toBe('é\ufffd');
   });
 
   it('without a limit forwards onChange only', () => {
     const onChange = vi.fn();
     const props = limitedInputProps(undefined, onChange);
     expect(props).toEqual({ onChange });
+  });
+
+  it('fits React inputs and text areas', () => {
+    const input: InputHTMLAttributes<HTMLInputElement> = limitedInputProps(5, (e) => e.currentTarget.value);
+    const area: TextareaHTMLAttributes<HTMLTextAreaElement> = limitedInputProps(5);
+    expect(typeof input.onChange).toBe('function');
+    expect(typeof area.onCompositionEnd).toBe('function');
   });
 
   it('writes the value back only when it changes', () => {

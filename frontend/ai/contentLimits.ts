@@ -56,10 +56,14 @@ export interface ValueHolder {
   value: string;
 }
 
-/** The parts of a change or composition event these handlers read (React's or the DOM's). */
-export interface TextFieldEvent<T extends ValueHolder = ValueHolder> {
-  target: T;
-  nativeEvent?: { isComposing?: boolean };
+/**
+ * What these handlers read of a change or composition event, React's or the
+ * DOM's: the element (currentTarget, which React also sets for composition
+ * events) and whether an input method is composing.
+ */
+export interface TextFieldEvent {
+  currentTarget: ValueHolder;
+  nativeEvent?: object;
   isComposing?: boolean;
 }
 
@@ -72,31 +76,33 @@ export function clampInputValue(element: ValueHolder, limit: number): boolean {
 }
 
 function isComposing(event: TextFieldEvent): boolean {
-  return event.nativeEvent?.isComposing === true || event.isComposing === true;
+  const native = event.nativeEvent as { isComposing?: unknown } | undefined;
+  return native?.isComposing === true || event.isComposing === true;
 }
 
 export interface LimitedInputHandlers<E extends TextFieldEvent> {
   onChange?: (event: E) => void;
-  onCompositionEnd?: (event: E) => void;
+  onCompositionEnd?: (event: TextFieldEvent) => void;
 }
 
 /**
  * Handlers that keep a field within `limit` user-perceived characters. While
  * an input method composes, the value is left alone (cutting would break
- * the composition) and cut once the composition ends.
+ * the composition) and cut once the composition ends; onChange then hears
+ * of the cut through the composition event.
  */
-export function limitedInputProps<E extends TextFieldEvent>(
+export function limitedInputProps<E extends TextFieldEvent = TextFieldEvent>(
   limit?: number | null,
   onChange?: (event: E) => void,
 ): LimitedInputHandlers<E> {
   if (limit == null) return { onChange };
   return {
     onChange: (event) => {
-      if (!isComposing(event)) clampInputValue(event.target, limit);
+      if (!isComposing(event)) clampInputValue(event.currentTarget, limit);
       onChange?.(event);
     },
     onCompositionEnd: (event) => {
-      if (clampInputValue(event.target, limit)) onChange?.(event);
+      if (clampInputValue(event.currentTarget, limit)) onChange?.(event as E);
     },
   };
 }
