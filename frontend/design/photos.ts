@@ -32,15 +32,15 @@ export const photoBucketBase: string =
 const localIdForm = /^photo-[0-9]{9,16}-[0-9a-f]{6,20}$/;
 const bucketPrefix = 'gcs-';
 
-export function isLocalPhotoId(id: unknown): id is string {
+export function isLocalPhotoId(id: unknown): boolean {
   return typeof id === 'string' && localIdForm.test(id);
 }
 
-export function isBucketPhotoId(id: unknown): id is string {
+export function isBucketPhotoId(id: unknown): boolean {
   return typeof id === 'string' && id.startsWith(bucketPrefix) && localIdForm.test(id.slice(bucketPrefix.length));
 }
 
-export function isPhotoId(id: unknown): id is string {
+export function isPhotoId(id: unknown): boolean {
   return isLocalPhotoId(id) || isBucketPhotoId(id);
 }
 

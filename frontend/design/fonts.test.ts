@@ -1,0 +1,122 @@
+import { describe, expect, it } from 'vitest';
+import postcss from 'postcss';
+import { fallbackStacks, fontRegistry, fontStackFor, fontStylesheetUrl, fontStylesheetUrls, scriptOfText } from './fonts';
+
+describe('font registry', () => {
+  it('holds 220 families in the five classes with the stated counts', () => {
+    const counts: Record<string, number> = {};
+    for (const entry of fontRegistry.values()) counts[entry.fontClass] = (counts[entry.fontClass] ?? 0) + 1;
+    expect(fontRegistry.size).toBe(220);
+    expect(counts).toEqual({ sans: 112, serif: 59, mono: 12, hand: 29, script: 8 });
+  });
+
+  it('keeps registry order within a class', () => {
+    const sans = [...fontRegistry].filter(([, e]) => e.fontClass === 'sans').map(([name]) => name);
+    const script = [...fontRegistry].filter(([, e]) => e.fontClass === 'script').map(([name]) => name);
+    expect(sans.slice(0, 4)).toEqual(['Inter', 'Inter Tight', 'Archivo', 'Archivo Black']);
+    expect(sans.at(-1)).toBe('Bungee Shade');
+    expect(script).toEqual(['Great Vibes', 'Ma Shan Zheng', 'Pacifico', 'Sacramento', 'Parisienne', 'Allura', 'Alex Brush', 'Dancing Script']);
+  });
+
+  it('gives Inter no spec and every other family a well-formed one', () => {
+    expect(fontRegistry.get('Inter')!.spec).toBeNull();
+    const axisList = /^[a-z]+(,[a-z]+)*@[0-9.,;]+$/;
+    for (const [name, { spec }] of fontRegistry) {
+      if (name === 'Inter') continue;
+      const [family, axes] = spec!.split(':');
+      expect(family, name).toBe(name.replaceAll(' ', '+'));
+      if (axes !== undefined) expect(axes, name).toMatch(axisList);
+    }
+  });
+
+  it.each([
+    ['Inter Tight', 'Inter+Tight:wght@400..900'],
+    ['Archivo', 'Archivo:wdth,wght@62..125,400..900'],
+    ['Cormorant Garamond', 'Cormorant+Garamond:ital,wght@0,400..700;1,400..700'],
+    ['Anton', 'Anton'],
+  ])('%s has the spec %s', (family, spec) => {
+    expect(fontRegistry.get(family)!.spec).toBe(spec);
+  });
+});
+
+describe('fontStackFor', () => {
+  it('gives Inter exactly the sans stack', () => {
+    expect(fontStackFor('Inter')).toBe(fallbackStacks.sans);
+  });
+
+  it.each([
+    ['Rock Salt', 'hand'],
+    ['Fraunces', 'serif'],
+    ['Space Mono', 'mono'],
+    ['Allura', 'script'],
+    ['Inter Tight', 'sans'],
+    ['Not A Registered Face', 'sans'],
+  ] as const)('puts %s in quotes before the %s stack', (family, fontClass) => {
+    expect(fontStackFor(family)).toBe(`"${family}", ${fallbackStacks[fontClass]}`);
+  });
+
+  it('starts the hand stack with the page Inter variable', () => {
+    expect(fallbackStacks.hand.startsWith('var(--font-inter),')).toBe(true);
+  });
+
+  it('ends every stack in a generic family', () => {
+    for (const stack of Object.values(fallbackStacks)) expect(stack).toMatch(/, (sans-serif|serif|monospace)$/);
+  });
+
+  it.each(['Evil"; } body { color: red', 'Back\\slash', 'Line\nbreak', 'Tab\there'])(
+    'keeps %j a single quoted family in CSS',
+    (family) => {
+      const root = postcss.parse(`.x { font-family: ${fontStackFor(family)}; }`);
+      const decls: string[] = [];
+      root.walkDecls((d) => void decls.push(d.prop));
+      expect(decls).toEqual(['font-family']);
+      expect(root.nodes).toHaveLength(1);
+      const stack = fontStackFor(family);
+      expect(stack.endsWith(`, ${fallbackStacks.sans}`)).toBe(true);
+      expect(stack.slice(0, stack.length - fallbackStacks.sans.length - 2)).toMatch(/^"([^"\\\n]|\\.)*"$/);
+    },
+  );
+});
+
+describe('stylesheet addresses', () => {
+  it('puts the spec unchanged and display=swap on the /css2 path', () => {
+    expect(fontStylesheetUrl('Cormorant Garamond')).toBe(
+      '/css2?family=Cormorant+Garamond:ital,wght@0,400..700;1,400..700&display=swap',
+    );
+  });
+
+  it.each(['Inter', 'Unknown Family', ''])('gives %j no address', (family) => {
+    expect(fontStylesheetUrl(family)).toBeNull();
+  });
+
+  it('drops absent families and repeats, keeping first-seen order', () => {
+    expect(fontStylesheetUrls(['Jost', 'Inter', undefined, 'Work Sans', 'Jost', null, 'Nope'])).toEqual([
+      '/css2?family=Jost:wght@300..900&display=swap',
+      '/css2?family=Work+Sans:wght@300..900&display=swap',
+    ]);
+  });
+});
+
+describe('scriptOfText', () => {
+  it.each([
+    ['안녕하세요', 'hangul'],
+    ['Привет 한국', 'hangul'],
+    ['日本語のテキスト', 'kana'],
+    ['{"notes":"カ","title":"한"}', 'hangul'],
+    ['中文标题', 'han'],
+    ['नमस्ते', 'deva'],
+    ['สวัสดี', 'thai'],
+    ['مرحبا', 'arab'],
+    ['Привет', 'cyrl'],
+    ['Tiếng Việt', 'viet'],
+    ['Đà Nẵng', 'viet'],
+    ['Ơn', 'viet'],
+    ['Plain English title', null],
+    ['', null],
+    ['café déjà vu', null],
+    // U+30FC (prolonged sound mark) is Common script, only kana by extension.
+    ['\u30FC', null],
+  ])('%j is %s', (text, script) => {
+    expect(scriptOfText(text)).toBe(script);
+  });
+});
