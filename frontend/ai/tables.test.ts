@@ -77,6 +77,7 @@ describe('number labels', () => {
     [123456789, '123M'],
     [1500000000, '1.5B'],
     [10000, '10K'],
+    [Infinity, ''],
   ])('compactNumber(%d)', (n, expected) => {
     expect(compactNumber(n)).toBe(expected);
   });

@@ -56,6 +56,7 @@ export function formatTableNumber(value: number): string {
 
 /** Short axis label: 12.5K, 3.4M, 1.2B; small numbers as table numbers. */
 export function compactNumber(value: number): string {
+  if (!Number.isFinite(value)) return '';
   const abs = Math.abs(value);
   const [scale, suffix] = abs >= 1e9 ? [1e9, 'B'] : abs >= 1e6 ? [1e6, 'M'] : abs >= 1e4 ? [1e3, 'K'] : [0, ''];
   if (scale === 0) return formatTableNumber(value);
