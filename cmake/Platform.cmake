@@ -1,0 +1,32 @@
+# The window executable: the GTK/WebKitGTK layer, the embedded editor page and the host core.
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1 libsoup-3.0 gio-2.0)
+
+# Build tool that compresses the page into one blob plus a sorted index.
+add_executable(tessaron_embed src/platform/tools/embed_assets.cpp)
+target_link_libraries(tessaron_embed PRIVATE PkgConfig::BROTLI)
+
+set(EMBED_DIR ${CMAKE_BINARY_DIR}/embedded)
+set(EMBED_INDEX ${EMBED_DIR}/embedded_index.cpp)
+set(EMBED_BLOB ${EMBED_DIR}/embedded.blob)
+set(PAGE_DIST ${CMAKE_SOURCE_DIR}/frontend/dist)
+set(PAGE_PHOTOS ${CMAKE_SOURCE_DIR}/frontend/assets/templates/photos)
+# Re-globbed on every build, so new or renamed page files re-run the embedding.
+file(GLOB_RECURSE PAGE_DIST_FILES CONFIGURE_DEPENDS ${PAGE_DIST}/*)
+file(GLOB PAGE_PHOTO_FILES CONFIGURE_DEPENDS ${PAGE_PHOTOS}/*.webp)
+add_custom_command(
+  OUTPUT ${EMBED_INDEX} ${EMBED_BLOB}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${EMBED_DIR}
+  COMMAND tessaron_embed ${EMBED_INDEX} ${EMBED_BLOB} ${EMBED_DIR}/cache
+          --tree ${PAGE_DIST} /
+          --flat ${PAGE_PHOTOS} /templates/photos/ webp
+  DEPENDS tessaron_embed ${PAGE_DIST_FILES} ${PAGE_PHOTO_FILES}
+  COMMENT "Embedding the editor page"
+  VERBATIM)
+# The index pulls the blob in with .incbin, which the compiler's dependency scan does not see.
+set_source_files_properties(${EMBED_INDEX} PROPERTIES OBJECT_DEPENDS ${EMBED_BLOB})
+
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+add_executable(tessaron-slides src/main.cpp config/app_config.cpp ${PLATFORM_SOURCES} ${EMBED_INDEX})
+target_include_directories(tessaron-slides PRIVATE src)
+target_link_libraries(tessaron-slides PRIVATE tessaron_core PkgConfig::PLATFORM PkgConfig::BROTLI)
+set_target_properties(tessaron-slides PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,88 @@
+#include "app_config.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessaron::config {
+
+std::string content_security_policy(std::string_view media_origin) {
+  const std::string asset_origin(kAssetOrigin);
+  std::string media = "'self' blob: asset: " + asset_origin;
+  if (!media_origin.empty()) media += " " + std::string(media_origin);
+  // The page's own origin also carries IPC, so 'self' covers the command channel.
+  const std::array<std::string, 7> directives = {
+      "default-src 'self'",
+      "script-src 'self'",
+      "style-src 'self' 'unsafe-inline' " + std::string(kFontStylesOrigin),
+      "img-src 'self' data: blob: asset: " + asset_origin + " https:",
+      "media-src " + media,
+      "font-src 'self' data: " + std::string(kFontFilesOrigin),
+      "connect-src 'self' asset: " + asset_origin + " data: blob:",
+  };
+  std::string policy;
+  for (const auto& d : directives) {
+    if (!policy.empty()) policy += "; ";
+    policy += d;
+  }
+  return policy;
+}
+
+bool is_granted_service(std::string_view name) {
+  static constexpr std::array<std::string_view, 17> kGranted = {
+      "app:version",
+      "dialog:confirm",
+      "dialog:message",
+      "dialog:open",
+      "dialog:save",
+      "event:emit",
+      "opener:open_url",
+      "window:close",
+      "window:is_fullscreen",
+      "window:is_maximized",
+      "window:minimize",
+      "window:set_fullscreen",
+      "window:set_title",
+      "window:start_dragging",
+      "window:start_resize_dragging",
+      "window:toggle_maximize",
+      "window:is_minimized",
+  };
+  return std::find(kGranted.begin(), kGranted.end(), name) != kGranted.end();
+}
+
+namespace {
+
+bool host_char_ok(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool is_openable_url(std::string_view url) {
+  constexpr std::string_view kHttps = "https://";
+  if (url.size() <= kHttps.size() || !iequals(url.substr(0, kHttps.size()), kHttps)) return false;
+  std::string_view rest = url.substr(kHttps.size());
+  const size_t slash = rest.find('/');
+  // A path is required, so "https://tessaron.kr" alone (or with a query glued on) does not pass.
+  if (slash == std::string_view::npos) return false;
+  std::string_view host = rest.substr(0, slash);
+  if (host.empty() || !std::all_of(host.begin(), host.end(), host_char_ok)) return false;
+  // No userinfo or port tricks: only bare host names reach here.
+  if (iequals(host, kServiceWebDomain)) return true;
+  const std::string suffix = "." + std::string(kServiceWebDomain);
+  return host.size() > suffix.size() && iequals(host.substr(host.size() - suffix.size()), suffix) &&
+         host[0] != '.' && host.find("..") == std::string_view::npos;
+}
+
+}  // namespace tessaron::config

@@ -1,0 +1,166 @@
+#include "platform/asset_scheme.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <memory>
+#include <thread>
+
+#include "../../config/app_config.h"
+#include "lib/host.h"
+#include "platform/main_thread.h"
+
+namespace tessaron::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One range answer is capped so that a media element seeking in a large video never makes the host
+// hold the whole file; players ask again for the rest.
+constexpr std::uint64_t kMaxRangeBytes = 16 * 1024 * 1024;
+
+std::string media_type(const fs::path& file) {
+  const std::string ext = file.extension().string();
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg") return "image/jpeg";
+  if (ext == ".gif") return "image/gif";
+  if (ext == ".webp") return "image/webp";
+  if (ext == ".bmp") return "image/bmp";
+  if (ext == ".svg") return "image/svg+xml";
+  if (ext == ".mp4" || ext == ".m4v") return "video/mp4";
+  if (ext == ".webm") return "video/webm";
+  if (ext == ".mov") return "video/quicktime";
+  return "application/octet-stream";
+}
+
+bool read_at(int fd, std::uint64_t offset, std::vector<std::uint8_t>& out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = pread(fd, out.data() + done, out.size() - done, off_t(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> asset_file_for(std::string_view url_path, const fs::path& assets_dir) {
+  if (url_path.empty() || url_path.front() != '/') return std::nullopt;
+  bool ok = false;
+  const std::string decoded = percent_decode(url_path.substr(1), ok);
+  if (!ok || decoded.find('\0') != std::string::npos) return std::nullopt;
+  const fs::path file(decoded);
+  if (!file.is_absolute()) return std::nullopt;
+  // Only a file directly in the assets folder, compared without following anything.
+  if (file.parent_path().lexically_normal() != assets_dir.lexically_normal()) return std::nullopt;
+  const std::string name = file.filename().string();
+  if (!is_asset_name(name)) return std::nullopt;
+  return assets_dir / name;
+}
+
+std::optional<ByteRange> parse_range(std::string_view header, std::uint64_t size, bool& unsatisfiable) {
+  unsatisfiable = false;
+  constexpr std::string_view kUnit = "bytes=";
+  if (header.substr(0, kUnit.size()) != kUnit) return std::nullopt;
+  std::string_view spec = header.substr(kUnit.size());
+  if (spec.find(',') != std::string_view::npos) return std::nullopt;  // multi-range: answer whole
+  const size_t dash = spec.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  auto number = [](std::string_view text, std::uint64_t& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+  };
+  std::uint64_t a = 0, b = 0;
+  const std::string_view left = spec.substr(0, dash), right = spec.substr(dash + 1);
+  ByteRange range;
+  if (left.empty()) {
+    if (!number(right, b) || b == 0) return std::nullopt;
+    if (size == 0) { unsatisfiable = true; return std::nullopt; }
+    range.first = b >= size ? 0 : size - b;
+    range.last = size - 1;
+    return range;
+  }
+  if (!number(left, a)) return std::nullopt;
+  if (!right.empty() && (!number(right, b) || b < a)) return std::nullopt;
+  if (a >= size) { unsatisfiable = true; return std::nullopt; }
+  range.first = a;
+  range.last = right.empty() ? size - 1 : std::min(b, size - 1);
+  return range;
+}
+
+namespace {
+
+SchemeResponse read_asset_response(const fs::path& file, const std::string& range_header) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st{};
+  if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) close(fd);
+    return text_response(404, "not found");
+  }
+  const std::uint64_t size = std::uint64_t(st.st_size);
+  SchemeResponse response;
+  response.content_type = media_type(file);
+  response.headers = {
+      {"Access-Control-Allow-Origin", std::string(config::kPageOrigin)},
+      {"Accept-Ranges", "bytes"},
+      {"X-Content-Type-Options", "nosniff"},
+      {"Cache-Control", "no-cache"},
+  };
+  // A stored SVG is user content: it may style itself but never run script or load anything.
+  if (file.extension() == ".svg")
+    response.headers.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; sandbox");
+  bool unsatisfiable = false;
+  const auto range = parse_range(range_header, size, unsatisfiable);
+  if (unsatisfiable) {
+    close(fd);
+    auto r = text_response(416, "range not satisfiable");
+    r.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+    return r;
+  }
+  std::uint64_t first = 0, count = size;
+  if (range) {
+    first = range->first;
+    count = std::min(range->last - range->first + 1, kMaxRangeBytes);
+    response.status = 206;
+    response.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" +
+                                                        std::to_string(first + count - 1) + "/" + std::to_string(size));
+  }
+  response.body.resize(count);
+  const bool ok = read_at(fd, first, response.body);
+  close(fd);
+  if (!ok) return text_response(500, "read failed");
+  return response;
+}
+
+}  // namespace
+
+void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  if (method && std::string_view(method) != "GET" && std::string_view(method) != "HEAD") {
+    finish_request(request, text_response(405, "method not allowed"));
+    return;
+  }
+  const auto file = asset_file_for(webkit_uri_scheme_request_get_path(request), assets_dir);
+  if (!file) {
+    finish_request(request, text_response(404, "not found"));
+    return;
+  }
+  // File reads stay off the window's thread.
+  auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
+  std::thread([held, file = *file, range = request_header(request, "Range")] {
+    auto response = std::make_shared<SchemeResponse>(read_asset_response(file, range));
+    run_on_main([held, response] {
+      finish_request(held, std::move(*response));
+      g_object_unref(held);
+    });
+  }).detach();
+}
+
+}  // namespace tessaron::platform

@@ -1,0 +1,201 @@
+#include "platform/ipc_channel.h"
+
+#include <libsoup/soup.h>
+
+#include <atomic>
+#include <memory>
+
+#include "../../config/app_config.h"
+#include "lib/host.h"
+#include "platform/main_thread.h"
+
+namespace tessaron::platform {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string dump(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+SchemeResponse json_response(int status, const json& value) {
+  SchemeResponse r;
+  r.status = status;
+  r.content_type = "application/json";
+  const std::string text = dump(value);
+  r.body.assign(text.begin(), text.end());
+  return r;
+}
+
+Headers request_headers(WebKitURISchemeRequest* request) {
+  Headers out;
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  if (!headers) return out;
+  SoupMessageHeadersIter iter;
+  soup_message_headers_iter_init(&iter, headers);
+  const char* name = nullptr;
+  const char* value = nullptr;
+  while (soup_message_headers_iter_next(&iter, &name, &value)) out.emplace_back(name, value);
+  return out;
+}
+
+bool is_raw_body(WebKitURISchemeRequest* request) {
+  const std::string type = request_header(request, "Content-Type");
+  return type.rfind("application/octet-stream", 0) == 0;
+}
+
+// Answers a request once, from whichever thread the command finishes on.
+Resolver make_resolver(WebKitURISchemeRequest* request) {
+  struct Pending {
+    WebKitURISchemeRequest* request;
+    std::atomic<bool> answered{false};
+    ~Pending() { g_object_unref(request); }
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->request = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
+  return [pending](Reply reply) {
+    if (pending->answered.exchange(true)) return;
+    auto response = std::make_shared<SchemeResponse>(response_for(reply));
+    run_on_main([pending, response] { finish_request(pending->request, std::move(*response)); });
+  };
+}
+
+// Reads the request body in large chunks on GIO's worker threads, then calls done on the main thread.
+struct BodyReader {
+  GInputStream* stream = nullptr;
+  std::vector<std::uint8_t> data;
+  std::size_t used = 0;
+  std::function<void(bool ok, std::vector<std::uint8_t>)> done;
+
+  static constexpr std::size_t kChunk = 8 * 1024 * 1024;
+
+  static void start(GInputStream* stream, std::size_t hint, std::function<void(bool, std::vector<std::uint8_t>)> done) {
+    auto* self = new BodyReader;
+    self->stream = stream;
+    self->done = std::move(done);
+    if (hint > 0) self->data.resize(std::min(hint, kMaxBodyBytes) + 1);
+    self->next();
+  }
+
+  void next() {
+    if (used >= kMaxBodyBytes) return finish(true);
+    const std::size_t want = std::min(kChunk, kMaxBodyBytes - used);
+    if (data.size() < used + want) data.resize(std::max(used + want, std::min(data.size() * 2, kMaxBodyBytes)));
+    g_input_stream_read_async(stream, data.data() + used, want, G_PRIORITY_DEFAULT, nullptr, &BodyReader::on_read, this);
+  }
+
+  static void on_read(GObject*, GAsyncResult* result, gpointer user) {
+    auto* self = static_cast<BodyReader*>(user);
+    GError* error = nullptr;
+    const gssize n = g_input_stream_read_finish(self->stream, result, &error);
+    if (n < 0) {
+      g_error_free(error);
+      return self->finish(false);
+    }
+    if (n == 0) return self->finish(true);
+    self->used += std::size_t(n);
+    self->next();
+  }
+
+  void finish(bool ok) {
+    data.resize(used);
+    g_object_unref(stream);
+    auto cb = std::move(done);
+    auto bytes = std::move(data);
+    delete this;
+    cb(ok, std::move(bytes));
+  }
+};
+
+}  // namespace
+
+SchemeResponse response_for(const Reply& reply) {
+  if (const auto* j = std::get_if<JsonReply>(&reply)) return json_response(200, j->value);
+  if (const auto* b = std::get_if<BytesReply>(&reply)) {
+    SchemeResponse r;
+    r.body = b->bytes;
+    return r;
+  }
+  if (const auto* e = std::get_if<ErrorReply>(&reply)) {
+    const int status = e->error.status && *e->error.status >= 400 && *e->error.status <= 599 ? *e->error.status : 500;
+    return json_response(status, command_error_to_json(e->error));
+  }
+  const auto& text = std::get<RejectReply>(reply).text;
+  return json_response(400, json(text));
+}
+
+IpcChannel::IpcChannel(WebKitWebView* view, ServiceHandler services) : view_(view), services_(std::move(services)) {}
+
+void IpcChannel::handle(WebKitURISchemeRequest* request, std::string_view encoded_name) {
+  // Only our own page in our own view may call. WebKit sends no Origin on same-origin requests but
+  // always on cross-origin ones, so a present Origin must be ours; the view must show our page.
+  const std::string origin = request_header(request, "Origin");
+  const char* shown = webkit_web_view_get_uri(view_);
+  const std::string page_prefix = std::string(config::kPageOrigin) + "/";
+  if (webkit_uri_scheme_request_get_web_view(request) != view_ || (!origin.empty() && origin != config::kPageOrigin) ||
+      !shown || std::string_view(shown).substr(0, page_prefix.size()) != page_prefix) {
+    finish_request(request, text_response(403, "forbidden"));
+    return;
+  }
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  if (!method || std::string_view(method) != "POST") {
+    finish_request(request, text_response(405, "commands are POST requests"));
+    return;
+  }
+  bool ok = false;
+  std::string name = percent_decode(encoded_name, ok);
+  if (!ok || name.empty() || name.find('/') != std::string::npos) {
+    finish_request(request, response_for(RejectReply{"Command " + std::string(encoded_name) + " not found"}));
+    return;
+  }
+  GInputStream* body = webkit_uri_scheme_request_get_http_body(request);
+  if (!body) {
+    dispatch(request, std::move(name), {});
+    return;
+  }
+  std::size_t hint = 0;
+  const std::string length = request_header(request, "Content-Length");
+  if (!length.empty()) hint = std::size_t(std::strtoull(length.c_str(), nullptr, 10));
+  g_object_ref(request);
+  BodyReader::start(body, hint, [this, request, name = std::move(name)](bool read_ok, std::vector<std::uint8_t> bytes) mutable {
+    if (!read_ok)
+      finish_request(request, text_response(400, "the request body could not be read"));
+    else
+      dispatch(request, std::move(name), std::move(bytes));
+    g_object_unref(request);
+  });
+}
+
+void IpcChannel::dispatch(WebKitURISchemeRequest* request, std::string name, std::vector<std::uint8_t> body) {
+  auto call = std::make_shared<CommandCall>();
+  call->name = std::move(name);
+  call->headers = request_headers(request);
+  call->resolve = make_resolver(request);
+  if (is_raw_body(request)) {
+    call->body = std::move(body);
+  } else {
+    json args = json::object();
+    if (!body.empty()) {
+      args = json::parse(body.begin(), body.end(), nullptr, false);
+      if (args.is_discarded()) {
+        call->resolve(RejectReply{"invalid args for command `" + call->name + "`: the body is not JSON"});
+        return;
+      }
+      if (args.is_null()) args = json::object();
+    }
+    call->body = std::move(args);
+  }
+  if (call->name.find(':') != std::string::npos) {
+    if (!config::is_granted_service(call->name)) {
+      call->resolve(RejectReply{call->name + " not allowed"});
+      return;
+    }
+    const json& args = std::holds_alternative<json>(call->body) ? std::get<json>(call->body) : json::object();
+    services_(call->name, args, call->resolve);
+    return;
+  }
+  if (!host_ || !host_->dispatch(call)) call->resolve(RejectReply{"Command " + call->name + " not found"});
+}
+
+}  // namespace tessaron::platform

@@ -1,0 +1,81 @@
+#include "platform/scheme_response.h"
+
+#include <libsoup/soup.h>
+
+namespace tessaron::platform {
+
+namespace {
+
+const char* reason_phrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 206: return "Partial Content";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 416: return "Range Not Satisfiable";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+  }
+}
+
+}  // namespace
+
+SchemeResponse text_response(int status, std::string_view text) {
+  SchemeResponse r;
+  r.status = status;
+  r.content_type = "text/plain; charset=utf-8";
+  r.body.assign(text.begin(), text.end());
+  return r;
+}
+
+void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
+  const gsize length = response.body.size();
+  auto* owned = new std::vector<std::uint8_t>(std::move(response.body));
+  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
+                                             [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
+                                             owned);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, gint64(length));
+  g_object_unref(stream);
+  webkit_uri_scheme_response_set_status(reply, guint(response.status), reason_phrase(response.status));
+  webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", response.content_type.c_str());
+  soup_message_headers_replace(headers, "Content-Length", std::to_string(length).c_str());
+  for (const auto& [name, value] : response.headers) soup_message_headers_replace(headers, name.c_str(), value.c_str());
+  webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, reply);
+  g_object_unref(reply);
+}
+
+std::string request_header(WebKitURISchemeRequest* request, const char* name) {
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  if (!headers) return {};
+  const char* value = soup_message_headers_get_one(headers, name);
+  return value ? value : std::string();
+}
+
+std::string percent_decode(std::string_view text, bool& ok) {
+  ok = true;
+  std::string out;
+  out.reserve(text.size());
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') { out += text[i]; continue; }
+    if (i + 2 >= text.size() || hex(text[i + 1]) < 0 || hex(text[i + 2]) < 0) { ok = false; return {}; }
+    out += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+    i += 2;
+  }
+  return out;
+}
+
+}  // namespace tessaron::platform

@@ -1,0 +1,31 @@
+// Answers a custom-scheme request from the page: status, content type, headers and body bytes.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessaron::platform {
+
+struct SchemeResponse {
+  int status = 200;
+  std::string content_type = "application/octet-stream";
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::vector<std::uint8_t> body;
+};
+
+SchemeResponse text_response(int status, std::string_view text);
+
+// Consumes the response; must run on the main thread.
+void finish_request(WebKitURISchemeRequest* request, SchemeResponse response);
+
+// A request header, or empty when absent.
+std::string request_header(WebKitURISchemeRequest* request, const char* name);
+
+std::string percent_decode(std::string_view text, bool& ok);
+
+}  // namespace tessaron::platform
