@@ -66,9 +66,9 @@ const PARTS_BY_LAYOUT: Record<string, readonly string[]> = {
 };
 
 export function editableParts(slide: Slide): SlidePartName[] {
-  const spec = Object.hasOwn(PARTS_BY_LAYOUT, slide.layout) ? PARTS_BY_LAYOUT[slide.layout] : [];
+  const offered = Object.hasOwn(PARTS_BY_LAYOUT, slide.layout) ? PARTS_BY_LAYOUT[slide.layout] : [];
   const parts: SlidePartName[] = [];
-  for (const entry of spec) {
+  for (const entry of offered) {
     const optional = entry.endsWith('?');
     const part = (optional ? entry.slice(0, -1) : entry) as SlidePartName;
     if (!optional || hasPart(slide, part)) parts.push(part);
