@@ -81,6 +81,19 @@ describe('partText and partPatch', () => {
     expect(partPatch(slide({}), part, input)).toEqual(patch);
   });
 
+  it('editing a part with its own text changes nothing', () => {
+    const parts = ['eyebrow', 'title', 'subtitle', 'body', 'bullets', 'quote', 'attribution'] as const;
+    const text = fc.string({ unit: fc.constantFrom('a', ' ', '\n', '\r', '\t', '\u00a0', '\u2028', 'é') });
+    fc.assert(
+      fc.property(fc.constantFrom(...parts), text, (part, input) => {
+        const once = { ...slide({ layout: 'quote' }), ...partPatch(slide({ layout: 'quote' }), part, input) };
+        const again = { ...once, ...partPatch(once, part, partText(once, part)) };
+        expect(again).toEqual(once);
+        expect(JSON.stringify(once)).not.toContain('\\r');
+      }),
+    );
+  });
+
   it('quote and attribution patches keep the other half of the quote', () => {
     const s = slide({ layout: 'quote', quote: { text: 'Q', attribution: 'Ada' } });
     expect(partPatch(s, 'quote', 'New\nquote')).toEqual({ quote: { text: 'New quote', attribution: 'Ada' } });
