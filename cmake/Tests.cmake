@@ -1,4 +1,9 @@
-# The host_tests target (every tests/*.cpp in one GoogleTest binary) is defined in the top-level
-# CMakeLists.txt right after this file is included; defining it here as well would clash.
-# Tests that run the sqlite3 command-line tool find it through this path.
-find_program(SQLITE3_CLI sqlite3)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB HOST_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+if(HOST_TEST_SOURCES)
+  add_executable(host_tests ${HOST_TEST_SOURCES})
+  target_include_directories(host_tests PRIVATE tests)
+  target_link_libraries(host_tests PRIVATE tessaron_core GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
+endif()

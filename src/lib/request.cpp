@@ -132,6 +132,7 @@ Decoded<std::uint64_t> ArgReader::u64(std::string_view key) const {
   if (!found) return std::move(found).error();
   const nlohmann::json* value = found.value();
   if (value == nullptr) return missing(key);
+  if (value->is_number_integer() && value->get<std::int64_t>() >= 0) return value->get<std::uint64_t>();
   if (value->is_number_unsigned()) return value->get<std::uint64_t>();
   if (value->is_number_integer()) return refuse(key, "invalid value: integer `" + value->dump() + "`, expected u64");
   return refuse(key, invalid_type_text(*value, "u64"));
@@ -165,7 +166,9 @@ Decoded<std::optional<std::uint64_t>> ArgReader::optional_u64(std::string_view k
   if (!found) return std::move(found).error();
   const nlohmann::json* value = found.value();
   if (value == nullptr || value->is_null()) return std::optional<std::uint64_t>();
-  if (value->is_number_unsigned()) return std::optional<std::uint64_t>(value->get<std::uint64_t>());
+  if (value->is_number_unsigned() || (value->is_number_integer() && value->get<std::int64_t>() >= 0)) {
+    return std::optional<std::uint64_t>(value->get<std::uint64_t>());
+  }
   if (value->is_number_integer()) return refuse(key, "invalid value: integer `" + value->dump() + "`, expected u64");
   return refuse(key, invalid_type_text(*value, "u64"));
 }

@@ -1,0 +1,123 @@
+#include <chrono>
+#include <thread>
+
+#include "test_support.h"
+
+#include "lib/dispatch.h"
+
+namespace tessaron::testing {
+namespace {
+
+using DispatchTest = HostTest;
+
+TEST_F(DispatchTest, UnknownNamesAreNotHostCommands) {
+  for (const char* name : {"RECENT_LIST", "recent_lists", "recent_lis", "", "x", "a_command_name_far_too_long_to_match"}) {
+    EXPECT_FALSE(call(name).has_value()) << name;
+  }
+  EXPECT_EQ(command_kind("recent_list"), CommandKind::Inline);
+  EXPECT_EQ(command_kind("file_read"), CommandKind::Task);
+}
+
+TEST_F(DispatchTest, MalformedArgumentsAreRejectedWithTheFrameworkText) {
+  struct Case {
+    std::string command;
+    CallBody body;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"recent_add", nlohmann::json::object(),
+       "invalid args `path` for command `recent_add`: command recent_add missing required key path"},
+      {"recent_add", args({{"path", 5}}),
+       "invalid args `path` for command `recent_add`: invalid type: integer `5`, expected a string"},
+      {"file_read", to_bytes("PK"),
+       "invalid args `path` for command `file_read`: command file_read expected a value for key path but the IPC "
+       "call used a bytes payload"},
+      {"draft_get", args({{"id", nullptr}}), "invalid args `id` for command `draft_get`: invalid type: null, expected a string"},
+      {"asset_missing", args({{"names", {"a", 1}}}),
+       "invalid args `names` for command `asset_missing`: invalid type: integer `1`, expected a string"},
+      {"draft_save", args({{"input", {{"id", "a"}, {"content", "{}"}}}}),
+       "invalid args `input` for command `draft_save`: missing field `title`"},
+      {"draft_save", args({{"input", {"a", "t", nullptr}}}),
+       "invalid args `input` for command `draft_save`: invalid length 3, expected struct DraftInput with 4 elements"},
+      {"mcp_reply", args({{"id", -1}, {"ok", true}, {"text", ""}}),
+       "invalid args `id` for command `mcp_reply`: invalid value: integer `-1`, expected u64"},
+      {"mcp_reply", args({{"id", 1}, {"ok", "yes"}, {"text", ""}}),
+       "invalid args `ok` for command `mcp_reply`: invalid type: string \"yes\", expected a boolean"},
+      {"api_request", args({{"method", "GET"}, {"path", "/x"}, {"timeoutMs", 1.5}}),
+       "invalid args `timeoutMs` for command `api_request`: invalid type: floating point `1.5`, expected u64"},
+      {"auth_provider_login", args({{"provider", "google"}, {"page", {{"successTitle", "ok"}}}}),
+       "invalid args `page` for command `auth_provider_login`: missing field `successBody`"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rejection_of(c.command, c.body), c.text) << c.command;
+}
+
+TEST_F(DispatchTest, CommandsWithoutArgumentsIgnoreTheirBody) {
+  EXPECT_EQ(ok_json("recent_list", args({{"unexpected", 1}})), nlohmann::json::array());
+  EXPECT_EQ(ok_json("draft_list", to_bytes("anything")), nlohmann::json::array());
+}
+
+TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
+  const std::vector<std::pair<std::string, CallBody>> cases = {
+      {"auth_restore", nlohmann::json::object()},
+      {"auth_login", args({{"email", "a@b.c"}, {"password", "pw"}})},
+      {"auth_provider_login",
+       args({{"provider", "google"},
+             {"page", {{"successTitle", "a"}, {"successBody", "b"}, {"errorTitle", "c"}, {"errorBody", "d"}}}})},
+      {"auth_logout", nlohmann::json::object()},
+      {"api_request", args({{"method", "GET"}, {"path", "/v1/me"}})},  // body and timeoutMs are optional
+      {"api_request", args({{"method", "GET"}, {"path", "/v1/me"}, {"body", nullptr}, {"timeoutMs", nullptr}})},
+      {"cloud_download", args({{"path", "a.pptx"}})},
+      {"cloud_thumbnail", args({{"path", "a.pptx"}})},
+      {"cloud_fetch_asset", args({{"path", "a.png"}, {"updated", "1"}})},
+      {"mcp_set_enabled", args({{"enabled", true}})},
+      {"mcp_reset_token", nlohmann::json::object()},
+      {"update_check", nlohmann::json::object()},
+      {"update_download", nlohmann::json::object()},
+      {"update_install", nlohmann::json::object()},
+  };
+  for (const auto& [name, body] : cases) {
+    const auto error = error_of(name, body);
+    EXPECT_EQ(error.code, "NOT_IMPLEMENTED") << name;
+    EXPECT_EQ(error.status, 501) << name;
+    EXPECT_EQ(error.message, name + " is not available yet");
+  }
+  const auto upload = error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}, {"x-folder", ""}});
+  EXPECT_EQ(upload.status, 501);
+  EXPECT_EQ(error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}}).message, "Missing x-folder");
+  EXPECT_EQ(error_of("cloud_upload", nlohmann::json::object()).message, "Expected a binary body");
+}
+
+TEST_F(DispatchTest, InlineCommandsAnswerBeforeDispatchReturns) {
+  bool answered = false;
+  auto command = std::make_shared<CommandCall>(
+      CommandCall{"recent_list", nlohmann::json::object(), {}, [&](Reply) { answered = true; }});
+  ASSERT_TRUE(host_->dispatch(command));
+  EXPECT_TRUE(answered);
+}
+
+TEST_F(DispatchTest, EachCallIsAnsweredExactlyOnceEvenWhenTheResolverThrows) {
+  int answers = 0;
+  auto command = std::make_shared<CommandCall>(CommandCall{"recent_list", nlohmann::json::object(), {}, [&](Reply) {
+                                                             ++answers;
+                                                             throw std::runtime_error("transport closed");
+                                                           }});
+  ASSERT_TRUE(host_->dispatch(command));
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(DispatchTest, McpReplyReachesTheWaitingCallAndReadyWakesWaiters) {
+  // No call waits under this id: still null.
+  EXPECT_EQ(ok_json("mcp_reply", args({{"id", 42}, {"ok", true}, {"text", "x"}})), nullptr);
+
+  const auto status = ok_json("mcp_status");
+  EXPECT_EQ(status["enabled"], false);
+  EXPECT_EQ(status["running"], false);
+  EXPECT_TRUE(status["port"].is_null() && status["url"].is_null() && status["token"].is_null());
+  EXPECT_TRUE(status["exe"].is_string());
+
+  EXPECT_EQ(ok_json("mcp_ready"), nullptr);
+  EXPECT_EQ(ok_json("mcp_ready"), nullptr);
+}
+
+}  // namespace
+}  // namespace tessaron::testing

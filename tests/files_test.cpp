@@ -1,0 +1,240 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "test_support.h"
+
+#include "lib/files.h"
+#include "lib/paths.h"
+
+namespace tessaron::testing {
+namespace {
+
+using FilesTest = HostTest;
+
+const std::string kZip = std::string("PK\x03\x04", 4) + "rest of a package";
+
+Headers path_header(const std::string& path) {
+  std::string encoded;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      encoded.push_back(static_cast<char>(c));
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      encoded += buf;
+    }
+  }
+  return {{"x-path", encoded}};
+}
+
+std::vector<std::string> temp_files(const fs::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const auto name = entry.path().filename().string();
+    if (name.rfind(".~", 0) == 0) out.push_back(name);
+  }
+  return out;
+}
+
+TEST(PathText, ExtensionsAndJoins) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"/a/Deck.PPTX", "pptx"}, {"/a/photo.JPEG", "jpeg"}, {"/a/.pptx", std::nullopt}, {"/a/noext", std::nullopt},
+      {"/a/name.", ""},         {"/a/..", std::nullopt},     {"a.b/c", std::nullopt},    {"/a/x.tar.GZ", "gz"},
+      {"/a/b.pptx/", "pptx"},   {"C:\\d\\x.Pptx", "pptx"},
+  };
+  for (const auto& [path, ext] : cases) EXPECT_EQ(lower_extension(path), ext) << path;
+  EXPECT_EQ(join_file_name("/a", "b"), "/a/b");
+  EXPECT_EQ(join_file_name("/a/", "b"), "/a/b");
+  EXPECT_EQ(parent_part("/a/b.pptx"), "/a");
+  EXPECT_EQ(parent_part("/b.pptx"), "/");
+  EXPECT_EQ(parent_part("b.pptx"), "");
+}
+
+TEST_F(FilesTest, ReadAcceptsPresentationAndMediaTypesOnly) {
+  struct Case {
+    std::string name;
+    std::string code;  // empty: read
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"Deck.PPTX", "", 0},          {"show.ppsx", "", 0},          {"photo.jpeg", "", 0},
+      {"clip.m4v", "", 0},           {"notes.txt", "UNSUPPORTED_FILE", 400},
+      {"noext", "UNSUPPORTED_FILE", 400}, {".pptx", "UNSUPPORTED_FILE", 400},
+  };
+  for (const auto& c : cases) {
+    const auto path = appdata_ / c.name;
+    write_file(path, "content of " + c.name);
+    auto reply = call("file_read", args({{"path", path.string()}}));
+    ASSERT_TRUE(reply);
+    if (c.code.empty()) {
+      ASSERT_TRUE(std::holds_alternative<BytesReply>(*reply)) << c.name << describe(*reply);
+      const auto& bytes = std::get<BytesReply>(*reply).bytes;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "content of " + c.name);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<ErrorReply>(*reply)) << c.name;
+      const auto& error = std::get<ErrorReply>(*reply).error;
+      EXPECT_EQ(error.code, c.code);
+      EXPECT_EQ(error.status, c.status);
+      EXPECT_EQ(error.message, "This file type cannot be opened");
+    }
+  }
+}
+
+TEST_F(FilesTest, ReadRefusesMissingOversizedAndUnusualFiles) {
+  const auto missing = error_of("file_read", args({{"path", (appdata_ / "missing.pptx").string()}}));
+  EXPECT_EQ(missing.code, "FILE_NOT_FOUND");
+  EXPECT_EQ(missing.status, 404);
+
+  // Sparse files: the size is refused from the status, before any byte is read.
+  const auto big = appdata_ / "big.pptx";
+  write_file(big, "");
+  fs::resize_file(big, kFileSizeLimit + 1);
+  const auto too_large = error_of("file_read", args({{"path", big.string()}}));
+  EXPECT_EQ(too_large.code, "FILE_TOO_LARGE");
+  EXPECT_EQ(too_large.status, 413);
+  EXPECT_EQ(too_large.message, "The file is too large");
+
+  // A pipe must neither hang nor be read: only regular files are.
+  const auto fifo = appdata_ / "pipe.pptx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(error_of("file_read", args({{"path", fifo.string()}})).code, "FILE_READ_FAILED");
+
+  const auto folder = appdata_ / "folder.pptx";
+  fs::create_directory(folder);
+  EXPECT_EQ(error_of("file_read", args({{"path", folder.string()}})).code, "FILE_READ_FAILED");
+}
+
+TEST_F(FilesTest, ReadOfExactlyTheLimitSucceeds) {
+  const auto edge = appdata_ / "edge.pptx";
+  write_file(edge, "");
+  fs::resize_file(edge, kFileSizeLimit);
+  auto bytes = read_user_file(edge.string());
+  ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+  EXPECT_EQ(bytes.value().size(), kFileSizeLimit);
+}
+
+TEST_F(FilesTest, WriteValidatesInOrder) {
+  struct Case {
+    std::string path;
+    std::string body;
+    std::string code;
+    std::string message;
+  };
+  const auto folder = appdata_.path().string();
+  const std::vector<Case> cases = {
+      {folder + "/deck.ppsx", kZip, "VALIDATION_ERROR", "Only .pptx files can be saved"},
+      {"", kZip, "VALIDATION_ERROR", "Only .pptx files can be saved"},
+      {folder + "/deck.pptx", "", "VALIDATION_ERROR", "Not a presentation file"},
+      {folder + "/deck.pptx", "PK\x03", "VALIDATION_ERROR", "Not a presentation file"},
+      {folder + "/deck.pptx", "not a zip file", "VALIDATION_ERROR", "Not a presentation file"},
+      {"deck.pptx", kZip, "VALIDATION_ERROR", "Invalid path"},
+      {folder + "/no/such/folder/deck.pptx", kZip, "FILE_NOT_FOUND", ""},
+  };
+  for (const auto& c : cases) {
+    const auto error = error_of("file_write", to_bytes(c.body), path_header(c.path));
+    EXPECT_EQ(error.code, c.code) << c.path;
+    if (!c.message.empty()) {
+      EXPECT_EQ(error.message, c.message) << c.path;
+    }
+  }
+  EXPECT_EQ(error_of("file_write", to_bytes(kZip)).message, "Missing x-path");
+  EXPECT_EQ(error_of("file_write", args({{"path", "/x.pptx"}})).message, "Expected a binary body");
+  EXPECT_FALSE(fs::exists(appdata_ / "deck.pptx"));
+  EXPECT_TRUE(temp_files(appdata_.path()).empty());
+}
+
+TEST(FileWrite, SizeIsJudgedBeforeTheSignature) {
+  TempDir dir;
+  const Bytes body(kFileSizeLimit + 1, 0);
+  const auto result = write_presentation((dir / "deck.pptx").string(), body);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().code, "FILE_TOO_LARGE");
+  EXPECT_EQ(result.error().message, "The presentation is too large");
+  EXPECT_EQ(result.error().status, 413);
+}
+
+TEST_F(FilesTest, WriteReplacesTheTargetAndLeavesNoTemporaryFile) {
+  const auto target = appdata_ / "Deck One.pptx";
+  write_file(target, "old");
+  ::chmod(target.c_str(), 0640);
+  EXPECT_EQ(ok_json("file_write", to_bytes(kZip), path_header(target.string())), nullptr);
+  EXPECT_EQ(read_file(target), kZip);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(temp_files(appdata_.path()).empty());
+
+  auto reply = call("file_read", args({{"path", target.string()}}));
+  ASSERT_TRUE(reply && std::holds_alternative<BytesReply>(*reply));
+  EXPECT_EQ(std::get<BytesReply>(*reply).bytes, to_bytes(kZip));
+}
+
+TEST_F(FilesTest, WriteGoesThroughALinkAndKeepsTheLink) {
+  const auto real_dir = appdata_ / "real";
+  fs::create_directory(real_dir);
+  const auto real = real_dir / "deck.pptx";
+  write_file(real, "old");
+  const auto link = appdata_ / "link.pptx";
+  fs::create_symlink("real/deck.pptx", link);
+
+  EXPECT_EQ(ok_json("file_write", to_bytes(kZip), path_header(link.string())), nullptr);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read_file(real), kZip);
+  EXPECT_TRUE(temp_files(real_dir).empty());
+}
+
+TEST_F(FilesTest, WriteRefusesAReadOnlyTargetAndKeepsIt) {
+  const auto target = appdata_ / "locked.pptx";
+  write_file(target, "old");
+  ::chmod(target.c_str(), 0444);
+  const auto error = error_of("file_write", to_bytes(kZip), path_header(target.string()));
+  EXPECT_EQ(error.code, "FILE_LOCKED");
+  EXPECT_EQ(error.status, 500);
+  EXPECT_EQ(read_file(target), "old");
+}
+
+TEST_F(FilesTest, WriteToAFolderFailsAndCleansUp) {
+  const auto target = appdata_ / "taken.pptx";
+  fs::create_directory(target);
+  write_file(target / "inside", "x");
+  const auto error = error_of("file_write", to_bytes(kZip), path_header(target.string()));
+  EXPECT_EQ(error.code, "FILE_WRITE_FAILED");
+  EXPECT_TRUE(temp_files(appdata_.path()).empty());
+}
+
+TEST_F(FilesTest, PathExists) {
+  write_file(appdata_ / "f.pptx", "x");
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {(appdata_ / "f.pptx").string(), true},
+      {appdata_.path().string(), true},
+      {(appdata_ / "missing").string(), false},
+      {"", false},
+  };
+  for (const auto& [path, exists] : cases) EXPECT_EQ(ok_json("path_exists", args({{"path", path}})), exists) << path;
+}
+
+TEST_F(FilesTest, ConcurrentReadsAnswerIndependently) {
+  const auto a = appdata_ / "a.pptx";
+  const auto b = appdata_ / "b.png";
+  write_file(a, "AAAA");
+  write_file(b, "BB");
+  std::vector<std::thread> threads;
+  std::atomic<int> good{0};
+  for (int i = 0; i < 8; ++i) {
+    threads.emplace_back([&, i] {
+      const auto& path = i % 2 ? a : b;
+      auto reply = call("file_read", args({{"path", path.string()}}));
+      if (reply && std::holds_alternative<BytesReply>(*reply) &&
+          std::get<BytesReply>(*reply).bytes == to_bytes(read_file(path))) {
+        ++good;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(good.load(), 8);
+}
+
+}  // namespace
+}  // namespace tessaron::testing
