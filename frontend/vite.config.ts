@@ -16,5 +16,7 @@ export default defineConfig({
     include: ['**/*.test.ts', '**/*.test.tsx'],
     exclude: ['node_modules/**', 'dist/**', 'e2e-browser/**'],
     environment: 'node',
+    // Property tests share two cores with the host build in CI.
+    testTimeout: 30000,
   },
 });
