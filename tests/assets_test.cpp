@@ -94,12 +94,13 @@ TEST_F(AssetsTest, PutRefusals) {
 
 TEST(AssetStore, SizeLimitIsInclusive) {
   TempDir dir;
-  const auto over = store_asset_bytes(dir.path(), Bytes(kFileSizeLimit + 1, 1), "png");
+  EXPECT_TRUE(store_asset_bytes(dir.path() / "a", Bytes(1000, 1), "png", 1000).ok());
+  const auto over = store_asset_bytes(dir.path() / "b", Bytes(1001, 1), "png", 1000);
   ASSERT_FALSE(over.ok());
   EXPECT_EQ(over.error().code, "FILE_TOO_LARGE");
   EXPECT_EQ(over.error().message, "The file is too large");
   EXPECT_EQ(over.error().status, 413);
-  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_FALSE(fs::exists(dir.path() / "b"));
 }
 
 TEST(AssetStore, ATruncatedAssetIsRewrittenNotTrusted) {

@@ -22,8 +22,8 @@ Bytes package(char fill, size_t size) {
 TEST(SaveCrash, KilledSaveLeavesTheOldOrTheNewFileWhole) {
   TempDir dir;
   const auto target = (dir / "deck.pptx").string();
-  const Bytes first = package('a', 3 << 20);
-  const Bytes second = package('b', (3 << 20) + 4093);
+  const Bytes first = package('a', 1 << 20);
+  const Bytes second = package('b', (1 << 20) + 4093);
   ASSERT_TRUE(write_presentation(target, first).ok());
 
   std::mt19937 random(12345);

@@ -107,13 +107,18 @@ TEST_F(FilesTest, ReadRefusesMissingOversizedAndUnusualFiles) {
   EXPECT_EQ(error_of("file_read", args({{"path", folder.string()}})).code, "FILE_READ_FAILED");
 }
 
-TEST_F(FilesTest, ReadOfExactlyTheLimitSucceeds) {
-  const auto edge = appdata_ / "edge.pptx";
-  write_file(edge, "");
-  fs::resize_file(edge, kFileSizeLimit);
-  auto bytes = read_user_file(edge.string());
-  ASSERT_TRUE(bytes.ok()) << bytes.error().message;
-  EXPECT_EQ(bytes.value().size(), kFileSizeLimit);
+TEST(FileRead, TheLimitIsInclusive) {
+  TempDir dir;
+  write_file(dir / "edge.pptx", std::string(1000, 'x'));
+  auto exact = read_user_file((dir / "edge.pptx").string(), 1000);
+  ASSERT_TRUE(exact.ok()) << exact.error().message;
+  EXPECT_EQ(exact.value().size(), 1000u);
+  const auto over = read_user_file((dir / "edge.pptx").string(), 999);
+  ASSERT_FALSE(over.ok());
+  EXPECT_EQ(over.error().code, "FILE_TOO_LARGE");
+  // An empty file is read as zero bytes.
+  write_file(dir / "empty.png", "");
+  EXPECT_TRUE(read_user_file((dir / "empty.png").string()).value().empty());
 }
 
 TEST_F(FilesTest, WriteValidatesInOrder) {
@@ -146,10 +151,13 @@ TEST_F(FilesTest, WriteValidatesInOrder) {
   EXPECT_TRUE(temp_files(appdata_.path()).empty());
 }
 
-TEST(FileWrite, SizeIsJudgedBeforeTheSignature) {
+TEST(FileWrite, SizeIsJudgedBeforeTheSignatureAndTheLimitIsInclusive) {
   TempDir dir;
-  const Bytes body(kFileSizeLimit + 1, 0);
-  const auto result = write_presentation((dir / "deck.pptx").string(), body);
+  Bytes exact(1000, 0);
+  exact[0] = 'P', exact[1] = 'K', exact[2] = 3, exact[3] = 4;
+  EXPECT_TRUE(write_presentation((dir / "deck.pptx").string(), exact, 1000).ok());
+  const Bytes body(1001, 0);
+  const auto result = write_presentation((dir / "deck.pptx").string(), body, 1000);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().code, "FILE_TOO_LARGE");
   EXPECT_EQ(result.error().message, "The presentation is too large");

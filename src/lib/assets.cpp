@@ -75,9 +75,10 @@ bool asset_exists(const std::filesystem::path& assets_dir, std::string_view name
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Result<std::string> store_asset_bytes(const std::filesystem::path& assets_dir, const Bytes& bytes, std::string_view ext) {
+Result<std::string> store_asset_bytes(const std::filesystem::path& assets_dir, const Bytes& bytes, std::string_view ext,
+                                      std::uint64_t limit) {
   if (bytes.empty()) return command_error("VALIDATION_ERROR", "Empty file", 400);
-  if (bytes.size() > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  if (bytes.size() > limit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
   auto normal = normalize_media_extension(ext);
   if (!normal) return std::move(normal).error();
   const std::string name = digest_prefix_hex(bytes) + "." + normal.value();

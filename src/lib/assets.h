@@ -22,7 +22,8 @@ bool is_asset_name(std::string_view name);
 bool asset_exists(const std::filesystem::path& assets_dir, std::string_view name);
 
 // Blocking. Returns the asset name; an existing asset of the right size is kept as it is.
-Result<std::string> store_asset_bytes(const std::filesystem::path& assets_dir, const Bytes& bytes, std::string_view ext);
+Result<std::string> store_asset_bytes(const std::filesystem::path& assets_dir, const Bytes& bytes, std::string_view ext,
+                                      std::uint64_t limit = 524'288'000);
 // Blocking. The stored bytes of a valid asset name.
 Result<Bytes> read_asset(const std::filesystem::path& assets_dir, std::string_view name);
 

@@ -81,7 +81,7 @@ CommandError map_io_error(const std::error_code& error, std::string_view default
   return command_error_with_message(code, os_error_text(error), status);
 }
 
-Result<Bytes> read_user_file(const std::string& path) {
+Result<Bytes> read_user_file(const std::string& path, std::uint64_t limit) {
   const auto ext = lower_extension(path);
   if (!ext || (!is_presentation_extension(*ext) && !is_supported_media(*ext))) {
     return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
@@ -93,7 +93,7 @@ Result<Bytes> read_user_file(const std::string& path) {
   if (::fstat(fd.get(), &st) != 0) return map_io_error(last_error(), "FILE_NOT_FOUND");
   if (S_ISDIR(st.st_mode)) return map_io_error(std::make_error_code(std::errc::is_a_directory), "FILE_READ_FAILED");
   if (!S_ISREG(st.st_mode)) return command_error("FILE_READ_FAILED", "Not a regular file", 500);
-  if (static_cast<std::uint64_t>(st.st_size) > kFileSizeLimit) {
+  if (static_cast<std::uint64_t>(st.st_size) > limit) {
     return command_error("FILE_TOO_LARGE", "The file is too large", 413);
   }
 
@@ -102,8 +102,8 @@ Result<Bytes> read_user_file(const std::string& path) {
   size_t total = 0;
   for (;;) {
     if (total == bytes.size()) {
-      if (total > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
-      bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(std::max<size_t>(total * 2, 65536), kFileSizeLimit + 1)));
+      if (total > limit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+      bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(std::max<size_t>(total * 2, 65536), limit + 1)));
     }
     const ssize_t n = ::read(fd.get(), bytes.data() + total, bytes.size() - total);
     if (n < 0) {
@@ -113,16 +113,16 @@ Result<Bytes> read_user_file(const std::string& path) {
     if (n == 0) break;
     total += static_cast<size_t>(n);
   }
-  if (total > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  if (total > limit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
   bytes.resize(total);
   return bytes;
 }
 
-Status write_presentation(const std::string& path, const Bytes& body) {
+Status write_presentation(const std::string& path, const Bytes& body, std::uint64_t limit) {
   if (lower_extension(path) != std::optional<std::string>("pptx")) {
     return command_error("VALIDATION_ERROR", "Only .pptx files can be saved", 400);
   }
-  if (body.size() > kFileSizeLimit) return command_error("FILE_TOO_LARGE", "The presentation is too large", 413);
+  if (body.size() > limit) return command_error("FILE_TOO_LARGE", "The presentation is too large", 413);
   if (body.size() < 4 || body[0] != 0x50 || body[1] != 0x4B || body[2] != 0x03 || body[3] != 0x04) {
     return command_error("VALIDATION_ERROR", "Not a presentation file", 400);
   }

@@ -18,10 +18,10 @@ CommandError map_io_error(const std::error_code& error, std::string_view default
 
 // Blocking: the whole file, refused when it is not a presentation or media type, not a regular
 // file, or larger than the limit.
-Result<Bytes> read_user_file(const std::string& path);
+Result<Bytes> read_user_file(const std::string& path, std::uint64_t limit = kFileSizeLimit);
 
 // Blocking: checks the target and body, then replaces the target atomically.
-Status write_presentation(const std::string& path, const Bytes& body);
+Status write_presentation(const std::string& path, const Bytes& body, std::uint64_t limit = kFileSizeLimit);
 
 // true when the path's status can be read (file or folder).
 bool path_exists(const std::string& path);
