@@ -199,3 +199,28 @@ TEST(McpShared, RepliesReachTheirCallAndReadinessWakesWaiters) {
 
 }  // namespace
 }  // namespace tessaron::testing
+
+#include "lib/mode.h"
+
+namespace tessaron {
+namespace {
+
+TEST(ModeChoice, OnlyAnExactSwitchAfterTheProgramPathSelectsTheBridge) {
+  const std::vector<std::pair<std::vector<std::string>, RunMode>> cases = {
+      {{"prog"}, RunMode::Window},
+      {{"prog", "/decks/a.pptx", "--mcp"}, RunMode::Bridge},
+      {{"prog", "--mcp", "/decks/a.pptx"}, RunMode::Bridge},
+      {{"prog", "--MCP"}, RunMode::Window},
+      {{"prog", "--mcp=1"}, RunMode::Window},
+      {{"prog", " --mcp"}, RunMode::Window},
+      {{"prog", "-mcp"}, RunMode::Window},
+      {{"--mcp"}, RunMode::Window},
+      {{}, RunMode::Window},
+  };
+  for (const auto& [argv, mode] : cases) {
+    EXPECT_EQ(choose_mode(argv), mode) << (argv.size() > 1 ? argv[1] : "(none)");
+  }
+}
+
+}  // namespace
+}  // namespace tessaron
