@@ -1,0 +1,63 @@
+// Turning deck values into CSS text. Decks arrive from files, AI replies and MCP calls, so every
+// value that reaches a style is checked against a narrow form or dropped.
+
+import { SLIDE_WIDTH } from '../deck/types';
+
+const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
+const RGB_COLOR = /^rgba?\(\s*\d{1,3}(?:\.\d+)?%?\s*(?:,\s*\d{1,3}(?:\.\d+)?%?\s*){2}(?:,\s*(?:\d*\.)?\d+%?\s*)?\)$/;
+// Letters of any script, digits and the punctuation real family names use; no quotes other than
+// the apostrophe, no backslashes, semicolons, braces or commas.
+const FONT_NAME = /^[\p{L}\p{M}\p{N} ._'&+()-]{1,80}$/u;
+const CONTROL = /[\u0000-\u001f\u007f]/g;
+
+/** A hexadecimal colour as given, or undefined for anything else. */
+export function safeColor(value: unknown): string | undefined {
+  return typeof value === 'string' && HEX_COLOR.test(value) ? value : undefined;
+}
+
+/** A hexadecimal or rgb()/rgba() colour, for theme colours that may carry transparency. */
+export function safeThemeColor(value: unknown): string | undefined {
+  if (typeof value !== 'string') return undefined;
+  const t = value.trim();
+  return HEX_COLOR.test(t) || RGB_COLOR.test(t) ? t : undefined;
+}
+
+/** A font family name fit to be quoted into CSS, trimmed, or undefined. */
+export function safeFontName(value: unknown): string | undefined {
+  if (typeof value !== 'string') return undefined;
+  const t = value.trim();
+  return FONT_NAME.test(t) ? t : undefined;
+}
+
+/** A finite number above 0, or undefined. */
+export function positiveNumber(value: unknown): number | undefined {
+  return typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : undefined;
+}
+
+/** A CSS string literal: control characters removed, backslashes and the quote escaped. */
+export function cssString(text: string, quote: '"' | "'" = '"'): string {
+  const body = text
+    .replace(CONTROL, '')
+    .replace(/\\/g, '\\\\')
+    .split(quote)
+    .join('\\' + quote);
+  return quote + body + quote;
+}
+
+/** `url("…")` with the address quoted as a CSS string. */
+export function cssUrl(url: string): string {
+  return 'url(' + cssString(url) + ')';
+}
+
+const finite = (n: number) => (Number.isFinite(n) ? n : 0);
+
+/** Points as container-width units of the 960 pt slide: 18 → "1.8750cqw". */
+export function ptToCqw(pt: number): string {
+  return ((finite(pt) / SLIDE_WIDTH) * 100).toFixed(4) + 'cqw';
+}
+
+/** A font stack led by the quoted family, or undefined when the name is not a plain family name. */
+export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
+  const family = safeFontName(name);
+  return family ? cssString(family) + ', ' + tail : undefined;
+}

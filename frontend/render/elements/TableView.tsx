@@ -1,0 +1,65 @@
+// A table element: a fixed-layout HTML table with header row and banding.
+
+import type { CSSProperties } from 'react';
+import type { TableCell, TableElement } from '../../deck/types';
+import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
+
+const ALIGNS: ReadonlySet<unknown> = new Set(['left', 'center', 'right', 'justify']);
+
+export function isBandedRow(r: number, header: boolean, banded: boolean): boolean {
+  if (!banded || (header && r === 0)) return false;
+  return header ? r % 2 === 0 : r % 2 === 1;
+}
+
+export function cellStyle(cell: TableCell, table: TableElement, r: number): CSSProperties {
+  const style = table.style;
+  const headerRow = table.header && r === 0;
+  const border = safeColor(style?.borderColor);
+  const css: CSSProperties = {
+    border: border ? `1px solid ${border}` : '1px solid',
+    background:
+      safeColor(cell.fill) ??
+      (headerRow
+        ? safeColor(style?.headerFill)
+        : isBandedRow(r, table.header, table.banded)
+          ? safeColor(style?.bandFill)
+          : undefined) ??
+      'transparent',
+    fontWeight: cell.bold === true || (cell.bold === undefined && headerRow) ? 700 : 400,
+    textAlign: ALIGNS.has(cell.align) ? (cell.align as CSSProperties['textAlign']) : 'left',
+  };
+  const color = safeColor(cell.color) ?? (headerRow ? safeColor(style?.headerColor) : undefined);
+  if (color) css.color = color;
+  return css;
+}
+
+export function TableView({ table }: { table: TableElement }) {
+  const style = table.style;
+  const css: CSSProperties = { fontSize: ptToCqw(positiveNumber(style?.size) ?? 14) };
+  const color = safeColor(style?.color);
+  if (color) css.color = color;
+  const family = fontStack(style?.font, 'Pretendard, sans-serif');
+  if (family) css.fontFamily = family;
+  const rows = Array.isArray(table.rows) ? table.rows : [];
+  const cols = Array.isArray(table.cols) ? table.cols : [];
+  return (
+    <table className="sv-table" style={css}>
+      <colgroup>
+        {cols.map((fraction, i) => (
+          <col key={i} style={{ width: `${((Number.isFinite(fraction) ? fraction : 0) * 100).toFixed(3)}%` }} />
+        ))}
+      </colgroup>
+      <tbody>
+        {rows.map((row, r) => (
+          <tr key={r}>
+            {(Array.isArray(row) ? row : []).map((cell, c) => (
+              <td key={c} style={cellStyle(cell, table, r)}>
+                {typeof cell?.text === 'string' ? cell.text : ''}
+              </td>
+            ))}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  );
+}

@@ -1,0 +1,53 @@
+// The text of text boxes and shapes: paragraphs of styled runs, all through React's escaping.
+
+import type { CSSProperties } from 'react';
+import type { TextBody, TextParagraph, TextRun } from '../../deck/types';
+import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
+import { textBodyStyle } from '../slideStyles';
+
+export function runStyle(run: TextRun): CSSProperties {
+  const style: CSSProperties = {};
+  if (run.bold === true) style.fontWeight = 700;
+  else if (run.bold === false) style.fontWeight = 400;
+  if (run.italic === true) style.fontStyle = 'italic';
+  const lines = [run.underline === true ? 'underline' : '', run.strike === true ? 'line-through' : ''].filter(Boolean);
+  if (lines.length > 0) style.textDecoration = lines.join(' ');
+  const color = safeColor(run.color);
+  if (color) style.color = color;
+  const size = positiveNumber(run.size);
+  if (size !== undefined) style.fontSize = ptToCqw(size);
+  const family = fontStack(run.font);
+  if (family) style.fontFamily = family;
+  return style;
+}
+
+const ALIGNS: ReadonlySet<unknown> = new Set(['left', 'center', 'right', 'justify']);
+
+export function ParagraphView({ paragraph }: { paragraph: TextParagraph }) {
+  const bullet = paragraph.bullet === 'bullet' || paragraph.bullet === 'number' ? paragraph.bullet : undefined;
+  const style: CSSProperties = {
+    textAlign: ALIGNS.has(paragraph.align) ? (paragraph.align as CSSProperties['textAlign']) : 'left',
+  };
+  const level = typeof paragraph.level === 'number' && Number.isFinite(paragraph.level) ? Math.min(4, paragraph.level) : 0;
+  if (level > 0) style.marginLeft = `${Math.round((1.1 + 1.6 * level) * 1000) / 1000}em`;
+  const runs = (Array.isArray(paragraph.runs) ? paragraph.runs : []).filter(
+    (run) => typeof run?.text === 'string' && run.text !== '',
+  );
+  return (
+    <div data-p="" data-bullet={bullet} style={style}>
+      {runs.length > 0 ? runs.map((run, i) => <span key={i} style={runStyle(run)}>{run.text}</span>) : <br />}
+    </div>
+  );
+}
+
+export function TextBodyView({ body }: { body: TextBody }) {
+  const paragraphs = Array.isArray(body.paragraphs) ? body.paragraphs : [];
+  const valign = body.valign === 'middle' || body.valign === 'bottom' ? body.valign : 'top';
+  return (
+    <div className="sv-text" data-valign={valign} style={textBodyStyle(body)}>
+      {paragraphs.map((paragraph, i) => (
+        <ParagraphView key={i} paragraph={paragraph} />
+      ))}
+    </div>
+  );
+}
