@@ -82,26 +82,28 @@ const familyRecipes = {
   academic: { cover: 'split-r inset-r band-b frame', deco: 'grid notebook ruler none', card: 'outline flat', head: 'numbered underline rule', filter: 'natural cool', list: 'num check', frame: 'border none' },
 };
 
-function recipeWord(prefs, part, list) {
+// Designs always keep their family's words; generated rows stray now and then.
+function recipeWord(prefs, part, list, strict) {
   const preferred = prefs[part]?.split(' ').filter((w) => vocab[list].includes(w));
-  if (preferred?.length && rnd() < 0.8) return pick(preferred);
+  if (preferred?.length && (rnd() < 0.8 || strict)) return pick(preferred);
   return pick(vocab[list]);
 }
 
 function recipeParts(prefs, thirteen) {
+  const strict = !thirteen;
   const parts = [
-    recipeWord(prefs, 'cover', 'covers'),
-    recipeWord(prefs, 'body', 'bodies'),
-    recipeWord(prefs, 'section', 'sections'),
-    recipeWord(prefs, 'deco', 'decos'),
-    recipeWord(prefs, 'card', 'cards'),
-    recipeWord(prefs, 'head', 'heads'),
-    recipeWord(prefs, 'filter', 'filters'),
-    recipeWord(prefs, 'list', 'lists'),
-    recipeWord(prefs, 'frame', 'frames'),
+    recipeWord(prefs, 'cover', 'covers', strict),
+    recipeWord(prefs, 'body', 'bodies', strict),
+    recipeWord(prefs, 'section', 'sections', strict),
+    recipeWord(prefs, 'deco', 'decos', strict),
+    recipeWord(prefs, 'card', 'cards', strict),
+    recipeWord(prefs, 'head', 'heads', strict),
+    recipeWord(prefs, 'filter', 'filters', strict),
+    recipeWord(prefs, 'list', 'lists', strict),
+    recipeWord(prefs, 'frame', 'frames', strict),
     '0',
   ];
-  if (thirteen) parts.push(recipeWord(prefs, 'surface', 'surfaces'), recipeWord(prefs, 'chrome', 'chromes'), recipeWord(prefs, 'title', 'titles'));
+  if (thirteen) parts.push(recipeWord(prefs, 'surface', 'surfaces', strict), recipeWord(prefs, 'chrome', 'chromes', strict), recipeWord(prefs, 'title', 'titles', strict));
   return parts;
 }
 
