@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text/graphemes.h"
+#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace tessaron {
@@ -73,6 +74,37 @@ TEST(Utf8, TrimAndValidity) {
   EXPECT_TRUE(is_valid_utf8("caf\xC3\xA9"));
   for (const char* bad : {"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) EXPECT_FALSE(is_valid_utf8(bad)) << bad;
   EXPECT_EQ(to_valid_utf8("a\xFF" "b"), "a\uFFFDb");
+}
+
+
+TEST(Nfc, SensitiveKeys) {
+  for (const char* key : {"password", "newPassword", "PASSCODE", "passwordConfirm"}) EXPECT_TRUE(is_sensitive_key(key)) << key;
+  for (const char* key : {"pass", "pwd", "email", "pass_word"}) EXPECT_FALSE(is_sensitive_key(key)) << key;
+}
+
+TEST(Nfc, NormalisesValuesButNotKeysOrSecrets) {
+  const std::string decomposed = "e\u0301";
+  const std::string composed = "\u00E9";
+  EXPECT_FALSE(is_nfc(decomposed));
+  EXPECT_TRUE(is_nfc(composed));
+  EXPECT_TRUE(is_nfc("plain ascii"));
+
+  nlohmann::json body = {{"email", decomposed},
+                         {"password", decomposed},
+                         {"profile", {{"newPassword", {decomposed, decomposed}}, {"name", decomposed}}},
+                         {decomposed, 1},
+                         {"n", 3}};
+  EXPECT_FALSE(json_is_nfc(body));
+  normalize_json_strings(body);
+  EXPECT_EQ(body["email"], composed);
+  EXPECT_EQ(body["password"], decomposed);
+  EXPECT_EQ(body["profile"]["newPassword"], (nlohmann::json{decomposed, decomposed}));
+  EXPECT_EQ(body["profile"]["name"], composed);
+  EXPECT_TRUE(body.contains(decomposed));
+  EXPECT_TRUE(json_is_nfc(body));
+
+  const nlohmann::json plain = {{"a", 1}, {"b", true}, {"c", "text"}, {"d", nullptr}};
+  EXPECT_TRUE(json_is_nfc(plain));
 }
 
 }  // namespace

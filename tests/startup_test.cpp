@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "lib/app_state.h"
+#include "lib/mode.h"
 #include "mcp/mcp_shared.h"
 #include "mcp/stdio_bridge.h"
 #include "remote/service_client.h"
@@ -197,13 +198,6 @@ TEST(McpShared, RepliesReachTheirCallAndReadinessWakesWaiters) {
   EXPECT_EQ(shared->app_handle(), app);
 }
 
-}  // namespace
-}  // namespace tessaron::testing
-
-#include "lib/mode.h"
-
-namespace tessaron {
-namespace {
 
 TEST(ModeChoice, OnlyAnExactSwitchAfterTheProgramPathSelectsTheBridge) {
   const std::vector<std::pair<std::vector<std::string>, RunMode>> cases = {
@@ -223,4 +217,4 @@ TEST(ModeChoice, OnlyAnExactSwitchAfterTheProgramPathSelectsTheBridge) {
 }
 
 }  // namespace
-}  // namespace tessaron
+}  // namespace tessaron::testing
