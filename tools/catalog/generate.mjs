@@ -1,5 +1,6 @@
 // Writes the design and generated template tables from seeded choices.
-// `node tools/catalog/generate.mjs` reproduces the committed files byte for byte.
+// `node tools/catalog/generate.mjs` reproduces the committed files byte for byte;
+// with `--check` it only compares and exits with 1 when a file differs.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -316,8 +317,14 @@ if (generatedRows.length !== TOTAL) fail('generated row count');
 function writeTable(file, constName, header, rows) {
   const body = rows.map((r) => '  [' + r.map((t) => JSON.stringify(t)).join(', ') + '],').join('\n');
   const text = `// ${header}\n// Written by tools/catalog/generate.mjs; change the generator, not this file.\nimport type { SourceRow } from '../sourceTables';\n\nexport const ${constName}: readonly SourceRow[] = [\n${body}\n];\n`;
-  fs.writeFileSync(path.join(dataDir, file), text);
+  const target = path.join(dataDir, file);
+  if (!checkOnly) return fs.writeFileSync(target, text);
+  if (!fs.existsSync(target) || fs.readFileSync(target, 'utf8') !== text) {
+    console.error(`${file} differs from the generator's output`);
+    process.exitCode = 1;
+  }
 }
+const checkOnly = process.argv.includes('--check');
 writeTable('designs.ts', 'designRows', 'Design rows: id, name, family, origins, tags, type, palette, recipe.', designRows);
 writeTable('generated.ts', 'generatedRows', 'Generated template rows: id, name, family, motif, tags, type, palette, recipe.', generatedRows);
-console.log(`wrote ${designRows.length} designs and ${generatedRows.length} generated templates`);
+if (!checkOnly) console.log(`wrote ${designRows.length} designs and ${generatedRows.length} generated templates`);
