@@ -100,6 +100,10 @@ TEST(ServiceClient, BaseUrlFromTheEnvironmentLosesTrailingSlashes) {
 TEST(DataFolder, ResolvesFromTheEnvironment) {
   EnvVar appdata("APPDATA", "/roaming");
   EXPECT_EQ(resolve_data_dir(), fs::path("/roaming/kr.tessaron.slides"));
+  {
+    EnvVar relative("APPDATA", "rel");
+    EXPECT_EQ(resolve_data_dir(), fs::current_path() / "rel" / "kr.tessaron.slides");
+  }
   EnvVar no_appdata("APPDATA", nullptr);
   {
     EnvVar xdg("XDG_CONFIG_HOME", "/xdg");

@@ -69,7 +69,10 @@ std::optional<std::filesystem::path> home_dir() {
 std::optional<std::filesystem::path> resolve_data_dir() {
   constexpr const char* kAppId = "kr.tessaron.slides";
   if (const char* appdata = std::getenv("APPDATA"); appdata != nullptr && appdata[0] != '\0') {
-    return std::filesystem::path(appdata) / kAppId;
+    // Anchored once: later changes of the working folder must not move the store.
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(appdata, error);
+    return (error ? std::filesystem::path(appdata) : absolute) / kAppId;
   }
   // Relative XDG values are ignored, as the base-directory rules require.
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
