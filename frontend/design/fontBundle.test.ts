@@ -1,0 +1,90 @@
+import { afterAll, describe, expect, it } from 'vitest';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import postcss from 'postcss';
+// @ts-expect-error plain build script without type declarations
+import { bundleFonts, readRegistry } from '../../tools/fonts/bundle.mjs';
+import { fontRegistry, fontStylesheetUrl } from './fonts';
+
+interface Manifest {
+  display: string;
+  stylesheets: Record<string, { family: string; stylesheet: string; package: string; files: number }>;
+  fallback: string[];
+  ui: string[];
+}
+
+const out = mkdtempSync(join(tmpdir(), 'font-bundle-'));
+afterAll(() => rmSync(out, { recursive: true, force: true }));
+
+const sample = ['Cormorant Garamond', 'Gothic A1', 'Anton', 'Libre Baskerville', 'Jua', 'Noto Sans KR'];
+const manifest: Manifest = bundleFonts(out, sample);
+const onDisk = (address: string) => join(out, address.replace(/^\/fonts\//, ''));
+
+function fontFaces(css: string) {
+  const faces: Record<string, string>[] = [];
+  postcss.parse(css).walkAtRules('font-face', (rule) => {
+    const face: Record<string, string> = {};
+    rule.walkDecls((d) => void (face[d.prop] = d.value));
+    faces.push(face);
+  });
+  return faces;
+}
+
+describe('font bundle', () => {
+  it('reads the same families and specs as the editor registry', () => {
+    const rows: { name: string; axes: string }[] = readRegistry();
+    expect(rows.map((r) => r.name)).toEqual([...fontRegistry.keys()]);
+    for (const row of rows) {
+      const spec = fontRegistry.get(row.name)!.spec;
+      expect(spec === null ? '-' : spec.includes(':') ? spec.slice(spec.indexOf(':') + 1) : '').toBe(row.axes);
+    }
+  });
+
+  it('keys each stylesheet by the family spec that the /css2 address carries', () => {
+    expect(Object.keys(manifest.stylesheets).sort()).toEqual(
+      sample.filter((f) => f !== 'Jua').map((f) => fontRegistry.get(f)!.spec!).sort(),
+    );
+    for (const [spec, entry] of Object.entries(manifest.stylesheets)) {
+      expect(fontStylesheetUrl(entry.family)).toBe(`/css2?family=${spec}&display=swap`);
+    }
+    expect(manifest.fallback).toEqual(['Jua']);
+    expect(manifest.display).toBe('swap');
+  });
+
+  it('writes sheets that name the registry family, swap, and point at copied woff2 files', () => {
+    for (const entry of Object.values(manifest.stylesheets)) {
+      const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
+      expect(faces.length, entry.family).toBeGreaterThan(0);
+      for (const face of faces) {
+        expect(face['font-family']).toBe(`"${entry.family}"`);
+        expect(face['font-display']).toBe('swap');
+        const url = /^url\("([^"]+)"\) format\('woff2(-variations)?'\)$/.exec(face.src);
+        expect(url, face.src).not.toBeNull();
+        expect(url![1].startsWith('/fonts/')).toBe(true);
+        expect(existsSync(onDisk(url![1])), url![1]).toBe(true);
+      }
+    }
+  });
+
+  it.each([
+    ['Cormorant Garamond', ['normal', 'italic'], ['300 700']],
+    ['Libre Baskerville', ['normal', 'italic'], ['400', '700']],
+    ['Anton', ['normal'], ['400']],
+    ['Gothic A1', ['normal'], ['300', '400', '500', '600', '700', '800', '900']],
+    ['Noto Sans KR', ['normal'], ['100 900']],
+  ])('bundles the styles and weights %s asks for', (family, styles, weights) => {
+    const entry = Object.values(manifest.stylesheets).find((e) => e.family === family)!;
+    const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
+    expect(new Set(faces.map((f) => f['font-style']))).toEqual(new Set(styles));
+    expect(new Set(faces.map((f) => f['font-weight']))).toEqual(new Set(weights));
+  });
+
+  it('ships the four interface font files with their page variables', () => {
+    expect(manifest.ui).toHaveLength(4);
+    for (const file of manifest.ui) expect(existsSync(join(out, file)), file).toBe(true);
+    const ui = readFileSync(join(out, 'ui.css'), 'utf8');
+    expect(fontFaces(ui).map((f) => f['font-family'])).toEqual(['"Inter"', '"Instrument Serif"', '"Instrument Serif"', '"Geist Mono"']);
+    for (const name of ['--font-inter', '--font-instrument-serif', '--font-geist-mono']) expect(ui).toContain(name);
+  });
+});

@@ -1,0 +1,172 @@
+// Copies the web fonts of the template font registry out of the installed npm font packages into
+// frontend/assets/fonts/: one stylesheet per family (<slug>.css, with absolute /fonts/ addresses so
+// it works when served for "/css2?family=...&display=swap"), its woff2 files under <slug>/, the
+// editor's own interface faces under ui/, and manifest.json mapping each family spec to its sheet.
+// Families without a package are listed under "fallback": their stacks end in generic faces.
+// Run: node tools/fonts/bundle.mjs [output folder]
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const modules = join(root, 'frontend/node_modules');
+let outDir = join(root, 'frontend/assets/fonts');
+const publicBase = '/fonts';
+
+/** Registry rows (family, axis list) as written in the editor's font registry. */
+export function readRegistry() {
+  const source = readFileSync(join(root, 'frontend/design/data/fontRegistry.ts'), 'utf8');
+  const body = source.slice(source.indexOf('const rows'), source.indexOf('};', source.indexOf('const rows')));
+  const families = [];
+  for (const raw of body.split('\n')) {
+    const line = raw.replace(/^\s*\w+: `/, '').replace(/`,?\s*$/, '');
+    const match = /^([^|]+)\|(.*)$/.exec(line);
+    if (match) families.push({ name: match[1], axes: match[2] });
+  }
+  return families;
+}
+
+const slugOf = (name) => name.toLowerCase().replaceAll(' ', '-');
+const specOf = ({ name, axes }) => (axes === '-' ? null : axes ? `${name.replaceAll(' ', '+')}:${axes}` : name.replaceAll(' ', '+'));
+const packageDir = (pkg) => join(modules, ...pkg.split('/'));
+
+function packageFor({ name, axes }) {
+  const variable = `@fontsource-variable/${slugOf(name)}`;
+  const fixed = `@fontsource/${slugOf(name)}`;
+  const order = axes.includes('..') ? [variable, fixed] : [fixed, variable];
+  return order.find((pkg) => existsSync(join(packageDir(pkg), 'package.json'))) ?? null;
+}
+
+// Which faces (weight, italic) a static spec asks for.
+function staticFaces(axes, available) {
+  if (!axes) return [[400, false]];
+  const [names, values] = axes.split('@');
+  const keys = names.split(',');
+  const faces = [];
+  for (const tuple of values.split(';')) {
+    const parts = tuple.split(',');
+    const italic = keys.includes('ital') ? parts[keys.indexOf('ital')] === '1' : false;
+    const wght = keys.includes('wght') ? parts[keys.indexOf('wght')] : '400';
+    if (wght.includes('..')) {
+      const [lo, hi] = wght.split('..').map(Number);
+      const inRange = available.filter((w) => w >= lo && w <= hi);
+      for (const w of new Set([inRange.find((x) => x >= 400), inRange.find((x) => x >= 700), inRange.at(-1)])) {
+        if (w !== undefined) faces.push([w, italic]);
+      }
+    } else {
+      faces.push([Number(wght), italic]);
+    }
+  }
+  return faces;
+}
+
+function stylesheetsOf(pkg, family) {
+  const dir = packageDir(pkg);
+  const meta = JSON.parse(readFileSync(join(dir, 'metadata.json'), 'utf8'));
+  const italicWanted = family.axes.startsWith('ital');
+  if (pkg.startsWith('@fontsource-variable/')) {
+    const base = existsSync(join(dir, 'wght.css')) ? 'wght' : existsSync(join(dir, 'standard.css')) ? 'standard' : 'index';
+    const sheets = [`${base}.css`];
+    if (italicWanted && existsSync(join(dir, `${base}-italic.css`))) sheets.push(`${base}-italic.css`);
+    return sheets;
+  }
+  const sheets = [];
+  for (const [weight, italic] of staticFaces(family.axes, meta.weights)) {
+    const sheet = italic ? `${weight}-italic.css` : `${weight}.css`;
+    if (existsSync(join(dir, sheet)) && !sheets.includes(sheet)) sheets.push(sheet);
+  }
+  if (sheets.length === 0) sheets.push(existsSync(join(dir, '400.css')) ? '400.css' : 'index.css');
+  return sheets;
+}
+
+const cssString = (text) => `"${text.replace(/[\\"]/g, (c) => `\\${c}`)}"`;
+
+/** Rewrites one package stylesheet: our family name, woff2 only, files copied beside it. */
+function rewriteSheet(pkgDir, sheet, familyName, slug, copied) {
+  const css = readFileSync(join(pkgDir, sheet), 'utf8');
+  const rules = [];
+  for (const block of css.matchAll(/@font-face\s*{([^}]*)}/g)) {
+    const decl = Object.fromEntries(
+      block[1]
+        .split(';')
+        .map((d) => d.trim())
+        .filter(Boolean)
+        .map((d) => [d.slice(0, d.indexOf(':')).trim(), d.slice(d.indexOf(':') + 1).trim()]),
+    );
+    const woff2 = /url\(\.\/files\/([^)]+\.woff2)\)\s*format\('([^']+)'\)/.exec(decl.src ?? '');
+    if (!woff2) continue;
+    const [, file, format] = woff2;
+    if (!copied.has(file)) {
+      copyFileSync(join(pkgDir, 'files', file), join(outDir, slug, file));
+      copied.add(file);
+    }
+    const lines = [
+      `  font-family: ${cssString(familyName)};`,
+      `  font-style: ${decl['font-style'] ?? 'normal'};`,
+      '  font-display: swap;',
+      `  font-weight: ${decl['font-weight'] ?? '400'};`,
+      `  src: url("${publicBase}/${slug}/${file}") format('${format}');`,
+    ];
+    if (decl['unicode-range']) lines.push(`  unicode-range: ${decl['unicode-range']};`);
+    rules.push(`@font-face {\n${lines.join('\n')}\n}`);
+  }
+  return rules;
+}
+
+// The editor's own faces: Inter, Instrument Serif (regular and italic) and Geist Mono, Latin only.
+const uiFaces = [
+  { pkg: '@fontsource-variable/inter', file: 'inter-latin-wght-normal.woff2', family: 'Inter', weight: '100 900', style: 'normal', format: 'woff2-variations' },
+  { pkg: '@fontsource/instrument-serif', file: 'instrument-serif-latin-400-normal.woff2', family: 'Instrument Serif', weight: '400', style: 'normal', format: 'woff2' },
+  { pkg: '@fontsource/instrument-serif', file: 'instrument-serif-latin-400-italic.woff2', family: 'Instrument Serif', weight: '400', style: 'italic', format: 'woff2' },
+  { pkg: '@fontsource-variable/geist-mono', file: 'geist-mono-latin-wght-normal.woff2', family: 'Geist Mono', weight: '100 900', style: 'normal', format: 'woff2-variations' },
+];
+
+function bundleUiFaces() {
+  mkdirSync(join(outDir, 'ui'), { recursive: true });
+  const rules = uiFaces.map((face) => {
+    copyFileSync(join(packageDir(face.pkg), 'files', face.file), join(outDir, 'ui', face.file));
+    return `@font-face {\n  font-family: ${cssString(face.family)};\n  font-style: ${face.style};\n  font-display: swap;\n  font-weight: ${face.weight};\n  src: url("${publicBase}/ui/${face.file}") format('${face.format}');\n}`;
+  });
+  rules.push(
+    ':root {\n  --font-inter: "Inter";\n  --font-instrument-serif: "Instrument Serif";\n  --font-geist-mono: "Geist Mono";\n}',
+  );
+  writeFileSync(join(outDir, 'ui.css'), rules.join('\n\n') + '\n');
+  return uiFaces.map((f) => `ui/${f.file}`);
+}
+
+/** Rebuilds the output folder (its .gitignore stays) and returns the manifest; `only` limits the families. */
+export function bundleFonts(target = outDir, only = null) {
+  outDir = target;
+  mkdirSync(outDir, { recursive: true });
+  for (const entry of readdirSync(outDir)) if (entry !== '.gitignore') rmSync(join(outDir, entry), { recursive: true, force: true });
+  const manifest = { display: 'swap', stylesheets: {}, fallback: [] };
+  let fileCount = 0;
+  for (const family of readRegistry()) {
+    if (only && !only.includes(family.name)) continue;
+    const spec = specOf(family);
+    if (spec === null) continue;
+    const pkg = packageFor(family);
+    if (!pkg) {
+      manifest.fallback.push(family.name);
+      continue;
+    }
+    const slug = slugOf(family.name);
+    mkdirSync(join(outDir, slug), { recursive: true });
+    const copied = new Set();
+    const rules = stylesheetsOf(pkg, family).flatMap((sheet) => rewriteSheet(packageDir(pkg), sheet, family.name, slug, copied));
+    writeFileSync(join(outDir, `${slug}.css`), rules.join('\n\n') + '\n');
+    manifest.stylesheets[spec] = { family: family.name, stylesheet: `${publicBase}/${slug}.css`, package: pkg, files: copied.size };
+    fileCount += copied.size;
+  }
+  manifest.ui = bundleUiFaces();
+  writeFileSync(join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
+  manifest.fileCount = fileCount;
+  return manifest;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const manifest = bundleFonts(process.argv[2] ?? outDir);
+  console.log(
+    `fonts: ${Object.keys(manifest.stylesheets).length} families (${manifest.fileCount} files) bundled, ${manifest.fallback.length} on fallback stacks, ${manifest.ui.length} interface files`,
+  );
+}
