@@ -22,6 +22,8 @@ import {
 import type { CuratedTemplate, SourceRow } from './sourceTables';
 import type { TypographyType } from './typography';
 import { englishDictionary as en } from '../editor/i18n/en';
+import type { CatalogPort } from '../deck/catalogPort';
+import { applyTemplate, deckFromTemplate, emptyDeck } from '../deck/factories';
 
 const PALETTE = '#FFFFFF #111111 #4A4A4A #E30613 #C4000F #111111 #F2F2F2 #111111 #FFFFFF';
 const TOKENS = {
@@ -284,6 +286,28 @@ describe('templateDescription', () => {
     expect(templateDescription(translate, templateById('linen-veil')!)).toBe(
       'Soft watercolor washes and gentle serif type. The cover splits the page between photo and title. Set in an expressive serif.',
     );
+  });
+});
+
+describe('deck factories through the catalog port', () => {
+  const port: CatalogPort = { templateById, sampleDeckById, templateSampleSlides };
+
+  it('starts a deck from a template with its samples, purpose, style and id', () => {
+    const t = templateById('boardroom')!;
+    const deck = deckFromTemplate(t, { language: 'en' }, { withSamples: true, text: { title: 'T', subtitle: 'S' } }, port);
+    expect(deck.slides).toHaveLength(6);
+    expect(deck.slides.map((s) => s.id)).not.toContain('t1');
+    expect(deck.meta.purpose).toBe('report');
+    expect(deck.theme.templateId).toBe('boardroom');
+    expect(deck.theme.style).toEqual(t.style);
+    expect(deck.theme.style).not.toBe(t.style);
+  });
+
+  it('restyles a deck with a generated template and keeps it for an unknown id', () => {
+    const deck = emptyDeck({ language: 'en' });
+    const styled = applyTemplate(deck, 'linen-veil', port);
+    expect(styled.theme.style).toMatchObject({ skin: 'pattern-v2', pattern: { id: 'linen-veil', type: 'washScript' } });
+    expect(applyTemplate(deck, 'pattern-v2', port)).toBe(deck);
   });
 });
 
