@@ -79,6 +79,11 @@ describe('catalog shape', () => {
     }
   });
 
+  it('names one of the fourteen heading face classes in every style', () => {
+    const classes = ['inter', 'grotesk', 'humanist', 'geometric', 'rounded', 'condensed', 'heavy', 'display-serif', 'book-serif', 'old-style', 'didone', 'slab', 'mono', 'typewriter'];
+    for (const t of templateCatalog) expect(classes, t.id).toContain(t.style.font);
+  });
+
   it('passes the legibility checks on every palette', () => {
     for (const t of templateCatalog) {
       const s = t.style;
