@@ -38,7 +38,8 @@ function withDisplayImage(slide: Slide): Slide {
   return { ...slide, image: { ...slide.image, url: assetUrl(url) ?? '' } };
 }
 
-function freeBackground(slide: Slide, bgSolid: string): string | undefined {
+/** The CSS background of a free slide: its picture, else its colour, else the theme's. */
+export function freeSlideBackground(slide: Slide, bgSolid: string): string | undefined {
   const image = slide.background?.image ? assetUrl(slide.background.image) : null;
   if (image) return 'center / cover no-repeat ' + cssUrl(image);
   return safeColor(slide.background?.color) ?? safeThemeColor(bgSolid);
@@ -90,7 +91,7 @@ function SlideViewImpl({
   const elements = Array.isArray(slide.elements) ? slide.elements : [];
   return (
     <div className={rootClass} style={style} aria-hidden={thumb ? true : undefined}>
-      <div className="sv-bg" style={{ background: freeBackground(slide, resolved.bgSolid) }} />
+      <div className="sv-bg" style={{ background: freeSlideBackground(slide, resolved.bgSolid) }} />
       {footer ? (
         <div className="sv-footer" style={{ color: safeThemeColor(resolved.muted) }} aria-hidden="true" data-testid="deck-footer">
           <span>{footer.text}</span>

@@ -1,0 +1,381 @@
+// @vitest-environment jsdom
+import { act, type ComponentProps } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Deck, Element, Slide, TableElement, TextBody } from '../deck/types';
+import { ChartSvg } from './charts/ChartSvg';
+import { chartBoxSize } from './elements/ElementView';
+import { elementBoxStyle, ptToCqw, textBodyStyle } from './slideStyles';
+import { freeSlideBackground, SlideView } from './SlideView';
+import { installStructuredRenderer, type DeckSlideProps } from './structuredPort';
+
+vi.mock('../host/media', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../host/media')>()),
+  // Asset references resolve except those named "missing"; other references pass through.
+  assetUrl: (ref: string | null | undefined) =>
+    !ref ? null : !ref.startsWith('asset:') ? ref : ref.includes('missing') ? null : 'asset://x/' + ref.slice(6),
+}));
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+});
+
+function draw(props: ComponentProps<typeof SlideView>): HTMLElement {
+  act(() => root.render(<SlideView {...props} />));
+  return host.firstElementChild as HTMLElement;
+}
+
+const text = (t: string, extra: Partial<TextBody> = {}): TextBody => ({
+  paragraphs: [{ runs: [{ text: t }] }],
+  valign: 'top',
+  size: 24,
+  color: '#1F2328',
+  font: null,
+  inset: 7,
+  ...extra,
+});
+
+const freeSlide = (elements: Element[], extra: Partial<Slide> = {}): Slide => ({ id: 's1', layout: 'free', elements, ...extra });
+
+function deckOf(slides: Slide[], extra: Partial<Deck> = {}): Deck {
+  return {
+    version: '2.0',
+    theme: { preset: 'editorial' },
+    meta: { purpose: 'general', language: 'en', audience: null, prompt: '', sources: [], outline: null, slideCount: slides.length },
+    slides,
+    ...extra,
+  };
+}
+
+function drawFree(elements: Element[], props: Partial<ComponentProps<typeof SlideView>> = {}): HTMLElement {
+  const slide = freeSlide(elements);
+  return draw({ slide, content: deckOf([slide]), ...props });
+}
+
+const base = { x: 96, y: 54, w: 480, h: 270 };
+const box50 = { left: '10.0000%', top: '10.0000%', width: '50.0000%', height: '50.0000%' };
+
+describe('shared slide styles', () => {
+  it.each([
+    [18, '1.8750cqw'],
+    [7, '0.7292cqw'],
+    [960, '100.0000cqw'],
+    [0, '0.0000cqw'],
+  ])('ptToCqw(%d) is %s', (pt, expected) => expect(ptToCqw(pt)).toBe(expected));
+
+  it.each([
+    ['plain box', base, box50],
+    ['zero size drawn at 0.1 pt', { x: 0, y: 0, w: 0, h: 0 }, { left: '0.0000%', top: '0.0000%', width: '0.0104%', height: '0.0185%' }],
+    ['rotated and translucent', { ...base, rot: 30, opacity: 0.5 }, { ...box50, transform: 'rotate(30deg)', opacity: 0.5 }],
+    ['rot 0 and opacity 1 write nothing', { ...base, rot: 0, opacity: 1 }, box50],
+  ])('elementBoxStyle: %s', (_name, element, expected) => {
+    expect(elementBoxStyle({ id: 'e', ...element })).toEqual(expected);
+  });
+
+  it('styles a text box from its body', () => {
+    expect(textBodyStyle(text('x', { bold: true, italic: true, font: 'Noto Sans KR', lineHeight: 1.5, inset: 0 }))).toEqual({
+      fontSize: '2.5000cqw',
+      color: '#1F2328',
+      fontWeight: 700,
+      fontStyle: 'italic',
+      fontFamily: '"Noto Sans KR", Pretendard, system-ui, sans-serif',
+      lineHeight: 1.8,
+      padding: '0.0000cqw',
+    });
+    expect(textBodyStyle({ ...text('x'), inset: undefined as unknown as number }).padding).toBe('0.7292cqw');
+  });
+
+  it('drops style values that are not colours or plain family names', () => {
+    const style = textBodyStyle(text('x', { color: 'red;background:url(x)', font: 'a";}body{x:y' }));
+    expect(style.color).toBeUndefined();
+    expect(style.fontFamily).toBeUndefined();
+  });
+});
+
+describe('free slide background', () => {
+  const slide = (background: Slide['background']) => freeSlide([], { background });
+  it.each([
+    ['picture first', { color: '#112233', image: 'https://img.example/a.png' }, 'center / cover no-repeat url("https://img.example/a.png")'],
+    ['then colour', { color: '#112233', image: null }, '#112233'],
+    ['then the theme', null, '#FAFAFA'],
+    ['an asset before the folder is known falls back', { color: null, image: 'asset:missing.png' }, '#FAFAFA'],
+    ['a colour that is no colour falls back', { color: 'red;x', image: null }, '#FAFAFA'],
+    ['quotes and control characters cannot end the address', { color: null, image: 'https://a/"),url(x\n' }, 'center / cover no-repeat url("https://a/\\"),url(x")'],
+  ])('%s', (_name, background, expected) => {
+    expect(freeSlideBackground(slide(background as Slide['background']), '#FAFAFA')).toBe(expected);
+  });
+});
+
+describe('SlideView of a free slide', () => {
+  it('has the root, background and no element layer when empty', () => {
+    const view = drawFree([], { className: 'extra', thumb: true });
+    expect(view.className).toBe('sv extra');
+    expect(view.getAttribute('aria-hidden')).toBe('true');
+    expect(view.querySelector('.sv-bg')).not.toBeNull();
+    expect(view.querySelector('.sv-layer')).toBeNull();
+  });
+
+  it('shows the slide number from the position', () => {
+    const slides = Array.from({ length: 12 }, (_, i) => freeSlide([], { id: 's' + i }));
+    const content = deckOf(slides, { footer: { slideNumber: true, footer: true, text: 'ACME', hideOnTitle: false } });
+    const view = draw({ slide: slides[2], content, position: 4 });
+    const footer = view.querySelector('[data-testid="deck-footer"]')!;
+    expect(footer.className).toBe('sv-footer');
+    expect(Array.from(footer.children, (s) => s.textContent)).toEqual(['ACME', '05 / 12']);
+    // Without index or position the slide's place in the deck counts.
+    expect(draw({ slide: slides[2], content }).querySelector('.sv-footer')!.textContent).toBe('ACME03 / 12');
+  });
+
+  it('has no footer when the settings are off', () => {
+    const slide = freeSlide([]);
+    const content = deckOf([slide], { footer: { slideNumber: false, footer: false, text: 'x', hideOnTitle: false } });
+    expect(draw({ slide, content }).querySelector('.sv-footer')).toBeNull();
+  });
+
+  it('draws elements in order and hides only the text being edited', () => {
+    const view = drawFree(
+      [
+        { id: 'a', kind: 'text', ...base, text: text('first'), fill: '#FFEEDD', line: { color: '#FF0000', width: 2, dash: 'dash' } },
+        { id: 'b', kind: 'text', ...base, text: text('second'), fill: null, line: null },
+      ],
+      { editingId: 'a' },
+    );
+    const els = view.querySelectorAll<HTMLElement>('.sv-layer > .sv-el');
+    expect(els).toHaveLength(2);
+    expect(els[0].textContent).toBe('');
+    expect(els[0].style.background).toContain('rgb(255, 238, 221)');
+    expect(els[0].style.boxShadow).toBe('inset 0 0 0 0.2083cqw #FF0000');
+    expect(els[1].textContent).toBe('second');
+  });
+
+  it('draws runs with their own weight, empty paragraphs as a line break', () => {
+    const body: TextBody = {
+      ...text(''),
+      bold: true,
+      valign: 'middle',
+      paragraphs: [
+        { runs: [{ text: 'light', bold: false }, { text: '' }, { text: 'big', size: 48, underline: true, strike: true }] },
+        { runs: [{ text: '' }, { text: '' }] },
+        { runs: [{ text: 'n' }], bullet: 'number', level: 2, align: 'center' },
+      ],
+    };
+    const view = drawFree([{ id: 't', kind: 'text', ...base, text: body, fill: null, line: null }]);
+    const box = view.querySelector<HTMLElement>('.sv-text')!;
+    expect(box.dataset.valign).toBe('middle');
+    const [p1, p2, p3] = Array.from(box.children) as HTMLElement[];
+    const spans = p1.querySelectorAll('span');
+    expect(spans).toHaveLength(2);
+    expect(spans[0].style.fontWeight).toBe('400');
+    expect(spans[1].style.fontSize).toBe('5cqw');
+    expect(spans[1].style.textDecoration).toBe('underline line-through');
+    expect(p2.innerHTML).toBe('<br>');
+    expect(p3.dataset.bullet).toBe('number');
+    expect(p3.style.marginLeft).toBe('4.3em');
+    expect(p3.style.textAlign).toBe('center');
+  });
+
+  it('shows text from a file as text, never as markup', () => {
+    const view = drawFree([{ id: 't', kind: 'text', ...base, text: text('<img src=x onerror=alert(1)>'), fill: null, line: null }]);
+    expect(view.querySelector('img')).toBeNull();
+    expect(view.querySelector('.sv-text')!.textContent).toBe('<img src=x onerror=alert(1)>');
+  });
+});
+
+describe('picture and video elements', () => {
+  const image = (src: string): Element => ({ id: 'i', kind: 'image', ...base, src, fit: 'contain', alt: 'A cat', radius: 12, line: null });
+
+  it('shows an SVG picture only through an img', () => {
+    const view = drawFree([image('asset:0123456789abcdef0123456789abcdef.svg')]);
+    const img = view.querySelector('img')!;
+    expect(img.getAttribute('src')).toBe('asset://x/0123456789abcdef0123456789abcdef.svg');
+    expect(img.alt).toBe('A cat');
+    expect(img.style.objectFit).toBe('contain');
+    expect(img.draggable).toBe(false);
+    expect(view.querySelector('svg')).toBeNull();
+    expect(view.querySelector<HTMLElement>('.sv-el')!.style.borderRadius).toBe('1.25cqw');
+  });
+
+  it('draws a grey box while the asset has no address', () => {
+    const view = drawFree([image('asset:missing.png')]);
+    expect(view.querySelector('img')).toBeNull();
+    expect(view.querySelector('.bg-black\\/10')).not.toBeNull();
+  });
+
+  const video: Element = {
+    id: 'v', kind: 'video', ...base, src: 'https://v.example/a.mp4', poster: null, autoplay: true, loop: true, muted: true,
+  };
+  it.each([
+    ['on the stage: no controls, no autoplay, no pointer', false, false, false, 'none'],
+    ['in the show: controls and autoplay', true, true, true, 'auto'],
+  ])('video %s', (_name, play, controls, autoplay, pointer) => {
+    const el = drawFree([video], { play }).querySelector('video')!;
+    expect(el.controls).toBe(controls);
+    expect(el.autoplay).toBe(autoplay);
+    expect(el.loop).toBe(true);
+    expect(el.style.pointerEvents).toBe(pointer);
+    expect(el.getAttribute('preload')).toBe('metadata');
+    expect(el.hasAttribute('poster')).toBe(false);
+  });
+
+  it('leaves only the black box for a video without address', () => {
+    const view = drawFree([{ ...video, src: 'asset:missing.mp4' } as Element]);
+    expect(view.querySelector('video')).toBeNull();
+    expect(view.querySelector('.sv-el')!.className).toBe('sv-el overflow-hidden bg-black');
+  });
+});
+
+describe('shape elements', () => {
+  const shape = (extra: object): Element =>
+    ({ id: 'sh', kind: 'shape', ...base, geom: 'rect', fill: '#2563EB', line: null, text: null, ...extra }) as Element;
+
+  it('flips the geometry within its box', () => {
+    const path = drawFree([shape({ flipH: true, flipV: true, w: 100, h: 50 })]).querySelector('path')!;
+    expect(path.getAttribute('transform')).toBe('translate(100 50) scale(-1 -1)');
+    expect(path.getAttribute('d')).toBe('M0.00,0.00 L100.00,0.00 L100.00,50.00 L0.00,50.00 Z');
+  });
+
+  it('dashes outlines in proportion to their width', () => {
+    const path = drawFree([shape({ line: { color: '#000000', width: 2, dash: 'dot' } })]).querySelector('path')!;
+    expect(path.getAttribute('stroke-dasharray')).toBe('2 4');
+    expect(path.getAttribute('stroke-width')).toBe('2');
+  });
+
+  it('draws lines with a non-scaling stroke', () => {
+    const line = drawFree([shape({ geom: 'line', h: 0, fill: null, line: { color: '#FF0000', width: 3, dash: 'dash' } })]).querySelector('line')!;
+    expect(line.getAttribute('vector-effect')).toBe('non-scaling-stroke');
+    expect(line.getAttribute('stroke-dasharray')).toBe('6 4');
+    expect(line.getAttribute('y2')).toBe('0');
+  });
+
+  it('draws only the text of an unknown geometry', () => {
+    const view = drawFree([shape({ geom: 'blob', text: text('inside') })]);
+    expect(view.querySelector('path')).toBeNull();
+    expect(view.querySelector('.sv-text')!.textContent).toBe('inside');
+  });
+});
+
+describe('table elements', () => {
+  const table = (header: boolean): TableElement => ({
+    id: 'tb', kind: 'table', ...base,
+    rows: Array.from({ length: 5 }, (_, r) => [{ text: 'r' + r }, { text: 'x', fill: '#00FF00', bold: false }]),
+    cols: [0.25, 0.75],
+    header,
+    banded: true,
+    style: { size: 14, color: '#1F2328', font: 'Noto Sans KR', headerFill: '#2563EB', headerColor: '#FFFFFF', bandFill: '#F3F4F6', borderColor: '#D0D7DE' },
+  });
+  const banded = (el: HTMLElement) =>
+    Array.from(el.querySelectorAll('tr'), (tr) => (tr.cells[0] as HTMLElement).style.background.includes('243, 244, 246'));
+
+  it('bands rows 2, 4 without a header and 3, 5 with one', () => {
+    expect(banded(drawFree([table(false)]))).toEqual([false, true, false, true, false]);
+    expect(banded(drawFree([table(true)]))).toEqual([false, false, true, false, true]);
+  });
+
+  it('styles the header row and lets cell values win', () => {
+    const view = drawFree([table(true)]);
+    const [head, own] = Array.from(view.querySelector('tr')!.cells) as HTMLElement[];
+    expect(head.style.fontWeight).toBe('700');
+    expect(head.style.color).toBe('rgb(255, 255, 255)');
+    expect(own.style.fontWeight).toBe('400');
+    expect(own.style.background).toContain('0, 255, 0');
+    expect(Array.from(view.querySelectorAll('col'), (c) => c.style.width)).toEqual(['25%', '75%']);
+    expect(view.querySelector<HTMLElement>('table')!.style.fontFamily).toContain('Noto Sans KR');
+  });
+});
+
+describe('chart elements', () => {
+  it.each([
+    [100, 50, 600, 300],
+    [1000, 100, 1400, 240],
+    [720, 360, 1008, 504],
+  ])('a %d x %d element draws in a %d x %d chart box', (w, h, width, height) => {
+    expect(chartBoxSize(w, h)).toEqual({ width, height });
+  });
+
+  it('draws with the element style colours', () => {
+    const view = drawFree([
+      {
+        id: 'c', kind: 'chart', ...base, w: 100, h: 50,
+        chart: { type: 'bar', categories: ['A', 'B'], series: [{ name: 'S', values: [1, 2] }], unit: null, caption: null },
+        style: { colors: ['#123456', 'bad'], color: '#333333', font: null },
+      },
+    ]);
+    const svg = view.querySelector('svg')!;
+    expect(svg.getAttribute('viewBox')).toBe('0 0 600 300');
+    expect(svg.getAttribute('class')).toBe('block h-full w-full');
+    expect(svg.querySelector<SVGElement>('.deck-chart-grid')!.style.stroke).toMatch(/#33333322|rgba\(51, 51, 51, 0\.13/);
+    expect(svg.querySelector<SVGElement>('rect')!.style.fill).toMatch(/#123456|rgb\(18, 52, 86\)/);
+  });
+
+  it('labels the chart and keeps category names as text', () => {
+    act(() =>
+      root.render(
+        <ChartSvg chart={{ type: 'line', categories: ['<b>x</b>'], series: [{ name: 'Sales', values: [1] }, { name: 'Cost', values: [2] }], unit: '₩', caption: null }} />,
+      ),
+    );
+    const svg = host.querySelector('svg')!;
+    expect(svg.getAttribute('class')).toBe('deck-chart');
+    expect(svg.getAttribute('viewBox')).toBe('0 0 1680 600');
+    expect(svg.getAttribute('aria-label')).toBe('Sales, Cost');
+    expect(svg.querySelector('b')).toBeNull();
+    expect(Array.from(svg.querySelectorAll('.deck-chart-label'), (t) => t.textContent)).toEqual(['<b>x</b>', 'Sales', 'Cost']);
+    expect(svg.querySelectorAll('.deck-chart-line')).toHaveLength(2);
+  });
+});
+
+describe('SlideView of a structured slide', () => {
+  it('hands the slide to the installed view with its props', () => {
+    const seen: DeckSlideProps[] = [];
+    installStructuredRenderer({
+      DeckSlide: (props: DeckSlideProps) => {
+        seen.push(props);
+        return <div className="deck-frame" />;
+      },
+    });
+    const slide: Slide = {
+      id: 's1',
+      layout: 'image-text',
+      title: 'T',
+      image: { url: 'asset:0123456789abcdef0123456789abcdef.png', alt: null },
+    };
+    const content = deckOf([slide], {
+      theme: { preset: 'riso', background: 'abc' },
+      footer: { slideNumber: true, footer: false, text: '', hideOnTitle: false },
+    });
+    const view = draw({ slide, content, index: 3, thumb: true, placeholder: 'Click' });
+    expect(view.querySelector('.deck-frame')).not.toBeNull();
+    const props = seen.at(-1)!;
+    expect(props.slide.image!.url).toBe('asset://x/0123456789abcdef0123456789abcdef.png');
+    expect(props).toMatchObject({
+      theme: 'riso', background: 'abc', index: 3, position: 2, footerParts: null,
+      decorative: true, photoSize: 'sm', placeholder: 'Click',
+    });
+  });
+
+  it('does not redraw for equal props', () => {
+    let renders = 0;
+    installStructuredRenderer({
+      DeckSlide: () => {
+        renders++;
+        return null;
+      },
+    });
+    const slide: Slide = { id: 's1', layout: 'cover', title: 'T' };
+    const content = deckOf([slide]);
+    draw({ slide, content, index: 1 });
+    draw({ slide, content, index: 1 });
+    expect(renders).toBe(1);
+    draw({ slide: { ...slide }, content, index: 1 });
+    expect(renders).toBe(2);
+  });
+});
