@@ -130,5 +130,4 @@ describe('stringHash31', () => {
   ])('%j gives %i', (text, expected) => {
     expect(stringHash31(text)).toBe(expected);
   });
-
 });
