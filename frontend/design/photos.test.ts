@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
 import { designRows } from './data/designs';
 import { generatedRows } from './data/generated';
 import { sampleDecks } from './data/sampleDecks';
@@ -172,5 +174,12 @@ describe('credits', () => {
       }
     }
     for (const [id, common] of byPhoto) expect(common.size, id).toBeGreaterThan(0);
+  });
+});
+
+describe('photo set table', () => {
+  it('is exactly what the seeded generator writes', () => {
+    const script = join(__dirname, '../../tools/photos/generateSets.mjs');
+    expect(execFileSync(process.execPath, [script, '--check'], { encoding: 'utf8' })).toContain('up to date');
   });
 });

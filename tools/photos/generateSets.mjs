@@ -1,6 +1,6 @@
 // Writes the template photo set tables (frontend/design/data/photoSets.json) from a fixed seed.
-// Run: node tools/photos/generateSets.mjs   (same output on every run)
-import { writeFileSync } from 'node:fs';
+// Run: node tools/photos/generateSets.mjs [--check]   (same output on every run; --check only compares)
+import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { designIds, topicIds, cardlessTopics, firstNames, lastNames } from './setInputs.mjs';
@@ -229,5 +229,11 @@ const lines = [
   `"generated": [\n${data.generated.map((r) => JSON.stringify(r)).join(',\n')}\n]`,
   '}',
 ];
-writeFileSync(outFile, lines.join('\n') + '\n');
+const text = lines.join('\n') + '\n';
+if (process.argv.includes('--check')) {
+  const same = readFileSync(outFile, 'utf8') === text;
+  console.log(same ? 'photo sets: committed table is up to date' : 'photo sets: committed table differs from the generator');
+  process.exit(same ? 0 : 1);
+}
+writeFileSync(outFile, text);
 console.log(`wrote ${outFile}: ${localIds.length} local, ${bucketOrder.length} bucket photos, ${names.length} names`);
