@@ -137,7 +137,9 @@ std::pair<int, std::string> run_bridge(const std::string& input, std::optional<s
   }
   ::close(in_pipe[0]);
   ::close(err_pipe[1]);
-  if (!input.empty()) EXPECT_EQ(::write(in_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  if (!input.empty()) {
+    EXPECT_EQ(::write(in_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  }
   ::close(in_pipe[1]);
   std::string err;
   char buffer[512];
