@@ -328,7 +328,8 @@ export function themeCssVars(theme: Readonly<ResolvedTheme>): Record<string, str
   set('--d-heading-weight', cssNumber(theme.headingWeight));
   const tracking = cssNumber(theme.headingTracking);
   if (tracking !== null) vars['--d-heading-tracking'] = `${tracking}em`;
-  set('--d-heading-font', typeof theme.fontStack === 'string' ? theme.fontStack : headingFamilyStacks[theme.headingFont] ?? headingFamilyStacks.sans);
+  const family = Object.hasOwn(headingFamilyStacks, theme.headingFont) ? theme.headingFont : 'sans';
+  set('--d-heading-font', typeof theme.fontStack === 'string' ? theme.fontStack : headingFamilyStacks[family]);
   vars['--d-heading-case'] = theme.caps === true ? 'uppercase' : 'none';
   vars['--d-heading-style'] = theme.italic === true ? 'italic' : 'normal';
   if (isRecord(theme.corporate)) {
