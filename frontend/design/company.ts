@@ -390,7 +390,8 @@ export function companyContentInsets(rules: CompanyTemplateRules, cover: boolean
   const insets: Insets = { top: 0, right: 0, bottom: 0, left: 0 };
   const shapes = recordOf(rules).shapes;
   if (!Array.isArray(shapes)) return insets;
-  for (const shape of shapes) {
+  // A rules record holds at most 12 shapes; the slide draws no more, so none beyond count here.
+  for (const shape of shapes.slice(0, companyRuleLimits.shapesMax)) {
     if (!shapeLayerShows(recordOf(shape).layer, cover)) continue;
     const box = boxOf(shape);
     if (!box) continue;
