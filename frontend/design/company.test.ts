@@ -274,6 +274,13 @@ describe('insets', () => {
     expect(companyInsetVars(rulesWith({ shapes }))).toEqual(expected);
   });
 
+  it('ignores shapes past the twelve a rules record holds', () => {
+    const filler = Array.from({ length: 12 }, () => shape(40, 40, 10, 10, 'all'));
+    const rules = rulesWith({ shapes: [...filler, shape(0, 0, 100, 12, 'all')] });
+    expect(companyInsetVars(rules)).toEqual({});
+    expect(companyLayerShapes(rules, false)).toHaveLength(12);
+  });
+
   it('keeps insets as numbers for the file writer', () => {
     const rules = rulesWith({ shapes: [shape(0, 0, 100, 12, 'all'), shape(0, 0, 30, 100, 'cover')] });
     expect(companyContentInsets(rules, true)).toEqual({ top: 15, right: 0, bottom: 0, left: 33 });
