@@ -182,8 +182,13 @@ describe('htmlToParagraphs reads both engines', () => {
     ],
     [
       'Shift+Enter at the end of a line',
-      ['<div data-p="">ab<br><br></div>', '<div data-p="">ab<br><span><br></span></div>'],
+      ['<div data-p="">ab<br><br></div>', '<div data-p="">ab<br><span><br></span></div>', '<div data-p="">ab\n\n</div>', '<div data-p="">ab\n<br></div>'],
       [{ runs: [{ text: 'ab' }] }, { runs: [{ text: '' }] }],
+    ],
+    [
+      'Shift+Enter inside a bold line',
+      ['<div data-p=""><b>ab<br>cd</b></div>', '<div data-p=""><b>ab\ncd</b></div>', '<div data-p=""><b>ab\ncd\n</b></div>'],
+      [{ runs: [{ text: 'ab', bold: true }] }, { runs: [{ text: 'cd', bold: true }] }],
     ],
     [
       'typing into an emptied box',
@@ -240,9 +245,9 @@ describe('htmlToParagraphs reads both engines', () => {
   });
 
   it('makes text between two blocks a paragraph of its own', () => {
-    expect(read('<div>a</div>\n<div>b</div>')).toEqual([
+    expect(read('<div>a</div> <div>b</div>')).toEqual([
       { runs: [{ text: 'a' }] },
-      { runs: [{ text: '\n' }] },
+      { runs: [{ text: ' ' }] },
       { runs: [{ text: 'b' }] },
     ]);
   });

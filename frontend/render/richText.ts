@@ -297,7 +297,13 @@ export function htmlToParagraphs(root: Element, width: number): TextParagraph[] 
       if (node.nodeType === TEXT_NODE) {
         const text = cleanText(node.nodeValue ?? '');
         if (text === '') continue;
-        appendRun(current ?? startParagraph(block), text, inherited);
+        // In a pre-wrap box chromium writes Shift+Enter as a line feed, not a <br>: read it the same way.
+        const lines = text.split('\n');
+        lines.forEach((line, i) => {
+          const filler = i === lines.length - 1 && line === '' && isFillerBreak(node, block ?? root);
+          if (i > 0 && !filler) startParagraph(block);
+          if (line !== '') appendRun(current ?? startParagraph(block), line, inherited);
+        });
         continue;
       }
       if (node.nodeType !== ELEMENT_NODE) continue;
