@@ -3,14 +3,11 @@
 // editable box reads back into the right paragraphs and runs.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { createServer } from 'vite';
-
-const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
-const artifacts = join(frontend, '..', 'artifacts', 'render-free');
+import { artifactsDir as artifacts, startHarnessServer } from './free-views/harnessServer.mjs';
+import { editScenarios, execInEditor, joinScenario, selectInEditor } from './free-views/editScenarios.mjs';
 
 let server;
 let browser;
@@ -19,14 +16,8 @@ const problems = [];
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = await createServer({
-    root: frontend,
-    configFile: join(frontend, 'vite.config.ts'),
-    logLevel: 'error',
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
-  });
-  await server.listen();
-  const base = server.resolvedUrls.local[0];
+  const started = await startHarnessServer();
+  server = started.server;
   browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -44,7 +35,7 @@ before(async () => {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(new URL('e2e-browser/free-views/index.html', base).href);
+  await page.goto(started.url);
   await page.waitForSelector('[data-testid="stage"] .sv-layer');
   await page.evaluate(() => document.fonts.ready);
 });
@@ -120,103 +111,33 @@ describe('free slide view', () => {
 
 const load = (body) => page.evaluate((b) => window.freeViews.load(b), body);
 const read = () => page.evaluate(() => window.freeViews.read());
-const textBody = (paragraphs) => ({ paragraphs, valign: 'top', size: 20, color: '#1F2328', font: null, inset: 7 });
+const html = () => page.evaluate(() => window.freeViews.html());
 
-async function selectText(paragraphIndex, start, end) {
-  await page.evaluate(
-    ([p, s, e]) => {
-      const editor = document.getElementById('editor');
-      editor.focus();
-      const walker = document.createTreeWalker(editor.children[p], NodeFilter.SHOW_TEXT);
-      const node = walker.nextNode();
-      const range = document.createRange();
-      range.setStart(node, s);
-      range.setEnd(node, e ?? s);
-      const selection = getSelection();
-      selection.removeAllRanges();
-      selection.addRange(range);
-    },
-    [paragraphIndex, start, end],
-  );
+async function run(scenario) {
+  await load(scenario.body);
+  for (const step of scenario.steps) {
+    if (step.select) await page.evaluate(selectInEditor, step.select);
+    else if (step.press) await page.keyboard.press(step.press);
+    else if (step.type) await page.keyboard.type(step.type);
+    else if (step.exec) await page.evaluate(execInEditor, step.exec);
+  }
 }
 
 describe('reading back chromium editing', () => {
-  it('bold from the keyboard, Enter and Shift+Enter', async () => {
-    await load(textBody([{ runs: [{ text: 'Hello world' }] }]));
-    await selectText(0, 6, 11);
-    await page.keyboard.press('Control+B');
-    await page.keyboard.press('End');
-    await page.keyboard.press('Enter');
-    await page.keyboard.type('Next');
-    await page.keyboard.press('Shift+Enter');
-    await page.keyboard.type('line');
-    const html = await page.evaluate(() => window.freeViews.html());
-    assert.deepEqual(
-      await read(),
-      [
-        { runs: [{ text: 'Hello ' }, { text: 'world', bold: true }] },
-        { runs: [{ text: 'Next', bold: true }] },
-        { runs: [{ text: 'line', bold: true }] },
-      ],
-      html,
-    );
-  });
-
-  it('Enter on an empty line keeps the empty paragraph', async () => {
-    await load(textBody([{ runs: [{ text: 'a' }] }, { runs: [{ text: 'b' }] }]));
-    await selectText(0, 1);
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('Enter');
-    const html = await page.evaluate(() => window.freeViews.html());
-    assert.deepEqual(
-      await read(),
-      [{ runs: [{ text: 'a' }] }, { runs: [{ text: '' }] }, { runs: [{ text: '' }] }, { runs: [{ text: 'b' }] }],
-      html,
-    );
-  });
+  for (const scenario of editScenarios) {
+    it(scenario.name, async () => {
+      await run(scenario);
+      assert.deepEqual(await read(), scenario.expected, await html());
+    });
+  }
 
   it('Backspace joining two paragraphs keeps both texts and the first one style', async () => {
-    await load(
-      textBody([
-        { runs: [{ text: 'ab', size: 30, color: '#FF0000' }], align: 'center' },
-        { runs: [{ text: 'cd' }] },
-      ]),
-    );
-    await selectText(1, 0);
-    await page.keyboard.press('Backspace');
-    const html = await page.evaluate(() => window.freeViews.html());
+    await run(joinScenario);
     const paragraphs = await read();
-    assert.equal(paragraphs.length, 1, html);
-    assert.equal(paragraphs[0].align, 'center', html);
-    assert.deepEqual(paragraphs[0].runs[0], { text: 'ab', size: 30, color: '#FF0000' }, html);
-    assert.equal(paragraphs[0].runs.map((r) => r.text).join(''), 'abcd', html);
-  });
-
-  it('colour, underline and strike through the editing commands, with and without CSS', async () => {
-    for (const css of [false, true]) {
-      await load(textBody([{ runs: [{ text: 'one two three' }] }]));
-      await selectText(0, 4, 7);
-      const html = await page.evaluate((withCss) => {
-        document.execCommand('styleWithCSS', false, String(withCss));
-        document.execCommand('foreColor', false, '#00aa00');
-        document.execCommand('underline');
-        document.execCommand('strikeThrough');
-        return window.freeViews.html();
-      }, css);
-      assert.deepEqual(
-        await read(),
-        [{ runs: [{ text: 'one ' }, { text: 'two', color: '#00AA00', underline: true, strike: true }, { text: ' three' }] }],
-        html,
-      );
-    }
-  });
-
-  it('typing a word after bold is switched off', async () => {
-    await load(textBody([{ runs: [{ text: 'bold', bold: true }] }]));
-    await selectText(0, 4);
-    await page.keyboard.press('Control+B');
-    await page.keyboard.type(' plain');
-    const html = await page.evaluate(() => window.freeViews.html());
-    assert.deepEqual(await read(), [{ runs: [{ text: 'bold', bold: true }, { text: ' plain' }] }], html);
+    const markup = await html();
+    assert.equal(paragraphs.length, 1, markup);
+    assert.equal(paragraphs[0].align, 'center', markup);
+    assert.deepEqual(paragraphs[0].runs[0], { text: 'ab', size: 30, color: '#FF0000' }, markup);
+    assert.equal(paragraphs[0].runs.map((r) => r.text).join(''), 'abcd', markup);
   });
 });
