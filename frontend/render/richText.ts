@@ -58,7 +58,7 @@ function paragraphHtml(paragraph: TextParagraph): string {
 /** The editable HTML of all paragraphs of a body. */
 export function textBodyToHtml(body: TextBody): string {
   const paragraphs = Array.isArray(body?.paragraphs) ? body.paragraphs : [];
-  return paragraphs.map(paragraphHtml).join('');
+  return paragraphs.filter((p) => typeof p === 'object' && p !== null).map(paragraphHtml).join('');
 }
 
 // ---- reading HTML back ----------------------------------------------------------------------
@@ -230,7 +230,7 @@ function readParagraphProps(el: Element, paragraph: TextParagraph): void {
   if (isBulletKind(bullet)) paragraph.bullet = bullet;
   else if (el.tagName === 'LI') paragraph.bullet = el.parentElement?.tagName === 'OL' ? 'number' : 'bullet';
   const level = Number(el.getAttribute('data-level'));
-  if (level > 0) paragraph.level = Math.min(4, Math.trunc(level));
+  if (level > 0) paragraph.level = Math.min(4, level);
 }
 
 function sameRunStyle(a: TextRun, b: TextRun): boolean {

@@ -118,6 +118,7 @@ export function ElementView({ element, play = false, hideText = false }: Element
       );
     }
     case 'chart': {
+      if (!element.chart) return <div className="sv-el" style={box} />;
       const size = chartBoxSize(element.w, element.h);
       return (
         <div className="sv-el" style={box}>

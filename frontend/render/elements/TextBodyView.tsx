@@ -41,7 +41,9 @@ export function ParagraphView({ paragraph }: { paragraph: TextParagraph }) {
 }
 
 export function TextBodyView({ body }: { body: TextBody }) {
-  const paragraphs = Array.isArray(body.paragraphs) ? body.paragraphs : [];
+  const paragraphs = (Array.isArray(body.paragraphs) ? body.paragraphs : []).filter(
+    (p): p is TextParagraph => typeof p === 'object' && p !== null,
+  );
   const valign = body.valign === 'middle' || body.valign === 'bottom' ? body.valign : 'top';
   return (
     <div className="sv-text" data-valign={valign} style={textBodyStyle(body)}>
