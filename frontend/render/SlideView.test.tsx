@@ -184,6 +184,16 @@ describe('SlideView of a free slide', () => {
     expect(p3.style.textAlign).toBe('center');
   });
 
+  it('skips malformed paragraphs and a missing chart instead of failing the slide', () => {
+    const broken = [
+      { id: 't', kind: 'text', ...base, text: { ...text('kept'), paragraphs: [null, { runs: [{ text: 'kept' }, null] }] }, fill: null, line: null },
+      { id: 'c', kind: 'chart', ...base, chart: null, style: { colors: [], color: '#000000', font: null } },
+    ] as unknown as Element[];
+    const view = drawFree(broken);
+    expect(view.querySelectorAll('.sv-el')).toHaveLength(2);
+    expect(view.querySelector('.sv-text')!.textContent).toBe('kept');
+  });
+
   it('shows text from a file as text, never as markup', () => {
     const view = drawFree([{ id: 't', kind: 'text', ...base, text: text('<img src=x onerror=alert(1)>'), fill: null, line: null }]);
     expect(view.querySelector('img')).toBeNull();
