@@ -1,0 +1,71 @@
+// Printing the open deck through the web view's own print dialog: the pages are drawn, fonts and
+// pictures are waited for, the dialog opens, and the pages go again whatever the dialog did.
+import { stylesheetsReady } from '../structured/stylesheetLinks';
+import { setPrinting } from './printStore';
+
+export const STYLESHEET_WAIT_MS = 5000;
+
+export interface PrintDeps {
+  setPrinting(on: boolean): void;
+  nextFrame(): Promise<void>;
+  stylesheetsReady(): Promise<void>;
+  fontsReady(): Promise<void>;
+  /** The pictures inside the print root. */
+  pictures(): HTMLImageElement[];
+  delay(ms: number): { done: Promise<void>; cancel(): void };
+  print(): void | Promise<void>;
+}
+
+async function picturesDecoded(pictures: HTMLImageElement[]): Promise<void> {
+  for (const img of pictures) img.loading = 'eager';
+  await Promise.all(
+    pictures.filter((img) => !img.complete).map((img) => img.decode().catch(() => undefined)),
+  );
+}
+
+async function atMost(work: Promise<void>, deps: PrintDeps, ms: number): Promise<void> {
+  const timer = deps.delay(ms);
+  try {
+    await Promise.race([work.catch(() => undefined), timer.done]);
+  } finally {
+    timer.cancel();
+  }
+}
+
+export function createPrintDeck(deps: PrintDeps): () => Promise<void> {
+  return async () => {
+    deps.setPrinting(true);
+    try {
+      // A frame inside a frame: the pages are rendered and laid out.
+      await deps.nextFrame();
+      await deps.nextFrame();
+      await atMost(deps.stylesheetsReady(), deps, STYLESHEET_WAIT_MS);
+      await deps.fontsReady().catch(() => undefined);
+      await picturesDecoded(deps.pictures());
+      await deps.print();
+    } finally {
+      deps.setPrinting(false);
+    }
+  };
+}
+
+const browserDeps: PrintDeps = {
+  setPrinting,
+  nextFrame: () => new Promise((resolve) => requestAnimationFrame(() => resolve())),
+  stylesheetsReady,
+  fontsReady: async () => {
+    if (document.fonts) await document.fonts.ready;
+  },
+  pictures: () => Array.from(document.querySelectorAll<HTMLImageElement>('.print-root img')),
+  delay: (ms) => {
+    let id: ReturnType<typeof setTimeout> | undefined;
+    const done = new Promise<void>((resolve) => {
+      id = setTimeout(resolve, ms);
+    });
+    return { done, cancel: () => clearTimeout(id) };
+  },
+  print: () => window.print(),
+};
+
+/** Prints every visible slide of the open deck, one per page; fails only when the print call fails. */
+export const printDeck: () => Promise<void> = createPrintDeck(browserDeps);
