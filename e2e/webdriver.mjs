@@ -53,6 +53,8 @@ export class Session {
   async quit() {
     try {
       await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE' });
+    } catch {
+      // the driver may already have lost the browser
     } finally {
       this.driver.kill('SIGTERM');
       await new Promise((r) => (this.driver.exitCode !== null ? r() : this.driver.once('exit', r)));

@@ -48,6 +48,14 @@ bool read_at(int fd, std::uint64_t offset, std::vector<std::uint8_t>& out) {
   return true;
 }
 
+// The page reads assets cross-origin: let it see the answer and the headers that describe it.
+SchemeResponse with_cors(SchemeResponse response) {
+  response.headers.emplace_back("Access-Control-Allow-Origin", std::string(config::kPageOrigin));
+  response.headers.emplace_back("Access-Control-Expose-Headers",
+                                "Content-Range, Accept-Ranges, Content-Security-Policy, X-Content-Type-Options");
+  return response;
+}
+
 }  // namespace
 
 std::optional<fs::path> asset_file_for(std::string_view url_path, const fs::path& assets_dir) {
@@ -108,7 +116,6 @@ SchemeResponse read_asset_response(const fs::path& file, const std::string& rang
   SchemeResponse response;
   response.content_type = media_type(file);
   response.headers = {
-      {"Access-Control-Allow-Origin", std::string(config::kPageOrigin)},
       {"Accept-Ranges", "bytes"},
       {"X-Content-Type-Options", "nosniff"},
       {"Cache-Control", "no-cache"},
@@ -144,18 +151,18 @@ SchemeResponse read_asset_response(const fs::path& file, const std::string& rang
 void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
   const char* method = webkit_uri_scheme_request_get_http_method(request);
   if (method && std::string_view(method) != "GET" && std::string_view(method) != "HEAD") {
-    finish_request(request, text_response(405, "method not allowed"));
+    finish_request(request, with_cors(text_response(405, "method not allowed")));
     return;
   }
   const auto file = asset_file_for(webkit_uri_scheme_request_get_path(request), assets_dir);
   if (!file) {
-    finish_request(request, text_response(404, "not found"));
+    finish_request(request, with_cors(text_response(404, "not found")));
     return;
   }
   // File reads stay off the window's thread.
   auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
   std::thread([held, file = *file, range = request_header(request, "Range")] {
-    auto response = std::make_shared<SchemeResponse>(read_asset_response(file, range));
+    auto response = std::make_shared<SchemeResponse>(with_cors(read_asset_response(file, range)));
     run_on_main([held, response] {
       finish_request(held, std::move(*response));
       g_object_unref(held);

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Whole-program tests: the real executable on a virtual display with a private session bus, driven
+# through WebKitWebDriver. Each test starts from a fresh data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -x build/tessaron-slides ]; then
+  echo "build/tessaron-slides is missing: run ./scripts/build.sh first" >&2
+  exit 1
+fi
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  dbus-run-session -- \
+  node --test --test-concurrency=1 e2e/process.test.mjs e2e/window.test.mjs

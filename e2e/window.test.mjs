@@ -1,0 +1,376 @@
+// The real executable in a real window, driven through WebKitWebDriver: every check goes through the
+// page, its IPC and the schemes, exactly as the editor uses them.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { startSession } from './webdriver.mjs';
+import { inPage, sha256Hex } from './page.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const binary = path.join(repo, 'build', 'tessaron-slides');
+const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
+
+function freshRoot() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-'));
+  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache') };
+  return { root, env, dataDir: path.join(root, 'appdata', 'kr.tessaron.slides') };
+}
+
+// A loopback server that counts every request, to prove the page never reached it.
+async function countingServer() {
+  let hits = 0;
+  const server = http.createServer((req, res) => {
+    hits++;
+    res.setHeader('access-control-allow-origin', '*');
+    res.end('reached');
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return { url: `http://127.0.0.1:${server.address().port}/`, hits: () => hits, close: () => server.close() };
+}
+
+describe('the editor window', () => {
+  const { root, env, dataDir } = freshRoot();
+  const files = path.join(root, 'files');
+  let session;
+  let outside;
+
+  before(async () => {
+    fs.mkdirSync(files);
+    fs.writeFileSync(path.join(files, 'Opening Deck.PPTX'), Buffer.from('PK\x03\x04start'));
+    fs.writeFileSync(path.join(files, 'notes.txt'), 'not a deck');
+    outside = await countingServer();
+    session = await startSession({
+      binary,
+      env,
+      args: [path.join(files, 'Opening Deck.PPTX'), '-x.pptx', path.join(files, 'missing.pptx'), path.join(files, 'notes.txt'), '--MCP', '--mcp=1'],
+    });
+    await session.setScriptTimeout(180_000);
+  });
+
+  after(async () => {
+    outside?.close();
+    await session?.quit();
+  });
+
+  describe('start-up', () => {
+    it('shows the embedded page on its own origin with the events registry installed first', async () => {
+      assert.equal(await session.url(), 'tessaron://localhost/index.html');
+      const page = await inPage(
+        session,
+        `for (let i = 0; i < 100 && !document.getElementById('root')?.childElementCount; i++) await new Promise((r) => setTimeout(r, 50));
+         return { registry: typeof window.__tessaronEvents, frozen: Object.isFrozen(window.__tessaronEvents),
+                  rendered: document.getElementById('root').childElementCount > 0, secure: window.isSecureContext };`,
+      );
+      assert.deepEqual(page, { registry: 'object', frozen: true, rendered: true, secure: true });
+    });
+
+    it('lists only existing presentations from the command line, and "--MCP" or "--mcp=1" do not switch modes', async () => {
+      const result = await inPage(session, `return (await call('startup_files')).body;`);
+      assert.deepEqual(result, [path.join(files, 'Opening Deck.PPTX')]);
+    });
+  });
+
+  describe('content security policy', () => {
+    it('is sent with the page', async () => {
+      const policy = await inPage(session, `return (await fetch('/index.html')).headers.get('content-security-policy');`);
+      assert.match(policy, /^default-src 'self'; script-src 'self'; /);
+      assert.match(policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost https:;/);
+      assert.match(policy, /; connect-src 'self' asset: asset:\/\/localhost data: blob:$/);
+    });
+
+    it('refuses a fetch to another origin before any request leaves', async () => {
+      const result = await inPage(
+        session,
+        `const violations = [];
+         document.addEventListener('securitypolicyviolation', (e) => violations.push(e.effectiveDirective));
+         let outcome;
+         try { await fetch(args[0]); outcome = 'fetched'; } catch (e) { outcome = e.name; }
+         await new Promise((r) => setTimeout(r, 200));
+         return { outcome, violations };`,
+        [outside.url],
+      );
+      assert.equal(result.outcome, 'TypeError');
+      assert.deepEqual(result.violations, ['connect-src']);
+      assert.equal(outside.hits(), 0);
+    });
+
+    it('does not run inline script or follow the page away from its origin', async () => {
+      const ran = await inPage(
+        session,
+        `const s = document.createElement('script'); s.textContent = 'window.__inlineRan = true';
+         document.head.appendChild(s);
+         await new Promise((r) => setTimeout(r, 100));
+         return window.__inlineRan === true;`,
+      );
+      assert.equal(ran, false);
+      await session.execute('location.href = arguments[0]; return null;', [outside.url]);
+      await new Promise((r) => setTimeout(r, 500));
+      assert.equal(await session.url(), 'tessaron://localhost/index.html');
+      assert.equal(outside.hits(), 0);
+    });
+  });
+
+  describe('command channel', () => {
+    const cases = [
+      { name: 'unknown command, letter case differs', command: 'recent_lisT', args: {}, status: 400, body: 'Command recent_lisT not found' },
+      { name: 'unknown command, letter added', command: 'recent_lists', args: {}, status: 400, body: 'Command recent_lists not found' },
+      { name: 'missing key', command: 'recent_add', args: {}, status: 400,
+        body: 'invalid args `path` for command `recent_add`: command recent_add missing required key path' },
+      { name: 'framework service outside the grants', command: 'window:set_size', args: { width: 10 }, status: 400, body: 'window:set_size not allowed' },
+      { name: 'framework service', command: 'app:version', args: {}, status: 200, body: '0.1.10' },
+    ];
+    for (const c of cases) {
+      it(`answers ${c.name}`, async () => {
+        const r = await inPage(session, `return await call(args[0], args[1]);`, [c.command, c.args]);
+        assert.equal(r.status, c.status);
+        assert.equal(r.type, 'application/json');
+        assert.deepEqual(r.body, c.body);
+      });
+    }
+
+    it('reports the JSON reader for a value of the wrong type, and a bytes payload where keys are expected', async () => {
+      const r = await inPage(
+        session,
+        `return [await call('recent_add', { path: 5 }), await callRaw('file_read', new Uint8Array([1, 2]))];`,
+      );
+      assert.equal(r[0].status, 400);
+      assert.match(r[0].body, /^invalid args `path` for command `recent_add`: .+/);
+      assert.equal(
+        r[1].body,
+        'invalid args `path` for command `file_read`: command file_read expected a value for key path but the IPC call used a bytes payload',
+      );
+    });
+
+    it('takes commands only as POST', async () => {
+      const status = await inPage(session, `return (await fetch('/__ipc/recent_list')).status;`);
+      assert.equal(status, 405);
+    });
+  });
+
+  describe('files', () => {
+    it('round-trips a 50 MiB presentation package through file_write and file_read', async () => {
+      const target = path.join(files, 'Big Übersicht.pptx');
+      const result = await inPage(
+        session,
+        `const media = noise(50 * 1024 * 1024, 7);
+         const pkg = pptxShaped(media);
+         const written = await callRaw('file_write', pkg, { 'x-path': args[0] });
+         const read = await call('file_read', { path: args[0] });
+         return { writeStatus: written.status, writeBody: written.body, readStatus: read.status, readType: read.type,
+                  size: pkg.length, sent: await sha256(pkg), received: await sha256(read.body), media: await sha256(media) };`,
+        [target],
+      );
+      assert.equal(result.writeStatus, 200);
+      assert.equal(result.writeBody, null);
+      assert.equal(result.readStatus, 200);
+      assert.equal(result.readType, 'application/octet-stream');
+      assert.ok(result.size > 50 * 1024 * 1024);
+      assert.equal(result.received, result.sent);
+      const onDisk = fs.readFileSync(target);
+      assert.equal(sha256Hex(onDisk), result.sent);
+      const pkg = await JSZip.loadAsync(onDisk);
+      assert.deepEqual(Object.keys(pkg.files).sort(), ['[Content_Types].xml', 'ppt/media/blob.bin', 'ppt/presentation.xml']);
+      assert.equal(sha256Hex(await pkg.file('ppt/media/blob.bin').async('nodebuffer')), result.media);
+      assert.deepEqual(fs.readdirSync(files).filter((n) => n.startsWith('.~')), []);
+    });
+
+    it('answers file errors as command error values', async () => {
+      const r = await inPage(
+        session,
+        `return [await callRaw('file_write', new Uint8Array([0x50, 0x4b, 3, 4]), { 'x-path': args[0] + '/deck.ppsx' }),
+                 await call('file_read', { path: args[0] + '/gone.pptx' })];`,
+        [files],
+      );
+      assert.equal(r[0].status, 400);
+      assert.deepEqual(r[0].body, { code: 'VALIDATION_ERROR', details: null, message: 'Only .pptx files can be saved', status: 400 });
+      assert.equal(r[1].status, 404);
+      assert.equal(r[1].body.code, 'FILE_NOT_FOUND');
+    });
+  });
+
+  describe('assets', () => {
+    // A 1 x 1 PNG.
+    const png = Buffer.from(
+      '89504e470d0a1a0a0000000d4948445200000001000000010806000000' +
+        '1f15c4890000000d4944415478da63f8cfc0f01f0005000201a5f4f3f20000000049454e44ae426082',
+      'hex',
+    );
+    const expectedName = sha256Hex(png).slice(0, 32) + '.png';
+
+    it('stores bytes under their SHA-256 name and serves them on the asset scheme', async () => {
+      const r = await inPage(
+        session,
+        `const bytes = new Uint8Array(args[0]);
+         const put = await callRaw('asset_put', bytes, { 'x-ext': 'PNG' });
+         const dir = (await call('asset_dir')).body;
+         const url = 'asset://localhost/' + encodeURIComponent(dir.dir + dir.sep + put.body);
+         const got = await fetch(url);
+         const served = new Uint8Array(await got.arrayBuffer());
+         const part = await fetch(url, { headers: { range: 'bytes=1-3' } });
+         const img = new Image();
+         const loaded = await new Promise((r) => { img.onload = () => r(img.naturalWidth); img.onerror = () => r(-1); img.src = url; });
+         return { put, dir, status: got.status, type: got.headers.get('content-type'), nosniff: got.headers.get('x-content-type-options'),
+                  same: served.length === bytes.length && served.every((b, i) => b === bytes[i]),
+                  partStatus: part.status, partRange: part.headers.get('content-range'), part: [...new Uint8Array(await part.arrayBuffer())],
+                  loaded };`,
+        [[...png]],
+      );
+      assert.equal(r.put.status, 200);
+      assert.equal(r.put.body, expectedName);
+      assert.equal(r.dir.dir, path.join(dataDir, 'assets'));
+      assert.ok(fs.readFileSync(path.join(dataDir, 'assets', expectedName)).equals(png));
+      assert.deepEqual([r.status, r.type, r.nosniff, r.same], [200, 'image/png', 'nosniff', true]);
+      assert.deepEqual([r.partStatus, r.partRange, r.part], [206, `bytes 1-3/${png.length}`, [...png.subarray(1, 4)]]);
+      assert.equal(r.loaded, 1);
+    });
+
+    it('serves a stored SVG only under a sandboxing policy', async () => {
+      const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><script>alert(1)</script></svg>';
+      const r = await inPage(
+        session,
+        `const put = await callRaw('asset_put', new TextEncoder().encode(args[0]), { 'x-ext': 'svg' });
+         const dir = (await call('asset_dir')).body;
+         const got = await fetch('asset://localhost/' + encodeURIComponent(dir.dir + dir.sep + put.body));
+         return [got.headers.get('content-type'), got.headers.get('content-security-policy')];`,
+        [svg],
+      );
+      assert.deepEqual(r, ['image/svg+xml', "default-src 'none'; style-src 'unsafe-inline'; sandbox"]);
+    });
+
+    it('refuses every address that is not a stored asset name directly in the assets folder', async () => {
+      const assets = path.join(dataDir, 'assets');
+      fs.writeFileSync(path.join(dataDir, 'a'.repeat(32) + '.png'), png);
+      const candidates = [
+        path.join(files, 'Big Übersicht.pptx'),
+        path.join(dataDir, 'slides.db'),
+        path.join(dataDir, 'a'.repeat(32) + '.png'),
+        path.join(assets, '..', 'a'.repeat(32) + '.png'),
+        path.join(assets, expectedName.toUpperCase()),
+        'assets/' + expectedName,
+      ];
+      const statuses = await inPage(
+        session,
+        `const out = [];
+         for (const p of args[0]) {
+           try { out.push((await fetch('asset://localhost/' + encodeURIComponent(p))).status); } catch (e) { out.push(e.name); }
+         }
+         return out;`,
+        [candidates],
+      );
+      assert.deepEqual(statuses, candidates.map(() => 404));
+    });
+  });
+
+  describe('recent files and drafts', () => {
+    it('round-trips a recent file', async () => {
+      const deck = path.join(files, 'Big Übersicht.pptx');
+      const r = await inPage(
+        session,
+        `const add = await call('recent_add', { path: args[0] });
+         const listed = (await call('recent_list')).body;
+         await call('recent_remove', { path: args[0] });
+         return { add: add.status, listed, after: (await call('recent_list')).body };`,
+        [deck],
+      );
+      assert.equal(r.add, 200);
+      assert.equal(r.listed.length, 1);
+      assert.deepEqual({ ...r.listed[0], openedMs: 0 }, { path: deck, name: 'Big Übersicht.pptx', openedMs: 0, exists: true });
+      assert.ok(Math.abs(r.listed[0].openedMs - Date.now()) < 600_000);
+      assert.deepEqual(r.after, []);
+    });
+
+    it('round-trips a recovery draft', async () => {
+      const content = JSON.stringify({ format: '2.0', slides: [{ id: 's_0123456789abcdef', title: 'Hallo 👋' }] });
+      const r = await inPage(
+        session,
+        `const input = { id: 'doc_e2e-1', title: 'Quarterly review', path: null, content: args[0] };
+         const saved = await call('draft_save', { input });
+         const list = (await call('draft_list')).body;
+         const got = (await call('draft_get', { id: 'doc_e2e-1' })).body;
+         await call('draft_delete', { id: 'doc_e2e-1' });
+         return { saved: saved.status, list, got, gone: (await call('draft_get', { id: 'doc_e2e-1' })).body };`,
+        [content],
+      );
+      assert.equal(r.saved, 200);
+      assert.deepEqual(r.list.map(({ id, title, path: p }) => ({ id, title, path: p })), [{ id: 'doc_e2e-1', title: 'Quarterly review', path: null }]);
+      assert.equal(r.got, content);
+      assert.equal(r.gone, null);
+    });
+  });
+
+  describe('events', () => {
+    it('delivers an emitted event to the listeners with its payload as a value', async () => {
+      const payload = { text: '"); window.__pwned = 1; ("</script>', n: 12.5, list: [true, null, 'ü'] };
+      const r = await inPage(
+        session,
+        `const seen = [];
+         const stop = window.__tessaronEvents.listen('e2e-ping', (p) => seen.push(p));
+         const arrived = new Promise((resolve) => window.__tessaronEvents.listen('e2e-ping', resolve));
+         await call('event:emit', { event: 'e2e-ping', payload: args[0] });
+         await arrived;
+         stop();
+         await call('event:emit', { event: 'e2e-ping', payload: 2 });
+         await new Promise((r) => setTimeout(r, 200));
+         return { seen, pwned: window.__pwned === 1 };`,
+        [payload],
+      );
+      assert.deepEqual(r, { seen: [payload], pwned: false });
+    });
+  });
+
+  describe('opener', () => {
+    const refused = ['http://tessaron.kr/pricing', 'https://evil.example/.tessaron.kr/', 'https://tessaron.kr.evil.example/x', 'file:///etc/passwd', 'https://user@tessaron.kr/'];
+    it('refuses addresses outside the service domain over https', async () => {
+      const r = await inPage(session, `const out = []; for (const url of args[0]) out.push(await call('opener:open_url', { url })); return out;`, [refused]);
+      assert.deepEqual(r.map((x) => x.status), refused.map(() => 400));
+      assert.deepEqual(r.map((x) => x.body), refused.map((u) => `Not allowed to open url ${u}`));
+    });
+  });
+
+  describe('closing', () => {
+    it('saves the window state and ends the process when the page closes the window', async () => {
+      // Not awaited in the page: the window may be gone before the script could answer.
+      await session.execute(`fetch('/__ipc/window%3Aclose', { method: 'POST', body: '{}' }); return null;`);
+      const file = path.join(dataDir, '.window-state.json');
+      for (let i = 0; i < 50 && !fs.existsSync(file); i++) await new Promise((res) => setTimeout(res, 100));
+      let alive = true;
+      for (let i = 0; i < 50 && alive; i++) {
+        alive = await session.url().then(() => true, () => false);
+        if (alive) await new Promise((res) => setTimeout(res, 100));
+      }
+      assert.equal(alive, false);
+      const state = JSON.parse(fs.readFileSync(file, 'utf8'));
+      assert.deepEqual(
+        { ...state.main, x: typeof state.main.x, y: typeof state.main.y },
+        { width: 1440, height: 900, x: 'number', y: 'number', maximized: false, visible: true, fullscreen: false },
+      );
+    });
+  });
+});
+
+describe('window state on the next start', () => {
+  const cases = [
+    { name: 'reopens at the saved size', saved: { width: 1280, height: 720 }, inner: [1280, 720] },
+    { name: 'never below the minimum size', saved: { width: 600, height: 300 }, inner: [1024, 640] },
+  ];
+  for (const c of cases) {
+    it(c.name, async () => {
+      const { env, dataDir } = freshRoot();
+      fs.mkdirSync(dataDir, { recursive: true });
+      fs.writeFileSync(path.join(dataDir, '.window-state.json'),
+        JSON.stringify({ main: { ...c.saved, x: 10, y: 20, maximized: false, visible: true, fullscreen: false } }));
+      const session = await startSession({ binary, env });
+      try {
+        const inner = await session.execute('return [window.innerWidth, window.innerHeight];');
+        assert.deepEqual(inner, c.inner);
+      } finally {
+        await session.quit();
+      }
+    });
+  }
+});
