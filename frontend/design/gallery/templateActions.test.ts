@@ -14,7 +14,7 @@ function styledDeck(): Deck {
   const deck = newTemplateDeck(templateById('sunlit')!, true, translate, 'en');
   return {
     ...deck,
-    theme: { ...deck.theme, preset: 'bold', brand: { primary: '#112233' } as never, background: 'some-background-id' },
+    theme: { ...deck.theme, preset: 'midnight', brand: { primary: '#112233' } as never, background: 'some-background-id' },
   };
 }
 
