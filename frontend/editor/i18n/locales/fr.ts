@@ -6,7 +6,7 @@ const templateItemsFr: Record<string, string> = {
   sunlit: "Pages crème chaleureuses et serif tout en douceur. Les photos remplissent une colonne entière et se fondent dans la page.",
   folio: "Encre vert profond sur papier chaud, capitales hautes et étroites et serif de livre, comme un manuel de lecture bien tenu.",
   greenhouse: "Vert forêt et rose poudré sur une page de lin avec un serif doux et gras. Calme et botanique, pour les marques qui grandissent.",
-  gazette: "Une une de journal avec doubles filets, titres centrés, photos tramées et séparateurs de colonnes.",
+  gazette: "La une d’un journal avec doubles filets, titres centrés, photos tramées et séparateurs de colonnes.",
   horizon: "Un espace presque noir baigné de bleu pâle, des capitales fines et espacées et des détails à chasse fixe pour un regard serein vers l’avenir.",
   cobalt: "Papier gris froid, panneaux bleu cobalt et capitales grasses et larges. Audacieux comme une galerie, avec des légendes à chasse fixe.",
   overprint: "Encre bleue et rose vif en surimpression sur blanc cassé, avec un serif d’affiche très gras en capitales et des étiquettes façon machine à écrire.",
@@ -193,7 +193,7 @@ const templateItemsFr: Record<string, string> = {
   arabesque: "Émeraude et or d’arabesque sur crème avec un sans serif arabe épuré et des motifs géométriques.",
   girih: "Bleu et cuivre de carreaux girih sur gris pâle avec un sans serif arabe moderne et des treillis étoilés.",
   khatt: "Calligraphie arabe à l’encre noire avec une touche rouge foncé sur papier chaud et des photos en forme de lune.",
-  "year-end-gala": "Un gala de fin d’année en bleu nuit avec or et rouge baie, confettis et capitales raffinées.",
+  "year-end-gala": "Un gala de fin d’année en bleu nuit avec or et rouge framboise, confettis et capitales raffinées.",
   "tet-blossom": "Rouge du Têt et or abricot sur crème avec un serif très contrasté, des fleurs et des confettis.",
   "diya-glow": "La lueur de Diwali\u00a0: lampes ambre et rouges sur violet profond avec un caractère devanagari festif.",
   "holiday-lights": "Vert des fêtes avec lumières rouges et dorées, caractères arrondis et massifs et rayons de soleil.",
@@ -237,7 +237,7 @@ const fr: LocaleDictionary = {
   },
   errors: {
     creditHold: "Crédits insuffisants pour démarrer. Cette demande réserve jusqu’à {{required}} crédits pendant que l’IA travaille, et vous en avez {{remaining}}. Seuls les crédits utilisés vous sont facturés.",
-    slideLimit: `Votre forfait autorise jusqu’à {{count}} diapositives par présentation. Passez à un forfait supérieur sur ${serviceWebDomain} pour en avoir plus.`,
+    slideLimit: `Votre forfait autorise jusqu’à {{count}} diapositives par présentation. Changez de forfait sur ${serviceWebDomain} pour en avoir plus.`,
     googleFailed: "La connexion avec Google a échoué.",
     appleFailed: "La connexion avec Apple a échoué.",
     codes: {
@@ -341,7 +341,7 @@ const fr: LocaleDictionary = {
       background: "Arrière-plan",
       start: "Démarrer le diaporama",
       setup: "Configurer",
-      views: "Affichages des présentations",
+      views: "Modes d’affichage",
       show: "Afficher",
       zoom: "Zoom",
       create: "Créer",
@@ -527,7 +527,7 @@ const fr: LocaleDictionary = {
   },
   status: {
     slideOf: "Diapositive {{n}} sur {{total}}",
-    local: "Travail sur ce PC",
+    local: "Travail en local sur ce PC",
     account: "Connecté en tant que {{email}}",
   },
   rail: {
@@ -666,7 +666,7 @@ const fr: LocaleDictionary = {
     slides: "{{n}}\u00a0diapositives",
     saving: "Enregistrement dans Tessaron Cloud…",
     saved: "{{name}} enregistré dans Tessaron Cloud",
-    saveHint: "Enregistrez dans le dossier Slides de Tessaron Storage pour l’ouvrir sur n’importe quel appareil.",
+    saveHint: "Enregistrez dans le dossier Slides de Tessaron Storage pour ouvrir la présentation sur n’importe quel appareil.",
     signInHint: "Connectez-vous pour enregistrer et ouvrir des présentations dans Tessaron Cloud.",
     openingDeck: "Ouverture de la présentation…",
     legacyDeck: "Cette présentation utilise un ancien format et ne peut être ouverte que sur le web.",
