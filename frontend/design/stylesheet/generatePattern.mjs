@@ -263,7 +263,7 @@ function bodyRoom(mode, word) {
     case 'side':
       return /^(col|slitv)/.test(word) ? `right: calc(24% + ${u(260)});` : `right: calc(45% + ${u(96)});`;
     case 'side-left':
-      return /^(col|slitv|strip|pills|tall)/.test(word) ? `left: calc(26% + ${u(224)});` : `left: calc(45% + ${u(96)}); right: ${u(128)};`;
+      return /^(col|slitv|strip|pills|tall)/.test(word) ? `left: calc(26% + ${u(224)}); right: ${u(128)};` : `left: calc(45% + ${u(96)}); right: ${u(128)};`;
     case 'band': {
       const bottom = d === 'b' || d === 'low' || /^(base|sandwich|stack)/.test(word);
       const mid = d === 'mid' || /^(mid|slit-m)/.test(word);

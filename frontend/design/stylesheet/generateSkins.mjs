@@ -60,7 +60,7 @@ const longCovers = ['folio', 'cobalt', 'overprint', 'atelier'];
 
 // Where the photo sits for a mode under a skin, and where the body then ends.
 const modeBoxes = {
-  bleed: { photo: 'inset: 0;', body: '', scrim: true },
+  bleed: { photo: 'inset: 0;', body: `right: ${u(128)};`, scrim: true },
   fade: { photo: 'inset: 0 0 0 30%;', body: `right: 52%; justify-content: center;`, fade: true },
   side: { photo: 'inset: 0 0 0 60%;', body: `right: calc(40% + ${u(96)});` },
   'side-left': { photo: 'inset: 0 60% 0 0;', body: `left: calc(40% + ${u(96)}); right: ${u(128)};` },
@@ -109,11 +109,13 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
   }
   if (id in coverCaps) {
     const [hs, budget] = coverCaps[id];
-    rule(`${s}.deck-l-cover .deck-h`, `font-size: min(calc(var(--u) * ${hs} * var(--fit)), calc(var(--u) * ${budget} / var(--word, 8)));`);
-    rule(`${s}.deck-l-closing .deck-h`, `font-size: min(calc(var(--u) * ${Math.round(hs * 0.8)} * var(--fit)), calc(var(--u) * ${Math.round(budget * 0.8)} / var(--word, 8)));`);
+    // Capped by the longest word and by the area a title of that length needs beside the photo.
+    const area = (w, h) => `calc(var(--u) * sqrt(${w * h} / (var(--len, 20) * 0.7 * 1.1)))`;
+    rule(`${s}.deck-l-cover .deck-h`, `font-size: min(calc(var(--u) * ${hs} * var(--fit)), calc(var(--u) * ${budget} / var(--word, 8)), ${area(860, 520)});`);
+    rule(`${s}.deck-l-closing .deck-h`, `font-size: min(calc(var(--u) * ${Math.round(hs * 0.8)} * var(--fit)), calc(var(--u) * ${Math.round(budget * 0.8)} / var(--word, 8)), ${area(1000, 560)});`);
   }
   if (longCovers.includes(id)) {
-    rule(`${s}.deck-l-cover .deck-h[data-long]`, `font-size: min(calc(var(--u) * ${Math.round(coverCaps[id][0] * 0.62)} * var(--fit)), calc(var(--u) * ${Math.round(coverCaps[id][1] * 0.7)} / var(--word, 8))); max-width: ${u(1100)};`);
+    rule(`${s}.deck-l-cover .deck-h[data-long]`, `font-size: min(calc(var(--u) * ${Math.round(coverCaps[id][0] * 0.62)} * var(--fit)), calc(var(--u) * ${Math.round(coverCaps[id][1] * 0.7)} / var(--word, 8)), calc(var(--u) * sqrt(460000 / (var(--len, 20) * 0.62 * 1.1)))); max-width: ${u(1100)};`);
     if (id !== 'atelier') rule(`${s}.pm-skin.deck-l-cover:has(.deck-h[data-long]) > .deck-photo`, `height: 44%; width: 30%;`);
   }
   if (id === 'crayon') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(-3deg);`);

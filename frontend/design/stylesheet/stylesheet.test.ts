@@ -120,3 +120,18 @@ describe('deck stylesheet cascade', () => {
     expect(imported).toEqual(order);
   });
 });
+
+describe('skin faces', () => {
+  it('links a web font for every face a skin block names, except the page font', async () => {
+    const { skinFontFamilies } = await import('./skinFonts');
+    const { fontStylesheetUrl } = await import('../fonts');
+    const named = new Set<string>();
+    for (const file of ['skins.css', 'kitSkins.css']) {
+      const css = readFileSync(join(here, file), 'utf8');
+      for (const m of css.matchAll(/--[a-z0-9]+-(?:display|body|label): "([^"]+)"/g)) named.add(m[1]);
+    }
+    expect([...named].filter((f) => !skinFontFamilies.includes(f))).toEqual([]);
+    // Inter ships with the page; the condensed Plex face is not in the font registry yet.
+    expect(skinFontFamilies.filter((f) => !fontStylesheetUrl(f))).toEqual(['Inter', 'IBM Plex Sans Condensed']);
+  });
+});
