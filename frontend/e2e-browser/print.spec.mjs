@@ -40,6 +40,8 @@ before(async () => {
   });
   page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   page.on('console', (msg) => {
+    // The engine's own notes on the software GL driver (read-back stalls) are not the page's.
+    if (msg.text().includes('GL Driver Message')) return;
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
