@@ -81,12 +81,18 @@ const hexColor = fc
 // Hues half a turn apart have no shorter way. Both are left out of the comparison.
 function comparable(space: GradientColorSpace, a: string, b: string): boolean {
   if (space === 'hsl' || space === 'oklch') {
-    const conv = space === 'hsl' ? toHsl : toOklch;
-    const ca = conv(a)!;
-    const cb = conv(b)!;
-    const chroma = (c: typeof ca) => ('s' in c ? (c.s as number) * Math.min(c.l as number, 1 - (c.l as number)) : (c.c as number));
-    if (chroma(ca) < 0.02 || chroma(cb) < 0.02) return false;
-    const gap = Math.abs((((((cb.h ?? 0) - (ca.h ?? 0)) % 360) + 540) % 360) - 180);
+    const polar = (c: string) => {
+      if (space === 'hsl') {
+        const hsl = toHsl(c)!;
+        return { chroma: hsl.s * Math.min(hsl.l, 1 - hsl.l), h: hsl.h ?? 0 };
+      }
+      const lch = toOklch(c)!;
+      return { chroma: lch.c, h: lch.h ?? 0 };
+    };
+    const ca = polar(a);
+    const cb = polar(b);
+    if (ca.chroma < 0.02 || cb.chroma < 0.02) return false;
+    const gap = Math.abs(((((cb.h - ca.h) % 360) + 540) % 360) - 180);
     if (gap > 175) return false;
   }
   return true;
