@@ -115,6 +115,22 @@ describe('printDeck', () => {
     expect(log.at(-1)).toBe('printing false');
   });
 
+  it('a second call while preparing joins the first: one print with the pages present', async () => {
+    const { deps, log, delays } = fakeDeps({ stylesheetsReady: () => new Promise(() => {}) });
+    const printDeck = createPrintDeck(deps);
+    const first = printDeck();
+    await flush();
+    const second = printDeck();
+    delays[0].fire();
+    await Promise.all([first, second]);
+    expect(log.filter((step) => step === 'print' || step.startsWith('printing'))).toEqual(['printing true', 'print', 'printing false']);
+    const third = printDeck();
+    await flush();
+    delays[1].fire();
+    await third;
+    expect(log.filter((step) => step === 'print')).toHaveLength(2);
+  });
+
   it('a failing font wait does not stop printing', async () => {
     const { deps, log } = fakeDeps({ fontsReady: () => Promise.reject(new Error('x')), stylesheetsReady: () => Promise.reject(new Error('y')) });
     await createPrintDeck(deps)();

@@ -32,20 +32,30 @@ async function atMost(work: Promise<void>, deps: PrintDeps, ms: number): Promise
   }
 }
 
+async function printOnce(deps: PrintDeps): Promise<void> {
+  deps.setPrinting(true);
+  try {
+    // A frame inside a frame: the pages are rendered and laid out.
+    await deps.nextFrame();
+    await deps.nextFrame();
+    await atMost(deps.stylesheetsReady(), deps, STYLESHEET_WAIT_MS);
+    await deps.fontsReady().catch(() => undefined);
+    await picturesDecoded(deps.pictures());
+    await deps.print();
+  } finally {
+    deps.setPrinting(false);
+  }
+}
+
 export function createPrintDeck(deps: PrintDeps): () => Promise<void> {
-  return async () => {
-    deps.setPrinting(true);
-    try {
-      // A frame inside a frame: the pages are rendered and laid out.
-      await deps.nextFrame();
-      await deps.nextFrame();
-      await atMost(deps.stylesheetsReady(), deps, STYLESHEET_WAIT_MS);
-      await deps.fontsReady().catch(() => undefined);
-      await picturesDecoded(deps.pictures());
-      await deps.print();
-    } finally {
-      deps.setPrinting(false);
-    }
+  // A second press while the pages are being prepared joins the first run: otherwise the first
+  // run's end would remove the pages before the second one's print call.
+  let running: Promise<void> | null = null;
+  return () => {
+    running ??= printOnce(deps).finally(() => {
+      running = null;
+    });
+    return running;
   };
 }
 
