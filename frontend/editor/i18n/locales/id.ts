@@ -298,7 +298,7 @@ const id: LocaleDictionary = {
     notPresentation: "File ini bukan presentasi PowerPoint (.pptx).",
     empty: "Presentasi ini tidak memiliki slide.",
     editedElsewhere: "File ini diubah di aplikasi lain, sehingga dibuka sebagai bentuk yang dapat diedit.",
-    skipped: "{{count}} item (bagan, SmartArt, atau objek tersemat) tidak dapat dibuka dan dihilangkan.",
+    skipped: "{{count}} item (bagan, SmartArt, atau objek tersemat) tidak dapat dibuka sehingga dilewati.",
     missingMedia: "{{count}} gambar atau video tidak dapat dibaca dan tidak disertakan dalam file.",
     filterMedia: "Gambar dan video",
     unsavedTitle: "Simpan perubahan pada “{{title}}”?",
@@ -386,7 +386,7 @@ const id: LocaleDictionary = {
   headerFooter: {
     button: "Header & Footer",
     title: "Header dan Footer",
-    hint: "Terapkan hanya mengubah slide ini. Terapkan ke Semua mengubah setiap slide. Sampul adalah slide judul.",
+    hint: "“Terapkan” hanya mengubah slide ini. “Terapkan ke Semua” mengubah setiap slide. Sampul adalah slide judul.",
     slideNumber: "Nomor slide",
     footer: "Footer",
     footerText: "Teks footer",
