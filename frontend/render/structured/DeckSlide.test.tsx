@@ -8,7 +8,6 @@ import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/com
 import { stringHash31 } from '../../design/photoPlacement';
 import { DeckSlide, type DeckSlideProps } from './DeckSlide';
 import { StructuredBody } from './StructuredBody';
-import { backgroundIdDecodes } from './gradientSlot';
 
 function draw(props: DeckSlideProps): HTMLElement {
   const host = document.createElement('div');
@@ -129,9 +128,11 @@ describe('DeckSlide stage', () => {
   });
 
   it('draws a decodable background and ignores one that does not decode', () => {
-    const good = draw({ slide: slide('cover'), theme: 'midnight', background: encode('{"look":"linear"}'), decorative: true });
+    const good = draw({ slide: slide('cover'), theme: 'minimal', background: encode('{"look":"linear"}'), decorative: true });
     expect(stageOf(good).getAttribute('data-gradient')).toBe('1');
     expect(stageOf(good).firstElementChild?.className).toBe('deck-gradient');
+    // Text colours follow the gradient rather than the preset.
+    expect(stageOf(good).style.getPropertyValue('--d-fg')).not.toBe('#111827');
     const bad = draw({ slide: slide('cover'), theme: 'midnight', background: '%%%not-an-id' });
     expect(stageOf(bad).hasAttribute('data-gradient')).toBe(false);
     expect(bad.querySelector('.deck-gradient')).toBeNull();
@@ -187,22 +188,6 @@ describe('DeckSlide with a generated template', () => {
     expect(chrome.getAttribute('data-t')).toBe('Q3');
     expect(chrome.children).toHaveLength(10);
     expect(draw({ slide: slide('bullets'), themeStyle: ticker }).querySelector('.deck-chrome')?.getAttribute('data-t')).toBe('Title');
-  });
-});
-
-describe('backgroundIdDecodes', () => {
-  it.each([
-    ['', false],
-    ['#', false],
-    [encode('{"look":"linear"}'), true],
-    ['#' + encode('{"look":"linear"}'), true],
-    [encode('{"look":"linear"}') + '=', true],
-    [encode('{"look":"linear"}') + 'AB', false],
-    [encode('not json'), false],
-    [encode('null'), true],
-    ['a b$', false],
-  ])('%s → %s', (id, ok) => {
-    expect(backgroundIdDecodes(id)).toBe(ok);
   });
 });
 

@@ -3,7 +3,7 @@ import { useEffect, type CSSProperties } from 'react';
 import '../../design/stylesheet';
 import { assetUrl } from '../../host/media';
 import { CompanyDecor } from './CompanyDecor';
-import { GradientBackdrop } from './gradientSlot';
+import { GradientBackdrop } from '../GradientBackdrop';
 import { StructuredBody } from './StructuredBody';
 import { injectStylesheets } from './stylesheetLinks';
 import { stageModel, type StageInput } from './stageModel';

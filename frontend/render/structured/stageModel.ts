@@ -9,7 +9,7 @@ import { templatePhotoUrl, type PhotoSize } from '../../design/photos';
 import { patternFontUrls, scriptFontUrls, scriptPatternVars } from '../../design/typography';
 import { scriptOfText, type ScriptName } from '../../design/fonts';
 import { cssUrl } from '../cssValues';
-import { backgroundIdDecodes } from './gradientSlot';
+import { applyGradientToTheme, decodeGradient } from '../../design/gradient';
 
 export interface StageInput {
   slide: Slide;
@@ -74,11 +74,12 @@ export function stageModel(input: StageInput): StageModel {
   const kit = isKitSkin(theme.skin);
   const modeWord = effectiveMode && kit && effectiveMode !== 'cards' ? 'skin' : effectiveMode;
   const secondPhotoUrl = kit && placement ? templatePhotoUrl(placement.cardIds[0] ?? '', 'sm') : null;
-  const gradientId = backgroundIdDecodes(input.background) ? (input.background as string) : null;
+  const gradientId = typeof input.background === 'string' && decodeGradient(input.background) ? input.background : null;
   const company = Boolean(theme.corporate);
 
-  // White text over a full-bleed photo; the gradient adaptation lands with the gradient views.
-  const stageTheme: ResolvedTheme = effectiveMode === 'bleed' && !theme.skin ? { ...theme, ...bleedText } : theme;
+  // White text over a full-bleed photo, else text colours adapted to the animated background.
+  const stageTheme: ResolvedTheme =
+    effectiveMode === 'bleed' && !theme.skin ? { ...theme, ...bleedText } : applyGradientToTheme(theme, gradientId);
 
   const script: ScriptName | null = theme.pattern ? scriptOfText(JSON.stringify(slide)) : null;
   const fontUrls = company
