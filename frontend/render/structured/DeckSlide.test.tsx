@@ -138,6 +138,11 @@ describe('DeckSlide stage', () => {
     expect(bad.querySelector('.deck-gradient')).toBeNull();
   });
 
+  it('turns only known layout names into classes', () => {
+    const classes = classesOf(draw({ slide: slide('cover" onload="x' as never), theme: 'minimal' }));
+    expect(classes.filter((c) => c.startsWith('deck-l-'))).toEqual([]);
+  });
+
   it('hides a decorative slide from assistive technology', () => {
     expect(draw({ slide: slide('cover'), theme: 'minimal', decorative: true }).getAttribute('aria-hidden')).toBe('true');
     expect(draw({ slide: slide('cover'), theme: 'minimal' }).hasAttribute('aria-hidden')).toBe(false);

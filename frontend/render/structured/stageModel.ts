@@ -1,5 +1,5 @@
 // Everything a structured slide's stage carries, derived from the slide and the deck theme.
-import type { DeckTheme, FooterParts, Slide, ThemeBrand } from '../../deck/types';
+import { structuredLayouts, type DeckTheme, type FooterParts, type Slide, type ThemeBrand } from '../../deck/types';
 import type { TemplateStyle } from '../../design/catalog';
 import { applyBrand, resolveTheme, themeClassNames, themeCssVars, type ResolvedTheme } from '../../design/themes';
 import { isKitSkin } from '../../design/skins';
@@ -89,7 +89,9 @@ export function stageModel(input: StageInput): StageModel {
       : patternFontUrls(theme.skin ?? null, theme.pattern ?? null);
   const chrome = company ? null : patternChrome(theme.pattern ?? null);
 
-  const classes = ['deck-stage', themeClassNames(stageTheme), `deck-l-${layout}`];
+  // Only known layout names become classes; anything else draws as the bare stage.
+  const layoutClass = (structuredLayouts as readonly string[]).includes(layout) ? `deck-l-${layout}` : '';
+  const classes = ['deck-stage', themeClassNames(stageTheme), layoutClass];
   if (modeWord) classes.push(`has-photo pm-${modeWord}`);
   if (position % 2 === 1 || position % 2 === -1) classes.push('deck-alt');
 
