@@ -18,38 +18,32 @@ import {
   textList,
   xmlSafeText,
 } from './textRules';
+import {
+  clampCases,
+  clampNumberCases,
+  collapsedLabelCases,
+  colorCases,
+  fallbackGraphemeCases,
+  footerTextCases,
+  graphemeCases,
+  idCases,
+  keptTextCases,
+  mediaRefCases,
+  sanitizeCases,
+} from './textRuleCases';
 import type { Deck } from './types';
 
-const FAMILY = '👨\u200d👩\u200d👧\u200d👦';
-const FLAG_KR = '🇰🇷';
-const E_ACUTE = 'e\u0301';
-const HEX32 = '0123456789abcdef0123456789abcdef';
 const LONE = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/;
 const XML_BAD = /[\u0000-\u0008\u000b\u000c\u000e-\u001f\ufffe\uffff]/;
 
 afterEach(() => resetSegmenterForTests());
 
 describe('graphemes', () => {
-  it.each([
-    ['', []],
-    ['ab', ['a', 'b']],
-    ['a\r\nb', ['a', '\r\n', 'b']],
-    ['\r\r\n\n', ['\r', '\r\n', '\n']],
-    [`${E_ACUTE}x`, [E_ACUTE, 'x']],
-    [`${FAMILY}!`, [FAMILY, '!']],
-    [`${FLAG_KR}${FLAG_KR}`, [FLAG_KR, FLAG_KR]],
-    ['한국어', ['한', '국', '어']],
-  ])('splits %j', (text, expected) => {
+  it.each(graphemeCases)('splits %j', (text, expected) => {
     expect(graphemes(text)).toEqual(expected);
   });
 
-  it.each([
-    [`${E_ACUTE}x`, [E_ACUTE, 'x']],
-    [`${FAMILY}!`, [FAMILY, '!']],
-    ['👍🏽a', ['👍🏽', 'a']],
-    ['1\ufe0f\u20e3b', ['1\ufe0f\u20e3', 'b']],
-    ['é\r\n', ['é', '\r', '\n']],
-  ])('falls back without a segmenter: %j', (text, expected) => {
+  it.each(fallbackGraphemeCases)('falls back without a segmenter: %j', (text, expected) => {
     resetSegmenterForTests('none');
     expect(graphemes(text)).toEqual(expected);
   });
@@ -64,16 +58,7 @@ describe('graphemes', () => {
 });
 
 describe('clampText', () => {
-  it.each([
-    ['abcdefghij', 10, 'abcdefghij'],
-    ['abcdefghij', 0, ''],
-    ['abc', -1, ''],
-    ['  ab  ', 4, '  ab'],
-    ['a\r\nbc', 2, 'a\r\n'],
-    [`${FAMILY}${FAMILY}`, 1, FAMILY],
-    [`${E_ACUTE}${E_ACUTE}${E_ACUTE}`, 2, `${E_ACUTE}${E_ACUTE}`],
-    [`${FLAG_KR}${FLAG_KR}x`, 2, `${FLAG_KR}${FLAG_KR}`],
-  ])('cuts %j to %i', (text, n, expected) => {
+  it.each(clampCases)('cuts %j to %i', (text, n, expected) => {
     expect(clampText(text, n)).toBe(expected);
   });
 
@@ -91,15 +76,7 @@ describe('clampText', () => {
 });
 
 describe('sanitizeText', () => {
-  const longCluster = 'a' + '\u0332'.repeat(20);
-  it.each([
-    ['lone high surrogate at the end', 'ab\ud83d', 10, 'ab\ufffd'],
-    ['lone low surrogate', '\ude00x', 10, '\ufffdx'],
-    ['decomposed letter composed', E_ACUTE, 10, 'é'],
-    ['overlong cluster kept to 16 code points', longCluster, 10, longCluster.slice(0, 16)],
-    ['cut after cleaning', `${E_ACUTE}${E_ACUTE}${E_ACUTE}`, 2, 'éé'],
-    ['ascii only cut', 'hello', 3, 'hel'],
-  ])('%s', (_, text, n, expected) => {
+  it.each(sanitizeCases)('%s', (_, text, n, expected) => {
     expect(sanitizeText(text, n)).toBe(expected);
   });
 
@@ -113,13 +90,7 @@ describe('sanitizeText', () => {
 });
 
 describe('texts kept in a deck', () => {
-  it.each([
-    ['tab, line feed and carriage return stay', 'a\tb\nc\r', 'a\tb\nc\r'],
-    ['vertical tab and NUL become blanks', 'a\u000bb\u0000c', 'a b c'],
-    ['lone surrogates become replacement characters', 'x\ud800y\udc00', 'x\ufffdy\ufffd'],
-    ['non-characters FFFE/FFFF replaced', '\ufffe\uffff', '\ufffd\ufffd'],
-    ['pairs stay', '😀', '😀'],
-  ])('%s', (_, text, expected) => {
+  it.each(keptTextCases)('%s', (_, text, expected) => {
     expect(xmlSafeText(text)).toBe(expected);
     expect(optionalText(text, 100)).toBe(expected);
   });
@@ -143,13 +114,7 @@ describe('texts kept in a deck', () => {
 });
 
 describe('collapsedLabel', () => {
-  it.each([
-    ['white space runs', ' a\n\tb  c ', 60, 'a b c'],
-    ['cut in code units', 'x'.repeat(61), 60, 'x'.repeat(60)],
-    ['trimmed again after the cut', 'abc def', 4, 'abc'],
-    ['half a surrogate pair dropped', 'abc😀', 4, 'abc'],
-    ['control characters count as blanks', 'a\u0001b', 10, 'a b'],
-  ])('%s', (_, text, n, expected) => {
+  it.each(collapsedLabelCases)('%s', (_, text, n, expected) => {
     expect(collapsedLabel(text, n)).toBe(expected);
   });
 
@@ -166,28 +131,11 @@ describe('collapsedLabel', () => {
 });
 
 describe('value rules', () => {
-  it.each([
-    ['#a1b2c3', '#A1B2C3'],
-    ['#A1B2C3', '#A1B2C3'],
-    ['#abc', null],
-    ['#a1b2c3d4', null],
-    ['a1b2c3', null],
-    [' #a1b2c3', null],
-    ['#a1b2c3 ', null],
-    [0xa1b2c3, null],
-  ])('normalizeColor(%j)', (value, expected) => {
+  it.each(colorCases)('normalizeColor(%j)', (value, expected) => {
     expect(normalizeColor(value)).toBe(expected);
   });
 
-  it.each([
-    ['a'.repeat(64), true],
-    ['a'.repeat(65), false],
-    ['s_0123-AZ', true],
-    ['', false],
-    ['a.b', false],
-    ['a b', false],
-    [12, false],
-  ])('isValidId(%j)', (value, expected) => {
+  it.each(idCases)('isValidId(%j)', (value, expected) => {
     expect(isValidId(value)).toBe(expected);
   });
 
@@ -197,14 +145,7 @@ describe('value rules', () => {
     expect(isThemeBackgroundId('a=b')).toBe(false);
   });
 
-  it.each([
-    ['12', -5000, 5000, 7, 7],
-    [1e9, -5000, 5000, 0, 5000],
-    [-1e9, -5000, 5000, 0, -5000],
-    [NaN, 0, 1, 1, 1],
-    [Infinity, 0, 1, 0.5, 0.5],
-    [1.25, 0, 10, 0, 1.25],
-  ])('clampNumber(%j, %d, %d, %d)', (value, min, max, fallback, expected) => {
+  it.each(clampNumberCases)('clampNumber(%j, %d, %d, %d)', (value, min, max, fallback, expected) => {
     expect(clampNumber(value, min, max, fallback)).toBe(expected);
   });
 
@@ -214,43 +155,13 @@ describe('value rules', () => {
 });
 
 describe('normalizeMediaRef', () => {
-  it.each([
-    [`  asset:${HEX32}.png `, `asset:${HEX32}.png`],
-    [`asset:${HEX32.toUpperCase()}.png`, null],
-    [`asset:${HEX32}.jpeg`, null],
-    [`asset:${HEX32.slice(1)}.png`, null],
-    [`asset:${HEX32}.png.png`, null],
-    ['/templates/photos/photo-123456789-abcdef-1280.webp', '/templates/photos/photo-123456789-abcdef-1280.webp'],
-    ['/templates/photos/photo-123456789-abcdef-640.webp', null],
-    ['/templates/photos/photo-12345678-abcdef-480.webp', null],
-    ['http://example.com/a.png', null],
-    ['HTTPS://example.com/a.png', 'HTTPS://example.com/a.png'],
-    ['https://', null],
-    ['https://a b', null],
-    ['https://a"b', null],
-    ["https://a'b", null],
-    ['https://a<b', null],
-    ['https://a\\b', null],
-    ['https://a\u0000b', null],
-    ['https://a\ud800b', null],
-    ['https://a😀', 'https://a😀'],
-    [`https://${'a'.repeat(2000)}`, `https://${'a'.repeat(2000)}`],
-    [`https://${'a'.repeat(2001)}`, null],
-    [`https://${'😀'.repeat(1001)}`, null],
-    [42, null],
-  ])('%j', (value, expected) => {
+  it.each(mediaRefCases)('%j', (value, expected) => {
     expect(normalizeMediaRef(value)).toBe(expected);
   });
 });
 
 describe('footerText', () => {
-  it.each([
-    ['\t', ' '],
-    ['a\r\nb', 'a  b'],
-    ['x\u007f', 'x '],
-    [null, ''],
-    ['a'.repeat(250), 'a'.repeat(200)],
-  ])('%j', (value, expected) => {
+  it.each(footerTextCases)('%j', (value, expected) => {
     expect(footerText(value)).toBe(expected);
   });
 
