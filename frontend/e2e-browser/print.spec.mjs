@@ -94,11 +94,7 @@ describe('printing the open deck', () => {
     assert.ok(snap.gradientStages > 0, 'the deck has a gradient background');
   });
 
-  it('draws the gradient background of every structured page as a picture', (t) => {
-    if (snap.backdropPlaceholders > 0) {
-      t.skip('the structured slide still draws its empty gradient slot');
-      return;
-    }
+  it('draws the gradient background of every structured page as a picture', () => {
     assert.equal(snap.gradientPictures, snap.gradientStages);
   });
 
