@@ -61,7 +61,7 @@ export function startGradientAnimation(options: GradientAnimationOptions): Gradi
     }
     last = stamp;
     if (dirty) {
-      if (renderer.ready()) {
+      if (renderer.ready(settings)) {
         renderer.render(settings, time);
         canvas.style.opacity = '1';
         dirty = false;

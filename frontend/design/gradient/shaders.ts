@@ -8,12 +8,11 @@ void main() {
 }
 `;
 
-export const gradientFragmentShader = `
+const fragmentBody = `
 precision highp float;
 
 uniform sampler2D u_ramp;
 uniform vec2 u_res;
-uniform float u_look;
 uniform float u_time;
 uniform float u_shift;
 uniform vec4 u_p;
@@ -183,40 +182,39 @@ vec3 lookColor(vec2 p) {
   float A = u_p.x; float B = u_p.y; float C = u_p.z; float D = u_p.w;
   vec2 q = vec2((p.x - 0.5) * asp, p.y - 0.5);
   vec2 c = vec2((p.x - u_center.x) * asp, p.y - u_center.y);
-  float look = u_look;
   float t = 0.0;
   float sh = 1.0;
-  if (look < 0.5) {
+#if LOOK == 0
     vec2 d = vec2(sin(th), -cos(th));
     float L = abs(W * sin(th)) + abs(H * cos(th));
     t = ((p.x - 0.5) * W * d.x + (p.y - 0.5) * H * d.y) / max(L, 1e-6) + 0.5;
-  } else if (look < 1.5) {
+#elif LOOK == 1
     t = length(vec2((p.x - u_center.x) / max(A, 0.01), (p.y - u_center.y) / max(B, 0.01)));
-  } else if (look < 2.5) {
+#elif LOOK == 2
     vec2 v = vec2((p.x - u_center.x) * W, (p.y - u_center.y) * H);
     float a = fract((upAngle(v) - th) / TAU);
     t = fract(a * rnd(A));
     if (B > 0.5) t = 1.0 - abs(2.0 * t - 1.0);
-  } else if (look < 3.5) {
+#elif LOOK == 3
     return meshColor(p, asp);
-  } else if (look < 4.5) {
+#elif LOOK == 4
     vec2 g = 0.6 * A * q + 3.7 * seed;
     float tau = 0.08 * T;
     vec2 w = vec2(fbm(g + vec2(0.0, tau)), fbm(g + vec2(5.2, 1.3 - tau)));
     float n = fbm(g + 1.5 * B * w + vec2(1.7 + 0.5 * tau, 9.2));
     float k = 1.3 - C;
     t = sstep(-k, k, n);
-  } else if (look < 5.5) {
+#elif LOOK == 5
     vec2 v = A * rot(q, -th);
     float y = 1.6 * v.y + 0.45 * B * sin(2.0 * C * v.x + 0.5 * T + seed)
       + 0.25 * B * sin(4.3 * C * v.x - 0.35 * T + 1.7 * seed)
       + 0.4 * B * noise(vec2(0.8 * v.x + seed, 0.4 * v.y + 0.08 * T));
     t = 0.5 + 0.5 * sin(2.4 * y);
-  } else if (look < 6.5) {
+#elif LOOK == 6
     vec2 v = rot(q, -th);
     float x = A * v.x + 0.6 * C * sin(3.0 * v.y + 0.5 * T + seed) + 0.06 * T;
     t = sstep(0.5 - B / 2.0, 0.5 + B / 2.0, abs(2.0 * fract(x) - 1.0));
-  } else if (look < 7.5) {
+#elif LOOK == 7
     vec2 u = rot(p - 0.5, -th) + 0.5;
     float n = max(rnd(A), 1.0);
     float i = floor(n * u.x);
@@ -230,10 +228,10 @@ vec3 lookColor(vec2 p) {
     float h = C + (1.0 - C) * s;
     t = 1.0 - clamp((1.0 - u.y) / nz(h), 0.0, 1.0);
     sh = (1.0 - 0.4 * D * e) * (1.0 - 0.5 * D * (1.0 - sstep(0.0, 0.03, e)));
-  } else if (look < 8.5) {
+#elif LOOK == 8
     float d = length(c) + 0.15 * C * noise(3.0 * c + seed + 0.1 * T);
     t = sstep(0.5 - B / 2.0, 0.5 + B / 2.0, abs(2.0 * fract(A * d - 0.1 * T) - 1.0));
-  } else if (look < 9.5) {
+#elif LOOK == 9
     float x = A * q.x;
     float base = fbm(vec2(1.2 * x + seed, 0.05 * T));
     float cur = fbm(vec2(3.0 * x + 2.0 * base, 0.08 * T + 2.0 * seed));
@@ -243,25 +241,25 @@ vec3 lookColor(vec2 p) {
     float v = sstep(0.0, 0.12, y) * exp(-z * z * 2.0 * C);
     v *= 0.55 + 0.45 * sstep(-0.4, 0.5, fbm(vec2(9.0 * x + seed, 0.6 * y + 0.1 * T)));
     t = clamp(v, 0.0, 1.0);
-  } else if (look < 10.5) {
+#elif LOOK == 10
     vec2 v = rot(c, -th);
     float e = abs(v.x);
     float w = e / nz(0.15 * A + 0.004);
     float core = exp(-w * w);
     float halo = exp(-e / nz(0.5 * B + 0.02));
     t = clamp(core + 0.55 * C * halo, 0.0, 1.0) * (0.7 + 0.3 * sstep(1.0, -1.0, v.y));
-  } else if (look < 11.5) {
+#elif LOOK == 11
     float r = length(c);
     vec2 u = c / max(r, 0.0001);
     float na = 0.5 + 0.5 * noise(A * u + seed + 0.08 * T);
     float nb = 0.5 + 0.5 * noise(2.7 * A * u - seed - 0.05 * T);
     float ray = pow(max(clamp(0.65 * na + 0.35 * nb, 0.0, 1.0), 1e-7), 1.0 + 5.0 * C);
     t = clamp(1.6 * ray * exp(-r / nz(B + 0.05)) + exp(-30.0 * r * r), 0.0, 1.0);
-  } else if (look < 12.5) {
+#elif LOOK == 12
     float n = 0.5 + 0.5 * fbm(A * q + seed + vec2(0.0, 0.05 * T));
     float x = B * n;
     t = (floor(x) + sstep(0.0, C, fract(x))) / nz(B);
-  } else if (look < 13.5) {
+#elif LOOK == 13
     float F = 0.0;
     float size = 0.09 * B;
     for (int i = 0; i < 8; i++) {
@@ -273,24 +271,24 @@ vec3 lookColor(vec2 p) {
       F += size * size / (dot(dv, dv) + 0.0001);
     }
     t = (1.0 - C) * sstep(0.9, 1.1, F) + C * (1.0 - exp(-0.55 * F));
-  } else if (look < 14.5) {
+#elif LOOK == 14
     vec2 v = 3.0 * A * q;
     float S = sin(B * v.x + 0.4 * T + seed) + sin(1.3 * B * v.y - 0.3 * T) + sin(0.7 * (v.x + v.y) + 0.2 * T)
       + sin(1.5 * B * length(v + vec2(sin(0.2 * T), cos(0.3 * T))));
     t = 0.5 + 0.5 * sin(1.3 * S);
-  } else if (look < 15.5) {
+#elif LOOK == 15
     float f1; float f2; float id;
     voronoi(2.0 * A * q + seed, C, f1, f2, id);
     float e = sstep(0.0, 0.12, f2 - f1);
     sh = 1.0 + B * (0.45 + 0.55 * e - 1.0);
     t = clamp(id + 0.25 * (f1 - 0.4), 0.0, 1.0);
-  } else if (look < 16.5) {
+#elif LOOK == 16
     float r = length(c);
     float R = 0.5 * A;
     float g = exp(-max(r - R, 0.0) / nz(0.5 * B + 0.02));
     float edge = sstep(R - (0.2 - 0.196 * C), R, r);
     t = g * edge * (0.92 + 0.08 * noise(1.5 * c / max(r, 0.0001) + 0.1 * T + seed));
-  } else if (look < 17.5) {
+#elif LOOK == 17
     vec2 v = rot(c, -th);
     float r = length(v);
     float a = fract(upAngle(v) / TAU + 0.03 * T);
@@ -305,15 +303,15 @@ vec3 lookColor(vec2 p) {
     } else {
       t = 0.0;
     }
-  } else if (look < 18.5) {
+#elif LOOK == 18
     float r = length(c);
     float a = atan2s(c.y, c.x) + A / nz(2.0 * r * (C + 0.2) + 0.3);
     t = 0.5 + 0.5 * sin(a * rnd(B) + 6.0 * C * r - 0.6 * T + 0.6 * noise(1.5 * c + seed));
-  } else {
+#else
     float d = p.y + 0.5 * C * q.x * q.x - A;
     float glow = exp(-max(-d, 0.0) / nz(0.4 * B + 0.01));
     t = glow * (1.0 - sstep(-0.002, 0.004, d));
-  }
+#endif
   return ramp(t) * sh;
 }
 
@@ -438,11 +436,20 @@ void main() {
 }
 `;
 
+/**
+ * The fragment program of one look (its number in the list of looks). Each look gets a program of
+ * its own: one program branching over all looks runs many times slower in software rendering.
+ */
+export function gradientFragmentShader(look: number): string {
+  const n = Number.isInteger(look) && look >= 0 && look <= 19 ? look : 0;
+  return `#define LOOK ${n}\n${fragmentBody}`;
+}
+
 type UniformKind = '1f' | '2f' | '3f' | '4f' | '1fv' | '2fv' | '3fv';
 
 /** How each frame input is handed to the program. */
 export const gradientUniformKinds: Readonly<Record<string, UniformKind>> = {
-  u_res: '2f', u_look: '1f', u_time: '1f', u_shift: '1f', u_p: '4f', u_seed: '1f', u_angle: '1f', u_center: '2f',
+  u_res: '2f', u_time: '1f', u_shift: '1f', u_p: '4f', u_seed: '1f', u_angle: '1f', u_center: '2f',
   u_pn: '1f', u_pc: '3fv', u_pp: '2fv', u_pr: '1fv', u_bg: '3f', u_oklab: '1f', u_ln: '1f', u_lc: '3fv', u_lp: '2fv',
   u_lr: '2fv', u_grade: '4f', u_grain: '1f', u_grainSize: '1f', u_px: '1f', u_warp: '1f', u_warpScale: '1f',
   u_aberr: '1f', u_glass: '1f', u_glassN: '1f', u_vignette: '1f', u_pixel: '1f', u_post: '1f', u_invert: '1f',

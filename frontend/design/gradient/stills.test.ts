@@ -133,6 +133,24 @@ describe('still queue', () => {
     expect(f.booked()).toBe(0);
   });
 
+  it('lets stills of a linked look go ahead of one whose program still links', () => {
+    const f = frames();
+    const linked = new Set(['silk']);
+    const fake = fakeRenderer();
+    fake.renderer.ready = (settings) => linked.has(settings?.look ?? 'silk');
+    const q = createStillQueue({ requestFrame: f.requestFrame, createRenderer: () => fake.renderer });
+    const waiting = target('rings');
+    q.queue(waiting, rings);
+    q.queue(target('silk'), silk);
+    f.advance();
+    expect(fake.drawn.map((d) => d.settings.look)).toEqual(['silk']);
+    expect(waiting.style.opacity).toBe('0');
+    expect(f.booked()).toBe(1);
+    linked.add('rings');
+    f.advance();
+    expect(fake.drawn.map((d) => d.settings.look)).toEqual(['silk', 'rings']);
+  });
+
   it('after a failed link drops the queue and books no more frames', () => {
     const f = frames();
     const fake = fakeRenderer({ ready: false });

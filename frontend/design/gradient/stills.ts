@@ -63,20 +63,32 @@ export function createStillQueue(deps: StillQueueDeps): StillQueue {
       entries.length = 0;
       return;
     }
-    if (!r.ready()) {
-      if (r.failed()) {
-        retire();
-        entries.length = 0;
-      } else book();
-      return;
-    }
-    for (const { target, settings } of entries.splice(0, STILLS_PER_FRAME)) {
-      if (!target.isConnected) continue;
+    // Stills whose look has not linked yet wait (their programs link meanwhile) while others go ahead.
+    let drawn = 0;
+    const linking = new Set<string>();
+    for (let i = 0; i < entries.length && drawn < STILLS_PER_FRAME; ) {
+      const { target, settings } = entries[i];
+      if (!target.isConnected) {
+        entries.splice(i, 1);
+        continue;
+      }
+      if (linking.has(settings.look) || !r.ready(settings)) {
+        if (r.failed()) {
+          retire();
+          entries.length = 0;
+          return;
+        }
+        linking.add(settings.look);
+        i++;
+        continue;
+      }
+      entries.splice(i, 1);
       r.canvas.width = target.width;
       r.canvas.height = target.height;
       r.render(settings, STILL_TIME);
       target.getContext('2d')?.drawImage(r.canvas as CanvasImageSource, 0, 0);
       target.style.opacity = '1';
+      drawn++;
     }
     if (entries.length > 0) book();
   }
