@@ -84,6 +84,11 @@ describe('GPU picture against the CPU reference', () => {
     });
   }
 
+  it('draws the glass-cells look, whose cell colours depend on sine precision', async () => {
+    const r = await compare({ ...quiet, look: 'cells' });
+    assert.ok(r.lit, 'the picture is not black');
+  });
+
   it('compiled and linked without a console error', () => {
     assert.deepEqual(problems(), []);
   });
