@@ -283,7 +283,7 @@ const ta: LocaleDictionary = {
     defaultTitle: "தலைப்பைச் சேர்க்கக் கிளிக் செய்யவும்",
     defaultSubtitle: "துணைத் தலைப்பைச் சேர்க்கக் கிளிக் செய்யவும்",
     newSlideTitle: "ஸ்லைடு தலைப்பு",
-    newSlidePoint: "குறிப்பு",
+    newSlidePoint: "முக்கியக் கருத்து",
     clickToEdit: "உரையைச் சேர்க்கக் கிளிக் செய்யவும்",
     rotate: "சுழற்று",
   },
