@@ -27,7 +27,7 @@ vi.mock('../design/gradient/renderer', () => ({
   },
 }));
 
-import { GradientBackdrop } from './GradientBackdrop';
+import { GradientBackdrop, GradientPictureScope } from './GradientBackdrop';
 import { AnimatedGradient } from './AnimatedGradient';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -106,6 +106,21 @@ describe('GradientBackdrop', () => {
     expect(host.querySelector('canvas')).toBeNull();
     expect(renderers.made).toEqual([]);
     expect(stills.gradientStillDataUrl).toHaveBeenCalledWith(id, 1920, 1080);
+  });
+
+  it('draws pictures for every backdrop inside a picture scope, live or still', () => {
+    act(() =>
+      root.render(
+        <GradientPictureScope>
+          <GradientBackdrop value={id} />
+          <GradientBackdrop value={id} still />
+        </GradientPictureScope>,
+      ),
+    );
+    expect(host.querySelectorAll('div.deck-gradient img')).toHaveLength(2);
+    expect(host.querySelector('canvas')).toBeNull();
+    expect(renderers.made).toEqual([]);
+    expect(stills.queueStillGradient).not.toHaveBeenCalled();
   });
 
   it('prints the CSS fallback when no picture can be drawn', () => {

@@ -1,6 +1,6 @@
 // The gradient behind a structured slide: live on the stage, a queued still in previews,
 // and a still picture when printing.
-import { useEffect, useMemo, useRef } from 'react';
+import { createContext, useContext, useEffect, useMemo, useRef, type ReactNode } from 'react';
 import { decodeGradient } from '../design/gradient/settings';
 import { gradientStillDataUrl, queueStillGradient } from '../design/gradient/stills';
 import { AnimatedGradient } from './AnimatedGradient';
@@ -16,12 +16,20 @@ export interface GradientBackdropProps {
   /** The deck theme's background id. */
   value: string;
   still?: boolean;
-  /** Draws a picture element instead of any canvas, for printing. */
+  /** Draws a picture element instead of any canvas, for printing; by default as the scope says. */
   picture?: boolean;
 }
 
-export function GradientBackdrop({ value, still = false, picture = false }: GradientBackdropProps) {
-  if (picture) return <GradientPicture value={value} />;
+const PictureScope = createContext(false);
+
+/** Every gradient backdrop inside draws a still picture: pages being printed hold no live canvas. */
+export function GradientPictureScope({ children }: { children: ReactNode }) {
+  return <PictureScope.Provider value={true}>{children}</PictureScope.Provider>;
+}
+
+export function GradientBackdrop({ value, still = false, picture }: GradientBackdropProps) {
+  const inPictureScope = useContext(PictureScope);
+  if (picture ?? inPictureScope) return <GradientPicture value={value} />;
   if (still) return <GradientStill value={value} />;
   return <AnimatedGradient value={value} className="deck-gradient" style={{ zIndex: -1 }} />;
 }
