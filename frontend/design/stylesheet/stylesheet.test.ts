@@ -135,3 +135,18 @@ describe('skin faces', () => {
     expect(skinFontFamilies.filter((f) => !fontStylesheetUrl(f))).toEqual(['Inter', 'IBM Plex Sans Condensed']);
   });
 });
+
+describe('generated stylesheets', () => {
+  it('match what their generators write, so nobody edits the output by hand', async () => {
+    const { mkdtempSync } = await import('node:fs');
+    const { tmpdir } = await import('node:os');
+    const { execFileSync } = await import('node:child_process');
+    const out = mkdtempSync(join(tmpdir(), 'deck-css-'));
+    for (const script of ['generateSkins.mjs', 'generatePattern.mjs']) {
+      execFileSync(process.execPath, [join(here, script)], { env: { ...process.env, STYLESHEET_OUT_DIR: out } });
+    }
+    for (const file of ['skins.css', 'kitSkins.css', 'pattern.css']) {
+      expect(readFileSync(join(out, file), 'utf8'), file).toBe(readFileSync(join(here, file), 'utf8'));
+    }
+  });
+});
