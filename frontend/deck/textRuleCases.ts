@@ -156,6 +156,14 @@ export const scriptGraphemeCases: [string, string, string[]][] = [
   ['CR LF among other scripts', 'é\r\nx', ['é', '\r\n', 'x']],
 ];
 
+// Unicode 16 lets extenders of combining class 0 (emoji modifiers, variation selectors, the
+// anusvara) sit inside a conjunct chain; segmenters of Unicode 15.1 end the cluster there.
+export const conjunctChainCases: [string, string, string[]][] = [
+  ['emoji modifier after the virama', 'क्🏽ष', ['क्🏽ष']],
+  ['variation selector after the virama', 'ক্\ufe0fষ', ['ক্\ufe0fষ']],
+  ['anusvara before the virama', 'क\u0902्ष', ['क\u0902्ष']],
+];
+
 export const scriptClampCases: [string, string, number, string][] = [
   ['Devanagari conjunct kept whole', 'क्षत्रिय', 1, 'क्ष'],
   ['Devanagari two clusters', 'क्षत्रिय', 2, 'क्षत्रि'],
