@@ -242,6 +242,34 @@ describe('the editor window', () => {
       assert.deepEqual(r, ['image/svg+xml', "default-src 'none'; style-src 'unsafe-inline'; sandbox"]);
     });
 
+    it('plays a stored video from the loopback media address, which serves nothing else', async () => {
+      const webm = fs.readFileSync(path.join(repo, 'e2e', 'fixtures', 'tiny.webm'));
+      const r = await inPage(
+        session,
+        `const put = await callRaw('asset_put', new Uint8Array(args[0]), { 'x-ext': 'webm' });
+         const base = window.__tessaronMediaBase;
+         const v = document.createElement('video'); v.muted = true; v.preload = 'auto';
+         const meta = await new Promise((r) => { v.onloadedmetadata = () => r([v.videoWidth, v.videoHeight]);
+           v.onerror = () => r('error ' + (v.error && v.error.code)); v.src = base + put.body; });
+         return { name: put.body, base, meta };`,
+        [[...webm]],
+      );
+      assert.equal(r.name, sha256Hex(webm).slice(0, 32) + '.webm');
+      assert.match(r.base, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/$/);
+      assert.deepEqual(r.meta, [64, 48]);
+      const status = async (url, headers = {}) => {
+        const res = await fetch(url, { headers });
+        await res.arrayBuffer();
+        return res.status;
+      };
+      const origin = new URL(r.base).origin;
+      assert.equal(await status(r.base + r.name), 200);
+      assert.equal(await status(r.base + r.name, { range: 'bytes=0-9' }), 206);
+      assert.equal(await status(`${origin}/${'0'.repeat(32)}/${r.name}`), 404);
+      assert.equal(await status(r.base + expectedName), 404);
+      assert.equal(await status(r.base + '..%2Fslides.db'), 404);
+    });
+
     it('refuses every address that is not a stored asset name directly in the assets folder', async () => {
       const assets = path.join(dataDir, 'assets');
       fs.writeFileSync(path.join(dataDir, 'a'.repeat(32) + '.png'), png);

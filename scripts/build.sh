@@ -3,6 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-(cd frontend && npm run --silent build >/dev/null)
+# Quiet when it works; the whole log when it does not.
+if ! log=$(cd frontend && npm run --silent build 2>&1); then
+  echo "$log" >&2
+  echo "the editor page did not build" >&2
+  exit 1
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -71,6 +71,8 @@ interface HostEventRegistry {
 declare global {
   interface Window {
     __tessaronEvents?: HostEventRegistry;
+    /** Loopback address prefix for stored videos, set by the host before the page's scripts run. */
+    __tessaronMediaBase?: string;
   }
 }
 
@@ -84,7 +86,16 @@ export function listenHost(event: HostEvent, listener: Listener): () => void {
 /** Address under which the asset scheme serves a file of the assets folder (by its asset name only). */
 export const ASSET_ORIGIN = 'asset://localhost/';
 
-/** The framework's conversion of a file path into an asset-scheme address. */
+const VIDEO_ASSET = /(?:^|\/)([0-9a-f]{32}\.(?:mp4|webm|mov|m4v))$/;
+
+/**
+ * The framework's conversion of a file path into an address the page can load. Stored videos come
+ * from the host's loopback media address (the web view's media player cannot play from a custom
+ * scheme); everything else from the asset scheme.
+ */
 export function convertFileSrc(path: string): string {
+  const video = VIDEO_ASSET.exec(path);
+  const mediaBase = typeof window === 'undefined' ? undefined : window.__tessaronMediaBase;
+  if (video && mediaBase) return mediaBase + video[1];
   return ASSET_ORIGIN + encodeURIComponent(path);
 }

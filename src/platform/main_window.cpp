@@ -6,6 +6,7 @@
 #include "lib/host.h"
 #include "platform/asset_scheme.h"
 #include "platform/embedded_assets.h"
+#include "platform/media_server.h"
 #include "platform/navigation_rules.h"
 
 namespace tessaron::platform {
@@ -345,6 +346,8 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
 }
 
 MainWindow::~MainWindow() {
+  // The media server's threads may still run while the process ends; it is never torn down.
+  (void)media_.release();
   if (context_) g_object_unref(context_);
 }
 
@@ -395,6 +398,17 @@ void MainWindow::attach_host(Host* host) {
   host_ = host;
   assets_dir_ = host->assets_dir();
   ipc_->set_host(host);
+  media_ = MediaServer::start(assets_dir_);
+  if (media_) {
+    options_.content_security_policy = config::content_security_policy(media_->origin());
+    // The base holds only our origin and a hex token, so it can be written into the script text.
+    const std::string script = "Object.defineProperty(window, '__tessaronMediaBase', { value: '" + media_->url_for("") +
+                               "', writable: false, configurable: false });";
+    WebKitUserScript* base = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view_), base);
+    webkit_user_script_unref(base);
+  }
 }
 
 void MainWindow::load_page() {

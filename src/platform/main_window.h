@@ -29,6 +29,8 @@ struct WindowOptions {
   std::filesystem::path web_data_dir;
 };
 
+class MediaServer;
+
 class MainWindow {
  public:
   explicit MainWindow(WindowOptions options);
@@ -57,6 +59,7 @@ class MainWindow {
   std::unique_ptr<IpcChannel> ipc_;
   Host* host_ = nullptr;
   std::filesystem::path assets_dir_;
+  std::unique_ptr<MediaServer> media_;
 
   // Last known unmaximized geometry and flags, kept for the state file.
   WindowState geometry_;
