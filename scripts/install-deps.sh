@@ -38,7 +38,7 @@ fi
 if [ -f frontend/package-lock.json ]; then
   stamp=frontend/node_modules/.lock-stamp
   if [ ! -f "$stamp" ] || ! cmp -s frontend/package-lock.json "$stamp"; then
-    (cd frontend && npm ci --no-audit --no-fund --loglevel=error)
+    (cd frontend && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
     cp frontend/package-lock.json "$stamp"
   fi
 fi
