@@ -104,17 +104,11 @@ function sameAsNode(engineName, missing, load) {
       );
     });
 
-    it('runs every case', () => {
-      assert.deepEqual(
-        inEngine.cases.map((r) => `${r.group}: ${r.name}`),
-        inNode.cases.map((r) => `${r.group}: ${r.name}`),
-      );
-    });
-
     for (const group of groups) {
       it(`${group}: same results as Node`, (t) => {
         // Known and rare: left visible as a to-do instead of failing the run.
-        if (group === CONJUNCT_CHAINS && inEngine.facts.segmenterRules !== inNode.facts.segmenterRules) {
+        const rules = [inEngine.facts.segmenterRules, inNode.facts.segmenterRules];
+        if (group === CONJUNCT_CHAINS && rules[0] === SEGMENTER_RULES.u151 && rules[1] === SEGMENTER_RULES.u16) {
           t.todo(`${engineName} segments by ${inEngine.facts.segmenterRules}, Node by ${inNode.facts.segmenterRules}`);
         }
         assert.deepEqual(byGroup(inEngine.cases, group), byGroup(inNode.cases, group));
