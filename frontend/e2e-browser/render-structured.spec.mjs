@@ -57,6 +57,7 @@ after(async () => {
 describe('structured slide fixtures', () => {
   it('draws every group of the page', async () => {
     const counts = await page.$$eval('[data-group]', (groups) => Object.fromEntries(groups.map((g) => [g.dataset.group, g.querySelectorAll('.deck-stage, .sv').length])));
+    assert.equal(counts.probes, 8);
     for (const preset of ['editorial', 'modern-art', 'riso', 'midnight', 'minimal', 'sunset']) assert.equal(counts[`preset-${preset}`], 14, preset);
     assert.equal(counts.curated, 24 * 8);
     assert.ok(counts.scripts >= 12 * 4, 'designs and generated templates in four scripts');
@@ -98,6 +99,40 @@ describe('structured slide fixtures', () => {
   it('scales the design unit with the frame', async () => {
     const sizes = await page.$eval('.deck-stage', (stage) => ({ width: stage.getBoundingClientRect().width, font: parseFloat(getComputedStyle(stage).fontSize) }));
     assert.ok(Math.abs(sizes.font - (sizes.width / 1920) * 34) < 0.05, JSON.stringify(sizes));
+  });
+
+  it('measures the probes by the design rules', async () => {
+    const m = await page.evaluate(() => {
+      const cell = (id) => document.querySelector(`[data-fixture="probe/${id}"]`);
+      const stage = (id) => cell(id).querySelector('.deck-stage');
+      const px = (el, prop) => parseFloat(getComputedStyle(el)[prop]);
+      const rect = (el) => el.getBoundingClientRect();
+      const footer = cell('company-bottom-band').querySelector('.deck-footer');
+      return {
+        width: rect(stage('cover-fit2')).width,
+        stageFont: px(stage('cover-fit2'), 'fontSize'),
+        coverFit2: px(cell('cover-fit2').querySelector('.deck-h'), 'fontSize'),
+        kitCjkFit2: px(cell('kit-cjk-fit2').querySelector('.deck-h'), 'fontSize'),
+        leftBarBody: rect(cell('company-left-bar').querySelector('.deck-body')).left - rect(stage('company-left-bar')).left,
+        footerBottom: rect(stage('company-bottom-band')).bottom - rect(footer).bottom,
+        dense2: px(cell('table-dense2').querySelector('.deck-table'), 'fontSize'),
+        imageTextDeco: getComputedStyle(cell('image-text').querySelector('.deck-deco')).display,
+        sideDeco: getComputedStyle(cell('style-side').querySelector('.deck-deco')).display,
+        sideMode: stage('style-side').className,
+        bandDeco: getComputedStyle(cell('style-band').querySelector('.deck-deco')).display,
+      };
+    });
+    assert.equal(Math.round(m.width), 960);
+    assert.ok(Math.abs(m.stageFont - 17) < 0.01, `stage text ${m.stageFont}`);
+    assert.ok(Math.abs(m.coverFit2 - 124 * 0.72 * 0.5) < 0.01, `cover fit-2 ${m.coverFit2}`);
+    assert.ok(Math.abs(m.kitCjkFit2 - 124 * 0.56 * 0.5) < 0.01, `kit cjk fit-2 ${m.kitCjkFit2}`);
+    assert.ok(Math.abs(m.leftBarBody - 0.33 * 960) < 0.5, `company left inset ${m.leftBarBody}`);
+    assert.ok(Math.abs(m.footerBottom - (0.15 * 540 - 10)) < 0.5, `company footer ${m.footerBottom}`);
+    assert.ok(Math.abs(m.dense2 - 10.5) < 0.01, `dense table ${m.dense2}`);
+    assert.equal(m.imageTextDeco, 'none');
+    assert.match(m.sideMode, /pm-side\b/);
+    assert.equal(m.sideDeco, 'none');
+    assert.equal(m.bandDeco, 'block');
   });
 
   it('logs no console error, failed request or missing style', async () => {

@@ -71,9 +71,8 @@ describe('deck stylesheet coverage', () => {
     expect(missing(classes)).toEqual([]);
   });
 
-  it('styles the duotone treatment, the only one that changes the photo itself', () => {
-    expect(photoTreatments).toContain('duotone');
-    expect(missing(['deck-photos-duotone'])).toEqual([]);
+  it('styles every photo treatment', () => {
+    expect(missing(photoTreatments.map((t) => `deck-photos-${t}`))).toEqual([]);
   });
 
   it('draws the main photo in every mode except cards, which has none', () => {
