@@ -138,6 +138,17 @@ describe('DeckSlide stage', () => {
     expect(bad.querySelector('.deck-gradient')).toBeNull();
   });
 
+  it.each([
+    ['photos that are not a set', { ...sunlit, photos: 'x' }],
+    ['a pattern whose recipe is not text', { ...generated, pattern: { id: 'p', type: 'nope', recipe: 42 } }],
+    ['a skin outside the table', { ...sunlit, skin: 'no-such-skin" onload="x' }],
+    ['colours of the wrong type', { ...sunlit, fg: 3, accent: null, bg: {} }],
+  ])('draws a style with %s without failing', (_name, style) => {
+    const frame = draw({ slide: slide('columns', { columns: [{ heading: 'a', body: null, bullets: null }] }), themeStyle: style as never, index: 2 });
+    expect(frame.querySelector('.deck-body')).not.toBeNull();
+    expect(stageOf(frame).className).not.toMatch(/"|onload/);
+  });
+
   it('turns only known layout names into classes', () => {
     const classes = classesOf(draw({ slide: slide('cover" onload="x' as never), theme: 'minimal' }));
     expect(classes.filter((c) => c.startsWith('deck-l-'))).toEqual([]);
