@@ -4,7 +4,7 @@
 // editor's own interface faces under ui/, and manifest.json mapping each family spec to its sheet.
 // Families without a package are listed under "fallback": their stacks end in generic faces.
 // Run: node tools/fonts/bundle.mjs [output folder]
-import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -82,6 +82,29 @@ function stylesheetsOf(pkg, family) {
 const cssString = (text) => `"${text.replace(/[\\"]/g, (c) => `\\${c}`)}"`;
 
 /** Rewrites one package stylesheet: our family name, woff2 only, files copied beside it. */
+// Files are rewritten only when their bytes change, so the embedding step sees unchanged fonts as
+// unchanged and a rebuild does no font work.
+let written = new Set();
+function putFile(path, data) {
+  written.add(path);
+  const bytes = typeof data === 'string' ? Buffer.from(data) : data;
+  if (existsSync(path) && readFileSync(path).equals(bytes)) return;
+  writeFileSync(path, bytes);
+}
+const putCopy = (from, to) => putFile(to, readFileSync(from));
+
+function removeStale(dir) {
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) {
+      removeStale(path);
+      if (readdirSync(path).length === 0) rmSync(path, { recursive: true });
+    } else if (!written.has(path) && !(dir === outDir && entry.name === '.gitignore')) {
+      rmSync(path);
+    }
+  }
+}
+
 function rewriteSheet(pkgDir, sheet, familyName, slug, copied) {
   const css = readFileSync(join(pkgDir, sheet), 'utf8');
   const rules = [];
@@ -97,7 +120,7 @@ function rewriteSheet(pkgDir, sheet, familyName, slug, copied) {
     if (!woff2) continue;
     const [, file, format] = woff2;
     if (!copied.has(file)) {
-      copyFileSync(join(pkgDir, 'files', file), join(outDir, slug, file));
+      putCopy(join(pkgDir, 'files', file), join(outDir, slug, file));
       copied.add(file);
     }
     const lines = [
@@ -124,21 +147,21 @@ const uiFaces = [
 function bundleUiFaces() {
   mkdirSync(join(outDir, 'ui'), { recursive: true });
   const rules = uiFaces.map((face) => {
-    copyFileSync(join(packageDir(face.pkg), 'files', face.file), join(outDir, 'ui', face.file));
+    putCopy(join(packageDir(face.pkg), 'files', face.file), join(outDir, 'ui', face.file));
     return `@font-face {\n  font-family: ${cssString(face.family)};\n  font-style: ${face.style};\n  font-display: swap;\n  font-weight: ${face.weight};\n  src: url("${publicBase}/ui/${face.file}") format('${face.format}');\n}`;
   });
   rules.push(
     ':root {\n  --font-inter: "Inter";\n  --font-instrument-serif: "Instrument Serif";\n  --font-geist-mono: "Geist Mono";\n}',
   );
-  writeFileSync(join(outDir, 'ui.css'), rules.join('\n\n') + '\n');
+  putFile(join(outDir, 'ui.css'), rules.join('\n\n') + '\n');
   return uiFaces.map((f) => `ui/${f.file}`);
 }
 
-/** Rebuilds the output folder (its .gitignore stays) and returns the manifest; `only` limits the families. */
+/** Brings the output folder up to date (its .gitignore stays) and returns the manifest; `only` limits the families. */
 export function bundleFonts(target = outDir, only = null) {
   outDir = target;
   mkdirSync(outDir, { recursive: true });
-  for (const entry of readdirSync(outDir)) if (entry !== '.gitignore') rmSync(join(outDir, entry), { recursive: true, force: true });
+  written = new Set();
   const manifest = { display: 'swap', stylesheets: {}, fallback: [] };
   let fileCount = 0;
   for (const family of readRegistry()) {
@@ -154,12 +177,13 @@ export function bundleFonts(target = outDir, only = null) {
     mkdirSync(join(outDir, slug), { recursive: true });
     const copied = new Set();
     const rules = stylesheetsOf(pkg, family).flatMap((sheet) => rewriteSheet(packageDir(pkg), sheet, family.name, slug, copied));
-    writeFileSync(join(outDir, `${slug}.css`), rules.join('\n\n') + '\n');
+    putFile(join(outDir, `${slug}.css`), rules.join('\n\n') + '\n');
     manifest.stylesheets[spec] = { family: family.name, stylesheet: `${publicBase}/${slug}.css`, package: pkg, files: copied.size };
     fileCount += copied.size;
   }
   manifest.ui = bundleUiFaces();
-  writeFileSync(join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
+  putFile(join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
+  removeStale(outDir);
   manifest.fileCount = fileCount;
   return manifest;
 }
