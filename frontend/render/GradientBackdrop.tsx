@@ -1,10 +1,11 @@
 // The gradient behind a structured slide: live on the stage, a queued still in previews,
 // and a still picture when printing.
-import { createContext, useContext, useEffect, useMemo, useRef, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, type ReactNode } from 'react';
 import { decodeGradient } from '../design/gradient/settings';
 import { gradientStillDataUrl, queueStillGradient } from '../design/gradient/stills';
 import { AnimatedGradient } from './AnimatedGradient';
 import { gradientFallbackCss } from './gradientFallback';
+import { PrintModeContext, usePrintMode } from './print/printMode';
 
 export const STILL_WIDTH = 384;
 export const STILL_HEIGHT = 216;
@@ -20,15 +21,13 @@ export interface GradientBackdropProps {
   picture?: boolean;
 }
 
-const PictureScope = createContext(false);
-
 /** Every gradient backdrop inside draws a still picture: pages being printed hold no live canvas. */
 export function GradientPictureScope({ children }: { children: ReactNode }) {
-  return <PictureScope.Provider value={true}>{children}</PictureScope.Provider>;
+  return <PrintModeContext.Provider value={true}>{children}</PrintModeContext.Provider>;
 }
 
 export function GradientBackdrop({ value, still = false, picture }: GradientBackdropProps) {
-  const inPictureScope = useContext(PictureScope);
+  const inPictureScope = usePrintMode();
   if (picture ?? inPictureScope) return <GradientPicture value={value} />;
   if (still) return <GradientStill value={value} />;
   return <AnimatedGradient value={value} className="deck-gradient" style={{ zIndex: -1 }} />;
