@@ -1,4 +1,5 @@
 // Colour conversions of the gradient ramp and shading; components are 0..1 unless said.
+import { hslToRgb, rgbToHsl } from '../colors';
 
 export type Vec3 = [number, number, number];
 
@@ -52,33 +53,11 @@ export function oklabToSrgb(c: Vec3): Vec3 {
 
 /** Hue in degrees 0..360, saturation and lightness 0..1; a grey has hue 0 and saturation 0. */
 export function srgbToHsl([r, g, b]: Vec3): Vec3 {
-  const max = Math.max(r, g, b);
-  const min = Math.min(r, g, b);
-  const l = (max + min) / 2;
-  if (max === min) return [0, 0, l];
-  const d = max - min;
-  const s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
-  let h: number;
-  if (max === r) h = (g - b) / d + (g < b ? 6 : 0);
-  else if (max === g) h = (b - r) / d + 2;
-  else h = (r - g) / d + 4;
-  return [h * 60, s, l];
+  const [h, s, l] = rgbToHsl([r * 255, g * 255, b * 255]);
+  return [h * 360, s, l];
 }
 
 export function hslToSrgb([h, s, l]: Vec3): Vec3 {
-  const hue = (((h % 360) + 360) % 360) / 360;
-  const sat = clamp01(s);
-  const light = clamp01(l);
-  if (sat === 0) return [light, light, light];
-  const q = light < 0.5 ? light * (1 + sat) : light + sat - light * sat;
-  const p = 2 * light - q;
-  const channel = (t: number): number => {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1 / 6) return p + (q - p) * 6 * t;
-    if (t < 1 / 2) return q;
-    if (t < 2 / 3) return p + (q - p) * (2 / 3 - t) * 6;
-    return p;
-  };
-  return [channel(hue + 1 / 3), channel(hue), channel(hue - 1 / 3)];
+  const [r, g, b] = hslToRgb([(((h % 360) + 360) % 360) / 360, clamp01(s), clamp01(l)]);
+  return [r / 255, g / 255, b / 255];
 }
