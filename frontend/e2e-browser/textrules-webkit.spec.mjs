@@ -3,23 +3,15 @@
 // seeded corpus of mixed-script texts must give the same answers as in Node, whose segmenter and
 // normaliser the unit tests run on. In CI a missing browser or display server is a failure.
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import fc from 'fast-check';
 import { chromium } from 'playwright-core';
-import { startSession } from '../../e2e/webdriver.mjs';
 import { startHarnessServer } from './free-views/harnessServer.mjs';
+import { inCI, missingPrograms, openWebKit } from './webkit/harness.mjs';
 
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const CHROMIUM = '/usr/bin/chromium';
-const inCI = Boolean(process.env.CI) && process.env.CI !== 'false' && process.env.CI !== '0';
-const has = (cmd) => spawnSync('sh', ['-c', `command -v ${cmd}`]).status === 0;
-const missingForWebKit = [
-  !has('WebKitWebDriver') && 'WebKitWebDriver',
-  !has('Xvfb') && 'Xvfb',
-  !existsSync(MINIBROWSER) && 'MiniBrowser',
-].filter(Boolean);
+const missingForWebKit = missingPrograms();
 const missingForChromium = existsSync(CHROMIUM) ? [] : ['chromium'];
 
 // Pieces that meet at cluster boundaries. Extenders of combining class 0 stay out of the conjunct
@@ -136,16 +128,11 @@ describe('text rules in Node', () => {
 });
 
 sameAsNode('WebKitGTK', missingForWebKit, async (onClose) => {
-  const display = await startXvfb();
-  onClose(() => display.stop());
-  const session = await startSession({ binary: MINIBROWSER, env: { ...process.env, DISPLAY: display.name } });
-  onClose(() => session.quit());
-  await session.command('POST', '/url', { url: pageUrl });
-  for (let i = 0; !(await session.execute('return !!window.textRules')); i++) {
-    if (i > 100) throw new Error('the text-rules page did not load in WebKitGTK');
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return (name, arg) => session.execute(`return window.textRules[${JSON.stringify(name)}](arguments[0]);`, [arg ?? null]);
+  const { session, close } = await openWebKit({ width: 1280, height: 800 });
+  onClose(close);
+  await session.navigate(pageUrl);
+  await session.waitFor(() => !!window.textRules, { timeout: 10_000, what: 'the text-rules page in WebKitGTK' });
+  return (name, arg) => session.execute((n, a) => window.textRules[n](a), name, arg ?? null);
 });
 
 sameAsNode('chromium', missingForChromium, async (onClose) => {
@@ -160,23 +147,3 @@ sameAsNode('chromium', missingForChromium, async (onClose) => {
   await page.waitForFunction(() => window.textRules !== undefined);
   return (name, arg) => page.evaluate(([n, a]) => window.textRules[n](a), [name, arg ?? null]);
 });
-
-/** A private display: Xvfb picks a free number and writes it to the pipe it is given. */
-function startXvfb() {
-  return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x800x24', '-nolisten', 'tcp'], {
-      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-    });
-    let errors = '';
-    let number = '';
-    xvfb.stderr.on('data', (d) => (errors += d));
-    xvfb.stdio[3].on('data', (d) => {
-      number += d;
-      if (number.includes('\n')) {
-        resolve({ name: ':' + number.trim(), stop: () => xvfb.kill('SIGTERM') });
-      }
-    });
-    xvfb.once('error', reject);
-    xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}: ${errors}`)));
-  });
-}
