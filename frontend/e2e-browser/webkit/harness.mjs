@@ -199,15 +199,24 @@ export class WebKitSession {
     return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
-  /** The viewport, or the element of `selector`, as PNG bytes; written to `file` when given. */
+  /**
+   * The viewport as PNG bytes, written to `file` when given. With `selector`, that element is
+   * scrolled to the top first: the driver's element shots come out black below the first screen.
+   */
   async screenshot(file, selector) {
-    let png;
     if (selector) {
-      const element = await this.command('POST', '/element', { using: 'css selector', value: selector });
-      png = await this.command('GET', `/element/${Object.values(element)[0]}/screenshot`);
-    } else {
-      png = await this.command('GET', '/screenshot');
+      const found = await this.execute(
+        (sel) => {
+          const el = document.querySelector(sel);
+          if (!el) return false;
+          el.scrollIntoView({ block: 'start' });
+          return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+        },
+        selector,
+      );
+      if (!found) throw new Error(`no element for ${selector}`);
     }
+    const png = await this.command('GET', '/screenshot');
     const bytes = Buffer.from(png, 'base64');
     if (file) {
       mkdirSync(dirname(file), { recursive: true });
