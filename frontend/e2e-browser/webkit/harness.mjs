@@ -3,17 +3,37 @@
 // only shows the embedded editor page, so test pages open here.
 // Where a program is missing the checks are skipped, except in CI, where that is a failure.
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import net from 'node:net';
-import { dirname } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { describe, it } from 'node:test';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const inCI = Boolean(process.env.CI) && process.env.CI !== 'false' && process.env.CI !== '0';
 
 const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const onPath = (cmd) => spawnSync('sh', ['-c', 'command -v "$1"', 'sh', cmd], { stdio: 'ignore' }).status === 0;
+
+// A run that dies before its clean-up must not leave a display or driver behind.
+const running = new Set();
+process.once('exit', () => {
+  for (const child of running) child.kill('SIGTERM');
+});
+function track(child) {
+  running.add(child);
+  child.once('exit', () => running.delete(child));
+  return child;
+}
+function onPath(program) {
+  return (process.env.PATH ?? '').split(delimiter).some((dir) => {
+    try {
+      accessSync(join(dir || '.', program), constants.X_OK);
+      return true;
+    } catch {
+      return false;
+    }
+  });
+}
 
 /** The programs a WebKitGTK check needs that this machine lacks. */
 export function missingPrograms() {
@@ -46,9 +66,9 @@ export function describeWebKit(name, body) {
 /** A private display: Xvfb picks a free number and writes it to the descriptor it is given. */
 export function startXvfb({ width = 1600, height = 1200 } = {}) {
   return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], {
+    const xvfb = track(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-    });
+    }));
     let errors = '';
     let number = '';
     const stop = async () => {
@@ -97,10 +117,12 @@ async function startDriver(display) {
   let log = '';
   for (let attempt = 0; attempt < 3; attempt++) {
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-      env: { ...process.env, DISPLAY: display },
-      stdio: ['ignore', 'ignore', 'pipe'],
-    });
+    const driver = track(
+      spawn('WebKitWebDriver', [`--port=${port}`], {
+        env: { ...process.env, DISPLAY: display },
+        stdio: ['ignore', 'ignore', 'pipe'],
+      }),
+    );
     driver.stderr.on('data', (d) => (log += d));
     const base = `http://127.0.0.1:${port}`;
     for (let i = 0; i < 100 && driver.exitCode === null; i++) {
