@@ -24,6 +24,7 @@ function track(child) {
   child.once('exit', () => running.delete(child));
   return child;
 }
+
 function onPath(program) {
   return (process.env.PATH ?? '').split(delimiter).some((dir) => {
     try {
@@ -59,7 +60,7 @@ export function describeWebKit(name, body) {
   describe(name, () => {
     if (reason === null) return body();
     if (inCI) it('has WebKitGTK, its driver and a display server', () => assert.fail(reason));
-    else it(`runs in WebKitGTK`, { skip: reason }, () => {});
+    else it('runs in WebKitGTK', { skip: reason }, () => {});
   });
 }
 
