@@ -5,19 +5,19 @@
 
 namespace tessaron::config {
 
-std::string content_security_policy(std::string_view media_origin) {
+std::string content_security_policy(std::string_view loopback_origin) {
   const std::string asset_origin(kAssetOrigin);
-  std::string media = "'self' blob: asset: " + asset_origin;
-  if (!media_origin.empty()) media += " " + std::string(media_origin);
-  // The page's own origin also carries IPC, so 'self' covers the command channel.
+  const std::string loopback = loopback_origin.empty() ? std::string() : " " + std::string(loopback_origin);
+  // The page's own origin carries IPC, so 'self' covers the command channel; the loopback server
+  // carries stored videos and the bodies of the byte commands.
   const std::array<std::string, 7> directives = {
       "default-src 'self'",
       "script-src 'self'",
       "style-src 'self' 'unsafe-inline' " + std::string(kFontStylesOrigin),
       "img-src 'self' data: blob: asset: " + asset_origin + " https:",
-      "media-src " + media,
+      "media-src 'self' blob: asset: " + asset_origin + loopback,
       "font-src 'self' data: " + std::string(kFontFilesOrigin),
-      "connect-src 'self' asset: " + asset_origin + " data: blob:",
+      "connect-src 'self' asset: " + asset_origin + " data: blob:" + loopback,
   };
   std::string policy;
   for (const auto& d : directives) {

@@ -42,9 +42,9 @@ inline constexpr WindowConfig kMainWindow{};
 // Name of the window-state file in the data folder.
 inline constexpr std::string_view kWindowStateFile = ".window-state.json";
 
-// The page's content security policy. `media_origin` is the loopback media server's origin, added to
-// the media sources when that server runs (empty otherwise).
-std::string content_security_policy(std::string_view media_origin = {});
+// The page's content security policy. `loopback_origin` is the loopback server's origin, added to the
+// media and connect sources when that server runs (empty otherwise).
+std::string content_security_policy(std::string_view loopback_origin = {});
 
 // The framework services the page may call, by their wire name ("window:minimize" ...).
 bool is_granted_service(std::string_view name);

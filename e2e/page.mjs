@@ -4,9 +4,14 @@ import { createHash } from 'node:crypto';
 
 const PRELUDE = String.raw`
 const __done = arguments[arguments.length - 1];
+// Where the editor's transport posts a command: byte commands go to the loopback command address.
+const BYTE_COMMANDS = new Set(['file_read', 'file_write', 'asset_put', 'asset_read', 'cloud_upload', 'cloud_download', 'cloud_thumbnail']);
+const commandUrl = (name) =>
+  (window.__tessaronCommandBase && BYTE_COMMANDS.has(name) ? window.__tessaronCommandBase : '/__ipc/') + encodeURIComponent(name);
 const call = async (name, args = {}) => {
-  const r = await fetch('/__ipc/' + encodeURIComponent(name), {
-    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(args) });
+  const r = await fetch(commandUrl(name), {
+    method: 'POST', headers: { 'content-type': 'application/json' },
+    body: Object.keys(args).length ? JSON.stringify(args) : undefined });
   const type = r.headers.get('content-type') || '';
   const body = type.startsWith('application/json') ? await r.json() : new Uint8Array(await r.arrayBuffer());
   return { status: r.status, type, body };
@@ -14,7 +19,7 @@ const call = async (name, args = {}) => {
 const callRaw = async (name, bytes, headers = {}) => {
   const h = { 'content-type': 'application/octet-stream' };
   for (const [k, v] of Object.entries(headers)) h[k] = encodeURIComponent(v);
-  const r = await fetch('/__ipc/' + encodeURIComponent(name), { method: 'POST', headers: h, body: bytes });
+  const r = await fetch(commandUrl(name), { method: 'POST', headers: h, body: bytes });
   const type = r.headers.get('content-type') || '';
   const body = type.startsWith('application/json') ? await r.json() : new Uint8Array(await r.arrayBuffer());
   return { status: r.status, type, body };

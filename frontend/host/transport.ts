@@ -1,5 +1,7 @@
 // The page's side of the host IPC: same-origin POSTs to /__ipc/<command>, events from a listener
-// registry that the host installs before the page's scripts run.
+// registry that the host installs before the page's scripts run. The commands that carry raw bytes
+// go to the host's loopback command address instead when it has one: the web view moves large
+// bodies through its custom schemes far slower than over loopback HTTP.
 //
 // Wire rules (shared with the window layer):
 // - JSON commands send a JSON object body (content-type application/json).
@@ -22,8 +24,26 @@ export class HostRejection extends Error {
 
 const IPC_PREFIX = '/__ipc/';
 
+/** Commands whose body or result is raw bytes. */
+const BYTE_COMMANDS: ReadonlySet<string> = new Set([
+  'file_read',
+  'file_write',
+  'asset_put',
+  'asset_read',
+  'cloud_upload',
+  'cloud_download',
+  'cloud_thumbnail',
+]);
+
+/** Where a command is posted: byte commands to the loopback command address when the host set one. */
+export function commandUrl(command: string): string {
+  const base = typeof window === 'undefined' ? undefined : window.__tessaronCommandBase;
+  const prefix = base && BYTE_COMMANDS.has(command) ? base : IPC_PREFIX;
+  return prefix + encodeURIComponent(command);
+}
+
 async function post(command: string, init: RequestInit): Promise<Response> {
-  const response = await fetch(IPC_PREFIX + encodeURIComponent(command), { method: 'POST', ...init });
+  const response = await fetch(commandUrl(command), { method: 'POST', ...init });
   if (!response.ok) {
     let value: unknown = null;
     try {
@@ -44,9 +64,12 @@ async function readResult(response: Response): Promise<unknown> {
 
 /** Calls a JSON command; resolves with its JSON result or, for byte results, a Uint8Array. */
 export async function invokeRaw(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
+  // An empty argument object travels as no body at all: the host reads a missing body as {}, and
+  // the web view delivers a request without a body in a fraction of the time.
+  const empty = Object.keys(args).length === 0;
   const response = await post(command, {
     headers: { 'content-type': 'application/json' },
-    body: JSON.stringify(args),
+    body: empty ? undefined : JSON.stringify(args),
   });
   return readResult(response);
 }
@@ -73,6 +96,8 @@ declare global {
     __tessaronEvents?: HostEventRegistry;
     /** Loopback address prefix for stored videos, set by the host before the page's scripts run. */
     __tessaronMediaBase?: string;
+    /** Loopback address prefix for the byte commands, set by the host before the page's scripts run. */
+    __tessaronCommandBase?: string;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 
 #include "lib/atomic_file.h"
+#include "lib/byte_buffer.h"
 #include "lib/files.h"
 #include "text/utf8.h"
 
@@ -111,7 +112,7 @@ Result<Bytes> read_asset(const std::filesystem::path& assets_dir, std::string_vi
   } else if (!S_ISREG(st.st_mode)) {
     failure = std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
   } else {
-    bytes.resize(static_cast<size_t>(st.st_size));
+    grow_bytes(bytes, static_cast<size_t>(st.st_size));
     size_t total = 0;
     while (total < bytes.size()) {
       const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);

@@ -9,6 +9,7 @@
 
 #include "lib/assets.h"
 #include "lib/atomic_file.h"
+#include "lib/byte_buffer.h"
 #include "lib/paths.h"
 #include "text/utf8.h"
 
@@ -98,12 +99,12 @@ Result<Bytes> read_user_file(const std::string& path, std::uint64_t limit) {
   }
 
   // Read at most limit + 1 bytes: a file that grows past the limit is refused, never buffered whole.
-  Bytes bytes(static_cast<size_t>(st.st_size) + 1);
+  Bytes bytes = zeroed_bytes(static_cast<size_t>(st.st_size) + 1);
   size_t total = 0;
   for (;;) {
     if (total == bytes.size()) {
       if (total > limit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
-      bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(std::max<size_t>(total * 2, 65536), limit + 1)));
+      grow_bytes(bytes, static_cast<size_t>(std::min<std::uint64_t>(std::max<size_t>(total * 2, 65536), limit + 1)));
     }
     const ssize_t n = ::read(fd.get(), bytes.data() + total, bytes.size() - total);
     if (n < 0) {

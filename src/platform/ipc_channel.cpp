@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../../config/app_config.h"
+#include "lib/byte_buffer.h"
 #include "lib/host.h"
 #include "platform/main_thread.h"
 
@@ -40,10 +41,7 @@ Headers request_headers(WebKitURISchemeRequest* request) {
   return out;
 }
 
-bool is_raw_body(WebKitURISchemeRequest* request) {
-  const std::string type = request_header(request, "Content-Type");
-  return type.rfind("application/octet-stream", 0) == 0;
-}
+bool is_raw_body(WebKitURISchemeRequest* request) { return is_raw_content_type(request_header(request, "Content-Type")); }
 
 // Answers a request once, from whichever thread the command finishes on.
 Resolver make_resolver(WebKitURISchemeRequest* request) {
@@ -56,7 +54,7 @@ Resolver make_resolver(WebKitURISchemeRequest* request) {
   pending->request = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
   return [pending](Reply reply) {
     if (pending->answered.exchange(true)) return;
-    auto response = std::make_shared<SchemeResponse>(response_for(reply));
+    auto response = std::make_shared<SchemeResponse>(response_for(std::move(reply)));
     run_on_main([pending, response] { finish_request(pending->request, std::move(*response)); });
   };
 }
@@ -66,22 +64,46 @@ struct BodyReader {
   GInputStream* stream = nullptr;
   std::vector<std::uint8_t> data;
   std::size_t used = 0;
+  std::size_t expected = 0;  // the declared length, when there is one
   std::function<void(bool ok, std::vector<std::uint8_t>)> done;
 
   static constexpr std::size_t kChunk = 8 * 1024 * 1024;
+  // Small bodies are already in memory: reading them at once saves a round through the GIO
+  // workers and the main loop, which was most of a small command's round trip.
+  static constexpr std::size_t kReadAtOnce = 1024 * 1024;
 
   static void start(GInputStream* stream, std::size_t hint, std::function<void(bool, std::vector<std::uint8_t>)> done) {
     auto* self = new BodyReader;
     self->stream = stream;
     self->done = std::move(done);
-    if (hint > 0) self->data.resize(std::min(hint, kMaxBodyBytes) + 1);
+    self->expected = hint;
+    if (hint > 0) grow_bytes(self->data, std::min(hint, kMaxBodyBytes) + 1);
     self->next();
   }
 
   void next() {
-    if (used >= kMaxBodyBytes) return finish(true);
+    for (;;) {
+      // Each read of the web view's body stream costs about a millisecond, so the read that would
+      // only report the end is skipped when the declared length has arrived.
+      if (used >= kMaxBodyBytes || (expected > 0 && used >= expected)) return finish(true);
+      const std::size_t want = std::min(kChunk, kMaxBodyBytes - used);
+      if (data.size() < used + want) grow_bytes(data, std::max(used + want, std::min(data.size() * 2, kMaxBodyBytes)));
+      if (used >= kReadAtOnce || !G_IS_POLLABLE_INPUT_STREAM(stream) ||
+          !g_pollable_input_stream_can_poll(G_POLLABLE_INPUT_STREAM(stream)))
+        break;
+      GError* error = nullptr;
+      const gssize n = g_pollable_input_stream_read_nonblocking(G_POLLABLE_INPUT_STREAM(stream), data.data() + used,
+                                                                std::min(want, kReadAtOnce), nullptr, &error);
+      if (n < 0) {
+        const bool later = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
+        g_error_free(error);
+        if (later) break;
+        return finish(false);
+      }
+      if (n == 0) return finish(true);
+      used += std::size_t(n);
+    }
     const std::size_t want = std::min(kChunk, kMaxBodyBytes - used);
-    if (data.size() < used + want) data.resize(std::max(used + want, std::min(data.size() * 2, kMaxBodyBytes)));
     g_input_stream_read_async(stream, data.data() + used, want, G_PRIORITY_DEFAULT, nullptr, &BodyReader::on_read, this);
   }
 
@@ -110,11 +132,11 @@ struct BodyReader {
 
 }  // namespace
 
-SchemeResponse response_for(const Reply& reply) {
+SchemeResponse response_for(Reply reply) {
   if (const auto* j = std::get_if<JsonReply>(&reply)) return json_response(200, j->value);
-  if (const auto* b = std::get_if<BytesReply>(&reply)) {
+  if (auto* b = std::get_if<BytesReply>(&reply)) {
     SchemeResponse r;
-    r.body = b->bytes;
+    r.body = std::move(b->bytes);  // file contents can be hundreds of MiB: never copied
     return r;
   }
   if (const auto* e = std::get_if<ErrorReply>(&reply)) {
@@ -167,24 +189,33 @@ void IpcChannel::handle(WebKitURISchemeRequest* request, std::string_view encode
   });
 }
 
+std::optional<std::string> decode_call_body(CommandCall& call, bool raw, std::vector<std::uint8_t> body) {
+  if (raw) {
+    call.body = std::move(body);
+    return std::nullopt;
+  }
+  json args = json::object();
+  if (!body.empty()) {
+    args = json::parse(body.begin(), body.end(), nullptr, false);
+    if (args.is_discarded()) return "invalid args for command `" + call.name + "`: the body is not JSON";
+    if (args.is_null()) args = json::object();
+  }
+  call.body = std::move(args);
+  return std::nullopt;
+}
+
+bool is_raw_content_type(std::string_view content_type) {
+  return content_type.rfind("application/octet-stream", 0) == 0;
+}
+
 void IpcChannel::dispatch(WebKitURISchemeRequest* request, std::string name, std::vector<std::uint8_t> body) {
   auto call = std::make_shared<CommandCall>();
   call->name = std::move(name);
   call->headers = request_headers(request);
   call->resolve = make_resolver(request);
-  if (is_raw_body(request)) {
-    call->body = std::move(body);
-  } else {
-    json args = json::object();
-    if (!body.empty()) {
-      args = json::parse(body.begin(), body.end(), nullptr, false);
-      if (args.is_discarded()) {
-        call->resolve(RejectReply{"invalid args for command `" + call->name + "`: the body is not JSON"});
-        return;
-      }
-      if (args.is_null()) args = json::object();
-    }
-    call->body = std::move(args);
+  if (auto refused = decode_call_body(*call, is_raw_body(request), std::move(body))) {
+    call->resolve(RejectReply{std::move(*refused)});
+    return;
   }
   if (call->name.find(':') != std::string::npos) {
     if (!config::is_granted_service(call->name)) {

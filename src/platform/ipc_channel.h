@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,12 @@ inline constexpr std::size_t kMaxBodyBytes = 524'288'000 + 1;
 
 using ServiceHandler = std::function<void(const std::string& name, const nlohmann::json& args, Resolver resolve)>;
 
-SchemeResponse response_for(const Reply& reply);
+SchemeResponse response_for(Reply reply);
+
+// Puts a request body into the call: raw bytes as they are, anything else as a JSON argument object.
+// Returns the framework's rejection text when the body is not JSON.
+std::optional<std::string> decode_call_body(CommandCall& call, bool raw, std::vector<std::uint8_t> body);
+bool is_raw_content_type(std::string_view content_type);
 
 class IpcChannel {
  public:

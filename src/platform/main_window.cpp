@@ -6,7 +6,9 @@
 #include "lib/host.h"
 #include "platform/asset_scheme.h"
 #include "platform/embedded_assets.h"
-#include "platform/media_server.h"
+#include "platform/font_stylesheets.h"
+#include "platform/loopback_server.h"
+#include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
 
 namespace tessaron::platform {
@@ -346,8 +348,8 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
 }
 
 MainWindow::~MainWindow() {
-  // The media server's threads may still run while the process ends; it is never torn down.
-  (void)media_.release();
+  // The loopback server's threads may still run while the process ends; it is never torn down.
+  (void)loopback_.release();
   if (context_) g_object_unref(context_);
 }
 
@@ -398,14 +400,24 @@ void MainWindow::attach_host(Host* host) {
   host_ = host;
   assets_dir_ = host->assets_dir();
   ipc_->set_host(host);
-  media_ = MediaServer::start(assets_dir_);
-  if (media_) {
-    options_.content_security_policy = config::content_security_policy(media_->origin());
-    // The base holds only our origin and a hex token, so it can be written into the script text.
-    const std::string script = "Object.defineProperty(window, '__tessaronMediaBase', { value: '" + media_->url_for("") +
-                               "', writable: false, configurable: false });";
+  // Byte commands from the loopback server reach the dispatcher on the main thread, as scheme calls do.
+  loopback_ = LoopbackServer::start(assets_dir_, [host](CallPtr call) {
+    run_on_main([host, call] {
+      if (!host->dispatch(call)) call->resolve(RejectReply{"Command " + call->name + " not found"});
+    });
+  });
+  if (loopback_) {
+    options_.content_security_policy = config::content_security_policy(loopback_->origin());
+    // Both bases hold only our origin and a hex token, so they can be written into the script text.
+    const std::string script = "Object.defineProperty(window, '__tessaronMediaBase', { value: '" + loopback_->media_base() +
+                               "', writable: false, configurable: false });"
+                               "Object.defineProperty(window, '__tessaronCommandBase', { value: '" +
+                               loopback_->command_base() + "', writable: false, configurable: false });";
+    // Only our own page ever learns the token.
+    const std::string page_pattern = std::string(config::kPageOrigin) + "/*";
+    const char* allow[] = {page_pattern.c_str(), nullptr};
     WebKitUserScript* base = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view_), base);
     webkit_user_script_unref(base);
   }
@@ -448,7 +460,8 @@ void MainWindow::serve_page(WebKitURISchemeRequest* request) {
     finish_request(request, text_response(405, "method not allowed"));
     return;
   }
-  auto file = embedded::find_page_file(path);
+  auto file = path == kFontStylesheetPath ? font_stylesheet(query_of(webkit_uri_scheme_request_get_uri(request)))
+                                           : embedded::find_page_file(path);
   if (!file) {
     finish_request(request, text_response(404, "not found"));
     return;

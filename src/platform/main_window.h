@@ -29,7 +29,7 @@ struct WindowOptions {
   std::filesystem::path web_data_dir;
 };
 
-class MediaServer;
+class LoopbackServer;
 
 class MainWindow {
  public:
@@ -59,7 +59,7 @@ class MainWindow {
   std::unique_ptr<IpcChannel> ipc_;
   Host* host_ = nullptr;
   std::filesystem::path assets_dir_;
-  std::unique_ptr<MediaServer> media_;
+  std::unique_ptr<LoopbackServer> loopback_;
 
   // Last known unmaximized geometry and flags, kept for the state file.
   WindowState geometry_;

@@ -4,11 +4,10 @@
 
 namespace tessaron::platform {
 
-namespace {
-
 const char* reason_phrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 204: return "No Content";
     case 206: return "Partial Content";
     case 302: return "Found";
     case 400: return "Bad Request";
@@ -18,11 +17,10 @@ const char* reason_phrase(int status) {
     case 413: return "Payload Too Large";
     case 416: return "Range Not Satisfiable";
     case 500: return "Internal Server Error";
+    case 431: return "Request Header Fields Too Large";
     default: return "Status";
   }
 }
-
-}  // namespace
 
 SchemeResponse text_response(int status, std::string_view text) {
   SchemeResponse r;

@@ -18,6 +18,8 @@ struct SchemeResponse {
   std::vector<std::uint8_t> body;
 };
 
+const char* reason_phrase(int status);
+
 SchemeResponse text_response(int status, std::string_view text);
 
 // Consumes the response; must run on the main thread.

@@ -1,0 +1,303 @@
+#include "platform/loopback_server.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/rand.h>
+
+#include <cerrno>
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "../../config/app_config.h"
+#include "lib/assets.h"
+#include "lib/byte_buffer.h"
+#include "platform/asset_scheme.h"
+#include "platform/http_request_head.h"
+#include "platform/ipc_channel.h"
+
+namespace tessaron::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxRequestHead = 16 * 1024;
+constexpr std::uint64_t kMaxRangeBytes = 16 * 1024 * 1024;
+constexpr std::string_view kCommandPath = "__ipc/";
+
+bool send_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+void send_status(int fd, int status, const char* reason, const std::string& extra = {}) {
+  const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason +
+                           "\r\nContent-Length: 0\r\nConnection: close\r\n" + extra + "\r\n";
+  send_all(fd, head.data(), head.size());
+}
+
+const char* video_type(std::string_view name) {
+  if (name.ends_with(".webm")) return "video/webm";
+  if (name.ends_with(".mov")) return "video/quicktime";
+  return "video/mp4";
+}
+
+}  // namespace
+
+bool is_video_asset(std::string_view name) {
+  return name.ends_with(".mp4") || name.ends_with(".webm") || name.ends_with(".mov") || name.ends_with(".m4v");
+}
+
+
+bool is_byte_command(std::string_view name) {
+  static constexpr std::string_view kByteCommands[] = {"file_read",  "file_write",     "asset_put",      "asset_read",
+                                                       "cloud_upload", "cloud_download", "cloud_thumbnail"};
+  for (auto known : kByteCommands)
+    if (name == known) return true;
+  return false;
+}
+
+namespace {
+
+// Request headers the page's byte commands send; a preflight asking for any other is refused.
+constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path", "x-ext", "x-name", "x-folder"};
+
+bool allowed_request_headers(std::string_view list) {
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    std::string name(list.substr(0, comma));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    std::erase_if(name, [](char c) { return c == ' ' || c == '\t'; });
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (name.empty()) continue;
+    if (std::find(std::begin(kAllowedRequestHeaders), std::end(kAllowedRequestHeaders), name) == std::end(kAllowedRequestHeaders))
+      return false;
+  }
+  return true;
+}
+
+std::string cors_headers() { return "Access-Control-Allow-Origin: " + std::string(config::kPageOrigin) + "\r\nVary: Origin\r\n"; }
+
+void send_response(int fd, SchemeResponse response) {
+  std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + reason_phrase(response.status) +
+                     "\r\nContent-Type: " + response.content_type + "\r\nContent-Length: " + std::to_string(response.body.size()) +
+                     "\r\n" + cors_headers() + "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n";
+  // Small answers go out in one segment; large ones straight from the result's buffer.
+  if (response.body.size() <= 64 * 1024) {
+    head.append(response.body.begin(), response.body.end());
+    send_all(fd, head.data(), head.size());
+    return;
+  }
+  if (send_all(fd, head.data(), head.size()))
+    send_all(fd, reinterpret_cast<const char*>(response.body.data()), response.body.size());
+}
+
+// Reads and drops what the client still sends, so closing does not reset the answer away.
+void discard_input(int fd, std::uint64_t remaining) {
+  std::vector<char> sink(1024 * 1024);
+  while (remaining > 0) {
+    const ssize_t n = recv(fd, sink.data(), std::size_t(std::min<std::uint64_t>(sink.size(), remaining)), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    remaining -= std::uint64_t(n);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallSink commands) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 64) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  unsigned char random[16];
+  if (RAND_bytes(random, sizeof random) != 1) {
+    close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<LoopbackServer> server(new LoopbackServer);
+  static const char* kHex = "0123456789abcdef";
+  for (unsigned char b : random) {
+    server->token_ += kHex[b >> 4];
+    server->token_ += kHex[b & 15];
+  }
+  server->listener_ = fd;
+  server->port_ = ntohs(addr.sin_port);
+  server->assets_dir_ = std::move(assets_dir);
+  server->commands_ = std::move(commands);
+  const LoopbackServer* self = server.get();
+  std::thread([self, fd] {
+    for (;;) {
+      const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) {
+        if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE) continue;
+        return;
+      }
+      std::thread([self, client] {
+        self->serve(client);
+        close(client);
+      }).detach();
+    }
+  }).detach();
+  return server;
+}
+
+// The server lives as long as the process; its threads are never joined.
+LoopbackServer::~LoopbackServer() = default;
+
+std::string LoopbackServer::origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::media_base() const { return origin() + "/" + token_ + "/"; }
+std::string LoopbackServer::command_base() const { return media_base() + std::string(kCommandPath); }
+
+void LoopbackServer::serve(int client) const {
+  timeval timeout{10, 0};
+  setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  std::string buffer;
+  size_t head_end = std::string::npos;
+  char buf[16 * 1024];
+  while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
+    if (buffer.size() > kMaxRequestHead) return send_status(client, 431, "Request Header Fields Too Large");
+    const ssize_t n = recv(client, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    buffer.append(buf, std::size_t(n));
+  }
+  const auto head = parse_request_head(std::string_view(buffer).substr(0, head_end));
+  if (!head) return send_status(client, 400, "Bad Request");
+  const std::string prefix = "/" + token_ + "/";
+  if (head->target.size() <= prefix.size() || head->target.compare(0, prefix.size(), prefix) != 0)
+    return send_status(client, 404, "Not Found");
+  const std::string_view rest = std::string_view(head->target).substr(prefix.size());
+  if (rest.starts_with(kCommandPath))
+    return serve_command(client, *head, rest.substr(kCommandPath.size()), buffer.substr(head_end + 4));
+  serve_media(client, *head, rest);
+}
+
+void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name,
+                                   std::string buffered) const {
+  // Browsers always send Origin on cross-origin requests; only the page's own may call.
+  if (head.header("Origin") != config::kPageOrigin) return send_status(client, 403, "Forbidden");
+  bool decoded = false;
+  const std::string name = percent_decode(encoded_name, decoded);
+  const bool carried = decoded && is_byte_command(name);
+  if (head.method == "OPTIONS") {
+    if (!carried || head.header("Access-Control-Request-Method") != "POST" ||
+        !allowed_request_headers(head.header("Access-Control-Request-Headers")))
+      return send_status(client, 403, "Forbidden");
+    std::string allowed;
+    for (auto h : kAllowedRequestHeaders) allowed += (allowed.empty() ? "" : ", ") + std::string(h);
+    return send_status(client, 204, "No Content",
+                       cors_headers() + "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: " + allowed +
+                           "\r\nAccess-Control-Max-Age: 600\r\n");
+  }
+  if (head.method != "POST") return send_status(client, 405, "Method Not Allowed", cors_headers() + "Allow: POST\r\n");
+  if (!carried) return send_response(client, response_for(RejectReply{"Command " + std::string(encoded_name) + " not found"}));
+  if (head.has_header("Transfer-Encoding")) return send_status(client, 411, "Length Required", cors_headers());
+  std::uint64_t length = 0;
+  if (head.has_header("Content-Length")) {
+    const auto parsed = parse_content_length(head.header("Content-Length"));
+    if (!parsed) return send_status(client, 400, "Bad Request", cors_headers());
+    length = *parsed;
+  }
+
+  // One byte past the largest accepted body is enough for the command to refuse it as too large.
+  const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, kMaxBodyBytes));
+  Bytes body = zeroed_bytes(wanted);
+  std::size_t used = std::min(buffered.size(), wanted);
+  std::memcpy(body.data(), buffered.data(), used);
+  while (used < wanted) {
+    const ssize_t n = recv(client, body.data() + used, wanted - used, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    used += std::size_t(n);
+  }
+  const std::uint64_t unread = length - std::min<std::uint64_t>(length, std::max<std::uint64_t>(buffered.size(), wanted));
+
+  auto call = std::make_shared<CommandCall>();
+  call->name = name;
+  call->headers = head.headers;
+  struct Answer {
+    std::promise<Reply> reply;
+    std::atomic<bool> given{false};
+  };
+  auto answer = std::make_shared<Answer>();
+  call->resolve = [answer](Reply reply) {
+    if (!answer->given.exchange(true)) answer->reply.set_value(std::move(reply));
+  };
+  auto result = answer->reply.get_future();
+  if (auto refused = decode_call_body(*call, is_raw_content_type(head.header("Content-Type")), std::move(body)))
+    call->resolve(RejectReply{std::move(*refused)});
+  else
+    commands_(call);
+  call.reset();  // the dispatcher holds the call (and its bytes) only as long as it needs them
+  send_response(client, response_for(result.get()));
+  discard_input(client, unread);
+}
+
+void LoopbackServer::serve_media(int client, const HttpRequestHead& head, std::string_view name) const {
+  const bool is_head = head.method == "HEAD";
+  if (head.method != "GET" && !is_head) return send_status(client, 405, "Method Not Allowed");
+  if (!is_asset_name(name) || !is_video_asset(name)) return send_status(client, 404, "Not Found");
+
+  const int fd = open((assets_dir_ / std::string(name)).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st{};
+  if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) close(fd);
+    return send_status(client, 404, "Not Found");
+  }
+  const std::uint64_t size = std::uint64_t(st.st_size);
+  bool unsatisfiable = false;
+  const auto range = parse_range(head.header("Range"), size, unsatisfiable);
+  if (unsatisfiable) {
+    close(fd);
+    return send_status(client, 416, "Range Not Satisfiable", "Content-Range: bytes */" + std::to_string(size) + "\r\n");
+  }
+  std::uint64_t first = 0, count = size;
+  std::string reply;
+  if (range) {
+    first = range->first;
+    count = std::min(range->last - range->first + 1, kMaxRangeBytes);
+    reply = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(first) + "-" +
+            std::to_string(first + count - 1) + "/" + std::to_string(size) + "\r\n";
+  } else {
+    reply = "HTTP/1.1 200 OK\r\n";
+  }
+  reply += std::string("Content-Type: ") + video_type(name) + "\r\nContent-Length: " + std::to_string(count) +
+           "\r\nAccept-Ranges: bytes\r\nX-Content-Type-Options: nosniff\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+  if (!send_all(client, reply.data(), reply.size()) || is_head) {
+    close(fd);
+    return;
+  }
+  std::vector<char> chunk(1024 * 1024);
+  std::uint64_t sent = 0;
+  while (sent < count) {
+    const ssize_t n = pread(fd, chunk.data(), std::size_t(std::min<std::uint64_t>(chunk.size(), count - sent)), off_t(first + sent));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || !send_all(client, chunk.data(), std::size_t(n))) break;
+    sent += std::uint64_t(n);
+  }
+  close(fd);
+}
+
+}  // namespace tessaron::platform

@@ -1,0 +1,50 @@
+// Loopback HTTP server on 127.0.0.1, reached only through a per-run random token in every path.
+// It carries what WebKitGTK's custom schemes do badly:
+// - stored videos, with byte ranges (the media player does not play from a custom scheme);
+// - the bodies and byte results of the byte-carrying commands, which the scheme path moves at a
+//   small fraction of the disk's speed. Only the page's origin may call them (CORS, no wildcard).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lib/command_call.h"
+
+namespace tessaron::platform {
+
+struct HttpRequestHead;
+
+// Hands a call to the host's dispatcher, which answers it exactly once through its resolver.
+using CallSink = std::function<void(CallPtr call)>;
+
+class LoopbackServer {
+ public:
+  // Nothing when no loopback port can be opened.
+  static std::unique_ptr<LoopbackServer> start(std::filesystem::path assets_dir, CallSink commands);
+  ~LoopbackServer();
+
+  std::string origin() const;  // "http://127.0.0.1:<port>"
+  std::string media_base() const;    // origin + "/<token>/"; a video's address is this + its asset name
+  std::string command_base() const;  // origin + "/<token>/__ipc/"; a command's address is this + its name
+
+ private:
+  LoopbackServer() = default;
+  void serve(int client) const;
+  void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
+  void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;
+  int listener_ = -1;
+  int port_ = 0;
+  std::string token_;
+  std::filesystem::path assets_dir_;
+  CallSink commands_;
+};
+
+bool is_video_asset(std::string_view asset_name);
+
+// The commands whose bodies or results are raw bytes: the only ones the loopback server carries.
+bool is_byte_command(std::string_view name);
+
+}  // namespace tessaron::platform
