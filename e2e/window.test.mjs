@@ -80,7 +80,9 @@ describe('the editor window', () => {
       const policy = await inPage(session, `return (await fetch('/index.html')).headers.get('content-security-policy');`);
       assert.match(policy, /^default-src 'self'; script-src 'self'; /);
       assert.match(policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost https:;/);
-      assert.match(policy, /; connect-src 'self' asset: asset:\/\/localhost data: blob:$/);
+      const loopback = new URL(await inPage(session, `return window.__tessaronCommandBase;`)).origin;
+      assert.ok(policy.endsWith(`; connect-src 'self' asset: asset://localhost data: blob: ${loopback}`), policy);
+      assert.ok(policy.includes(`; media-src 'self' blob: asset: asset://localhost ${loopback};`), policy);
     });
 
     it('refuses a fetch to another origin before any request leaves', async () => {
@@ -291,6 +293,136 @@ describe('the editor window', () => {
         [candidates],
       );
       assert.deepEqual(statuses, candidates.map(() => 404));
+    });
+  });
+
+  describe('loopback command channel', () => {
+    const PAGE = 'tessaron://localhost';
+    let base;
+    before(async () => {
+      base = await inPage(session, `return window.__tessaronCommandBase;`);
+    });
+
+    // One request from outside the page, with exactly the headers given; the body may be declared
+    // longer than what is sent before the answer arrives.
+    const request = (url, { method = 'POST', headers = {}, body, declared } = {}) =>
+      new Promise((resolve, reject) => {
+        const req = http.request(url, { method, headers: declared ? { ...headers, 'content-length': declared } : headers }, (res) => {
+          const chunks = [];
+          res.on('data', (c) => chunks.push(c));
+          res.on('end', () => {
+            const text = Buffer.concat(chunks).toString();
+            const json = (res.headers['content-type'] || '').startsWith('application/json') ? JSON.parse(text) : text;
+            resolve({ status: res.statusCode, headers: res.headers, body: json });
+          });
+        });
+        req.on('error', reject);
+        if (declared) {
+          // Stream zeros up to the declared length; stop quietly once the server has answered and closed.
+          const chunk = Buffer.alloc(4 * 1024 * 1024);
+          let left = declared;
+          const pump = () => {
+            while (left > 0) {
+              const n = Math.min(left, chunk.length);
+              left -= n;
+              if (!req.write(n === chunk.length ? chunk : chunk.subarray(0, n))) return req.once('drain', pump);
+            }
+            req.end();
+          };
+          req.on('error', () => {});
+          pump();
+        } else {
+          req.end(body);
+        }
+      });
+
+    it('is a per-run token address on the loopback origin that also serves videos', async () => {
+      const media = await inPage(session, `return window.__tessaronMediaBase;`);
+      assert.match(base, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/__ipc\/$/);
+      assert.equal(base, media + '__ipc/');
+    });
+
+    it('answers the page exactly as the scheme channel does', async () => {
+      const r = await inPage(
+        session,
+        `const viaScheme = async (name, init) => {
+           const res = await fetch('/__ipc/' + name, { method: 'POST', ...init });
+           return { status: res.status, type: res.headers.get('content-type'), body: await res.text() };
+         };
+         const viaLoopback = async (name, init) => {
+           const res = await fetch(window.__tessaronCommandBase + name, { method: 'POST', ...init });
+           return { status: res.status, type: res.headers.get('content-type'), body: await res.text() };
+         };
+         const json = (args) => ({ headers: { 'content-type': 'application/json' }, body: JSON.stringify(args) });
+         const raw = (bytes, headers) => ({ headers: { 'content-type': 'application/octet-stream', ...headers }, body: bytes });
+         const cases = [
+           ['file_write', raw(new Uint8Array([0x50, 0x4b, 3, 4]), { 'x-path': encodeURIComponent(args[0] + '/deck.ppsx') })],
+           ['file_write', raw(new Uint8Array([1, 2, 3, 4]), { 'x-path': encodeURIComponent(args[0] + '/deck.pptx') })],
+           ['file_write', raw(new Uint8Array([0x50, 0x4b, 3, 4]), {})],
+           ['file_read', json({ path: args[0] + '/gone.pptx' })],
+           ['file_read', json({ path: 5 })],
+           ['file_read', { headers: { 'content-type': 'application/json' }, body: '{not json' }],
+           ['file_read', raw(new Uint8Array([1]), {})],
+           ['file_read', json({ path: args[0] + '/Opening Deck.PPTX' })],
+           ['asset_put', raw(new Uint8Array([1, 2, 3]), { 'x-ext': 'tiff' })],
+           ['asset_put', raw(new Uint8Array(0), { 'x-ext': 'png' })],
+           ['asset_read', json({ name: 'A'.repeat(32) + '.png' })],
+           ['asset_read', json({ name: 'a'.repeat(32) + '.png' })],
+         ];
+         const out = [];
+         for (const [name, init] of cases) out.push([name, await viaScheme(name, init), await viaLoopback(name, init)]);
+         return out;`,
+        [files],
+      );
+      for (const [name, scheme, loopback] of r) assert.deepEqual(loopback, scheme, name);
+      assert.deepEqual(r.map(([, s]) => s.status), [400, 400, 400, 404, 400, 400, 400, 200, 400, 400, 400, 404]);
+    });
+
+    it('refuses callers and requests it does not carry', async () => {
+      const wrongToken = base.replace(/\/[0-9a-f]{32}\//, `/${'0'.repeat(32)}/`);
+      const json = { 'content-type': 'application/json' };
+      const cases = [
+        { name: 'wrong token', url: wrongToken + 'file_read', headers: { origin: PAGE, ...json }, status: 404 },
+        { name: 'another origin', url: base + 'file_read', headers: { origin: 'http://127.0.0.1:1', ...json }, status: 403 },
+        { name: 'a look-alike origin', url: base + 'file_read', headers: { origin: PAGE + '.evil', ...json }, status: 403 },
+        { name: 'no origin', url: base + 'file_read', headers: json, status: 403 },
+        { name: 'GET', url: base + 'file_read', method: 'GET', headers: { origin: PAGE }, status: 405 },
+        { name: 'a JSON command', url: base + 'recent_list', headers: { origin: PAGE, ...json }, status: 400, body: 'Command recent_list not found' },
+        { name: 'a framework service', url: base + 'app%3Aversion', headers: { origin: PAGE, ...json }, status: 400, body: 'Command app:version not found' },
+      ];
+      for (const c of cases) {
+        const r = await request(c.url, { method: c.method, headers: c.headers, body: JSON.stringify({ path: path.join(files, 'Opening Deck.PPTX') }) });
+        assert.equal(r.status, c.status, c.name);
+        if (c.body) assert.equal(r.body, c.body, c.name);
+        assert.equal(r.headers['access-control-allow-origin'], c.status === 403 || c.status === 404 ? undefined : PAGE, c.name);
+      }
+    });
+
+    it('lets only the page origin preflight, for POST and the headers the commands send', async () => {
+      const preflight = (origin, method, headers) =>
+        request(base + 'file_write', {
+          method: 'OPTIONS',
+          headers: { origin, 'access-control-request-method': method, 'access-control-request-headers': headers },
+        });
+      const ok = await preflight(PAGE, 'POST', 'content-type,x-path');
+      assert.equal(ok.status, 204);
+      assert.equal(ok.headers['access-control-allow-origin'], PAGE);
+      assert.equal(ok.headers['access-control-allow-methods'], 'POST');
+      assert.match(ok.headers['access-control-allow-headers'], /x-path/);
+      assert.equal((await preflight('https://example.com', 'POST', 'x-path')).status, 403);
+      assert.equal((await preflight(PAGE, 'PUT', 'x-path')).status, 403);
+      assert.equal((await preflight(PAGE, 'POST', 'x-path, authorization')).status, 403);
+    });
+
+    it('reads no more than one byte past the size limit before the command refuses the body', async () => {
+      const target = path.join(files, 'too big.pptx');
+      const r = await request(base + 'file_write', {
+        headers: { origin: PAGE, 'content-type': 'application/octet-stream', 'x-path': encodeURIComponent(target) },
+        declared: 524_288_000 + 8 * 1024 * 1024,
+      });
+      assert.equal(r.status, 413);
+      assert.deepEqual(r.body, { code: 'FILE_TOO_LARGE', details: null, message: 'The presentation is too large', status: 413 });
+      assert.equal(fs.existsSync(target), false);
     });
   });
 

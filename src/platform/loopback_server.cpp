@@ -212,7 +212,8 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
                            "\r\nAccess-Control-Max-Age: 600\r\n");
   }
   if (head.method != "POST") return send_status(client, 405, "Method Not Allowed", cors_headers() + "Allow: POST\r\n");
-  if (!carried) return send_response(client, response_for(RejectReply{"Command " + std::string(encoded_name) + " not found"}));
+  if (!carried)
+    return send_response(client, response_for(RejectReply{"Command " + (decoded ? name : std::string(encoded_name)) + " not found"}));
   if (head.has_header("Transfer-Encoding")) return send_status(client, 411, "Length Required", cors_headers());
   std::uint64_t length = 0;
   if (head.has_header("Content-Length")) {
