@@ -1,5 +1,6 @@
 // Host throughput through the real page: file_write / file_read of a 200 MiB body against cp of the
-// same bytes, asset_put against sha256sum + cp, and the round trip of recent_list.
+// same bytes, asset_put against sha256sum + cp, and the round trip of recent_list. Byte commands go
+// where the editor's transport sends them (the loopback channel); the scheme path is shown for scale.
 // Prints figures and ratios measured in this run; never fails on a time.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -72,12 +73,35 @@ try {
     }),
   );
 
+  // The page's clock is coarse (about 1 ms), so each sample is the mean of a batch of calls.
   const recent = await inPage(
     session,
     `await call('recent_list');
-     const times = [];
-     for (let i = 0; i < 300; i++) { const t = performance.now(); await call('recent_list'); times.push(performance.now() - t); }
-     return times;`,
+     const batches = [];
+     for (let b = 0; b < 30; b++) {
+       const t = performance.now();
+       for (let i = 0; i < 10; i++) await call('recent_list');
+       batches.push((performance.now() - t) / 10);
+     }
+     return batches;`,
+  );
+
+  // The same bytes through the custom-scheme channel, which the loopback channel replaces for bytes.
+  const scheme = await inPage(
+    session,
+    `const body = noise(args[1], 11); body.set([0x50, 0x4b, 3, 4]);
+     const h = { 'content-type': 'application/octet-stream', 'x-path': encodeURIComponent(args[0]) };
+     let t = performance.now();
+     const w = await fetch('/__ipc/file_write', { method: 'POST', headers: h, body });
+     const write = performance.now() - t;
+     if (w.status !== 200) throw new Error('scheme file_write ' + w.status);
+     t = performance.now();
+     const r = await fetch('/__ipc/file_read', { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ path: args[0] }) });
+     const n = (await r.arrayBuffer()).byteLength;
+     const read = performance.now() - t;
+     if (n !== body.length) throw new Error('scheme file_read size ' + n);
+     return { write, read };`,
+    [target, SIZE],
   );
 
   const w = median(pageIo.write), r = median(pageIo.read), c = median(cp);
@@ -87,7 +111,8 @@ try {
   console.log(`cp         200 MiB: ${c.toFixed(0)} ms, ${mibps(SIZE, c).toFixed(0)} MiB/s (baseline)`);
   console.log(`ratio file_write/cp throughput: ${(c / w).toFixed(2)}   file_read/cp: ${(c / r).toFixed(2)}   (goal >= 0.5)`);
   console.log(`asset_put 64 MiB: ${a.toFixed(0)} ms; sha256sum + cp: ${s.toFixed(0)} ms; ratio ${(s / a).toFixed(2)}`);
-  console.log(`recent_list round trip: median ${median(recent).toFixed(2)} ms over ${recent.length} calls (goal < 2 ms)`);
+  console.log(`recent_list round trip: median ${median(recent).toFixed(2)} ms (${recent.length} batches of 10 calls; goal < 2 ms)`);
+  console.log(`through the page scheme instead (1 round): file_write ${mibps(SIZE, scheme.write).toFixed(0)} MiB/s, file_read ${mibps(SIZE, scheme.read).toFixed(0)} MiB/s`);
 } finally {
   await session.quit();
   fs.rmSync(root, { recursive: true, force: true });

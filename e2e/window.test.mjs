@@ -4,6 +4,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -396,6 +397,26 @@ describe('the editor window', () => {
         if (c.body) assert.equal(r.body, c.body, c.name);
         assert.equal(r.headers['access-control-allow-origin'], c.status === 403 || c.status === 404 ? undefined : PAGE, c.name);
       }
+    });
+
+    it('refuses request framings that could make it read a body other than the declared one', async () => {
+      const { port, pathname } = new URL(base);
+      const raw = (lines) =>
+        new Promise((resolve, reject) => {
+          const socket = net.connect(Number(port), '127.0.0.1', () => socket.end(lines.join('\r\n')));
+          let text = '';
+          socket.on('data', (d) => (text += d));
+          socket.on('end', () => resolve(Number(text.split(' ')[1])));
+          socket.on('error', reject);
+        });
+      const start = [`POST ${pathname}file_read HTTP/1.1`, `Host: 127.0.0.1:${port}`, `Origin: ${PAGE}`, 'Content-Type: application/json'];
+      const cases = [
+        { name: 'two lengths', lines: [...start, 'Content-Length: 2', 'Content-Length: 40', '', '{}'], status: 400 },
+        { name: 'chunked', lines: [...start, 'Transfer-Encoding: chunked', '', '2', '{}', '0', '', ''], status: 411 },
+        { name: 'signed length', lines: [...start, 'Content-Length: +2', '', '{}'], status: 400 },
+        { name: 'folded header', lines: [...start, 'Content-Length: 2', ' x', '', '{}'], status: 400 },
+      ];
+      for (const c of cases) assert.equal(await raw(c.lines), c.status, c.name);
     });
 
     it('lets only the page origin preflight, for POST and the headers the commands send', async () => {

@@ -10,7 +10,9 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <future>
 #include <thread>
 
@@ -86,6 +88,14 @@ bool allowed_request_headers(std::string_view list) {
       return false;
   }
   return true;
+}
+
+// Compares the token in time that does not depend on where the first difference is.
+bool same_secret(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
 }
 
 std::string cors_headers() { return "Access-Control-Allow-Origin: " + std::string(config::kPageOrigin) + "\r\nVary: Origin\r\n"; }
@@ -186,7 +196,7 @@ void LoopbackServer::serve(int client) const {
   const auto head = parse_request_head(std::string_view(buffer).substr(0, head_end));
   if (!head) return send_status(client, 400, "Bad Request");
   const std::string prefix = "/" + token_ + "/";
-  if (head->target.size() <= prefix.size() || head->target.compare(0, prefix.size(), prefix) != 0)
+  if (head->target.size() <= prefix.size() || !same_secret(std::string_view(head->target).substr(0, prefix.size()), prefix))
     return send_status(client, 404, "Not Found");
   const std::string_view rest = std::string_view(head->target).substr(prefix.size());
   if (rest.starts_with(kCommandPath))
@@ -216,7 +226,10 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
     return send_response(client, response_for(RejectReply{"Command " + (decoded ? name : std::string(encoded_name)) + " not found"}));
   if (head.has_header("Transfer-Encoding")) return send_status(client, 411, "Length Required", cors_headers());
   std::uint64_t length = 0;
-  if (head.has_header("Content-Length")) {
+  const auto lengths = std::count_if(head.headers.begin(), head.headers.end(),
+                                     [](const auto& h) { return strcasecmp(h.first.c_str(), "Content-Length") == 0; });
+  if (lengths > 1) return send_status(client, 400, "Bad Request", cors_headers());
+  if (lengths == 1) {
     const auto parsed = parse_content_length(head.header("Content-Length"));
     if (!parsed) return send_status(client, 400, "Bad Request", cors_headers());
     length = *parsed;
