@@ -260,12 +260,19 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
     if (!answer->given.exchange(true)) answer->reply.set_value(std::move(reply));
   };
   auto result = answer->reply.get_future();
+  answer.reset();  // a call dropped unanswered then breaks the promise instead of hanging this thread
   if (auto refused = decode_call_body(*call, is_raw_content_type(head.header("Content-Type")), std::move(body)))
     call->resolve(RejectReply{std::move(*refused)});
   else
     commands_(call);
   call.reset();  // the dispatcher holds the call (and its bytes) only as long as it needs them
-  send_response(client, response_for(result.get()));
+  SchemeResponse response;
+  try {
+    response = response_for(result.get());
+  } catch (const std::future_error&) {
+    response = text_response(500, "the command ended without an answer");
+  }
+  send_response(client, std::move(response));
   discard_input(client, unread);
 }
 
