@@ -41,10 +41,10 @@ describe('invokeCommand', () => {
     expect(JSON.parse(init.body as string)).toEqual({ limit: 5 });
   });
 
-  it('sends an empty object when there are no arguments', async () => {
+  it('sends no body when there are no arguments (the host reads none as an empty object)', async () => {
     hostAnswers(json({ dir: '/data/assets', sep: '/' }));
     await invokeCommand('asset_dir');
-    expect(JSON.parse(sent().init.body as string)).toEqual({});
+    expect(sent().init.body).toBeUndefined();
   });
 
   // Host rejections as they arrive over the wire: the command error value with its keys sorted,
