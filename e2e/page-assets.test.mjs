@@ -1,0 +1,110 @@
+// The template faces and photos the build bundles into the executable, as the page loads them: web-font
+// stylesheets from "/css2", font files from "/fonts/", photos from "/templates/photos/".
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startSession } from './webdriver.mjs';
+import { inPage } from './page.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const binary = path.join(repo, 'build', 'tessaron-slides');
+const photoDir = path.join(repo, 'frontend', 'assets', 'templates', 'photos');
+
+describe('bundled page assets', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-assets-'));
+  let session;
+
+  before(async () => {
+    session = await startSession({ binary, env: { ...process.env, APPDATA: path.join(root, 'appdata') } });
+    await session.setScriptTimeout(180_000);
+  });
+  after(async () => {
+    await session?.quit();
+    fs.rmSync(root, { recursive: true, force: true });
+  });
+
+  it('answers web-font stylesheet requests from the bundled fonts, one or several families, escaped or not', async () => {
+    const answers = await inPage(
+      session,
+      `const out = {};
+       for (const q of args[0]) {
+         const r = await fetch('/css2?' + q);
+         const text = await r.text();
+         out[q] = { status: r.status, type: r.headers.get('content-type'), faces: [...text.matchAll(/font-family: "([^"]+)"/g)].map((m) => m[1]) };
+       }
+       return out;`,
+      [[
+        'family=Anton&display=swap',
+        'family=Inter+Tight:wght@400..900&display=swap',
+        'family=Inter+Tight%3Awght%40400..900&display=swap',
+        'family=Anton&family=Inter+Tight:wght@400..900&display=swap',
+        'family=No+Such+Face&display=swap',
+      ]],
+    );
+    const faces = (q) => [...new Set(answers[q].faces)];
+    assert.equal(answers['family=Anton&display=swap'].status, 200);
+    assert.match(answers['family=Anton&display=swap'].type, /^text\/css/);
+    assert.deepEqual(faces('family=Anton&display=swap'), ['Anton']);
+    assert.deepEqual(faces('family=Inter+Tight:wght@400..900&display=swap'), ['Inter Tight']);
+    assert.deepEqual(faces('family=Inter+Tight%3Awght%40400..900&display=swap'), ['Inter Tight']);
+    assert.deepEqual(faces('family=Anton&family=Inter+Tight:wght@400..900&display=swap'), ['Anton', 'Inter Tight']);
+    assert.equal(answers['family=No+Such+Face&display=swap'].status, 404);
+  });
+
+  it('draws a heading in its template face once the face has loaded', async () => {
+    const result = await inPage(
+      session,
+      `const h = document.createElement('h1');
+       h.textContent = 'Quarterly Business Review';
+       h.style.cssText = 'position:absolute;left:0;top:0;font-size:64px;white-space:nowrap;font-family:"Anton",serif';
+       document.body.append(h);
+       const before = h.getBoundingClientRect().width;
+       const link = document.createElement('link');
+       link.rel = 'stylesheet';
+       link.href = '/css2?family=Anton&display=swap';
+       await new Promise((resolve, reject) => { link.onload = resolve; link.onerror = reject; document.head.append(link); });
+       await document.fonts.load('64px "Anton"', 'Quarterly');
+       await document.fonts.ready;
+       const after = h.getBoundingClientRect().width;
+       const serif = (() => { h.style.fontFamily = 'serif'; return h.getBoundingClientRect().width; })();
+       h.remove();
+       return { before, after, serif, loaded: document.fonts.check('64px "Anton"', 'Quarterly') };`,
+    );
+    assert.equal(result.loaded, true);
+    assert.equal(result.before, result.serif, 'before its sheet loads the heading is in the fallback face');
+    // Anton is a tall condensed face: the same words take clearly less room than in the fallback.
+    assert.ok(result.after < result.serif * 0.85, `Anton ${result.after}px against fallback ${result.serif}px`);
+  });
+
+  it('serves every built-in template photo at both sizes', async () => {
+    const files = fs.readdirSync(photoDir).filter((name) => name.endsWith('.webp'));
+    const ids = new Set(files.map((name) => name.replace(/-(1280|480)\.webp$/, '')));
+    assert.equal(ids.size, 1722);
+    assert.equal(files.length, 3444);
+    for (const id of ids) assert.ok(files.includes(`${id}-1280.webp`) && files.includes(`${id}-480.webp`), id);
+
+    const failures = await inPage(
+      session,
+      `const bad = [];
+       const names = args[0];
+       for (let i = 0; i < names.length; i += 64) {
+         await Promise.all(names.slice(i, i + 64).map(async (name) => {
+           const r = await fetch('/templates/photos/' + name);
+           const bytes = new Uint8Array(await r.arrayBuffer());
+           const riff = String.fromCharCode(...bytes.slice(0, 4)) + String.fromCharCode(...bytes.slice(8, 12));
+           if (r.status !== 200 || r.headers.get('content-type') !== 'image/webp' || riff !== 'RIFFWEBP') bad.push(name + ' ' + r.status);
+         }));
+       }
+       const img = new Image();
+       img.src = '/templates/photos/' + names[0];
+       await img.decode();
+       return { bad, size: [img.naturalWidth, img.naturalHeight] };`,
+      [files.sort()],
+    );
+    assert.deepEqual(failures.bad, []);
+    assert.deepEqual(failures.size, files.sort()[0].endsWith('-1280.webp') ? [1280, 720] : [480, 270]);
+  });
+});
