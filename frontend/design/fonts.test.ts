@@ -1,6 +1,20 @@
 import { describe, expect, it } from 'vitest';
+import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import postcss from 'postcss';
-import { fallbackStacks, fontRegistry, fontStackFor, fontStylesheetUrl, fontStylesheetUrls, scriptOfText } from './fonts';
+import {
+  fallbackStacks,
+  fontRegistry,
+  fontStackFor,
+  fontStylesheetUrl,
+  fontStylesheetUrls,
+  scriptBaseFace,
+  scriptBaseFaces,
+  scriptOfText,
+  withScriptFaces,
+  type ScriptName,
+} from './fonts';
 
 describe('font registry', () => {
   it('holds 220 families in the five classes with the stated counts', () => {
@@ -63,6 +77,27 @@ describe('fontStackFor', () => {
     for (const stack of Object.values(fallbackStacks)) expect(stack).toMatch(/, (sans-serif|serif|monospace)$/);
   });
 
+  // A face missing from the bundle (Chonburi, Jua, Hahmlet ...) or a system without the script's
+  // faces must still leave a bundled face that has the glyphs, not boxes.
+  const tail = '"Noto Sans KR", "Zen Kaku Gothic New", "Noto Sans SC", "Mukta", "Sarabun", "Tajawal", "PT Sans", "Be Vietnam Pro"';
+  it.each([
+    ['Chonburi', `"Chonburi", "Noto Serif KR", Georgia, "Times New Roman", ${tail}, serif`],
+    ['Jua', `"Jua", var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", ${tail}, system-ui, sans-serif`],
+    ['Space Mono', `"Space Mono", var(--font-geist-mono), ui-monospace, "Pretendard", "Malgun Gothic", ${tail}, monospace`],
+    ['Allura', `"Allura", "Cormorant Garamond", "Noto Serif KR", Georgia, ${tail}, serif`],
+  ])('names the bundled script faces before the generic families of %s', (family, stack) => {
+    expect(fontStackFor(family)).toBe(stack);
+  });
+
+  it.each([
+    ['"A", system-ui, sans-serif', `"A", ${tail}, system-ui, sans-serif`],
+    ['var(--font-geist-mono), ui-monospace, "P", monospace', `var(--font-geist-mono), ui-monospace, "P", ${tail}, monospace`],
+    ['"B", serif', `"B", ${tail}, serif`],
+    ['"C"', `"C", ${tail}`],
+  ])('inserts the script faces into %s', (stack, expected) => {
+    expect(withScriptFaces(stack)).toBe(expected);
+  });
+
   it.each(['Evil"; } body { color: red', 'Back\\slash', 'Line\nbreak', 'Tab\there'])(
     'keeps %j a single quoted family in CSS',
     (family) => {
@@ -118,5 +153,23 @@ describe('scriptOfText', () => {
     ['\u30FC', null],
   ])('%j is %s', (text, script) => {
     expect(scriptOfText(text)).toBe(script);
+  });
+});
+
+describe('script base faces', () => {
+  const here = dirname(fileURLToPath(import.meta.url));
+  const scripts: ScriptName[] = ['hangul', 'kana', 'han', 'deva', 'thai', 'arab', 'cyrl', 'viet'];
+
+  it.each(scripts)('has a served face for %s whose text it draws', (script) => {
+    const face = scriptBaseFace(script);
+    expect(scriptBaseFaces).toContain(face);
+    expect(fontStylesheetUrl(face)).not.toBeNull();
+  });
+
+  // The bundle copies faces out of font packages; a face without one would be no fallback at all.
+  it.each(scripts)('bundles the %s face from an installed font package', (script) => {
+    const slug = scriptBaseFace(script).toLowerCase().replaceAll(' ', '-');
+    const modules = join(here, '..', 'node_modules');
+    expect(['@fontsource', '@fontsource-variable'].some((scope) => existsSync(join(modules, scope, slug, 'package.json')))).toBe(true);
   });
 });

@@ -1,17 +1,40 @@
 // Font stacks, web-font stylesheet addresses and the script of a text.
 import { fontRegistry, type FontClass, type FontEntry } from './data/fontRegistry';
-import type { ScriptName } from './data/scriptFonts';
+import { scriptFaceTables, type ScriptName } from './data/scriptFonts';
 
 export { fontRegistry, type FontClass, type FontEntry };
 export type { ScriptName };
 
+/** The bundled face that draws a script's text when no face before it has the glyphs. */
+export function scriptBaseFace(script: ScriptName): string {
+  return script === 'hangul' ? 'Noto Sans KR' : scriptFaceTables.get(script)!.body;
+}
+
+/** Base faces of every script, Korean first, as the generic stacks name them. */
+export const scriptBaseFaces: readonly string[] = Object.freeze(
+  (['hangul', 'kana', 'han', 'deva', 'thai', 'arab', 'cyrl', 'viet'] as const).map(scriptBaseFace),
+);
+
+// System faces cannot be relied on for these scripts (a Linux desktop may have none), so every
+// generic stack names the bundled script faces just before its generic families.
+const scriptTail = scriptBaseFaces.map((family) => `"${family}"`).join(', ');
+const genericFamilies = new Set(['system-ui', 'sans-serif', 'serif', 'monospace', 'cursive', 'ui-rounded', 'ui-monospace']);
+
+/** The stack with the bundled script faces inserted before its trailing generic families. */
+export function withScriptFaces(stack: string): string {
+  const parts = stack.split(', ');
+  let at = parts.length;
+  while (at > 0 && genericFamilies.has(parts[at - 1])) at--;
+  return [...parts.slice(0, at), scriptTail, ...parts.slice(at)].join(', ');
+}
+
 /** Generic stacks that follow a family in every font stack, by registry class. */
 export const fallbackStacks: Readonly<Record<FontClass, string>> = Object.freeze({
-  sans: 'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif',
-  serif: '"Noto Serif KR", Georgia, "Times New Roman", serif',
-  mono: 'var(--font-geist-mono), ui-monospace, "Pretendard", "Malgun Gothic", monospace',
-  hand: 'var(--font-inter), "Pretendard", "Malgun Gothic", system-ui, sans-serif',
-  script: '"Cormorant Garamond", "Noto Serif KR", Georgia, serif',
+  sans: withScriptFaces('var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif'),
+  serif: withScriptFaces('"Noto Serif KR", Georgia, "Times New Roman", serif'),
+  mono: withScriptFaces('var(--font-geist-mono), ui-monospace, "Pretendard", "Malgun Gothic", monospace'),
+  hand: withScriptFaces('var(--font-inter), "Pretendard", "Malgun Gothic", system-ui, sans-serif'),
+  script: withScriptFaces('"Cormorant Garamond", "Noto Serif KR", Georgia, serif'),
 });
 
 /**

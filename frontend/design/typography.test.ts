@@ -3,7 +3,7 @@ import { typeGlyphWidths, typographyTypes, type TypographyType } from './data/ty
 import { koreanDisplayFonts, koreanPairs, scriptFaceTables, scriptGlyphWidths } from './data/scriptFonts';
 import { designRows } from './data/designs';
 import { generatedRows } from './data/generated';
-import { fallbackStacks, fontRegistry, fontStackFor } from './fonts';
+import { fallbackStacks, fontRegistry, fontStackFor, withScriptFaces } from './fonts';
 import {
   glyphWidthsOf,
   headingFamilyOf,
@@ -320,6 +320,6 @@ describe('style font classes', () => {
 
   it('has 14 classes, the inter class sharing the sans fallback stack', () => {
     expect(Object.keys(styleFontStacks)).toHaveLength(14);
-    expect(styleFontStacks.inter).toBe(fallbackStacks.sans);
+    expect(withScriptFaces(styleFontStacks.inter)).toBe(fallbackStacks.sans);
   });
 });

@@ -133,6 +133,23 @@ describe('skin faces', () => {
     // Inter ships with the page; the condensed Plex face is not in the font registry yet.
     expect(skinFontFamilies.filter((f) => !fontStylesheetUrl(f))).toEqual(['Inter', 'IBM Plex Sans Condensed']);
   });
+
+  // A stack's later faces draw the scripts its first face lacks; unlinked, they fall to system faces.
+  it('links every served face that a font stack of the deck stylesheet or a generic stack names', async () => {
+    const { skinFontFamilies } = await import('./skinFonts');
+    const { fontStylesheetUrl } = await import('../fonts');
+    const named = new Set<string>();
+    for (const r of rules) {
+      r.walkDecls((d) => {
+        if (d.prop !== 'font-family' && !/^--[\w-]*(display|body|label|font)$/.test(d.prop)) return;
+        for (const m of d.value.matchAll(/"([^"]+)"/g)) named.add(m[1]);
+      });
+    }
+    const { fallbackStacks } = await import('../fonts');
+    for (const stack of Object.values(fallbackStacks)) for (const m of stack.matchAll(/"([^"]+)"/g)) named.add(m[1]);
+    expect(named.has('Noto Serif KR') && named.has('Sarabun')).toBe(true);
+    expect([...named].filter((f) => fontStylesheetUrl(f) && !skinFontFamilies.includes(f))).toEqual([]);
+  });
 });
 
 describe('generated stylesheets', () => {
