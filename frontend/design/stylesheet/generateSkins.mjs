@@ -17,9 +17,12 @@ for (const m of skinsSource.matchAll(/\['([a-z-]+)', '(legacy|kit)', '([a-z -]+)
 
 const u = (n) => `calc(var(--u) * ${n})`;
 const stack = (...faces) => faces.map((f) => `"${f}"`).join(', ');
-const MONO = 'ui-monospace, "Pretendard", "Apple SD Gothic Neo", monospace';
-const SERIF = '"Noto Serif KR", Georgia, serif';
-const SANS = '"Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif';
+// The bundled faces of Korean, Japanese, Chinese, Devanagari, Thai, Arabic, Cyrillic and Vietnamese,
+// as the generic font stacks of the editor name them: system faces may lack these scripts.
+const SCRIPTS = stack('Noto Sans KR', 'Zen Kaku Gothic New', 'Noto Sans SC', 'Mukta', 'Sarabun', 'Tajawal', 'PT Sans', 'Be Vietnam Pro');
+const MONO = `ui-monospace, "Pretendard", "Apple SD Gothic Neo", ${SCRIPTS}, monospace`;
+const SERIF = `"Noto Serif KR", Georgia, ${SCRIPTS}, serif`;
+const SANS = `"Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", ${SCRIPTS}, system-ui, sans-serif`;
 
 // prefix, palette, display face stack, body face stack, label face stack, text size, heading weight, case
 const skins = [
@@ -41,7 +44,7 @@ const skins = [
   ['launchpad', 'lp', { bg: '#0E0B2A', fg: '#F4F2FF', muted: '#B0A9D9', accent: '#7C5CFF', accent2: '#2EE6A6', surface: '#1B1645', sbg: '#7C5CFF', sfg: '#FFFFFF' }, `${stack('Syne')}, ${SANS}`, `${stack('Inter')}, ${SANS}`, `${stack('Inter')}, ${SANS}`, 28, 800, 'none'],
   ['terracotta', 'tc', { bg: '#F6EDE3', fg: '#3A2218', muted: '#7A5D50', accent: '#C4623A', accent2: '#6E8B5B', surface: '#EEDDCD', sbg: '#C4623A', sfg: '#FFF6EE' }, `${stack('DM Serif Display')}, ${SERIF}`, `${stack('Instrument Sans')}, ${SANS}`, `${stack('Instrument Sans')}, ${SANS}`, 28, 400, 'none'],
   ['atelier', 'at', { bg: '#FAF7F2', fg: '#1A1714', muted: '#6B645B', accent: '#8C6A43', accent2: '#1A1714', surface: '#F0EAE0', sbg: '#1A1714', sfg: '#FAF7F2' }, `${stack('Bodoni Moda')}, ${SERIF}`, `${stack('Manrope')}, ${SANS}`, `${stack('Manrope')}, ${SANS}`, 26, 500, 'none'],
-  ['crayon', 'cr', { bg: '#FFFBEF', fg: '#2B2B2B', muted: '#666055', accent: '#FF6B6B', accent2: '#4D96FF', surface: '#FFF1C9', sbg: '#4D96FF', sfg: '#FFFFFF' }, `${stack('Fredoka')}, ${SANS}`, `${stack('Fredoka')}, ${SANS}`, `${stack('Caveat')}, cursive`, 30, 600, 'none'],
+  ['crayon', 'cr', { bg: '#FFFBEF', fg: '#2B2B2B', muted: '#666055', accent: '#FF6B6B', accent2: '#4D96FF', surface: '#FFF1C9', sbg: '#4D96FF', sfg: '#FFFFFF' }, `${stack('Fredoka')}, ${SANS}`, `${stack('Fredoka')}, ${SANS}`, `${stack('Caveat')}, ${SCRIPTS}, cursive`, 30, 600, 'none'],
   ['terminal', 'tm', { bg: '#0C0F0A', fg: '#C8F7C5', muted: '#7FA97A', accent: '#39FF14', accent2: '#FFB000', surface: '#131A11', sbg: '#39FF14', sfg: '#0C0F0A' }, `${stack('JetBrains Mono')}, ${MONO}`, `${stack('JetBrains Mono')}, ${MONO}`, `${stack('JetBrains Mono')}, ${MONO}`, 25, 700, 'none'],
   ['boardroom', 'br', { bg: '#FFFFFF', fg: '#14213D', muted: '#5C6780', accent: '#0A7C86', accent2: '#F4A300', surface: '#F1F4F8', sbg: '#14213D', sfg: '#FFFFFF' }, `${stack('Plus Jakarta Sans')}, ${SANS}`, `${stack('Plus Jakarta Sans')}, ${SANS}`, `${stack('Plus Jakarta Sans')}, ${SANS}`, 27, 700, 'none'],
   ['zine', 'zn', { bg: '#F1ECE1', fg: '#151515', muted: '#514C44', accent: '#FF2E63', accent2: '#08D9D6', surface: '#FFFFFF', sbg: '#151515', sfg: '#F1ECE1' }, `${stack('Archivo Black')}, ${SANS}`, `${stack('Special Elite')}, ${MONO}`, `${stack('Special Elite')}, ${MONO}`, 26, 400, 'uppercase'],

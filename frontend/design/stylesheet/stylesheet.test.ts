@@ -152,6 +152,24 @@ describe('skin faces', () => {
   });
 });
 
+describe('script faces of the deck stylesheet', () => {
+  // A stack that ends in generic families draws what its named faces lack from system faces, and a
+  // system may have no Korean, Thai or Arabic face at all.
+  it('names the bundled script faces, in order, before the generic families of every stack', async () => {
+    const { scriptBaseFaces } = await import('../fonts');
+    const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
+    const stacks: string[] = [];
+    for (const r of rules) {
+      r.walkDecls((d) => {
+        const fontValue = d.prop === 'font-family' || /^--[\w-]*(display|body|label)$/.test(d.prop);
+        if (fontValue && /(serif|monospace|cursive|system-ui)$/.test(d.value)) stacks.push(d.value);
+      });
+    }
+    expect(stacks.length).toBeGreaterThan(70);
+    expect(stacks.filter((stack) => !new RegExp(`${tail}, (system-ui, )?(sans-serif|serif|monospace|cursive)$`).test(stack))).toEqual([]);
+  });
+});
+
 describe('generated stylesheets', () => {
   it('match what their generators write, so nobody edits the output by hand', async () => {
     const { mkdtempSync } = await import('node:fs');
