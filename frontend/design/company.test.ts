@@ -215,7 +215,9 @@ describe('companyCssVars', () => {
 
   it('writes the minimum for bare rules', () => {
     expect(companyCssVars(baseRules, {})).toEqual({
-      '--d-body-font': 'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif',
+      '--d-body-font':
+        'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", "Noto Sans KR", "Zen Kaku Gothic New", ' +
+        '"Noto Sans SC", "Mukta", "Sarabun", "Tajawal", "PT Sans", "Be Vietnam Pro", system-ui, sans-serif',
       '--c-title': '56',
       '--c-cover': '81.2',
       '--c-sub': '36',

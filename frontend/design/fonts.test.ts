@@ -98,6 +98,14 @@ describe('fontStackFor', () => {
     expect(withScriptFaces(stack)).toBe(expected);
   });
 
+  // Stacks are built on one another (a company face before a class stack); the faces stay listed once.
+  it.each([fallbackStacks.sans, fallbackStacks.mono, `"Heading", ${fallbackStacks.serif}`])(
+    'leaves %s, which already names the script faces, unchanged',
+    (stack) => {
+      expect(withScriptFaces(stack)).toBe(stack);
+    },
+  );
+
   it.each(['Evil"; } body { color: red', 'Back\\slash', 'Line\nbreak', 'Tab\there'])(
     'keeps %j a single quoted family in CSS',
     (family) => {

@@ -20,8 +20,12 @@ export const scriptBaseFaces: readonly string[] = Object.freeze(
 const scriptTail = scriptBaseFaces.map((family) => `"${family}"`).join(', ');
 const genericFamilies = new Set(['system-ui', 'sans-serif', 'serif', 'monospace', 'cursive', 'ui-rounded', 'ui-monospace']);
 
-/** The stack with the bundled script faces inserted before its trailing generic families. */
+/**
+ * The stack with the bundled script faces inserted before its trailing generic families; a stack
+ * that already names them is returned as is, so stacks built on one another never repeat them.
+ */
 export function withScriptFaces(stack: string): string {
+  if (stack.includes(scriptTail)) return stack;
   const parts = stack.split(', ');
   let at = parts.length;
   while (at > 0 && genericFamilies.has(parts[at - 1])) at--;

@@ -12,6 +12,7 @@ import {
 } from './themes';
 import { companyRulesToStyle, type CompanyTemplateRules } from './company';
 import { patternCssVars } from './patterns';
+import { scriptBaseFaces } from './fonts';
 import type { ThemeBrand } from '../deck/types';
 
 const baseStyle = {
@@ -335,6 +336,21 @@ describe('themeCssVars', () => {
     const vars = themeCssVars(resolveTheme(null, style));
     expect(Object.keys(pattern).length).toBeGreaterThan(10);
     expect(vars).toMatchObject(pattern);
+  });
+
+  // Theme headings and company body text in Korean, Thai or Arabic must reach a bundled face before
+  // the generic family hands them to a system that may have none.
+  const scriptTail = new RegExp(`, ${scriptBaseFaces.map((f) => `"${f}"`).join(', ')}, (system-ui, )?(sans-serif|serif|monospace)$`);
+  it.each([
+    ['a serif preset', resolveTheme('editorial'), ['--d-heading-font']],
+    ['a sans preset', resolveTheme('midnight'), ['--d-heading-font']],
+    ['a style theme', resolveTheme(null, styleWith({ font: 'typewriter' })), ['--d-heading-font']],
+    ['a branded style theme', applyBrand(resolveTheme(null, styleWith({})), brand({ font: 'mono' })), ['--d-heading-font']],
+    ['a company theme', resolveTheme(null, companyStyle()), ['--d-heading-font', '--d-body-font']],
+    ['a serif company theme', resolveTheme(null, companyStyle({ fonts: { heading: 'Batang', body: 'Gulim' } })), ['--d-heading-font', '--d-body-font']],
+  ] as const)('%s names the bundled script faces before the generic families', (_name, theme, names) => {
+    const vars = themeCssVars(theme);
+    for (const name of names) expect(vars[name], name).toMatch(scriptTail);
   });
 
   it('adds nothing for a curated skin without a recipe', () => {

@@ -3,10 +3,11 @@ import { typeGlyphWidths, typographyTypes, type TypographyType } from './data/ty
 import { koreanDisplayFonts, koreanPairs, scriptFaceTables, scriptGlyphWidths } from './data/scriptFonts';
 import { designRows } from './data/designs';
 import { generatedRows } from './data/generated';
-import { fallbackStacks, fontRegistry, fontStackFor, withScriptFaces } from './fonts';
+import { fallbackStacks, fontRegistry, fontStackFor, scriptBaseFaces } from './fonts';
 import {
   glyphWidthsOf,
   headingFamilyOf,
+  headingFamilyStacks,
   longestWordWidth,
   patternFontUrls,
   patternType,
@@ -320,6 +321,30 @@ describe('style font classes', () => {
 
   it('has 14 classes, the inter class sharing the sans fallback stack', () => {
     expect(Object.keys(styleFontStacks)).toHaveLength(14);
-    expect(withScriptFaces(styleFontStacks.inter)).toBe(fallbackStacks.sans);
+    expect(styleFontStacks.inter).toBe(fallbackStacks.sans);
+  });
+});
+
+describe('script faces of the heading stacks', () => {
+  // A heading in Korean, Thai or Arabic on a desktop without such system faces must still find a
+  // bundled face before the generic family hands it to the system.
+  const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
+  const stacks = [
+    ...Object.entries(styleFontStacks).map(([name, stack]) => [`class ${name}`, stack] as const),
+    ...Object.entries(headingFamilyStacks).map(([name, stack]) => [`family ${name}`, stack] as const),
+  ];
+
+  it.each(stacks)('the %s stack names the script faces once, just before its generic families', (_name, stack) => {
+    expect(stack).toMatch(new RegExp(`, ${tail}, (system-ui, )?(sans-serif|serif|monospace)$`));
+    expect(stack.split(tail)).toHaveLength(2);
+  });
+
+  it.each([
+    ['rounded', styleFontStacks.rounded, `ui-rounded, "SF Pro Rounded", "Arial Rounded MT Bold", Verdana, "Pretendard", "Apple SD Gothic Neo", ${tail}, sans-serif`],
+    ['mono class', styleFontStacks.mono, `var(--font-geist-mono), ui-monospace, "Pretendard", "Apple SD Gothic Neo", ${tail}, monospace`],
+    ['mono family', headingFamilyStacks.mono, `var(--font-geist-mono), ui-monospace, "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", ${tail}, monospace`],
+    ['serif family', headingFamilyStacks.serif, `var(--font-instrument-serif), "Noto Serif KR", Georgia, ${tail}, serif`],
+  ])('keeps the own faces of the %s stack in order ahead of the script faces', (_name, stack, expected) => {
+    expect(stack).toBe(expected);
   });
 });

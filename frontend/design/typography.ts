@@ -11,7 +11,7 @@ import {
   type FaceCategory,
   type ScriptName,
 } from './data/scriptFonts';
-import { fontClassOf, fontStackFor, fontStylesheetUrls } from './fonts';
+import { fontClassOf, fontStackFor, fontStylesheetUrls, withScriptFaces } from './fonts';
 import { designRows } from './data/designs';
 
 export { typographyTypes, typeGlyphWidths, type TypographyType, type ScriptName };
@@ -172,8 +172,16 @@ export type StyleFontClass =
 
 export type HeadingFamily = 'serif' | 'sans' | 'mono';
 
+// Headings in Korean, Thai or Arabic must not fall to system faces a desktop may lack, so every
+// class and family stack ends in the bundled script faces before its generic families.
+function withScriptTails<Key extends string>(stacks: Record<Key, string>): Readonly<Record<Key, string>> {
+  const tailed = {} as Record<Key, string>;
+  for (const key of Object.keys(stacks) as Key[]) tailed[key] = withScriptFaces(stacks[key]);
+  return Object.freeze(tailed);
+}
+
 /** CSS heading stack of each style font class. */
-export const styleFontStacks: Readonly<Record<StyleFontClass, string>> = Object.freeze({
+export const styleFontStacks: Readonly<Record<StyleFontClass, string>> = withScriptTails({
   inter: 'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif',
   grotesk: '"Helvetica Neue", Helvetica, Arial, "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", sans-serif',
   humanist: '"Trebuchet MS", "Gill Sans", "Segoe UI", "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", sans-serif',
@@ -210,7 +218,7 @@ export const stylePptxFaces: Readonly<Record<StyleFontClass, string>> = Object.f
 });
 
 /** Heading stacks by family, for themes without a class stack. */
-export const headingFamilyStacks: Readonly<Record<HeadingFamily, string>> = Object.freeze({
+export const headingFamilyStacks: Readonly<Record<HeadingFamily, string>> = withScriptTails({
   serif: 'var(--font-instrument-serif), "Noto Serif KR", Georgia, serif',
   sans: 'var(--font-inter), "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", system-ui, sans-serif',
   mono: 'var(--font-geist-mono), ui-monospace, "Pretendard", "Apple SD Gothic Neo", "Malgun Gothic", monospace',
