@@ -3,6 +3,7 @@ import { act, type ComponentProps } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Deck, Element, Slide, TableElement, TextBody } from '../deck/types';
+import { scriptBaseFaces } from '../design/fonts';
 import { ChartSvg } from './charts/ChartSvg';
 import { chartBoxSize } from './elements/ElementView';
 import { elementBoxStyle, ptToCqw, textBodyStyle } from './slideStyles';
@@ -34,6 +35,8 @@ function draw(props: ComponentProps<typeof SlideView>): HTMLElement {
   act(() => root.render(<SlideView {...props} />));
   return host.firstElementChild as HTMLElement;
 }
+
+const scriptTail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
 
 const text = (t: string, extra: Partial<TextBody> = {}): TextBody => ({
   paragraphs: [{ runs: [{ text: t }] }],
@@ -88,7 +91,7 @@ describe('shared slide styles', () => {
       color: '#1F2328',
       fontWeight: 700,
       fontStyle: 'italic',
-      fontFamily: '"Noto Sans KR", Pretendard, system-ui, sans-serif',
+      fontFamily: `"Noto Sans KR", Pretendard, ${scriptTail}, system-ui, sans-serif`,
       lineHeight: 1.8,
       padding: '0.0000cqw',
     });

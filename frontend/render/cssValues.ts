@@ -2,6 +2,7 @@
 // value that reaches a style is checked against a narrow form or dropped.
 
 import { SLIDE_WIDTH } from '../deck/types';
+import { withScriptFaces } from '../design/fonts';
 
 const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
 const RGB_COLOR = /^rgba?\(\s*\d{1,3}(?:\.\d+)?%?\s*(?:,\s*\d{1,3}(?:\.\d+)?%?\s*){2}(?:,\s*(?:\d*\.)?\d+%?\s*)?\)$/;
@@ -56,8 +57,12 @@ export function ptToCqw(pt: number): string {
   return ((finite(pt) / SLIDE_WIDTH) * 100).toFixed(4) + 'cqw';
 }
 
-/** A font stack led by the quoted family, or undefined when the name is not a plain family name. */
+/**
+ * A font stack led by the quoted family, or undefined when the name is not a plain family name.
+ * The bundled script faces go before the tail's generic families: a named face rarely covers
+ * Korean, Thai or Arabic, and the system may have no face that does.
+ */
 export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
   const family = safeFontName(name);
-  return family ? cssString(family) + ', ' + tail : undefined;
+  return family ? cssString(family) + ', ' + withScriptFaces(tail) : undefined;
 }
