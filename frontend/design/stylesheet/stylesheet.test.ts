@@ -159,7 +159,11 @@ describe('script faces of the deck stylesheet', () => {
     const { scriptBaseFaces } = await import('../fonts');
     const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
     const stacks: string[] = [];
-    for (const r of rules) {
+    // The free slide view's own stacks follow the same rule.
+    const slideView = postcss.parse(readFileSync(join(here, '../../render/slideView.css'), 'utf8'));
+    const slideViewRules: Rule[] = [];
+    slideView.walkRules((r) => void slideViewRules.push(r));
+    for (const r of [...rules, ...slideViewRules]) {
       r.walkDecls((d) => {
         const fontValue = d.prop === 'font-family' || /^--[\w-]*(display|body|label)$/.test(d.prop);
         if (fontValue && /(serif|monospace|cursive|system-ui)$/.test(d.value)) stacks.push(d.value);
