@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import fc from 'fast-check';
-import { chromium } from 'playwright-core';
+import { launchChromium } from './chromium.mjs';
 import { startHarnessServer } from './free-views/harnessServer.mjs';
 import { inCI, missingPrograms, openWebKit } from './webkit/harness.mjs';
 
@@ -136,11 +136,7 @@ sameAsNode('WebKitGTK', missingForWebKit, async (onClose) => {
 });
 
 sameAsNode('chromium', missingForChromium, async (onClose) => {
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-  });
+  const browser = await launchChromium();
   onClose(() => browser.close());
   const page = await browser.newPage();
   await page.goto(pageUrl);
