@@ -8,7 +8,6 @@ import { fileURLToPath } from 'node:url';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend');
 const require = createRequire(join(frontend, 'package.json'));
-const { chromium } = require('playwright-core');
 const { createServer } = await import(require.resolve('vite'));
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -17,11 +16,8 @@ const server = await createServer({
   server: { port: 0, strictPort: false },
 });
 await server.listen();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const { launchChromium } = await import(join(frontend, 'e2e-browser', 'chromium.mjs'));
+const browser = await launchChromium();
 
 try {
   const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });

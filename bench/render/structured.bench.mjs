@@ -7,7 +7,6 @@ import { fileURLToPath } from 'node:url';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend');
 const require = createRequire(join(frontend, 'package.json'));
-const { chromium } = require('playwright-core');
 const { createServer } = require('vite');
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -17,11 +16,8 @@ const server = await createServer({
   server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
 });
 await server.listen();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const { launchChromium } = await import(join(frontend, 'e2e-browser', 'chromium.mjs'));
+const browser = await launchChromium();
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 try {
