@@ -48,7 +48,7 @@ describe('font registry', () => {
     ['Archivo', 'Archivo:wdth,wght@62..125,400..900'],
     ['Cormorant Garamond', 'Cormorant+Garamond:ital,wght@0,400..700;1,400..700'],
     ['Anton', 'Anton'],
-  ])('%s has the spec %s', (family, spec) => {
+  ])('%s has the family spec %s', (family, spec) => {
     expect(fontRegistry.get(family)!.spec).toBe(spec);
   });
 });
@@ -122,7 +122,7 @@ describe('fontStackFor', () => {
 });
 
 describe('stylesheet addresses', () => {
-  it('puts the spec unchanged and display=swap on the /css2 path', () => {
+  it('puts the family spec unchanged and display=swap on the /css2 path', () => {
     expect(fontStylesheetUrl('Cormorant Garamond')).toBe(
       '/css2?family=Cormorant+Garamond:ital,wght@0,400..700;1,400..700&display=swap',
     );

@@ -49,7 +49,7 @@ async function checkLanguage(code: string): Promise<LanguageReport> {
   return report;
 }
 
-// A key no dictionary holds, so the spec can see that console warnings do reach it.
+// A key no dictionary holds, so the browser test can see that console warnings do reach it.
 function lookUpMissingKey(): string {
   return makeTranslator(englishDictionary, englishDictionary).t('i18nHarness.noSuchKey');
 }
