@@ -7,33 +7,15 @@ import { fileURLToPath } from 'node:url';
 import { designTable } from './designTable.mjs';
 import { motifs } from './motifs.mjs';
 import { derivePalette, hsl, isDark } from './color.mjs';
+import { mulberry32, randomDraws } from '../lib/seededRandom.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const dataDir = path.join(root, 'frontend/design/data');
 
 // ---- seeded randomness ------------------------------------------------------
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 const rnd = mulberry32(0x7e55a40);
-const between = (lo, hi) => lo + (hi - lo) * rnd();
-const intBetween = (lo, hi) => lo + Math.floor(rnd() * (hi - lo + 1));
-const pick = (list) => list[Math.floor(rnd() * list.length)];
-function shuffle(list) {
-  const out = [...list];
-  for (let i = out.length - 1; i > 0; i--) {
-    const j = Math.floor(rnd() * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
-}
+const { between, int: intBetween, pick, shuffle: shuffleInPlace } = randomDraws(rnd);
+const shuffle = (list) => shuffleInPlace([...list]);
 
 // ---- shared vocabulary, read from the parser module ---------------------------
 const sourceTables = fs.readFileSync(path.join(root, 'frontend/design/sourceTables.ts'), 'utf8');

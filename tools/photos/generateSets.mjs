@@ -4,30 +4,13 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { designIds, topicIds, cardlessTopics, firstNames, lastNames } from './setInputs.mjs';
+import { mulberry32, randomDraws } from '../lib/seededRandom.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const outFile = join(root, 'frontend/design/data/photoSets.json');
 
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 const rand = mulberry32(20260417);
-const int = (lo, hi) => lo + Math.floor(rand() * (hi - lo + 1));
-const pick = (list) => list[Math.floor(rand() * list.length)];
-function shuffle(list) {
-  for (let i = list.length - 1; i > 0; i--) {
-    const j = Math.floor(rand() * (i + 1));
-    [list[i], list[j]] = [list[j], list[i]];
-  }
-  return list;
-}
+const { int, pick, shuffle } = randomDraws(rand);
 
 // Ids look like the photo service's: a timestamp (10 or 13 digits) and a 12-digit hex hash.
 const usedIds = new Set();

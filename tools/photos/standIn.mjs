@@ -2,6 +2,8 @@
 // topic's hue, one of several compositions (ridges, bokeh, blocks, a subject, waves), soft
 // cloud noise and light grain, so filters, scrims and duotone have real tones to work on.
 
+import { mulberry32 } from '../lib/seededRandom.mjs';
+
 /** Bumped whenever the drawing changes, so existing files are redrawn. */
 export const standInVersion = 4;
 
@@ -12,17 +14,6 @@ function hashString(text) {
     h = Math.imul(h, 16777619);
   }
   return h >>> 0;
-}
-
-function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 function hslToRgb(h, s, l) {
