@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from 'node:fs';
-import net from 'node:net';
 import { delimiter, dirname, join } from 'node:path';
 import { describe, it } from 'node:test';
+import { freePort } from '../../../e2e/webdriver.mjs';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const inCI = Boolean(process.env.CI) && process.env.CI !== 'false' && process.env.CI !== '0';
@@ -85,17 +85,6 @@ export function startXvfb({ width = 1600, height = 1200 } = {}) {
     });
     xvfb.once('error', reject);
     xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}: ${errors}`)));
-  });
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
   });
 }
 
