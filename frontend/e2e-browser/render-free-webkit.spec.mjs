@@ -6,6 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { editScenarios, execInEditor, joinScenario, selectInEditor } from './free-views/editScenarios.mjs';
+import { assertJoined, stageReport, textSizes } from './free-views/pageChecks.mjs';
 import { artifactsDir, startHarnessServer } from './free-views/harnessServer.mjs';
 import { describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -55,21 +56,7 @@ describeWebKit('free slide views in WebKitGTK', () => {
 
   describe('free slide view in WebKit', () => {
     it('keeps a 16:9 stage with every element and text inside it', async () => {
-      const report = await inPage(() => {
-        const result = {};
-        for (const id of ['stage', 'thumb']) {
-          const stage = document.querySelector(`[data-testid="${id}"] .sv`).getBoundingClientRect();
-          const outside = [];
-          for (const el of document.querySelectorAll(`[data-testid="${id}"] :is(.sv-el, .sv-text, .sv-footer)`)) {
-            const r = el.getBoundingClientRect();
-            if (r.left < stage.left - 1 || r.top < stage.top - 1 || r.right > stage.right + 1 || r.bottom > stage.bottom + 1) {
-              outside.push(el.className);
-            }
-          }
-          result[id] = { width: stage.width, height: stage.height, outside };
-        }
-        return result;
-      });
+      const report = { stage: await inPage(stageReport, 'stage'), thumb: await inPage(stageReport, 'thumb') };
       assert.equal(Math.round(report.stage.width), 1280);
       assert.equal(Math.round(report.stage.height), 720);
       assert.deepEqual(report.stage.outside, []);
@@ -78,9 +65,7 @@ describeWebKit('free slide views in WebKitGTK', () => {
     });
 
     it('scales text with the view width and loads pictures', async () => {
-      const sizes = await inPage(() =>
-        ['stage', 'thumb'].map((id) => parseFloat(getComputedStyle(document.querySelector(`[data-testid="${id}"] .sv-text`)).fontSize)),
-      );
+      const sizes = await inPage(textSizes);
       assert.ok(Math.abs(sizes[0] / sizes[1] - 1280 / 240) < 0.02, `font sizes ${sizes}`);
       assert.equal(await inPage(() => document.querySelector('[data-testid="stage"] img').naturalWidth > 0), true);
     });
@@ -96,12 +81,7 @@ describeWebKit('free slide views in WebKitGTK', () => {
 
     it('Backspace joining two paragraphs keeps both texts and the first one style', async () => {
       await run(joinScenario);
-      const paragraphs = await read();
-      const markup = await html();
-      assert.equal(paragraphs.length, 1, markup);
-      assert.equal(paragraphs[0].align, 'center', markup);
-      assert.deepEqual(paragraphs[0].runs[0], { text: 'ab', size: 30, color: '#FF0000' }, markup);
-      assert.equal(paragraphs[0].runs.map((r) => r.text).join(''), 'abcd', markup);
+      assertJoined(await read(), await html());
     });
   });
 });

@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { artifactsDir as artifacts, startHarnessServer } from './free-views/harnessServer.mjs';
+import { assertJoined, stageReport, textSizes } from './free-views/pageChecks.mjs';
 import { editScenarios, execInEditor, joinScenario, selectInEditor } from './free-views/editScenarios.mjs';
 
 let server;
@@ -55,28 +56,13 @@ describe('free slide view', () => {
 
   it('keeps every element and its text inside the stage', async () => {
     for (const testId of ['stage', 'thumb']) {
-      const outside = await page.evaluate((id) => {
-        const stage = document.querySelector(`[data-testid="${id}"] .sv`).getBoundingClientRect();
-        const bad = [];
-        for (const el of document.querySelectorAll(`[data-testid="${id}"] .sv-el, [data-testid="${id}"] .sv-text, [data-testid="${id}"] .sv-footer`)) {
-          const r = el.getBoundingClientRect();
-          if (r.left < stage.left - 1 || r.top < stage.top - 1 || r.right > stage.right + 1 || r.bottom > stage.bottom + 1) {
-            bad.push(el.className);
-          }
-        }
-        return bad;
-      }, testId);
+      const { outside } = await page.evaluate(stageReport, testId);
       assert.deepEqual(outside, [], `${testId}: elements outside the stage`);
     }
   });
 
   it('scales lengths with the view width', async () => {
-    const sizes = await page.evaluate(() =>
-      ['stage', 'thumb'].map((id) => {
-        const text = document.querySelector(`[data-testid="${id}"] .sv-text`);
-        return parseFloat(getComputedStyle(text).fontSize);
-      }),
-    );
+    const sizes = await page.evaluate(textSizes);
     assert.ok(Math.abs(sizes[0] / sizes[1] - 1280 / 240) < 0.02, `font sizes ${sizes}`);
     const ratio = await page.evaluate(() => {
       const stage = document.querySelector('[data-testid="stage"] .sv-footer').getBoundingClientRect();
@@ -122,11 +108,6 @@ describe('reading back chromium editing', () => {
 
   it('Backspace joining two paragraphs keeps both texts and the first one style', async () => {
     await run(joinScenario);
-    const paragraphs = await read();
-    const markup = await html();
-    assert.equal(paragraphs.length, 1, markup);
-    assert.equal(paragraphs[0].align, 'center', markup);
-    assert.deepEqual(paragraphs[0].runs[0], { text: 'ab', size: 30, color: '#FF0000' }, markup);
-    assert.equal(paragraphs[0].runs.map((r) => r.text).join(''), 'abcd', markup);
+    assertJoined(await read(), await html());
   });
 });
