@@ -2,24 +2,11 @@
 // looks agrees with the CPU reference within the tolerance chromium meets.
 import assert from 'node:assert/strict';
 import { after, before, it } from 'node:test';
+import { assertLookAgrees, assertPipelineAgrees, comparePixels } from './gradient/pixelChecks.mjs';
 import { startGradientHarness } from './gradient/server.mjs';
 import { describeWebKit, openWebKit } from './webkit/harness.mjs';
 
-/** Per-channel differences between the GPU read-back and the CPU reference of one picture. */
-function compareInPage(value, width, height, time) {
-  return window.gpuPixels(value, width, height, time).then((gpu) => {
-    const cpu = window.cpuPixels(value, width, height, time);
-    const diffs = [];
-    for (let i = 0; i < gpu.length; i++) if (i % 4 !== 3) diffs.push(Math.abs(gpu[i] - cpu[i]));
-    diffs.sort((a, b) => a - b);
-    return {
-      mean: diffs.reduce((a, b) => a + b, 0) / diffs.length,
-      p99: diffs[Math.floor(diffs.length * 0.99)],
-      farOff: diffs.filter((d) => d > 24).length / diffs.length,
-      lit: gpu.some((v, i) => i % 4 !== 3 && v > 20),
-    };
-  });
-}
+const compare = (session, value, width = 160, height = 90) => session.execute(comparePixels, { value, width, height, time: 3.7 });
 
 // Grain off: its hash of a sine is precision-bound and differs between GPU and CPU.
 const quiet = { grain: 0 };
@@ -62,20 +49,13 @@ describeWebKit('gradient GPU picture against the CPU reference in WebKitGTK', ()
 
   for (const look of looks) {
     it(`agrees for the ${look} look`, async () => {
-      const r = await session.execute(compareInPage, { ...quiet, look }, 160, 90, 3.7);
-      assert.ok(r.lit, 'the picture is not black');
-      assert.ok(r.mean < 1.5, `mean difference ${r.mean}`);
-      assert.ok(r.p99 <= 4, `99th percentile ${r.p99}`);
-      // Hard edges may fall on the other side in a few pixels.
-      assert.ok(r.farOff < 0.003, `share far off ${r.farOff}`);
+      assertLookAgrees(await compare(session, { ...quiet, look }));
     });
   }
 
   for (const [name, value, width, height] of pipelines) {
     it(`agrees with ${name}`, async () => {
-      const r = await session.execute(compareInPage, { ...quiet, ...value }, width ?? 160, height ?? 90, 3.7);
-      assert.ok(r.mean < 1.5, `mean difference ${r.mean}`);
-      assert.ok(r.farOff < 0.005, `share far off ${r.farOff}`);
+      assertPipelineAgrees(await compare(session, { ...quiet, ...value }, width, height));
     });
   }
 

@@ -3,6 +3,7 @@
 // and a program that fails to link leaves the fallback without retrying.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { assertLookAgrees, assertPipelineAgrees, comparePixels } from './gradient/pixelChecks.mjs';
 import { launchChromium, startGradientHarness } from './gradient/server.mjs';
 
 let server;
@@ -28,24 +29,7 @@ after(async () => {
 
 const problems = () => consoleLines.filter((l) => /^(error|warning|pageerror)/.test(l));
 
-async function compare(value, width = 160, height = 90, time = 3.7) {
-  return page.evaluate(
-    async ({ value, width, height, time }) => {
-      const gpu = await window.gpuPixels(value, width, height, time);
-      const cpu = window.cpuPixels(value, width, height, time);
-      const diffs = [];
-      for (let i = 0; i < gpu.length; i++) if (i % 4 !== 3) diffs.push(Math.abs(gpu[i] - cpu[i]));
-      diffs.sort((a, b) => a - b);
-      return {
-        mean: diffs.reduce((a, b) => a + b, 0) / diffs.length,
-        p99: diffs[Math.floor(diffs.length * 0.99)],
-        farOff: diffs.filter((d) => d > 24).length / diffs.length,
-        lit: gpu.some((v, i) => i % 4 !== 3 && v > 20),
-      };
-    },
-    { value, width, height, time },
-  );
-}
+const compare = (value, width = 160, height = 90, time = 3.7) => page.evaluate(comparePixels, { value, width, height, time });
 
 // Grain off: its hash of a sine is precision-bound and differs between GPU and CPU, as do the
 // cell ids of the glass-cells look, which is therefore left out.
@@ -58,12 +42,7 @@ const looks = [
 describe('GPU picture against the CPU reference', () => {
   for (const look of looks) {
     it(`agrees for the ${look} look`, async () => {
-      const r = await compare({ ...quiet, look });
-      assert.ok(r.lit, 'the picture is not black');
-      assert.ok(r.mean < 1.5, `mean difference ${r.mean}`);
-      assert.ok(r.p99 <= 4, `99th percentile ${r.p99}`);
-      // Hard edges (pillars, orbit arcs) may fall on the other side in a few pixels.
-      assert.ok(r.farOff < 0.003, `share far off ${r.farOff}`);
+      assertLookAgrees(await compare({ ...quiet, look }));
     });
   }
 
@@ -78,9 +57,7 @@ describe('GPU picture against the CPU reference', () => {
   ];
   for (const [name, value, w, h] of pipelines) {
     it(`agrees with ${name}`, async () => {
-      const r = await compare({ ...quiet, ...value }, w ?? 160, h ?? 90);
-      assert.ok(r.mean < 1.5, `mean difference ${r.mean}`);
-      assert.ok(r.farOff < 0.005, `share far off ${r.farOff}`);
+      assertPipelineAgrees(await compare({ ...quiet, ...value }, w ?? 160, h ?? 90));
     });
   }
 
