@@ -4,14 +4,12 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
-import { createServer } from 'vite';
+import { frontendDir, startViteServer } from './viteServer.mjs';
 
-const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
-const artifacts = join(frontend, '..', 'artifacts', 'print');
+const artifacts = join(frontendDir, '..', 'artifacts', 'print');
 const pdfPath = join(artifacts, 'deck.pdf');
 
 let server;
@@ -21,11 +19,10 @@ const problems = [];
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = await createServer({
-    configFile: join(frontend, 'design', 'gallery', 'fixture', 'vite.config.ts'),
-    server: { port: 0, strictPort: false },
+  const started = await startViteServer('render/print/fixture/index.html', {
+    configFile: join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
   });
-  await server.listen();
+  server = started.server;
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   page.on('console', (msg) => {
@@ -34,7 +31,7 @@ before(async () => {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(new URL('render/print/fixture/index.html', server.resolvedUrls.local[0]).href);
+  await page.goto(started.url);
   await page.getByTestId('editor-screen').waitFor();
 });
 

@@ -2,14 +2,12 @@
 // layout in every look with no console error, failed load or missing style, and no slide text
 // leaves its stage. Screenshots are kept as artefacts, not compared.
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import { createServer } from 'vite';
 import { assertGroupCounts, assertProbes, frameReport, groupCounts, loadEverything, measureProbes, textOutsideStages } from './structuredChecks.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
 
-const frontendDir = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontendDir, '..', 'artifacts', 'render-structured-webkit');
 
 describeWebKit('structured slide fixtures in WebKitGTK', () => {
@@ -19,17 +17,15 @@ describeWebKit('structured slide fixtures in WebKitGTK', () => {
   let problems = [];
 
   before(async () => {
-    server = await createServer({
+    const started = await startViteServer('render/fixtures/index.html', {
       configFile: join(frontendDir, 'render', 'fixtures', 'vite.config.ts'),
-      logLevel: 'error',
       plugins: [consoleHookPlugin()],
-      server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
     });
-    await server.listen();
+    server = started.server;
     webkit = await openWebKit({ width: 1520, height: 1000 });
     session = webkit.session;
     await session.setScriptTimeout(120_000);
-    await session.navigate(new URL('render/fixtures/index.html', server.resolvedUrls.local[0]).href);
+    await session.navigate(started.url);
     await session.waitFor(() => document.body.dataset.fixtureReady === '1', { timeout: 90_000, what: 'the fixture page' });
     await session.execute(loadEverything);
     problems = await session.takeProblems();

@@ -2,14 +2,12 @@
 // no console error or missing style, and no slide text leaves its stage.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
 import { assertGroupCounts, assertProbes, frameReport, groupCounts, loadEverything, measureProbes, textOutsideStages } from './structuredChecks.mjs';
-import { createServer } from 'vite';
 
-const frontendDir = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontendDir, '..', 'artifacts', 'render-structured');
 
 let server;
@@ -19,13 +17,10 @@ const problems = [];
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = await createServer({
+  const started = await startViteServer('render/fixtures/index.html', {
     configFile: join(frontendDir, 'render', 'fixtures', 'vite.config.ts'),
-    logLevel: 'error',
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
   });
-  await server.listen();
-  const url = new URL('render/fixtures/index.html', server.resolvedUrls.local[0]).href;
+  server = started.server;
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1520, height: 1000 } });
   page.on('console', (msg) => {
@@ -36,7 +31,7 @@ before(async () => {
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(`status ${response.status()}: ${response.url()}`);
   });
-  await page.goto(url);
+  await page.goto(started.url);
   await page.waitForSelector('body[data-fixture-ready="1"]', { timeout: 60_000 });
   // Load every lazy photo before measuring.
   await page.evaluate(loadEverything);
