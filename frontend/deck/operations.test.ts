@@ -2,40 +2,11 @@ import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { applyOp, applyOps, touchedSlideIds } from './operations';
 import type { DeckOp } from './operations';
+import { deckOf, rectShape as shape } from './testDecks.test-util';
 import type { Deck, Element, Slide } from './types';
-
-const shape = (id: string, x = 0): Element => ({
-  id,
-  x,
-  y: 0,
-  w: 10,
-  h: 10,
-  kind: 'shape',
-  geom: 'rect',
-  fill: null,
-  line: null,
-  text: null,
-});
 
 const slide = (id: string, elements?: Element[]): Slide =>
   elements ? { id, layout: 'free', elements } : { id, layout: 'bullets', title: id };
-
-function deckOf(slides: Slide[]): Deck {
-  return {
-    version: '2.0',
-    theme: { preset: 'minimal' },
-    meta: {
-      purpose: 'general',
-      language: 'en',
-      audience: null,
-      prompt: '',
-      sources: [],
-      outline: null,
-      slideCount: slides.length,
-    },
-    slides,
-  };
-}
 
 const numbered = (n: number, prefix = 's') => Array.from({ length: n }, (_, i) => slide(`${prefix}${i}`));
 const ids = (deck: Deck) => deck.slides.map((s) => s.id);

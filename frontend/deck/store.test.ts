@@ -3,31 +3,12 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { DeckOp } from './operations';
 import { createDocumentStore, currentSlide } from './store';
 import type { DocumentStore, OpenDocument } from './store';
-import type { Deck, Element, Slide } from './types';
+import { deckOf, rectShape } from './testDecks.test-util';
+import type { Slide } from './types';
 
-const shape = (id: string, x = 100, y = 100): Element => ({
-  id,
-  x,
-  y,
-  w: 10,
-  h: 10,
-  kind: 'shape',
-  geom: 'rect',
-  fill: null,
-  line: null,
-  text: null,
-});
+const shape = (id: string, x = 100, y = 100) => rectShape(id, x, y);
 
 const slide = (id: string, fields: Partial<Slide> = {}): Slide => ({ id, layout: 'bullets', title: id, ...fields });
-
-function deckOf(slides: Slide[], slideCount = slides.length): Deck {
-  return {
-    version: '2.0',
-    theme: { preset: 'minimal' },
-    meta: { purpose: 'general', language: 'en', audience: null, prompt: '', sources: [], outline: null, slideCount },
-    slides,
-  };
-}
 
 const docOf = (slides: Slide[], extra: Partial<OpenDocument> = {}): OpenDocument => ({
   id: 'doc_0000000000000001',
