@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { editScenarios, execInEditor, joinScenario, selectInEditor } from './free-views/editScenarios.mjs';
-import { assertJoined, stageReport, textSizes } from './free-views/pageChecks.mjs';
+import { execInEditor, selectInEditor } from './free-views/editScenarios.mjs';
+import { editingCases, stageReport, textSizes } from './free-views/pageChecks.mjs';
 import { artifactsDir, startHarnessServer } from './free-views/harnessServer.mjs';
 import { describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -72,16 +72,6 @@ describeWebKit('free slide views in WebKitGTK', () => {
   });
 
   describe('reading back WebKit editing', () => {
-    for (const scenario of editScenarios) {
-      it(scenario.name, async () => {
-        await run(scenario);
-        assert.deepEqual(await read(), scenario.expected, await html());
-      });
-    }
-
-    it('Backspace joining two paragraphs keeps both texts and the first one style', async () => {
-      await run(joinScenario);
-      assertJoined(await read(), await html());
-    });
+    editingCases({ run, read, html });
   });
 });

@@ -7,8 +7,8 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { artifactsDir as artifacts, startHarnessServer } from './free-views/harnessServer.mjs';
-import { assertJoined, stageReport, textSizes } from './free-views/pageChecks.mjs';
-import { editScenarios, execInEditor, joinScenario, selectInEditor } from './free-views/editScenarios.mjs';
+import { editingCases, stageReport, textSizes } from './free-views/pageChecks.mjs';
+import { execInEditor, selectInEditor } from './free-views/editScenarios.mjs';
 
 let server;
 let browser;
@@ -99,15 +99,5 @@ async function run(scenario) {
 }
 
 describe('reading back chromium editing', () => {
-  for (const scenario of editScenarios) {
-    it(scenario.name, async () => {
-      await run(scenario);
-      assert.deepEqual(await read(), scenario.expected, await html());
-    });
-  }
-
-  it('Backspace joining two paragraphs keeps both texts and the first one style', async () => {
-    await run(joinScenario);
-    assertJoined(await read(), await html());
-  });
+  editingCases({ run, read, html });
 });
