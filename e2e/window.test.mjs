@@ -435,6 +435,39 @@ describe('the editor window', () => {
       assert.equal((await preflight(PAGE, 'POST', 'x-path, authorization')).status, 403);
     });
 
+    it('bounds the connections it holds open, and serves again once they close', async () => {
+      const { port, pathname } = new URL(base);
+      const connect = () =>
+        new Promise((resolve, reject) => {
+          const socket = net.connect(Number(port), '127.0.0.1', () => resolve(socket));
+          socket.on('error', reject);
+        });
+      const ask = () =>
+        new Promise((resolve) => {
+          const socket = net.connect(Number(port), '127.0.0.1', () => socket.write(`POST ${pathname}file_read HTTP/1.1\r\nHost: x\r\n\r\n`));
+          let text = '';
+          socket.on('data', (d) => (text += d));
+          socket.on('close', () => resolve(Number(text.split(' ')[1]) || 0));
+          socket.on('error', () => {});
+        });
+      // Idle callers that send half a request head and then nothing.
+      const idle = [];
+      for (let i = 0; i < 64; i++) {
+        const socket = await connect();
+        socket.on('error', () => {});
+        socket.write('GET /');
+        idle.push(socket);
+      }
+      assert.equal(await ask(), 503);
+      for (const socket of idle) socket.destroy();
+      let status = 503;
+      for (let i = 0; i < 200 && status === 503; i++) {
+        await new Promise((r) => setTimeout(r, 25));
+        status = await ask();
+      }
+      assert.equal(status, 403);
+    });
+
     it('reads no more than one byte past the size limit before the command refuses the body', async () => {
       const target = path.join(files, 'too big.pptx');
       const r = await request(base + 'file_write', {

@@ -9,11 +9,13 @@
 
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "../../config/app_config.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr std::size_t kMaxRequestHead = 16 * 1024;
 constexpr std::uint64_t kMaxRangeBytes = 16 * 1024 * 1024;
 constexpr std::string_view kCommandPath = "__ipc/";
+// Each connection holds a thread; any local process can connect, so their number is bounded.
+constexpr int kMaxConnections = 64;
 
 bool send_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -157,16 +161,30 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
   server->commands_ = std::move(commands);
   const LoopbackServer* self = server.get();
   std::thread([self, fd] {
+    auto open_connections = std::make_shared<std::atomic<int>>(0);
     for (;;) {
       const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (client < 0) {
         if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE) continue;
         return;
       }
-      std::thread([self, client] {
-        self->serve(client);
+      if (open_connections->fetch_add(1) >= kMaxConnections) {
+        open_connections->fetch_sub(1);
+        send_status(client, 503, "Service Unavailable");
         close(client);
-      }).detach();
+        continue;
+      }
+      try {
+        std::thread([self, client, open_connections] {
+          self->serve(client);
+          close(client);
+          open_connections->fetch_sub(1);
+        }).detach();
+      } catch (const std::system_error&) {
+        // Out of threads: drop this connection instead of ending the process.
+        open_connections->fetch_sub(1);
+        close(client);
+      }
     }
   }).detach();
   return server;
