@@ -48,7 +48,11 @@ Resolver make_resolver(WebKitURISchemeRequest* request) {
   struct Pending {
     WebKitURISchemeRequest* request;
     std::atomic<bool> answered{false};
-    ~Pending() { g_object_unref(request); }
+    // The last holder may be a worker thread; WebKit objects are released on the main thread only.
+    ~Pending() {
+      WebKitURISchemeRequest* owned = request;
+      run_on_main([owned] { g_object_unref(owned); });
+    }
   };
   auto pending = std::make_shared<Pending>();
   pending->request = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
