@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
+./scripts/install-test-deps.sh
 
 echo "== host unit tests"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
