@@ -1,0 +1,79 @@
+import { memo, type DragEvent, type MouseEvent } from 'react';
+import { EyeOff } from 'lucide-react';
+import type { Deck, Slide } from '../../deck/types';
+import { SlideView } from '../../render/SlideView';
+
+export interface RailItemProps {
+  slide: Slide;
+  index: number;
+  content: Deck;
+  current: boolean;
+  selected: boolean;
+  flash: boolean;
+  dropBefore: boolean;
+  dropAfter: boolean;
+  grid: boolean;
+  name: string;
+  /** During a drag over the item: whether the pointer is in its second half. */
+  onHalf(index: number, second: boolean): void;
+  onPick(slideId: string, event: MouseEvent): void;
+  onOpen(slideId: string): void;
+  onDragStart(slideId: string, event: DragEvent): void;
+}
+
+function RailItemImpl(props: RailItemProps) {
+  const { slide, index, content, current, selected, flash, dropBefore, dropAfter, grid } = props;
+  const hidden = !!slide.hidden;
+  const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
+  const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
+
+  const onDragOver = (event: DragEvent<HTMLDivElement>) => {
+    const box = event.currentTarget.getBoundingClientRect();
+    const second = grid ? event.clientX > box.left + box.width / 2 : event.clientY > box.top + box.height / 2;
+    props.onHalf(index, second);
+  };
+
+  return (
+    <div
+      className="rail-item"
+      data-slide-id={slide.id}
+      draggable
+      onDragStart={(event) => props.onDragStart(slide.id, event)}
+      onDragOver={onDragOver}
+    >
+      {dropBefore ? <div className={dropClass + ' before'} data-testid="rail-drop-line" /> : null}
+      <div className="rail-num">{index + 1}</div>
+      <button
+        type="button"
+        role="option"
+        tabIndex={-1}
+        className={thumbClass}
+        aria-selected={selected}
+        aria-current={current ? 'true' : undefined}
+        aria-label={props.name}
+        data-selected={selected ? 'true' : undefined}
+        data-testid="rail-item"
+        onClick={(event) => props.onPick(slide.id, event)}
+        onDoubleClick={() => props.onOpen(slide.id)}
+      >
+        <SlideView slide={slide} content={content} position={index} thumb />
+      </button>
+      {hidden ? <EyeOff className="rail-hidden-mark" size={12} aria-hidden="true" /> : null}
+      {dropAfter ? <div className={dropClass + ' after'} data-testid="rail-drop-line" /> : null}
+    </div>
+  );
+}
+
+/** Deck fields a thumbnail draws besides its own slide: theme, footer, meta and the slide count. */
+function sameDeckLook(a: Deck, b: Deck): boolean {
+  return a === b || (a.theme === b.theme && a.footer === b.footer && a.meta === b.meta && a.slides.length === b.slides.length);
+}
+
+// An edit of one slide gives a new deck object; the other rows keep their drawings.
+export const RailItem = memo(RailItemImpl, (a, b) => {
+  for (const key of Object.keys(a) as (keyof RailItemProps)[]) {
+    if (key === 'content') continue;
+    if (a[key] !== b[key]) return false;
+  }
+  return sameDeckLook(a.content, b.content);
+});

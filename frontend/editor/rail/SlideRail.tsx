@@ -1,0 +1,126 @@
+import { useCallback, useEffect, useRef, useState, type DragEvent, type KeyboardEvent, type MouseEvent } from 'react';
+import { useDocumentStore } from '../../deck/store';
+import { useI18n } from '../i18n';
+import { useUiStore } from '../state/uiStore';
+import { RailItem } from './RailItem';
+import { railKeyAction } from './railKeys';
+import { railItemName } from './slideLabel';
+import './rail.css';
+
+/** Marks the rail's own drags, so that files or text dragged over it never move slides. */
+export const RAIL_DRAG_TYPE = 'application/x-tessaron-slides';
+
+export function SlideRail({ grid = false }: { grid?: boolean }) {
+  const { t } = useI18n();
+  const doc = useDocumentStore((state) => state.doc);
+  const slideId = useDocumentStore((state) => state.slideId);
+  const slideSelection = useDocumentStore((state) => state.slideSelection);
+  const highlight = useDocumentStore((state) => state.highlight);
+  const [drop, setDrop] = useState<number | null>(null);
+  const ownDrag = useRef(false);
+  const container = useRef<HTMLDivElement>(null);
+
+  // Keep the current slide in sight, also when the rail is first shown.
+  useEffect(() => {
+    if (slideId === null) return;
+    const item = container.current?.querySelector(`[data-slide-id="${CSS.escape(slideId)}"]`);
+    item?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
+  }, [slideId]);
+
+  const onPick = useCallback((id: string, event: MouseEvent) => {
+    const extend = event.shiftKey ? 'range' : event.ctrlKey || event.metaKey ? 'toggle' : undefined;
+    useDocumentStore.getState().goTo(id, extend ? { extend } : {});
+  }, []);
+
+  const onOpen = useCallback(
+    (id: string) => {
+      if (!grid) return;
+      useDocumentStore.getState().goTo(id);
+      useUiStore.getState().setView('normal');
+    },
+    [grid],
+  );
+
+  const onDragStart = useCallback((id: string, event: DragEvent) => {
+    ownDrag.current = true;
+    event.dataTransfer.effectAllowed = 'move';
+    event.dataTransfer.setData(RAIL_DRAG_TYPE, id);
+    const store = useDocumentStore.getState();
+    if (!store.slideSelection.includes(id)) store.goTo(id);
+  }, []);
+
+  const onHalf = useCallback((index: number, second: boolean) => {
+    if (!ownDrag.current) return;
+    const next = second ? index + 1 : index;
+    setDrop((old) => (old === next ? old : next));
+  }, []);
+
+  const endDrag = () => {
+    ownDrag.current = false;
+    setDrop(null);
+  };
+
+  const onDragOver = (event: DragEvent) => {
+    if (ownDrag.current) event.preventDefault();
+  };
+
+  const onDrop = (event: DragEvent) => {
+    if (!ownDrag.current) return;
+    event.preventDefault();
+    const store = useDocumentStore.getState();
+    if (drop !== null && store.slideSelection.length > 0) {
+      store.apply([{ type: 'moveSlides', ids: store.slideSelection, to: drop }]);
+    }
+    endDrag();
+  };
+
+  const onKeyDown = (event: KeyboardEvent) => {
+    const store = useDocumentStore.getState();
+    if (!store.doc) return;
+    const action = railKeyAction(event, store.doc.content.slides, store.slideId);
+    if (!action) return;
+    event.preventDefault();
+    if (action.kind === 'goTo') store.goTo(action.slideId, action.range ? { extend: 'range' } : {});
+  };
+
+  if (!doc) return null;
+  const slides = doc.content.slides;
+  const selection = new Set(slideSelection);
+  const flashing = new Set(highlight);
+
+  return (
+    <div
+      ref={container}
+      className={(grid ? 'rail-grid' : 'rail-list') + ' pane-scroll'}
+      role="listbox"
+      aria-label={t('rail.label')}
+      aria-multiselectable="true"
+      tabIndex={0}
+      data-testid={grid ? 'sorter' : 'slide-rail'}
+      onKeyDown={onKeyDown}
+      onDragOver={onDragOver}
+      onDrop={onDrop}
+      onDragEnd={endDrag}
+    >
+      {slides.map((slide, index) => (
+        <RailItem
+          key={slide.id}
+          slide={slide}
+          index={index}
+          content={doc.content}
+          current={slide.id === slideId}
+          selected={selection.has(slide.id)}
+          flash={flashing.has(slide.id)}
+          dropBefore={drop === index}
+          dropAfter={drop === slides.length && index === slides.length - 1}
+          grid={grid}
+          name={railItemName(slide, index, t)}
+          onHalf={onHalf}
+          onPick={onPick}
+          onOpen={onOpen}
+          onDragStart={onDragStart}
+        />
+      ))}
+    </div>
+  );
+}
