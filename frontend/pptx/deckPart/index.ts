@@ -1,0 +1,14 @@
+export {
+  DECK_PART_FORMAT,
+  DECK_PART_NAMESPACE,
+  DECK_PART_VERSION,
+  base64ToBytes,
+  bytesToBase64,
+  decodeDeckPartText,
+  encodeDeckPart,
+  parseDeckPart,
+  serializeDeckPart,
+  type DeckPartPayload,
+} from './payload';
+export { editFingerprint, fingerprintMatches, slideFingerprint } from './fingerprint';
+export { EXTRA_MEDIA_FOLDER, hasDefaultFor, newDatastoreGuid, writeDeckPart } from './write';
