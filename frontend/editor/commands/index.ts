@@ -1,0 +1,5 @@
+export * from './clipboard';
+export * from './elementCommands';
+export * from './selection';
+export * from './slideCommands';
+export { themeAccentColor } from './themeAccent';
