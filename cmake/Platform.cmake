@@ -11,10 +11,13 @@ set(EMBED_BLOB ${EMBED_DIR}/embedded.blob)
 set(PAGE_DIST ${CMAKE_SOURCE_DIR}/frontend/dist)
 set(PAGE_PHOTOS ${CMAKE_SOURCE_DIR}/frontend/assets/templates/photos)
 set(PAGE_FONTS ${CMAKE_SOURCE_DIR}/frontend/assets/fonts)
+set(PAGE_ILLUSTRATIONS ${CMAKE_SOURCE_DIR}/frontend/assets/illustrations)
+set(PAGE_LOGO ${CMAKE_SOURCE_DIR}/frontend/assets/logo)
 # Re-globbed on every build, so new or renamed page files re-run the embedding.
 file(GLOB_RECURSE PAGE_DIST_FILES CONFIGURE_DEPENDS ${PAGE_DIST}/*)
 file(GLOB PAGE_PHOTO_FILES CONFIGURE_DEPENDS ${PAGE_PHOTOS}/*.webp)
 file(GLOB_RECURSE PAGE_FONT_FILES CONFIGURE_DEPENDS ${PAGE_FONTS}/*.css ${PAGE_FONTS}/*.woff2 ${PAGE_FONTS}/manifest.json)
+file(GLOB PAGE_PICTURE_FILES CONFIGURE_DEPENDS ${PAGE_ILLUSTRATIONS}/*.gif ${PAGE_ILLUSTRATIONS}/*.png ${PAGE_LOGO}/*.svg)
 add_custom_command(
   OUTPUT ${EMBED_INDEX} ${EMBED_BLOB}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${EMBED_DIR}
@@ -22,7 +25,10 @@ add_custom_command(
           --tree ${PAGE_DIST} /
           --flat ${PAGE_PHOTOS} /templates/photos/ webp
           --tree ${PAGE_FONTS} /fonts/
-  DEPENDS tessaron_embed ${PAGE_DIST_FILES} ${PAGE_PHOTO_FILES} ${PAGE_FONT_FILES}
+          --flat ${PAGE_ILLUSTRATIONS} /illustrations/ gif
+          --flat ${PAGE_ILLUSTRATIONS} /illustrations/ png
+          --flat ${PAGE_LOGO} /logo/ svg
+  DEPENDS tessaron_embed ${PAGE_DIST_FILES} ${PAGE_PHOTO_FILES} ${PAGE_FONT_FILES} ${PAGE_PICTURE_FILES}
   COMMENT "Embedding the editor page"
   VERBATIM)
 # The index pulls the blob in with .incbin, which the compiler's dependency scan does not see.

@@ -3,9 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-# Bundled web fonts and the generated stand-in template photos (both skip work already done).
+# Bundled web fonts, the generated stand-in template photos and empty-state pictures (all skip work
+# already done).
 node tools/fonts/bundle.mjs >/dev/null
 node tools/photos/generate.mjs
+node tools/illustrations/generate.mjs
 # Quiet when it works; the whole log when it does not.
 if ! log=$(cd frontend && npm run --silent build 2>&1); then
   echo "$log" >&2

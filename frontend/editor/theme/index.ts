@@ -1,0 +1,11 @@
+export {
+  THEME_KEY,
+  applyThemeClass,
+  createThemePreferenceStore,
+  readThemePreference,
+  resolvesDark,
+  systemPrefersDark,
+  useThemePreferenceStore,
+  type ThemePreference,
+  type ThemePreferenceState,
+} from './themePreference';

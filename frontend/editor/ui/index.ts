@@ -1,0 +1,5 @@
+export { Spinner } from './Spinner';
+export { AnimatedPicture, EmptyStateArt, EmptyStateArtImage, type EmptyStateArtProps } from './EmptyStateArt';
+export { emptyStateScenes, scenePictures, type EmptyStateScene } from './emptyStateScenes';
+export { BrandMark } from './BrandMark';
+export { appFontStylesheets } from './appFontStylesheets';
