@@ -1,0 +1,138 @@
+// New, open and close: every way a document comes into the editor or leaves it.
+import { blankDeck } from '../../deck/factories';
+import { useDocumentStore } from '../../deck/store';
+import type { CloudRef, Deck } from '../../deck/types';
+import { deckFromTemplate } from '../../deck/factories';
+import { SlidesApiError, debugLog, invokeBytes, invokeCommand } from '../../host/commands';
+import { openFileDialog } from '../../host/framework';
+import { assetNameFor, fileExtension, putAsset } from '../../host/media';
+import { templateById } from '../../design/catalog';
+import { translate } from '../i18n/globalLocale';
+import { useUiStore } from '../state/uiStore';
+import { dismissNotice, replaceWithError, showErrorNotice, showLoadingNotice, showNotice } from './notices';
+import { baseName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
+import { pptxCodec, type ImportMediaAccess } from './pptxCodec';
+import { markedUntitled } from './untitled';
+import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
+
+export const importMediaAccess: ImportMediaAccess = {
+  putMedia: (bytes, ext) => putAsset(bytes, ext),
+  missingAssets: (names) => invokeCommand<string[]>('asset_missing', { names }),
+  assetNameFor,
+};
+
+export interface OpenDocumentOptions {
+  filePath?: string | null;
+  cloud?: CloudRef | null;
+  dirty?: boolean;
+}
+
+/** Loads a new document into the store and closes the File screen. */
+export function openDocument(title: string, content: Deck, options: OpenDocumentOptions = {}): void {
+  openInStore({ title, content, filePath: options.filePath ?? null, cloud: options.cloud ?? null }, options.dirty);
+}
+
+function openInStore(doc: Parameters<ReturnType<typeof useDocumentStore.getState>['open']>[0], dirty = false): void {
+  useDocumentStore.getState().open(doc, { dirty });
+  useUiStore.getState().openBackstage(null);
+  void settleDiscardedChanges();
+}
+
+function coverTexts() {
+  return { title: translate('editor.defaultTitle'), subtitle: translate('editor.defaultSubtitle') };
+}
+
+function openUntitled(content: Deck): void {
+  const title = translate('files.untitled');
+  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title));
+}
+
+/** File > New blank. */
+export async function newBlankPresentation(): Promise<void> {
+  if (!(await confirmUnsavedChanges())) return;
+  openUntitled(blankDeck({ ...newDocumentOptions(), ...coverTexts() }));
+}
+
+/** A new presentation in a catalog template's design, with its sample slides or one cover slide. */
+export async function newPresentationFromTemplate(templateId: string, withSamples: boolean): Promise<void> {
+  const template = templateById(templateId);
+  if (!template) return;
+  if (!(await confirmUnsavedChanges())) return;
+  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples, text: coverTexts() }));
+  useUiStore.getState().setTemplatesOpen(false);
+}
+
+/** Imports .pptx bytes and opens them; throws on failure. */
+export async function openPresentationBytes(
+  bytes: Uint8Array,
+  fileName: string,
+  options: { filePath?: string | null; storagePath?: string | null } = {},
+): Promise<void> {
+  const fallbackTitle = stripExtension(fileName);
+  const result = await pptxCodec().importPptx(bytes, fallbackTitle, importMediaAccess);
+  if (result.content.slides.length === 0) {
+    throw new SlidesApiError(translate('files.empty'), { code: 'EMPTY_PRESENTATION' });
+  }
+  const cloud: CloudRef | null = options.storagePath
+    ? { ...(result.cloud ?? { deckId: null }), storagePath: options.storagePath }
+    : result.cloud;
+  const filePath = options.filePath && fileExtension(options.filePath) === 'pptx' ? options.filePath : null;
+  openDocument(result.title || fallbackTitle, result.content, { filePath, cloud });
+  if (result.editedElsewhere) showNotice('files.editedElsewhere');
+  if (result.skipped > 0) showNotice('files.skipped', { count: result.skipped });
+}
+
+function isNotPresentation(error: unknown): boolean {
+  return error instanceof Error && !(error instanceof SlidesApiError) && error.message === 'NOT_A_PRESENTATION';
+}
+
+/** Opens a presentation file with notices; true when it opened. */
+export async function openPresentationFile(path: string): Promise<boolean> {
+  if (fileExtension(path) === 'ppt') {
+    showErrorNotice('files.legacyPpt');
+    return false;
+  }
+  if (!(await confirmUnsavedChanges())) return false;
+  const notice = showLoadingNotice('files.opening', { name: baseName(path) });
+  try {
+    const bytes = await invokeBytes('file_read', { path });
+    await openPresentationBytes(bytes, baseName(path), { filePath: path });
+  } catch (error) {
+    keepDiscardedChanges();
+    replaceWithError(notice, isNotPresentation(error) ? translate('files.notPresentation') : errorText(error));
+    return false;
+  }
+  invokeCommand('recent_add', { path }).catch((error: unknown) => debugLog('recent add failed', error));
+  dismissNotice(notice);
+  return true;
+}
+
+/** File > Open: the system dialog, then the chosen file. */
+export async function openPresentationDialog(): Promise<void> {
+  const path = await openFileDialog({ multiple: false, directory: false, filters: presentationFileFilters });
+  if (typeof path === 'string' && path !== '') await openPresentationFile(path);
+}
+
+/** Opens the first presentation named on the command line; true when there was one. */
+export async function openStartupFile(): Promise<boolean> {
+  let paths: unknown = [];
+  try {
+    paths = await invokeCommand<string[]>('startup_files');
+  } catch {
+    paths = [];
+  }
+  const first = Array.isArray(paths) ? paths.find((p): p is string => typeof p === 'string') : undefined;
+  if (first === undefined) return false;
+  await openPresentationFile(first);
+  return true;
+}
+
+/** File > Close: after the unsaved-changes question, no document is open and the File screen shows "home". */
+export async function closeDocument(): Promise<boolean> {
+  if (!useDocumentStore.getState().doc) return false;
+  if (!(await confirmUnsavedChanges())) return false;
+  useDocumentStore.getState().close();
+  useUiStore.getState().openBackstage('home');
+  await settleDiscardedChanges();
+  return true;
+}

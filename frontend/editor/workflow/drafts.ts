@@ -1,0 +1,67 @@
+// Recovery copies left by the autosave: list, reopen, throw away.
+import { deleteDraft } from '../../deck/autosave';
+import { normalizeCloudRef, normalizeDeck } from '../../deck/normalize';
+import { useDocumentStore } from '../../deck/store';
+import { invokeCommand } from '../../host/commands';
+import { useUiStore } from '../state/uiStore';
+import { showErrorNotice } from './notices';
+import { settleDiscardedChanges } from './unsaved';
+
+export interface DraftSummary {
+  id: string;
+  title: string;
+  path: string | null;
+  updatedMs: number;
+}
+
+/** The recovery copies, newest first; empty when the host cannot list them. */
+export async function listDrafts(): Promise<DraftSummary[]> {
+  try {
+    const list = await invokeCommand<DraftSummary[]>('draft_list');
+    return Array.isArray(list) ? list : [];
+  } catch {
+    return [];
+  }
+}
+
+function parsePayload(text: string) {
+  try {
+    const payload = JSON.parse(text) as { title?: unknown; content?: unknown; cloud?: unknown } | null;
+    if (typeof payload !== 'object' || payload === null) return null;
+    const content = normalizeDeck(payload.content);
+    if (!content) return null;
+    return { title: typeof payload.title === 'string' ? payload.title : '', content, cloud: normalizeCloudRef(payload.cloud) };
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Opens a recovery copy as a document with unsaved changes under the copy's own id, so the
+ * autosave goes on updating the same copy. A failure of the host command passes to the caller.
+ */
+export async function restoreDraft(summary: DraftSummary): Promise<void> {
+  const text = await invokeCommand<string | null>('draft_get', { id: summary.id });
+  if (typeof text !== 'string' || text === '') return;
+  const payload = parsePayload(text);
+  if (!payload) {
+    showErrorNotice('files.restoreFailed');
+    return;
+  }
+  useDocumentStore.getState().open(
+    {
+      id: summary.id,
+      title: payload.title || summary.title,
+      content: payload.content,
+      filePath: summary.path,
+      cloud: payload.cloud,
+    },
+    { dirty: true },
+  );
+  useUiStore.getState().openBackstage(null);
+  void settleDiscardedChanges();
+}
+
+export function discardDraft(id: string): Promise<void> {
+  return deleteDraft(id);
+}

@@ -1,0 +1,464 @@
+// The file workflow against a stand-in host: which commands run, what the store holds afterwards,
+// which notices show, and what happens to the recovery copy.
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { useDocumentStore } from '../../deck/store';
+import { deckOf } from '../../deck/testDecks.test-util';
+import type { Deck } from '../../deck/types';
+import { setCatalogPort } from '../../deck/catalogPort';
+import { sampleDeckById, templateById, templateCatalog, templateSampleSlides } from '../../design/catalog';
+import { englishDictionary } from '../i18n/en';
+import { setGlobalLocale } from '../i18n/globalLocale';
+import { useUiStore } from '../state/uiStore';
+import { useUnsavedPromptStore } from '../state/unsavedPromptStore';
+
+const host = vi.hoisted(() => {
+  type Handler = (args: Record<string, unknown>, body?: Uint8Array) => unknown;
+  return {
+    handlers: new Map<string, Handler>(),
+    calls: [] as { name: string; args: Record<string, unknown> }[],
+    dialogs: [] as unknown[],
+    dialogCalls: [] as { kind: string; options: Record<string, unknown> }[],
+    toasts: [] as { kind: string; text: string; id?: unknown }[],
+    nextToast: 0,
+  };
+});
+
+vi.mock('../../host/commands', async (importOriginal) => {
+  const real = await importOriginal<typeof import('../../host/commands')>();
+  const run = async (name: string, args: Record<string, unknown> = {}, body?: Uint8Array) => {
+    host.calls.push({ name, args });
+    const handler = host.handlers.get(name);
+    if (!handler) return null;
+    return handler(args, body);
+  };
+  return {
+    ...real,
+    invokeCommand: vi.fn((name: string, args?: Record<string, unknown>) => run(name, args)),
+    invokeBytes: vi.fn((name: string, args?: Record<string, unknown>) => run(name, args)),
+    invokeRaw: vi.fn((name: string, body: Uint8Array, options: Record<string, string>) => run(name, options, body)),
+  };
+});
+
+vi.mock('../../host/framework', () => {
+  const dialog = (kind: string) =>
+    vi.fn(async (options: Record<string, unknown> = {}) => {
+      host.dialogCalls.push({ kind, options });
+      return host.dialogs.shift() ?? null;
+    });
+  return { saveFileDialog: dialog('save'), openFileDialog: dialog('open') };
+});
+
+vi.mock('sonner', () => {
+  const record = (kind: string) => (text: string, options?: { id?: unknown }) => {
+    const id = options?.id ?? ++host.nextToast;
+    host.toasts.push({ kind, text, id });
+    return id;
+  };
+  const toast = Object.assign(record('plain'), {
+    loading: record('loading'),
+    success: record('success'),
+    error: record('error'),
+    dismiss: (id: unknown) => host.toasts.push({ kind: 'dismiss', text: '', id }),
+  });
+  return { toast };
+});
+
+import { installPptxCodec, type PptxImportResult } from './pptxCodec';
+import {
+  closeDocument,
+  confirmUnsavedChanges,
+  newBlankPresentation,
+  newPresentationFromTemplate,
+  openPresentationFile,
+  openStartupFile,
+  registerOpenEditCommit,
+  restoreDraft,
+  saveDocument,
+  saveDocumentAs,
+  baseName,
+  stripExtension,
+} from './index';
+
+const enc = (text: string) => new TextEncoder().encode(text);
+const dec = (bytes: Uint8Array) => new TextDecoder().decode(bytes);
+
+/** Files on the stand-in disk, by path; a file's text names the deck the fake import returns. */
+let disk: Map<string, string>;
+let decks: Map<string, Partial<PptxImportResult> | Error>;
+let exportGate: Promise<void> | null;
+
+function deck(title: string, slideCount = 1): Deck {
+  return deckOf(Array.from({ length: slideCount }, (_, i) => ({ id: `s_${title}${i}`, layout: 'cover', title })));
+}
+
+const named = (name: string) => host.calls.filter((c) => c.name === name);
+const toastTexts = (kind: string) => host.toasts.filter((t) => t.kind === kind).map((t) => t.text);
+const state = () => useDocumentStore.getState();
+
+function openClean(title = 'Deck', filePath: string | null = '/docs/deck.pptx') {
+  state().open({ title, content: deck(title), filePath, cloud: null });
+}
+
+function edit(title = 'edited') {
+  const slide = state().doc!.content.slides[0];
+  state().apply([{ type: 'updateSlide', id: slide.id, patch: { title } }]);
+}
+
+/** Answers the next unsaved-changes question with `answer` as soon as it is asked. */
+function answerNextQuestion(answer: 'save' | 'discard' | 'cancel') {
+  const stop = useUnsavedPromptStore.subscribe((s) => {
+    if (s.unsaved) {
+      stop();
+      queueMicrotask(() => useUnsavedPromptStore.getState().answer(answer));
+    }
+  });
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+beforeEach(() => {
+  setGlobalLocale('en', englishDictionary);
+  setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
+  host.handlers.clear();
+  host.calls.length = 0;
+  host.dialogs.length = 0;
+  host.dialogCalls.length = 0;
+  host.toasts.length = 0;
+  disk = new Map();
+  decks = new Map();
+  exportGate = null;
+  host.handlers.set('file_read', ({ path }) => {
+    const text = disk.get(String(path));
+    if (text === undefined) throw Object.assign(new Error('FILE_NOT_FOUND'), {});
+    return enc(text);
+  });
+  host.handlers.set('file_write', (options, body) => {
+    disk.set(String(options['x-path']), dec(body!));
+    return null;
+  });
+  host.handlers.set('path_exists', ({ path }) => disk.has(String(path)));
+  installPptxCodec({
+    async importPptx(bytes, fallbackTitle) {
+      const found = decks.get(dec(bytes));
+      if (found instanceof Error) throw found;
+      if (!found) throw new Error('NOT_A_PRESENTATION');
+      return {
+        title: fallbackTitle,
+        content: deck(fallbackTitle),
+        cloud: null,
+        restored: false,
+        editedElsewhere: false,
+        skipped: 0,
+        ...found,
+      };
+    },
+    async exportPptx(title) {
+      if (exportGate) await exportGate;
+      return { bytes: enc('PK:' + title), missingMedia: 0 };
+    },
+  });
+  state().close();
+  useUiStore.getState().openBackstage(null);
+  useUiStore.getState().setTemplatesOpen(false);
+});
+
+afterEach(() => {
+  useUnsavedPromptStore.getState().answer('cancel');
+});
+
+describe('file names', () => {
+  it.each([
+    ['C:\\a\\b/deck.pptx', 'deck.pptx'],
+    ['/home/u/x\\y.pptx', 'y.pptx'],
+    ['plain', 'plain'],
+  ])('baseName(%s) = %s', (path, name) => expect(baseName(path)).toBe(name));
+
+  it.each([
+    ['report.v2.pptx', 'report.v2'],
+    ['deck.', 'deck.'],
+    ['deck..', 'deck..'],
+    ['noext', 'noext'],
+  ])('stripExtension(%s) = %s', (name, stripped) => expect(stripExtension(name)).toBe(stripped));
+});
+
+describe('unsaved-changes question', () => {
+  it('is not asked for a clean document or none', async () => {
+    expect(await confirmUnsavedChanges()).toBe(true);
+    openClean();
+    expect(await confirmUnsavedChanges()).toBe(true);
+    expect(useUnsavedPromptStore.getState().unsaved).toBeNull();
+  });
+
+  it('Cancel keeps the document; Save writes it first', async () => {
+    openClean();
+    edit();
+    answerNextQuestion('cancel');
+    expect(await confirmUnsavedChanges()).toBe(false);
+    expect(state().dirty).toBe(true);
+    answerNextQuestion('save');
+    expect(await confirmUnsavedChanges()).toBe(true);
+    expect(disk.get('/docs/deck.pptx')).toBe('PK:Deck');
+    expect(state().dirty).toBe(false);
+  });
+
+  it('Save on an untitled document whose save dialog is cancelled does not allow the replacement', async () => {
+    await newBlankPresentation();
+    edit();
+    answerNextQuestion('save');
+    expect(await confirmUnsavedChanges()).toBe(false);
+    expect(host.dialogCalls.map((d) => d.kind)).toEqual(['save']);
+  });
+
+  it('stores text typed in an open editor before deciding whether to ask', async () => {
+    openClean();
+    const stop = registerOpenEditCommit(() => edit('typed but not committed'));
+    answerNextQuestion('cancel');
+    expect(await confirmUnsavedChanges()).toBe(false);
+    expect(state().doc!.content.slides[0].title).toBe('typed but not committed');
+    stop();
+  });
+
+  it("Don't save deletes the recovery copy only once the next document has opened", async () => {
+    openClean('Old');
+    const oldId = state().doc!.id;
+    edit();
+    disk.set('/docs/new.pptx', 'new');
+    decks.set('new', {});
+    answerNextQuestion('discard');
+    expect(await openPresentationFile('/docs/new.pptx')).toBe(true);
+    await settle();
+    expect(state().doc!.title).toBe('new');
+    expect(named('draft_delete').map((c) => c.args.id)).toEqual([oldId]);
+  });
+
+  it("Don't save followed by a failed open keeps the document and its recovery copy", async () => {
+    openClean('Old');
+    edit();
+    disk.set('/docs/broken.pptx', 'broken');
+    answerNextQuestion('discard');
+    expect(await openPresentationFile('/docs/broken.pptx')).toBe(false);
+    await settle();
+    expect(state().doc!.title).toBe('Old');
+    expect(state().dirty).toBe(true);
+    expect(named('draft_delete')).toEqual([]);
+    // A later successful replacement asked afresh is not confused by the old answer.
+    disk.set('/docs/ok.pptx', 'ok');
+    decks.set('ok', {});
+    answerNextQuestion('cancel');
+    expect(await openPresentationFile('/docs/ok.pptx')).toBe(false);
+    expect(named('draft_delete')).toEqual([]);
+  });
+
+  it("Close with Don't save closes the document, shows home and deletes the copy", async () => {
+    openClean('Old');
+    const id = state().doc!.id;
+    edit();
+    answerNextQuestion('discard');
+    expect(await closeDocument()).toBe(true);
+    expect(state().doc).toBeNull();
+    expect(useUiStore.getState().backstage).toBe('home');
+    expect(named('draft_delete').map((c) => c.args.id)).toEqual([id]);
+  });
+});
+
+describe('opening', () => {
+  it('refuses .ppt before any question', async () => {
+    openClean();
+    edit();
+    expect(await openPresentationFile('/x/old.PPT')).toBe(false);
+    expect(useUnsavedPromptStore.getState().unsaved).toBeNull();
+    expect(toastTexts('error')).toEqual([englishDictionary.files.legacyPpt]);
+  });
+
+  it.each([
+    ['a .pptx keeps its path', '/d/a.pptx', '/d/a.pptx'],
+    ['a .potx opens without a path', '/d/t.potx', null],
+    ['a .pptm opens without a path', '/d/m.pptm', null],
+  ])('%s', async (_, path, filePath) => {
+    disk.set(path, 'x');
+    decks.set('x', {});
+    useUiStore.getState().openBackstage('home');
+    expect(await openPresentationFile(path)).toBe(true);
+    expect(state().doc!.filePath).toBe(filePath);
+    expect(state().dirty).toBe(false);
+    expect(useUiStore.getState().backstage).toBeNull();
+    expect(named('recent_add').map((c) => c.args.path)).toEqual([path]);
+    expect(host.toasts.at(-1)!.kind).toBe('dismiss');
+  });
+
+  it.each([
+    ['no presentation part', new Error('NOT_A_PRESENTATION'), englishDictionary.files.notPresentation],
+    ['no slides', { content: deckOf([]) }, englishDictionary.files.empty],
+    ['a damaged package', new Error('Corrupted zip'), englishDictionary.errors.status.generic],
+  ])('%s: an error notice replaces the progress notice and the open document stays', async (_, outcome, text) => {
+    openClean('Current');
+    disk.set('/d/bad.pptx', 'bad');
+    decks.set('bad', outcome as Error);
+    expect(await openPresentationFile('/d/bad.pptx')).toBe(false);
+    expect(state().doc!.title).toBe('Current');
+    const loading = host.toasts.find((t) => t.kind === 'loading')!;
+    expect(host.toasts.at(-1)).toEqual({ kind: 'error', text, id: loading.id });
+  });
+
+  it('reports a file edited elsewhere and the items left out', async () => {
+    disk.set('/d/e.pptx', 'e');
+    decks.set('e', { editedElsewhere: true, skipped: 3 });
+    await openPresentationFile('/d/e.pptx');
+    expect(toastTexts('plain')).toEqual([
+      englishDictionary.files.editedElsewhere,
+      englishDictionary.files.skipped.replace('{{count}}', '3'),
+    ]);
+  });
+
+  it('opens only the first start-up path, once', async () => {
+    disk.set('/d/one.pptx', 'one');
+    decks.set('one', {});
+    let given = ['/d/one.pptx', '/d/two.pptx'];
+    host.handlers.set('startup_files', () => {
+      const paths = given;
+      given = [];
+      return paths;
+    });
+    expect(await openStartupFile()).toBe(true);
+    expect(state().doc!.title).toBe('one');
+    expect(await openStartupFile()).toBe(false);
+    host.handlers.set('startup_files', () => {
+      throw new Error('down');
+    });
+    expect(await openStartupFile()).toBe(false);
+  });
+});
+
+describe('saving', () => {
+  it('edits made while a save runs stay unsaved, with their recovery copy', async () => {
+    openClean('Deck', null);
+    edit('one');
+    let release!: () => void;
+    exportGate = new Promise((resolve) => (release = resolve));
+    host.dialogs.push('/docs/out.pptx');
+    const saving = saveDocumentAs();
+    await settle();
+    edit('two, typed during the save');
+    release();
+    expect(await saving).toBe(true);
+    expect(state().dirty).toBe(true);
+    expect(state().doc!.filePath).toBe('/docs/out.pptx');
+    expect(named('draft_delete')).toEqual([]);
+    // The next save covers them and removes the copy.
+    expect(await saveDocument()).toBe(true);
+    expect(state().dirty).toBe(false);
+    await settle();
+    expect(named('draft_delete')).toHaveLength(1);
+  });
+
+  it('a failed write keeps the document dirty, its old path and title, and shows the mapped error', async () => {
+    await newBlankPresentation();
+    edit();
+    host.handlers.set('file_write', () => {
+      throw new (class extends Error {})('x');
+    });
+    host.dialogs.push('/docs/Budget.pptx');
+    expect(await saveDocumentAs()).toBe(false);
+    expect(state().doc!.title).toBe('Presentation');
+    expect(state().doc!.filePath).toBeNull();
+    expect(state().dirty).toBe(true);
+    expect(host.toasts.at(-1)!.kind).toBe('error');
+  });
+
+  it.each([
+    ['typed without extension', '/docs/Budget', '/docs/Budget.pptx'],
+    ['with the extension in capitals', '/docs/Budget.PPTX', '/docs/Budget.PPTX'],
+  ])('Save as a path %s writes %s', async (_, chosen, written) => {
+    openClean('Deck', null);
+    host.dialogs.push(chosen);
+    expect(await saveDocumentAs()).toBe(true);
+    expect(disk.has(written)).toBe(true);
+    expect(state().doc!.filePath).toBe(written);
+  });
+
+  it('never writes over an existing file that only the added extension names without asking again', async () => {
+    openClean('Deck', null);
+    disk.set('/docs/Budget.pptx', 'precious');
+    host.dialogs.push('/docs/Budget', null);
+    expect(await saveDocumentAs()).toBe(false);
+    expect(disk.get('/docs/Budget.pptx')).toBe('precious');
+    expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual(['Deck.pptx', '/docs/Budget.pptx']);
+    // Confirming the full name in the dialog is the user's choice to replace it.
+    host.dialogs.push('/docs/Budget', '/docs/Budget.pptx');
+    expect(await saveDocumentAs()).toBe(true);
+    expect(disk.get('/docs/Budget.pptx')).toBe('PK:Deck');
+  });
+
+  it('an untitled document takes the file name, whatever the interface language became', async () => {
+    await newBlankPresentation();
+    setGlobalLocale('ko', { files: { untitled: '프레젠테이션' } });
+    host.dialogs.push('/docs/Budget.pptx');
+    expect(await saveDocument()).toBe(true);
+    expect(state().doc!.title).toBe('Budget');
+    // Once named, a further Save as keeps the name.
+    host.dialogs.push('/docs/Copy.pptx');
+    expect(await saveDocumentAs()).toBe(true);
+    expect(state().doc!.title).toBe('Budget');
+  });
+
+  it('a document that merely has the untitled text as its title keeps it', async () => {
+    openClean('Presentation', null);
+    host.dialogs.push('/docs/Other.pptx');
+    await saveDocumentAs();
+    expect(state().doc!.title).toBe('Presentation');
+  });
+
+  it('proposes the file name made from the title, or the current path', async () => {
+    openClean('Q3: plan/draft', null);
+    await saveDocumentAs();
+    openClean('X', '/docs/x.pptx');
+    await saveDocumentAs();
+    expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual(['Q3  plan draft.pptx', '/docs/x.pptx']);
+  });
+});
+
+describe('new documents and recovery copies', () => {
+  it('New blank opens a clean untitled cover deck and closes the File screen', async () => {
+    useUiStore.getState().openBackstage('new');
+    await newBlankPresentation();
+    const doc = state().doc!;
+    expect([doc.title, doc.filePath, state().dirty, useUiStore.getState().backstage]).toEqual(['Presentation', null, false, null]);
+    expect(doc.content.slides.map((s) => [s.layout, s.title, s.subtitle])).toEqual([
+      ['cover', englishDictionary.editor.defaultTitle, englishDictionary.editor.defaultSubtitle],
+    ]);
+  });
+
+  it('a template deck closes the templates dialog; Cancel keeps it open; an unknown id asks nothing', async () => {
+    const template = templateCatalog[0];
+    openClean();
+    edit();
+    useUiStore.getState().setTemplatesOpen(true);
+    await newPresentationFromTemplate('no-such-template', true);
+    expect(useUnsavedPromptStore.getState().unsaved).toBeNull();
+    answerNextQuestion('cancel');
+    await newPresentationFromTemplate(template.id, true);
+    expect(useUiStore.getState().templatesOpen).toBe(true);
+    answerNextQuestion('discard');
+    await newPresentationFromTemplate(template.id, false);
+    expect(useUiStore.getState().templatesOpen).toBe(false);
+    expect(state().doc!.content.theme.templateId).toBe(template.id);
+    expect(state().doc!.content.slides).toHaveLength(1);
+  });
+
+  it('a recovery copy opens dirty under its own id and path; a broken one shows a notice', async () => {
+    const content = deck('Rescued', 2);
+    host.handlers.set('draft_get', ({ id }) =>
+      id === 'doc_1' ? JSON.stringify({ title: '', content, cloud: null }) : '{"content": 5}',
+    );
+    await restoreDraft({ id: 'doc_1', title: 'From list', path: '/d/r.pptx', updatedMs: 1 });
+    expect([state().doc!.id, state().doc!.title, state().doc!.filePath, state().dirty]).toEqual([
+      'doc_1',
+      'From list',
+      '/d/r.pptx',
+      true,
+    ]);
+    await restoreDraft({ id: 'doc_2', title: 'x', path: null, updatedMs: 1 });
+    expect(state().doc!.id).toBe('doc_1');
+    expect(toastTexts('error')).toEqual([englishDictionary.files.restoreFailed]);
+  });
+});
