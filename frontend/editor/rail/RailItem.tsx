@@ -1,4 +1,4 @@
-import { memo, type DragEvent, type MouseEvent } from 'react';
+import { memo, useRef, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
@@ -23,6 +23,9 @@ export interface RailItemProps {
 
 function RailItemImpl(props: RailItemProps) {
   const { slide, index, content, current, selected, flash, dropBefore, dropAfter, grid } = props;
+  // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
+  const drawnContent = useRef(content);
+  if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
   const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
@@ -56,7 +59,7 @@ function RailItemImpl(props: RailItemProps) {
         onClick={(event) => props.onPick(slide.id, event)}
         onDoubleClick={() => props.onOpen(slide.id)}
       >
-        <SlideView slide={slide} content={content} position={index} thumb />
+        <SlideView slide={slide} content={drawnContent.current} position={index} thumb />
       </button>
       {hidden ? <EyeOff className="rail-hidden-mark" size={12} aria-hidden="true" /> : null}
       {dropAfter ? <div className={dropClass + ' after'} data-testid="rail-drop-line" /> : null}

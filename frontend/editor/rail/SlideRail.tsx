@@ -1,9 +1,13 @@
 import { useCallback, useEffect, useRef, useState, type DragEvent, type KeyboardEvent, type MouseEvent } from 'react';
+import { Plus } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
+import { addSlide, deleteSelectedSlides, moveSelectedSlides } from '../commands/slideCommands';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { RailItem } from './RailItem';
+import { RailMenu } from './RailMenu';
 import { railKeyAction } from './railKeys';
+import { movesAnything } from './railMove';
 import { railItemName } from './slideLabel';
 import './rail.css';
 
@@ -17,13 +21,16 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
   const slideSelection = useDocumentStore((state) => state.slideSelection);
   const highlight = useDocumentStore((state) => state.highlight);
   const [drop, setDrop] = useState<number | null>(null);
+  const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
+  const closeMenu = useCallback(() => setMenu(null), []);
   const ownDrag = useRef(false);
   const container = useRef<HTMLDivElement>(null);
 
   // Keep the current slide in sight, also when the rail is first shown.
   useEffect(() => {
     if (slideId === null) return;
-    const item = container.current?.querySelector(`[data-slide-id="${CSS.escape(slideId)}"]`);
+    const rows = container.current?.querySelectorAll<HTMLElement>('[data-slide-id]') ?? [];
+    const item = [...rows].find((row) => row.dataset.slideId === slideId);
     item?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
   }, [slideId]);
 
@@ -55,6 +62,7 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     setDrop((old) => (old === next ? old : next));
   }, []);
 
+  // Also the end of a cancelled drag (dropped outside the rail, or Escape): no line stays behind.
   const endDrag = () => {
     ownDrag.current = false;
     setDrop(null);
@@ -68,7 +76,7 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     if (!ownDrag.current) return;
     event.preventDefault();
     const store = useDocumentStore.getState();
-    if (drop !== null && store.slideSelection.length > 0) {
+    if (drop !== null && store.doc && movesAnything(store.doc.content.slides, store.slideSelection, drop)) {
       store.apply([{ type: 'moveSlides', ids: store.slideSelection, to: drop }]);
     }
     endDrag();
@@ -81,6 +89,9 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     if (!action) return;
     event.preventDefault();
     if (action.kind === 'goTo') store.goTo(action.slideId, action.range ? { extend: 'range' } : {});
+    else if (action.kind === 'move') moveSelectedSlides(action.direction);
+    else if (action.kind === 'delete') deleteSelectedSlides();
+    else addSlide(action.layout);
   };
 
   if (!doc) return null;
@@ -101,6 +112,10 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
       onDragOver={onDragOver}
       onDrop={onDrop}
       onDragEnd={endDrag}
+      onContextMenu={(event) => {
+        event.preventDefault();
+        setMenu({ x: event.clientX, y: event.clientY });
+      }}
     >
       {slides.map((slide, index) => (
         <RailItem
@@ -121,6 +136,12 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
           onDragStart={onDragStart}
         />
       ))}
+      {grid ? null : (
+        <button type="button" className="btn btn-ghost btn-sm rail-add" data-testid="rail-add" onClick={() => addSlide('bullets')}>
+          <Plus size={14} aria-hidden="true" /> {t('home.newSlide')}
+        </button>
+      )}
+      {menu ? <RailMenu x={menu.x} y={menu.y} onClose={closeMenu} /> : null}
     </div>
   );
 }

@@ -1,0 +1,47 @@
+// Mounts a component inside the English interface for jsdom tests of the panels.
+import { act, type ReactNode } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { LocaleProvider } from '../i18n';
+
+export interface Mounted {
+  container: HTMLElement;
+  root: Root;
+  unmount(): void;
+}
+
+export async function renderInLocale(node: ReactNode): Promise<Mounted> {
+  localStorage.setItem('slides_lang', 'en');
+  const container = document.createElement('div');
+  document.body.append(container);
+  const root = createRoot(container);
+  await act(async () => root.render(<LocaleProvider>{node}</LocaleProvider>));
+  return {
+    container,
+    root,
+    unmount() {
+      act(() => root.unmount());
+      container.remove();
+    },
+  };
+}
+
+/** Fires a drag event with a stand-in data transfer (jsdom has no DragEvent). */
+export function fireDrag(target: Element, type: string, init: { clientX?: number; clientY?: number; types?: string[] } = {}) {
+  const event = new Event(type, { bubbles: true, cancelable: true });
+  const data = new Map<string, string>();
+  Object.assign(event, { clientX: init.clientX ?? 0, clientY: init.clientY ?? 0 });
+  Object.defineProperty(event, 'dataTransfer', {
+    value: {
+      effectAllowed: 'all',
+      dropEffect: 'none',
+      types: init.types ?? [],
+      setData: (kind: string, value: string) => data.set(kind, value),
+      getData: (kind: string) => data.get(kind) ?? '',
+      files: [],
+    },
+  });
+  act(() => {
+    target.dispatchEvent(event);
+  });
+  return event;
+}

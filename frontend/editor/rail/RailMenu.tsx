@@ -1,0 +1,44 @@
+import { useEffect, useRef } from 'react';
+import { CopyPlus, EyeOff, Plus, Trash2, type LucideIcon } from 'lucide-react';
+import { addSlide, deleteSelectedSlides, duplicateSelectedSlides, toggleSlideHidden } from '../commands/slideCommands';
+import { useI18n } from '../i18n';
+
+const ITEMS: { icon: LucideIcon; label: string; run: () => void }[] = [
+  { icon: Plus, label: 'home.newSlide', run: () => addSlide('bullets') },
+  { icon: CopyPlus, label: 'home.duplicateSlide', run: duplicateSelectedSlides },
+  { icon: EyeOff, label: 'show.hide', run: toggleSlideHidden },
+  { icon: Trash2, label: 'home.deleteSlide', run: deleteSelectedSlides },
+];
+
+/** The rail's context menu at window coordinates; a press outside it closes it. */
+export function RailMenu({ x, y, onClose }: { x: number; y: number; onClose(): void }) {
+  const { t } = useI18n();
+  const menu = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    const onPress = (event: PointerEvent) => {
+      if (!menu.current?.contains(event.target as Node)) onClose();
+    };
+    window.addEventListener('pointerdown', onPress, true);
+    return () => window.removeEventListener('pointerdown', onPress, true);
+  }, [onClose]);
+
+  return (
+    <div ref={menu} className="tx-card rail-menu" role="menu" style={{ left: x, top: y }} data-testid="rail-menu">
+      {ITEMS.map(({ icon: Icon, label, run }) => (
+        <button
+          key={label}
+          type="button"
+          role="menuitem"
+          onClick={() => {
+            run();
+            onClose();
+          }}
+        >
+          <Icon size={14} aria-hidden="true" />
+          {t(label)}
+        </button>
+      ))}
+    </div>
+  );
+}
