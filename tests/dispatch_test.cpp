@@ -1,4 +1,6 @@
 #include <chrono>
+#include <future>
+#include <set>
 #include <thread>
 
 #include "test_support.h"
@@ -105,18 +107,82 @@ TEST_F(DispatchTest, EachCallIsAnsweredExactlyOnceEvenWhenTheResolverThrows) {
   EXPECT_EQ(answers, 1);
 }
 
-TEST_F(DispatchTest, McpReplyReachesTheWaitingCallAndReadyWakesWaiters) {
-  // No call waits under this id: still null.
-  EXPECT_EQ(ok_json("mcp_reply", args({{"id", 42}, {"ok", true}, {"text", "x"}})), nullptr);
+// Dispatches straight into a host state the test can see, so it can stand in for a waiting tool call.
+class DispatchStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto made = setup_app_state(dir_.path() / "data", app_, {"tessaron-slides"});
+    ASSERT_TRUE(made) << made.error();
+    state_ = std::move(made).value();
+  }
 
+  Reply call(const std::string& name, CallBody body) {
+    std::promise<Reply> promise;
+    auto future = promise.get_future();
+    auto command = std::make_shared<CommandCall>(
+        CommandCall{name, std::move(body), {}, [&promise](Reply reply) { promise.set_value(std::move(reply)); }});
+    EXPECT_TRUE(dispatch_command(command, CommandContext{state_, nullptr, app_, &runtime_}));
+    return future.get();
+  }
+
+  TempDir dir_;
+  std::shared_ptr<RecordingApp> app_ = std::make_shared<RecordingApp>();
+  std::shared_ptr<AppState> state_;
+  Runtime runtime_{1, 1};
+};
+
+TEST_F(DispatchStateTest, McpReplyReachesTheWaitingCall) {
+  std::promise<ToolAnswer> delivered;
+  const auto id = state_->mcp_shared->register_call([&](ToolAnswer a) { delivered.set_value(std::move(a)); });
+  const auto other = state_->mcp_shared->register_call([](ToolAnswer) { ADD_FAILURE() << "answer reached the wrong call"; });
+
+  const Reply reply = call("mcp_reply", args({{"id", id}, {"ok", false}, {"text", "tool failed: ü"}}));
+  ASSERT_TRUE(std::holds_alternative<JsonReply>(reply));
+  EXPECT_EQ(std::get<JsonReply>(reply).value, nullptr);
+
+  auto answered = delivered.get_future();
+  ASSERT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "inline: delivered before the answer";
+  const ToolAnswer got = answered.get();
+  EXPECT_FALSE(got.ok);
+  EXPECT_EQ(got.text, "tool failed: ü");
+  // Delivered once: the id is no longer waiting, the other call still is.
+  EXPECT_FALSE(state_->mcp_shared->deliver(id, ToolAnswer{true, "again"}));
+  state_->mcp_shared->forget_call(other);
+
+  // No call waits under an unknown id: still answered null.
+  EXPECT_EQ(std::get<JsonReply>(call("mcp_reply", args({{"id", 987654}, {"ok", true}, {"text", "x"}}))).value, nullptr);
+}
+
+TEST_F(DispatchStateTest, McpReadyWakesAWaiter) {
+  std::promise<bool> woke;
+  std::thread waiter([&] { woke.set_value(state_->mcp_shared->wait_ready(std::chrono::seconds(20))); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(std::get<JsonReply>(call("mcp_ready", nlohmann::json::object())).value, nullptr);
+  EXPECT_TRUE(woke.get_future().get());
+  waiter.join();
+  EXPECT_TRUE(state_->mcp_shared->ready());
+}
+
+TEST_F(DispatchTest, McpStatusWithoutConfig) {
   const auto status = ok_json("mcp_status");
   EXPECT_EQ(status["enabled"], false);
   EXPECT_EQ(status["running"], false);
   EXPECT_TRUE(status["port"].is_null() && status["url"].is_null() && status["token"].is_null());
   EXPECT_TRUE(status["exe"].is_string());
+}
 
-  EXPECT_EQ(ok_json("mcp_ready"), nullptr);
-  EXPECT_EQ(ok_json("mcp_ready"), nullptr);
+TEST(CommandTable, HoldsEachCommandOnceWithItsKind) {
+  std::set<std::string_view> names;
+  int inline_count = 0;
+  for (const auto& entry : command_table()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    EXPECT_NE(entry.run, nullptr) << entry.name;
+    EXPECT_GE(entry.name.size(), 9u);
+    EXPECT_LE(entry.name.size(), 20u);
+    if (entry.kind == CommandKind::Inline) ++inline_count;
+  }
+  EXPECT_EQ(names.size(), 33u);
+  EXPECT_EQ(inline_count, 15);
 }
 
 }  // namespace
