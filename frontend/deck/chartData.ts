@@ -32,7 +32,19 @@ export function chartValue(value: unknown): number {
   } else if (value === true) n = 1;
   else if (value === false || value === null) n = 0;
   else n = NaN;
-  return Number.isFinite(n) ? n : 0;
+  return boundedChartValue(n);
+}
+
+/** Largest magnitude a chart value keeps; sums of 12 such values stay finite and exact enough to draw. */
+export const CHART_VALUE_LIMIT = 1e15;
+/** Smaller magnitudes read as 0: axis steps of denormal size would divide into NaN. */
+export const CHART_VALUE_EPSILON = 1e-12;
+
+/** A value as charts draw it: finite, within ±`CHART_VALUE_LIMIT`, and 0 when vanishingly small. */
+export function boundedChartValue(n: unknown): number {
+  if (typeof n !== 'number' || !Number.isFinite(n)) return 0;
+  if (Math.abs(n) < CHART_VALUE_EPSILON) return 0;
+  return n > CHART_VALUE_LIMIT ? CHART_VALUE_LIMIT : n < -CHART_VALUE_LIMIT ? -CHART_VALUE_LIMIT : n;
 }
 
 function optionalLabel(value: unknown, limit: number): string | null {

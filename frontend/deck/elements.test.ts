@@ -30,8 +30,9 @@ describe('normalizeElement: common fields', () => {
 
   it.each([
     ['defaults', {}, { x: 0, y: 0, w: 100, h: 100 }],
-    ['zero size kept', { w: 0, h: 0 }, { x: 0, y: 0, w: 0, h: 0 }],
-    ['bounds', { x: -9999, y: 9999, w: 1e6, h: -1 }, { x: -5000, y: 5000, w: 10000, h: 0 }],
+    // Boxes narrower than 1 pt lay text out a glyph per line; only lines may be 0 wide or high.
+    ['zero size raised to 1 pt', { w: 0, h: 0 }, { x: 0, y: 0, w: 1, h: 1 }],
+    ['bounds', { x: -9999, y: 9999, w: 1e6, h: -1 }, { x: -5000, y: 5000, w: 10000, h: 1 }],
     ['rot as text dropped', { rot: '45' }, { x: 0, y: 0, w: 100, h: 100 }],
     ['rot 720', { rot: 720 }, { x: 0, y: 0, w: 100, h: 100, rot: 360 }],
     ['opacity 2, locked', { opacity: 2, locked: true }, { x: 0, y: 0, w: 100, h: 100, opacity: 1, locked: true }],
@@ -41,6 +42,16 @@ describe('normalizeElement: common fields', () => {
     const { id, kind, geom, fill, line, text, ...rest } = shape;
     expect({ id, kind, geom, fill, line, text }).toEqual({ id: 'e1', kind: 'shape', geom: 'rect', fill: null, line: null, text: null });
     expect(rest).toEqual(expected);
+  });
+
+  it.each([
+    ['text', { text: { paragraphs: [] }, w: 0, h: 0.2 }, { w: 1, h: 1 }],
+    ['image', { src: 'https://x.test/a.png', w: -3, h: 0 }, { w: 1, h: 1 }],
+    ['table', { rows: [['a']], w: 0, h: 0 }, { w: 1, h: 1 }],
+    ['shape', { geom: 'line', w: 300, h: 0 }, { w: 300, h: 0 }],
+    ['shape', { geom: 'line', w: 0, h: -5 }, { w: 0, h: 0 }],
+  ])('a %s box keeps its least size', (kind, extra, expected) => {
+    expect(el(kind, extra)).toMatchObject(expected);
   });
 
   it('writes the common fields before kind', () => {

@@ -235,13 +235,17 @@ function normalizeTableRows(rawRows: unknown[]): { rows: TableCell[][]; columns:
 
 // ---- elements ------------------------------------------------------------------------------
 
-function normalizeBase(value: JsonRecord, id: string): ElementBase {
+/** Smallest box side: text laid out in a narrower box costs a line per glyph and freezes the page. */
+export const MIN_ELEMENT_SIDE = 1;
+
+// Lines alone may be 0 wide or high: a horizontal line is a box of height 0.
+function normalizeBase(value: JsonRecord, id: string, minSide = MIN_ELEMENT_SIDE): ElementBase {
   const base: ElementBase = {
     id,
     x: clampNumber(own(value, 'x'), -5000, 5000, 0),
     y: clampNumber(own(value, 'y'), -5000, 5000, 0),
-    w: clampNumber(own(value, 'w'), 0, 10000, 100),
-    h: clampNumber(own(value, 'h'), 0, 10000, 100),
+    w: clampNumber(own(value, 'w'), minSide, 10000, 100),
+    h: clampNumber(own(value, 'h'), minSide, 10000, 100),
   };
   const rot = own(value, 'rot');
   if (typeof rot === 'number') base.rot = clampNumber(rot, -360, 360, 0);
@@ -270,11 +274,12 @@ export function normalizeElement(value: unknown): Element | null {
       return el;
     }
     case 'shape': {
-      const geom = own(value, 'geom');
+      const rawGeom = own(value, 'geom');
+      const geom: ShapeGeometry = typeof rawGeom === 'string' && GEOMETRIES.has(rawGeom) ? (rawGeom as ShapeGeometry) : 'rect';
       const el: ShapeElement = {
-        ...normalizeBase(value, id),
+        ...normalizeBase(value, id, geom === 'line' ? 0 : MIN_ELEMENT_SIDE),
         kind,
-        geom: typeof geom === 'string' && GEOMETRIES.has(geom) ? (geom as ShapeGeometry) : 'rect',
+        geom,
         fill: normalizeColor(own(value, 'fill')),
         line: normalizeLineStyle(own(value, 'line')),
         text: normalizeTextBody(own(value, 'text')),

@@ -437,3 +437,141 @@ describe('normalizeCloudRef', () => {
     expect(normalizeCloudRef(value)).toEqual(expected);
   });
 });
+
+// ---- decks from strangers ------------------------------------------------------------------------
+
+describe('normalizeDeck: hostile theme styles', () => {
+  const styleOf = (style: Record<string, unknown>) => must({ theme: { preset: 'riso', style }, meta: {}, slides: [] }).theme.style!;
+
+  it.each([
+    ['a remote image as background', 'bg', 'url(https://tracker.example/opened.png)'],
+    ['an image set', 'accent', 'image-set("https://t.example/a.png" 1x)'],
+    ['a declaration break', 'fg', '#111111; background: url(//t.example/x)'],
+    ['a named colour', 'muted', 'red'],
+    ['a colour with blanks', 'surface', ' #FFFFFF'],
+    ['a number', 'sectionBg', 0xffffff],
+  ])('drops %s in a colour field', (_, field, value) => {
+    const style = styleOf({ [field]: value, accent2: '#abcdef' });
+    expect(style).toEqual({ accent2: '#ABCDEF' });
+  });
+
+  it.each([
+    ['weight', 1e300, undefined],
+    ['weight', 50, undefined],
+    ['weight', 650, 650],
+    ['tracking', 1e300, undefined],
+    ['tracking', -0.03, -0.03],
+    ['angle', Number.MAX_VALUE, undefined],
+    ['angle', 135, 135],
+    ['background', 'url(x)', undefined],
+    ['background', 'linear', 'linear'],
+    ['caps', 'yes', undefined],
+    ['bg2', 'url(x)', null],
+  ])('%s %s is kept as %s', (field, value, expected) => {
+    expect(styleOf({ [field]: value })[field]).toBe(expected);
+  });
+
+  it('caps words, photo lists and the pattern recipe', () => {
+    const ids = Array.from({ length: 250000 }, (_, i) => `photo-${String(100000000 + i)}-abcdef`);
+    const style = styleOf({
+      font: 'x'.repeat(2_000_000),
+      skin: 'y'.repeat(500),
+      photos: { ids, cards: ids, treatment: 'z'.repeat(300) },
+      pattern: { id: 'p', type: 't', recipe: 'r '.repeat(100000) },
+      compose: { motif: 'm'.repeat(5000), list: Array.from({ length: 1000 }, () => 1) },
+    }) as Record<string, any>;
+    expect(style.font).toHaveLength(64);
+    expect(style.skin).toHaveLength(64);
+    expect(style.photos.ids).toHaveLength(64);
+    expect(style.photos.ids[0]).toBe(ids[0]);
+    expect(style.photos.cards).toHaveLength(64);
+    expect(style.photos.treatment).toHaveLength(64);
+    expect(style.pattern.recipe.length).toBeLessThanOrEqual(1024);
+    expect(style.compose.motif).toHaveLength(1000);
+    expect(style.compose.list).toHaveLength(64);
+  });
+
+  it('bounds unknown fields however wide they are', () => {
+    const wide = Object.fromEntries(Array.from({ length: 5000 }, (_, i) => [`k${i}`, [[[['x'.repeat(10)]]]]]));
+    const style = styleOf({ ...wide });
+    expect(JSON.stringify(style).length).toBeLessThan(100_000);
+  });
+
+  it('runs company rules through their limits', () => {
+    const style = styleOf({
+      corporate: {
+        fileName: 'f'.repeat(500),
+        slide: { widthPt: 1e9, heightPt: -4 },
+        fonts: { heading: 'Evil"; } * { background: url(//t.example) } x {', body: 'Noto Sans KR' },
+        sizes: { title: 1e300, subtitle: 2, body: 18, small: 'x' },
+        colors: { text: 'url(x)', background: '#ffffff', accents: ['red', '#00ff00', ...Array(20).fill('#123456')], palette: Array(40).fill('#ABCDEF') },
+        titleAlign: 'justify',
+        titleColor: 'var(--x)',
+        bullet: '•'.repeat(2_000_000),
+        table: { headerBg: 'url(x)', borderPt: 1e9, fontPt: 0 },
+        shapes: Array.from({ length: 1000 }, () => ({ x: 0, y: 0, w: 100, h: 10, fill: '#000000', layer: 'all' })),
+        logo: { dataUrl: 'https://t.example/logo.png', x: 1, y: 1, w: 5, h: 5 },
+        card: { bg: '#FFFFFF', fg: '#000000', radiusPt: 1e9 },
+        eyebrow: { sizePt: 12, case: 'upper', prefix: 'N'.repeat(2_000_000) },
+        headingWeight: 1e300,
+        coverTitlePt: 1e300,
+        notes: Array(100).fill('n'.repeat(1000)),
+      },
+    }) as Record<string, any>;
+    const rules = style.corporate;
+    expect(rules.fileName).toHaveLength(120);
+    expect(rules.slide).toEqual({ widthPt: 2000, heightPt: 100 });
+    expect(rules.fonts).toEqual({ heading: 'Arial', body: 'Noto Sans KR' });
+    expect(rules.sizes).toEqual({ title: 120, subtitle: 6, body: 18, small: null });
+    expect(rules.colors).toEqual({ text: '#111111', background: '#FFFFFF', accents: ['#00FF00', '#123456'], palette: ['#ABCDEF'] });
+    expect(rules.titleAlign).toBe('left');
+    expect(rules.titleColor).toBeNull();
+    expect(rules.bullet).toBe('•');
+    expect(rules.table).toMatchObject({ headerBg: null, borderPt: 6, fontPt: 6 });
+    expect(rules.shapes).toHaveLength(12);
+    expect(rules.logo).toBeNull();
+    expect(rules.card).toMatchObject({ radiusPt: 60 });
+    expect(rules.eyebrow.prefix).toHaveLength(40);
+    expect(rules.headingWeight).toBeNull();
+    expect(rules.coverTitlePt).toBe(120);
+    expect(rules.notes).toHaveLength(16);
+    expect(rules.notes[0]).toHaveLength(200);
+  });
+
+  it('keeps a catalog-like style as it is', () => {
+    const style = {
+      background: 'solid', bg: '#F6F2EA', bg2: null, angle: 0, fg: '#1C1A17', muted: '#5F5851', accent: '#B4432B',
+      accentText: '#B0412A', accent2: '#1C1A17', surface: '#EDE6D8', sectionBg: '#1C1A17', sectionFg: '#F6F2EA',
+      font: 'didone', weight: 700, tracking: -0.02, caps: false, italic: false, motif: 'plain', card: 'sharp',
+      cover: 'bottom', photos: { ids: ['photo-123456789-abcdef'], cards: [], treatment: 'editorial' }, skin: 'folio',
+      pattern: { id: 'g-1', type: 'serif-a', recipe: 'split-r side-r split none none none none none none none none 24 plain' },
+    };
+    expect(styleOf(style)).toEqual(style);
+  });
+});
+
+describe('normalizeSlide: decks from strangers', () => {
+  it('gives an element whose id repeats on its slide a new id and keeps every element', () => {
+    const text = (t: string) => ({ id: 'e1', kind: 'text', text: { paragraphs: [{ runs: [{ text: t }] }] } });
+    const slide = normalizeSlide({ id: 's1', elements: [text('a'), text('b'), { ...text('c'), id: 'e2' }, text('d')] })!;
+    const ids = slide.elements!.map((e) => e.id);
+    expect(ids).toHaveLength(4);
+    expect(new Set(ids).size).toBe(4);
+    expect(ids[0]).toBe('e1');
+    expect(ids[2]).toBe('e2');
+    expect(ids[1]).toMatch(/^e_[0-9a-f]{12}$/);
+    expect(slide.elements!.map((e) => (e as any).text.paragraphs[0].runs[0].text)).toEqual(['a', 'b', 'c', 'd']);
+  });
+
+  it.each([
+    ['the largest double', 1e308, 1e15],
+    ['the most negative double', -1e308, -1e15],
+    ['a denormal', 5e-324, 0],
+    ['a text beyond the double range', '1e400', 0],
+    ['a text of a huge number', '-9e99', -1e15],
+    ['an ordinary value', 12.5, 12.5],
+  ])('keeps a chart value of %s finite and bounded', (_, value, expected) => {
+    const slide = normalizeSlide({ id: 's1', chart: { type: 'pie', categories: ['a', 'b'], series: [{ values: [value, 1e308] }] } })!;
+    expect(slide.chart!.series[0].values).toEqual([expected, 1e15]);
+  });
+});

@@ -29,6 +29,8 @@ import {
 import { normalizeChart } from './chartData';
 import { normalizeElement } from './elements';
 import { normalizePlace } from './parts';
+import { normalizeTemplateStyle } from './themeStyle';
+import { newElementId } from './ids';
 import {
   footerText,
   isRecord,
@@ -40,9 +42,7 @@ import {
   normalizeMediaRef,
   optionalText,
   own,
-  setOwn,
   textList,
-  xmlSafeText,
   type JsonRecord,
 } from './textRules';
 
@@ -67,34 +67,6 @@ function oneOf<T extends string>(set: ReadonlySet<string>, value: unknown, fallb
 
 // ---- theme ----------------------------------------------------------------------
 
-// Template styles are shallow records; anything nested deeper than this is not
-// a style and would only risk exhausting the stack.
-const MAX_STYLE_DEPTH = 64;
-
-/** JSON deep copy by own keys, texts made XML-safe; "__proto__" stays a data key. */
-function copyJson(value: unknown, depth: number): unknown {
-  if (typeof value === 'string') return xmlSafeText(value);
-  if (typeof value === 'number' || typeof value === 'boolean' || value === null) return value;
-  if (depth >= MAX_STYLE_DEPTH) return null;
-  if (Array.isArray(value)) {
-    const out: unknown[] = [];
-    for (let i = 0; i < value.length; i++) {
-      const item = copyJson(value[i], depth + 1);
-      out.push(item === undefined ? null : item);
-    }
-    return out;
-  }
-  if (isRecord(value)) {
-    const out: JsonRecord = {};
-    for (const key of Object.keys(value)) {
-      const item = copyJson(value[key], depth + 1);
-      if (item !== undefined) setOwn(out, xmlSafeText(key), item);
-    }
-    return out;
-  }
-  return undefined;
-}
-
 function normalizeBrand(value: JsonRecord): ThemeBrand {
   const logoUrl = own(value, 'logoUrl');
   const font = own(value, 'font');
@@ -109,7 +81,7 @@ function normalizeBrand(value: JsonRecord): ThemeBrand {
 export function normalizeTheme(value: JsonRecord): DeckTheme {
   const theme: DeckTheme = { preset: oneOf(PRESETS, own(value, 'preset'), 'minimal') };
   const style = own(value, 'style');
-  if (isRecord(style)) theme.style = copyJson(style, 0) as TemplateStyleRecord;
+  if (isRecord(style)) theme.style = normalizeTemplateStyle(style) as TemplateStyleRecord;
   const templateId = own(value, 'templateId');
   if (isValidId(templateId)) theme.templateId = templateId;
   const background = own(value, 'background');
@@ -278,10 +250,16 @@ export function normalizeSlide(value: unknown): Slide | null {
   const rawElements = own(value, 'elements');
   if (Array.isArray(rawElements)) {
     const elements: Element[] = [];
+    const ids = new Set<string>();
     const count = Math.min(rawElements.length, MAX_ELEMENTS);
     for (let i = 0; i < count; i++) {
       const el = normalizeElement(rawElements[i]);
-      if (el) elements.push(el);
+      if (!el) continue;
+      // Operations find elements by id: a repeated id would hit several at once and leave
+      // views that disagree with the slide, so the later element gets an id of its own.
+      while (ids.has(el.id)) el.id = newElementId();
+      ids.add(el.id);
+      elements.push(el);
     }
     slide.elements = elements;
   }
