@@ -3,6 +3,7 @@ import { ChevronLeft, ChevronRight, X } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
 import { SlideView } from '../../render/SlideView';
 import { useI18n } from '../i18n';
+import { EmptyStateArt } from '../ui/EmptyStateArt';
 import { useUiStore } from '../state/uiStore';
 import { setShowFullScreen } from './fullScreen';
 import { nextStep, previousState, showFrameWidth, showKeyStep, startPosition, visibleSlideIndices, type ShowState } from './showNavigation';
@@ -97,7 +98,7 @@ export function SlideShow() {
         data-testid="slideshow"
         onClick={endShow}
       >
-        <p>{t('show.nothing')}</p>
+        <EmptyStateArt scene="media" size="sm" theme="dark" align="center" title={t('show.nothing')} />
       </div>
     );
   }

@@ -1,6 +1,15 @@
+import { Grid2x2, Maximize, Minus, NotebookPen, PanelLeft, Play, Plus } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
+import { deckLanguageName } from '../../deck/types';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
+import '../ribbon/ribbon.css';
+import './status.css';
+
+/** The percentage the bar shows: the set zoom, else the one at which the canvas fits. */
+export function shownZoom(zoom: number | null, fitPercent: number): number {
+  return zoom ?? fitPercent;
+}
 
 export function StatusBar() {
   const { t } = useI18n();
@@ -8,15 +17,87 @@ export function StatusBar() {
   const slideId = useDocumentStore((state) => state.slideId);
   const zoom = useUiStore((state) => state.zoom);
   const fitPercent = useUiStore((state) => state.fitPercent);
+  const view = useUiStore((state) => state.view);
+  const railOpen = useUiStore((state) => state.railOpen);
+  const notesOpen = useUiStore((state) => state.notesOpen);
   if (!doc) return null;
+
+  const ui = useUiStore.getState;
   const slides = doc.content.slides;
   const at = slides.findIndex((slide) => slide.id === slideId);
-  const shown = zoom ?? fitPercent;
+  const shown = shownZoom(zoom, fitPercent);
+
   return (
     <footer className="status-bar" data-testid="status-bar">
       <span data-testid="status-slide">{t('status.slideOf', { n: at < 0 ? 1 : at + 1, total: slides.length })}</span>
+      <span aria-hidden="true">·</span>
+      <span>{deckLanguageName(doc.content.meta.language)}</span>
+      <span aria-hidden="true">·</span>
+      <span>{t('status.local')}</span>
       <span className="status-spacer" />
-      <span className="status-zoom" data-testid="status-zoom">{shown}%</span>
+      <button type="button" className="rb-sm" title={t('view.notes')} aria-pressed={notesOpen} onClick={() => ui().toggleNotes()}>
+        <NotebookPen size={13} aria-hidden="true" /> {t('view.notes')}
+      </button>
+      <button
+        type="button"
+        className="rb-sm"
+        title={t('view.normal')}
+        aria-label={t('view.normal')}
+        aria-pressed={view === 'normal' && railOpen}
+        data-testid="status-normal"
+        onClick={() => ui().toggleNormalView()}
+      >
+        <PanelLeft size={13} aria-hidden="true" />
+      </button>
+      <button
+        type="button"
+        className="rb-sm"
+        title={t('view.sorter')}
+        aria-label={t('view.sorter')}
+        aria-pressed={view === 'sorter'}
+        onClick={() => ui().setView('sorter')}
+      >
+        <Grid2x2 size={13} aria-hidden="true" />
+      </button>
+      <button
+        type="button"
+        className="rb-sm"
+        title={t('show.fromCurrent')}
+        aria-label={t('show.fromCurrent')}
+        onClick={() => ui().startShow(Math.max(0, at))}
+      >
+        <Play size={13} aria-hidden="true" />
+      </button>
+      <span className="status-rule" />
+      <button type="button" className="rb-sm" aria-label={t('view.zoomOut')} onClick={() => ui().setZoom(shown - 10)}>
+        <Minus size={12} aria-hidden="true" />
+      </button>
+      <input
+        type="range"
+        className="status-slider"
+        min={10}
+        max={400}
+        step={1}
+        value={shown}
+        aria-label={t('view.zoom')}
+        onChange={(event) => ui().setZoom(Number(event.target.value))}
+      />
+      <button type="button" className="rb-sm" aria-label={t('view.zoomIn')} onClick={() => ui().setZoom(shown + 10)}>
+        <Plus size={12} aria-hidden="true" />
+      </button>
+      <span className="status-zoom" data-testid="status-zoom">
+        {shown}%
+      </span>
+      <button
+        type="button"
+        className="rb-sm"
+        title={t('view.fit')}
+        aria-label={t('view.fit')}
+        aria-pressed={zoom === null}
+        onClick={() => ui().setZoom(null)}
+      >
+        <Maximize size={13} aria-hidden="true" />
+      </button>
     </footer>
   );
 }
