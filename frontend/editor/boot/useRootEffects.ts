@@ -1,0 +1,61 @@
+// What the root owns for the page's whole life: the start-up file, notices of host events, the
+// window title, the close guard and dropped files.
+import { useEffect, useRef } from 'react';
+import { toast } from 'sonner';
+import { useDocumentStore } from '../../deck/store';
+import { debugLog, invokeBytes } from '../../host/commands';
+import { listenHost } from '../../host/transport';
+import { useI18n } from '../i18n';
+import { useUiStore } from '../state/uiStore';
+import { openPresentationFile, openStartupFile } from '../workflow';
+import { useAuthStatus } from './authStatus';
+import { onWindowCloseRequested } from './closeGuard';
+import { handleDroppedPaths, type DropActions } from './fileDrop';
+import { listenCloseRequests, listenFileDrops, registerListener, setWindowTitle } from './windowBridge';
+import { windowTitleFor } from './windowTitle';
+
+type InsertMedia = DropActions['insertMedia'];
+
+export function useRootEffects(insertMedia: InsertMedia | null): void {
+  const { t } = useI18n();
+  const bootStarted = useRef(false);
+  const title = useDocumentStore((state) => (state.doc ? state.doc.title : null));
+  const dirty = useDocumentStore((state) => state.dirty);
+  const insertRef = useRef(insertMedia);
+  insertRef.current = insertMedia;
+
+  useEffect(() => {
+    if (bootStarted.current) return;
+    bootStarted.current = true;
+    void useAuthStatus.getState().bootstrap();
+    void openStartupFile().then((hadPath) => {
+      if (!hadPath && !useDocumentStore.getState().doc) useUiStore.getState().openBackstage('home');
+    });
+  }, []);
+
+  useEffect(() => listenHost('auth-expired', () => toast(t('account.expired'))), [t]);
+
+  useEffect(() => {
+    const text = windowTitleFor(title, dirty);
+    document.title = text;
+    setWindowTitle(text).catch(() => {});
+  }, [title, dirty]);
+
+  useEffect(() => registerListener(() => listenCloseRequests(onWindowCloseRequested)), []);
+
+  useEffect(
+    () =>
+      registerListener(() =>
+        listenFileDrops((paths) =>
+          handleDroppedPaths(paths, {
+            openPresentationFile,
+            hasDocument: () => useDocumentStore.getState().doc !== null,
+            readFile: (path) => invokeBytes('file_read', { path }),
+            insertMedia: (bytes, name) => (insertRef.current ? insertRef.current(bytes, name) : Promise.resolve()),
+            log: debugLog,
+          }),
+        ),
+      ),
+    [],
+  );
+}
