@@ -1,0 +1,113 @@
+// The deck a written file carries: finding its part, checking that the slides still match it,
+// and bringing back the media a restored deck needs.
+import { isWebAddress, assetNamesIn } from '../../deck/textRules';
+import type { Deck, MediaRef, Slide } from '../../deck/types';
+import { DECK_PART_NAMESPACE, decodeDeckPartText, fingerprintMatches } from '../deckPart';
+import { parseXml, type PackageReader } from '../package';
+import type { PutMedia } from './context';
+
+const DECK_ITEM = /^customXml\/item\d+\.xml$/;
+
+/** Text of the first deck part (Base64 decoded), or null. */
+export async function readDeckPart(pkg: PackageReader): Promise<string | null> {
+  for (const path of pkg.paths()) {
+    if (!DECK_ITEM.test(path)) continue;
+    const text = await pkg.text(path);
+    const root = text === null ? null : parseXml(text);
+    if (!root || root.name !== 'tessaronDeck' || root.attrs.xmlns !== DECK_PART_NAMESPACE) continue;
+    return decodeDeckPartText(root.text.trim());
+  }
+  return null;
+}
+
+// What the fingerprint reads; each is inflated once within bounds before the fingerprint does.
+const FINGERPRINTED = [
+  /^ppt\/slides\/slide\d+\.xml$/,
+  /^ppt\/slides\/_rels\/slide\d+\.xml\.rels$/,
+  /^ppt\/notesSlides\/notesSlide\d+\.xml$/,
+  /^ppt\/notesSlides\/_rels\/notesSlide\d+\.xml\.rels$/,
+  /^ppt\/media\/[^/]+$/,
+];
+
+/** Whether the package's slides are those the deck part was written with. */
+export async function slidesMatch(pkg: PackageReader, fingerprint: string): Promise<boolean> {
+  for (const path of pkg.paths()) {
+    if (FINGERPRINTED.some((p) => p.test(path)) && (await pkg.bytes(path)) === null) return false;
+  }
+  try {
+    return await fingerprintMatches(pkg.zip, fingerprint);
+  } catch {
+    return false;
+  }
+}
+
+export interface MediaAccess {
+  putMedia: PutMedia;
+  missingAssets: (names: string[]) => Promise<string[]>;
+  assetNameFor: (bytes: Uint8Array, ext: string) => Promise<string>;
+}
+
+const MEDIA_ENTRY = /^(?:ppt\/media\/|tessaron\/media\/).*\.([A-Za-z0-9]+)$/;
+
+export async function restoreMissingMedia(pkg: PackageReader, deck: Deck, media: MediaAccess): Promise<void> {
+  const names = assetNamesIn(deck);
+  if (names.length === 0) return;
+  const missing = new Set(await media.missingAssets(names));
+  if (missing.size === 0) return;
+  for (const path of pkg.paths()) {
+    if (missing.size === 0) break;
+    const match = MEDIA_ENTRY.exec(path);
+    if (!match) continue;
+    const ext = match[1].toLowerCase();
+    const bytes = await pkg.bytes(path);
+    if (!bytes) continue;
+    const name = await media.assetNameFor(bytes, ext);
+    if (missing.has(name)) {
+      await media.putMedia(bytes, ext);
+      missing.delete(name);
+    }
+  }
+}
+
+/**
+ * The deck without media at web addresses: a file can name any address, and showing the deck
+ * would fetch it. Elements that are nothing but such a medium go; the count says how many items
+ * were left out.
+ */
+export function withoutRemoteMedia(deck: Deck): { deck: Deck; removed: number } {
+  let removed = 0;
+  const remote = (ref: MediaRef | null | undefined) => isWebAddress(ref);
+  const slides = deck.slides.map((slide): Slide => {
+    const out: Slide = { ...slide };
+    if (remote(slide.image?.url)) {
+      out.image = null;
+      removed++;
+    }
+    if (slide.background && remote(slide.background.image)) {
+      removed++;
+      out.background = slide.background.color ? { color: slide.background.color, image: null } : null;
+      if (out.background === null) delete out.background;
+    }
+    if (Array.isArray(slide.elements)) {
+      out.elements = slide.elements.flatMap((el) => {
+        if ((el.kind === 'image' || el.kind === 'video') && remote(el.src)) {
+          removed++;
+          return [];
+        }
+        if (el.kind === 'video' && remote(el.poster)) {
+          removed++;
+          return [{ ...el, poster: null }];
+        }
+        return [el];
+      });
+    }
+    if (out.image === null) delete out.image;
+    return out;
+  });
+  const theme = { ...deck.theme };
+  if (theme.brand && remote(theme.brand.logoUrl)) {
+    theme.brand = { ...theme.brand, logoUrl: null };
+    removed++;
+  }
+  return { deck: { ...deck, theme, slides }, removed };
+}

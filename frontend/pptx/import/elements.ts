@@ -1,0 +1,348 @@
+// Slide objects turned into deck elements: shapes and connectors, pictures and videos, tables.
+import type {
+  Element,
+  ImageElement,
+  LineStyle,
+  MediaRef,
+  ShapeElement,
+  ShapeGeometry,
+  TableCell,
+  TableElement,
+  TextBody,
+  TextElement,
+  VideoElement,
+} from '../../deck/types';
+import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, type XmlNode } from '../package';
+import { applyColorTransforms } from '../../design/colors';
+import { alphaOf, colorOf, fillAlphaOf, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
+import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
+import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type Placeholder } from './text';
+import { placeBox, readTransform, type GroupTransform, type PlacedBox } from './transform';
+
+// ---- placeholders -----------------------------------------------------------------------------
+
+export function placeholderOf(shape: XmlNode): Placeholder | null {
+  const ph =
+    nodeAtPath(shape, 'p:nvSpPr/p:nvPr/p:ph') ??
+    nodeAtPath(shape, 'p:nvPicPr/p:nvPr/p:ph') ??
+    nodeAtPath(shape, 'p:nvGraphicFramePr/p:nvPr/p:ph');
+  if (!ph) return null;
+  return { type: ph.attrs.type ?? 'body', idx: ph.attrs.idx ?? null };
+}
+
+const kindOfType = (type: string) => (type === 'ctrTitle' ? 'title' : type === 'subTitle' ? 'body' : type);
+
+export function findPlaceholder(tree: XmlNode | null, ph: Placeholder): XmlNode | null {
+  if (!tree) return null;
+  const candidates: { node: XmlNode; ph: Placeholder }[] = [];
+  for (const sp of descendantsNamed(tree, 'p:sp')) {
+    const own = placeholderOf(sp);
+    if (own) candidates.push({ node: sp, ph: own });
+  }
+  if (ph.idx !== null) {
+    const byIdx = candidates.find((c) => c.ph.idx === ph.idx);
+    if (byIdx) return byIdx.node;
+  }
+  const byType = candidates.find((c) => c.ph.type === ph.type);
+  if (byType) return byType.node;
+  return candidates.find((c) => kindOfType(c.ph.type) === kindOfType(ph.type))?.node ?? null;
+}
+
+const spPrOf = (shape: XmlNode) => childNamed(shape, 'p:spPr');
+
+function inheritedTransform(shape: XmlNode, layoutPh: XmlNode | null, masterPh: XmlNode | null): XmlNode | null {
+  return (
+    childNamed(spPrOf(shape), 'a:xfrm') ??
+    (layoutPh ? childNamed(spPrOf(layoutPh), 'a:xfrm') : null) ??
+    (masterPh ? childNamed(spPrOf(masterPh), 'a:xfrm') : null)
+  );
+}
+
+function boxFields(box: PlacedBox): { id: string; x: number; y: number; w: number; h: number; rot?: number } {
+  const base: { id: string; x: number; y: number; w: number; h: number; rot?: number } = {
+    id: newImportElementId(),
+    x: box.x,
+    y: box.y,
+    w: box.w,
+    h: box.h,
+  };
+  if (box.rot !== 0) base.rot = box.rot;
+  return base;
+}
+
+// ---- outlines and geometry -------------------------------------------------------------------------
+
+export function importLine(ln: XmlNode | null, ctx: ColorContext, scale: number, refColor: string | null): LineStyle | 'none' | null {
+  if (!ln) return null;
+  if (childNamed(ln, 'a:noFill')) return 'none';
+  const color = colorOf(childNamed(ln, 'a:solidFill'), ctx, refColor) ?? refColor;
+  if (!color) return null;
+  const width = Math.max(0.25, round2((numAttr(ln, 'w', 9525) / EMU_PER_PT) * scale));
+  const dash = childNamed(ln, 'a:prstDash')?.attrs.val ?? 'solid';
+  return { color, width, dash: dash.includes('dot') ? 'dot' : dash === 'solid' ? 'solid' : 'dash' };
+}
+
+const GEOMETRIES: Readonly<Record<string, ShapeGeometry>> = {
+  rect: 'rect',
+  roundRect: 'roundRect',
+  snipRoundRect: 'roundRect',
+  round2SameRect: 'roundRect',
+  ellipse: 'ellipse',
+  triangle: 'triangle',
+  rtTriangle: 'rtTriangle',
+  diamond: 'diamond',
+  pentagon: 'pentagon',
+  homePlate: 'pentagon',
+  hexagon: 'hexagon',
+  parallelogram: 'parallelogram',
+  trapezoid: 'trapezoid',
+  rightArrow: 'rightArrow',
+  leftArrow: 'leftArrow',
+  upArrow: 'upArrow',
+  downArrow: 'downArrow',
+  chevron: 'chevron',
+  star5: 'star5',
+  heart: 'heart',
+  line: 'line',
+  straightConnector1: 'line',
+};
+
+const geometryOf = (name: string | null): ShapeGeometry =>
+  name !== null && Object.hasOwn(GEOMETRIES, name) ? GEOMETRIES[name] : 'rect';
+
+const isColor = (fill: Fill | LineStyle | 'none' | null): boolean => fill !== null && fill !== 'none';
+
+// ---- shapes and connectors -------------------------------------------------------------------------
+
+export function importShape(ic: ImportContext, shape: XmlNode, groups: readonly GroupTransform[]): Element[] {
+  const ph = placeholderOf(shape);
+  if (ic.decorOnly && ph) return [];
+  const layoutPh = ph ? findPlaceholder(ic.layoutTree, ph) : null;
+  const masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  const box = placeBox(readTransform(inheritedTransform(shape, layoutPh, masterPh)), groups, ic.frame);
+  if (!box) return [];
+
+  const style = childNamed(shape, 'p:style');
+  const fillRef = childNamed(style, 'a:fillRef');
+  const lnRef = childNamed(style, 'a:lnRef');
+  const fillRefColor = colorOf(fillRef, ic.ctx);
+  const lnRefColor = colorOf(lnRef, ic.ctx);
+  const fontRefColor = colorOf(childNamed(style, 'a:fontRef'), ic.ctx);
+
+  const spPr = spPrOf(shape);
+  const prstGeom = childNamed(spPr, 'a:prstGeom');
+  const geomName = prstGeom?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'rect' : null);
+
+  let fill: Fill = fillOf(spPr, ic.ctx, fillRefColor);
+  if (fill === null) fill = numAttr(fillRef, 'idx', 0) > 0 ? fillRefColor : null;
+  const fillAlpha = childNamed(spPr, 'a:solidFill') || childNamed(spPr, 'a:gradFill') ? fillAlphaOf(spPr) : 1;
+
+  const lnNode = childNamed(spPr, 'a:ln');
+  let line = importLine(lnNode, ic.ctx, ic.frame.scale, lnRefColor);
+  if (line === null && numAttr(lnRef, 'idx', 0) > 0 && lnRefColor) line = { color: lnRefColor, width: 0.75, dash: 'solid' };
+  const lineAlpha = lnNode ? alphaOf(childNamed(lnNode, 'a:solidFill')) : 1;
+
+  const plainDefaults = placeholderTextDefaults(ic, ph);
+  const defaults = fontRefColor ? { ...plainDefaults, color: fontRefColor } : plainDefaults;
+  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale);
+  if (body && childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr')?.attrs.anchor === undefined) {
+    const inherited = [layoutPh, masterPh]
+      .map((p) => (p ? nodeAtPath(p, 'p:txBody/a:bodyPr')?.attrs.anchor : undefined))
+      .find((a) => a !== undefined);
+    const valign = anchorOf(inherited);
+    if (valign) body.valign = valign;
+  }
+
+  const geom = geometryOf(geomName);
+  // A fully transparent fill or outline draws nothing.
+  const visibleFill = isColor(fill) && fillAlpha > 0;
+  const visibleLine = isColor(line) && lineAlpha > 0;
+  if (geom === 'rect' && !visibleFill && !visibleLine) return body ? [textElement(box, body)] : [];
+  if (!body && !visibleFill && !visibleLine) return [];
+
+  const el: ShapeElement = {
+    ...boxFields(box),
+    kind: 'shape',
+    geom,
+    fill: visibleFill ? (fill as string) : null,
+    line: visibleLine ? (line as LineStyle) : null,
+    text: body,
+  };
+  if (box.flipH) el.flipH = true;
+  if (box.flipV) el.flipV = true;
+  if (geom === 'line' && el.line === null) el.line = { color: lnRefColor ?? plainDefaults.color, width: 1, dash: 'solid' };
+
+  // The model has one opacity per element: a translucent shape keeps its text opaque on a
+  // text element of its own above it.
+  const opacity = round2(visibleFill ? fillAlpha : visibleLine ? lineAlpha : 1);
+  if (opacity >= 1) return [el];
+  el.opacity = opacity;
+  if (!body) return [el];
+  el.text = null;
+  return [el, textElement(box, body)];
+}
+
+function textElement(box: PlacedBox, body: TextBody): TextElement {
+  return { ...boxFields(box), kind: 'text', text: body, fill: null, line: null };
+}
+
+// ---- media ---------------------------------------------------------------------------------------
+
+const MEDIA_EXTENSIONS: ReadonlySet<string> = new Set([
+  'png', 'jpg', 'jpeg', 'gif', 'webp', 'bmp', 'svg', 'mp4', 'webm', 'mov', 'm4v',
+]);
+
+/** Stores the package medium a relationship names; external media are never fetched. */
+export async function importMedia(ic: ImportContext, relId: string | undefined): Promise<MediaRef | null> {
+  if (!relId) return null;
+  const rel = ic.rels.find((r) => r.id === relId);
+  if (!rel || rel.external) return null;
+  const known = ic.media.get(rel.target);
+  if (known) return known;
+  const dot = rel.target.lastIndexOf('.');
+  const ext = dot < 0 ? '' : rel.target.slice(dot + 1).toLowerCase();
+  if (!/^[a-z0-9]+$/.test(ext) || !MEDIA_EXTENSIONS.has(ext)) return null;
+  const bytes = await ic.pkg.bytes(rel.target);
+  if (!bytes) return null;
+  const ref = await ic.putMedia(bytes, ext);
+  ic.media.set(rel.target, ref);
+  return ref;
+}
+
+// ---- pictures and videos ---------------------------------------------------------------------------
+
+function isCropped(blipFill: XmlNode | null): boolean {
+  const src = childNamed(blipFill, 'a:srcRect');
+  if (!src) return false;
+  return ['l', 't', 'r', 'b'].some((side) => numAttr(src, side, 0) > 0);
+}
+
+export async function importPicture(ic: ImportContext, pic: XmlNode, groups: readonly GroupTransform[]): Promise<Element | null> {
+  const ph = placeholderOf(pic);
+  if (ic.decorOnly && ph) return null;
+  const layoutPh = ph ? findPlaceholder(ic.layoutTree, ph) : null;
+  const masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  const box = placeBox(readTransform(inheritedTransform(pic, layoutPh, masterPh)), groups, ic.frame);
+  if (!box) return null;
+
+  const blipFill = childNamed(pic, 'p:blipFill');
+  const blip = childNamed(blipFill, 'a:blip');
+  const picture = await importMedia(ic, blip?.attrs['r:embed']);
+  const nvPr = nodeAtPath(pic, 'p:nvPicPr/p:nvPr');
+  const videoId = childNamed(nvPr, 'a:videoFile')?.attrs['r:link'] ?? firstDescendantNamed(nvPr, 'p14:media')?.attrs['r:embed'];
+  const video = videoId ? await importMedia(ic, videoId) : null;
+  if (video) {
+    const el: VideoElement = { ...boxFields(box), kind: 'video', src: video, poster: picture, autoplay: false, loop: false, muted: false };
+    return el;
+  }
+  if (!picture) {
+    ic.skipped.count++;
+    return null;
+  }
+  const geom = nodeAtPath(pic, 'p:spPr/a:prstGeom')?.attrs.prst;
+  const descr = nodeAtPath(pic, 'p:nvPicPr/p:cNvPr')?.attrs.descr;
+  const el: ImageElement = {
+    ...boxFields(box),
+    kind: 'image',
+    src: picture,
+    // A cropped picture shows part of itself at its box's proportions: the model's closest form.
+    fit: isCropped(blipFill) ? 'cover' : 'fill',
+    alt: descr ? descr : null,
+    radius: geom === 'roundRect' ? round2(Math.min(box.w, box.h) * 0.1) : geom === 'ellipse' ? round2(Math.min(box.w, box.h) / 2) : 0,
+    line: null,
+  };
+  const alphaFix = childNamed(blip, 'a:alphaModFix');
+  if (alphaFix) {
+    const opacity = round2(Math.min(1, Math.max(0, numAttr(alphaFix, 'amt', 100000) / 100000)));
+    if (opacity < 1) el.opacity = opacity;
+  }
+  return el;
+}
+
+// ---- tables ----------------------------------------------------------------------------------------
+
+const MAX_COLUMNS = 10;
+const MAX_ROWS = 40;
+
+function cellText(tc: XmlNode): string {
+  const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p');
+  return paragraphs
+    .map((p) =>
+      p.children
+        .map((c) =>
+          c.name === 'a:r' || c.name === 'a:fld'
+            ? childrenNamed(c, 'a:t').map((t) => t.text).join('')
+            : c.name === 'a:br'
+              ? '\n'
+              : '',
+        )
+        .join(''),
+    )
+    .join('\n');
+}
+
+export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode, groups: readonly GroupTransform[]): TableElement | null {
+  const box = placeBox(readTransform(childNamed(frameNode, 'p:xfrm')), groups, ic.frame);
+  if (!box) return null;
+  const widths = childrenNamed(childNamed(tbl, 'a:tblGrid'), 'a:gridCol').map((c) => Math.max(0, numAttr(c, 'w', 0)));
+  const trs = childrenNamed(tbl, 'a:tr');
+  if (trs.length === 0 || widths.length === 0) return null;
+  const columns = Math.min(MAX_COLUMNS, widths.length);
+  let fontSize = 14;
+  const rows: TableCell[][] = [];
+  for (const tr of trs.slice(0, MAX_ROWS)) {
+    const tcs = childrenNamed(tr, 'a:tc');
+    const row: TableCell[] = [];
+    for (let c = 0; c < columns; c++) {
+      const tc = tcs[c];
+      if (!tc) {
+        row.push({ text: '' });
+        continue;
+      }
+      const rPr = firstDescendantNamed(childNamed(tc, 'a:txBody'), 'a:rPr');
+      // A merged-away cell shows nothing of its own: the cell it belongs to covers it.
+      const origin =
+        tc.attrs.hMerge === '1' || tc.attrs.hMerge === 'true'
+          ? row[c - 1]
+          : tc.attrs.vMerge === '1' || tc.attrs.vMerge === 'true'
+            ? rows[rows.length - 1]?.[c]
+            : undefined;
+      const merged = tc.attrs.hMerge === '1' || tc.attrs.hMerge === 'true' || tc.attrs.vMerge === '1' || tc.attrs.vMerge === 'true';
+      const cell: TableCell = { text: merged ? '' : cellText(tc) };
+      if (rPr?.attrs.b === '1') cell.bold = true;
+      const color = colorOf(childNamed(rPr, 'a:solidFill'), ic.ctx);
+      if (color) cell.color = color;
+      const fill = fillOf(childNamed(tc, 'a:tcPr'), ic.ctx);
+      if (fill && fill !== 'none') cell.fill = fill;
+      else if (merged && origin?.fill) cell.fill = origin.fill;
+      const align = alignOf(nodeAtPath(tc, 'a:txBody/a:p/a:pPr')?.attrs.algn);
+      if (align && align !== 'left') cell.align = align;
+      const sz = numAttr(rPr, 'sz', 0);
+      if (sz > 0) fontSize = sz / 100;
+      row.push(cell);
+    }
+    rows.push(row);
+  }
+  const kept = widths.slice(0, columns);
+  const sum = kept.reduce((a, b) => a + b, 0);
+  const headerColor = schemeColor('accent1', ic.ctx) ?? '#4472C4';
+  const tblPr = childNamed(tbl, 'a:tblPr');
+  const { rot: _rotation, ...place } = boxFields(box);
+  return {
+    ...place,
+    kind: 'table',
+    rows,
+    cols: kept.map((w) => (sum > 0 ? w / sum : 1 / columns)),
+    header: tblPr?.attrs.firstRow === '1',
+    banded: tblPr?.attrs.bandRow === '1',
+    style: {
+      size: round1(fontSize * ic.frame.scale),
+      color: schemeColor('tx1', ic.ctx) ?? '#000000',
+      font: ic.fonts.minor,
+      headerFill: headerColor,
+      headerColor: '#FFFFFF',
+      bandFill: applyColorTransforms(headerColor, [{ name: 'tint', val: 20000 }]),
+      borderColor: '#FFFFFF',
+    },
+  };
+}

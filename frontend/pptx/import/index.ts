@@ -1,0 +1,82 @@
+// Opening a .pptx (and .ppsx, .potx, .pptm): a file this editor wrote and nobody changed since
+// comes back exactly from its deck part; any other file is read as free slides.
+import { normalizeDeck } from '../../deck/normalize';
+import { DECK_VERSION, type CloudRef, type Deck } from '../../deck/types';
+import { parseDeckPart } from '../deckPart';
+import { loadPackage, PackageReader } from '../package';
+import { readDeckPart, restoreMissingMedia, slidesMatch, withoutRemoteMedia, type MediaAccess } from './deckPart';
+import { importSlidesFromPackage, NOT_A_PRESENTATION } from './slides';
+
+export { importSlidesAsFree, NOT_A_PRESENTATION } from './slides';
+export { readDeckPart, restoreMissingMedia, type MediaAccess } from './deckPart';
+
+export interface PptxImportResult {
+  title: string;
+  content: Deck;
+  cloud: CloudRef | null;
+  restored: boolean;
+  editedElsewhere: boolean;
+  skipped: number;
+}
+
+export interface ImportOptions {
+  /**
+   * The file was downloaded from the cloud. Only then does its deck part's cloud reference count:
+   * a local file must not be able to point the editor's next save at someone's cloud file.
+   */
+  fromCloud?: boolean;
+}
+
+export async function importPptx(
+  bytes: Uint8Array,
+  fallbackTitle: string,
+  media: MediaAccess,
+  options: ImportOptions = {},
+): Promise<PptxImportResult> {
+  const pkg = new PackageReader(await loadPackage(bytes));
+  if (!pkg.has('ppt/presentation.xml')) throw new Error(NOT_A_PRESENTATION);
+
+  const partText = await readDeckPart(pkg);
+  const payload = partText === null ? null : parseDeckPart(partText);
+  const cloud = payload && options.fromCloud === true ? payload.cloud : null;
+
+  if (payload && (await slidesMatch(pkg, payload.fingerprint))) {
+    const { deck, removed } = withoutRemoteMedia(payload.content);
+    await restoreMissingMedia(pkg, deck, media);
+    return {
+      title: payload.title !== '' ? payload.title : fallbackTitle,
+      content: deck,
+      cloud,
+      restored: true,
+      editedElsewhere: false,
+      skipped: removed,
+    };
+  }
+
+  const free = await importSlidesFromPackage(pkg, media.putMedia, fallbackTitle);
+  const built = {
+    version: DECK_VERSION,
+    theme: { preset: 'minimal' },
+    meta: {
+      purpose: 'general',
+      language: payload?.content.meta.language ?? 'en',
+      audience: null,
+      prompt: '',
+      sources: [],
+      outline: null,
+      slideCount: free.slides.length,
+    },
+    slides: free.slides,
+  };
+  // Imported decks meet the same limits, id and text rules as every other deck.
+  const content = normalizeDeck(built);
+  if (!content) throw new Error(NOT_A_PRESENTATION);
+  return {
+    title: free.title,
+    content,
+    cloud,
+    restored: false,
+    editedElsewhere: payload !== null,
+    skipped: free.skipped,
+  };
+}

@@ -1,0 +1,200 @@
+// Every slide of a package from any program read into a free slide of positioned elements.
+import { MAX_SLIDES, type Element, type Slide, type SlideBackground } from '../../deck/types';
+import {
+  childNamed,
+  descendantsNamed,
+  loadPackage,
+  nodeAtPath,
+  PackageReader,
+  relationshipOfKind,
+  type PackageRelationship,
+  type XmlNode,
+} from '../package';
+import { colorOf, fillOf, schemeColor, themeColors, themeFonts, type ColorContext } from './colors';
+import { importFrame, importSlideId, type ImportContext, type PutMedia, type SharedImportState } from './context';
+import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
+import { readGroupTransform, type GroupTransform } from './transform';
+
+export const NOT_A_PRESENTATION = 'NOT_A_PRESENTATION';
+
+export interface FreeImport {
+  title: string;
+  slides: Slide[];
+  skipped: number;
+}
+
+export async function walkShapeTree(ic: ImportContext, node: XmlNode, groups: GroupTransform[], out: Element[]): Promise<void> {
+  for (const child of node.children) {
+    switch (child.name) {
+      case 'p:sp':
+      case 'p:cxnSp':
+        out.push(...importShape(ic, child, groups));
+        break;
+      case 'p:pic': {
+        const el = await importPicture(ic, child, groups);
+        if (el) out.push(el);
+        break;
+      }
+      case 'p:graphicFrame': {
+        const tbl = nodeAtPath(child, 'a:graphic/a:graphicData/a:tbl');
+        const el = tbl ? importTable(ic, child, tbl, groups) : null;
+        if (el) out.push(el);
+        else if (!ic.decorOnly) ic.skipped.count++;
+        break;
+      }
+      case 'p:grpSp':
+        await walkShapeTree(ic, child, [...groups, readGroupTransform(nodeAtPath(child, 'p:grpSpPr/a:xfrm'))], out);
+        break;
+      case 'mc:AlternateContent': {
+        const branch = childNamed(child, 'mc:Fallback') ?? childNamed(child, 'mc:Choice');
+        if (branch) await walkShapeTree(ic, branch, groups, out);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+export async function importBackground(
+  ic: ImportContext,
+  part: XmlNode | null,
+  rels: PackageRelationship[],
+): Promise<SlideBackground | null> {
+  const bg = nodeAtPath(part, 'p:cSld/p:bg');
+  if (!bg) return null;
+  const bgPr = childNamed(bg, 'p:bgPr');
+  if (bgPr) {
+    const embed = nodeAtPath(bgPr, 'a:blipFill/a:blip')?.attrs['r:embed'];
+    const image = embed ? await importMedia({ ...ic, rels }, embed) : null;
+    if (image) return { color: null, image };
+    const fill = fillOf(bgPr, ic.ctx);
+    return fill && fill !== 'none' ? { color: fill, image: null } : null;
+  }
+  const color = colorOf(childNamed(bg, 'p:bgRef'), ic.ctx);
+  return color ? { color, image: null } : null;
+}
+
+export function notesText(notes: XmlNode | null): string | null {
+  const body = descendantsNamed(notes, 'p:sp').find((sp) => placeholderOf(sp)?.type === 'body');
+  if (!body) return null;
+  const text = descendantsNamed(childNamed(body, 'p:txBody'), 'a:p')
+    .map((p) =>
+      p.children
+        .map((c) => (c.name === 'a:r' || c.name === 'a:fld' ? c.children.filter((t) => t.name === 'a:t').map((t) => t.text).join('') : c.name === 'a:br' ? '\n' : ''))
+        .join(''),
+    )
+    .join('\n')
+    .trim();
+  return text === '' ? null : text;
+}
+
+async function partWithRels(pkg: PackageReader, rel: PackageRelationship | null): Promise<{ path: string | null; xml: XmlNode | null; rels: PackageRelationship[] }> {
+  if (!rel) return { path: null, xml: null, rels: [] };
+  return { path: rel.target, xml: await pkg.xml(rel.target), rels: await pkg.rels(rel.target) };
+}
+
+async function coreTitle(pkg: PackageReader): Promise<string> {
+  const core = await pkg.xml('docProps/core.xml');
+  if (!core) return '';
+  const title = core.name === 'dc:title' ? core : descendantsNamed(core, 'dc:title')[0];
+  return title?.text.trim() ?? '';
+}
+
+/** Slide parts in presentation order, each with its position in the list. */
+export async function slideTargets(pkg: PackageReader, presentation: XmlNode): Promise<{ target: string; position: number }[]> {
+  const rels = await pkg.rels('ppt/presentation.xml');
+  const out: { target: string; position: number }[] = [];
+  for (const sldId of nodeAtPath(presentation, 'p:sldIdLst')?.children ?? []) {
+    if (sldId.name !== 'p:sldId') continue;
+    const rel = rels.find((r) => r.id === sldId.attrs['r:id']);
+    if (rel && !rel.external) out.push({ target: rel.target, position: out.length });
+  }
+  return out;
+}
+
+async function importSlide(shared: SharedImportState, target: string, position: number): Promise<Slide | null> {
+  const { pkg } = shared;
+  const slide = await pkg.xml(target);
+  if (!slide) return null;
+  const slideRels = await pkg.rels(target);
+  const layout = await partWithRels(pkg, relationshipOfKind(slideRels, 'slideLayout'));
+  const master = await partWithRels(pkg, relationshipOfKind(layout.rels, 'slideMaster'));
+  const theme = await partWithRels(pkg, relationshipOfKind(master.rels, 'theme'));
+
+  const override = nodeAtPath(slide, 'p:clrMapOvr/a:overrideClrMapping') ?? nodeAtPath(layout.xml, 'p:clrMapOvr/a:overrideClrMapping');
+  const ctx: ColorContext = {
+    scheme: themeColors(theme.xml),
+    map: { ...(childNamed(master.xml, 'p:clrMap')?.attrs ?? {}), ...(override?.attrs ?? {}) },
+  };
+  const ic: ImportContext = {
+    ...shared,
+    fonts: themeFonts(theme.xml),
+    ctx,
+    layoutTree: nodeAtPath(layout.xml, 'p:cSld/p:spTree'),
+    masterTree: nodeAtPath(master.xml, 'p:cSld/p:spTree'),
+    masterStyles: childNamed(master.xml, 'p:txStyles'),
+    rels: slideRels,
+    decorOnly: false,
+  };
+
+  const elements: Element[] = [];
+  const slideShows = slide.attrs.showMasterSp !== '0';
+  if (slideShows && layout.xml?.attrs.showMasterSp !== '0' && ic.masterTree) {
+    await walkShapeTree({ ...ic, decorOnly: true, rels: master.rels }, ic.masterTree, [], elements);
+  }
+  if (slideShows && ic.layoutTree) {
+    await walkShapeTree({ ...ic, decorOnly: true, rels: layout.rels }, ic.layoutTree, [], elements);
+  }
+  const ownTree = nodeAtPath(slide, 'p:cSld/p:spTree');
+  if (ownTree) await walkShapeTree(ic, ownTree, [], elements);
+
+  const background =
+    (await importBackground(ic, slide, slideRels)) ??
+    (await importBackground(ic, layout.xml, layout.rels)) ??
+    (await importBackground(ic, master.xml, master.rels)) ?? { color: schemeColor('bg1', ctx) ?? '#FFFFFF', image: null };
+
+  const notesRel = relationshipOfKind(slideRels, 'notesSlide');
+  const notes = notesRel ? notesText(await pkg.xml(notesRel.target)) : null;
+
+  const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
+  if (notes) out.notes = notes;
+  if (slide.attrs.show === '0') out.hidden = true;
+  return out;
+}
+
+/** The presentation part, or the error every reader of this package gives when it has none. */
+export async function presentationOf(pkg: PackageReader): Promise<XmlNode> {
+  const presentation = pkg.has('ppt/presentation.xml') ? await pkg.xml('ppt/presentation.xml') : null;
+  if (!presentation) throw new Error(NOT_A_PRESENTATION);
+  return presentation;
+}
+
+export async function importSlidesAsFree(bytes: Uint8Array, putMedia: PutMedia, fallbackTitle: string): Promise<FreeImport> {
+  const pkg = new PackageReader(await loadPackage(bytes));
+  return importSlidesFromPackage(pkg, putMedia, fallbackTitle);
+}
+
+export async function importSlidesFromPackage(pkg: PackageReader, putMedia: PutMedia, fallbackTitle: string): Promise<FreeImport> {
+  const presentation = await presentationOf(pkg);
+  const size = childNamed(presentation, 'p:sldSz');
+  const shared: SharedImportState = {
+    pkg,
+    frame: importFrame(size?.attrs.cx, size?.attrs.cy),
+    putMedia,
+    media: new Map(),
+    skipped: { count: 0 },
+    fonts: { major: null, minor: null },
+  };
+  const slides: Slide[] = [];
+  for (const { target, position } of await slideTargets(pkg, presentation)) {
+    // The deck holds at most this many slides; the rest are counted, not read.
+    if (slides.length >= MAX_SLIDES) {
+      shared.skipped.count++;
+      continue;
+    }
+    const slide = await importSlide(shared, target, position);
+    if (slide) slides.push(slide);
+  }
+  return { title: (await coreTitle(pkg)) || fallbackTitle, slides, skipped: shared.skipped.count };
+}

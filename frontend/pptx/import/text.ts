@@ -1,0 +1,206 @@
+// Text of imported shapes: what a shape's text inherits from the master's text styles, and its
+// paragraphs and runs. A line break inside a paragraph stays a break within that paragraph.
+import type { TextAlign, TextBody, TextParagraph, TextRun, VerticalAlign } from '../../deck/types';
+import { childNamed, nodeAtPath, type XmlNode } from '../package';
+import { colorOf, schemeColor, type ColorContext, type ThemeFonts } from './colors';
+import { EMU_PER_PT, numAttr, round1, type ImportContext } from './context';
+
+export interface TextDefaults {
+  size: number;
+  levelSizes: number[];
+  color: string;
+  font: string | null;
+  bold: boolean;
+  bullet: boolean;
+  align: TextAlign;
+}
+
+export interface Placeholder {
+  type: string;
+  idx: string | null;
+}
+
+const ALIGNS: Readonly<Record<string, TextAlign>> = { l: 'left', ctr: 'center', r: 'right', just: 'justify', dist: 'justify' };
+const ANCHORS: Readonly<Record<string, VerticalAlign>> = { t: 'top', ctr: 'middle', b: 'bottom' };
+
+export const alignOf = (value: string | undefined): TextAlign | undefined =>
+  value !== undefined && Object.hasOwn(ALIGNS, value) ? ALIGNS[value] : undefined;
+export const anchorOf = (value: string | undefined): VerticalAlign | undefined =>
+  value !== undefined && Object.hasOwn(ANCHORS, value) ? ANCHORS[value] : undefined;
+
+const sizeAttr = (node: XmlNode | null): number | null => {
+  const sz = numAttr(node, 'sz', 0);
+  return sz > 0 ? sz / 100 : null;
+};
+
+export function masterLevelDefaults(style: XmlNode | null, ctx: ColorContext, defaults: TextDefaults): TextDefaults {
+  if (!style) return defaults;
+  const levelSizes: number[] = [];
+  let previous = defaults.size;
+  for (let level = 1; level <= 5; level++) {
+    const size = sizeAttr(nodeAtPath(style, `a:lvl${level}pPr/a:defRPr`));
+    previous = size ?? previous;
+    levelSizes.push(previous);
+  }
+  const lvl1 = childNamed(style, 'a:lvl1pPr');
+  const defRPr = childNamed(lvl1, 'a:defRPr');
+  const b = defRPr?.attrs.b;
+  return {
+    size: levelSizes[0],
+    levelSizes,
+    color: colorOf(childNamed(defRPr, 'a:solidFill'), ctx) ?? defaults.color,
+    font: defaults.font,
+    bold: b === '1' || (b === undefined && defaults.bold),
+    bullet:
+      childNamed(lvl1, 'a:buChar') !== null ||
+      childNamed(lvl1, 'a:buAutoNum') !== null ||
+      (defaults.bullet && childNamed(lvl1, 'a:buNone') === null),
+    align: alignOf(lvl1?.attrs.algn) ?? defaults.align,
+  };
+}
+
+export function placeholderTextDefaults(ic: ImportContext, ph: Placeholder | null): TextDefaults {
+  const base: TextDefaults = {
+    size: 18,
+    levelSizes: [18, 18, 18, 18, 18],
+    color: schemeColor('tx1', ic.ctx) ?? '#000000',
+    font: ic.fonts.minor,
+    bold: false,
+    bullet: false,
+    align: 'left',
+  };
+  const styles = ic.masterStyles;
+  if (!ph) return masterLevelDefaults(childNamed(styles, 'p:otherStyle'), ic.ctx, base);
+  if (ph.type === 'title' || ph.type === 'ctrTitle') {
+    return masterLevelDefaults(childNamed(styles, 'p:titleStyle'), ic.ctx, {
+      ...base,
+      size: 44,
+      font: ic.fonts.major,
+      levelSizes: [44, 44, 44, 44, 44],
+    });
+  }
+  const body = masterLevelDefaults(childNamed(styles, 'p:bodyStyle'), ic.ctx, {
+    ...base,
+    size: 28,
+    bullet: true,
+    levelSizes: [28, 24, 20, 20, 20],
+  });
+  return ph.type === 'body' || ph.type === 'obj' ? body : { ...body, bullet: false };
+}
+
+function typefaceOf(rPr: XmlNode | null, fonts: ThemeFonts): string | undefined {
+  const face = childNamed(rPr, 'a:latin')?.attrs.typeface;
+  if (!face) return undefined;
+  // Theme references: "+mj-lt", "+mn-lt" and their East Asian and complex-script forms.
+  if (face.startsWith('+mj-')) return fonts.major ?? undefined;
+  if (face.startsWith('+mn-')) return fonts.minor ?? undefined;
+  return face;
+}
+
+function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string): TextRun {
+  const run: TextRun = { text };
+  if (!rPr) return run;
+  const a = rPr.attrs;
+  if (a.b === '1') run.bold = true;
+  if (a.i === '1') run.italic = true;
+  if (a.u !== undefined && a.u !== 'none') run.underline = true;
+  if (a.strike !== undefined && a.strike !== 'noStrike') run.strike = true;
+  const size = sizeAttr(rPr);
+  if (size !== null) run.size = size;
+  const color = colorOf(childNamed(rPr, 'a:solidFill'), ctx);
+  if (color) run.color = color;
+  const font = typefaceOf(rPr, fonts);
+  if (font) run.font = font;
+  return run;
+}
+
+export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts): TextRun | null {
+  let text = '';
+  for (const child of node.children) if (child.name === 'a:t') text += child.text;
+  if (text === '') return null;
+  return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text);
+}
+
+const isBlank = (text: string) => text.trim() === '';
+
+export function importParagraph(
+  runs: TextRun[],
+  pPr: XmlNode | null,
+  levelStyle: XmlNode | null,
+  level: number,
+  defaults: TextDefaults,
+): TextParagraph {
+  const paragraph: TextParagraph = { runs: runs.length > 0 ? runs : [{ text: '' }] };
+  const align = alignOf(pPr?.attrs.algn) ?? alignOf(levelStyle?.attrs.algn) ?? defaults.align;
+  if (align !== 'left') paragraph.align = align;
+  const either = (name: string) => childNamed(pPr, name) !== null || childNamed(levelStyle, name) !== null;
+  const bullet = either('a:buNone')
+    ? null
+    : either('a:buAutoNum')
+      ? 'number'
+      : either('a:buChar') || defaults.bullet
+        ? 'bullet'
+        : null;
+  if (bullet && runs.some((r) => !isBlank(r.text))) paragraph.bullet = bullet;
+  if (level > 0) paragraph.level = level;
+  return paragraph;
+}
+
+/** The text of a shape's "p:txBody", or null when it holds no visible text. */
+export function importTextBody(
+  txBody: XmlNode | null,
+  ctx: ColorContext,
+  fonts: ThemeFonts,
+  defaults: TextDefaults,
+  scale: number,
+): TextBody | null {
+  if (!txBody) return null;
+  const lstStyle = childNamed(txBody, 'a:lstStyle');
+  const paragraphs: TextParagraph[] = [];
+  let anyText = false;
+  for (const p of txBody.children) {
+    if (p.name !== 'a:p') continue;
+    const pPr = childNamed(p, 'a:pPr');
+    const level = Math.max(0, Math.min(4, Math.trunc(numAttr(pPr, 'lvl', 0))));
+    const levelStyle = childNamed(lstStyle, `a:lvl${level + 1}pPr`);
+    const runs: TextRun[] = [];
+    for (const child of p.children) {
+      if (child.name === 'a:r' || child.name === 'a:fld') {
+        const run = importRun(child, ctx, fonts);
+        if (run) runs.push(run);
+      } else if (child.name === 'a:br') {
+        runs.push(runProps(childNamed(child, 'a:rPr'), ctx, fonts, '\n'));
+      }
+    }
+    const endSize = sizeAttr(childNamed(p, 'a:endParaRPr'));
+    const levelSize = sizeAttr(childNamed(levelStyle, 'a:defRPr')) ?? defaults.levelSizes[level] ?? defaults.size;
+    for (const run of runs) {
+      if (run.size === undefined && endSize !== null && endSize !== levelSize) run.size = endSize;
+      if (run.size === undefined && levelSize !== defaults.size) run.size = levelSize;
+    }
+    if (runs.some((r) => !isBlank(r.text))) anyText = true;
+    paragraphs.push(importParagraph(runs, pPr, levelStyle, level, defaults));
+  }
+  if (!anyText) return null;
+
+  const bodyPr = childNamed(txBody, 'a:bodyPr');
+  const fontScaleRaw = numAttr(childNamed(bodyPr, 'a:normAutofit'), 'fontScale', 100000) / 100000;
+  const fontScale = fontScaleRaw > 0 ? fontScaleRaw : 1;
+  for (const p of paragraphs) {
+    for (const run of p.runs) {
+      if (run.size === undefined) continue;
+      run.size = round1(run.size * scale);
+      if (fontScale < 1) run.size = round1(run.size * fontScale);
+    }
+  }
+  const body: TextBody = {
+    paragraphs,
+    valign: anchorOf(bodyPr?.attrs.anchor) ?? 'top',
+    size: round1(defaults.size * scale * Math.min(1, fontScale)),
+    color: defaults.color,
+    font: defaults.font,
+    inset: round1((numAttr(bodyPr, 'lIns', 91440) / EMU_PER_PT) * scale),
+  };
+  if (defaults.bold) body.bold = true;
+  return body;
+}

@@ -1,0 +1,107 @@
+// Opening an untrusted ZIP package and inflating its entries within bounds. The central directory
+// is checked before the package is handed to JSZip; inflating stops as soon as an entry passes its
+// cap, so an entry that lies about its size never fills memory.
+import JSZip from 'jszip';
+import { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';
+
+/** The ZIP package opened from bytes: entry count and declared sizes are checked first. */
+export async function loadPackage(bytes: Uint8Array, limits: PackageLimits = packageLimits): Promise<JSZip> {
+  scanCentralDirectory(bytes, limits);
+  return JSZip.loadAsync(bytes);
+}
+
+interface StreamHelper {
+  on(event: 'data', fn: (chunk: Uint8Array) => void): StreamHelper;
+  on(event: 'end', fn: () => void): StreamHelper;
+  on(event: 'error', fn: (error: unknown) => void): StreamHelper;
+  resume(): StreamHelper;
+  pause(): StreamHelper;
+}
+
+type StreamingEntry = JSZip.JSZipObject & { internalStream?: (type: 'uint8array') => StreamHelper };
+
+/** Bytes inflated during one reading session, shared by all reads of that session. */
+export class InflateBudget {
+  private used = 0;
+  private readonly counted = new Set<string>();
+  constructor(readonly limit: number = packageLimits.maxTotalBytes) {}
+
+  /** Adds what an entry inflated; each path counts once however often it is read. */
+  charge(path: string, bytes: number): void {
+    if (this.counted.has(path)) return;
+    this.counted.add(path);
+    this.used += bytes;
+    if (this.used > this.limit) throw new PackageLimitError(`more than ${this.limit} bytes inflated`);
+  }
+}
+
+function joinChunks(chunks: Uint8Array[], total: number): Uint8Array {
+  if (chunks.length === 1) return chunks[0];
+  const out = new Uint8Array(total);
+  let at = 0;
+  for (const chunk of chunks) {
+    out.set(chunk, at);
+    at += chunk.length;
+  }
+  return out;
+}
+
+/**
+ * The inflated bytes of an entry, or null when it is missing, damaged or larger than `cap`.
+ * Reading stops at the first chunk past the cap.
+ */
+export function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uint8Array | null> {
+  const entry = zip.file(path) as StreamingEntry | null;
+  if (!entry || entry.dir) return Promise.resolve(null);
+  return new Promise((resolve) => {
+    const chunks: Uint8Array[] = [];
+    let total = 0;
+    let settled = false;
+    const settle = (value: Uint8Array | null) => {
+      if (settled) return;
+      settled = true;
+      resolve(value);
+    };
+    let helper: StreamHelper;
+    try {
+      if (typeof entry.internalStream !== 'function') {
+        // Not expected with JSZip 3.10; still bounded by the directory check.
+        entry.async('uint8array').then(
+          (bytes) => settle(bytes.length <= cap ? bytes : null),
+          () => settle(null),
+        );
+        return;
+      }
+      helper = entry.internalStream('uint8array');
+    } catch {
+      settle(null);
+      return;
+    }
+    helper
+      .on('data', (chunk) => {
+        if (settled) return;
+        total += chunk.length;
+        if (total > cap) {
+          helper.pause();
+          chunks.length = 0;
+          settle(null);
+          return;
+        }
+        chunks.push(chunk);
+      })
+      .on('error', () => settle(null))
+      .on('end', () => settle(joinChunks(chunks, total)));
+    try {
+      helper.resume();
+    } catch {
+      settle(null);
+    }
+  });
+}
+
+const utf8 = new TextDecoder('utf-8');
+
+/** UTF-8 text of bytes; a leading byte-order mark is dropped, invalid sequences become U+FFFD. */
+export function utf8Text(bytes: Uint8Array): string {
+  return utf8.decode(bytes);
+}

@@ -1,0 +1,18 @@
+export {
+  attrOf,
+  childNamed,
+  childrenNamed,
+  decodeXmlEntities,
+  descendantsNamed,
+  firstDescendantNamed,
+  MAX_XML_DEPTH,
+  MAX_XML_ELEMENTS,
+  nodeAtPath,
+  parseXml,
+  plainTextOf,
+  type XmlNode,
+} from './xml';
+export { partFolder, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
+export { PackageReader } from './reader';
+export { InflateBudget, inflateEntry, loadPackage, utf8Text } from './boundedZip';
+export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

@@ -1,0 +1,36 @@
+// Where the parts of a package are: relationship parts and relationship targets.
+
+export interface PackageRelationship {
+  id: string;
+  type: string;
+  external: boolean;
+  target: string;
+}
+
+export function partFolder(path: string): string {
+  const slash = path.lastIndexOf('/');
+  return slash < 0 ? '' : path.slice(0, slash);
+}
+
+export function relsPathOf(path: string): string {
+  const slash = path.lastIndexOf('/');
+  const folder = slash < 0 ? '' : path.slice(0, slash + 1);
+  return `${folder}_rels/${path.slice(slash + 1)}.rels`;
+}
+
+export function resolvePartTarget(source: string, target: string): string {
+  if (target.startsWith('/')) return target.slice(1);
+  const segments = partFolder(source)
+    .split('/')
+    .filter((s) => s !== '');
+  for (const segment of target.split('/')) {
+    if (segment === '..') segments.pop();
+    else if (segment !== '.' && segment !== '') segments.push(segment);
+  }
+  return segments.join('/');
+}
+
+export function relationshipOfKind(rels: readonly PackageRelationship[], kind: string): PackageRelationship | null {
+  const suffix = '/' + kind;
+  return rels.find((r) => !r.external && r.type.endsWith(suffix)) ?? null;
+}

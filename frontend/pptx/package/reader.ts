@@ -1,0 +1,84 @@
+// Cached, bounded reading of one loaded package: parsed parts and relationship lists by path.
+import type JSZip from 'jszip';
+import { InflateBudget, inflateEntry, utf8Text } from './boundedZip';
+import { parseXml, type XmlNode } from './xml';
+import { relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
+import { packageLimits, type PackageLimits } from './zipLimits';
+
+export class PackageReader {
+  private readonly parts = new Map<string, Promise<XmlNode | null>>();
+  private readonly relLists = new Map<string, Promise<PackageRelationship[]>>();
+  readonly budget: InflateBudget;
+
+  constructor(
+    readonly zip: JSZip,
+    private readonly limits: PackageLimits = packageLimits,
+  ) {
+    this.budget = new InflateBudget(limits.maxTotalBytes);
+  }
+
+  /** Whether the package has a file entry at that path. */
+  has(path: string): boolean {
+    const entry = this.zip.file(path);
+    return entry !== null && !entry.dir;
+  }
+
+  /** Paths of the file entries, in the package's entry order. */
+  paths(): string[] {
+    const out: string[] = [];
+    this.zip.forEach((path, entry) => {
+      if (!entry.dir) out.push(path);
+    });
+    return out;
+  }
+
+  xml(path: string): Promise<XmlNode | null> {
+    let part = this.parts.get(path);
+    if (!part) {
+      part = this.text(path, this.limits.maxXmlBytes).then((text) => (text === null ? null : parseXml(text)));
+      this.parts.set(path, part);
+    }
+    return part;
+  }
+
+  rels(path: string): Promise<PackageRelationship[]> {
+    let list = this.relLists.get(path);
+    if (!list) {
+      list = this.xml(relsPathOf(path)).then((root) => relationshipsOf(root, path));
+      this.relLists.set(path, list);
+    }
+    return list;
+  }
+
+  /** The entry's bytes, or null when it is missing, damaged or over the entry bound. Not cached. */
+  async bytes(path: string): Promise<Uint8Array | null> {
+    const bytes = await inflateEntry(this.zip, path, this.limits.maxEntryBytes);
+    if (bytes) this.budget.charge(path, bytes.length);
+    return bytes;
+  }
+
+  /** The entry as UTF-8 text within `cap` inflated bytes, or null. */
+  async text(path: string, cap: number = this.limits.maxXmlBytes): Promise<string | null> {
+    const bytes = await inflateEntry(this.zip, path, cap);
+    if (!bytes) return null;
+    this.budget.charge(path, bytes.length);
+    return utf8Text(bytes);
+  }
+}
+
+function relationshipsOf(root: XmlNode | null, source: string): PackageRelationship[] {
+  if (!root) return [];
+  const list: PackageRelationship[] = [];
+  for (const child of root.children) {
+    if (child.name !== 'Relationship') continue;
+    const external = child.attrs.TargetMode === 'External';
+    const target = child.attrs.Target ?? '';
+    list.push({
+      id: child.attrs.Id ?? '',
+      type: child.attrs.Type ?? '',
+      external,
+      target: external ? target : resolvePartTarget(source, target),
+    });
+  }
+  return list;
+}

@@ -1,0 +1,194 @@
+// A small, forgiving reader of Office Open XML: names as written (prefix included), attributes and
+// direct text. Namespaces are not resolved and no DTD entity is ever expanded. Files come from any
+// program, so the reader never throws and stays linear in the input; nesting and element counts
+// are bounded so that a hostile part cannot exhaust the stack or memory of the readers above.
+
+export interface XmlNode {
+  name: string;
+  attrs: Record<string, string>;
+  children: XmlNode[];
+  text: string;
+}
+
+/** Deeper nesting than any real part uses; beyond it the part counts as malformed. */
+export const MAX_XML_DEPTH = 256;
+/** Elements of one part; beyond it the part counts as malformed. */
+export const MAX_XML_ELEMENTS = 2_000_000;
+
+const REFERENCE = /&(?:#x([0-9a-fA-F]+)|#([0-9]+)|(lt|gt|amp|quot|apos));/g;
+const NAMED: Record<string, string> = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+
+export function decodeXmlEntities(text: string): string {
+  if (!text.includes('&')) return text;
+  return text.replace(REFERENCE, (whole, hex: string | undefined, dec: string | undefined, name: string | undefined) => {
+    if (name) return NAMED[name];
+    const digits = hex ?? dec ?? '';
+    // Long digit runs are out of range whatever they spell; parsing them would lose precision.
+    if (digits.length > 8) return whole;
+    const cp = hex !== undefined ? parseInt(digits, 16) : parseInt(digits, 10);
+    return cp >= 0 && cp <= 0x10ffff ? String.fromCodePoint(cp) : whole;
+  });
+}
+
+const ATTRIBUTE = /([^\s=/>]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
+
+function readAttributes(text: string): Record<string, string> {
+  // A null prototype: attribute names such as "__proto__" or "constructor" stay plain data.
+  const attrs: Record<string, string> = Object.create(null) as Record<string, string>;
+  if (text === '') return attrs;
+  ATTRIBUTE.lastIndex = 0;
+  for (let m = ATTRIBUTE.exec(text); m !== null; m = ATTRIBUTE.exec(text)) {
+    attrs[m[1]] = decodeXmlEntities(m[2] ?? m[3] ?? '');
+  }
+  return attrs;
+}
+
+const newNode = (name: string, attrs: Record<string, string>): XmlNode => ({ name, attrs, children: [], text: '' });
+
+function isSpace(code: number): boolean {
+  return code === 32 || code === 9 || code === 10 || code === 13;
+}
+
+/** End of a tag: the ">" outside quotes after `from`, or -1. */
+function tagEnd(text: string, from: number): number {
+  let quote = 0;
+  for (let i = from; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    if (quote !== 0) {
+      if (c === quote) quote = 0;
+    } else if (c === 34 || c === 39) {
+      quote = c;
+    } else if (c === 62) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+/** The root element of the text, or null when it is malformed, too deep or too large, or holds no element. */
+export function parseXml(text: string): XmlNode | null {
+  if (typeof text !== 'string') return null;
+  const holder = newNode('#root', Object.create(null) as Record<string, string>);
+  const stack: XmlNode[] = [holder];
+  let elements = 0;
+  let pos = 0;
+  const n = text.length;
+  while (pos < n) {
+    const lt = text.indexOf('<', pos);
+    const current = stack[stack.length - 1];
+    if (lt < 0) {
+      current.text += decodeXmlEntities(text.slice(pos));
+      break;
+    }
+    if (lt > pos) current.text += decodeXmlEntities(text.slice(pos, lt));
+    if (text.startsWith('<!--', lt)) {
+      const end = text.indexOf('-->', lt + 4);
+      if (end < 0) return null;
+      pos = end + 3;
+      continue;
+    }
+    if (text.startsWith('<![CDATA[', lt)) {
+      const end = text.indexOf(']]>', lt + 9);
+      if (end < 0) return null;
+      current.text += text.slice(lt + 9, end);
+      pos = end + 3;
+      continue;
+    }
+    const second = text.charCodeAt(lt + 1);
+    if (second === 63 /* ? */ || second === 33 /* ! */) {
+      const end = text.indexOf('>', lt + 2);
+      if (end < 0) return null;
+      pos = end + 1;
+      continue;
+    }
+    const end = tagEnd(text, lt + 1);
+    if (end < 0) return null;
+    let content = text.slice(lt + 1, end);
+    pos = end + 1;
+    if (content.charCodeAt(0) === 47 /* / */) {
+      const name = content.slice(1).trim();
+      for (let i = stack.length - 1; i > 0; i--) {
+        if (stack[i].name === name) {
+          stack.length = i;
+          break;
+        }
+      }
+      continue;
+    }
+    const empty = content.endsWith('/');
+    if (empty) content = content.slice(0, -1);
+    let cut = 0;
+    while (cut < content.length && !isSpace(content.charCodeAt(cut))) cut++;
+    const node = newNode(content.slice(0, cut), readAttributes(content.slice(cut)));
+    if (++elements > MAX_XML_ELEMENTS) return null;
+    current.children.push(node);
+    if (!empty) {
+      if (stack.length > MAX_XML_DEPTH) return null;
+      stack.push(node);
+    }
+  }
+  return holder.children[0] ?? null;
+}
+
+// ---- tree functions --------------------------------------------------------------------------
+
+export function childNamed(node: XmlNode | null | undefined, name: string): XmlNode | null {
+  if (!node) return null;
+  for (const child of node.children) if (child.name === name) return child;
+  return null;
+}
+
+export function childrenNamed(node: XmlNode | null | undefined, name: string): XmlNode[] {
+  if (!node) return [];
+  return node.children.filter((child) => child.name === name);
+}
+
+export function nodeAtPath(node: XmlNode | null | undefined, path: string): XmlNode | null {
+  let current: XmlNode | null = node ?? null;
+  for (const step of path.split('/')) {
+    current = childNamed(current, step);
+    if (!current) return null;
+  }
+  return current;
+}
+
+/** Descendants of that name, depth first in document order (a match comes before the matches inside it). */
+export function descendantsNamed(node: XmlNode | null | undefined, name: string): XmlNode[] {
+  const found: XmlNode[] = [];
+  if (!node) return found;
+  // Iterative: children pushed in reverse so they pop in document order.
+  const pending: XmlNode[] = [];
+  for (let i = node.children.length - 1; i >= 0; i--) pending.push(node.children[i]);
+  while (pending.length > 0) {
+    const next = pending.pop()!;
+    if (next.name === name) found.push(next);
+    for (let i = next.children.length - 1; i >= 0; i--) pending.push(next.children[i]);
+  }
+  return found;
+}
+
+/** The first descendant of that name, or null. */
+export function firstDescendantNamed(node: XmlNode | null | undefined, name: string): XmlNode | null {
+  if (!node) return null;
+  const pending: XmlNode[] = [];
+  for (let i = node.children.length - 1; i >= 0; i--) pending.push(node.children[i]);
+  while (pending.length > 0) {
+    const next = pending.pop()!;
+    if (next.name === name) return next;
+    for (let i = next.children.length - 1; i >= 0; i--) pending.push(next.children[i]);
+  }
+  return null;
+}
+
+export function plainTextOf(node: XmlNode | null | undefined): string {
+  return descendantsNamed(node, 'a:t')
+    .map((t) => t.text)
+    .join('')
+    .replace(/\s+/g, ' ')
+    .trim();
+}
+
+/** An attribute of a node, or undefined (also for a null node). */
+export function attrOf(node: XmlNode | null | undefined, name: string): string | undefined {
+  return node ? node.attrs[name] : undefined;
+}
