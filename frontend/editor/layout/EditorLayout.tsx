@@ -1,0 +1,35 @@
+// The editing screen's frame. It subscribes to the view flags only, so document edits, selection
+// and zoom never re-render it.
+import { SlideCanvas } from '../canvas/SlideCanvas';
+import { SlideRail } from '../rail/SlideRail';
+import { SlideSorter } from '../rail/SlideSorter';
+import { Ribbon } from '../ribbon/Ribbon';
+import { useUiStore } from '../state/uiStore';
+import { StatusBar } from '../status/StatusBar';
+import { TopBar } from './TopBar';
+
+export function EditorLayout() {
+  const view = useUiStore((s) => s.view);
+  const railOpen = useUiStore((s) => s.railOpen);
+  return (
+    <div data-testid="editor" className="flex h-dvh flex-col bg-tessaron-warm">
+      <TopBar />
+      <Ribbon />
+      <div className="flex min-h-0 flex-1">
+        {view === 'sorter' ? (
+          <SlideSorter />
+        ) : (
+          <>
+            {railOpen ? <SlideRail /> : null}
+            <main className="flex min-w-0 flex-1 flex-col">
+              <SlideCanvas />
+            </main>
+          </>
+        )}
+      </div>
+      <div className="h-7 shrink-0">
+        <StatusBar />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,3 @@
+export { EditorLayout } from './EditorLayout';
+export { TopBar } from './TopBar';
+export { committedTitle, saveStateOf } from './saveState';
