@@ -1,17 +1,43 @@
-// The editing stage: the current slide, fitted to the canvas area or at the chosen zoom.
-import { useEffect, useRef } from 'react';
+// The editing stage: the current slide at the fitted or chosen zoom, with selection, drag gestures,
+// snapping guides, the in-place editors and the context menu laid over it.
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent, type PointerEvent } from 'react';
+import { isPartKey, partKey, partOfKey, setPartOffset } from '../../deck/parts';
 import { currentSlide, useDocumentStore } from '../../deck/store';
+import type { Element, SlidePartName } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
-import { fitPercentOf, fitWidth, STAGE_MARGIN, stageWidth } from './stageFit';
+import { ElementTextEditor } from '../textEditing/ElementTextEditor';
+import { PartEditor } from '../textEditing/PartEditor';
+import { startPartEditing } from '../textEditing/startPartEditing';
+import { CanvasContextMenu } from './CanvasContextMenu';
+import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
+import { isCornerHandle, marqueeKeys, rectBetween, snapThreshold, type Box, type HandleName, type Point } from './dragMath';
+import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag, type PartTarget } from './gestures';
+import { measureParts, sameBoxes } from './partMeasure';
+import { fitPercentOf, fitWidth, SLIDE_H, SLIDE_W, STAGE_MARGIN, stageWidth } from './stageFit';
 import { useAreaSize } from './useAreaSize';
 import './canvas.css';
+
+const REMEASURE_MS = 400;
+const PART_FIX_TRIES = 3;
+const NO_GUIDES = { v: [] as number[], h: [] as number[] };
+
+/** Blurs a focused form field and drops any text selection, so a canvas press starts clean. */
+function clearFocus(): void {
+  const focused = document.activeElement;
+  if (focused && focused !== document.body && focused.closest('input, textarea, select')) (focused as HTMLElement).blur();
+  document.getSelection()?.removeAllRanges();
+}
+
+const isEditableElement = (element: Element) =>
+  !element.locked && (element.kind === 'text' || (element.kind === 'shape' && element.geom !== 'line'));
 
 export function SlideCanvas() {
   const { t } = useI18n();
   const deck = useDocumentStore((s) => s.doc?.content ?? null);
   const slide = useDocumentStore(currentSlide);
+  const selected = useDocumentStore((s) => s.selected);
   const editing = useDocumentStore((s) => s.editing);
   const zoom = useUiStore((s) => s.zoom);
   const setFitPercent = useUiStore((s) => s.setFitPercent);
@@ -20,28 +46,346 @@ export function SlideCanvas() {
   const area = useAreaSize(areaRef);
   const fit = fitWidth(area.width, area.height);
   const width = stageWidth(fit, zoom);
+  useEffect(() => setFitPercent(fitPercentOf(fit)), [fit, setFitPercent]);
+
+  const [stage, setStage] = useState<HTMLDivElement | null>(null);
+  const [partBoxes, setPartBoxes] = useState<Map<SlidePartName, Box>>(() => new Map());
+  const [drag, setDrag] = useState<CanvasDrag | null>(null);
+  const [guides, setGuides] = useState(NO_GUIDES);
+  const [menu, setMenu] = useState<Point | null>(null);
+  const partTarget = useRef<PartTarget | null>(null);
+
+  // ---- measuring the structured slide's parts ----------------------------------------------
+
+  const remeasure = useCallback(() => {
+    const s = useDocumentStore.getState();
+    const live = currentSlide(s);
+    const boxes = measureParts(stage, live);
+    const target = partTarget.current;
+    const measured = target ? boxes.get(target.part) : undefined;
+    if (live && target && measured && target.tries < PART_FIX_TRIES) {
+      const ex = target.x - measured.x;
+      const ey = target.y - measured.y;
+      if (Math.abs(ex) > 0.1 || Math.abs(ey) > 0.1) {
+        target.tries++;
+        const offset = live.place?.[target.part] ?? { dx: 0, dy: 0 };
+        const place = setPartOffset(live.place, target.part, { ...offset, dx: offset.dx + ex, dy: offset.dy + ey });
+        s.apply([{ type: 'updateSlide', id: live.id, patch: { place } }], { coalesce: target.key });
+        return;
+      }
+    }
+    setPartBoxes((old) => (sameBoxes(old, boxes) ? old : boxes));
+  }, [stage]);
+
+  const theme = deck?.theme;
+  useLayoutEffect(remeasure, [remeasure, slide, width, theme]);
 
   useEffect(() => {
-    setFitPercent(fitPercentOf(fit));
-  }, [fit, setFitPercent]);
+    const fonts = document.fonts as FontFaceSet | undefined;
+    if (!fonts?.addEventListener) return;
+    fonts.addEventListener('loadingdone', remeasure);
+    return () => fonts.removeEventListener('loadingdone', remeasure);
+  }, [remeasure]);
+
+  const slideId = slide?.id ?? null;
+  useEffect(() => {
+    const timer = setTimeout(remeasure, REMEASURE_MS);
+    return () => clearTimeout(timer);
+  }, [slideId, remeasure]);
+
+  // ---- geometry helpers -----------------------------------------------------------------------
+
+  const stageRef = useRef<HTMLDivElement | null>(null);
+  stageRef.current = stage;
+  const slidePoint = useCallback((clientX: number, clientY: number): Point => {
+    const node = stageRef.current;
+    if (!node) return { x: 0, y: 0 };
+    const r = node.getBoundingClientRect();
+    if (!(r.width > 0 && r.height > 0)) return { x: 0, y: 0 };
+    return { x: ((clientX - r.left) / r.width) * SLIDE_W, y: ((clientY - r.top) / r.height) * SLIDE_H };
+  }, []);
+
+  const effectiveBoxes = useMemo(() => {
+    const list: [SlidePartName, Box][] = [];
+    if (!slide) return list;
+    for (const [part, box] of partBoxes) {
+      const effective = effectivePartBox(slide, part, box);
+      if (effective) list.push([part, effective]);
+    }
+    return list;
+  }, [partBoxes, slide]);
+  const boxOfPart = (part: SlidePartName) => effectiveBoxes.find(([name]) => name === part)?.[1];
+
+  // ---- drags ----------------------------------------------------------------------------------
+
+  const dragRef = useRef<CanvasDrag | null>(null);
+  const startDrag = (next: CanvasDrag) => {
+    dragRef.current = next;
+    setDrag(next);
+  };
+  const partBoxesRef = useRef(partBoxes);
+  partBoxesRef.current = partBoxes;
+  const widthRef = useRef(width);
+  widthRef.current = width;
+
+  const dragging = drag !== null;
+  useEffect(() => {
+    if (!dragging) return;
+    const onMove = (event: globalThis.PointerEvent) => {
+      const current = dragRef.current;
+      const s = useDocumentStore.getState();
+      const live = currentSlide(s);
+      if (!current || !live) return;
+      const step = dragStep(
+        current,
+        slidePoint(event.clientX, event.clientY),
+        { shift: event.shiftKey, alt: event.altKey },
+        { slide: live, partBoxes: partBoxesRef.current, threshold: snapThreshold(widthRef.current) },
+      );
+      if (!step) return;
+      if (step.partTarget) partTarget.current = step.partTarget;
+      if (step.ops.length > 0) s.apply(step.ops, step.coalesce ? { coalesce: step.coalesce } : {});
+      if (step.guides) setGuides(step.guides);
+      if (step.drag !== current) {
+        dragRef.current = step.drag;
+        setDrag(step.drag);
+      }
+    };
+    const onUp = () => {
+      const current = dragRef.current;
+      const s = useDocumentStore.getState();
+      const live = currentSlide(s);
+      if (current?.mode === 'marquee' && live) {
+        const parts = effectiveBoxesRef.current.map(([part, box]) => [partKey(part), box] as [string, Box]);
+        const keys = marqueeKeys(rectBetween(current.start, current.now), parts, live.elements ?? []);
+        if (keys) s.select(keys);
+      }
+      partTarget.current = null;
+      dragRef.current = null;
+      setDrag(null);
+      setGuides(NO_GUIDES);
+      // The next gesture is a new undo step even inside the merge window.
+      useDocumentStore.setState({ coalesceKey: null });
+    };
+    window.addEventListener('pointermove', onMove);
+    window.addEventListener('pointerup', onUp);
+    window.addEventListener('pointercancel', onUp);
+    return () => {
+      window.removeEventListener('pointermove', onMove);
+      window.removeEventListener('pointerup', onUp);
+      window.removeEventListener('pointercancel', onUp);
+    };
+  }, [dragging, slidePoint]);
+  const effectiveBoxesRef = useRef(effectiveBoxes);
+  effectiveBoxesRef.current = effectiveBoxes;
+
+  /** Select on press, then start moving the unlocked selection (parts included). */
+  const pressKey = (key: string, event: PointerEvent, locked: boolean) => {
+    if (event.button !== 0) return;
+    event.stopPropagation();
+    event.preventDefault();
+    clearFocus();
+    setMenu(null);
+    const s = useDocumentStore.getState();
+    if (event.shiftKey || event.ctrlKey || event.metaKey) {
+      s.select(s.selected.includes(key) ? s.selected.filter((k) => k !== key) : [...s.selected, key]);
+      return;
+    }
+    if (!s.selected.includes(key)) s.select([key]);
+    if (locked) return;
+    const live = currentSlide(useDocumentStore.getState());
+    if (!live) return;
+    const keys = new Set(useDocumentStore.getState().selected);
+    const origin = new Map(
+      (live.elements ?? []).filter((e) => keys.has(e.id) && !e.locked).map((e) => [e.id, rotatedBoxOf(e)] as const),
+    );
+    const parts = new Map<SlidePartName, { box: Box; dx: number; dy: number }>();
+    for (const k of keys) {
+      const part = partOfKey(k);
+      const box = part ? boxOfPart(part) : undefined;
+      if (part && box) parts.set(part, { box, ...partOffsetOf(live, part) });
+    }
+    startDrag({ mode: 'move', start: slidePoint(event.clientX, event.clientY), origin, parts, moved: false });
+  };
+
+  const pressHandle = (element: Element, handle: HandleName, event: PointerEvent) => {
+    if (event.button !== 0) return;
+    event.stopPropagation();
+    event.preventDefault();
+    const keepRatio = (element.kind === 'image' || element.kind === 'video') && isCornerHandle(handle);
+    startDrag({
+      mode: 'resize',
+      start: slidePoint(event.clientX, event.clientY),
+      id: element.id,
+      origin: rotatedBoxOf(element),
+      handle,
+      keepRatio,
+    });
+  };
+
+  const pressRotate = (element: Element, event: PointerEvent) => {
+    if (event.button !== 0) return;
+    event.stopPropagation();
+    event.preventDefault();
+    startDrag({ mode: 'rotate', id: element.id, center: { x: element.x + element.w / 2, y: element.y + element.h / 2 } });
+  };
+
+  const pressPartHandle = (part: SlidePartName, handle: HandleName, event: PointerEvent) => {
+    if (event.button !== 0 || !slide) return;
+    const box = boxOfPart(part);
+    if (!box) return;
+    event.stopPropagation();
+    event.preventDefault();
+    const lh = slide.place?.[part]?.lh ?? partBoxes.get(part)?.h ?? box.h;
+    startDrag({
+      mode: 'part-resize',
+      start: slidePoint(event.clientX, event.clientY),
+      part,
+      origin: { box, ...partOffsetOf(slide, part) },
+      lh,
+      handle,
+    });
+  };
+
+  const pressBackground = (event: PointerEvent) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    clearFocus();
+    setMenu(null);
+    if (!event.shiftKey) useDocumentStore.getState().select([]);
+    const point = slidePoint(event.clientX, event.clientY);
+    startDrag({ mode: 'marquee', start: point, now: point });
+  };
+
+  // ---- double-click and context menu ------------------------------------------------------------
+
+  const doubleClickElement = (element: Element, event: MouseEvent) => {
+    event.stopPropagation();
+    if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
+  };
+  const doubleClickPart = (part: SlidePartName, event: MouseEvent) => {
+    event.stopPropagation();
+    startPartEditing(part);
+  };
+  const doubleClickBackground = () => {
+    if (slide && slide.layout !== 'free') useUiStore.getState().setFormatOpen(true);
+  };
+  const openMenuOn = (key: string, event: MouseEvent) => {
+    event.preventDefault();
+    event.stopPropagation();
+    const s = useDocumentStore.getState();
+    if (!s.selected.includes(key)) s.select([key]);
+    setMenu({ x: event.clientX, y: event.clientY });
+  };
+  const openMenuOnBackground = (event: MouseEvent) => {
+    event.preventDefault();
+    setMenu({ x: event.clientX, y: event.clientY });
+  };
+
+  /** A press on the workspace beyond the band around the stage clears the selection. */
+  const pressArea = (event: PointerEvent) => {
+    const node = stageRef.current;
+    if (node && event.target instanceof Node && node.contains(event.target)) return;
+    if (node) {
+      const r = node.getBoundingClientRect();
+      const inBand =
+        event.clientX >= r.left - STAGE_MARGIN &&
+        event.clientX <= r.right + STAGE_MARGIN &&
+        event.clientY >= r.top - STAGE_MARGIN &&
+        event.clientY <= r.bottom + STAGE_MARGIN;
+      if (inBand) return;
+    }
+    useDocumentStore.getState().select([]);
+    setMenu(null);
+  };
+
+  // ---- rendering --------------------------------------------------------------------------------
 
   const index = deck && slide ? deck.slides.indexOf(slide) : -1;
+  const elements = slide?.elements ?? [];
+  const editedElement = editing ? elements.find((e) => e.id === editing && (e.kind === 'text' || e.kind === 'shape')) : undefined;
+  const editedPart = editing ? partOfKey(editing) : null;
+  const editedPartBox = editedPart ? boxOfPart(editedPart) : undefined;
+  const single = selected.length === 1;
+
+  const frames = slide
+    ? selected.map((key) => {
+        if (isPartKey(key)) {
+          const part = partOfKey(key)!;
+          const box = boxOfPart(part);
+          if (!box || editing === key) return null;
+          return (
+            <div key={key} className="sel-box" data-testid={'sel-part-' + part} style={boxStyle(box, 4)}>
+              {single ? <Handles onHandle={(handle, event) => pressPartHandle(part, handle, event)} /> : null}
+            </div>
+          );
+        }
+        const element = elements.find((e) => e.id === key);
+        if (!element || editing === key) return null;
+        const handles = single && !element.locked;
+        return (
+          <div key={key} className="sel-box" data-locked={element.locked ? '' : undefined} style={frameStyle(element)}>
+            {handles ? (
+              <Handles
+                onHandle={(handle, event) => pressHandle(element, handle, event)}
+                onRotate={element.kind === 'table' ? undefined : (event) => pressRotate(element, event)}
+                rotateLabel={t('editor.rotate')}
+              />
+            ) : null}
+          </div>
+        );
+      })
+    : null;
 
   return (
-    <div ref={areaRef} className="canvas-wrap" data-testid="canvas-wrap">
+    <div ref={areaRef} className="canvas-wrap" data-testid="canvas-wrap" onPointerDown={pressArea}>
       {deck && slide ? (
         <div className="canvas-pad" style={{ padding: STAGE_MARGIN }}>
-          <div className="canvas-stage" data-testid="stage" style={{ width }}>
-            <SlideView
-              slide={slide}
-              content={deck}
-              index={index + 1}
-              editingId={editing}
-              placeholder={t('editor.clickToEdit')}
-            />
+          <div ref={setStage} className="canvas-stage" data-testid="stage" style={{ width }}>
+            <SlideView slide={slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
+              <div
+                className="canvas-layer canvas-bg"
+                data-testid="stage-bg"
+                style={{ zIndex: 10 }}
+                onPointerDown={pressBackground}
+                onDoubleClick={doubleClickBackground}
+                onContextMenu={openMenuOnBackground}
+              />
+              <PartHits
+                boxes={effectiveBoxes}
+                editing={editing}
+                onPress={(part, event) => pressKey(partKey(part), event, false)}
+                onDoubleClick={doubleClickPart}
+                onMenu={openMenuOn}
+              />
+              <ElementHits
+                elements={elements}
+                editing={editing}
+                onPress={(element, event) => pressKey(element.id, event, !!element.locked)}
+                onDoubleClick={doubleClickElement}
+                onMenu={openMenuOn}
+              />
+              <Guides v={guides.v} h={guides.h} />
+              <div className="canvas-layer" style={{ zIndex: 20 }}>
+                {frames}
+              </div>
+              {drag?.mode === 'marquee' ? <Marquee box={rectBetween(drag.start, drag.now)} /> : null}
+              {editedElement ? (
+                <div className="canvas-layer canvas-edit-layer" style={{ zIndex: 30 }}>
+                  <ElementTextEditor key={slide.id + ':' + editedElement.id} element={editedElement} slideId={slide.id} stageWidth={width} />
+                </div>
+              ) : null}
+              {editedPart && editedPartBox && stage ? (
+                <div className="canvas-layer" style={{ zIndex: 30 }}>
+                  <style>{`[data-testid="stage"] .deck-stage [data-part="${editedPart}"]{visibility:hidden}`}</style>
+                  <PartEditor key={slide.id + ':' + editedPart} slide={slide} part={editedPart} box={editedPartBox} stage={stage} />
+                </div>
+              ) : null}
+            </SlideView>
           </div>
         </div>
       ) : null}
+      {menu ? <CanvasContextMenu at={menu} onClose={() => setMenu(null)} hasSelection={selected.length > 0} /> : null}
     </div>
   );
 }

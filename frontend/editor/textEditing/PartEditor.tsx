@@ -1,0 +1,108 @@
+// Plain-text editor of one structured-slide part, over the hidden rendered part; writes once, at the end.
+import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent } from 'react';
+import { isMultilinePart, partKey, partPatch, partText } from '../../deck/parts';
+import { useDocumentStore } from '../../deck/store';
+import type { Slide, SlidePartName } from '../../deck/types';
+import type { Box } from '../canvas/dragMath';
+import { lineNodes } from './editorDom';
+import { editorLines, oneLinePaste } from './editorLines';
+import { isInside } from './keepEditing';
+import { partEditorStyle } from './partEditorStyle';
+import { takePendingFirstText } from './startPartEditing';
+
+export interface PartEditorProps {
+  slide: Slide;
+  part: SlidePartName;
+  box: Box;
+  stage: HTMLElement | null;
+}
+
+export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
+  const boxRef = useRef<HTMLDivElement>(null);
+  const [look] = useState(() => partEditorStyle(stage, part, box));
+  const key = partKey(part);
+  const multiline = isMultilinePart(part);
+  // The session: its slide, its part and the text it started from.
+  const session = useRef({ slideId: slide.id, initial: partText(slide, part), done: false });
+
+  const commit = () => {
+    const s = session.current;
+    const el = boxRef.current;
+    if (s.done || !el) return;
+    s.done = true;
+    const text = editorLines(el).join(multiline ? '\n' : ' ');
+    const store = useDocumentStore.getState();
+    const current = store.doc?.content.slides.find((item) => item.id === s.slideId);
+    if (current && text !== s.initial) {
+      store.apply([{ type: 'updateSlide', id: s.slideId, patch: partPatch(current, part, text) }]);
+    }
+    const after = useDocumentStore.getState();
+    if (after.editing === key && after.slideId === s.slideId) after.setEditing(null);
+  };
+  const commitRef = useRef(commit);
+  commitRef.current = commit;
+
+  useLayoutEffect(() => {
+    const el = boxRef.current;
+    if (!el) return;
+    const typed = takePendingFirstText(key);
+    const text = typed ?? session.current.initial;
+    el.replaceChildren(lineNodes(el.ownerDocument, text));
+    el.focus({ preventScroll: true });
+    const selection = el.ownerDocument.getSelection();
+    const range = el.ownerDocument.createRange();
+    range.selectNodeContents(el);
+    if (typed !== null || text === '') range.collapse(false);
+    selection?.removeAllRanges();
+    selection?.addRange(range);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+
+  useEffect(() => {
+    const onPress = (event: PointerEvent) => {
+      if (!isInside(event.target, boxRef.current)) commitRef.current();
+    };
+    window.addEventListener('pointerdown', onPress, true);
+    return () => {
+      window.removeEventListener('pointerdown', onPress, true);
+      // Ended from outside (another slide, a selection, an undo): what was typed is still stored.
+      const state = useDocumentStore.getState();
+      if (state.editing !== key || state.slideId !== session.current.slideId) commitRef.current();
+    };
+  }, []);
+
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    event.stopPropagation();
+    if (event.key === 'Escape' || (event.key === 'Enter' && !multiline)) {
+      event.preventDefault();
+      commit();
+    }
+  };
+
+  const onPaste = (event: ClipboardEvent<HTMLDivElement>) => {
+    event.preventDefault();
+    event.stopPropagation();
+    let text = event.clipboardData.getData('text/plain');
+    if (!multiline) text = oneLinePaste(text);
+    if (text) document.execCommand('insertText', false, text);
+  };
+
+  return (
+    <div
+      ref={boxRef}
+      className="part-edit"
+      data-list={part === 'bullets' ? '' : undefined}
+      data-numbered={look.numbered ? '' : undefined}
+      style={look.style}
+      contentEditable
+      suppressContentEditableWarning
+      spellCheck
+      role="textbox"
+      aria-multiline={multiline}
+      data-testid="part-editor"
+      data-part-editor={part}
+      onKeyDown={onKeyDown}
+      onPaste={onPaste}
+    />
+  );
+}
