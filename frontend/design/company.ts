@@ -4,7 +4,8 @@
 // are not finite give no variable, and texts put into CSS strings lose quotes, backslashes and
 // control characters.
 import { bestTextColor, contrastRatio, mixColors } from './colors';
-import { normalizeColor } from '../deck/textRules';
+import { clampText, normalizeColor } from '../deck/textRules';
+import { companyRuleLimits, styleLimits } from '../deck/themeStyle';
 import { styleFontStacks } from './typography';
 
 export interface CompanyShape {
@@ -72,25 +73,8 @@ export interface CompanyTemplateRules {
   notes?: string[];
 }
 
-export const companyRuleLimits = Object.freeze({
-  fileName: 120,
-  fontPattern: /^[\p{L}\p{N} ._'-]{1,64}$/u,
-  slidePtMin: 100,
-  slidePtMax: 2000,
-  sizePtMin: 6,
-  sizePtMax: 120,
-  accentsMin: 1,
-  accentsMax: 6,
-  paletteMax: 12,
-  borderPtMax: 6,
-  shapesMax: 12,
-  logoDataUrlMax: 300 * 1024,
-  logoDataUrlPattern: /^data:image\/(?:png|jpeg|webp);base64,[A-Za-z0-9+/]+={0,2}$/,
-  notes: 16,
-  note: 200,
-  cardRadiusMax: 60,
-  eyebrowPrefixMax: 40,
-});
+/** The limits of a rules record; the deck normaliser applies them to every deck it loads. */
+export { companyRuleLimits };
 
 /** The heading and body stack of the "inter" style font class. */
 const interStack = styleFontStacks.inter;
@@ -132,13 +116,24 @@ export function companySlideScale(rules: CompanyTemplateRules): number {
   return Math.min(1920 / widthPt, 1080 / heightPt);
 }
 
+/** A text size in points within the rules' limits, or null when it is not a number. */
+function sizePt(value: unknown): number | null {
+  const n = finite(value);
+  return n === null ? null : Math.min(companyRuleLimits.sizePtMax, Math.max(companyRuleLimits.sizePtMin, n));
+}
+
+const within = (value: unknown, min: number, max: number): number | null => {
+  const n = finite(value);
+  return n === null ? null : Math.min(max, Math.max(min, n));
+};
+
 function sizeOf(rules: CompanyTemplateRules, key: 'title' | 'subtitle' | 'body' | 'small'): number | null {
-  return finite(recordOf(recordOf(rules).sizes)[key]);
+  return sizePt(recordOf(recordOf(rules).sizes)[key]);
 }
 
 /** Cover title size in points; NaN when the rules carry no usable title size. */
 export function companyCoverTitlePt(rules: CompanyTemplateRules): number {
-  const cover = finite(recordOf(rules).coverTitlePt);
+  const cover = sizePt(recordOf(rules).coverTitlePt);
   if (cover !== null) return cover;
   const title = sizeOf(rules, 'title');
   return title === null ? Number.NaN : Math.min(title * 1.45, 120);
@@ -168,8 +163,13 @@ export function readableAccent(accent: string, background: string, text: string)
 /** Heading and body faces; a missing body face falls back to the heading face, and both to Arial. */
 export function companyFaces(rules: CompanyTemplateRules): { heading: string; body: string } {
   const fonts = recordOf(recordOf(rules).fonts);
-  const heading = textOf(fonts.heading) || 'Arial';
-  return { heading, body: textOf(fonts.body) || heading };
+  // Face names go into font stacks: only names of the reader's form are taken.
+  const face = (value: unknown) => {
+    const name = textOf(value);
+    return name !== null && companyRuleLimits.fontPattern.test(name) ? name : null;
+  };
+  const heading = face(fonts.heading) ?? 'Arial';
+  return { heading, body: face(fonts.body) ?? heading };
 }
 
 /** The template style that carries the rules; decks with it are drawn as company themes. */
@@ -177,6 +177,7 @@ export function companyRulesToStyle(rules: CompanyTemplateRules) {
   const { text, background, accents } = companyColors(rules);
   const accent = accents[0];
   const weight = finite(recordOf(rules).headingWeight);
+  const weightOk = weight !== null && weight >= styleLimits.weightMin && weight <= styleLimits.weightMax;
   return {
     background: 'solid' as const,
     bg: background,
@@ -191,7 +192,7 @@ export function companyRulesToStyle(rules: CompanyTemplateRules) {
     sectionBg: accent,
     sectionFg: bestTextColor(accent, [text, background, '#FFFFFF', '#111111']),
     font: companyFontClass(companyFaces(rules).heading),
-    weight: weight ?? 700,
+    weight: weightOk ? weight : 700,
     tracking: 0,
     caps: false,
     italic: false,
@@ -231,7 +232,7 @@ export function companyCardStyle(rules: CompanyTemplateRules): CompanyCardStyle 
     fg,
     muted,
     accent,
-    radius: roundTenth((finite(card.radiusPt) ?? 0) * companySlideScale(rules)),
+    radius: roundTenth((within(card.radiusPt, 0, companyRuleLimits.cardRadiusMax) ?? 0) * companySlideScale(rules)),
   };
   const border = normalizeColor(card.border);
   if (border) style.border = border;
@@ -267,7 +268,8 @@ export function companyTitleAlign(rules: CompanyTemplateRules): 'left' | 'center
 /** The bullet character, or null when the rules have none. */
 export function companyBullet(rules: CompanyTemplateRules): string | null {
   const bullet = recordOf(rules).bullet;
-  return typeof bullet === 'string' && bullet !== '' ? bullet : null;
+  // One character: the stylesheet draws it once per list item.
+  return typeof bullet === 'string' && bullet !== '' ? clampText(bullet.slice(0, 64), styleLimits.bullet) : null;
 }
 
 /** Eyebrow rules, or null. */
@@ -292,9 +294,9 @@ export function companyCssVars(rules: CompanyTemplateRules, theme: CompanyThemeL
   set('--c-body', designSize(rules, body));
   set('--c-small', designSize(rules, sizeOf(rules, 'small')));
   set('--c-align', companyTitleAlign(rules));
-  set('--t-font', designSize(rules, finite(table.fontPt) ?? (body === null ? null : body * 0.85)));
+  set('--t-font', designSize(rules, sizePt(table.fontPt) ?? (body === null ? null : body * 0.85)));
   set('--t-head-weight', table.headerBold === true ? '700' : '400');
-  const borderSize = designSize(rules, finite(table.borderPt));
+  const borderSize = designSize(rules, within(table.borderPt, 0, companyRuleLimits.borderPtMax));
   set('--t-border-w', borderSize !== null && Number(borderSize) > 0 ? `max(1px, calc(var(--u) * ${borderSize}))` : '0px');
   const bodyBg = normalizeColor(table.bodyBg);
   const bandBg = table.banded === true ? (normalizeColor(table.bandBg) ?? bodyBg) : bodyBg;
@@ -317,10 +319,11 @@ export function companyCssVars(rules: CompanyTemplateRules, theme: CompanyThemeL
 
   const eyebrow = companyEyebrow(rules);
   if (eyebrow) {
-    set('--c-eyebrow', designSize(rules, finite(eyebrow.sizePt)));
+    set('--c-eyebrow', designSize(rules, sizePt(eyebrow.sizePt)));
     set('--c-eyebrow-case', eyebrow.case === 'upper' ? 'uppercase' : 'none');
     if (typeof eyebrow.prefix === 'string' && eyebrow.prefix !== '') {
-      set('--c-eyebrow-prefix', `${quoteCssString(eyebrow.prefix)} `);
+      const max = companyRuleLimits.eyebrowPrefixMax;
+      set('--c-eyebrow-prefix', `${quoteCssString(clampText(eyebrow.prefix.slice(0, max * 8), max))} `);
     }
   }
 
@@ -348,10 +351,10 @@ export interface BoxPercent {
 
 function boxOf(value: unknown): BoxPercent | null {
   const item = recordOf(value);
-  const x = finite(item.x);
-  const y = finite(item.y);
-  const w = finite(item.w);
-  const h = finite(item.h);
+  const x = within(item.x, -100, 200);
+  const y = within(item.y, -100, 200);
+  const w = within(item.w, -100, 200);
+  const h = within(item.h, -100, 200);
   return x === null || y === null || w === null || h === null ? null : { x, y, w, h };
 }
 

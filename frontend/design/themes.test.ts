@@ -141,9 +141,13 @@ describe('resolveTheme from a template style', () => {
   });
 
   it('quotes company faces so they cannot leave their CSS string', () => {
+    // Names outside the reader's face form are not taken at all; the fallback face is quoted.
     const theme = resolveTheme(null, companyStyle({ fonts: { heading: 'Evil"; x: url(a)\n', body: 'B\\"' } }));
-    expect(theme.fontStack).toBe(`"Evil; x: url(a)", ${styleFontStacks.inter}`);
-    expect(theme.bodyFontStack).toBe(`"B", ${styleFontStacks.inter}`);
+    expect(theme.fontStack).toBe(`"Arial", ${styleFontStacks.inter}`);
+    expect(theme.bodyFontStack).toBe(`"Arial", ${styleFontStacks.inter}`);
+    const named = resolveTheme(null, companyStyle({ fonts: { heading: "Noto Sans KR", body: "D'Nealian 2.0" } }));
+    expect(named.fontStack).toBe(`"Noto Sans KR", ${styleFontStacks.inter}`);
+    expect(named.bodyFontStack).toBe(`"D'Nealian 2.0", ${styleFontStacks.inter}`);
   });
 
   it('never fails on company rules with missing parts', () => {
@@ -364,5 +368,114 @@ describe('themeCssVars', () => {
     expect(vars).not.toHaveProperty('--d-heading-weight');
     expect(vars).not.toHaveProperty('--d-heading-tracking');
     expect(vars['--d-bg']).toBe('#FFFFFF');
+  });
+});
+
+// ---- styles from strangers --------------------------------------------------------------------
+
+describe('theme functions with hostile style values', () => {
+  const loads = /url\(|image-set|image\(|element\(|cross-fade|\\|;|@import|expression/i;
+  const hostileColours = [
+    'url(https://tracker.example/opened.png)',
+    'image-set("https://t.example/a.png" 1x)',
+    '#111111; background-image: url(//t.example/x)',
+    'linear-gradient(#000, #fff), url(https://t.example/y)',
+    'var(--x, url(https://t.example/z))',
+    'red',
+  ];
+  const fields = ['bg', 'fg', 'muted', 'accent', 'accentText', 'accent2', 'surface', 'sectionBg', 'sectionFg'] as const;
+  const themeField = { bg: 'bgSolid' } as Record<string, keyof ResolvedTheme>;
+
+  it.each(fields.flatMap((field) => hostileColours.map((value) => [field, value] as const)))(
+    '%s = %s takes the preset value and never reaches a variable',
+    (field, value) => {
+      const theme = resolveTheme('midnight', styleWith({ [field]: value, bg2: field === 'bg' ? '#000000' : null, background: 'linear' }));
+      const key = themeField[field] ?? (field as keyof ResolvedTheme);
+      expect(theme[key]).toBe(themePresetRecords.midnight[key]);
+      const vars = themeCssVars(theme);
+      for (const [name, v] of Object.entries(vars)) expect(loads.test(v), `${name}: ${v}`).toBe(false);
+    },
+  );
+
+  it.each([
+    ['bg2', 'url(https://t.example/a)', 'background', '#FFFFFF'],
+    ['angle', 'url(x)', 'background', 'linear-gradient(0deg, #FFFFFF, #000000)'],
+    ['angle', 1e300, 'background', 'linear-gradient(0deg, #FFFFFF, #000000)'],
+    ['weight', 1e300, 'headingWeight', 650],
+    ['weight', -1, 'headingWeight', 650],
+    ['weight', 'bold', 'headingWeight', 650],
+    ['tracking', 1e300, 'headingTracking', -0.025],
+    ['tracking', -5, 'headingTracking', -0.025],
+    ['caps', 'yes', 'caps', false],
+  ])('%s of %s gives %s %s', (field, value, key, expected) => {
+    const patch = field === 'bg2' ? { bg2: value, background: 'linear' } : { bg2: '#000000', background: 'linear', [field]: value };
+    const theme = resolveTheme('minimal', styleWith(patch));
+    expect(theme[key as keyof ResolvedTheme]).toEqual(expected);
+  });
+
+  it('writes numbers in range and the preset gradient into the stage variables', () => {
+    const vars = themeCssVars(resolveTheme('sunset', styleWith({ bg: 'url(x)', weight: 1e300, tracking: 1e300 })));
+    expect(vars['--d-bg']).toBe(themePresetRecords.sunset.background);
+    expect(vars['--d-heading-weight']).toBe('400');
+    expect(vars['--d-heading-tracking']).toBe('-0.02em');
+  });
+
+  it.each([
+    ['background', 'url(https://t.example/a.png)'],
+    ['background', 'linear-gradient(90deg, #fff, #000), url(https://t.example/a.png)'],
+    ['background', 'radial-gradient(circle, image-set("x" 1x), #000)'],
+    ['fg', 'rgb(0 0 0 / 0.5) url(x)'],
+    ['surface', '#FFF;x:url(a)'],
+  ])('themeCssVars replaces a built theme whose %s is %s', (field, value) => {
+    const theme = { ...themePresetRecords.editorial, [field]: value } as ResolvedTheme;
+    const vars = themeCssVars(theme);
+    for (const v of Object.values(vars)) expect(loads.test(v)).toBe(false);
+  });
+
+  it('keeps the presets and style gradients as they are', () => {
+    for (const preset of Object.values(themePresetRecords)) {
+      expect(themeCssVars(preset)['--d-bg']).toBe(preset.background);
+      expect(themeCssVars(preset)['--d-surface']).toBe(preset.surface);
+    }
+    const radial = resolveTheme('minimal', styleWith({ background: 'radial', bg2: '#000000' }));
+    expect(themeCssVars(radial)['--d-bg']).toBe('radial-gradient(120% 120% at 15% 10%, #FFFFFF, #000000)');
+  });
+
+  it('a font stack that is not family names gives way to the family stack', () => {
+    const theme = { ...themePresetRecords.minimal, fontStack: 'x, url(https://t.example/f.woff)' } as ResolvedTheme;
+    expect(themeCssVars(theme)['--d-heading-font']).toBe(headingFamilyStacks.sans);
+  });
+
+  it('looks at no more than 64 photo ids however many the style lists', () => {
+    const ids = Array.from({ length: 250000 }, (_, i) => `photo-${100000000 + i}-abcdef`);
+    const theme = resolveTheme('minimal', styleWith({ photos: { ids, cards: ids, treatment: 'editorial' } }));
+    expect(theme.photos!.ids).toHaveLength(64);
+    expect(theme.photos!.cards).toHaveLength(64);
+  });
+
+  it('company rules with hostile values give bounded variables', () => {
+    const theme = resolveTheme(null, {
+      ...companyRulesToStyle(rules as unknown as CompanyTemplateRules),
+      weight: 1e300,
+      corporate: {
+        ...rules,
+        bullet: '•'.repeat(2_000_000),
+        sizes: { title: 1e300, subtitle: -1, body: 16, small: 12 },
+        eyebrow: { sizePt: 1e300, case: 'upper', prefix: 'N'.repeat(2_000_000) },
+        card: { bg: '#FFFFFF', fg: '#000000', radiusPt: 1e300 },
+        table: { ...rules.table, borderPt: 1e300, fontPt: 1e300 },
+      },
+    });
+    expect(theme.headingWeight).toBe(700);
+    const vars = themeCssVars(theme);
+    expect(vars['--c-bullet']).toBe('"•"');
+    expect(vars['--c-eyebrow-prefix']).toBe(`"${'N'.repeat(40)}" `);
+    expect(vars['--c-title']).toBe('240');
+    expect(vars['--c-sub']).toBe('12');
+    expect(vars['--c-eyebrow']).toBe('240');
+    expect(vars['--cc-r']).toBe('120');
+    expect(vars['--t-border-w']).toBe('max(1px, calc(var(--u) * 12))');
+    expect(vars['--t-font']).toBe('240');
+    expect(vars['--d-heading-weight']).toBe('700');
   });
 });

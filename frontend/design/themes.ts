@@ -2,6 +2,7 @@
 // the PowerPoint writer and the editor read, and then the stage's class names and variables.
 import { contrastRatio } from './colors';
 import { normalizeColor } from '../deck/textRules';
+import { styleLimits } from '../deck/themeStyle';
 import {
   headingFamilyOf,
   headingFamilyStacks,
@@ -114,14 +115,18 @@ type Loose = { readonly [key: string]: unknown };
 const isRecord = (value: unknown): value is Loose =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/** CSS background of a style: its gradient when it has a second colour, else its plain colour. */
-export function styleBackground(style: object): string {
+/**
+ * CSS background of a style: its gradient when it has a second colour, else its plain colour.
+ * Only "#RRGGBB" colours and a finite angle are written; without a usable `bg` the result is null.
+ */
+export function styleBackground(style: object): string | null {
   const s = style as Loose;
-  const bg = String(s.bg);
-  if (s.bg2 !== null && s.bg2 !== undefined && s.bg2 !== '') {
-    const bg2 = String(s.bg2);
+  const bg = normalizeColor(s.bg);
+  if (bg === null) return null;
+  const bg2 = normalizeColor(s.bg2);
+  if (bg2 !== null) {
     if (s.background === 'linear') {
-      const angle = typeof s.angle === 'number' && Number.isFinite(s.angle) ? s.angle : 0;
+      const angle = numberIn(s.angle, styleLimits.angleMin, styleLimits.angleMax) ?? 0;
       return `linear-gradient(${angle}deg, ${bg}, ${bg2})`;
     }
     if (s.background === 'radial') return `radial-gradient(120% 120% at 15% 10%, ${bg}, ${bg2})`;
@@ -129,10 +134,30 @@ export function styleBackground(style: object): string {
   return bg;
 }
 
-const paletteFields = ['fg', 'muted', 'accent', 'accentText', 'accent2', 'surface', 'sectionBg', 'sectionFg'] as const;
+const numberIn = (value: unknown, min: number, max: number): number | null =>
+  typeof value === 'number' && Number.isFinite(value) && value >= min && value <= max ? value : null;
+const headingWeightOf = (value: unknown, fallback: number) =>
+  numberIn(value, styleLimits.weightMin, styleLimits.weightMax) ?? fallback;
+const shortWord = (value: unknown): string | undefined =>
+  typeof value === 'string' && value.length <= styleLimits.word ? value : undefined;
 
-const numberOr = (value: unknown, fallback: number) =>
-  typeof value === 'number' && Number.isFinite(value) ? value : fallback;
+/** The style's photo set with its lists cut: a slide looks at most at the first few ids. */
+function photoSetOf(value: unknown): PhotoSet | null {
+  if (!isRecord(value)) return null;
+  const ids = Array.isArray(value.ids) ? value.ids.slice(0, styleLimits.photoIds) : [];
+  const cards = Array.isArray(value.cards) ? value.cards.slice(0, styleLimits.photoIds) : value.cards;
+  return { ...value, ids, cards, treatment: value.treatment } as PhotoSet;
+}
+
+function patternOf(value: unknown): PatternRefLike | null {
+  if (!isRecord(value)) return null;
+  const recipe = value.recipe;
+  return (typeof recipe === 'string' && recipe.length > styleLimits.recipe
+    ? { ...value, recipe: recipe.slice(0, styleLimits.recipe) }
+    : value) as PatternRefLike;
+}
+
+const paletteFields = ['fg', 'muted', 'accent', 'accentText', 'accent2', 'surface', 'sectionBg', 'sectionFg'] as const;
 
 function resolveCompany(style: Loose, rules: CompanyTemplateRules): ResolvedTheme {
   // Company colours that are not "#RRGGBB" give way to the ones the rules themselves imply.
@@ -154,7 +179,7 @@ function resolveCompany(style: Loose, rules: CompanyTemplateRules): ResolvedThem
     sectionBg: colour('sectionBg'),
     sectionFg: colour('sectionFg'),
     headingFont: headingFamilyOf(style.font),
-    headingWeight: numberOr(style.weight, 700),
+    headingWeight: headingWeightOf(style.weight, 700),
     headingTracking: 0,
     pptxHeadingFont: faces.heading,
     pptxBodyFont: faces.body,
@@ -171,33 +196,37 @@ function resolveCompany(style: Loose, rules: CompanyTemplateRules): ResolvedThem
   };
 }
 
-function resolveStyle(style: Loose): ResolvedTheme {
+// Every value a style theme hands to CSS is a "#RRGGBB" colour, a number in its range or a short
+// word; anything else takes the value of the deck's preset.
+function resolveStyle(style: Loose, base: Readonly<ResolvedTheme>): ResolvedTheme {
+  const colour = (field: (typeof paletteFields)[number]) => normalizeColor(style[field]) ?? base[field];
+  const bgSolid = normalizeColor(style.bg);
   const theme: ResolvedTheme = {
     id: 'style',
-    background: styleBackground(style),
-    bgSolid: style.bg as string,
-    fg: style.fg as string,
-    muted: style.muted as string,
-    accent: style.accent as string,
-    accentText: style.accentText as string,
-    accent2: style.accent2 as string,
-    surface: style.surface as string,
-    sectionBg: style.sectionBg as string,
-    sectionFg: style.sectionFg as string,
+    background: styleBackground(style) ?? base.background,
+    bgSolid: bgSolid ?? base.bgSolid,
+    fg: colour('fg'),
+    muted: colour('muted'),
+    accent: colour('accent'),
+    accentText: colour('accentText'),
+    accent2: colour('accent2'),
+    surface: colour('surface'),
+    sectionBg: colour('sectionBg'),
+    sectionFg: colour('sectionFg'),
     headingFont: headingFamilyOf(style.font),
-    headingWeight: style.weight as number,
-    headingTracking: style.tracking as number,
+    headingWeight: headingWeightOf(style.weight, base.headingWeight),
+    headingTracking: numberIn(style.tracking, styleLimits.trackingMin, styleLimits.trackingMax) ?? base.headingTracking,
     // A font outside the classes still needs a face that a saved file can name.
     pptxHeadingFont: stylePptxFaceOf(style.font),
     pptxBodyFont: 'Arial',
-    caps: style.caps as boolean,
-    italic: style.italic as boolean,
-    motif: style.motif as string,
-    card: style.card as string,
-    cover: style.cover as string,
-    photos: (style.photos ?? null) as PhotoSet | null,
-    skin: (style.skin ?? null) as string | null,
-    pattern: (style.pattern ?? null) as PatternRefLike | null,
+    caps: style.caps === true,
+    italic: style.italic === true,
+    motif: shortWord(style.motif),
+    card: shortWord(style.card),
+    cover: shortWord(style.cover),
+    photos: photoSetOf(style.photos),
+    skin: shortWord(style.skin) ?? null,
+    pattern: patternOf(style.pattern),
   };
   const stack = styleFontStackOf(style.font);
   if (stack !== null) theme.fontStack = stack;
@@ -207,9 +236,24 @@ function resolveStyle(style: Loose): ResolvedTheme {
 /** The theme to draw with: from the deck's template style when it has one, else its preset. */
 export function resolveTheme(presetName?: string | null, style?: object | null): Readonly<ResolvedTheme> {
   if (!isRecord(style)) return presetTheme(presetName);
-  if (isRecord(style.corporate)) return resolveCompany(style, style.corporate as unknown as CompanyTemplateRules);
-  return resolveStyle(style);
+  let byPreset = resolvedStyles.get(style);
+  if (!byPreset) resolvedStyles.set(style, (byPreset = new Map()));
+  const key = presetName ?? '';
+  let theme = byPreset.get(key);
+  if (!theme) {
+    theme = Object.freeze(
+      isRecord(style.corporate)
+        ? resolveCompany(style, style.corporate as unknown as CompanyTemplateRules)
+        : resolveStyle(style, presetTheme(presetName)),
+    );
+    byPreset.set(key, theme);
+  }
+  return theme;
 }
+
+// Deck styles are not changed in place (operations replace the theme), so one resolution per style
+// object and preset serves every slide view of the deck.
+const resolvedStyles = new WeakMap<object, Map<string, Readonly<ResolvedTheme>>>();
 
 const hexColour = /^#[0-9a-fA-F]{6}$/;
 const isHexColour = (value: unknown): value is string => typeof value === 'string' && hexColour.test(value);
@@ -306,30 +350,79 @@ export function themeClassNames(theme: Readonly<ResolvedTheme>): string {
   return classes.join(' ');
 }
 
-const cssNumber = (value: unknown): string | null =>
-  typeof value === 'number' && Number.isFinite(value) ? String(value) : null;
+const hexCss = /^#(?:[0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
+const rgbCss = /^rgba?\(\s*\d{1,3}(?:\.\d+)?%?\s*(?:,\s*\d{1,3}(?:\.\d+)?%?\s*){2}(?:,\s*(?:\d*\.)?\d+%?\s*)?\)$/;
 
-/** Inline variables of the slide stage. Values that are not texts or finite numbers are left out. */
+/** A colour fit for a stage variable: hexadecimal or numeric rgb()/rgba(); nothing that loads. */
+export function isCssColour(value: unknown): value is string {
+  return typeof value === 'string' && (hexCss.test(value) || rgbCss.test(value));
+}
+
+// What is left of a gradient once its colours, numbers and geometry words are taken out must be
+// only punctuation: no function such as url() or image-set() can hide in it.
+const gradientWords =
+  /\b(?:linear-gradient|radial-gradient|at|to|left|right|top|bottom|center|circle|ellipse|closest-side|closest-corner|farthest-side|farthest-corner)\b/g;
+
+/** A slide background fit for `--d-bg`: a colour, or a linear or radial gradient of colours. */
+export function isCssBackground(value: unknown): value is string {
+  if (isCssColour(value)) return true;
+  if (typeof value !== 'string' || value.length > 512 || !/^(?:linear|radial)-gradient\(/.test(value)) return false;
+  const rest = value
+    .replace(/rgba?\([\d\s.,%]*\)/g, ' ')
+    .replace(/#[0-9a-fA-F]{3,8}\b/g, ' ')
+    .replace(gradientWords, ' ')
+    .replace(/[+-]?(?:\d+\.?\d*|\.\d+)(?:deg|%|px|em)?/g, ' ')
+    .replace(/[\s,()]/g, '');
+  return rest === '';
+}
+
+/** A font stack of family names and the page's own font variables, nothing else. */
+export function isFontStack(value: unknown): value is string {
+  if (typeof value !== 'string' || value.length > 1024) return false;
+  return /^[\p{L}\p{M}\p{N} ,"'._&+-]*$/u.test(value.replace(/var\(--[a-z0-9-]+\)/g, ''));
+}
+
+const cssNumberIn = (value: unknown, min: number, max: number): string | null =>
+  typeof value === 'number' && Number.isFinite(value) && value >= min && value <= max ? String(value) : null;
+
+/**
+ * Inline variables of the slide stage. Each value is checked once more here, for themes that did not
+ * come through `resolveTheme`: a colour that is not a plain colour, or a number out of range, is
+ * replaced by the preset's own value.
+ */
 export function themeCssVars(theme: Readonly<ResolvedTheme>): Record<string, string> {
   const vars: Record<string, string> = {};
+  const base = presetTheme(theme.id);
+  // A value of the wrong type is left out; a text or number that fails its check takes the preset's.
+  const colour = (name: string, field: (typeof paletteFields)[number] | 'bgSolid') => {
+    const value: unknown = theme[field];
+    if (typeof value === 'string') vars[name] = isCssColour(value) ? value : base[field];
+  };
+  if (typeof theme.background === 'string') {
+    vars['--d-bg'] = isCssBackground(theme.background) ? theme.background : base.background;
+  }
+  colour('--d-bg-solid', 'bgSolid');
+  colour('--d-fg', 'fg');
+  colour('--d-muted', 'muted');
+  colour('--d-accent', 'accent');
+  colour('--d-accent-text', 'accentText');
+  colour('--d-accent2', 'accent2');
+  colour('--d-surface', 'surface');
+  colour('--d-section-bg', 'sectionBg');
+  colour('--d-section-fg', 'sectionFg');
   const set = (name: string, value: unknown) => {
     if (typeof value === 'string') vars[name] = value;
   };
-  set('--d-bg', theme.background);
-  set('--d-bg-solid', theme.bgSolid);
-  set('--d-fg', theme.fg);
-  set('--d-muted', theme.muted);
-  set('--d-accent', theme.accent);
-  set('--d-accent-text', theme.accentText);
-  set('--d-accent2', theme.accent2);
-  set('--d-surface', theme.surface);
-  set('--d-section-bg', theme.sectionBg);
-  set('--d-section-fg', theme.sectionFg);
-  set('--d-heading-weight', cssNumber(theme.headingWeight));
-  const tracking = cssNumber(theme.headingTracking);
-  if (tracking !== null) vars['--d-heading-tracking'] = `${tracking}em`;
+  if (Number.isFinite(theme.headingWeight) && typeof theme.headingWeight === 'number') {
+    vars['--d-heading-weight'] =
+      cssNumberIn(theme.headingWeight, styleLimits.weightMin, styleLimits.weightMax) ?? String(base.headingWeight);
+  }
+  if (Number.isFinite(theme.headingTracking) && typeof theme.headingTracking === 'number') {
+    const tracking = cssNumberIn(theme.headingTracking, styleLimits.trackingMin, styleLimits.trackingMax);
+    vars['--d-heading-tracking'] = `${tracking ?? base.headingTracking}em`;
+  }
   const family = Object.hasOwn(headingFamilyStacks, theme.headingFont) ? theme.headingFont : 'sans';
-  set('--d-heading-font', typeof theme.fontStack === 'string' ? theme.fontStack : headingFamilyStacks[family]);
+  set('--d-heading-font', isFontStack(theme.fontStack) ? theme.fontStack : headingFamilyStacks[family]);
   vars['--d-heading-case'] = theme.caps === true ? 'uppercase' : 'none';
   vars['--d-heading-style'] = theme.italic === true ? 'italic' : 'normal';
   if (isRecord(theme.corporate)) {
