@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
-import { createPrintDeck, STYLESHEET_WAIT_MS, type PrintDeps } from './printDeck';
+import { createPrintDeck, PICTURE_WAIT_MS, STYLESHEET_WAIT_MS, type PrintDeps } from './printDeck';
 import { printPages } from './printPages';
 import type { Slide } from '../../deck/types';
 
@@ -102,6 +102,20 @@ describe('printDeck', () => {
     await done;
     expect(log.at(-1)).toBe('print');
     expect(steps.at(-1)).toBe('printing false');
+  });
+
+  it('a picture whose host never answers delays printing only until the time limit', async () => {
+    const log: string[] = [];
+    const stalled = loadingPicture('stalled', log);
+    const { deps, log: steps, delays } = fakeDeps({ pictures: () => [stalled.img] });
+    const done = createPrintDeck(deps)();
+    await flush();
+    expect(steps).not.toContain('print');
+    expect(delays.map((d) => d.ms)).toEqual([STYLESHEET_WAIT_MS, PICTURE_WAIT_MS]);
+    delays[1].fire();
+    await done;
+    expect(steps.slice(-2)).toEqual(['print', 'printing false']);
+    expect(delays[1].cancelled).toBe(true);
   });
 
   it.each([

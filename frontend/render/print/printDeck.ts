@@ -16,10 +16,17 @@ export interface PrintDeps {
   print(): void | Promise<void>;
 }
 
-async function picturesDecoded(pictures: HTMLImageElement[]): Promise<void> {
+/** A picture whose host never answers delays printing by no more than a stylesheet does. */
+export const PICTURE_WAIT_MS = 5000;
+
+async function picturesDecoded(pictures: HTMLImageElement[], deps: PrintDeps): Promise<void> {
   for (const img of pictures) img.loading = 'eager';
-  await Promise.all(
-    pictures.filter((img) => !img.complete).map((img) => img.decode().catch(() => undefined)),
+  const loading = pictures.filter((img) => !img.complete);
+  if (loading.length === 0) return;
+  await atMost(
+    Promise.all(loading.map((img) => img.decode().catch(() => undefined))).then(() => undefined),
+    deps,
+    PICTURE_WAIT_MS,
   );
 }
 
@@ -40,7 +47,7 @@ async function printOnce(deps: PrintDeps): Promise<void> {
     await deps.nextFrame();
     await atMost(deps.stylesheetsReady(), deps, STYLESHEET_WAIT_MS);
     await deps.fontsReady().catch(() => undefined);
-    await picturesDecoded(deps.pictures());
+    await picturesDecoded(deps.pictures(), deps);
     await deps.print();
   } finally {
     deps.setPrinting(false);
