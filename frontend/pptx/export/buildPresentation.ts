@@ -1,0 +1,80 @@
+// The presentation of an export: the writer set up, the media read up front, and every slide drawn
+// one after another through the caller's hook.
+import type { Deck, FooterParts, MediaRef, Slide } from '../../deck/types';
+import { applyGradientToTheme, gradientToJpeg } from '../../design/gradient';
+import { applyBrand, resolveTheme } from '../../design/themes';
+import { companyTextSizes, type SlideDrawContext } from './context';
+import { loadWriter, type Presentation, type PresentationSlide } from './library';
+import { loadSlideImages, reencodeTemplatePhoto } from './media';
+import { drawStructuredSlide } from './structuredSlide';
+import { xmlText } from './units';
+
+export const COMPANY_NAME = 'Tessaron Slides';
+
+export interface RenderSlideArgs {
+  pptxSlide: PresentationSlide;
+  pptx: Presentation;
+  slide: Slide;
+  index: number;
+  renderDefault: () => void;
+}
+
+export interface BuildOptions {
+  loadImage: (ref: MediaRef | string) => Promise<string | null>;
+  footer?: (index: number) => FooterParts | null;
+  renderSlide?: (args: RenderSlideArgs) => Promise<void> | void;
+}
+
+export interface BuiltPresentation {
+  pptx: Presentation;
+  missingImages: number[];
+  missingLogo: boolean;
+}
+
+function templatePhotoIds(photos: { ids?: readonly string[]; cards?: readonly string[] | null } | null | undefined): string[] {
+  if (!photos) return [];
+  const all = [...(Array.isArray(photos.ids) ? photos.ids : []), ...(Array.isArray(photos.cards) ? photos.cards : [])];
+  return [...new Set(all.filter((id): id is string => typeof id === 'string' && id !== ''))];
+}
+
+export async function buildPresentation(title: string, deck: Deck, options: BuildOptions): Promise<BuiltPresentation> {
+  const Writer = await loadWriter();
+  const pptx = new Writer();
+  pptx.layout = 'LAYOUT_WIDE';
+  pptx.title = xmlText(title);
+  pptx.company = COMPANY_NAME;
+
+  const theme = applyGradientToTheme(applyBrand(resolveTheme(deck.theme.preset, deck.theme.style), deck.theme.brand ?? null), deck.theme.background ?? null);
+  const backgroundImage = deck.theme.background ? (gradientToJpeg(deck.theme.background) ?? undefined) : undefined;
+  const logoUrl = (deck.theme.brand?.logoUrl ?? '').trim();
+  const photoIds = templatePhotoIds(theme.photos);
+
+  const [slideImages, logo, photoList] = await Promise.all([
+    loadSlideImages(deck.slides, options.loadImage),
+    logoUrl ? options.loadImage(logoUrl).catch(() => null) : Promise.resolve(null),
+    Promise.all(photoIds.map(async (id) => [id, await reencodeTemplatePhoto(id)] as const)),
+  ]);
+  const photos = new Map<string, string>();
+  for (const [id, data] of photoList) if (data) photos.set(id, data);
+  const corp = theme.corporate ? companyTextSizes(theme.corporate) : null;
+
+  for (let index = 0; index < deck.slides.length; index++) {
+    const slide = deck.slides[index];
+    const pptxSlide = pptx.addSlide();
+    const context: SlideDrawContext = {
+      theme,
+      pptx,
+      ...(backgroundImage ? { backgroundImage } : {}),
+      ...(slideImages.images.has(index) ? { image: slideImages.images.get(index) } : {}),
+      ...(logo ? { logo } : {}),
+      photos,
+      position: index,
+      corp,
+      footer: options.footer ? options.footer(index) : null,
+    };
+    const renderDefault = () => drawStructuredSlide(pptxSlide, context, slide);
+    if (options.renderSlide) await options.renderSlide({ pptxSlide, pptx, slide, index, renderDefault });
+    else renderDefault();
+  }
+  return { pptx, missingImages: slideImages.missing, missingLogo: logoUrl !== '' && !logo };
+}

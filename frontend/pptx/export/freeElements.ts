@@ -1,0 +1,225 @@
+// Free slides one to one: background, notes, footer and every positioned element in the deck's
+// own geometry (points on the 960 x 540 slide, handed over in inches).
+import type { Element, FooterParts, LineStyle, Slide, TextBody } from '../../deck/types';
+import { drawChart } from './charts';
+import type { Presentation, PresentationSlide } from './library';
+import { loadMediaData, type ReadMedia } from './media';
+import { pictureSize } from './imageSize';
+import { pictureFrame } from './primitives';
+import { pptxColor, ptIn, safeFace, u, xmlText } from './units';
+
+/* eslint-disable @typescript-eslint/no-explicit-any -- the writer's option records are loose */
+type Options = Record<string, any>;
+
+export interface FreeBox {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  rotate?: number;
+}
+
+export function freeElementBox(element: Element): FreeBox {
+  const box: FreeBox = {
+    x: ptIn(element.x),
+    y: ptIn(element.y),
+    w: ptIn(Math.max(element.w, 0.5)),
+    h: ptIn(Math.max(element.h, 0.01)),
+  };
+  if (typeof element.rot === 'number' && element.rot !== 0) box.rotate = element.rot;
+  return box;
+}
+
+/**
+ * Dash presets: a dotted line is written as the preset "dot" (the one readers map back to dotted;
+ * the system dot preset reads as dashed elsewhere).
+ */
+export function freeLineStyle(line: LineStyle): Options {
+  return {
+    color: pptxColor(line.color),
+    width: line.width,
+    dashType: line.dash === 'dash' ? 'dash' : line.dash === 'dot' ? 'dot' : 'solid',
+  };
+}
+
+function transparencyOf(element: Element): number | undefined {
+  const o = element.opacity;
+  return typeof o === 'number' && o < 1 ? Math.round((1 - o) * 100) : undefined;
+}
+
+function fillOf(color: string | null | undefined, transparency: number | undefined): Options | undefined {
+  if (!color) return undefined;
+  return transparency === undefined ? { color: pptxColor(color) } : { color: pptxColor(color), transparency };
+}
+
+export function freeTextRuns(body: TextBody): Options[] {
+  const runs: Options[] = [];
+  const paragraphs = body.paragraphs.length > 0 ? body.paragraphs : [{ runs: [] }];
+  paragraphs.forEach((paragraph, p) => {
+    const list = paragraph.runs.length > 0 ? paragraph.runs : [{ text: '' }];
+    list.forEach((run, r) => {
+      const options: Options = {
+        bold: run.bold ?? body.bold ?? false,
+        italic: run.italic ?? body.italic ?? false,
+        color: pptxColor(run.color ?? body.color),
+        fontSize: run.size ?? body.size,
+        align: paragraph.align ?? 'left',
+      };
+      const face = safeFace(run.font || body.font);
+      if (face) options.fontFace = face;
+      if (run.underline) options.underline = { style: 'sng' };
+      if (run.strike) options.strike = 'sngStrike';
+      if (paragraph.bullet === 'bullet') options.bullet = true;
+      else if (paragraph.bullet === 'number') options.bullet = { type: 'number' };
+      if (paragraph.level) options.indentLevel = paragraph.level;
+      if (typeof body.lineHeight === 'number' && body.lineHeight !== 1) options.lineSpacingMultiple = body.lineHeight;
+      if (r === list.length - 1 && p < paragraphs.length - 1) options.breakLine = true;
+      runs.push({ text: xmlText(run.text), options });
+    });
+  });
+  return runs;
+}
+
+const hasText = (body: TextBody | null): body is TextBody =>
+  !!body && body.paragraphs.some((p) => p.runs.some((r) => r.text !== ''));
+
+export function drawFreeFooter(slide: PresentationSlide, parts: FooterParts, color: string): void {
+  const base = { y: u(1006), h: u(30), fontFace: 'Consolas', fontSize: 9, color: pptxColor(color), margin: 0, charSpacing: 1 };
+  if (parts.text) slide.addText(xmlText(parts.text), { ...base, x: u(128), w: u(1200) });
+  if (parts.number) slide.addText(xmlText(parts.number), { ...base, x: u(1492), w: u(300), align: 'right' });
+}
+
+/** Background, notes and footer of a free slide, before its elements. */
+export async function drawFreeSlideFrame(
+  slide: PresentationSlide,
+  deckSlide: Slide,
+  readMedia: ReadMedia,
+  footer: FooterParts | null,
+  footerColor: string,
+): Promise<void> {
+  const image = deckSlide.background?.image;
+  const media = image ? await loadMediaData(readMedia, image) : null;
+  slide.background = media ? { data: media.data } : { color: pptxColor(deckSlide.background?.color ?? '#FFFFFF') };
+  if (deckSlide.notes) slide.addNotes(xmlText(deckSlide.notes));
+  if (footer) drawFreeFooter(slide, footer, footerColor);
+}
+
+export async function drawFreeElement(
+  pptx: Presentation,
+  slide: PresentationSlide,
+  element: Element,
+  readMedia: ReadMedia,
+): Promise<boolean> {
+  const box = freeElementBox(element);
+  const transparency = transparencyOf(element);
+  switch (element.kind) {
+    case 'text': {
+      const options: Options = {
+        ...box,
+        valign: element.text.valign,
+        margin: element.text.inset ?? 7,
+        fit: element.text.autoGrow === true ? 'resize' : 'none',
+      };
+      const fill = fillOf(element.fill, transparency);
+      if (fill) options.fill = fill;
+      if (element.line) options.line = freeLineStyle(element.line);
+      slide.addText(freeTextRuns(element.text) as any, options);
+      return true;
+    }
+    case 'shape': {
+      const options: Options = { ...box, shape: element.geom };
+      const fill = fillOf(element.fill, transparency);
+      if (fill) options.fill = fill;
+      if (element.line) options.line = freeLineStyle(element.line);
+      if (element.flipH) options.flipH = true;
+      if (element.flipV) options.flipV = true;
+      if (element.geom === 'roundRect') options.rectRadius = 0.12;
+      if (hasText(element.text)) {
+        slide.addText(freeTextRuns(element.text) as any, {
+          ...options,
+          valign: element.text.valign,
+          margin: element.text.inset ?? 7,
+        });
+      } else {
+        delete options.shape;
+        slide.addShape(element.geom as any, options);
+      }
+      return true;
+    }
+    case 'image': {
+      const media = await loadMediaData(readMedia, element.src);
+      if (!media) return false;
+      let options: Options = { ...box, data: media.data };
+      if (element.fit === 'cover' || element.fit === 'contain') {
+        options = { ...options, ...pictureFrame(box, pictureSize(media.bytes), element.fit) };
+      }
+      options.rounding = element.radius >= Math.min(element.w, element.h) / 2 - 0.5;
+      if (element.alt) options.altText = xmlText(element.alt);
+      if (transparency !== undefined) options.transparency = transparency;
+      slide.addImage(options as any);
+      return true;
+    }
+    case 'video': {
+      const media = await loadMediaData(readMedia, element.src);
+      if (!media) return false;
+      const poster = element.poster ? await loadMediaData(readMedia, element.poster) : null;
+      const options: Options = {
+        type: 'video',
+        data: media.data,
+        extn: media.ext === 'm4v' ? 'mp4' : media.ext,
+        x: box.x,
+        y: box.y,
+        w: box.w,
+        h: box.h,
+      };
+      if (poster) options.cover = 'data:' + poster.data;
+      slide.addMedia(options as any);
+      return true;
+    }
+    case 'chart':
+      return drawChart(pptx, slide, element.chart, { x: box.x, y: box.y, w: box.w, h: box.h }, {
+        colors: element.style.colors,
+        text: element.style.color,
+        muted: element.style.color,
+        grid: '#D0D7DE',
+        font: element.style.font || 'Calibri',
+        size: Math.max(9, Math.min(18, element.h / 26)),
+      });
+    case 'table':
+      drawFreeTable(slide, element, box);
+      return true;
+  }
+}
+
+function drawFreeTable(slide: PresentationSlide, element: Extract<Element, { kind: 'table' }>, box: FreeBox): void {
+  const style = element.style;
+  const rows = element.rows.map((cells, r) =>
+    cells.map((cell) => {
+      const header = element.header && r === 0;
+      const banded = !header && element.banded && (element.header ? r % 2 === 0 : r % 2 === 1);
+      const fill = cell.fill ?? (header ? style.headerFill : banded ? style.bandFill : null);
+      const options: Options = {
+        bold: cell.bold ?? header,
+        color: pptxColor(cell.color ?? (header ? style.headerColor : style.color)),
+        align: cell.align ?? 'left',
+      };
+      if (fill) options.fill = { color: pptxColor(fill) };
+      return { text: xmlText(cell.text), options };
+    }),
+  );
+  if (rows.length === 0) return;
+  const options: Options = {
+    x: box.x,
+    y: box.y,
+    w: ptIn(element.w),
+    colW: element.cols.map((fraction) => ptIn(fraction * element.w)),
+    rowH: ptIn(element.h / rows.length),
+    fontSize: style.size,
+    border: { type: 'solid', pt: 0.75, color: pptxColor(style.borderColor) },
+    valign: 'middle',
+    margin: 4,
+  };
+  const face = safeFace(style.font);
+  if (face) options.fontFace = face;
+  slide.addTable(rows as any, options);
+}

@@ -1,0 +1,111 @@
+// Deck to .pptx bytes: native slides drawn by the writer library, text runs tagged with their
+// script's language, and the deck itself inside for an exact reopen.
+import JSZip from 'jszip';
+import { slideFooterParts } from '../../deck/footers';
+import { assetNamesIn } from '../../deck/textRules';
+import type { CloudRef, Deck, MediaRef } from '../../deck/types';
+import { resolveTheme } from '../../design/themes';
+import { assetNameFor } from '../../host/media';
+import { editFingerprint, writeDeckPart, type DeckPartPayload } from '../deckPart';
+import { buildPresentation } from './buildPresentation';
+import { drawFreeElement, drawFreeSlideFrame } from './freeElements';
+import { boundedReader, loadMediaData, type ReadMedia } from './media';
+import { patchScriptLanguages } from './scriptLanguages';
+
+export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
+export { drawFreeElement, drawFreeFooter, freeElementBox, freeLineStyle, freeTextRuns } from './freeElements';
+export { loadMediaData, loadSlideImages, reencodeTemplatePhoto } from './media';
+export { patchRunLanguage, patchScriptLanguages, ensureScriptTypeface } from './scriptLanguages';
+export { drawStructuredSlide } from './structuredSlide';
+export { drawChart, chartPalette, drawStructuredChart } from './charts';
+export { drawStructuredTable, estimatedTableHeight } from './tables';
+
+export interface ExportOptions {
+  readMedia: (ref: MediaRef) => Promise<Uint8Array | null>;
+  cloud?: CloudRef | null;
+}
+
+export interface ExportResult {
+  bytes: Uint8Array;
+  missingMedia: number;
+}
+
+const MEDIA_ENTRY = /^ppt\/media\/.+\.([A-Za-z0-9]+)$/;
+
+function freeFooterColor(deck: Deck): string {
+  const muted = resolveTheme(deck.theme.preset, deck.theme.style).muted;
+  return /^#[0-9A-Fa-f]{6}/.test(muted) ? muted : '#6B7280';
+}
+
+async function embeddedAssetNames(pkg: JSZip): Promise<Set<string>> {
+  const names = new Set<string>();
+  const entries: [string, string][] = [];
+  pkg.forEach((path, entry) => {
+    const match = entry.dir ? null : MEDIA_ENTRY.exec(path);
+    if (match) entries.push([path, match[1]]);
+  });
+  for (const [path, ext] of entries) {
+    names.add(await assetNameFor(await pkg.file(path)!.async('uint8array'), ext));
+  }
+  return names;
+}
+
+async function extraMedia(deck: Deck, embedded: Set<string>, readMedia: ReadMedia): Promise<Map<string, Uint8Array>> {
+  const extra = new Map<string, Uint8Array>();
+  for (const name of assetNamesIn(deck)) {
+    if (embedded.has(name)) continue;
+    const bytes = await readMedia('asset:' + name);
+    if (bytes) extra.set(name, bytes);
+  }
+  return extra;
+}
+
+/** The writer declares a master per slide whether or not it wrote one; a reader may trip on those. */
+async function dropDanglingOverrides(pkg: JSZip): Promise<void> {
+  const entry = pkg.file('[Content_Types].xml');
+  if (!entry) return;
+  const types = await entry.async('string');
+  const kept = types.replace(/<Override\b[^>]*PartName="\/([^"]+)"[^>]*\/>/g, (element, part: string) => (pkg.file(part) ? element : ''));
+  if (kept !== types) pkg.file('[Content_Types].xml', kept);
+}
+
+export async function exportPptx(title: string, content: Deck, options: ExportOptions): Promise<ExportResult> {
+  const readMedia = boundedReader(options.readMedia);
+  const deck = content;
+  let failed = 0;
+  const loadImage = async (ref: string) => {
+    const media = await loadMediaData(readMedia, ref);
+    return media ? 'data:' + media.data : null;
+  };
+  const footerColor = freeFooterColor(deck);
+  const footer = (index: number) => slideFooterParts(deck, deck.slides[index], index + 1);
+
+  const built = await buildPresentation(title, deck, {
+    loadImage,
+    footer,
+    renderSlide: async ({ pptxSlide, pptx, slide, index, renderDefault }) => {
+      if (slide.layout === 'free') await drawFreeSlideFrame(pptxSlide, slide, readMedia, footer(index), footerColor);
+      else renderDefault();
+      for (const element of slide.elements ?? []) {
+        if (!(await drawFreeElement(pptx, pptxSlide, element, readMedia))) failed++;
+      }
+      if (slide.hidden) pptxSlide.hidden = true;
+    },
+  });
+
+  const pkg = await patchScriptLanguages(built.pptx);
+  await dropDanglingOverrides(pkg);
+  const embedded = await embeddedAssetNames(pkg);
+  const extra = await extraMedia(deck, embedded, readMedia);
+  const payload: DeckPartPayload = {
+    format: 'tessaron-slides',
+    version: 1,
+    title,
+    content: deck,
+    cloud: options.cloud ?? null,
+    fingerprint: await editFingerprint(pkg),
+  };
+  await writeDeckPart(pkg, payload, extra);
+  const bytes = await pkg.generateAsync({ type: 'uint8array', compression: 'DEFLATE', compressionOptions: { level: 6 } });
+  return { bytes, missingMedia: failed + built.missingImages.length + (built.missingLogo ? 1 : 0) };
+}
