@@ -6,6 +6,7 @@ import { elementBoxStyle, textBodyStyle } from '../../render/slideStyles';
 import { releaseActiveTextEditor, setActiveTextEditor } from './activeEditor';
 import { commitElementText, findElement } from './elementCommit';
 import { textBodyNodes } from './editorDom';
+import { registerOpenEditCommit } from '../workflow/openEdits';
 import { isInside, isKeepEditingTarget } from './keepEditing';
 
 export interface ElementTextEditorProps {
@@ -74,6 +75,7 @@ export function ElementTextEditor({ element, slideId, stageWidth }: ElementTextE
       end();
     };
     window.addEventListener('pointerdown', onPress, true);
+    const unregister = registerOpenEditCommit(commit);
     // Text changed by anyone else (an AI or app edit, a reload) ends the session, so that the next
     // keystroke cannot write the stale content over it.
     const unsubscribe = useDocumentStore.subscribe((state) => {
@@ -84,6 +86,7 @@ export function ElementTextEditor({ element, slideId, stageWidth }: ElementTextE
     });
     return () => {
       window.removeEventListener('pointerdown', onPress, true);
+      unregister();
       unsubscribe();
     };
     // eslint-disable-next-line react-hooks/exhaustive-deps

@@ -6,6 +6,7 @@ import type { Slide, SlidePartName } from '../../deck/types';
 import type { Box } from '../canvas/dragMath';
 import { lineNodes } from './editorDom';
 import { editorLines, oneLinePaste } from './editorLines';
+import { registerOpenEditCommit } from '../workflow/openEdits';
 import { isInside } from './keepEditing';
 import { partEditorStyle } from './partEditorStyle';
 import { takePendingFirstText } from './startPartEditing';
@@ -57,6 +58,9 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
     selection?.addRange(range);
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
+
+  // A save or the unsaved-changes check stores what was typed first.
+  useEffect(() => registerOpenEditCommit(() => commitRef.current()), []);
 
   useEffect(() => {
     const onPress = (event: PointerEvent) => {
