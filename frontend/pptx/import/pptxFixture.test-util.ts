@@ -86,13 +86,14 @@ export function sp(options: {
   geom?: string;
   text?: string;
   bodyPr?: string;
+  bodyPrChildren?: string;
   style?: string;
   noXfrm?: boolean;
 }): string {
   const { x = 0, y = 0, cx = 1270000, cy = 635000 } = options;
   const xfrm = options.noXfrm ? '' : `<a:xfrm${options.xfrmAttrs ?? ''}><a:off x="${x}" y="${y}"/><a:ext cx="${cx}" cy="${cy}"/></a:xfrm>`;
   const geom = options.geom === undefined ? '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>' : options.geom;
-  const body = options.text === undefined ? '' : `<p:txBody><a:bodyPr${options.bodyPr ?? ''}/><a:lstStyle/>${options.text}</p:txBody>`;
+  const body = options.text === undefined ? '' : `<p:txBody><a:bodyPr${options.bodyPr ?? ''}>${options.bodyPrChildren ?? ''}</a:bodyPr><a:lstStyle/>${options.text}</p:txBody>`;
   return (
     `<p:sp><p:nvSpPr><p:cNvPr id="2" name="s"/><p:cNvSpPr/><p:nvPr>${options.ph ?? ''}</p:nvPr></p:nvSpPr>` +
     `<p:spPr>${xfrm}${geom}${options.spPr ?? ''}</p:spPr>${options.style ?? ''}${body}</p:sp>`
