@@ -12,7 +12,7 @@ const slide: Slide = {
   bullets: ['a'],
   elements: [
     { id: 'txt', kind: 'text', x: 0, y: 0, w: 10, h: 10, fill: null, line: null, text: { paragraphs: [], valign: 'top', size: 18, color: '#000000', font: null, inset: 7 } },
-    { ...rectShape('line'), geom: 'line' },
+    { id: 'line', kind: 'shape', x: 0, y: 0, w: 10, h: 0, geom: 'line', fill: null, line: null, text: null },
     rectShape('rect'),
   ],
 };
@@ -121,7 +121,7 @@ describe('paste', () => {
     ['only spaces without an editor clipboard do nothing', [], '   ', false, null],
     ['a non-media file with no text does nothing', [file('a.pdf', 'application/pdf')], '', false, null],
   ] as const)('%s', (_name, files, text, hasClip, kind) => {
-    const plan = planPaste(files as File[], text, hasClip, true);
+    const plan = planPaste(files as unknown as File[], text, hasClip, true);
     expect(plan?.kind ?? null).toBe(kind);
   });
 
