@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "test_support.h"
 
 #include "lib/files.h"
+#include "lib/path_text.h"
 #include "lib/paths.h"
 
 namespace tessaron::testing {
@@ -201,6 +203,80 @@ TEST_F(FilesTest, WriteRefusesAReadOnlyTargetAndKeepsIt) {
   EXPECT_EQ(error.code, "FILE_LOCKED");
   EXPECT_EQ(error.status, 500);
   EXPECT_EQ(read_file(target), "old");
+}
+
+// Another user's file in a folder this user may write: the rename would replace it and take it over.
+TEST(FileOwnership, WriteRefusesAFileThisUserMayNotWriteAndKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+  TempDir root;
+  ::chmod(root.path().c_str(), 0755);
+  const auto shared = root / "shared";
+  fs::create_directory(shared);
+  ::chmod(shared.c_str(), 0777);  // writable by all, no sticky bit
+  const auto target = shared / "theirs.pptx";
+  write_file(target, "their deck");
+  ::chmod(target.c_str(), 0644);
+  const auto writable = shared / "open.pptx";
+  write_file(writable, "anyone may write");
+  ::chmod(writable.c_str(), 0666);
+
+  // The save runs in a child that is the other user; it reports code and status through a pipe.
+  const auto save_as_nobody = [&](const fs::path& path) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      const auto result = write_presentation(path.string(), to_bytes(kZip));
+      const std::string out = result ? "ok" : result.error().code.value_or("") + " " + std::to_string(result.error().status.value_or(0));
+      (void)!::write(fds[1], out.data(), out.size());
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return out;
+  };
+
+  EXPECT_EQ(save_as_nobody(target), "FILE_LOCKED 500");
+  EXPECT_EQ(read_file(target), "their deck");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_TRUE(temp_files(shared).empty());
+
+  // A file this user may write is still saved.
+  EXPECT_EQ(save_as_nobody(writable), "ok");
+  EXPECT_EQ(read_file(writable), kZip);
+}
+
+TEST_F(FilesTest, PathsThatAreNotUtf8TravelInTheirTextForm) {
+  const std::string name = "Caf\xE9 \xB0\xA1.pptx";  // Latin-1 and EUC-KR bytes
+  const std::string bytes_path = appdata_.path().string() + "/" + name;
+  write_file(bytes_path, kZip);
+  const std::string text_path = path_to_text(bytes_path);
+  ASSERT_NE(text_path, bytes_path);
+
+  EXPECT_EQ(ok_json("path_exists", args({{"path", text_path}})), true);
+  auto read = call("file_read", args({{"path", text_path}}));
+  ASSERT_TRUE(read && std::holds_alternative<BytesReply>(*read)) << (read ? describe(*read) : "");
+  EXPECT_EQ(std::get<BytesReply>(*read).bytes, to_bytes(kZip));
+
+  const std::string saved = appdata_.path().string() + "/\xE9t\xE9.pptx";
+  EXPECT_EQ(ok_json("file_write", to_bytes(kZip), path_header(path_to_text(saved))), nullptr);
+  EXPECT_EQ(read_file(saved), kZip);
+
+  EXPECT_EQ(ok_json("recent_add", args({{"path", text_path}})), nullptr);
+  const auto recent = ok_json("recent_list");
+  ASSERT_EQ(recent.size(), 1u);
+  EXPECT_EQ(recent[0]["path"], text_path);
+  EXPECT_EQ(recent[0]["exists"], true);
 }
 
 TEST_F(FilesTest, WriteToAFolderFailsAndCleansUp) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "lib/host.h"
+#include "lib/path_text.h"
 #include "lib/paths.h"
 
 namespace tessaron {
@@ -53,7 +54,10 @@ Expected<std::shared_ptr<AppState>, std::string> setup_app_state(const std::file
 Result<nlohmann::json> take_startup_files(AppState& state) {
   auto paths = state.startup_paths.lock();
   if (!paths) return std::move(paths).error();
-  return nlohmann::json(std::exchange(**paths, {}));
+  // Paths go to the page in their text form, so one that is not UTF-8 still opens.
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& path : std::exchange(**paths, {})) out.push_back(path_to_text(path));
+  return out;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 
+#include "lib/path_text.h"
 #include "lib/atomic_file.h"
 #include "lib/byte_buffer.h"
 #include "lib/files.h"
@@ -133,7 +134,8 @@ Result<Bytes> read_asset(const std::filesystem::path& assets_dir, std::string_vi
 
 nlohmann::json asset_dir_info(const std::filesystem::path& assets_dir) {
   nlohmann::json out = nlohmann::json::object();
-  out["dir"] = to_valid_utf8(assets_dir.string());
+  // The text form keeps a folder that is not UTF-8 exact, so the asset scheme finds it again.
+  out["dir"] = path_to_text(assets_dir.string());
   out["sep"] = "/";
   return out;
 }

@@ -9,6 +9,7 @@
 #include "lib/assets.h"
 #include "lib/drafts.h"
 #include "lib/files.h"
+#include "lib/path_text.h"
 #include "lib/recent.h"
 #include "mcp/mcp_status.h"
 
@@ -84,12 +85,12 @@ const json kNull = nullptr;
 constexpr std::array<CommandEntry, 33> kCommands = {{
     {"file_read", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       on_blocking_pool(call, context, [call, path = std::move(path).value()] { answer_bytes(*call, read_user_file(path)); });
+       on_blocking_pool(call, context, [call, path = path_from_text(path.value())] { answer_bytes(*call, read_user_file(path)); });
      }},
     {"file_write", CommandKind::Task, HANDLER {
        TAKE_OR_ERROR(body, take_binary_body(*call));
        TAKE_OR_ERROR(path, header_string(*call, "x-path"));
-       on_blocking_pool(call, context, [call, body = std::move(body).value(), path = std::move(path).value()] {
+       on_blocking_pool(call, context, [call, body = std::move(body).value(), path = path_from_text(path.value())] {
          auto written = write_presentation(path, body);
          if (!written) return answer(*call, std::move(written).error());
          answer(*call, kNull);
@@ -97,7 +98,7 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
      }},
     {"path_exists", CommandKind::Inline, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       answer(*call, json(path_exists(path.value())));
+       answer(*call, json(path_exists(path_from_text(path.value()))));
      }},
     {"asset_dir", CommandKind::Inline, HANDLER { answer(*call, asset_dir_info(state_of(context).assets_dir)); }},
     {"asset_put", CommandKind::Task, HANDLER {

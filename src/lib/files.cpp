@@ -144,6 +144,11 @@ Status write_presentation(const std::string& path, const Bytes& body, std::uint6
     if ((st.st_mode & 0222) == 0) {
       return map_io_error(std::make_error_code(std::errc::permission_denied), "FILE_WRITE_FAILED");
     }
+    // The rename needs only the folder's write permission: without this check a file this user may
+    // not write (another user's, in a shared folder) would be replaced and change owner.
+    if (::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+      return map_io_error(last_error(), "FILE_WRITE_FAILED");
+    }
     plan.mode = st.st_mode & 07777;
   }
   if (auto error = replace_file_atomically(plan, body)) return map_io_error(error, "FILE_WRITE_FAILED");

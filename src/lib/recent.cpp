@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "lib/path_text.h"
 #include "lib/paths.h"
 #include "text/utf8.h"
 
@@ -57,7 +58,7 @@ Result<nlohmann::json> recent_list(Store& store) {
   nlohmann::json out = nlohmann::json::array();
   for (auto& row : rows.value()) {
     nlohmann::json entry = nlohmann::json::object();
-    const bool exists = is_regular_file(row.path);
+    const bool exists = is_regular_file(path_from_text(row.path));
     entry["path"] = std::move(row.path);
     entry["name"] = std::move(row.name);
     entry["openedMs"] = row.opened_ms;

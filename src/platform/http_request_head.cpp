@@ -61,6 +61,23 @@ std::optional<HttpRequestHead> parse_request_head(std::string_view head) {
   return out;
 }
 
+RequestStart classify_request_start(std::string_view received, std::string_view prefix) {
+  constexpr size_t kMaxMethod = 16;
+  size_t i = 0;
+  while (i < received.size() && i <= kMaxMethod && is_token_char(received[i])) ++i;
+  if (i == received.size()) return RequestStart::Undecided;
+  if (i == 0 || i > kMaxMethod || received[i] != ' ') return RequestStart::Wrong;
+  const std::string_view target = received.substr(i + 1);
+  if (target.size() < prefix.size()) {
+    // A line that ends (or a target that stops) before the prefix is complete cannot be ours.
+    const size_t stop = target.find_first_of(" \r\n");
+    return stop == std::string_view::npos ? RequestStart::Undecided : RequestStart::Wrong;
+  }
+  unsigned char diff = 0;
+  for (size_t k = 0; k < prefix.size(); ++k) diff |= static_cast<unsigned char>(target[k] ^ prefix[k]);
+  return diff == 0 ? RequestStart::Ours : RequestStart::Wrong;
+}
+
 std::optional<std::uint64_t> parse_content_length(std::string_view value) {
   if (value.empty() || value.size() > 18) return std::nullopt;
   std::uint64_t n = 0;

@@ -22,6 +22,16 @@ struct HttpRequestHead {
 // Parses the bytes up to (not including) the blank line; nothing when the head is malformed.
 std::optional<HttpRequestHead> parse_request_head(std::string_view head);
 
+// What the first bytes of a request show about it, before the whole head has arrived.
+enum class RequestStart {
+  Undecided,  // too few bytes to tell
+  Ours,       // a method, a blank and a target that begins with the expected prefix
+  Wrong,      // anything else: the connection can be closed at once
+};
+// The prefix (which holds the secret token) is compared only once all of it could have arrived and
+// then in one constant-time comparison, so how soon a guess is refused tells nothing about it.
+RequestStart classify_request_start(std::string_view received, std::string_view prefix);
+
 // A Content-Length value: digits only, no sign or blanks inside; nothing otherwise.
 std::optional<std::uint64_t> parse_content_length(std::string_view value);
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <openssl/rand.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
@@ -36,6 +38,8 @@ constexpr std::uint64_t kMaxRangeBytes = 16 * 1024 * 1024;
 constexpr std::string_view kCommandPath = "__ipc/";
 // Each connection holds a thread; any local process can connect, so their number is bounded.
 constexpr int kMaxConnections = 64;
+// How long a caller has from connecting to the end of its request head.
+constexpr std::chrono::milliseconds kHeadDeadline{3000};
 
 bool send_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -92,14 +96,6 @@ bool allowed_request_headers(std::string_view list) {
       return false;
   }
   return true;
-}
-
-// Compares the token in time that does not depend on where the first difference is.
-bool same_secret(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
 }
 
 std::string cors_headers() { return "Access-Control-Allow-Origin: " + std::string(config::kPageOrigin) + "\r\nVary: Origin\r\n"; }
@@ -160,34 +156,55 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
   server->assets_dir_ = std::move(assets_dir);
   server->commands_ = std::move(commands);
   const LoopbackServer* self = server.get();
-  std::thread([self, fd] {
-    auto open_connections = std::make_shared<std::atomic<int>>(0);
-    for (;;) {
-      const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (client < 0) {
-        if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE) continue;
-        return;
-      }
-      if (open_connections->fetch_add(1) >= kMaxConnections) {
-        open_connections->fetch_sub(1);
-        send_status(client, 503, "Service Unavailable");
-        close(client);
+  std::thread([self, fd] { self->accept_loop(fd); }).detach();
+  return server;
+}
+
+void LoopbackServer::accept_loop(int fd) const {
+  auto open_connections = std::make_shared<std::atomic<int>>(0);
+  // A descriptor kept in reserve: when the process runs out, it is given up to accept and close the
+  // pending connection, which otherwise stays in the backlog and wakes accept again at once.
+  int spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  for (;;) {
+    const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) {
+      const int error = errno;
+      if (error == EINTR || error == ECONNABORTED) continue;
+      if (error == EMFILE || error == ENFILE) {
+        if (spare >= 0) {
+          close(spare);
+          const int dropped = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+          if (dropped >= 0) close(dropped);
+          spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+        // Either way, give the process time to free descriptors before trying again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         continue;
       }
-      try {
-        std::thread([self, client, open_connections] {
-          self->serve(client);
-          close(client);
-          open_connections->fetch_sub(1);
-        }).detach();
-      } catch (const std::system_error&) {
-        // Out of threads: drop this connection instead of ending the process.
-        open_connections->fetch_sub(1);
-        close(client);
+      if (error == ENOBUFS || error == ENOMEM || error == EPROTO || error == EPERM) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        continue;
       }
+      return;
     }
-  }).detach();
-  return server;
+    if (open_connections->fetch_add(1) >= kMaxConnections) {
+      open_connections->fetch_sub(1);
+      send_status(client, 503, "Service Unavailable");
+      close(client);
+      continue;
+    }
+    try {
+      std::thread([this, client, open_connections] {
+        serve(client);
+        close(client);
+        open_connections->fetch_sub(1);
+      }).detach();
+    } catch (const std::system_error&) {
+      // Out of threads: drop this connection instead of ending the process.
+      open_connections->fetch_sub(1);
+      close(client);
+    }
+  }
 }
 
 // The server lives as long as the process; its threads are never joined.
@@ -198,25 +215,42 @@ std::string LoopbackServer::media_base() const { return origin() + "/" + token_ 
 std::string LoopbackServer::command_base() const { return media_base() + std::string(kCommandPath); }
 
 void LoopbackServer::serve(int client) const {
+  // The head must arrive whole within a short, absolute time from accept: a caller that trickles
+  // bytes cannot hold a connection slot for longer than that.
+  const auto deadline = std::chrono::steady_clock::now() + kHeadDeadline;
   timeval timeout{10, 0};
-  setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  const std::string prefix = "/" + token_ + "/";
   std::string buffer;
   size_t head_end = std::string::npos;
+  bool ours = false;
   char buf[16 * 1024];
   while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
     if (buffer.size() > kMaxRequestHead) return send_status(client, 431, "Request Header Fields Too Large");
-    const ssize_t n = recv(client, buf, sizeof buf, 0);
-    if (n < 0 && errno == EINTR) continue;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd waiting{client, POLLIN, 0};
+    const int ready = poll(&waiting, 1, int(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return;
+    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n <= 0) return;
     buffer.append(buf, std::size_t(n));
+    if (!ours) {
+      // A wrong request line or token ends the connection as soon as it shows, without an answer.
+      const auto start = classify_request_start(buffer, prefix);
+      if (start == RequestStart::Wrong) return;
+      ours = start == RequestStart::Ours;
+    }
   }
+  if (!ours && classify_request_start(buffer, prefix) != RequestStart::Ours) return;
+  timeout = timeval{10, 0};
+  setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   const auto head = parse_request_head(std::string_view(buffer).substr(0, head_end));
   if (!head) return send_status(client, 400, "Bad Request");
-  const std::string prefix = "/" + token_ + "/";
-  if (head->target.size() <= prefix.size() || !same_secret(std::string_view(head->target).substr(0, prefix.size()), prefix))
-    return send_status(client, 404, "Not Found");
   const std::string_view rest = std::string_view(head->target).substr(prefix.size());
+  if (rest.empty()) return send_status(client, 404, "Not Found");
   if (rest.starts_with(kCommandPath))
     return serve_command(client, *head, rest.substr(kCommandPath.size()), buffer.substr(head_end + 4));
   serve_media(client, *head, rest);

@@ -32,6 +32,7 @@ class LoopbackServer {
 
  private:
   LoopbackServer() = default;
+  void accept_loop(int listener) const;
   void serve(int client) const;
   void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
   void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;

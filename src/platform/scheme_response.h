@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/percent_decoding.h"
+
 namespace tessaron::platform {
 
 struct SchemeResponse {
@@ -27,7 +29,5 @@ void finish_request(WebKitURISchemeRequest* request, SchemeResponse response);
 
 // A request header, or empty when absent.
 std::string request_header(WebKitURISchemeRequest* request, const char* name);
-
-std::string percent_decode(std::string_view text, bool& ok);
 
 }  // namespace tessaron::platform
