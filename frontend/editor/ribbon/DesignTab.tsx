@@ -1,0 +1,100 @@
+import { LayoutTemplate, Palette } from 'lucide-react';
+import { applyTemplate, applyThemePreset } from '../../deck/factories';
+import { currentSlide, useDocumentStore } from '../../deck/store';
+import { themePresets, type ThemePreset } from '../../deck/types';
+import { templateCatalog, templateSampleSlides, type CatalogTemplate } from '../../design/catalog';
+import { DeckSlide } from '../../render/structured/DeckSlide';
+import { DropdownButton } from '../controls/DropdownButton';
+import { SwatchPicker } from '../controls/SwatchPicker';
+import { useI18n } from '../i18n';
+import { useUiStore } from '../state/uiStore';
+import { RibbonButton, RibbonGroup } from './RibbonBlocks';
+
+const STRIP = templateCatalog.slice(0, 40);
+
+function applyTemplateById(id: string) {
+  const store = useDocumentStore.getState();
+  if (!store.doc) return;
+  store.apply([{ type: 'setTheme', theme: applyTemplate(store.doc.content, id).theme }]);
+}
+
+function applyPreset(preset: ThemePreset) {
+  const store = useDocumentStore.getState();
+  if (!store.doc) return;
+  store.apply([{ type: 'setTheme', theme: applyThemePreset(store.doc.content, preset).theme }]);
+}
+
+/** Sets the current slide's background colour, or none; any background picture goes either way. */
+export function setSlideBackground(color: string | null) {
+  const store = useDocumentStore.getState();
+  const slide = currentSlide(store);
+  if (!slide) return;
+  store.apply([{ type: 'updateSlide', id: slide.id, patch: { background: color === null ? null : { color, image: null } } }]);
+}
+
+function TemplateThumb({ template, pressed }: { template: CatalogTemplate; pressed: boolean }) {
+  const sample = templateSampleSlides(template)[0];
+  return (
+    <button
+      type="button"
+      className="thumb rb-template"
+      title={template.name}
+      aria-label={template.name}
+      aria-pressed={pressed}
+      data-testid={'design-template-' + template.id}
+      onClick={() => applyTemplateById(template.id)}
+    >
+      {sample ? <DeckSlide slide={sample} theme="editorial" themeStyle={template.style} decorative photoSize="sm" position={0} /> : null}
+    </button>
+  );
+}
+
+export function DesignTab() {
+  const { t } = useI18n();
+  const theme = useDocumentStore((state) => state.doc?.content.theme ?? null);
+  const slide = useDocumentStore(currentSlide);
+  if (!theme) return null;
+  return (
+    <>
+      <RibbonGroup label={t('ribbon.groups.templates')}>
+        <div className="rb-templates pane-scroll" data-testid="design-templates">
+          {STRIP.map((template) => (
+            <TemplateThumb key={template.id} template={template} pressed={theme.templateId === template.id} />
+          ))}
+        </div>
+        <RibbonButton icon={<LayoutTemplate size={20} />} label={t('design.more')} onClick={() => useUiStore.getState().setTemplatesOpen(true)} />
+      </RibbonGroup>
+      <RibbonGroup label={t('ribbon.groups.themes')}>
+        <div className="rb-presets">
+          {themePresets.map((preset) => (
+            <button
+              key={preset}
+              type="button"
+              className="rb-sm"
+              aria-pressed={!theme.style && theme.preset === preset}
+              data-testid={'preset-' + preset}
+              onClick={() => applyPreset(preset)}
+            >
+              {t('themes.' + preset + '.name')}
+            </button>
+          ))}
+        </div>
+      </RibbonGroup>
+      <RibbonGroup label={t('ribbon.groups.background')}>
+        <DropdownButton big icon={<Palette size={20} />} label={t('design.background')} disabled={slide?.layout !== 'free'} testId="rb-background">
+          {(close) => (
+            <SwatchPicker
+              value={slide?.background?.color ?? null}
+              allowNone
+              noneLabel={t('design.themeBackground')}
+              onPick={(color) => {
+                setSlideBackground(color);
+                close();
+              }}
+            />
+          )}
+        </DropdownButton>
+      </RibbonGroup>
+    </>
+  );
+}

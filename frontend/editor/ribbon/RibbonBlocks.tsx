@@ -1,0 +1,56 @@
+import type { ReactNode } from 'react';
+
+export function RibbonGroup({ label, children, keepEditing = false }: { label: string; children: ReactNode; keepEditing?: boolean }) {
+  return (
+    <div className="rb-group" role="group" aria-label={label}>
+      <div className="rb-group-row" data-keep-editing={keepEditing ? '' : undefined}>
+        {children}
+      </div>
+      <div className="rb-group-label">{label}</div>
+    </div>
+  );
+}
+
+export interface RibbonButtonProps {
+  icon: ReactNode;
+  label: string;
+  onClick(): void;
+  disabled?: boolean;
+  pressed?: boolean;
+  busy?: boolean;
+  testId?: string;
+}
+
+export function RibbonButton({ icon, label, onClick, disabled, pressed, busy, testId }: RibbonButtonProps) {
+  return (
+    <button
+      type="button"
+      className="rb-btn"
+      disabled={disabled}
+      aria-pressed={pressed}
+      aria-busy={busy || undefined}
+      data-testid={testId}
+      onClick={onClick}
+    >
+      {icon}
+      <span>{label}</span>
+    </button>
+  );
+}
+
+export function RibbonIconButton({ icon, label, onClick, disabled, pressed, testId }: Omit<RibbonButtonProps, 'busy'>) {
+  return (
+    <button
+      type="button"
+      className="rb-sm"
+      title={label}
+      aria-label={label}
+      disabled={disabled}
+      aria-pressed={pressed}
+      data-testid={testId}
+      onClick={onClick}
+    >
+      {icon}
+    </button>
+  );
+}
