@@ -1,7 +1,46 @@
+// The page's root: which screen shows, the dialogs that are always mounted and the toast host.
+import { Toaster } from 'sonner';
+import { useDocumentStore } from '../deck/store';
+import { PrintRoot } from '../render/print';
+import { useAuthStatus } from './boot/authStatus';
+import { useRootEffects } from './boot/useRootEffects';
+import { insertMediaBytes } from './media/insertMedia';
+import { useShortcuts } from './shortcuts/useShortcuts';
+import { TemplatesDialog, UnsavedDialog } from './dialogs';
+import { SlideShow } from './show/SlideShow';
+import { useUiStore } from './state/uiStore';
+import { useThemePreferenceStore } from './theme';
+import { Spinner, appFontStylesheets } from './ui';
+import { EditorLayout } from './layout/EditorLayout';
+import { Backstage } from './backstage/Backstage';
+
 export function App() {
+  useShortcuts();
+  useRootEffects(insertMediaBytes);
+  const ready = useAuthStatus((state) => state.status === 'ready');
+  const hasDocument = useDocumentStore((state) => state.doc !== null);
+  const backstage = useUiStore((state) => state.backstage);
+  const show = useUiStore((state) => state.show);
+  const isDark = useThemePreferenceStore((state) => state.isDark);
+
   return (
-    <main className="flex h-screen items-center justify-center bg-neutral-50 text-neutral-800">
-      <h1 className="text-2xl font-semibold" data-testid="app-title">Tessaron Slides</h1>
-    </main>
+    <>
+      {appFontStylesheets.map((href) => (
+        <link key={href} rel="stylesheet" href={href} />
+      ))}
+      {!ready && !hasDocument ? (
+        <div className="flex h-dvh items-center justify-center bg-tessaron-warm">
+          <Spinner />
+        </div>
+      ) : hasDocument ? (
+        <EditorLayout />
+      ) : null}
+      {backstage !== null || (!hasDocument && ready) ? <Backstage /> : null}
+      {show !== null && hasDocument ? <SlideShow /> : null}
+      <TemplatesDialog />
+      <UnsavedDialog />
+      <PrintRoot />
+      <Toaster position="bottom-center" richColors theme={isDark ? 'dark' : 'light'} offset={40} />
+    </>
   );
 }

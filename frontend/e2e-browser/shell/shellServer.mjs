@@ -1,14 +1,16 @@
 // The Vite server of the shell specs: the editor's sources with the bundled fonts, logo and photos,
-// and the packages the shell pulls in bundled up front, so that no late dependency scan reloads a
-// page that was already running.
+// and the packages the shell pulls in bundled up front into a cache of its own, so that neither a
+// late dependency scan nor another spec's server replaces them under a page that is running.
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { frontendDir, startViteServer } from '../viteServer.mjs';
 
 const prebundled = {
   name: 'shell-prebundled-dependencies',
   config: () => ({
+    cacheDir: join(tmpdir(), 'tessaron-shell-specs-vite'),
     optimizeDeps: {
-      include: ['react', 'react-dom/client', 'react/jsx-dev-runtime', 'zustand', 'sonner', 'lucide-react', 'jszip'],
+      include: ['react', 'react-dom/client', 'react/jsx-dev-runtime', 'zustand', 'sonner', 'lucide-react', 'jszip', 'pptxgenjs'],
     },
   }),
 };

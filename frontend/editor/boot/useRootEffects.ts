@@ -16,7 +16,7 @@ import { windowTitleFor } from './windowTitle';
 
 type InsertMedia = DropActions['insertMedia'];
 
-export function useRootEffects(insertMedia: InsertMedia | null): void {
+export function useRootEffects(insertMedia: InsertMedia): void {
   const { t } = useI18n();
   const bootStarted = useRef(false);
   const title = useDocumentStore((state) => (state.doc ? state.doc.title : null));
@@ -51,7 +51,7 @@ export function useRootEffects(insertMedia: InsertMedia | null): void {
             openPresentationFile,
             hasDocument: () => useDocumentStore.getState().doc !== null,
             readFile: (path) => invokeBytes('file_read', { path }),
-            insertMedia: (bytes, name) => (insertRef.current ? insertRef.current(bytes, name) : Promise.resolve()),
+            insertMedia: (bytes, name) => insertRef.current(bytes, name),
             log: debugLog,
           }),
         ),

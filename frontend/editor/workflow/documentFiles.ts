@@ -69,7 +69,10 @@ export async function openPresentationBytes(
   options: { filePath?: string | null; storagePath?: string | null } = {},
 ): Promise<void> {
   const fallbackTitle = stripExtension(fileName);
-  const result = await pptxCodec().importPptx(bytes, fallbackTitle, importMediaAccess);
+  // A cloud reference inside a local file is not trusted to aim the next save at a cloud file.
+  const result = await pptxCodec().importPptx(bytes, fallbackTitle, importMediaAccess, {
+    fromCloud: Boolean(options.storagePath),
+  });
   if (result.content.slides.length === 0) {
     throw new SlidesApiError(translate('files.empty'), { code: 'EMPTY_PRESENTATION' });
   }

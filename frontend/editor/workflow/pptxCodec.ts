@@ -1,6 +1,7 @@
-// The PowerPoint reader and writer as the workflow sees them. The page installs the real ones at
-// start; until then (and in unit tests without them) opening and saving fail like any other error.
+// The PowerPoint reader and writer as the workflow sees them; tests put stand-ins in their place.
 import type { CloudRef, Deck, MediaRef } from '../../deck/types';
+import { exportPptx } from '../../pptx/export';
+import { importPptx } from '../../pptx/import';
 
 export interface ImportMediaAccess {
   putMedia(bytes: Uint8Array, ext: string): Promise<MediaRef>;
@@ -28,13 +29,16 @@ export interface PptxExportResult {
 }
 
 export interface PptxCodec {
-  importPptx(bytes: Uint8Array, fallbackTitle: string, media: ImportMediaAccess): Promise<PptxImportResult>;
+  importPptx(
+    bytes: Uint8Array,
+    fallbackTitle: string,
+    media: ImportMediaAccess,
+    options?: { fromCloud?: boolean },
+  ): Promise<PptxImportResult>;
   exportPptx(title: string, content: Deck, options: PptxExportOptions): Promise<PptxExportResult>;
 }
 
-const unavailable = (): Promise<never> => Promise.reject(new Error('PowerPoint support is not loaded'));
-
-let codec: PptxCodec = { importPptx: unavailable, exportPptx: unavailable };
+let codec: PptxCodec = { importPptx, exportPptx };
 
 export function installPptxCodec(next: PptxCodec): void {
   codec = next;
