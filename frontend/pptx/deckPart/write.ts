@@ -12,6 +12,8 @@ const CT_PROPS = 'application/vnd.openxmlformats-officedocument.customXmlPropert
 const PRESENTATION_RELS = 'ppt/_rels/presentation.xml.rels';
 const CONTENT_TYPES = '[Content_Types].xml';
 export const EXTRA_MEDIA_FOLDER = 'tessaron/media/';
+// Parts only: folder entries are no parts of a package.
+const FILE = { createFolders: false } as const;
 
 /** 16 random bytes as an upper-case braced GUID, no version bits. */
 export function newDatastoreGuid(): string {
@@ -50,18 +52,21 @@ export async function writeDeckPart(
     `customXml/item${n}.xml`,
     '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +
       `<tessaronDeck xmlns="${DECK_PART_NAMESPACE}" encoding="base64">${encodeDeckPart(payload)}</tessaronDeck>`,
+    FILE,
   );
   pkg.file(
     `customXml/itemProps${n}.xml`,
     '<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n' +
       `<ds:datastoreItem ds:itemID="${newDatastoreGuid()}" xmlns:ds="${NS_DATASTORE}"><ds:schemaRefs>` +
       `<ds:schemaRef ds:uri="${DECK_PART_NAMESPACE}"/></ds:schemaRefs></ds:datastoreItem>`,
+    FILE,
   );
   pkg.file(
     `customXml/_rels/item${n}.xml.rels`,
     '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +
       `<Relationships xmlns="${NS_RELATIONSHIPS}"><Relationship Id="rId1" Type="${RT_PROPS}" ` +
       `Target="itemProps${n}.xml"/></Relationships>`,
+    FILE,
   );
 
   const rels = await readText(pkg, PRESENTATION_RELS);
@@ -87,7 +92,7 @@ export async function writeDeckPart(
     if (!match) continue;
     const ext = match[1];
     if (!hasDefaultFor(types, ext)) addType(`<Default Extension="${ext}" ContentType="${mediaMimeType(ext)}"/>`);
-    pkg.file(EXTRA_MEDIA_FOLDER + name, bytes);
+    pkg.file(EXTRA_MEDIA_FOLDER + name, bytes, FILE);
   }
   pkg.file(CONTENT_TYPES, types);
 }

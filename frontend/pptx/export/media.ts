@@ -26,13 +26,27 @@ const isRemote = (ref: string) => /^https?:/i.test(ref);
  * `readMedia` wrapped so that a read never holds the export: it ends after a time limit, a remote
  * picture above the size cap is refused, and a throwing reader counts as unreadable.
  */
-export function boundedReader(readMedia: ReadMedia): ReadMedia {
+export interface ReadLimits {
+  remoteTimeoutMs: number;
+  localTimeoutMs: number;
+  remoteMaxBytes: number;
+  localMaxBytes: number;
+}
+
+export const defaultReadLimits: Readonly<ReadLimits> = Object.freeze({
+  remoteTimeoutMs: REMOTE_READ_TIMEOUT_MS,
+  localTimeoutMs: LOCAL_READ_TIMEOUT_MS,
+  remoteMaxBytes: REMOTE_MAX_BYTES,
+  localMaxBytes: LOCAL_MAX_BYTES,
+});
+
+export function boundedReader(readMedia: ReadMedia, limits: Readonly<ReadLimits> = defaultReadLimits): ReadMedia {
   return (ref) => {
     const remote = isRemote(ref);
-    const limit = remote ? REMOTE_MAX_BYTES : LOCAL_MAX_BYTES;
+    const limit = remote ? limits.remoteMaxBytes : limits.localMaxBytes;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const timeout = new Promise<null>((resolve) => {
-      timer = setTimeout(() => resolve(null), remote ? REMOTE_READ_TIMEOUT_MS : LOCAL_READ_TIMEOUT_MS);
+      timer = setTimeout(() => resolve(null), remote ? limits.remoteTimeoutMs : limits.localTimeoutMs);
     });
     const read = Promise.resolve()
       .then(() => readMedia(ref))

@@ -1,5 +1,6 @@
 // Decks for export tests and benches, built with the deck model's own factories, and the media
 // their references point at.
+import { createHash } from 'node:crypto';
 import { deflateSync } from 'node:zlib';
 import { newChart, newImage, newShape, newTable, newTextBox, newVideo, textBody } from '../../deck/factories';
 import { newSlideId } from '../../deck/ids';
@@ -68,19 +69,28 @@ export function pngBytes(width: number, height: number, rgb: [number, number, nu
   );
 }
 
-export const PHOTO_REF = 'asset:0123456789abcdef0123456789abcdef.png';
-export const WIDE_REF = 'asset:1123456789abcdef0123456789abcdef.png';
-export const VIDEO_REF = 'asset:2123456789abcdef0123456789abcdef.m4v';
-export const POSTER_REF = 'asset:3123456789abcdef0123456789abcdef.png';
+const photoBytes = pngBytes(40, 30, [200, 80, 40]);
+const wideBytes = pngBytes(80, 20, [40, 120, 200]);
+const videoBytes = new Uint8Array([0, 0, 0, 24, 102, 116, 121, 112, 109, 112, 52, 50, 0, 0, 0, 0, 109, 112, 52, 50, 105, 115, 111, 109]);
+const posterBytes = pngBytes(16, 9, [10, 10, 10]);
+
+/** The reference the asset store gives these bytes. */
+export const assetRef = (bytes: Uint8Array, ext: string): string =>
+  'asset:' + createHash('sha256').update(bytes).digest('hex').slice(0, 32) + '.' + ext;
+
+export const PHOTO_REF = assetRef(photoBytes, 'png');
+export const WIDE_REF = assetRef(wideBytes, 'png');
+export const VIDEO_REF = assetRef(videoBytes, 'm4v');
+export const POSTER_REF = assetRef(posterBytes, 'png');
 export const MISSING_REF = 'asset:ffffffffffffffffffffffffffffffff.png';
 
 /** Media behind the fixture references; anything else cannot be read. */
 export function fixtureMedia(): Map<string, Uint8Array> {
   return new Map([
-    [PHOTO_REF, pngBytes(40, 30, [200, 80, 40])],
-    [WIDE_REF, pngBytes(80, 20, [40, 120, 200])],
-    [VIDEO_REF, new Uint8Array([0, 0, 0, 24, 102, 116, 121, 112, 109, 112, 52, 50, 0, 0, 0, 0, 109, 112, 52, 50, 105, 115, 111, 109])],
-    [POSTER_REF, pngBytes(16, 9, [10, 10, 10])],
+    [PHOTO_REF, photoBytes],
+    [WIDE_REF, wideBytes],
+    [VIDEO_REF, videoBytes],
+    [POSTER_REF, posterBytes],
   ]);
 }
 
