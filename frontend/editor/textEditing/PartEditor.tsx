@@ -26,9 +26,12 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
   // The session: its slide, its part and the text it started from.
   const session = useRef({ slideId: slide.id, initial: partText(slide, part), done: false });
 
+  // Kept after unmount, so that a session ended from outside can still read what was typed.
+  const node = useRef<HTMLDivElement | null>(null);
+
   const commit = () => {
     const s = session.current;
-    const el = boxRef.current;
+    const el = boxRef.current ?? node.current;
     if (s.done || !el) return;
     s.done = true;
     const text = editorLines(el).join(multiline ? '\n' : ' ');
@@ -46,6 +49,7 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
   useLayoutEffect(() => {
     const el = boxRef.current;
     if (!el) return;
+    node.current = el;
     const typed = takePendingFirstText(key);
     const text = typed ?? session.current.initial;
     el.replaceChildren(lineNodes(el.ownerDocument, text));
