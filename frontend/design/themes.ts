@@ -282,6 +282,17 @@ export function brandAccentReadable(theme: ResolvedTheme, accent: string): boole
 /** The theme with the deck's brand laid over it; the same record when the brand sets nothing. */
 export function applyBrand(theme: Readonly<ResolvedTheme>, brand?: ThemeBrand | null): Readonly<ResolvedTheme> {
   if (!brandIsActive(brand)) return theme;
+  // One branded record per theme and brand object, so that slide views compare equal themes.
+  let byBrand = brandedThemes.get(theme);
+  if (!byBrand) brandedThemes.set(theme, (byBrand = new WeakMap()));
+  let branded = byBrand.get(brand);
+  if (!branded) byBrand.set(brand, (branded = Object.freeze(brandTheme(theme, brand))));
+  return branded;
+}
+
+const brandedThemes = new WeakMap<object, WeakMap<object, Readonly<ResolvedTheme>>>();
+
+function brandTheme(theme: Readonly<ResolvedTheme>, brand: ThemeBrand): ResolvedTheme {
   const branded: ResolvedTheme = { ...theme };
   if (isHexColour(brand.accent)) {
     branded.accent = brand.accent;

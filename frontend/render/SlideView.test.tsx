@@ -392,3 +392,98 @@ describe('SlideView of a structured slide', () => {
     expect(renders).toBe(2);
   });
 });
+
+describe('SlideView redraws only the slides an edit touched', () => {
+  function Rail({ deck }: { deck: Deck }) {
+    return (
+      <>
+        {deck.slides.map((slide, i) => (
+          <SlideView key={slide.id} slide={slide} content={deck} position={i} thumb />
+        ))}
+      </>
+    );
+  }
+  const drawRail = (deck: Deck) => act(() => root.render(<Rail deck={deck} />));
+  const edit = (deck: Deck, i: number, patch: Partial<Slide>): Deck => ({
+    ...deck,
+    slides: deck.slides.map((s, k) => (k === i ? { ...s, ...patch } : s)),
+  });
+
+  it.each([
+    ['a one-character edit of one slide', (d: Deck) => edit(d, 7, { title: 'Slide 7!' }), 1],
+    ['a new deck object with the same slides', (d: Deck) => ({ ...d }), 0],
+    ['a theme change', (d: Deck) => ({ ...d, theme: { preset: 'riso' as const } }), 20],
+    ['a footer change', (d: Deck) => ({ ...d, footer: { slideNumber: true, footer: false, text: '', hideOnTitle: false } }), 20],
+    ['a slide added at the end', (d: Deck) => ({ ...d, slides: [...d.slides, { id: 'x', layout: 'cover' as const }] }), 1],
+    [
+      'a slide added while slide numbers show',
+      (d: Deck) => ({ ...d, slides: [...d.slides, { id: 'x', layout: 'cover' as const }] }),
+      21,
+      { slideNumber: true, footer: false, text: '', hideOnTitle: false },
+    ],
+  ])('%s redraws %i thumbnails', (_, change, expected, footer?: Deck['footer']) => {
+    const rendered: string[] = [];
+    installStructuredRenderer({
+      DeckSlide: (props: DeckSlideProps) => {
+        rendered.push(props.slide.id);
+        return null;
+      },
+    });
+    const slides = Array.from({ length: 20 }, (_, i) => ({ id: `s${i}`, layout: 'cover' as const, title: `Slide ${i}` }));
+    const deck = deckOf(slides, footer ? { footer } : {});
+    drawRail(deck);
+    rendered.length = 0;
+    drawRail(change(deck));
+    expect(rendered).toHaveLength(expected);
+  });
+
+  it('a slide without number redraws when it moves, since its number is its place', () => {
+    let renders = 0;
+    installStructuredRenderer({
+      DeckSlide: () => {
+        renders++;
+        return null;
+      },
+    });
+    const a: Slide = { id: 'a', layout: 'cover' };
+    const b: Slide = { id: 'b', layout: 'cover' };
+    const deck = deckOf([a, b]);
+    draw({ slide: a, content: deck });
+    draw({ slide: a, content: { ...deck } });
+    expect(renders).toBe(1);
+    draw({ slide: a, content: { ...deck, slides: [b, a] } });
+    expect(renders).toBe(2);
+  });
+});
+
+describe('text a free slide draws', () => {
+  const box = (id: string, t: string, extra: Partial<Element> = {}): Element =>
+    ({ id, kind: 'text', x: 0, y: 0, w: 1, h: 1, text: text(t), ...extra }) as Element;
+
+  it('draws 400 narrow boxes of long text within the slide budget and keeps the deck as it is', () => {
+    const long = 'x'.repeat(5000);
+    const elements = Array.from({ length: 400 }, (_, i) => box(`e${i}`, long));
+    const slide = freeSlide(elements);
+    const view = draw({ slide, content: deckOf([slide]) });
+    const drawn = [...view.querySelectorAll('.sv-text')].reduce((n, t) => n + (t.textContent ?? '').length, 0);
+    expect(drawn).toBeLessThanOrEqual(20000);
+    expect(drawn).toBeGreaterThan(15000);
+    expect(view.hasAttribute('data-text-cut')).toBe(true);
+    expect((slide.elements![399] as { text: TextBody }).text.paragraphs[0].runs[0].text).toHaveLength(5000);
+  });
+
+  it('cuts table cells with the same budget', () => {
+    const rows = Array.from({ length: 40 }, () => Array.from({ length: 10 }, () => ({ text: 'y'.repeat(2000) })));
+    const tables = Array.from({ length: 5 }, (_, i) => ({ id: `t${i}`, kind: 'table', x: 0, y: 0, w: 100, h: 100, rows, cols: Array(10).fill(0.1), header: true, banded: true, style: {} }) as unknown as Element);
+    const view = draw({ slide: freeSlide(tables), content: deckOf([freeSlide(tables)]) });
+    const drawn = [...view.querySelectorAll('td')].reduce((n, td) => n + (td.textContent ?? '').length, 0);
+    expect(drawn).toBeLessThanOrEqual(20000);
+  });
+
+  it('draws an ordinary slide whole and unmarked', () => {
+    const slide = freeSlide([box('a', 'Hello'), box('b', 'World')]);
+    const view = draw({ slide, content: deckOf([slide]) });
+    expect(view.textContent).toBe('HelloWorld');
+    expect(view.hasAttribute('data-text-cut')).toBe(false);
+  });
+});

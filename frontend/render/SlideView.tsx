@@ -1,13 +1,14 @@
 // One slide of a deck at any size. All lengths are in container units of the view's width, so a
 // rail thumbnail and a full-screen show are the same markup.
 
-import { memo, type CSSProperties, type ReactNode } from 'react';
+import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
 import { slideFooterParts } from '../deck/footers';
 import type { Deck, Slide } from '../deck/types';
 import { assetUrl } from '../host/media';
 import { cssUrl, safeColor, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
 import { structuredRenderer } from './structuredPort';
+import { budgetedElements } from './textBudget';
 import './slideView.css';
 
 export interface SlideViewProps {
@@ -64,12 +65,17 @@ function SlideViewImpl({
   const theme = content.theme;
   const { DeckSlide, resolveTheme } = structuredRenderer();
   const rootClass = className ? 'sv ' + className : 'sv';
+  const displaySlide = useMemo(() => (free ? slide : withDisplayImage(slide)), [slide, free]);
+  const drawn = useMemo(
+    () => budgetedElements(Array.isArray(slide.elements) ? slide.elements : []),
+    [slide.elements],
+  );
 
   if (!free) {
     return (
       <div className={rootClass} style={style} aria-hidden={thumb ? true : undefined}>
         <DeckSlide
-          slide={withDisplayImage(slide)}
+          slide={displaySlide}
           theme={theme.preset}
           themeStyle={theme.style}
           brand={theme.brand}
@@ -88,9 +94,14 @@ function SlideViewImpl({
 
   // Free slides use only the theme's solid background and muted colour.
   const resolved = resolveTheme(theme.preset, theme.style);
-  const elements = Array.isArray(slide.elements) ? slide.elements : [];
+  const elements = drawn.elements;
   return (
-    <div className={rootClass} style={style} aria-hidden={thumb ? true : undefined}>
+    <div
+      className={rootClass}
+      style={style}
+      aria-hidden={thumb ? true : undefined}
+      data-text-cut={drawn.cut ? '' : undefined}
+    >
       <div className="sv-bg" style={{ background: freeSlideBackground(slide, resolved.bgSolid) }} />
       {footer ? (
         <div className="sv-footer" style={{ color: safeThemeColor(resolved.muted) }} aria-hidden="true" data-testid="deck-footer">
@@ -110,6 +121,27 @@ function SlideViewImpl({
   );
 }
 
-/** Redraws only when a prop changes (shallow): callers pass the store's deck object as it is. */
-export const SlideView = memo(SlideViewImpl);
+/**
+ * Equal when every prop is the same object or value, except the deck: of it only what a slide
+ * view reads counts (the theme, and the footer and number the slide shows), so an edit of one
+ * slide, or a slide added elsewhere, redraws only the views that show something new.
+ */
+export function sameSlideViewProps(a: Readonly<SlideViewProps>, b: Readonly<SlideViewProps>): boolean {
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]) as Set<keyof SlideViewProps>;
+  for (const key of keys) {
+    if (key !== 'content' && !Object.is(a[key], b[key])) return false;
+  }
+  const x = a.content;
+  const y = b.content;
+  if (x === y) return true;
+  if (!x || !y || x.theme !== y.theme) return false;
+  const n = slideNumberOf(a.slide, x, a.index, a.position);
+  if (n !== slideNumberOf(b.slide, y, b.index, b.position)) return false;
+  const p = slideFooterParts(x, a.slide, n);
+  const q = slideFooterParts(y, b.slide, n);
+  return p === q || (!!p && !!q && p.text === q.text && p.number === q.number);
+}
+
+/** Memoised on the slide, the deck's theme and the slide's footer, not on the deck object. */
+export const SlideView = memo(SlideViewImpl, sameSlideViewProps);
 SlideView.displayName = 'SlideView';

@@ -189,3 +189,37 @@ describe('chartFill', () => {
     expect(chartFill(undefined, 0)).toBe('var(--d-accent)');
   });
 });
+
+describe('charts of extreme values', () => {
+  const chart = (type: 'bar' | 'line' | 'pie', values: number[]): ChartData => ({
+    type,
+    categories: values.map((_, i) => `c${i}`),
+    series: [{ name: 's', values }],
+    unit: null,
+    caption: null,
+  });
+  const numbersIn = (text: string) => (text.match(/-?[\d.]+(?:e[+-]?\d+)?|NaN|Infinity/g) ?? []).map(Number);
+
+  it.each([
+    ['bar', [1e308, -1e308, 5]],
+    ['line', [1e308, 1e308, 1e308]],
+    ['bar', [5e-324, -5e-324, 0]],
+    ['line', [Number.MAX_VALUE, Number.MIN_VALUE, -Number.MAX_VALUE]],
+  ] as const)('a %s chart of %j has finite coordinates and labels', (type, values) => {
+    const layout = axisLayout(chart(type, [...values]), 1680, 600);
+    const coords = [
+      ...layout.ticks.flatMap((t) => [t.y, t.value]),
+      ...layout.bars.flatMap((b) => [b.x, b.y, b.width, b.height, b.labelY]),
+      ...layout.lines.flatMap((l) => l.points.flatMap((p) => [p.x, p.y])),
+    ];
+    expect(coords.every(Number.isFinite)).toBe(true);
+    expect(layout.ticks.length).toBeGreaterThan(1);
+    expect(layout.ticks.length).toBeLessThan(20);
+  });
+
+  it('a pie whose values would sum to Infinity shares them out', () => {
+    const pie = pieLayout(chart('pie', [1e308, 1e308, 1e308, 1e308]), 1680, 600);
+    expect(pie.rows.map((r) => r.share)).toEqual(['25%', '25%', '25%', '25%']);
+    expect(pie.slices.every((s) => numbersIn(s.path).every(Number.isFinite))).toBe(true);
+  });
+});

@@ -3,6 +3,7 @@
 
 import { compactNumber, niceAxis } from '../../ai/tables';
 import type { ChartData } from '../../deck/types';
+import { boundedChartValue } from '../../deck/chartData';
 
 export interface ChartPalette {
   fills?: readonly string[];
@@ -33,7 +34,8 @@ export function cutLabel(text: string, max: number): string {
   return chars.length > max ? chars.slice(0, max - 1).join('') + '…' : text;
 }
 
-const valueOf = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) ? v : 0);
+// Charts reach the view unnormalised too (store operations); every value is bounded here as well.
+const valueOf = boundedChartValue;
 
 export function chartAriaLabel(chart: ChartData): string {
   const series = chart.series ?? [];

@@ -6,8 +6,9 @@ import { templateById, templateCatalog } from '../../design/catalog';
 import type { TemplateStyle } from '../../design/catalog';
 import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
 import { stringHash31 } from '../../design/photoPlacement';
-import { DeckSlide, type DeckSlideProps } from './DeckSlide';
+import { DeckSlide, sameDeckSlideProps, type DeckSlideProps } from './DeckSlide';
 import { StructuredBody } from './StructuredBody';
+import { unshownContent } from './unshown';
 
 function draw(props: DeckSlideProps): HTMLElement {
   const host = document.createElement('div');
@@ -297,5 +298,51 @@ describe('StructuredBody', () => {
     const chart = body(slide('chart', { chart: { type: 'bar', categories: ['a', 'b'], series: [{ name: 'S', values: [1, 2] }], unit: null, caption: 'c' } }));
     expect(chart.querySelector('.deck-chart-wrap > svg.deck-chart')).not.toBeNull();
     expect(chart.querySelector('.deck-table-caption')?.textContent).toBe('c');
+  });
+});
+
+describe('content a layout does not draw', () => {
+  const col = (heading: string) => ({ heading, body: null, bullets: null });
+  const rows = (n: number) => Array.from({ length: n }, (_, i) => [`r${i}`, 'x']);
+
+  it.each([
+    ['table rows 9 to 12', slide('table', { table: { headers: ['a', 'b'], rows: rows(12), caption: null } }), [{ field: 'table', count: 4 }]],
+    ['columns 5 and 6', slide('columns', { columns: [1, 2, 3, 4, 5, 6].map((i) => col(`C${i}`)) }), [{ field: 'columns', count: 2 }]],
+    ['a third column of a comparison', slide('comparison', { columns: [col('A'), col('B'), col('C')] }), [{ field: 'columns', count: 1 }]],
+    ['stats 5 and 6', slide('stats', { stats: Array.from({ length: 6 }, () => ({ value: '1', label: 'l' })) }), [{ field: 'stats', count: 2 }]],
+    ['steps 7 and 8', slide('timeline', { steps: Array.from({ length: 8 }, () => ({ label: 's', detail: null })) }), [{ field: 'steps', count: 2 }]],
+    ['body and bullets of a cover', slide('cover', { body: 'text', bullets: ['a', ' ', 'b'] }), [{ field: 'body', count: 1 }, { field: 'bullets', count: 2 }]],
+    ['a subtitle of a statement', slide('statement', { subtitle: 'sub' }), [{ field: 'subtitle', count: 1 }]],
+    ['the title of a quote with text', slide('quote', { quote: { text: 'q', attribution: null } }), [{ field: 'title', count: 1 }]],
+    ['blank leftovers', slide('cover', { body: '  ', bullets: [''], columns: [col('')] }), []],
+    ['the title a quote shows in place of its text', slide('quote', { quote: { text: '', attribution: null } }), []],
+    ['an ordinary slide', slide('bullets', { body: 'b', bullets: ['a'] }), []],
+  ])('%s', (_, s, expected) => {
+    expect(unshownContent(s)).toEqual(expected);
+    const stage = stageOf(draw({ slide: s, placeholder: 'Click to edit' }));
+    const marker = stage.querySelector('[data-testid="deck-unshown"]');
+    const total = expected.reduce((n, u) => n + u.count, 0);
+    expect(marker?.textContent ?? null).toBe(total > 0 ? `+${total}` : null);
+    expect(stage.getAttribute('data-unshown')).toBe(total > 0 ? expected.map((u) => u.field).join(' ') : null);
+  });
+
+  it('marks only the editing stage, not thumbnails, shows or print pages', () => {
+    const s = slide('cover', { body: 'text' });
+    expect(draw({ slide: s, decorative: true }).querySelector('.deck-unshown')).toBeNull();
+    expect(draw({ slide: s }).querySelector('.deck-unshown')).toBeNull();
+  });
+});
+
+describe('DeckSlide memo', () => {
+  const s = slide('cover');
+  const base: DeckSlideProps = { slide: s, theme: 'riso', themeStyle: sunlit, footerParts: { text: 'f', number: '01 / 02' } };
+  it.each([
+    ['a rebuilt footer of the same text', { footerParts: { text: 'f', number: '01 / 02' } }, true],
+    ['another footer number', { footerParts: { text: 'f', number: '02 / 02' } }, false],
+    ['another slide object', { slide: { ...s } }, false],
+    ['another style object', { themeStyle: { ...sunlit } }, false],
+    ['a placeholder', { placeholder: 'x' }, false],
+  ])('%s: equal %s', (_, patch, equal) => {
+    expect(sameDeckSlideProps(base, { ...base, ...patch } as DeckSlideProps)).toBe(equal);
   });
 });

@@ -1,5 +1,5 @@
 // One structured slide in its template's look, inside a 16:9 frame.
-import { useEffect, type CSSProperties } from 'react';
+import { memo, useEffect, useMemo, type CSSProperties } from 'react';
 import '../../design/stylesheet';
 import { assetUrl } from '../../host/media';
 import { CompanyDecor } from './CompanyDecor';
@@ -7,6 +7,7 @@ import { GradientBackdrop } from '../GradientBackdrop';
 import { StructuredBody } from './StructuredBody';
 import { injectStylesheets } from './stylesheetLinks';
 import { stageModel, type StageInput } from './stageModel';
+import { unshownContent } from './unshown';
 
 export interface DeckSlideProps extends StageInput {
   decorative?: boolean;
@@ -15,9 +16,11 @@ export interface DeckSlideProps extends StageInput {
   style?: CSSProperties;
 }
 
-export function DeckSlide(props: DeckSlideProps) {
+function DeckSlideImpl(props: DeckSlideProps) {
   const { slide, decorative = false, placeholder, className, style } = props;
   const m = stageModel(props);
+  const unshown = useMemo(() => unshownContent(slide), [slide]);
+  const unshownCount = unshown.reduce((n, u) => n + u.count, 0);
   const fontKey = m.fontUrls.join('\n');
   useEffect(() => {
     if (fontKey) injectStylesheets(fontKey.split('\n'));
@@ -36,6 +39,7 @@ export function DeckSlide(props: DeckSlideProps) {
         data-index={m.dataIndex}
         data-script={m.dataScript}
         data-gradient={m.gradientId ? '1' : undefined}
+        data-unshown={unshown.length > 0 ? unshown.map((u) => u.field).join(' ') : undefined}
       >
         {m.gradientId ? <GradientBackdrop value={m.gradientId} still={decorative} /> : null}
         <div className="deck-deco" aria-hidden="true" />
@@ -60,7 +64,29 @@ export function DeckSlide(props: DeckSlideProps) {
             <span>{footer.number ?? ''}</span>
           </div>
         ) : null}
+        {/* The editing stage (the one view given a placeholder) marks content its layout leaves out. */}
+        {placeholder !== undefined && unshownCount > 0 ? (
+          <div className="deck-unshown" aria-hidden="true" data-testid="deck-unshown">
+            +{unshownCount}
+          </div>
+        ) : null}
       </div>
     </div>
   );
 }
+
+const sameFooter = (a: DeckSlideProps['footerParts'], b: DeckSlideProps['footerParts']) =>
+  a === b || (!!a && !!b && a.text === b.text && a.number === b.number);
+
+/** Equal props draw the same stage; the footer parts are compared by value, as callers rebuild them. */
+export function sameDeckSlideProps(a: Readonly<DeckSlideProps>, b: Readonly<DeckSlideProps>): boolean {
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]) as Set<keyof DeckSlideProps>;
+  for (const key of keys) {
+    if (key === 'footerParts' ? !sameFooter(a.footerParts, b.footerParts) : !Object.is(a[key], b[key])) return false;
+  }
+  return true;
+}
+
+/** One structured slide; memoised on the slide, the theme inputs and the footer. */
+export const DeckSlide = memo(DeckSlideImpl, sameDeckSlideProps);
+DeckSlide.displayName = 'DeckSlide';
