@@ -20,7 +20,13 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
   const slideId = useDocumentStore((state) => state.slideId);
   const slideSelection = useDocumentStore((state) => state.slideSelection);
   const highlight = useDocumentStore((state) => state.highlight);
-  const [drop, setDrop] = useState<number | null>(null);
+  const [drop, setDropState] = useState<number | null>(null);
+  // The drop reads the position from here: a drag-over just before it may not have rendered yet.
+  const dropRef = useRef<number | null>(null);
+  const setDrop = useCallback((next: number | null) => {
+    dropRef.current = next;
+    setDropState(next);
+  }, []);
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
   const closeMenu = useCallback(() => setMenu(null), []);
   const ownDrag = useRef(false);
@@ -59,8 +65,8 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
   const onHalf = useCallback((index: number, second: boolean) => {
     if (!ownDrag.current) return;
     const next = second ? index + 1 : index;
-    setDrop((old) => (old === next ? old : next));
-  }, []);
+    if (dropRef.current !== next) setDrop(next);
+  }, [setDrop]);
 
   // Also the end of a cancelled drag (dropped outside the rail, or Escape): no line stays behind.
   const endDrag = () => {
@@ -76,8 +82,9 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     if (!ownDrag.current) return;
     event.preventDefault();
     const store = useDocumentStore.getState();
-    if (drop !== null && store.doc && movesAnything(store.doc.content.slides, store.slideSelection, drop)) {
-      store.apply([{ type: 'moveSlides', ids: store.slideSelection, to: drop }]);
+    const to = dropRef.current;
+    if (to !== null && store.doc && movesAnything(store.doc.content.slides, store.slideSelection, to)) {
+      store.apply([{ type: 'moveSlides', ids: store.slideSelection, to }]);
     }
     endDrag();
   };
