@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { centreOf, elementOf, firePaste, paragraphRows, storeSummary } from './canvas-harness/checks.mjs';
-import { startCanvasServer } from './canvas-harness/server.mjs';
+import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
 
 let server;
 let browser;
@@ -17,10 +17,6 @@ before(async () => {
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  // The host's asset store: every stored picture gets the same name.
-  await page.route('**/__ipc/asset_put', (route) =>
-    route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify('0123456789abcdef0123456789abcdef.png') }),
-  );
   await page.goto(started.url);
   await page.waitForSelector('[data-testid="stage"] .sv-layer');
 });
@@ -257,7 +253,7 @@ describe('paste outside editors', () => {
     const s = await summary();
     const picture = await element(s.selected[0]);
     assert.equal(picture.kind, 'image');
-    assert.match(picture.src, /^asset:[0-9a-f]{32}\.png$/);
+    assert.equal(picture.src, 'asset:' + STORED_ASSET);
   });
 
   it('copy then paste of an element uses the editor clipboard', async () => {
