@@ -3,7 +3,7 @@ import { useEffect, useLayoutEffect, useRef, type ClipboardEvent, type KeyboardE
 import { useDocumentStore } from '../../deck/store';
 import type { Element, TextParagraph } from '../../deck/types';
 import { elementBoxStyle, textBodyStyle } from '../../render/slideStyles';
-import { releaseActiveTextEditor, setActiveTextEditor } from './activeEditor';
+import { followEditorSelection, releaseActiveTextEditor, setActiveTextEditor } from './activeEditor';
 import { commitElementText, findElement } from './elementCommit';
 import { textBodyNodes } from './editorDom';
 import { registerOpenEditCommit } from '../workflow/openEdits';
@@ -61,6 +61,7 @@ export function ElementTextEditor({ element, slideId, stageWidth }: ElementTextE
     const box = boxRef.current;
     if (!box) return;
     box.replaceChildren(textBodyNodes(box.ownerDocument, element.kind === 'text' || element.kind === 'shape' ? element.text : null));
+    followEditorSelection(box.ownerDocument);
     setActiveTextEditor(box);
     box.focus({ preventScroll: true });
     placeCaretAtEnd(box);

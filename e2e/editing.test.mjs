@@ -1,0 +1,181 @@
+// Editing on the canvas in the real window (WebKitGTK under Xvfb, driven through WebKitWebDriver):
+// the file shortcuts from the File screen, dragging, typing in place with Bold and lists from the
+// ribbon, Enter and Shift+Enter, paste of text and of a picture, and one undo step per gesture.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startSession } from './webdriver.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const binary = path.join(repo, 'build', 'tessaron-slides');
+
+const KEYS = { Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: '\uE012' };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+describe('editing on the canvas in the real window', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-editing-'));
+  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache') };
+  let session;
+
+  /** Runs `fn` in the page with `args`; a returned promise is awaited. */
+  const inPage = (fn, ...args) =>
+    session.executeAsync(`const done = arguments[arguments.length - 1];
+      Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1))).then(done, (e) => done({ pageError: String(e) }));`, args);
+
+  async function waitFor(fn, what, ...args) {
+    for (let i = 0; i < 200; i++) {
+      if (await inPage(fn, ...args).catch(() => false)) return;
+      await sleep(100);
+    }
+    throw new Error('timed out waiting for ' + what);
+  }
+
+  const actions = (list) => session.command('POST', '/actions', { actions: list });
+  const keys = (values) => actions([{ type: 'key', id: 'keyboard', actions: values }]);
+  const press = (chord) => {
+    const parts = chord.split('+').map((k) => KEYS[k] ?? k);
+    return keys([...parts.map((value) => ({ type: 'keyDown', value })), ...[...parts].reverse().map((value) => ({ type: 'keyUp', value }))]);
+  };
+  const type = (text) => keys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+  const pointer = (list) => actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: list }]);
+  const at = (p, duration = 0) => ({ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y), origin: 'viewport', duration });
+  const down = { type: 'pointerDown', button: 0 };
+  const up = { type: 'pointerUp', button: 0 };
+  const click = (p) => pointer([at(p), down, up]);
+  const doubleClick = (p) => pointer([at(p), down, up, down, up]);
+
+  /** The box of the first element matching the selector, in viewport pixels. */
+  const box = (selector) =>
+    inPage((sel) => {
+      const el = document.querySelector(sel);
+      if (!el) return null;
+      const r = el.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, left: r.left, top: r.top, width: r.width, height: r.height };
+    }, selector);
+
+  /** The paragraphs of the first text box as drawn: [bullet, text, bold text]. */
+  const drawnParagraphs = () =>
+    inPage(() =>
+      Array.from(document.querySelectorAll('[data-testid="stage"] .sv-layer .sv-el .sv-text > [data-p]')).map((p) => [
+        p.getAttribute('data-bullet'),
+        p.textContent,
+        Array.from(p.querySelectorAll('span'))
+          .filter((s) => Number(getComputedStyle(s).fontWeight) >= 600)
+          .map((s) => s.textContent)
+          .join(''),
+      ]),
+    );
+
+  /** Fires a paste at the page with the given plain text, or a small PNG file. */
+  const paste = (text, png = false) =>
+    inPage(
+      (t, withPng) => {
+        const data = new DataTransfer();
+        if (t) data.setData('text/plain', t);
+        if (withPng) {
+          const bytes = Uint8Array.from(atob('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR42mP8z8DwnwEIGGEMAB0pA/3NLfStAAAAAElFTkSuQmCC'), (c) => c.charCodeAt(0));
+          data.items.add(new File([bytes], 'shot.png', { type: 'image/png' }));
+        }
+        document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+        return true;
+      },
+      text,
+      png,
+    );
+
+  const textBoxCount = () => inPage(() => document.querySelectorAll('[data-testid="el-text"]').length);
+
+  before(async () => {
+    session = await startSession({ binary, env });
+    await session.setScriptTimeout(60_000);
+    await waitFor(() => document.getElementById('root')?.childElementCount > 0, 'the page');
+    await sleep(500);
+  });
+
+  after(async () => {
+    await session?.quit();
+    fs.rmSync(root, { recursive: true, force: true });
+  });
+
+  it('Ctrl+N on the File screen opens a new presentation on the editing screen', async () => {
+    await press('Control+n');
+    await waitFor(() => !!document.querySelector('[data-testid="stage"] [data-testid="part-title"]'), 'the editing screen');
+  });
+
+  it('pasted text becomes a text box in one undo step', async () => {
+    await paste('Pasted text');
+    await waitFor(() => document.querySelectorAll('[data-testid="el-text"]').length === 1, 'the text box');
+    assert.deepEqual((await drawnParagraphs()).map((row) => row[1]), ['Pasted text']);
+  });
+
+  it('dragging the text box is one undo step', async () => {
+    const before = await box('[data-testid="el-text"]');
+    const steps = [];
+    for (let i = 1; i <= 8; i++) steps.push(at({ x: before.x + 10 * i, y: before.y + 4 * i }, 16));
+    await pointer([at(before), down, ...steps, up]);
+    const moved = await box('[data-testid="el-text"]');
+    assert.ok(Math.abs(moved.left - before.left - 80) < 3 && Math.abs(moved.top - before.top - 32) < 3, JSON.stringify({ before, moved }));
+    await press('Control+z');
+    const back = await box('[data-testid="el-text"]');
+    assert.ok(Math.abs(back.left - before.left) < 1 && Math.abs(back.top - before.top) < 1, JSON.stringify({ before, back }));
+    // The next undo takes back the paste itself: the drag was exactly one step.
+    await press('Control+z');
+    assert.equal(await textBoxCount(), 0);
+    await press('Control+y');
+    await press('Control+y');
+    assert.equal(await textBoxCount(), 1);
+  });
+
+  it('typing in place with Enter, Shift+Enter, Bold and Bullets from the ribbon', async () => {
+    await doubleClick(await box('[data-testid="el-text"]'));
+    await waitFor(() => document.activeElement?.getAttribute('data-testid') === 'text-editor', 'the text editor');
+    await press('Control+End');
+    await type(' big');
+    for (let i = 0; i < 3; i++) await press('Shift+ArrowLeft');
+    await click(await box('[data-testid="rb-bold"]'));
+    await press('End');
+    await press('Enter');
+    await type('second');
+    await press('Shift+Enter');
+    await type('third');
+    await click(await box('[data-testid="rb-bullets"]'));
+    assert.equal(await inPage(() => !!document.querySelector('[data-testid="text-editor"]')), true, 'the ribbon keeps the editor open');
+    await press('Escape');
+    await waitFor(() => !document.querySelector('[data-testid="text-editor"]'), 'the end of editing');
+    assert.deepEqual(await drawnParagraphs(), [
+      [null, 'Pasted text big', 'big'],
+      [null, 'second', ''],
+      ['bullet', 'third', ''],
+    ]);
+    // All of it was one typing session: one undo step back to the pasted text.
+    await press('Control+z');
+    assert.deepEqual((await drawnParagraphs()).map((row) => row[1]), ['Pasted text']);
+    await press('Control+y');
+  });
+
+  it('typing over a selected title part stores it with Enter as one undo step', async () => {
+    await click(await box('[data-testid="part-title"]'));
+    await type('Fresh title');
+    await waitFor(() => !!document.querySelector('[data-testid="part-editor"]'), 'the part editor');
+    await press('Enter');
+    const title = () => inPage(() => document.querySelector('[data-testid="stage"] .deck-stage [data-part="title"]')?.textContent ?? null);
+    await waitFor(() => !document.querySelector('[data-testid="part-editor"]'), 'the end of part editing');
+    assert.equal(await title(), 'Fresh title');
+    await press('Control+z');
+    assert.notEqual(await title(), 'Fresh title');
+    await press('Control+y');
+  });
+
+  it('a pasted picture is stored and shown, in one undo step', async () => {
+    await press('Escape');
+    await paste('', true);
+    await waitFor(() => document.querySelector('[data-testid="stage"] .sv-layer img')?.complete, 'the picture');
+    const loaded = await inPage(() => document.querySelector('[data-testid="stage"] .sv-layer img').naturalWidth);
+    assert.equal(loaded, 2);
+    await press('Control+z');
+    assert.equal(await inPage(() => document.querySelectorAll('[data-testid="el-image"]').length), 0);
+  });
+});
