@@ -1,0 +1,107 @@
+// The ribbon and status bar in Debian's chromium: tab keys move the focus, drop-downs open, close
+// with Escape and give the focus back, pickers insert, and the view and zoom controls agree.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { launchChromium } from './chromium.mjs';
+import { startHarnessServer } from './panels/harnessServer.mjs';
+
+let server;
+let browser;
+let url;
+let page;
+const problems = [];
+
+before(async () => {
+  ({ server, url } = await startHarnessServer());
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+beforeEach(async () => {
+  page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(url);
+  await page.waitForSelector('[data-testid="tab-home"]');
+});
+
+const focusedTestId = () => page.evaluate(() => document.activeElement?.getAttribute('data-testid'));
+const elements = () => page.evaluate(() => window.__panels.doc.getState().doc.content.slides[0].elements.map((e) => e.kind));
+
+describe('ribbon in chromium', () => {
+  it('arrow keys on the tabs select and focus; the File button is outside the cycle', async () => {
+    await page.getByTestId('tab-home').focus();
+    await page.keyboard.press('ArrowLeft');
+    await page.waitForFunction(() => document.activeElement?.getAttribute('data-testid') === 'tab-ai');
+    assert.equal(await page.getByTestId('tab-ai').getAttribute('aria-selected'), 'true');
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => document.activeElement?.getAttribute('data-testid') === 'tab-home');
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.activeElement?.getAttribute('data-testid') === 'tab-ai');
+    assert.equal(await page.locator('[role="tab"]').count(), 6);
+  });
+
+  it('a drop-down closes with Escape and gives the focus back; a click outside closes it', async () => {
+    await page.getByTestId('rb-new-slide').click();
+    await page.getByTestId('layout-quote').focus();
+    await page.keyboard.press('Escape');
+    assert.equal(await page.getByTestId('layout-quote').count(), 0);
+    assert.equal(await focusedTestId(), 'rb-new-slide');
+    await page.getByTestId('rb-new-slide').click();
+    await page.getByTestId('stage-stand-in').click();
+    assert.equal(await page.getByTestId('layout-quote').count(), 0);
+  });
+
+  it('the panel hangs under its button and follows a resize', async () => {
+    await page.getByTestId('tab-insert').click();
+    await page.getByTestId('rb-table').click();
+    const button = await page.getByTestId('rb-table').boundingBox();
+    let panel = await page.locator('.dd-panel').boundingBox();
+    assert.ok(Math.abs(panel.x - button.x) <= 1 && Math.abs(panel.y - (button.y + button.height + 4)) <= 1);
+    await page.getByTestId('table-3x4').hover();
+    assert.equal(await page.locator('.table-cell[data-on="true"]').count(), 12);
+    await page.setViewportSize({ width: 1000, height: 700 });
+    panel = await page.locator('.dd-panel').boundingBox();
+    const moved = await page.getByTestId('rb-table').boundingBox();
+    assert.ok(Math.abs(panel.x - moved.x) <= 1);
+    await page.getByTestId('table-3x4').click();
+    assert.deepEqual(await elements(), ['text', 'table']);
+    assert.equal(await page.locator('.dd-panel').count(), 0);
+  });
+
+  it('shapes insert from the gallery and Delete removes the selection', async () => {
+    await page.getByTestId('rb-shapes-home').click();
+    await page.getByTestId('shape-star5').click();
+    assert.deepEqual(await elements(), ['text', 'shape']);
+    await page.getByRole('button', { name: 'Delete', exact: true }).click();
+    assert.deepEqual(await elements(), ['text']);
+  });
+
+  it('ribbon and status bar zoom controls agree', async () => {
+    await page.getByTestId('tab-view').click();
+    await page.getByRole('button', { name: 'Zoom in', exact: true }).first().click();
+    assert.equal(await page.getByTestId('status-zoom').textContent(), '70%');
+    await page.locator('.status-slider').fill('10');
+    assert.equal(await page.getByTestId('status-zoom').textContent(), '10%');
+    await page.getByTestId('status-bar').getByRole('button', { name: 'Fit to window' }).click();
+    assert.equal(await page.getByTestId('status-zoom').textContent(), '60%');
+    await page.getByTestId('rb-sorter').click();
+    assert.equal(await page.getByTestId('sorter').count(), 1);
+    await page.getByTestId('rail-item').nth(2).dblclick();
+    assert.equal(await page.getByTestId('slide-rail').count(), 1);
+    assert.equal(await page.getByTestId('status-slide').textContent(), 'Slide 3 of 6');
+  });
+
+  it('the show starts from the ribbon at the beginning', async () => {
+    await page.getByTestId('rail-item').nth(3).click();
+    await page.getByTestId('tab-show').click();
+    await page.getByTestId('rb-show-start').click();
+    assert.equal(await page.locator('.show-live').textContent(), 'Slide 1 of 6');
+    await page.keyboard.press('Escape');
+  });
+
+  it('the page threw nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
