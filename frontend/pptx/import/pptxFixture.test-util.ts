@@ -102,10 +102,36 @@ export function sp(options: {
 
 export const para = (text: string, pPr = '', rPr = '') => `<a:p>${pPr}<a:r>${rPr || '<a:rPr lang="en-US"/>'}<a:t>${text}</a:t></a:r></a:p>`;
 
+const PML = 'application/vnd.openxmlformats-officedocument.presentationml';
+const PART_TYPES: [RegExp, string][] = [
+  [/^ppt\/presentation\.xml$/, `${PML}.presentation.main+xml`],
+  [/^ppt\/slides\/slide\d+\.xml$/, `${PML}.slide+xml`],
+  [/^ppt\/slideLayouts\/slideLayout\d+\.xml$/, `${PML}.slideLayout+xml`],
+  [/^ppt\/slideMasters\/slideMaster\d+\.xml$/, `${PML}.slideMaster+xml`],
+  [/^ppt\/notesSlides\/notesSlide\d+\.xml$/, `${PML}.notesSlide+xml`],
+  [/^ppt\/theme\/theme\d+\.xml$/, 'application/vnd.openxmlformats-officedocument.theme+xml'],
+  [/^docProps\/core\.xml$/, 'application/vnd.openxmlformats-package.core-properties+xml'],
+];
+
+function contentTypes(paths: string[]): string {
+  const overrides = paths
+    .map((path) => {
+      const type = PART_TYPES.find(([pattern]) => pattern.test(path))?.[1];
+      return type ? `<Override PartName="/${path}" ContentType="${type}"/>` : '';
+    })
+    .join('');
+  return (
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">' +
+    '<Default Extension="xml" ContentType="application/xml"/><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>' +
+    '<Default Extension="png" ContentType="image/png"/><Default Extension="emf" ContentType="image/x-emf"/>' +
+    overrides +
+    '</Types>'
+  );
+}
+
 export async function buildPptx(options: FixtureOptions): Promise<Uint8Array> {
   const zip = new JSZip();
   const { cx, cy } = options.size ?? { cx: 12192000, cy: 6858000 };
-  zip.file('[Content_Types].xml', '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="xml" ContentType="application/xml"/></Types>');
   const presRels: FixtureRel[] = [{ id: 'rId1', type: relType('slideMaster'), target: 'slideMasters/slideMaster1.xml' }];
   const sldIds = options.slides
     .map((_, i) => {
@@ -155,5 +181,7 @@ export async function buildPptx(options: FixtureOptions): Promise<Uint8Array> {
     zip.file('docProps/core.xml', `<cp:coreProperties xmlns:cp="x" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>${options.title}</dc:title></cp:coreProperties>`);
   }
   for (const [path, content] of Object.entries(options.extra ?? {})) zip.file(path, content);
+  zip.file('[Content_Types].xml', contentTypes(Object.keys(zip.files)));
+  zip.file('_rels/.rels', relsXml([{ id: 'rId1', type: relType('officeDocument'), target: 'ppt/presentation.xml' }]));
   return zip.generateAsync({ type: 'uint8array', compression: 'DEFLATE' });
 }

@@ -2,7 +2,14 @@
 // inflated: how many entries it has and how large they say they are once inflated. Entries may
 // lie about their size, so reading caps the inflated bytes again (see boundedZip).
 
-export const packageLimits = Object.freeze({
+export interface PackageLimits {
+  maxEntries: number;
+  maxEntryBytes: number;
+  maxTotalBytes: number;
+  maxXmlBytes: number;
+}
+
+export const packageLimits: Readonly<PackageLimits> = Object.freeze({
   /** Entries of one package; a deck of 500 slides with notes and media stays far below. */
   maxEntries: 10_000,
   /** Inflated size of one entry (the largest presentation the host accepts). */
@@ -13,7 +20,6 @@ export const packageLimits = Object.freeze({
   maxXmlBytes: 64 * 1024 * 1024,
 });
 
-export type PackageLimits = typeof packageLimits;
 
 /** A package refused by its bounds; `message` is the code, `detail` says which bound. */
 export class PackageLimitError extends Error {
