@@ -120,6 +120,15 @@ describe('pointer gestures', () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('[data-testid="context-menu"]').count(), 0);
   });
+
+  it('cuts the element from the context menu after the clipboard took the marker', async () => {
+    const c = await centre('[data-element-id="rect"]');
+    await page.mouse.click(c.x, c.y, { button: 'right' });
+    await page.click('[data-testid="context-menu"] [role="menuitem"]:first-child');
+    await page.waitForFunction(() => !document.querySelector('[data-element-id="rect"]'));
+    assert.equal((await page.evaluate(() => window.__clipboardWrites)).length, 1);
+    assert.equal((await summary()).past, 1);
+  });
 });
 
 describe('typing in place', () => {

@@ -1,5 +1,5 @@
 // The interaction layers laid over the slide: hit boxes, guides, selection frames and the marquee.
-import type { CSSProperties, MouseEvent, PointerEvent } from 'react';
+import { memo, useRef, type CSSProperties, type MouseEvent, type PointerEvent } from 'react';
 import type { Element, SlidePartName } from '../../deck/types';
 import { elementBoxStyle } from '../../render/slideStyles';
 import { HANDLES, type Box, type HandleName } from './dragMath';
@@ -61,21 +61,36 @@ export interface ElementHitsProps {
   onMenu: (key: string, event: MouseEvent) => void;
 }
 
-export function ElementHits({ elements, editing, onPress, onDoubleClick, onMenu }: ElementHitsProps) {
+interface HitProps {
+  element: Element;
+  editing: boolean;
+  handlers: { current: Omit<ElementHitsProps, 'elements' | 'editing'> };
+}
+
+// One box per element, redrawn only when its element record changes: a drag on a busy slide
+// replaces only the moved elements' records.
+const Hit = memo(function Hit({ element, editing, handlers }: HitProps) {
+  return (
+    <div
+      className="hit"
+      data-testid={'el-' + element.kind}
+      data-element-id={element.id}
+      data-editing={editing ? '' : undefined}
+      style={frameStyle(element, 6)}
+      onPointerDown={(event) => handlers.current.onPress(element, event)}
+      onDoubleClick={(event) => handlers.current.onDoubleClick(element, event)}
+      onContextMenu={(event) => handlers.current.onMenu(element.id, event)}
+    />
+  );
+});
+
+export function ElementHits({ elements, editing, ...rest }: ElementHitsProps) {
+  const handlers = useRef(rest);
+  handlers.current = rest;
   return (
     <div className="canvas-layer" style={{ zIndex: 15 }}>
       {elements.map((element) => (
-        <div
-          key={element.id}
-          className="hit"
-          data-testid={'el-' + element.kind}
-          data-element-id={element.id}
-          data-editing={editing === element.id ? '' : undefined}
-          style={frameStyle(element, 6)}
-          onPointerDown={(event) => onPress(element, event)}
-          onDoubleClick={(event) => onDoubleClick(element, event)}
-          onContextMenu={(event) => onMenu(element.id, event)}
-        />
+        <Hit key={element.id} element={element} editing={editing === element.id} handlers={handlers} />
       ))}
     </div>
   );

@@ -286,6 +286,8 @@ export function SlideCanvas() {
   const pressArea = (event: PointerEvent) => {
     const node = stageRef.current;
     if (node && event.target instanceof Node && node.contains(event.target)) return;
+    // The context menu is drawn inside the area; its own presses must reach its items untouched.
+    if (event.target instanceof Element && event.target.closest('[data-testid="context-menu"]')) return;
     if (node) {
       const r = node.getBoundingClientRect();
       const inBand =
