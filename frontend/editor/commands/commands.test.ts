@@ -4,6 +4,8 @@ import { useDocumentStore } from '../../deck/store';
 import type { Element, Slide } from '../../deck/types';
 import {
   addSlide,
+  changeSlideLayout,
+  insertTextBox,
   alignSelection,
   clipboardMarker,
   copySelection,
@@ -75,7 +77,29 @@ describe('slide commands', () => {
   });
 });
 
+describe('layout changes', () => {
+  it('free and back keeps the bullets; another structured layout resets part offsets', () => {
+    openDeck([{ id: 's', layout: 'bullets', title: 'T', bullets: ['x', 'y'], place: { title: { dx: 5, dy: 5 } }, elements: [] }]);
+    changeSlideLayout('free');
+    changeSlideLayout('bullets');
+    expect(store().doc!.content.slides[0].bullets).toEqual(['x', 'y']);
+    changeSlideLayout('agenda');
+    expect(store().doc!.content.slides[0]).toMatchObject({ layout: 'agenda', place: null, bullets: ['x', 'y'] });
+    expect(store().past).toHaveLength(3);
+  });
+});
+
 describe('element commands', () => {
+  it('a new text box opens in the editor, but not on a full slide', () => {
+    openDeck([free('s')]);
+    insertTextBox();
+    expect(store().editing).toBe(store().selected[0]);
+    openDeck([free('s', Array.from({ length: 400 }, (_, i) => rectShape('r' + i)))]);
+    insertTextBox();
+    expect(store().editing).toBeNull();
+    expect(elementsOf()).toHaveLength(400);
+  });
+
   it('five quick nudges move 5 pt and undo in one step; locked elements stay', () => {
     openDeck([free('s', [rectShape('a', 10, 10), { ...rectShape('l', 50, 50), locked: true }])]);
     store().select(['a', 'l']);
