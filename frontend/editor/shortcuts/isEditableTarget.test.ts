@@ -1,0 +1,22 @@
+// @vitest-environment jsdom
+import { describe, expect, it } from 'vitest';
+import { isEditableTarget } from './isEditableTarget';
+
+describe('isEditableTarget', () => {
+  document.body.innerHTML =
+    '<input id="i"><textarea id="t"></textarea><select id="s"></select>' +
+    '<div contenteditable="true" id="ce"><span id="inner">x</span></div><div contenteditable="false" id="off">y</div><div id="plain">z</div>';
+  const byId = (id: string) => document.getElementById(id);
+  it.each([
+    ['an input', byId('i'), true],
+    ['a textarea', byId('t'), true],
+    ['a select', byId('s'), true],
+    ['an element inside an editable box', byId('inner'), true],
+    ['a text node inside an editable box', byId('inner')!.firstChild, true],
+    ['a box with editing switched off', byId('off'), false],
+    ['a plain element', byId('plain'), false],
+    ['the window', window, false],
+  ])('%s', (_name, target, expected) => {
+    expect(isEditableTarget(target as EventTarget)).toBe(expected);
+  });
+});
