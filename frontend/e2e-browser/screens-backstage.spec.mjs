@@ -248,6 +248,53 @@ describe('File screen over an open document', () => {
   });
 });
 
+describe('File screen over unsaved changes', () => {
+  it('Close asks first: Cancel keeps document and page, Don\'t save closes it and drops its copy', async () => {
+    const { page, host } = await openEditor();
+    await newBlank(page);
+    await page.getByTestId('doc-title').fill('Unsaved plan');
+    await page.getByTestId('doc-title').press('Enter');
+    const { id } = await documentState(page);
+    await openBackstage(page, 'export');
+    await page.getByTestId('nav-close').click();
+    await page.getByTestId('unsaved-dialog').waitFor();
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    await page.getByTestId('unsaved-dialog').waitFor({ state: 'detached' });
+    assert.equal((await documentState(page)).title, 'Unsaved plan');
+    assert.equal(await page.getByTestId('nav-export').getAttribute('aria-current'), 'page');
+
+    await page.getByTestId('nav-close').click();
+    await page.getByTestId('unsaved-discard').click();
+    await page.getByTestId('editor').waitFor({ state: 'detached' });
+    assert.equal(await documentState(page), null);
+    assert.deepEqual(await navTexts(page), ['Home', 'New', 'Open', 'Connect AI apps', 'Account']);
+    await assertEventually(() => host.named('draft_delete').some((c) => c.args.id === id));
+    await page.close();
+  });
+
+  it('opening a recovery copy asks first, and Cancel leaves everything as it was', async () => {
+    const probe = await openEditor();
+    await newBlank(probe.page);
+    const deck = (await documentState(probe.page)).content;
+    await probe.page.close();
+
+    const { page } = await openEditor({ drafts: [draftRecord('draft-x', 'Old work', now, deck)] });
+    await newBlank(page);
+    await page.getByTestId('doc-title').fill('Current work');
+    await page.getByTestId('doc-title').press('Enter');
+    await openBackstage(page, 'home');
+    await page.getByTestId('draft-restore').click();
+    await page.getByTestId('unsaved-dialog').waitFor();
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    await page.getByTestId('unsaved-dialog').waitFor({ state: 'detached' });
+    const doc = await documentState(page);
+    assert.deepEqual([doc.title, doc.dirty], ['Current work', true]);
+    assert.equal(await page.getByTestId('backstage').count(), 1);
+    assert.equal(await page.getByTestId('drafts').locator('li').count(), 1);
+    await page.close();
+  });
+});
+
 describe('recovered presentations', () => {
   it('lists copies, discards one, opens another as an unsaved document and never offers the open one', async () => {
     // A real deck to recover: the one a blank presentation starts with.
