@@ -245,6 +245,28 @@ describe('structured parts', () => {
   });
 });
 
+describe('structured parts changed from outside', () => {
+  beforeEach(async () => {
+    await page.evaluate(() => window.__store.getState().goTo('s2'));
+    await page.waitForSelector('[data-testid="part-title"]');
+  });
+
+  for (const [name, typed, expected] of [
+    ['keeps what was typed', 'Mine', 'Mine'],
+    ['keeps the outside text when nothing was typed', '', 'Theirs'],
+  ]) {
+    it(`an outside change of the edited part ends the session and ${name}`, async () => {
+      const c = await centre('[data-testid="part-title"]');
+      await page.mouse.dblclick(c.x, c.y);
+      await page.waitForSelector('[data-testid="part-editor"]');
+      if (typed) await page.keyboard.type(typed);
+      await page.evaluate(() => window.__store.getState().apply([{ type: 'updateSlide', id: 's2', patch: { title: 'Theirs' } }]));
+      await page.waitForFunction(() => !document.querySelector('[data-testid="part-editor"]'));
+      assert.equal(await page.evaluate(() => window.__store.getState().doc.content.slides[1].title), expected);
+    });
+  }
+});
+
 describe('paste outside editors', () => {
   it('plain text becomes a new selected text box in one undo step', async () => {
     await page.evaluate(firePaste, { text: 'Pasted line', html: '<i>Pasted</i> line' });

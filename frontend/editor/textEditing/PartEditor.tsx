@@ -66,6 +66,18 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
   // A save or the unsaved-changes check stores what was typed first.
   useEffect(() => registerOpenEditCommit(() => commitRef.current()), []);
 
+  // The part changed by anyone else (an AI or app edit) ends the session after storing what was typed.
+  useEffect(
+    () =>
+      useDocumentStore.subscribe((state) => {
+        const s = session.current;
+        if (s.done) return;
+        const live = state.doc?.content.slides.find((item) => item.id === s.slideId);
+        if (live && partText(live, part) !== s.initial) commitRef.current();
+      }),
+    [part],
+  );
+
   useEffect(() => {
     const onPress = (event: PointerEvent) => {
       if (!isInside(event.target, boxRef.current)) commitRef.current();
