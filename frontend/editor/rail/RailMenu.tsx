@@ -1,4 +1,5 @@
 import { useEffect, useRef } from 'react';
+import { createPortal } from 'react-dom';
 import { CopyPlus, EyeOff, Plus, Trash2, type LucideIcon } from 'lucide-react';
 import { addSlide, deleteSelectedSlides, duplicateSelectedSlides, toggleSlideHidden } from '../commands/slideCommands';
 import { useI18n } from '../i18n';
@@ -23,7 +24,8 @@ export function RailMenu({ x, y, onClose }: { x: number; y: number; onClose(): v
     return () => window.removeEventListener('pointerdown', onPress, true);
   }, [onClose]);
 
-  return (
+  // In the body, so that its clicks and keys are not taken for the rail's own.
+  return createPortal(
     <div ref={menu} className="tx-card rail-menu" role="menu" style={{ left: x, top: y }} data-testid="rail-menu">
       {ITEMS.map(({ icon: Icon, label, run }) => (
         <button
@@ -39,6 +41,7 @@ export function RailMenu({ x, y, onClose }: { x: number; y: number; onClose(): v
           {t(label)}
         </button>
       ))}
-    </div>
+    </div>,
+    document.body,
   );
 }

@@ -149,14 +149,26 @@ describe('rail keys and menu', () => {
       rows()[4].dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: 30, clientY: 40 }));
     });
     expect(current()).toBe('s2');
-    const menu = view.container.querySelector('[data-testid="rail-menu"]') as HTMLElement;
+    const menu = document.querySelector('[data-testid="rail-menu"]') as HTMLElement;
     expect(menu.style.left).toBe('30px');
     const hide = [...menu.querySelectorAll('button')].find((b) => b.textContent === 'Hide Slide')!;
     act(() => hide.click());
     expect(useDocumentStore.getState().doc!.content.slides[1].hidden).toBe(true);
-    expect(view.container.querySelector('[data-testid="rail-menu"]')).toBeNull();
+    expect(document.querySelector('[data-testid="rail-menu"]')).toBeNull();
+    expect(useDocumentStore.getState().doc!.content.slides).toHaveLength(8);
     expect(items()[1].getAttribute('aria-label')).toBe('Slide 2: T2 (hidden)');
     expect(items()[1].classList.contains('thumb-hidden')).toBe(true);
+  });
+
+  it('Enter on a menu item runs only that item, not the rail key', () => {
+    act(() => {
+      rail().dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }));
+    });
+    const item = document.querySelector('[data-testid="rail-menu"] button') as HTMLElement;
+    act(() => {
+      item.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+    });
+    expect(useDocumentStore.getState().doc!.content.slides).toHaveLength(8);
   });
 
   it('a press outside the menu closes it', () => {
@@ -166,7 +178,7 @@ describe('rail keys and menu', () => {
     act(() => {
       document.body.dispatchEvent(new Event('pointerdown', { bubbles: true }));
     });
-    expect(view.container.querySelector('[data-testid="rail-menu"]')).toBeNull();
+    expect(document.querySelector('[data-testid="rail-menu"]')).toBeNull();
   });
 });
 

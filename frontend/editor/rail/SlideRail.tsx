@@ -89,7 +89,11 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     endDrag();
   };
 
+  // React passes events of the menu (drawn in the body) through the rail; only the rail's own count.
+  const inRail = (event: { target: EventTarget }) => !!container.current?.contains(event.target as Node);
+
   const onKeyDown = (event: KeyboardEvent) => {
+    if (!inRail(event)) return;
     const store = useDocumentStore.getState();
     if (!store.doc) return;
     const action = railKeyAction(event, store.doc.content.slides, store.slideId);
@@ -120,6 +124,7 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
       onDrop={onDrop}
       onDragEnd={endDrag}
       onContextMenu={(event) => {
+        if (!inRail(event)) return;
         event.preventDefault();
         setMenu({ x: event.clientX, y: event.clientY });
       }}
