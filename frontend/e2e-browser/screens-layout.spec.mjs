@@ -157,8 +157,9 @@ describe('colour theme', () => {
     await page.emulateMedia({ colorScheme: 'dark' });
     await page.emulateMedia({ colorScheme: 'light' });
     assert.equal(await isDark(page), true);
-    await withModule(page, '/editor/theme/themePreference.ts', (m) => m.useThemePreferenceStore.getState().setPreference('light'));
-    assert.equal(await isDark(page), false);
+    await page.getByTestId('prefs-button').click();
+    await page.getByTestId('prefs-theme-light').click();
+    await page.waitForFunction(() => !document.documentElement.classList.contains('dark'));
     assert.equal(await page.evaluate(() => localStorage.getItem('slides_theme')), 'light');
     assert.equal(
       await page.evaluate(() => getComputedStyle(document.querySelector('header[data-keep-editing]')).backgroundColor),

@@ -1,8 +1,10 @@
-// The editing screen's first row: brand, quick-access buttons, the title and its save state.
+// The editing screen's first row: brand, quick-access buttons, the title and its save state, and the
+// preferences menu. The account menu joins it once the editor can sign in.
 import { Cloud, Play, Redo2, Save, Undo2 } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
+import { PreferencesMenu } from '../status/PreferencesMenu';
 import { BrandMark } from '../ui/BrandMark';
 import { saveDocument } from '../workflow';
 import { saveStateOf } from './saveState';
@@ -43,6 +45,7 @@ export function TopBar() {
           {t(state.key)}
         </span>
       </div>
+      <PreferencesMenu />
     </header>
   );
 }
