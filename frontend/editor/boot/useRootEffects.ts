@@ -41,7 +41,9 @@ export function useRootEffects(insertMedia: InsertMedia): void {
     setWindowTitle(text).catch(() => {});
   }, [title, dirty]);
 
-  useEffect(() => registerListener(() => listenCloseRequests(onWindowCloseRequested)), []);
+  // A fresh function per registration: the window layer keeps its listeners in a set, so a shared
+  // one would be removed by strict mode's first tear-down while the second registration stands.
+  useEffect(() => registerListener(() => listenCloseRequests((request) => onWindowCloseRequested(request))), []);
 
   useEffect(
     () =>
