@@ -8,6 +8,7 @@ import { ChartSvg } from './charts/ChartSvg';
 import { chartBoxSize } from './elements/ElementView';
 import { elementBoxStyle, ptToCqw, textBodyStyle } from './slideStyles';
 import { freeSlideBackground, SlideView } from './SlideView';
+import { boxTextCapacity, SLIDE_TEXT_BUDGET } from './textBudget';
 import { installStructuredRenderer, type DeckSlideProps } from './structuredPort';
 
 vi.mock('../host/media', async (importOriginal) => ({
@@ -460,16 +461,39 @@ describe('text a free slide draws', () => {
   const box = (id: string, t: string, extra: Partial<Element> = {}): Element =>
     ({ id, kind: 'text', x: 0, y: 0, w: 1, h: 1, text: text(t), ...extra }) as Element;
 
-  it('draws 400 narrow boxes of long text within the slide budget and keeps the deck as it is', () => {
+  it('draws 400 boxes 1 pt wide with only what each can show, and keeps the deck as it is', () => {
     const long = 'x'.repeat(5000);
     const elements = Array.from({ length: 400 }, (_, i) => box(`e${i}`, long));
     const slide = freeSlide(elements);
     const view = draw({ slide, content: deckOf([slide]) });
-    const drawn = [...view.querySelectorAll('.sv-text')].reduce((n, t) => n + (t.textContent ?? '').length, 0);
-    expect(drawn).toBeLessThanOrEqual(20000);
-    expect(drawn).toBeGreaterThan(15000);
+    const lengths = [...view.querySelectorAll('.sv-text')].map((t) => (t.textContent ?? '').length);
+    expect(lengths).toHaveLength(400);
+    expect(Math.max(...lengths)).toBeLessThanOrEqual(boxTextCapacity(1, 1, text(long)));
+    expect(Math.min(...lengths)).toBeGreaterThan(0);
     expect(view.hasAttribute('data-text-cut')).toBe(true);
     expect((slide.elements![399] as { text: TextBody }).text.paragraphs[0].runs[0].text).toHaveLength(5000);
+  });
+
+  it('stops drawing text once the slide budget is spent', () => {
+    const long = 'x'.repeat(5000);
+    const elements = Array.from({ length: 40 }, (_, i) => box(`e${i}`, long, { w: 960, h: 540 } as Partial<Element>));
+    const view = draw({ slide: freeSlide(elements), content: deckOf([freeSlide(elements)]) });
+    const lengths = [...view.querySelectorAll('.sv-text')].map((t) => (t.textContent ?? '').length);
+    expect(lengths.reduce((a, b) => a + b, 0)).toBeLessThanOrEqual(SLIDE_TEXT_BUDGET);
+    expect(lengths[0]).toBe(5000);
+    expect(lengths.at(-1)).toBe(0);
+  });
+
+  it.each([
+    ['top', 'HEAD'],
+    ['bottom', 'TAIL'],
+  ] as const)('an overfull %s-aligned box keeps the part that shows', (valign, kept) => {
+    const body = { ...text('HEAD' + 'm'.repeat(5000) + 'TAIL'), valign };
+    const el = { ...box('a', ''), w: 100, h: 40, text: body } as Element;
+    const view = draw({ slide: freeSlide([el]), content: deckOf([freeSlide([el])]) });
+    const shown = view.querySelector('.sv-text')!.textContent!;
+    expect(shown.length).toBeLessThan(1000);
+    expect(shown.includes(kept)).toBe(true);
   });
 
   it('cuts table cells with the same budget', () => {

@@ -1,6 +1,7 @@
 // How much text one free slide draws. A deck may hold far more text than a 960 x 540 pt slide can
 // show (400 boxes of 300 paragraphs of 200 runs); laying all of it out would stall the page for
-// seconds. The view draws elements in order until the budget is spent; the deck keeps everything.
+// seconds. Each box draws no more than it can show, and the slide draws elements in order until
+// its budget is spent; the deck keeps everything.
 import type { Element, TableCell, TextBody, TextParagraph } from '../deck/types';
 
 /** Characters a slide draws, paragraphs and table cells counting one each as well. */
@@ -10,33 +11,73 @@ interface Budget {
   left: number;
 }
 
-function cutBody(body: TextBody, budget: Budget): TextBody {
-  const paragraphs = Array.isArray(body.paragraphs) ? body.paragraphs : [];
+const finiteOr = (value: unknown, fallback: number) =>
+  typeof value === 'number' && Number.isFinite(value) ? value : fallback;
+
+/** Drawing cost of a text body: its characters, and one for each paragraph. */
+function bodyCost(body: TextBody): number {
   let cost = 0;
-  for (const p of paragraphs) {
+  for (const p of Array.isArray(body.paragraphs) ? body.paragraphs : []) {
     cost += 1;
     for (const run of Array.isArray(p?.runs) ? p.runs : []) cost += typeof run?.text === 'string' ? run.text.length : 0;
   }
-  if (cost <= budget.left) {
-    budget.left -= cost;
-    return body;
+  return cost;
+}
+
+/**
+ * Characters that can show in the box, with room to spare: the box clips its text, so more than
+ * this is laid out for nothing (a box 1 pt wide would lay out one line per character).
+ */
+export function boxTextCapacity(w: number, h: number, body: TextBody): number {
+  let size = finiteOr(body.size, 18);
+  for (const p of Array.isArray(body.paragraphs) ? body.paragraphs : []) {
+    for (const run of Array.isArray(p?.runs) ? p.runs : []) size = Math.min(size, finiteOr(run?.size, size));
   }
+  size = Math.max(4, size);
+  const inset = Math.min(72, Math.max(0, finiteOr(body.inset, 7)));
+  const width = Math.max(1, finiteOr(w, 0) - 2 * inset);
+  const height = Math.max(1, finiteOr(h, 0) - 2 * inset);
+  const lineHeight = 1.2 * Math.max(0.5, finiteOr(body.lineHeight, 1)) * size;
+  // The narrowest glyphs are about a fifth of the size wide.
+  const perLine = Math.ceil(width / (0.2 * size)) + 1;
+  const lines = Math.ceil(height / lineHeight) + 1;
+  return 2 * perLine * lines;
+}
+
+/**
+ * The part of the body's text stream (paragraph breaks counting one) that shows: the start of a
+ * top-aligned box, the end of a bottom-aligned one, the middle of a centred one.
+ */
+function windowOf(body: TextBody, keep: number): TextBody {
+  const total = bodyCost(body);
+  if (total <= keep) return body;
+  const valign = body.valign;
+  const start = valign === 'bottom' ? total - keep : valign === 'middle' ? Math.floor((total - keep) / 2) : 0;
+  const end = start + keep;
   const kept: TextParagraph[] = [];
-  for (const p of paragraphs) {
-    if (budget.left <= 0) break;
-    budget.left -= 1;
+  let pos = 0;
+  for (const p of Array.isArray(body.paragraphs) ? body.paragraphs : []) {
+    const paragraphStart = pos;
+    pos += 1;
     const runs = [];
     for (const run of Array.isArray(p?.runs) ? p.runs : []) {
-      if (budget.left <= 0) break;
       const text = typeof run?.text === 'string' ? run.text : '';
-      const part = text.length <= budget.left ? text : text.slice(0, budget.left);
-      budget.left -= part.length;
-      runs.push(part === text ? run : { ...run, text: part });
+      const a = Math.max(pos, start);
+      const b = Math.min(pos + text.length, end);
+      if (a < b) runs.push(a === pos && b === pos + text.length ? run : { ...run, text: text.slice(a - pos, b - pos) });
+      pos += text.length;
     }
-    kept.push({ ...p, runs });
+    if (pos > start && paragraphStart < end) kept.push({ ...p, runs });
+    if (paragraphStart >= end) break;
   }
-  budget.left = 0;
   return { ...body, paragraphs: kept };
+}
+
+function cutBody(body: TextBody, w: number, h: number, budget: Budget): TextBody {
+  const keep = Math.max(0, Math.min(boxTextCapacity(w, h, body), budget.left));
+  const drawn = windowOf(body, keep);
+  budget.left -= Math.min(keep, bodyCost(drawn));
+  return drawn;
 }
 
 function cutTable(rows: TableCell[][], budget: Budget): TableCell[][] {
@@ -70,7 +111,7 @@ export function budgetedElements(elements: readonly Element[], limit = SLIDE_TEX
   let cut = false;
   const out = elements.map((element) => {
     if ((element.kind === 'text' || element.kind === 'shape') && element.text) {
-      const text = cutBody(element.text, budget);
+      const text = cutBody(element.text, element.w, element.h, budget);
       if (text === element.text) return element;
       cut = true;
       return { ...element, text } as Element;
