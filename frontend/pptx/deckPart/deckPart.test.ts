@@ -4,6 +4,8 @@ import { describe, expect, it } from 'vitest';
 import { blankDeck } from '../../deck/factories';
 import { normalizeDeck } from '../../deck/normalize';
 import {
+  base64ToBytes,
+  bytesToBase64,
   decodeDeckPartText,
   editFingerprint,
   fingerprintMatches,
@@ -167,5 +169,18 @@ describe('the fingerprint rules', () => {
     const legacy = await slideFingerprint(pkg);
     expect(await fingerprintMatches(pkg, legacy)).toBe(true);
     expect(await fingerprintMatches(pkg, 'not-a-fingerprint')).toBe(false);
+  });
+});
+
+describe('Base64 coding', () => {
+  it.each([0, 1, 2, 3, 4, 5, 1000, 100_001])('agrees with the platform for %s bytes', (n) => {
+    const bytes = Uint8Array.from({ length: n }, (_, i) => (i * 37 + 11) & 255);
+    const text = Buffer.from(bytes).toString('base64');
+    expect(bytesToBase64(bytes)).toBe(text);
+    expect(base64ToBytes(text)).toEqual(bytes);
+  });
+
+  it.each(['abc', 'ab=c', 'a*bc', '====', 'abcde'])('refuses %s', (text) => {
+    expect(base64ToBytes(text)).toBeNull();
   });
 });

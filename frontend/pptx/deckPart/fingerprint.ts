@@ -12,7 +12,7 @@ const EDIT_PARTS: readonly RegExp[] = [
   /^ppt\/notesSlides\/notesSlide(\d+)\.xml$/,
   /^ppt\/notesSlides\/_rels\/notesSlide(\d+)\.xml\.rels$/,
 ];
-const MEDIA_PART = /^ppt\/media\/[^/]+$/;
+export const MEDIA_PART = /^ppt\/media\/[^/]+$/;
 
 const hex = (digest: ArrayBuffer) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
 
@@ -41,11 +41,17 @@ export async function slideFingerprint(pkg: JSZip): Promise<string> {
   return sha256Hex(list.join('\u0000'));
 }
 
+/** SHA-256 of a package entry's bytes, as 64 hex digits. */
+export async function mediaDigest(pkg: JSZip, name: string): Promise<string> {
+  const bytes = await pkg.file(name)!.async('uint8array');
+  return hex(await crypto.subtle.digest('SHA-256', bytes as Uint8Array<ArrayBuffer>));
+}
+
 /**
  * The fingerprint that written files carry: the slide XML as above, then the slides' relationship
  * parts, the notes parts and their relationships, and every picture or video by its digest.
  */
-export async function editFingerprint(pkg: JSZip): Promise<string> {
+export async function editFingerprint(pkg: JSZip, mediaDigests?: ReadonlyMap<string, string>): Promise<string> {
   const names = EDIT_PARTS.flatMap((pattern) => numbered(pkg, pattern).map((e) => e.name));
   const list = await namesAndTexts(pkg, names);
   const media: string[] = [];
@@ -53,10 +59,7 @@ export async function editFingerprint(pkg: JSZip): Promise<string> {
     if (!entry.dir && MEDIA_PART.test(path)) media.push(path);
   });
   media.sort();
-  for (const name of media) {
-    const bytes = await pkg.file(name)!.async('uint8array');
-    list.push(name, hex(await crypto.subtle.digest('SHA-256', bytes as Uint8Array<ArrayBuffer>)));
-  }
+  for (const name of media) list.push(name, mediaDigests?.get(name) ?? (await mediaDigest(pkg, name)));
   return sha256Hex(list.join('\u0000'));
 }
 

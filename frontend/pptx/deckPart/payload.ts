@@ -53,29 +53,55 @@ export function parseDeckPart(text: string): DeckPartPayload | null {
   };
 }
 
-const CHUNK = 0x8000;
+const ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+const ENCODE = Uint8Array.from(ALPHABET, (c) => c.charCodeAt(0));
+const DECODE = new Int16Array(128).fill(-1);
+for (let i = 0; i < 64; i++) DECODE[ENCODE[i]] = i;
+const ASCII = new TextDecoder('latin1');
 
+// Table coding rather than btoa/atob over binary strings: media run to tens of megabytes, and
+// the binary-string route is slow in some engines.
 export function bytesToBase64(bytes: Uint8Array): string {
-  // Chunked: one fromCharCode call over megabytes would exceed the argument limit.
-  const pieces: string[] = [];
-  for (let i = 0; i < bytes.length; i += CHUNK) {
-    pieces.push(String.fromCharCode(...bytes.subarray(i, i + CHUNK)));
+  const out = new Uint8Array(Math.ceil(bytes.length / 3) * 4);
+  const whole = bytes.length - (bytes.length % 3);
+  let j = 0;
+  for (let i = 0; i < whole; i += 3) {
+    const v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+    out[j++] = ENCODE[v >> 18];
+    out[j++] = ENCODE[(v >> 12) & 63];
+    out[j++] = ENCODE[(v >> 6) & 63];
+    out[j++] = ENCODE[v & 63];
   }
-  return btoa(pieces.join(''));
+  const rest = bytes.length - whole;
+  if (rest > 0) {
+    const v = (bytes[whole] << 16) | (rest === 2 ? bytes[whole + 1] << 8 : 0);
+    out[j++] = ENCODE[v >> 18];
+    out[j++] = ENCODE[(v >> 12) & 63];
+    out[j++] = rest === 2 ? ENCODE[(v >> 6) & 63] : 61;
+    out[j++] = 61;
+  }
+  // Base64 is ASCII, which this decoder maps one to one, and far faster than char-code joins.
+  return ASCII.decode(out);
 }
 
-/** Standard Base64 to bytes, or null when the text is not Base64. */
+/** Standard Base64 (white space allowed) to bytes, or null when the text is not Base64. */
 export function base64ToBytes(text: string): Uint8Array | null {
   const clean = text.replace(/\s+/g, '');
-  if (!/^[A-Za-z0-9+/]*={0,2}$/.test(clean) || clean.length % 4 === 1) return null;
-  try {
-    const binary = atob(clean);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-    return bytes;
-  } catch {
-    return null;
+  if (clean.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(clean)) return null;
+  const pad = clean.endsWith('==') ? 2 : clean.endsWith('=') ? 1 : 0;
+  const out = new Uint8Array((clean.length / 4) * 3 - pad);
+  let j = 0;
+  for (let i = 0; i < clean.length; i += 4) {
+    const a = DECODE[clean.charCodeAt(i)];
+    const b = DECODE[clean.charCodeAt(i + 1)];
+    const c = clean.charCodeAt(i + 2) === 61 ? 0 : DECODE[clean.charCodeAt(i + 2)];
+    const d = clean.charCodeAt(i + 3) === 61 ? 0 : DECODE[clean.charCodeAt(i + 3)];
+    const v = (a << 18) | (b << 12) | (c << 6) | d;
+    if (j < out.length) out[j++] = v >> 16;
+    if (j < out.length) out[j++] = (v >> 8) & 255;
+    if (j < out.length) out[j++] = v & 255;
   }
+  return out;
 }
 
 /** The payload as the deck part carries it: JSON, UTF-8, Base64. */

@@ -38,7 +38,7 @@ async function deckPartOf(pkg: JSZip) {
 const slideXml = async (pkg: JSZip, n: number) => pkg.file(`ppt/slides/slide${n}.xml`)!.async('string');
 
 const noMedia = {
-  putMedia: async () => null,
+  putMedia: async (_bytes: Uint8Array, ext: string) => `asset:00000000000000000000000000000000.${ext}`,
   missingAssets: async () => [],
   assetNameFor,
 };

@@ -5,8 +5,7 @@ import { slideFooterParts } from '../../deck/footers';
 import { assetNamesIn } from '../../deck/textRules';
 import type { CloudRef, Deck, MediaRef } from '../../deck/types';
 import { resolveTheme } from '../../design/themes';
-import { assetNameFor } from '../../host/media';
-import { editFingerprint, writeDeckPart, type DeckPartPayload } from '../deckPart';
+import { editFingerprint, mediaDigest, writeDeckPart, type DeckPartPayload } from '../deckPart';
 import { buildPresentation } from './buildPresentation';
 import { drawFreeElement, drawFreeSlideFrame } from './freeElements';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
@@ -37,17 +36,22 @@ function freeFooterColor(deck: Deck): string {
   return /^#[0-9A-Fa-f]{6}/.test(muted) ? muted : '#6B7280';
 }
 
-async function embeddedAssetNames(pkg: JSZip): Promise<Set<string>> {
-  const names = new Set<string>();
+/** SHA-256 of every embedded picture and video, read once for both asset names and fingerprint. */
+async function embeddedMedia(pkg: JSZip): Promise<{ digests: Map<string, string>; assetNames: Set<string> }> {
+  const digests = new Map<string, string>();
+  const assetNames = new Set<string>();
   const entries: [string, string][] = [];
   pkg.forEach((path, entry) => {
     const match = entry.dir ? null : MEDIA_ENTRY.exec(path);
-    if (match) entries.push([path, match[1]]);
+    if (match) entries.push([path, match[1].toLowerCase()]);
   });
   for (const [path, ext] of entries) {
-    names.add(await assetNameFor(await pkg.file(path)!.async('uint8array'), ext));
+    const digest = await mediaDigest(pkg, path);
+    digests.set(path, digest);
+    // The asset store's name: the first 16 bytes of the digest and the extension, jpeg as jpg.
+    assetNames.add(digest.slice(0, 32) + '.' + (ext === 'jpeg' ? 'jpg' : ext));
   }
-  return names;
+  return { digests, assetNames };
 }
 
 async function extraMedia(deck: Deck, embedded: Set<string>, readMedia: ReadMedia): Promise<Map<string, Uint8Array>> {
@@ -95,15 +99,15 @@ export async function exportPptx(title: string, content: Deck, options: ExportOp
 
   const pkg = await patchScriptLanguages(built.pptx);
   await dropDanglingOverrides(pkg);
-  const embedded = await embeddedAssetNames(pkg);
-  const extra = await extraMedia(deck, embedded, readMedia);
+  const embedded = await embeddedMedia(pkg);
+  const extra = await extraMedia(deck, embedded.assetNames, readMedia);
   const payload: DeckPartPayload = {
     format: 'tessaron-slides',
     version: 1,
     title,
     content: deck,
     cloud: options.cloud ?? null,
-    fingerprint: await editFingerprint(pkg),
+    fingerprint: await editFingerprint(pkg, embedded.digests),
   };
   await writeDeckPart(pkg, payload, extra);
   const bytes = await pkg.generateAsync({ type: 'uint8array', compression: 'DEFLATE', compressionOptions: { level: 6 } });
