@@ -101,6 +101,34 @@ describe('ribbon in chromium', () => {
     await page.keyboard.press('Escape');
   });
 
+  it('Bold pressed while text is edited keeps the focus and selection in the editor', async () => {
+    await page.evaluate(() => {
+      const editor = document.querySelector('[data-testid="editor-stand-in"]');
+      editor.focus();
+      const text = editor.firstChild;
+      const range = document.createRange();
+      range.setStart(text, 0);
+      range.setEnd(text, 'Quarterly'.length);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+      window.__panels.setActiveTextEditor(editor);
+      window.__blurs = 0;
+      editor.addEventListener('blur', () => window.__blurs++);
+      window.__panels.doc.getState().setEditing('e1');
+    });
+    await page.getByTestId('rb-bold').click();
+    const after = await page.evaluate(() => ({
+      focused: document.activeElement?.getAttribute('data-testid'),
+      selected: getSelection().toString(),
+      blurs: window.__blurs,
+      html: document.querySelector('[data-testid="editor-stand-in"]').innerHTML,
+    }));
+    assert.equal(after.focused, 'editor-stand-in');
+    assert.equal(after.blurs, 0, 'the editor never lost the focus');
+    assert.equal(after.selected, 'Quarterly');
+    assert.match(after.html, /<b>Quarterly<\/b>|font-weight: bold/);
+  });
+
   it('the page threw nothing', () => {
     assert.deepEqual(problems, []);
   });

@@ -88,6 +88,32 @@ describeWebKit('editor panels in WebKitGTK', () => {
     assert.equal(await inPage(() => window.__panels.doc.getState().past.length), 2);
   });
 
+  it('Bold pressed with the pointer while text is edited keeps the editor focused and selected', async () => {
+    await inPage(() => {
+      const editor = document.querySelector('[data-testid="editor-stand-in"]');
+      editor.focus();
+      const range = document.createRange();
+      range.setStart(editor.firstChild, 0);
+      range.setEnd(editor.firstChild, 'Quarterly'.length);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+      window.__panels.setActiveTextEditor(editor);
+      window.__panels.doc.getState().setEditing('e1');
+      window.__blurs = 0;
+      editor.addEventListener('blur', () => window.__blurs++);
+    });
+    const found = await session.command('POST', '/element', { using: 'css selector', value: '[data-testid="rb-bold"]' });
+    await session.command('POST', `/element/${Object.values(found)[0]}/click`, {});
+    const after = await inPage(() => ({
+      focused: document.activeElement?.getAttribute('data-testid'),
+      selected: getSelection().toString(),
+      blurs: window.__blurs,
+      html: document.querySelector('[data-testid="editor-stand-in"]').innerHTML,
+    }));
+    assert.deepEqual({ focused: after.focused, selected: after.selected, blurs: after.blurs }, { focused: 'editor-stand-in', selected: 'Quarterly', blurs: 0 });
+    assert.match(after.html, /<b>Quarterly<\/b>|font-weight: bold/);
+  });
+
   it('the page reported no problems', async () => {
     assert.deepEqual(await session.takeProblems(), []);
   });

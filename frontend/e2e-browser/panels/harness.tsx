@@ -12,6 +12,7 @@ import { SlideRail } from '../../editor/rail/SlideRail';
 import { SlideShow } from '../../editor/show/SlideShow';
 import { useUiStore } from '../../editor/state/uiStore';
 import { StatusBar } from '../../editor/status/StatusBar';
+import { setActiveTextEditor } from '../../editor/textEditing/activeEditor';
 
 setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
 
@@ -53,7 +54,12 @@ function Screen() {
       <Ribbon />
       <div style={{ display: 'flex', flex: '1 1 auto', minHeight: 0 }}>
         {view === 'sorter' ? <SlideRail grid /> : <SlideRail />}
-        <div style={{ flex: '1 1 auto' }} data-testid="stage-stand-in" />
+        <div style={{ flex: '1 1 auto' }} data-testid="stage-stand-in">
+          {/* Stands in for an in-place text editor: the ribbon must leave its focus and selection alone. */}
+          <div contentEditable suppressContentEditableWarning data-testid="editor-stand-in" style={{ padding: 16, fontSize: 24 }}>
+            Quarterly review
+          </div>
+        </div>
       </div>
       <StatusBar />
       {show !== null ? <SlideShow /> : null}
@@ -61,7 +67,7 @@ function Screen() {
   );
 }
 
-Object.assign(window, { __panels: { doc: useDocumentStore, ui: useUiStore } });
+Object.assign(window, { __panels: { doc: useDocumentStore, ui: useUiStore, setActiveTextEditor } });
 createRoot(document.getElementById('root')!).render(
   <LocaleProvider>
     <Screen />
