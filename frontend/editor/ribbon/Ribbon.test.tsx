@@ -151,6 +151,7 @@ describe('other tabs', () => {
     act(() => useUiStore.getState().setTab('ai'));
     click(q('[data-testid="rb-ai-simplify"]'));
     expect(useUiStore.getState().signIn).toBe(true);
+    expect(useUiStore.getState().backstage).toBe('account');
     act(() => useUiStore.getState().finishSignIn());
     expect(useUiStore.getState().aiOpen).toBe(true);
   });
