@@ -144,7 +144,18 @@ describe('exportPptx', () => {
         { ...newImage(PHOTO_REF), alt: nasty },
       ] as Element[],
     };
-    const deck: Deck = { ...deckWith([]), slides: [slide, { id: newSlideId(), layout: 'bullets', title: nasty, bullets: [nasty] }] };
+    const table = { headers: [nasty, 'B'], rows: [[nasty, nasty]], caption: nasty };
+    const chart = { type: 'bar' as const, categories: [nasty, 'b'], series: [{ name: nasty, values: [1, 2] }], unit: nasty, caption: nasty };
+    const deck: Deck = {
+      ...deckWith([]),
+      slides: [
+        slide,
+        { id: newSlideId(), layout: 'bullets', title: nasty, eyebrow: nasty, subtitle: nasty, bullets: [nasty] },
+        { id: newSlideId(), layout: 'table', title: nasty, table },
+        { id: newSlideId(), layout: 'chart', title: nasty, chart },
+        { id: newSlideId(), layout: 'quote', quote: { text: nasty, attribution: nasty } },
+      ],
+    };
     const { bytes } = await written(deck, mediaReader(), nasty);
     expect(await packageProblems(bytes)).toEqual([]);
   });
