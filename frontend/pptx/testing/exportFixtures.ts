@@ -19,6 +19,7 @@ import {
 } from '../../deck/types';
 import { sampleDeckById, templateCatalog, templateSampleSlides } from '../../design/catalog';
 import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
+import { parsedDesigns } from '../../design/sourceTables';
 
 // ---- media -------------------------------------------------------------------------------------
 
@@ -158,9 +159,16 @@ export const companyRules: CompanyTemplateRules = {
 export const companyDeck = (): Deck =>
   deckWith(layoutShowcase('Co'), { preset: 'minimal', style: companyRulesToStyle(companyRules) as unknown as Record<string, unknown> });
 
-/** Decks of catalog templates with their sample slides: the curated ones and every `step`-th other. */
+// The catalog lists the 24 curated templates, then the designs, then the generated templates.
+const CURATED = 24;
+const firstGenerated = CURATED + parsedDesigns.length;
+
+/** Decks of catalog templates with their sample slides: every curated one, two designs, every `step`-th generated. */
 export function templateDecks(step = 200): Deck[] {
-  const picked = templateCatalog.filter((t, i) => i < 24 || i % step === 0);
+  const middleDesign = CURATED + Math.floor(parsedDesigns.length / 2);
+  const picked = templateCatalog.filter(
+    (_, i) => i < CURATED || i === CURATED || i === middleDesign || (i >= firstGenerated && (i - firstGenerated) % step === 0),
+  );
   return picked.map((template) => {
     const slides = templateSampleSlides(template).map((sample) => ({ ...structuredClone(sample), id: newSlideId() }));
     const purpose = sampleDeckById(template.category)?.purpose ?? 'general';
