@@ -11,6 +11,7 @@ import { useUiStore } from '../../editor/state/uiStore';
 import { useShortcuts } from '../../editor/shortcuts/useShortcuts';
 import { formatParagraph, formatText } from '../../editor/textEditing/formatting';
 import { setClipboardWriter } from '../../editor/commands/clipboard';
+import { dragTiming, idleTiming, slideSwitchTiming } from './bench';
 
 const body = (text: string, extra: Partial<TextBody> = {}): TextBody => ({
   paragraphs: [{ runs: [{ text }] }],
@@ -45,12 +46,14 @@ declare global {
     __ui: typeof useUiStore;
     __reset: () => void;
     __clipboardWrites: string[];
+    __bench: { dragTiming: typeof dragTiming; idleTiming: typeof idleTiming; slideSwitchTiming: typeof slideSwitchTiming };
   }
 }
 
 window.__store = useDocumentStore;
 window.__ui = useUiStore;
 window.__clipboardWrites = [];
+window.__bench = { dragTiming, idleTiming, slideSwitchTiming };
 // Headless chromium has no user clipboard permission; the writes are recorded instead.
 setClipboardWriter(async (text) => {
   window.__clipboardWrites.push(text);
