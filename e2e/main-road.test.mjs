@@ -1,0 +1,368 @@
+// The editor's main road in the real window: new, rename, save through the native save dialog,
+// restart and reopen from Recent; a presentation named on the command line; the dirty title and the
+// close guard; a crash and its recovery copy; LibreOffice reading what we wrote; script faces.
+// Native dialogs are pre-answered through the test-only TESSARON_TEST_DIALOGS file.
+import { after, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFile, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { startSession } from './webdriver.mjs';
+import { inPage } from './page.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const binary = path.join(repo, 'build', 'tessaron-slides');
+const corpus = path.resolve(repo, '..', 'shared', 'corpus', 'pptx');
+const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** A private data folder, a files folder and a dialog-answers file, kept across restarts. */
+function freshHome() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-road-'));
+  const files = path.join(root, 'files');
+  fs.mkdirSync(files);
+  const dialogs = path.join(root, 'dialogs.json');
+  fs.writeFileSync(dialogs, '{}');
+  const env = {
+    ...process.env,
+    APPDATA: path.join(root, 'appdata'),
+    XDG_CACHE_HOME: path.join(root, 'cache'),
+    TESSARON_TEST_DIALOGS: dialogs,
+  };
+  return { root, files, env, answer: (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers)) };
+}
+
+const sessions = new Set();
+after(async () => {
+  for (const session of sessions) await session.quit();
+});
+
+async function start(home, args = []) {
+  const session = await startSession({ binary, env: home.env, args });
+  sessions.add(session);
+  await session.setScriptTimeout(120_000);
+  return session;
+}
+
+async function quit(session) {
+  sessions.delete(session);
+  await session.quit();
+}
+
+/** Waits in the page until `condition` (an expression) holds; returns its value. */
+async function waitFor(session, condition, timeoutMs = 60_000) {
+  return inPage(
+    session,
+    `const until = Date.now() + args[1];
+     for (;;) {
+       const value = (() => { return ${condition}; })();
+       if (value) return value;
+       if (Date.now() > until) throw new Error('timed out waiting for: ' + args[0]);
+       await new Promise((r) => setTimeout(r, 100));
+     }`,
+    [condition, timeoutMs],
+  );
+}
+
+const byTestId = (id) => `document.querySelector('[data-testid="${id}"]')`;
+
+async function click(session, selector) {
+  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
+  await session.command('POST', `/element/${Object.values(element)[0]}/click`, {});
+}
+
+async function typeInto(session, selector, text) {
+  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
+  const id = Object.values(element)[0];
+  await session.command('POST', `/element/${id}/clear`, {});
+  await session.command('POST', `/element/${id}/value`, { text });
+}
+
+const CONTROL = '\uE009';
+const SHIFT = '\uE008';
+
+/** Presses a chord such as [CONTROL, 's'] as real key events. */
+async function chord(session, keys) {
+  const down = keys.map((value) => ({ type: 'keyDown', value }));
+  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
+  await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
+  await session.command('DELETE', '/actions');
+}
+
+/** Slide ids and names in the rail, the status text and the window title. */
+function editorState(session) {
+  return inPage(
+    session,
+    `return {
+       slides: [...document.querySelectorAll('.rail-item')].map((item) => ({
+         id: item.dataset.slideId, name: item.querySelector('[data-testid="rail-item"]').getAttribute('aria-label') })),
+       status: document.querySelector('[data-testid="status-slide"]')?.textContent ?? null,
+       title: document.title,
+     };`,
+  );
+}
+
+async function waitForFile(file, timeoutMs = 60_000) {
+  const until = Date.now() + timeoutMs;
+  while (!fs.existsSync(file)) {
+    if (Date.now() > until) throw new Error(`${file} was not written`);
+    await sleep(100);
+  }
+}
+
+/** The pid of the program started for this home (found by its private data folder). */
+function programPid(home) {
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const exe = fs.readlinkSync(`/proc/${entry}/exe`);
+      if (!exe.endsWith('tessaron-slides')) continue;
+      const environ = fs.readFileSync(`/proc/${entry}/environ`, 'utf8').split('\0');
+      if (environ.includes(`APPDATA=${home.env.APPDATA}`)) return Number(entry);
+    } catch {
+      // gone or not ours
+    }
+  }
+  return null;
+}
+
+async function newBlank(session) {
+  await waitFor(session, byTestId('new-blank'));
+  await click(session, '[data-testid="new-blank"]');
+  await waitFor(session, byTestId('editor'));
+}
+
+async function rename(session, title) {
+  await typeInto(session, '[data-testid="doc-title"]', title + '\uE007');
+  await waitFor(session, `document.title.includes(${JSON.stringify(title)})`);
+}
+
+/** Asks the window to close as its close button does. */
+function requestClose(session) {
+  return inPage(session, `call('window:close'); return true;`);
+}
+
+async function windowGone(session, timeoutMs = 20_000) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    try {
+      await session.execute('return 1;');
+    } catch {
+      return true;
+    }
+    await sleep(200);
+  }
+  return false;
+}
+
+function pdfPages(file) {
+  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+  return Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
+}
+
+function convertToPdf(input, outDir) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lo-profile-'));
+  return new Promise((resolve, reject) => {
+    execFile(
+      process.env.SOFFICE ?? '/usr/bin/soffice',
+      [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pdf', '--outdir', outDir, input],
+      { timeout: 240_000 },
+      (error, _out, stderr) => {
+        fs.rmSync(profile, { recursive: true, force: true });
+        if (error) reject(new Error(`soffice failed: ${error.message}\n${stderr}`));
+        else resolve(path.join(outDir, path.basename(input).replace(/\.pptx$/i, '.pdf')));
+      },
+    );
+  });
+}
+
+describe('the main road', () => {
+  it('new blank, rename, Ctrl+S through the save dialog, restart, reopen from Recent: the same deck', async () => {
+    const home = freshHome();
+    const target = path.join(home.files, 'Road Test.pptx');
+    // Answered without the extension: the editor adds it.
+    home.answer({ save: path.join(home.files, 'Road Test') });
+    let session = await start(home);
+    await newBlank(session);
+    await rename(session, 'Road Test');
+    assert.equal(await inPage(session, 'return document.title;'), '\u2022 Road Test - Tessaron Slides');
+    await chord(session, [CONTROL, 's']);
+    await waitForFile(target);
+    await waitFor(session, `document.title === 'Road Test - Tessaron Slides'`);
+    const saved = await editorState(session);
+    const pkg = await JSZip.loadAsync(fs.readFileSync(target));
+    assert.ok(pkg.file('ppt/presentation.xml'));
+    await quit(session);
+
+    session = await start(home);
+    await waitFor(session, `${byTestId('recent-list')}?.querySelector('button')`);
+    assert.match(await inPage(session, `return ${byTestId('recent-list')}.textContent;`), /Road Test\.pptx/);
+    await click(session, '[data-testid="recent-list"] li button');
+    await waitFor(session, byTestId('editor'));
+    assert.deepEqual(await editorState(session), saved);
+    await quit(session);
+  });
+
+  it('opens a corpus presentation named on the command line with its slides in the rail', async () => {
+    const home = freshHome();
+    const file = path.join(corpus, 'ph-populated-placeholders.pptx');
+    const count = (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
+    const session = await start(home, [file]);
+    await waitFor(session, byTestId('editor'));
+    const state = await editorState(session);
+    assert.equal(state.slides.length, count);
+    assert.equal(state.status, `Slide 1 of ${count}`);
+    assert.equal(await inPage(session, `return !!${byTestId('backstage')};`), false);
+    await quit(session);
+  });
+
+  it("marks unsaved changes in the title; the close guard's Cancel, Don't save and Save", async () => {
+    const home = freshHome();
+    let session = await start(home);
+    await newBlank(session);
+    assert.equal(await inPage(session, 'return document.title;'), 'Presentation - Tessaron Slides');
+    await rename(session, 'Guarded');
+    await waitFor(session, `document.title === '\u2022 Guarded - Tessaron Slides'`);
+    // Cancel keeps the window and the document.
+    await requestClose(session);
+    await waitFor(session, byTestId('unsaved-dialog'));
+    await click(session, '[data-testid="unsaved-dialog"] button.btn-ghost');
+    await waitFor(session, `!${byTestId('unsaved-dialog')}`);
+    assert.equal(await inPage(session, 'return document.title;'), '\u2022 Guarded - Tessaron Slides');
+    // Don't save closes the window and leaves no recovery copy.
+    await sleep(2500);
+    assert.equal((await inPage(session, `return (await call('draft_list')).body.length;`)), 1);
+    await requestClose(session);
+    await waitFor(session, byTestId('unsaved-dialog'));
+    await click(session, '[data-testid="unsaved-discard"]');
+    assert.equal(await windowGone(session), true, 'the window did not close');
+    await quit(session);
+    session = await start(home);
+    await waitFor(session, byTestId('backstage'));
+    assert.equal(await inPage(session, `return (await call('draft_list')).body.length;`), 0);
+    // Save writes the file first, then closes.
+    const target = path.join(home.files, 'Guarded.pptx');
+    home.answer({ save: target });
+    await newBlank(session);
+    await rename(session, 'Guarded');
+    await requestClose(session);
+    await waitFor(session, byTestId('unsaved-dialog'));
+    await click(session, '[data-testid="unsaved-save"]');
+    assert.equal(await windowGone(session, 60_000), true, 'the window did not close after saving');
+    assert.ok(fs.existsSync(target));
+    await quit(session);
+  });
+
+  it('after kill -9 with unsaved changes, the next start offers the recovery copy and restores the edit', async () => {
+    const home = freshHome();
+    let session = await start(home);
+    await newBlank(session);
+    await rename(session, 'Crash Deck');
+    await inPage(
+      session,
+      `for (let i = 0; i < 100; i++) {
+         const list = (await call('draft_list')).body;
+         if (list.some((d) => d.title === 'Crash Deck')) return true;
+         await new Promise((r) => setTimeout(r, 100));
+       }
+       throw new Error('no recovery copy was written');`,
+    );
+    const pid = programPid(home);
+    assert.ok(pid, 'program process not found');
+    process.kill(pid, 'SIGKILL');
+    await quit(session);
+
+    session = await start(home);
+    await waitFor(session, byTestId('draft-restore'));
+    assert.match(await inPage(session, `return ${byTestId('drafts')}.textContent;`), /Crash Deck/);
+    await click(session, '[data-testid="draft-restore"]');
+    await waitFor(session, byTestId('editor'));
+    assert.equal(await inPage(session, 'return document.title;'), '\u2022 Crash Deck - Tessaron Slides');
+    await quit(session);
+  });
+
+  it('writes a file that headless LibreOffice converts with one page per slide', async () => {
+    const home = freshHome();
+    const source = path.join(corpus, 'ph-populated-placeholders.pptx');
+    const target = path.join(home.files, 'Converted.pptx');
+    home.answer({ save: target });
+    const session = await start(home, [source]);
+    await waitFor(session, byTestId('editor'));
+    const slides = (await editorState(session)).slides.length;
+    await chord(session, [CONTROL, SHIFT, 's']);
+    await waitForFile(target);
+    await quit(session);
+    const pdf = await convertToPdf(target, home.files);
+    assert.equal(pdfPages(pdf), slides);
+  });
+});
+
+describe('script faces', () => {
+  const samples = {
+    Korean: '한국어 발표 자료',
+    Japanese: '日本語のプレゼンテーション',
+    Chinese: '中文演示文稿',
+    Thai: 'งานนำเสนอภาษาไทย',
+    Hindi: 'हिन्दी प्रस्तुति',
+    Arabic: 'عرض تقديمي عربي',
+  };
+
+  /** A corpus package whose first slide's text runs say the samples, one per paragraph run. */
+  async function multilingualDeck(file) {
+    const pkg = await JSZip.loadAsync(fs.readFileSync(path.join(corpus, 'txt-font-props.pptx')));
+    const slidePath = 'ppt/slides/slide1.xml';
+    let xml = await pkg.file(slidePath).async('string');
+    const texts = Object.values(samples);
+    let at = 0;
+    xml = xml.replace(/<a:t>[^<]*<\/a:t>/g, () => `<a:t>${texts[at++ % texts.length]}</a:t>`);
+    assert.ok(at >= texts.length, 'the slide has too few text runs for the samples');
+    pkg.file(slidePath, xml);
+    fs.writeFileSync(file, await pkg.generateAsync({ type: 'nodebuffer' }));
+  }
+
+  it('draws Korean, Japanese, Chinese, Thai, Hindi and Arabic text with real glyphs, not missing-glyph boxes', async () => {
+    const home = freshHome();
+    const file = path.join(home.files, 'Scripts.pptx');
+    await multilingualDeck(file);
+    const session = await start(home, [file]);
+    await waitFor(session, byTestId('editor'));
+    const report = await inPage(
+      session,
+      `await document.fonts.ready;
+       await new Promise((r) => setTimeout(r, 1500));
+       await document.fonts.ready;
+       // A character is drawn as a missing-glyph box when its picture, in the font the slide gives it,
+       // equals the picture of a code point that no font has.
+       const canvas = document.createElement('canvas');
+       canvas.width = 96; canvas.height = 96;
+       const ctx = canvas.getContext('2d', { willReadFrequently: true });
+       const picture = (text, font) => {
+         ctx.clearRect(0, 0, 96, 96);
+         ctx.font = font; ctx.textBaseline = 'middle'; ctx.fillStyle = '#000';
+         ctx.fillText(text, 8, 48);
+         return ctx.getImageData(0, 0, 96, 96).data.join(',');
+       };
+       const stage = document.querySelector('[data-testid="stage"]');
+       const found = {};
+       for (const [script, sample] of Object.entries(args[0])) {
+         const holder = [...stage.querySelectorAll('*')].find((el) => el.childElementCount === 0 && el.textContent.includes(sample));
+         if (!holder) { found[script] = 'not on the slide'; continue; }
+         const style = getComputedStyle(holder);
+         const font = '40px ' + style.fontFamily;
+         const box = picture('\\u0378', font);
+         const boxes = [...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(sample)]
+           .map((s) => s.segment).filter((g) => g.trim() !== '' && picture(g, font) === box);
+         found[script] = boxes.length === 0 ? 'glyphs' : 'boxes: ' + boxes.join(' ');
+       }
+       // The detector itself must see a box for a code point that no font has.
+       found.detector = picture('\\u0378', '40px sans-serif') === picture('\\u0379', '40px sans-serif') ? 'sees boxes' : 'blind';
+       return found;`,
+      [samples],
+    );
+    assert.deepEqual(report, { ...Object.fromEntries(Object.keys(samples).map((k) => [k, 'glyphs'])), detector: 'sees boxes' });
+    await quit(session);
+  });
+});
