@@ -4,7 +4,7 @@ import { newImage, newTextBox, newVideo } from '../../deck/factories';
 import { newSlideId } from '../../deck/ids';
 import type { Deck, Element, Slide } from '../../deck/types';
 import { assetNameFor } from '../../host/media';
-import { decodeDeckPartText, fingerprintMatches, parseDeckPart, slideFingerprint } from '../deckPart';
+import { decodeDeckPartText, encodeDeckPart, fingerprintMatches, parseDeckPart, slideFingerprint } from '../deckPart';
 import { importPptx } from '../import';
 import {
   MISSING_REF,
@@ -119,6 +119,18 @@ describe('exportPptx', () => {
     const reopened = await importPptx(edited, 'fallback', noMedia);
     expect(reopened).toMatchObject({ restored: false, editedElsewhere: true });
     expect(reopened.content.slides[1].notes).toContain('Shout');
+  });
+
+  it('still restores a file whose deck part carries the slide-only fingerprint of earlier versions', async () => {
+    const deck = footerDeck();
+    const { pkg } = await written(deck);
+    const payload = await deckPartOf(pkg);
+    const legacy = { ...payload, fingerprint: await slideFingerprint(pkg) };
+    const item = await pkg.file('customXml/item1.xml')!.async('string');
+    pkg.file('customXml/item1.xml', item.replace(/encoding="base64">[^<]*</, `encoding="base64">${encodeDeckPart(legacy)}<`));
+    const reopened = await importPptx(await pkg.generateAsync({ type: 'uint8array' }), 'fallback', noMedia);
+    expect(reopened).toMatchObject({ restored: true, editedElsewhere: false });
+    expect(reopened.content).toEqual(deck);
   });
 
   it('marks hidden slides, writes notes and dotted lines that read back as dotted', async () => {
