@@ -5,7 +5,7 @@ import { useDocumentStore } from '../../deck/store';
 import { invokeCommand } from '../../host/commands';
 import { useUiStore } from '../state/uiStore';
 import { showErrorNotice } from './notices';
-import { settleDiscardedChanges } from './unsaved';
+import { keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
 
 export interface DraftSummary {
   id: string;
@@ -41,11 +41,18 @@ function parsePayload(text: string) {
  * autosave goes on updating the same copy. A failure of the host command passes to the caller.
  */
 export async function restoreDraft(summary: DraftSummary): Promise<void> {
-  const text = await invokeCommand<string | null>('draft_get', { id: summary.id });
-  if (typeof text !== 'string' || text === '') return;
-  const payload = parsePayload(text);
+  let text: string | null;
+  try {
+    text = await invokeCommand<string | null>('draft_get', { id: summary.id });
+  } catch (error) {
+    keepDiscardedChanges();
+    throw error;
+  }
+  const payload = typeof text === 'string' && text !== '' ? parsePayload(text) : null;
   if (!payload) {
-    showErrorNotice('files.restoreFailed');
+    // Nothing replaced the open document, so its discarded changes keep their recovery copy.
+    keepDiscardedChanges();
+    if (typeof text === 'string' && text !== '') showErrorNotice('files.restoreFailed');
     return;
   }
   useDocumentStore.getState().open(

@@ -75,6 +75,7 @@ import {
   restoreDraft,
   saveDocument,
   saveDocumentAs,
+  settleDiscardedChanges,
   baseName,
   stripExtension,
 } from './index';
@@ -460,5 +461,17 @@ describe('new documents and recovery copies', () => {
     await restoreDraft({ id: 'doc_2', title: 'x', path: null, updatedMs: 1 });
     expect(state().doc!.id).toBe('doc_1');
     expect(toastTexts('error')).toEqual([englishDictionary.files.restoreFailed]);
+  });
+
+  it("Don't save before a recovery copy that cannot be read keeps the open document's own copy", async () => {
+    openClean('Old');
+    edit();
+    host.handlers.set('draft_get', () => 'not json');
+    answerNextQuestion('discard');
+    expect(await confirmUnsavedChanges()).toBe(true);
+    await restoreDraft({ id: 'doc_9', title: 'x', path: null, updatedMs: 1 });
+    // Not even a window close afterwards acts on the earlier answer.
+    await settleDiscardedChanges({ closing: true });
+    expect(named('draft_delete')).toEqual([]);
   });
 });
