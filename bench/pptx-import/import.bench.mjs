@@ -1,12 +1,14 @@
 // Opening the public .pptx corpus: the import's time per file against LibreOffice's headless
-// open-and-save of the same file (one soffice run per file, and one run for all files with the
-// time shared out), then a fuzzing run of damaged corpus files and its rate. Never fails on a time.
+// open-and-save of the same file (one soffice run for all files; each file's time is the time
+// between LibreOffice's reports, after a warm-up file that takes the start-up), then a fuzzing run
+// of damaged corpus files and its rate. Never fails on a time.
 // Run: node bench/pptx-import/import.bench.mjs [fuzz seconds] [import rounds]
+import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend');
 const require = createRequire(join(frontend, 'package.json'));
@@ -23,6 +25,30 @@ const server = await createServer({
   appType: 'custom',
 });
 const load = (path) => server.ssrLoadModule(path);
+
+/** Open-and-save of every input in one LibreOffice run; resolves with the time of each, in order. */
+function libreOfficeTimes(inputs, outDir, profile) {
+  const args = ['-oL', process.env.SOFFICE ?? '/usr/bin/soffice', `-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pptx', '--outdir', outDir, ...inputs];
+  return new Promise((resolve, reject) => {
+    const child = spawn('stdbuf', args, { stdio: ['ignore', 'pipe', 'ignore'] });
+    const times = [];
+    let last = performance.now();
+    let buffered = '';
+    child.stdout.on('data', (chunk) => {
+      buffered += chunk;
+      const lines = buffered.split('\n');
+      buffered = lines.pop();
+      for (const line of lines) {
+        if (!line.startsWith('convert ')) continue;
+        const now = performance.now();
+        times.push(now - last);
+        last = now;
+      }
+    });
+    child.on('error', reject);
+    child.on('close', () => (times.length === inputs.length ? resolve(times) : reject(new Error(`LibreOffice reported ${times.length} of ${inputs.length} files`))));
+  });
+}
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (n) => `${n.toFixed(1).padStart(8)} ms`;
 
@@ -31,8 +57,7 @@ try {
   const { corpusFiles } = await load('/pptx/import/corpusReadings.test-util.ts');
   const { memoryMediaStore } = await load('/pptx/import/mediaStore.test-util.ts');
   const { mutate, mutationKinds, openDamaged, seededRandom } = await load('/pptx/import/fuzz.test-util.ts');
-  const { convertWithLibreOffice } = await load('/pptx/testing/libreoffice.ts');
-
+  
   const files = corpusFiles();
   const work = mkdtempSync(join(tmpdir(), 'pptx-import-bench-'));
   try {
@@ -50,21 +75,20 @@ try {
       ours.set(f.name, median(times));
     }
 
-    const theirs = new Map();
+    // One LibreOffice run: a warm-up file first takes the start-up, then every corpus file.
+    const inputs = [join(work, 'warm-up.pptx')];
+    copyFileSync(files[0].path, inputs[0]);
     for (const f of files) {
-      const out = join(work, 'one', f.digest);
-      mkdirSync(out, { recursive: true });
-      const t0 = performance.now();
-      await convertWithLibreOffice([f.path], 'pptx', out);
-      theirs.set(f.name, performance.now() - t0);
+      inputs.push(join(work, `${f.digest}.pptx`));
+      copyFileSync(f.path, inputs[inputs.length - 1]);
     }
-    const batchOut = join(work, 'all');
-    mkdirSync(batchOut);
-    const b0 = performance.now();
-    await convertWithLibreOffice(files.map((f) => f.path), 'pptx', batchOut, 900_000);
-    const batchPerFile = (performance.now() - b0) / files.length;
+    mkdirSync(join(work, 'out'));
+    mkdirSync(join(work, 'profile'));
+    const loTimes = await libreOfficeTimes(inputs, join(work, 'out'), join(work, 'profile'));
+    const startup = loTimes[0];
+    const theirs = new Map(files.map((f, i) => [f.name, loTimes[i + 1]]));
 
-    console.log(`import (median of ${rounds}) against LibreOffice open-and-save (one soffice run per file)`);
+    console.log(`import (median of ${rounds}) against LibreOffice open-and-save (its start-up, ${(startup / 1000).toFixed(1)} s, not counted)`);
     console.log(`${'file'.padEnd(34)} ${'import'.padStart(11)} ${'LibreOffice'.padStart(11)}   ratio`);
     let faster = 0;
     for (const f of files) {
@@ -76,8 +100,7 @@ try {
     const ourTotal = [...ours.values()].reduce((x, y) => x + y, 0);
     const theirTotal = [...theirs.values()].reduce((x, y) => x + y, 0);
     console.log(`faster on ${faster} of ${files.length} files`);
-    console.log(`mean per file: import ${ms(ourTotal / files.length)}, LibreOffice ${ms(theirTotal / files.length)} per run, ${ms(batchPerFile)} in one run for all files`);
-    console.log(`ratio against the one-run LibreOffice mean: ${(batchPerFile / (ourTotal / files.length)).toFixed(1)}x`);
+    console.log(`mean per file: import ${ms(ourTotal / files.length)}, LibreOffice ${ms(theirTotal / files.length)}; ratio ${(theirTotal / ourTotal).toFixed(1)}x`);
 
     // Fuzzing for a fixed time.
     const small = files.filter((f) => f.bytes.length < 300_000);

@@ -1,7 +1,7 @@
 // A company template's design distilled into the rules record the design system draws with.
 import { bestTextColor, colorsNearlyEqual, contrastRatio } from '../../design/colors';
 import type { CompanyShape, CompanyTemplateRules } from '../../design/company';
-import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, parseXml, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
+import { childNamed, descendantsNamed, firstDescendantNamed, MAX_PARSED_ELEMENTS, nodeAtPath, parseXmlCounted, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
 import { schemeColor, type ColorContext } from '../import/colors';
 import { companyColorOf, companyThemeColors, solidFillColor } from './colors';
 import { decorShapes, keepLargestShapes, logoCandidates, readLogo, type ShapeCandidate, type ShrinkImage, type SlideSizeEmu } from './decor';
@@ -53,13 +53,23 @@ export class NotPresentationError extends Error {
 const round1 = (n: number) => Math.round(n * 10) / 10;
 const limitSize = (n: number) => Math.min(120, Math.max(6, round1(n)));
 
-async function part(pkg: CompanyTemplatePackage, path: string): Promise<XmlNode | null> {
-  const text = await pkg.text(path);
-  return text === null ? null : parseXml(text);
+/** Parsed parts of one template read, with a bound on the elements they hold together. */
+type PartReader = (path: string) => Promise<XmlNode | null>;
+
+function partReader(pkg: CompanyTemplatePackage): PartReader {
+  let elements = 0;
+  return async (path) => {
+    const text = await pkg.text(path);
+    if (text === null) return null;
+    const parsed = parseXmlCounted(text);
+    elements += parsed.elements;
+    if (elements > MAX_PARSED_ELEMENTS) throw new Error('template too large');
+    return parsed.root;
+  };
 }
 
-async function relsOf(pkg: CompanyTemplatePackage, path: string): Promise<PackageRelationship[]> {
-  const root = await part(pkg, relsPathOf(path));
+async function relsOf(part: PartReader, path: string): Promise<PackageRelationship[]> {
+  const root = await part(relsPathOf(path));
   const out: PackageRelationship[] = [];
   for (const child of root?.children ?? []) {
     if (child.name !== 'Relationship' || child.attrs.TargetMode === 'External') continue;
@@ -98,21 +108,22 @@ function placeholderSize(layout: Layout | null, types: string[]): number | null 
 }
 
 export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: ExtractOptions): Promise<CompanyTemplateResult> {
-  const presentation = await part(pkg, 'ppt/presentation.xml');
+  const part = partReader(pkg);
+  const presentation = await part('ppt/presentation.xml');
   if (!presentation || presentation.name !== 'p:presentation') throw new NotPresentationError();
-  const presRels = await relsOf(pkg, 'ppt/presentation.xml');
+  const presRels = await relsOf(part, 'ppt/presentation.xml');
 
   const sldSz = childNamed(presentation, 'p:sldSz');
   const size: SlideSizeEmu = { cx: positive(sldSz?.attrs.cx, 12_192_000), cy: positive(sldSz?.attrs.cy, 6_858_000) };
 
   const masterId = nodeAtPath(presentation, 'p:sldMasterIdLst/p:sldMasterId')?.attrs['r:id'];
   const masterRel = presRels.find((r) => r.id === masterId) ?? ofKind(presRels, 'slideMaster')[0];
-  const master = masterRel ? await part(pkg, masterRel.target) : null;
+  const master = masterRel ? await part(masterRel.target) : null;
   if (!masterRel || !master) throw new NotPresentationError();
-  const masterRels = await relsOf(pkg, masterRel.target);
+  const masterRels = await relsOf(part, masterRel.target);
 
   const themeRel = ofKind(masterRels, 'theme')[0] ?? ofKind(presRels, 'theme')[0];
-  const theme = themeRel ? await part(pkg, themeRel.target) : null;
+  const theme = themeRel ? await part(themeRel.target) : null;
   const ctx: ColorContext = { scheme: companyThemeColors(theme), map: { ...(childNamed(master, 'p:clrMap')?.attrs ?? {}) } };
 
   // Slides: all listed count; the first 12 that parse are read.
@@ -124,7 +135,7 @@ export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: 
   }
   const slides: XmlNode[] = [];
   for (const target of slideTargets.slice(0, 12)) {
-    const slide = await part(pkg, target);
+    const slide = await part(target);
     if (slide) slides.push(slide);
   }
 
@@ -134,18 +145,22 @@ export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: 
   const fontScheme = nodeAtPath(theme, 'a:themeElements/a:fontScheme');
   const fonts = { major: childNamed(fontScheme, 'a:majorFont'), minor: childNamed(fontScheme, 'a:minorFont') };
 
-  const layouts: Layout[] = [];
+  // Only the first layout of each type that can be picked is kept.
+  const firstOfType = new Map<string, Layout>();
+  let firstOther: Layout | null = null;
   for (const rel of ofKind(masterRels, 'slideLayout')) {
-    const xml = await part(pkg, rel.target);
-    if (xml) layouts.push({ xml, type: xml.attrs.type ?? 'cust', rels: await relsOf(pkg, rel.target) });
+    const xml = await part(rel.target);
+    if (!xml) continue;
+    const type = xml.attrs.type ?? 'cust';
+    const wanted = ['title', 'obj', 'titleOnly', 'tx'].includes(type) && !firstOfType.has(type);
+    const other = firstOther === null && (type !== 'title' || firstOfType.has('title'));
+    if (!wanted && !other) continue;
+    const layout: Layout = { xml, type, rels: await relsOf(part, rel.target) };
+    if (wanted) firstOfType.set(type, layout);
+    if (other) firstOther = layout;
   }
-  const titleLayout = layouts.find((l) => l.type === 'title') ?? null;
-  const contentLayout =
-    layouts.find((l) => l.type === 'obj') ??
-    layouts.find((l) => l.type === 'titleOnly') ??
-    layouts.find((l) => l.type === 'tx') ??
-    layouts.find((l) => l !== titleLayout) ??
-    null;
+  const titleLayout = firstOfType.get('title') ?? null;
+  const contentLayout = firstOfType.get('obj') ?? firstOfType.get('titleOnly') ?? firstOfType.get('tx') ?? firstOther;
 
   const txStyles = childNamed(master, 'p:txStyles');
   const titleLevel = levelStyleOf(nodeAtPath(txStyles, 'p:titleStyle/a:lvl1pPr'), ctx, fonts, script);
@@ -184,7 +199,7 @@ export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: 
   // Table look.
   const firstTable = slides.map((s) => descendantsNamed(s, 'a:tbl')[0]).find((t) => t !== undefined) ?? null;
   const fromSlide = firstTable ? tableStyleFromSlide(firstTable, ctx) : null;
-  const tableStyles = await part(pkg, 'ppt/tableStyles.xml');
+  const tableStyles = await part('ppt/tableStyles.xml');
   const styleId = fromSlide?.styleId ?? tableStyles?.attrs.def ?? null;
   const named = styleId ? tableStyles?.children.find((c) => c.name === 'a:tblStyle' && c.attrs.styleId === styleId) : undefined;
   const builtIn = styleId ? builtInTableStyles[styleId.toUpperCase()] : undefined;

@@ -156,6 +156,9 @@ async function importSlide(shared: SharedImportState, target: string, position: 
 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
   const notes = notesRel ? notesText(await pkg.xml(notesRel.target)) : null;
+  // Slides and notes are read once; only layouts, masters and themes are shared by slides.
+  pkg.forget(target);
+  if (notesRel) pkg.forget(notesRel.target);
 
   const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
   if (notes) out.notes = notes;

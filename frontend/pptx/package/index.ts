@@ -9,10 +9,11 @@ export {
   MAX_XML_ELEMENTS,
   nodeAtPath,
   parseXml,
+  parseXmlCounted,
   plainTextOf,
   type XmlNode,
 } from './xml';
 export { partFolder, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
-export { PackageReader } from './reader';
+export { MAX_PARSED_ELEMENTS, PackageReader } from './reader';
 export { InflateBudget, inflateEntry, loadPackage, utf8Text } from './boundedZip';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

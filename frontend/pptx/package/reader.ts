@@ -1,14 +1,18 @@
 // Cached, bounded reading of one loaded package: parsed parts and relationship lists by path.
 import type JSZip from 'jszip';
 import { InflateBudget, inflateEntry, utf8Text } from './boundedZip';
-import { parseXml, type XmlNode } from './xml';
+import { parseXmlCounted, type XmlNode } from './xml';
 import { relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
-import { packageLimits, type PackageLimits } from './zipLimits';
+import { PackageLimitError, packageLimits, type PackageLimits } from './zipLimits';
+
+/** Elements parsed during one import, all parts together: bounds the memory the trees take. */
+export const MAX_PARSED_ELEMENTS = 5_000_000;
 
 export class PackageReader {
   private readonly parts = new Map<string, Promise<XmlNode | null>>();
   private readonly relLists = new Map<string, Promise<PackageRelationship[]>>();
   readonly budget: InflateBudget;
+  private parsedElements = 0;
 
   constructor(
     readonly zip: JSZip,
@@ -35,10 +39,21 @@ export class PackageReader {
   xml(path: string): Promise<XmlNode | null> {
     let part = this.parts.get(path);
     if (!part) {
-      part = this.text(path, this.limits.maxXmlBytes).then((text) => (text === null ? null : parseXml(text)));
+      part = this.text(path, this.limits.maxXmlBytes).then((text) => {
+        if (text === null) return null;
+        const { root, elements } = parseXmlCounted(text);
+        this.parsedElements += elements;
+        if (this.parsedElements > MAX_PARSED_ELEMENTS) throw new PackageLimitError(`more than ${MAX_PARSED_ELEMENTS} XML elements`);
+        return root;
+      });
       this.parts.set(path, part);
     }
     return part;
+  }
+
+  /** Drops a parsed part that no later step reads again (a slide once it is imported). */
+  forget(path: string): void {
+    this.parts.delete(path);
   }
 
   rels(path: string): Promise<PackageRelationship[]> {

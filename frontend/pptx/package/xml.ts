@@ -13,7 +13,7 @@ export interface XmlNode {
 /** Deeper nesting than any real part uses; beyond it the part counts as malformed. */
 export const MAX_XML_DEPTH = 256;
 /** Elements of one part; beyond it the part counts as malformed. */
-export const MAX_XML_ELEMENTS = 2_000_000;
+export const MAX_XML_ELEMENTS = 500_000;
 
 const REFERENCE = /&(?:#x([0-9a-fA-F]+)|#([0-9]+)|(lt|gt|amp|quot|apos));/g;
 const NAMED: Record<string, string> = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
@@ -67,7 +67,12 @@ function tagEnd(text: string, from: number): number {
 
 /** The root element of the text, or null when it is malformed, too deep or too large, or holds no element. */
 export function parseXml(text: string): XmlNode | null {
-  if (typeof text !== 'string') return null;
+  return parseXmlCounted(text).root;
+}
+
+/** `parseXml` with the number of elements read, so callers can bound what they keep in memory. */
+export function parseXmlCounted(text: string): { root: XmlNode | null; elements: number } {
+  if (typeof text !== 'string') return { root: null, elements: 0 };
   const holder = newNode('#root', Object.create(null) as Record<string, string>);
   const stack: XmlNode[] = [holder];
   let elements = 0;
@@ -83,13 +88,13 @@ export function parseXml(text: string): XmlNode | null {
     if (lt > pos) current.text += decodeXmlEntities(text.slice(pos, lt));
     if (text.startsWith('<!--', lt)) {
       const end = text.indexOf('-->', lt + 4);
-      if (end < 0) return null;
+      if (end < 0) return { root: null, elements };
       pos = end + 3;
       continue;
     }
     if (text.startsWith('<![CDATA[', lt)) {
       const end = text.indexOf(']]>', lt + 9);
-      if (end < 0) return null;
+      if (end < 0) return { root: null, elements };
       current.text += text.slice(lt + 9, end);
       pos = end + 3;
       continue;
@@ -97,12 +102,12 @@ export function parseXml(text: string): XmlNode | null {
     const second = text.charCodeAt(lt + 1);
     if (second === 63 /* ? */ || second === 33 /* ! */) {
       const end = text.indexOf('>', lt + 2);
-      if (end < 0) return null;
+      if (end < 0) return { root: null, elements };
       pos = end + 1;
       continue;
     }
     const end = tagEnd(text, lt + 1);
-    if (end < 0) return null;
+    if (end < 0) return { root: null, elements };
     let content = text.slice(lt + 1, end);
     pos = end + 1;
     if (content.charCodeAt(0) === 47 /* / */) {
@@ -120,14 +125,14 @@ export function parseXml(text: string): XmlNode | null {
     let cut = 0;
     while (cut < content.length && !isSpace(content.charCodeAt(cut))) cut++;
     const node = newNode(content.slice(0, cut), readAttributes(content.slice(cut)));
-    if (++elements > MAX_XML_ELEMENTS) return null;
+    if (++elements > MAX_XML_ELEMENTS) return { root: null, elements };
     current.children.push(node);
     if (!empty) {
-      if (stack.length > MAX_XML_DEPTH) return null;
+      if (stack.length > MAX_XML_DEPTH) return { root: null, elements };
       stack.push(node);
     }
   }
-  return holder.children[0] ?? null;
+  return { root: holder.children[0] ?? null, elements };
 }
 
 // ---- tree functions --------------------------------------------------------------------------
