@@ -133,6 +133,13 @@ describe('exportPptx', () => {
     expect(reopened.content).toEqual(deck);
   });
 
+  it('tags runs of Korean and Thai text with their language and a face for their script', async () => {
+    const { pkg } = await written(scriptsDeck());
+    const korean = await slideXml(pkg, 1);
+    expect(korean).toMatch(/<a:rPr[^>]*lang="ko-KR"[^>]*>(?:(?!<\/a:rPr>).)*<a:ea typeface="Malgun Gothic"\/>/s);
+    expect(await slideXml(pkg, 4)).toMatch(/lang="th-TH"[^>]*>(?:(?!<\/a:rPr>).)*<a:cs typeface="Leelawadee UI"\/>/s);
+  });
+
   it('marks hidden slides, writes notes and dotted lines that read back as dotted', async () => {
     const dotted: Element = { ...newTextBox('Dots'), line: { color: '#111111', width: 1, dash: 'dot' } } as Element;
     const deck = deckWith([

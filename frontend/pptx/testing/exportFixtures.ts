@@ -212,6 +212,15 @@ export function freeDeck(): Deck {
     line: { color: '#111111', width: 2, dash: (['solid', 'dash', 'dot'] as const)[i % 3] },
     text: i === 0 ? textBody({ text: 'InShape', size: 14, color: '#FFFFFF' }) : i === 1 ? textBody({ text: '', size: 14, color: '#FFFFFF' }) : null,
   }));
+  const lines: Element[] = (['solid', 'dash', 'dot'] as const).map((dash, i) => ({
+    ...newShape('line', '#111111'),
+    x: 40,
+    y: 480 + i * 16,
+    w: 300,
+    h: 0,
+    line: { color: '#C00000', width: 2, dash },
+  }));
+  shapes.push(...lines);
   const picture = (src: string, x: number, fit: 'cover' | 'contain' | 'fill', radius: number): Element => ({
     ...newImage(src, { width: 200, height: 100 }, `Alt ${fit}`),
     x,
@@ -224,6 +233,8 @@ export function freeDeck(): Deck {
   const table = newTable(4, 3, '#1F4E79');
   table.rows[0] = [{ text: 'Head A' }, { text: 'Head B', align: 'center' }, { text: 'Head C' }];
   table.rows[1] = [{ text: 'TableCell1', bold: true }, { text: 'x', fill: '#FFEEEE' }, { text: '3', align: 'right', color: '#C00000' }];
+  // A label over empty neighbours, as tables imitate merged cells.
+  table.rows[2] = [{ text: 'Spanning label', bold: true }, { text: '' }, { text: '' }];
   table.banded = true;
   const unbanded = { ...newTable(3, 2), x: 500, y: 300, header: false, banded: true };
   const charts: Element[] = (['bar', 'line', 'pie'] as const).map((type, i) => {
