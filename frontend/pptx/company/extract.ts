@@ -1,7 +1,7 @@
 // A company template's design distilled into the rules record the design system draws with.
 import { bestTextColor, colorsNearlyEqual, contrastRatio } from '../../design/colors';
 import type { CompanyShape, CompanyTemplateRules } from '../../design/company';
-import { childNamed, descendantsNamed, firstDescendantNamed, MAX_PARSED_ELEMENTS, nodeAtPath, parseXmlCounted, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
+import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, packageLimits, parseXmlCounted, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
 import { schemeColor, type ColorContext } from '../import/colors';
 import { companyColorOf, companyThemeColors, solidFillColor } from './colors';
 import { decorShapes, keepLargestShapes, logoCandidates, readLogo, type ShapeCandidate, type ShrinkImage, type SlideSizeEmu } from './decor';
@@ -63,7 +63,7 @@ function partReader(pkg: CompanyTemplatePackage): PartReader {
     if (text === null) return null;
     const parsed = parseXmlCounted(text);
     elements += parsed.elements;
-    if (elements > MAX_PARSED_ELEMENTS) throw new Error('template too large');
+    if (elements > packageLimits.maxParsedElements) throw new Error('template too large');
     return parsed.root;
   };
 }

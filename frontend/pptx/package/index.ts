@@ -14,6 +14,6 @@ export {
   type XmlNode,
 } from './xml';
 export { partFolder, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
-export { MAX_PARSED_ELEMENTS, PackageReader } from './reader';
+export { PackageReader } from './reader';
 export { InflateBudget, inflateEntry, loadPackage, utf8Text } from './boundedZip';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

@@ -128,7 +128,7 @@ function patchDeclaredSize(bytes: Uint8Array, size: number): Uint8Array {
 }
 
 describe('package bounds', () => {
-  const limits = { maxEntries: 20, maxEntryBytes: 1000, maxTotalBytes: 1500, maxXmlBytes: 1000 };
+  const limits = { maxEntries: 20, maxEntryBytes: 1000, maxTotalBytes: 1500, maxXmlBytes: 1000, maxParsedElements: 1000 };
 
   test('too many entries are refused before anything is inflated', async () => {
     const zip = new JSZip();
@@ -167,6 +167,15 @@ describe('package bounds', () => {
     expect(await pkg.xml('a.xml')).not.toBeNull();
     expect(await pkg.bytes('a.xml')).not.toBeNull();
     await expect(pkg.bytes('b.xml')).rejects.toThrow(PackageLimitError);
+  });
+
+  test('parts parsed in one session hold a bounded number of elements together', async () => {
+    const zip = new JSZip();
+    zip.file('a.xml', `<r>${'<e/>'.repeat(600)}</r>`);
+    zip.file('b.xml', `<r>${'<e/>'.repeat(600)}</r>`);
+    const pkg = new PackageReader(zip, { ...limits, maxXmlBytes: 10_000, maxTotalBytes: 100_000 });
+    expect((await pkg.xml('a.xml'))?.children).toHaveLength(600);
+    await expect(pkg.xml('b.xml')).rejects.toThrow(PackageLimitError);
   });
 
   test('a missing or unparsable part reads as null once', async () => {

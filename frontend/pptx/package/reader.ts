@@ -5,9 +5,6 @@ import { parseXmlCounted, type XmlNode } from './xml';
 import { relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 import { PackageLimitError, packageLimits, type PackageLimits } from './zipLimits';
 
-/** Elements parsed during one import, all parts together: bounds the memory the trees take. */
-export const MAX_PARSED_ELEMENTS = 5_000_000;
-
 export class PackageReader {
   private readonly parts = new Map<string, Promise<XmlNode | null>>();
   private readonly relLists = new Map<string, Promise<PackageRelationship[]>>();
@@ -43,7 +40,9 @@ export class PackageReader {
         if (text === null) return null;
         const { root, elements } = parseXmlCounted(text);
         this.parsedElements += elements;
-        if (this.parsedElements > MAX_PARSED_ELEMENTS) throw new PackageLimitError(`more than ${MAX_PARSED_ELEMENTS} XML elements`);
+        if (this.parsedElements > this.limits.maxParsedElements) {
+          throw new PackageLimitError(`more than ${this.limits.maxParsedElements} XML elements`);
+        }
         return root;
       });
       this.parts.set(path, part);

@@ -7,6 +7,8 @@ export interface PackageLimits {
   maxEntryBytes: number;
   maxTotalBytes: number;
   maxXmlBytes: number;
+  /** Elements of all parts parsed during one reading session: bounds the memory the trees take. */
+  maxParsedElements: number;
 }
 
 export const packageLimits: Readonly<PackageLimits> = Object.freeze({
@@ -18,6 +20,7 @@ export const packageLimits: Readonly<PackageLimits> = Object.freeze({
   maxTotalBytes: 1_073_741_824,
   /** Inflated size of one XML part that is parsed. */
   maxXmlBytes: 64 * 1024 * 1024,
+  maxParsedElements: 5_000_000,
 });
 
 
