@@ -2,7 +2,7 @@
 import { normalizeChart } from '../../deck/normalize';
 import type { ChartData } from '../../deck/types';
 import { mixColors, normalizeHex } from '../../design/colors';
-import { isCompany, sizeOf, type SlideDrawContext, type SlideFrame } from './context';
+import { frameOf, isCompany, sizeOf, type SlideDrawContext, type SlideFrame } from './context';
 import type { Presentation, PresentationSlide } from './library';
 import { drawBodyText } from './primitives';
 import { pptxColor, safeFace, u } from './units';
@@ -101,7 +101,7 @@ export function chartPalette(ctx: SlideDrawContext): string[] {
 
 /** The chart of a chart slide and its caption, in grid units; false when nothing could be drawn. */
 export function drawStructuredChart(
-  f: SlideFrame,
+  target: SlideFrame | PresentationSlide,
   ctx: SlideDrawContext,
   chart: ChartData | null | undefined,
   x: number,
@@ -109,6 +109,7 @@ export function drawStructuredChart(
   w: number,
   h: number,
 ): boolean {
+  const f = frameOf(target);
   const data = normalizeChart(chart);
   if (!data) return false;
   const t = ctx.theme;

@@ -78,3 +78,19 @@ export const contentWidth = (f: SlideFrame, ctx: SlideDrawContext): number =>
   ctx.contentW ?? 1920 - f.margins.left - f.margins.right;
 
 export const lim = (ctx: SlideDrawContext, v: number): number => (ctx.contentW === undefined ? v : Math.min(v, ctx.contentW));
+
+/**
+ * The frame of the slide being drawn; a bare presentation slide (a table or chart drawn on its
+ * own) gets the default margins and no part offsets.
+ */
+export function frameOf(target: SlideFrame | PresentationSlide): SlideFrame {
+  const maybe = target as Partial<SlideFrame>;
+  if (maybe.slide && maybe.margins) return target as SlideFrame;
+  return {
+    slide: target as PresentationSlide,
+    deckSlide: { id: 's_0000000000000000', layout: 'bullets' },
+    margins: { ...DEFAULT_MARGINS },
+    place: null,
+    card: null,
+  };
+}

@@ -5,7 +5,8 @@ import { companyRulesToStyle } from '../../design/company';
 import { presetTheme, resolveTheme, type ResolvedTheme } from '../../design/themes';
 import { companyRules } from '../testing/exportFixtures';
 import { recordingSlide, units, type DrawCall } from '../testing/slideRecorder';
-import { drawChart } from './charts';
+import { drawChart, drawStructuredChart } from './charts';
+import { drawStructuredTable, estimatedTableHeight } from './tables';
 import { companyTextSizes, type SlideDrawContext } from './context';
 import type { Presentation } from './library';
 import { drawStructuredSlide } from './structuredSlide';
@@ -142,6 +143,23 @@ describe('structured layouts', () => {
     expect(wide.of('table')[0].what[0]).toHaveLength(6);
     const caption = box(textCall(rec, 'Cap'));
     expect(caption.y).toBeLessThanOrEqual(1080 - 112 - 40 + 0.1);
+  });
+});
+
+describe('tables and charts drawn on their own', () => {
+  it('place a table at the default left margin with its caption under it', () => {
+    const rec = recordingSlide();
+    drawStructuredTable(rec.slide, context(presetTheme('minimal')), { headers: ['A', 'B'], rows: [['1', '2']], caption: 'Note' }, 300, 1664);
+    expect(units(rec.of('table')[0].options.x)).toBe(128);
+    expect(textCall(rec, 'Note')).toBeDefined();
+    expect(estimatedTableHeight(context(presetTheme('minimal')), { headers: [], rows: [], caption: 'x' })).toBe(0);
+  });
+
+  it('draw nothing for chart data the normaliser refuses', () => {
+    const rec = recordingSlide();
+    const refused = { type: 'bar', categories: [], series: [], unit: null, caption: 'c' } as ChartData;
+    expect(drawStructuredChart(rec.slide, context(presetTheme('minimal')), refused, 0, 0, 100, 100)).toBe(false);
+    expect(rec.calls).toHaveLength(0);
   });
 });
 

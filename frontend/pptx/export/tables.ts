@@ -3,7 +3,8 @@ import type { SlideTable } from '../../deck/types';
 import { mixColors, normalizeHex } from '../../design/colors';
 import { companySlideScale } from '../../design/company';
 import { normalizeColor } from '../../deck/textRules';
-import { sizeOf, type SlideDrawContext, type SlideFrame } from './context';
+import { frameOf, sizeOf, type SlideDrawContext, type SlideFrame } from './context';
+import type { PresentationSlide } from './library';
 import { drawBodyText, type Options } from './primitives';
 import { pptxColor, safeFace, u, xmlText } from './units';
 
@@ -66,14 +67,16 @@ export function estimatedTableHeight(ctx: SlideDrawContext, table: SlideTable | 
 }
 
 export function drawStructuredTable(
-  f: SlideFrame,
+  target: SlideFrame | PresentationSlide,
   ctx: SlideDrawContext,
   table: SlideTable | null | undefined,
   y: number,
   w: number,
-  x = f.margins.left,
+  x?: number,
   cardMode = false,
 ): void {
+  const f = frameOf(target);
+  x ??= f.margins.left;
   if (!table) return;
   const { headers, rows } = shape(table);
   if (headers.length === 0) return;
