@@ -1,0 +1,10 @@
+export { ChartDataEditor } from './chart/ChartDataEditor';
+export { SlideFieldsEditor } from './fields/SlideFieldsEditor';
+export { ItemListEditor } from './fields/ItemListEditor';
+export { ColorField, FormSection, NumberField } from './formBlocks';
+export { FormatPane } from './format/FormatPane';
+export { ElementFormat } from './format/ElementFormat';
+export { TableFormat } from './format/TableFormat';
+export { ChartFormat } from './format/ChartFormat';
+export { HeaderFooterDialog } from './headerFooter/HeaderFooterDialog';
+export { NotesPane } from './NotesPane';
