@@ -1,6 +1,8 @@
 // The editing screen's frame. It subscribes to the view flags only, so document edits, selection
 // and zoom never re-render it.
 import { SlideCanvas } from '../canvas/SlideCanvas';
+import { FormatPane } from '../panes/format/FormatPane';
+import { NotesPane } from '../panes/NotesPane';
 import { SlideRail } from '../rail/SlideRail';
 import { SlideSorter } from '../rail/SlideSorter';
 import { Ribbon } from '../ribbon/Ribbon';
@@ -11,6 +13,8 @@ import { TopBar } from './TopBar';
 export function EditorLayout() {
   const view = useUiStore((s) => s.view);
   const railOpen = useUiStore((s) => s.railOpen);
+  const notesOpen = useUiStore((s) => s.notesOpen);
+  const formatOpen = useUiStore((s) => s.formatOpen);
   return (
     <div data-testid="editor" className="flex h-dvh flex-col bg-tessaron-warm">
       <TopBar />
@@ -23,7 +27,9 @@ export function EditorLayout() {
             {railOpen ? <SlideRail /> : null}
             <main className="flex min-w-0 flex-1 flex-col">
               <SlideCanvas />
+              {notesOpen ? <NotesPane /> : null}
             </main>
+            {formatOpen ? <FormatPane /> : null}
           </>
         )}
       </div>

@@ -1,3 +1,4 @@
+import { useState } from 'react';
 import { ChartColumnBig, Cloud, Film, Image, PanelBottom, Plus, Shapes, Table2, Type } from 'lucide-react';
 import { insertChart, insertTable, insertTextBox } from '../commands/elementCommands';
 import { addSlide } from '../commands/slideCommands';
@@ -7,6 +8,7 @@ import { TablePicker } from '../controls/TablePicker';
 import { useI18n } from '../i18n';
 import { insertMediaFromDialog } from '../media/insertMedia';
 import { useUiStore } from '../state/uiStore';
+import { HeaderFooterDialog } from '../panes/headerFooter/HeaderFooterDialog';
 import { LayoutMenu } from './LayoutMenu';
 import { RibbonButton, RibbonGroup } from './RibbonBlocks';
 import { openAfterSignIn } from './signIn';
@@ -15,6 +17,7 @@ const L = 20;
 
 export function InsertTab() {
   const { t } = useI18n();
+  const [footerOpen, setFooterOpen] = useState(false);
   return (
     <>
       <RibbonGroup label={t('ribbon.groups.slides')}>
@@ -57,8 +60,8 @@ export function InsertTab() {
         </DropdownButton>
       </RibbonGroup>
       <RibbonGroup label={t('ribbon.groups.text')}>
-        {/* The header and footer dialog is not part of this build yet; the entry shows but cannot act. */}
-        <RibbonButton icon={<PanelBottom size={L} />} label={t('headerFooter.button')} testId="rb-header-footer" disabled onClick={() => {}} />
+        <RibbonButton icon={<PanelBottom size={L} />} label={t('headerFooter.button')} testId="rb-header-footer" onClick={() => setFooterOpen(true)} />
+        {footerOpen ? <HeaderFooterDialog onClose={() => setFooterOpen(false)} /> : null}
       </RibbonGroup>
     </>
   );
