@@ -18,7 +18,7 @@ const texts = (el: Element | undefined) =>
 
 const pic = (embed: string, x = 0, extra = '') =>
   `<p:pic><p:nvPicPr><p:cNvPr id="3" name="p" descr="A cat"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>` +
-  `<p:blipFill><a:blip r:embed="${embed}">${extra}</a:blip>${extra.includes('srcRect') ? '' : ''}<a:stretch/></p:blipFill>` +
+  `<p:blipFill><a:blip r:embed="${embed}">${extra}</a:blip><a:stretch/></p:blipFill>` +
   `<p:spPr><a:xfrm><a:off x="${x}" y="0"/><a:ext cx="1270000" cy="1270000"/></a:xfrm><a:prstGeom prst="rect"/></p:spPr></p:pic>`;
 const mediaRel = (id: string, target: string, external = false) => ({ id, type: relType('image'), target, external });
 const solid = (hex: string, inner = '') => `<a:solidFill><a:srgbClr val="${hex}">${inner}</a:srgbClr></a:solidFill>`;

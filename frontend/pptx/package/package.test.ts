@@ -130,6 +130,10 @@ function patchDeclaredSize(bytes: Uint8Array, size: number): Uint8Array {
 describe('package bounds', () => {
   const limits = { maxEntries: 20, maxEntryBytes: 1000, maxTotalBytes: 1500, maxXmlBytes: 1000, maxParsedElements: 1000 };
 
+  test('bytes without a central directory are left to the ZIP reader', () => {
+    expect(scanCentralDirectory(new Uint8Array(100), limits)).toBeNull();
+  });
+
   test('too many entries are refused before anything is inflated', async () => {
     const zip = new JSZip();
     for (let i = 0; i < 21; i++) zip.file(`f${i}.xml`, 'x');
@@ -144,7 +148,6 @@ describe('package bounds', () => {
     await expect(loadPackage(await big.generateAsync({ type: 'uint8array' }), limits)).rejects.toThrow(PackageLimitError);
     const many = new JSZip();
     for (let i = 0; i < 2; i++) many.file(`p${i}.bin`, new Uint8Array(800));
-    expect(() => scanCentralDirectory(new Uint8Array(0), limits)).not.toThrow();
     await expect(loadPackage(await many.generateAsync({ type: 'uint8array' }), limits)).rejects.toThrow(PackageLimitError);
   });
 
