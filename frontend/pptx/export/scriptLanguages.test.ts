@@ -18,6 +18,8 @@ describe('patchRunLanguage', () => {
     ['Bengali', run('<a:rPr/>', 'বাংলা'), run('<a:rPr lang="bn-IN"><a:cs typeface="Nirmala UI"/></a:rPr>', 'বাংলা')],
     ['Tamil', run('<a:rPr/>', 'தமிழ்'), run('<a:rPr lang="ta-IN"><a:cs typeface="Nirmala UI"/></a:rPr>', 'தமிழ்')],
     ['Telugu', run('<a:rPr/>', 'తెలుగు'), run('<a:rPr lang="te-IN"><a:cs typeface="Nirmala UI"/></a:rPr>', 'తెలుగు')],
+    ['a run without text before a Korean one', '<a:r><a:rPr lang="en-US"/><a:tab/></a:r><a:r><a:rPr lang="en-US"></a:rPr><a:t>한</a:t></a:r>', '<a:r><a:rPr lang="en-US"/><a:tab/></a:r><a:r><a:rPr lang="ko-KR"><a:ea typeface="Malgun Gothic"/></a:rPr><a:t>한</a:t></a:r>'],
+    ['a field between properties and text', '<a:r><a:rPr lang="en-US"></a:rPr><a:fld/><a:t>한</a:t></a:r>', '<a:r><a:rPr lang="en-US"></a:rPr><a:fld/><a:t>한</a:t></a:r>'],
     ['Arabic (no rule)', run('<a:rPr lang="en-US"/>', 'عربي'), run('<a:rPr lang="en-US"/>', 'عربي')],
   ])('%s', (_, input, output) => {
     expect(patchRunLanguage(input)).toBe(output);

@@ -49,19 +49,16 @@ export function ensureScriptTypeface(content: string, slot: Slot, typeface: stri
 const decode = (text: string) =>
   text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
 
-const RUN = /<a:r><a:rPr([^>]*?)(?:\/>|>([\s\S]*?)<\/a:rPr>)(\s*)<a:t>([\s\S]*?)<\/a:t>/g;
+// One run of the exact form: properties (self-closing, or with content that stays inside this
+// run), optional white space, then the text. Nothing may reach into a neighbouring run.
+const RUN = /<a:r><a:rPr([^>]*?)(?:\/>|(?<!\/)>((?:(?!<\/a:r>)[\s\S])*?)<\/a:rPr>)(\s*)<a:t>([^<]*)<\/a:t>/g;
 
 export function patchRunLanguage(xml: string): string {
   return xml.replace(RUN, (whole, attrs: string, content: string | undefined, space: string, text: string) => {
-    // A self-closing rPr whose attributes end in "/" was caught by the lazy match: keep the "/" out.
-    const selfClosing = content === undefined;
     const rule = scriptLanguageRules.find((r) => r.script.test(decode(text)));
     if (!rule) return whole;
-    const plainAttrs = selfClosing ? attrs.replace(/\s*\/$/, '') : attrs;
     const langAttr = /(^|\s)lang="[^"]*"/;
-    const newAttrs = langAttr.test(plainAttrs)
-      ? plainAttrs.replace(langAttr, `$1lang="${rule.lang}"`)
-      : `${plainAttrs} lang="${rule.lang}"`;
+    const newAttrs = langAttr.test(attrs) ? attrs.replace(langAttr, `$1lang="${rule.lang}"`) : `${attrs} lang="${rule.lang}"`;
     const newContent = ensureScriptTypeface(content ?? '', rule.slot, rule.typeface);
     return `<a:r><a:rPr${newAttrs}>${newContent}</a:rPr>${space}<a:t>${text}</a:t>`;
   });
