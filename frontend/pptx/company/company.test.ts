@@ -6,6 +6,8 @@ import { describe, expect, test } from 'vitest';
 import { pngBytes } from '../testing/exportFixtures';
 import { convertWithLibreOffice } from '../testing/libreoffice';
 import { buildPptx, DEFAULT_THEME, NS, para, relType, sp, type FixtureOptions } from '../import/pptxFixture.test-util';
+import { corpusFiles } from '../import/corpusReadings.test-util';
+import { mutate, mutationKinds, seededRandom } from '../import/fuzz.test-util';
 import { CompanyTemplateError, companyTemplateName, extractCompanyRules, isTemplateFileName, readCompanyTemplate } from './index';
 
 const EMU_W = 12192000;
@@ -202,6 +204,22 @@ describe('company template rules', () => {
       banded: false,
     });
   });
+});
+
+describe('damaged templates', () => {
+  test('every damaged corpus file gives rules or a reader error', async () => {
+    const files = corpusFiles().filter((f) => f.bytes.length < 100_000);
+    const random = seededRandom(7);
+    for (let round = 0; round < 24; round++) {
+      const kind = mutationKinds[round % mutationKinds.length];
+      const damaged = await mutate(files[Math.floor(random() * files.length)].bytes, random, kind);
+      const outcome = await readCompanyTemplate(damaged, 'x.pptx').then(
+        (r) => r.rules.colors.accents.length > 0,
+        (e: unknown) => e instanceof CompanyTemplateError,
+      );
+      expect(outcome, `${kind} in round ${round}`).toBe(true);
+    }
+  }, 60_000);
 });
 
 describe('company template written by LibreOffice', () => {

@@ -1,4 +1,4 @@
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
 import type { Element, ShapeElement, Slide, TableElement, TextElement } from '../../deck/types';
 import { importPptx } from './index';
 import { memoryMediaStore } from './mediaStore.test-util';
@@ -169,6 +169,7 @@ describe('free import: transparency, pictures, tables', () => {
   });
 
   test('pictures are stored once, cropped ones cover their box, unsupported and external ones are left out unfetched', async () => {
+    const fetched = vi.spyOn(globalThis, 'fetch');
     const store = memoryMediaStore();
     const rels = [mediaRel('rI', '../media/image1.png'), mediaRel('rE', '../media/image2.emf'), mediaRel('rX', 'https://example.com/x.png', true)];
     const slide = {
@@ -182,6 +183,8 @@ describe('free import: transparency, pictures, tables', () => {
     expect(b.opacity).toBe(0.5);
     expect(result.content.slides[1].elements![0]).toMatchObject({ fit: 'cover' });
     expect(result.skipped).toBe(2);
+    expect(fetched).not.toHaveBeenCalled();
+    fetched.mockRestore();
   });
 
   test('a master picture in a format the editor cannot show counts once on every slide that shows it', async () => {
