@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 node tools/fonts/bundle.mjs >/dev/null
 node tools/photos/generate.mjs
 node tools/illustrations/generate.mjs
-# Quiet when it works; the whole log when it does not.
-if ! log=$(cd frontend && npm run --silent build 2>&1); then
+# Quiet when it works; the whole log when it does not. Type checking is a test step (scripts/test.sh).
+if ! log=$(cd frontend && npx vite build 2>&1); then
   echo "$log" >&2
   echo "the editor page did not build" >&2
   exit 1

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 echo "== host unit tests"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
+echo "== editor type check"
+(cd frontend && npx tsc -p . --noEmit)
+
 echo "== editor unit tests"
 (cd frontend && npx vitest run)
 
