@@ -1,7 +1,7 @@
 // What a company template draws beyond text: the plain bars and panels of its master and layouts,
 // and a small logo picture from them.
 import { companyRuleLimits, type CompanyLogo, type CompanyShape } from '../../design/company';
-import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, type PackageRelationship, type XmlNode } from '../package';
+import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, type PackageRelationship, type XmlNode } from '../package';
 import type { ColorContext } from '../import/colors';
 import { companyColorOf, solidFillColor } from './colors';
 
@@ -90,7 +90,7 @@ export function logoCandidates(part: XmlNode | null, rels: PackageRelationship[]
   for (const pic of treeOf(part)?.children ?? []) {
     if (pic.name !== 'p:pic' || isPlaceholder(pic)) continue;
     const embed = firstDescendantNamed(pic, 'a:blip')?.attrs['r:embed'];
-    const rel = embed === undefined ? undefined : rels.find((r) => r.id === embed && !r.external);
+    const rel = relationshipById(rels, embed);
     const box = relativeBox(nodeAtPath(pic, 'p:spPr/a:xfrm'), size);
     if (rel && box && box.w <= 30 && box.h <= 25) out.push({ path: rel.target, box });
   }

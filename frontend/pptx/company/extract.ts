@@ -1,7 +1,7 @@
 // A company template's design distilled into the rules record the design system draws with.
 import { bestTextColor, colorsNearlyEqual, contrastRatio } from '../../design/colors';
 import type { CompanyShape, CompanyTemplateRules } from '../../design/company';
-import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, packageLimits, parseXmlCounted, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
+import { childNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, packageLimits, parseXmlCounted, relsPathOf, resolvePartTarget, type PackageRelationship, type XmlNode } from '../package';
 import { schemeColor, type ColorContext } from '../import/colors';
 import { companyColorOf, companyThemeColors, solidFillColor } from './colors';
 import { decorShapes, keepLargestShapes, logoCandidates, readLogo, type ShapeCandidate, type ShrinkImage, type SlideSizeEmu } from './decor';
@@ -117,7 +117,7 @@ export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: 
   const size: SlideSizeEmu = { cx: positive(sldSz?.attrs.cx, 12_192_000), cy: positive(sldSz?.attrs.cy, 6_858_000) };
 
   const masterId = nodeAtPath(presentation, 'p:sldMasterIdLst/p:sldMasterId')?.attrs['r:id'];
-  const masterRel = presRels.find((r) => r.id === masterId) ?? ofKind(presRels, 'slideMaster')[0];
+  const masterRel = relationshipById(presRels, masterId) ?? ofKind(presRels, 'slideMaster')[0];
   const master = masterRel ? await part(masterRel.target) : null;
   if (!masterRel || !master) throw new NotPresentationError();
   const masterRels = await relsOf(part, masterRel.target);
@@ -130,7 +130,7 @@ export async function extractCompanyRules(pkg: CompanyTemplatePackage, options: 
   const slideTargets: string[] = [];
   for (const sldId of nodeAtPath(presentation, 'p:sldIdLst')?.children ?? []) {
     if (sldId.name !== 'p:sldId') continue;
-    const rel = presRels.find((r) => r.id === sldId.attrs['r:id']);
+    const rel = relationshipById(presRels, sldId.attrs['r:id']);
     if (rel) slideTargets.push(rel.target);
   }
   const slides: XmlNode[] = [];

@@ -30,7 +30,12 @@ export interface ImportContext extends SharedImportState {
   masterStyles: XmlNode | null;
   rels: PackageRelationship[];
   decorOnly: boolean;
+  /** Shape-tree nodes looked at for this slide, all trees together. */
+  walk: { visited: number };
 }
+
+/** Shape-tree nodes one slide may look at; far beyond any real slide, and a bound on hostile ones. */
+export const MAX_TREE_VISITS = 100_000;
 
 /** 960 x 540 pt default; a size that is not a positive number falls back to it. */
 export function importFrame(cx: unknown, cy: unknown): ImportFrame {

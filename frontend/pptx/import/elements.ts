@@ -12,7 +12,7 @@ import type {
   TextElement,
   VideoElement,
 } from '../../deck/types';
-import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, type XmlNode } from '../package';
+import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, type XmlNode } from '../package';
 import { applyColorTransforms } from '../../design/colors';
 import { alphaOf, colorOf, fillAlphaOf, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
@@ -32,20 +32,40 @@ export function placeholderOf(shape: XmlNode): Placeholder | null {
 
 const kindOfType = (type: string) => (type === 'ctrTitle' ? 'title' : type === 'subTitle' ? 'body' : type);
 
-export function findPlaceholder(tree: XmlNode | null, ph: Placeholder): XmlNode | null {
-  if (!tree) return null;
-  const candidates: { node: XmlNode; ph: Placeholder }[] = [];
+interface PlaceholderIndex {
+  byIdx: Map<string, XmlNode>;
+  byType: Map<string, XmlNode>;
+  byKind: Map<string, XmlNode>;
+}
+
+// Layout and master trees are shared by many slides: each is indexed once.
+const placeholderIndexes = new WeakMap<XmlNode, PlaceholderIndex>();
+
+function placeholderIndex(tree: XmlNode): PlaceholderIndex {
+  let index = placeholderIndexes.get(tree);
+  if (index) return index;
+  index = { byIdx: new Map(), byType: new Map(), byKind: new Map() };
   for (const sp of descendantsNamed(tree, 'p:sp')) {
     const own = placeholderOf(sp);
-    if (own) candidates.push({ node: sp, ph: own });
+    if (!own) continue;
+    if (own.idx !== null && !index.byIdx.has(own.idx)) index.byIdx.set(own.idx, sp);
+    if (!index.byType.has(own.type)) index.byType.set(own.type, sp);
+    const kind = kindOfType(own.type);
+    if (!index.byKind.has(kind)) index.byKind.set(kind, sp);
   }
-  if (ph.idx !== null) {
-    const byIdx = candidates.find((c) => c.ph.idx === ph.idx);
-    if (byIdx) return byIdx.node;
-  }
-  const byType = candidates.find((c) => c.ph.type === ph.type);
-  if (byType) return byType.node;
-  return candidates.find((c) => kindOfType(c.ph.type) === kindOfType(ph.type))?.node ?? null;
+  placeholderIndexes.set(tree, index);
+  return index;
+}
+
+export function findPlaceholder(tree: XmlNode | null, ph: Placeholder): XmlNode | null {
+  if (!tree) return null;
+  const index = placeholderIndex(tree);
+  return (
+    (ph.idx !== null ? index.byIdx.get(ph.idx) : undefined) ??
+    index.byType.get(ph.type) ??
+    index.byKind.get(kindOfType(ph.type)) ??
+    null
+  );
 }
 
 const spPrOf = (shape: XmlNode) => childNamed(shape, 'p:spPr');
@@ -195,7 +215,7 @@ const MEDIA_EXTENSIONS: ReadonlySet<string> = new Set([
 /** Stores the package medium a relationship names; external media are never fetched. */
 export async function importMedia(ic: ImportContext, relId: string | undefined): Promise<MediaRef | null> {
   if (!relId) return null;
-  const rel = ic.rels.find((r) => r.id === relId);
+  const rel = relationshipById(ic.rels, relId);
   if (!rel || rel.external) return null;
   const known = ic.media.get(rel.target);
   if (known) return known;

@@ -253,6 +253,15 @@ describe('free import: slides', () => {
     expect((await firstSlide({ ...base, slides: [{ attrs: ' showMasterSp="0"' }] })).elements).toHaveLength(0);
   });
 
+  test('a slide of many placeholders over a layout of many placeholders is read in one pass each', async () => {
+    const n = 20_000;
+    const phs = (withBox: boolean) =>
+      Array.from({ length: n }, (_, i) => sp({ ph: `<p:ph type="body" idx="${i + 1}"/>`, noXfrm: !withBox, x: (i % 900) * EMU, text: withBox ? undefined : para('t') })).join('');
+    const slide = await firstSlide({ layoutTree: phs(true), slides: [{ tree: phs(false) }] });
+    expect(slide.elements).toHaveLength(400);
+    expect(slide.elements![399].x).toBe(399);
+  }, 60_000);
+
   test('the deck meets the deck rules: long runs are cut, 400 elements at most, valid ids', async () => {
     const long = 'x'.repeat(6000);
     const tree = sp({ text: para(long) }) + Array.from({ length: 450 }, () => sp({ spPr: solid('FF0000') })).join('');

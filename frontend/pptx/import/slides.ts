@@ -1,17 +1,18 @@
 // Every slide of a package from any program read into a free slide of positioned elements.
-import { MAX_SLIDES, type Element, type Slide, type SlideBackground } from '../../deck/types';
+import { MAX_ELEMENTS, MAX_SLIDES, type Element, type Slide, type SlideBackground } from '../../deck/types';
 import {
   childNamed,
   descendantsNamed,
   loadPackage,
   nodeAtPath,
   PackageReader,
+  relationshipById,
   relationshipOfKind,
   type PackageRelationship,
   type XmlNode,
 } from '../package';
 import { colorOf, fillOf, schemeColor, themeColors, themeFonts, type ColorContext } from './colors';
-import { importFrame, importSlideId, type ImportContext, type PutMedia, type SharedImportState } from './context';
+import { importFrame, importSlideId, MAX_TREE_VISITS, type ImportContext, type PutMedia, type SharedImportState } from './context';
 import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
 import { readGroupTransform, type GroupTransform } from './transform';
 
@@ -25,6 +26,8 @@ export interface FreeImport {
 
 export async function walkShapeTree(ic: ImportContext, node: XmlNode, groups: GroupTransform[], out: Element[]): Promise<void> {
   for (const child of node.children) {
+    // What lies beyond the deck's element limit would be cut from the slide anyway.
+    if (out.length >= MAX_ELEMENTS || ++ic.walk.visited > MAX_TREE_VISITS) return;
     switch (child.name) {
       case 'p:sp':
       case 'p:cxnSp':
@@ -107,7 +110,7 @@ export async function slideTargets(pkg: PackageReader, presentation: XmlNode): P
   const out: { target: string; position: number }[] = [];
   for (const sldId of nodeAtPath(presentation, 'p:sldIdLst')?.children ?? []) {
     if (sldId.name !== 'p:sldId') continue;
-    const rel = rels.find((r) => r.id === sldId.attrs['r:id']);
+    const rel = relationshipById(rels, sldId.attrs['r:id']);
     if (rel && !rel.external) out.push({ target: rel.target, position: out.length });
   }
   return out;
@@ -136,6 +139,7 @@ async function importSlide(shared: SharedImportState, target: string, position: 
     masterStyles: childNamed(master.xml, 'p:txStyles'),
     rels: slideRels,
     decorOnly: false,
+    walk: { visited: 0 },
   };
 
   const elements: Element[] = [];

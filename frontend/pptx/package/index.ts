@@ -13,7 +13,7 @@ export {
   plainTextOf,
   type XmlNode,
 } from './xml';
-export { partFolder, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
+export { partFolder, relationshipById, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 export { PackageReader } from './reader';
 export { InflateBudget, inflateEntry, loadPackage, utf8Text } from './boundedZip';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

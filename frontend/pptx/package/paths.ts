@@ -34,3 +34,17 @@ export function relationshipOfKind(rels: readonly PackageRelationship[], kind: s
   const suffix = '/' + kind;
   return rels.find((r) => !r.external && r.type.endsWith(suffix)) ?? null;
 }
+
+const byIdCache = new WeakMap<readonly PackageRelationship[], Map<string, PackageRelationship>>();
+
+/** The first relationship with that id; lists are indexed once, so lookups stay cheap on large parts. */
+export function relationshipById(rels: readonly PackageRelationship[], id: string | undefined): PackageRelationship | null {
+  if (id === undefined) return null;
+  let index = byIdCache.get(rels);
+  if (!index) {
+    index = new Map();
+    for (const rel of rels) if (!index.has(rel.id)) index.set(rel.id, rel);
+    byIdCache.set(rels, index);
+  }
+  return index.get(id) ?? null;
+}
