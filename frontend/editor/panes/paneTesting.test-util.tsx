@@ -1,8 +1,11 @@
 // Shared set-up of the pane tests: a deck in the real document store and real input events.
-import { act } from 'react';
+import { act, type ReactNode } from 'react';
+import { createRoot } from 'react-dom/client';
+import type { Mounted } from '../controls/renderInLocale.test-util';
+import { htmlLangs, LocaleProvider, type UiLocale } from '../i18n';
 import { useDocumentStore } from '../../deck/store';
 import { newChart, newShape, newTable, newTextBox } from '../../deck/factories';
-import type { Deck, Element, Slide } from '../../deck/types';
+import type { Deck, Element as DeckElement, Slide } from '../../deck/types';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -15,7 +18,7 @@ export function deckWith(slides: Slide[]): Deck {
   };
 }
 
-export const fixedIds = <E extends Element>(element: E, id: string): E => ({ ...element, id });
+export const fixedIds = <E extends DeckElement>(element: E, id: string): E => ({ ...element, id });
 
 /** A free slide with a text box, a shape, a table and a chart, and two structured slides. */
 export function openSampleDeck(): void {
@@ -83,3 +86,24 @@ export const buttonNamed = (name: string, root: ParentNode = document) => {
   if (!button) throw new Error('no button ' + name);
   return button as HTMLButtonElement;
 };
+
+/** Mounts `node` in the interface language `lang`, once its dictionary has loaded. */
+export async function renderInLanguage(node: ReactNode, lang: UiLocale): Promise<Mounted> {
+  localStorage.setItem('slides_lang', lang);
+  const container = document.createElement('div');
+  document.body.append(container);
+  const root = createRoot(container);
+  await act(async () => root.render(<LocaleProvider>{node}</LocaleProvider>));
+  for (let i = 0; i < 100 && container.childElementCount === 0; i++) {
+    await act(async () => new Promise((resolve) => setTimeout(resolve, 10)));
+  }
+  if (document.documentElement.lang !== htmlLangs[lang]) throw new Error('interface language not switched to ' + lang);
+  return {
+    container,
+    root,
+    unmount() {
+      act(() => root.unmount());
+      container.remove();
+    },
+  };
+}
