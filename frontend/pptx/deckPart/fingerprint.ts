@@ -14,6 +14,11 @@ const EDIT_PARTS: readonly RegExp[] = [
 ];
 export const MEDIA_PART = /^ppt\/media\/[^/]+$/;
 
+/** Whether the fingerprint of a written file reads this package entry. */
+export function isFingerprintedPart(path: string): boolean {
+  return MEDIA_PART.test(path) || EDIT_PARTS.some((pattern) => pattern.test(path));
+}
+
 const hex = (digest: ArrayBuffer) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
 
 async function sha256Hex(text: string): Promise<string> {

@@ -10,5 +10,5 @@ export {
   serializeDeckPart,
   type DeckPartPayload,
 } from './payload';
-export { editFingerprint, fingerprintMatches, mediaDigest, slideFingerprint } from './fingerprint';
+export { editFingerprint, fingerprintMatches, isFingerprintedPart, mediaDigest, slideFingerprint } from './fingerprint';
 export { EXTRA_MEDIA_FOLDER, hasDefaultFor, newDatastoreGuid, writeDeckPart } from './write';

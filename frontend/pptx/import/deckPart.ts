@@ -2,7 +2,7 @@
 // and bringing back the media a restored deck needs.
 import { isWebAddress, assetNamesIn } from '../../deck/textRules';
 import type { Deck, MediaRef, Slide } from '../../deck/types';
-import { DECK_PART_NAMESPACE, decodeDeckPartText, fingerprintMatches } from '../deckPart';
+import { DECK_PART_NAMESPACE, decodeDeckPartText, fingerprintMatches, isFingerprintedPart } from '../deckPart';
 import { parseXml, type PackageReader } from '../package';
 import type { PutMedia } from './context';
 
@@ -20,19 +20,11 @@ export async function readDeckPart(pkg: PackageReader): Promise<string | null> {
   return null;
 }
 
-// What the fingerprint reads; each is inflated once within bounds before the fingerprint does.
-const FINGERPRINTED = [
-  /^ppt\/slides\/slide\d+\.xml$/,
-  /^ppt\/slides\/_rels\/slide\d+\.xml\.rels$/,
-  /^ppt\/notesSlides\/notesSlide\d+\.xml$/,
-  /^ppt\/notesSlides\/_rels\/notesSlide\d+\.xml\.rels$/,
-  /^ppt\/media\/[^/]+$/,
-];
-
 /** Whether the package's slides are those the deck part was written with. */
 export async function slidesMatch(pkg: PackageReader, fingerprint: string): Promise<boolean> {
   for (const path of pkg.paths()) {
-    if (FINGERPRINTED.some((p) => p.test(path)) && (await pkg.bytes(path)) === null) return false;
+    // Each entry the fingerprint reads is inflated once within bounds before the fingerprint does.
+    if (isFingerprintedPart(path) && (await pkg.bytes(path)) === null) return false;
   }
   try {
     return await fingerprintMatches(pkg.zip, fingerprint);
