@@ -152,6 +152,21 @@ describe('exportPptx', () => {
     expect(await pkg.file('ppt/notesSlides/notesSlide1.xml')!.async('string')).toContain('Mind the &lt;gap&gt; &amp; go');
   });
 
+  it('keeps a line break inside a paragraph as a soft break that the free road reads back', async () => {
+    const box = newTextBox('x');
+    const text = { ...box.text, paragraphs: [{ runs: [{ text: 'one\ntwo' }] }, { runs: [{ text: 'three' }] }] };
+    const { pkg } = await written(deckWith([{ id: newSlideId(), layout: 'free', elements: [{ ...box, text } as Element] }]));
+    const xml = await slideXml(pkg, 1);
+    expect(xml.match(/<a:p>/g)).toHaveLength(2);
+    expect(xml).toMatch(/one<\/a:t><\/a:r><a:br\/>/);
+    pkg.remove('customXml/item1.xml');
+    const reopened = await importPptx(await pkg.generateAsync({ type: 'uint8array' }), 'fallback', noMedia);
+    expect(reopened.restored).toBe(false);
+    const imported = reopened.content.slides[0].elements!.find((e) => e.kind === 'text')!;
+    const paragraphs = (imported as { text: { paragraphs: { runs: { text: string }[] }[] } }).text.paragraphs;
+    expect(paragraphs.map((p) => p.runs.map((r) => r.text).join(''))).toEqual(['one\ntwo', 'three']);
+  });
+
   it('writes hostile texts and names so that every part stays well-formed', async () => {
     const nasty = 'A\u0001<b>&"\'\u0008\uFFFE\uD800z';
     const slide: Slide = {

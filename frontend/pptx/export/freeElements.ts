@@ -73,8 +73,14 @@ export function freeTextRuns(body: TextBody): Options[] {
       else if (paragraph.bullet === 'number') options.bullet = { type: 'number' };
       if (paragraph.level) options.indentLevel = paragraph.level;
       if (typeof body.lineHeight === 'number' && body.lineHeight !== 1) options.lineSpacingMultiple = body.lineHeight;
-      if (r === list.length - 1 && p < paragraphs.length - 1) options.breakLine = true;
-      runs.push({ text: xmlText(run.text), options });
+      // A line break inside a paragraph is a soft break (a:br), not a new paragraph.
+      const pieces = run.text.split(/\r?\n/);
+      pieces.forEach((piece, i) => {
+        const pieceOptions: Options = { ...options };
+        if (i > 0) pieceOptions.softBreakBefore = true;
+        if (i === pieces.length - 1 && r === list.length - 1 && p < paragraphs.length - 1) pieceOptions.breakLine = true;
+        runs.push({ text: xmlText(piece), options: pieceOptions });
+      });
     });
   });
   return runs;
