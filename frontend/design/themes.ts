@@ -117,12 +117,12 @@ const isRecord = (value: unknown): value is Loose =>
 
 /**
  * CSS background of a style: its gradient when it has a second colour, else its plain colour.
- * Only "#RRGGBB" colours and a finite angle are written; without a usable `bg` the result is null.
+ * Only "#RRGGBB" colours and a finite angle are written; without a usable `bg` the result is empty.
  */
-export function styleBackground(style: object): string | null {
+export function styleBackground(style: object): string {
   const s = style as Loose;
   const bg = normalizeColor(s.bg);
-  if (bg === null) return null;
+  if (bg === null) return '';
   const bg2 = normalizeColor(s.bg2);
   if (bg2 !== null) {
     if (s.background === 'linear') {
@@ -203,7 +203,7 @@ function resolveStyle(style: Loose, base: Readonly<ResolvedTheme>): ResolvedThem
   const bgSolid = normalizeColor(style.bg);
   const theme: ResolvedTheme = {
     id: 'style',
-    background: styleBackground(style) ?? base.background,
+    background: styleBackground(style) || base.background,
     bgSolid: bgSolid ?? base.bgSolid,
     fg: colour('fg'),
     muted: colour('muted'),
