@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libboost-dev libcurl4-openssl-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
-  libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev
+  libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev libnghttp2-dev
   libgtest-dev googletest
   xvfb xauth dbus dbus-x11 gnome-keyring
   chromium poppler-utils webp

@@ -71,8 +71,6 @@ TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
       {"cloud_download", args({{"path", "a.pptx"}})},
       {"cloud_thumbnail", args({{"path", "a.pptx"}})},
       {"cloud_fetch_asset", args({{"path", "a.png"}, {"updated", "1"}})},
-      {"mcp_set_enabled", args({{"enabled", true}})},
-      {"mcp_reset_token", nlohmann::json::object()},
       {"update_check", nlohmann::json::object()},
       {"update_download", nlohmann::json::object()},
       {"update_install", nlohmann::json::object()},

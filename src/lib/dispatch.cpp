@@ -11,6 +11,8 @@
 #include "lib/files.h"
 #include "lib/path_text.h"
 #include "lib/recent.h"
+#include "mcp/mcp_control.h"
+#include "mcp/mcp_rpc.h"
 #include "mcp/mcp_status.h"
 
 namespace tessaron {
@@ -193,9 +195,9 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
     {"mcp_status", CommandKind::Inline, HANDLER { answer(*call, mcp_status_of(*state_of(context).mcp_shared)); }},
     {"mcp_set_enabled", CommandKind::Task, HANDLER {
        TAKE(enabled, ArgReader(*call).boolean("enabled"));
-       kNotAvailable(call, context);
+       answer(*call, mcp_set_enabled(state_of(context).mcp_shared, enabled.value()));
      }},
-    {"mcp_reset_token", CommandKind::Task, kNotAvailable},
+    {"mcp_reset_token", CommandKind::Task, HANDLER { answer(*call, mcp_reset_token(state_of(context).mcp_shared)); }},
     {"mcp_ready", CommandKind::Inline, HANDLER {
        state_of(context).mcp_shared->mark_ready();
        answer(*call, kNull);
@@ -205,7 +207,7 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        TAKE(id, args.u64("id"));
        TAKE(ok, args.boolean("ok"));
        TAKE(text, args.text("text"));
-       state_of(context).mcp_shared->deliver(id.value(), ToolAnswer{ok.value(), std::move(text).value()});
+       deliver_mcp_reply(*state_of(context).mcp_shared, id.value(), ok.value(), std::move(text).value());
        answer(*call, kNull);
      }},
     {"update_check", CommandKind::Task, kNotAvailable},

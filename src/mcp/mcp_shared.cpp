@@ -1,55 +1,26 @@
 #include "mcp/mcp_shared.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <set>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "mcp/mcp_server.h"
 
 namespace tessaron {
 
-namespace {
-
-std::optional<McpConfig> config_from(const nlohmann::json* enabled, const nlohmann::json* port, const nlohmann::json* token) {
-  if (enabled == nullptr || port == nullptr || token == nullptr) return std::nullopt;
-  if (!enabled->is_boolean() || !port->is_number_unsigned() || !token->is_string()) return std::nullopt;
-  if (port->get<std::uint64_t>() > 65535) return std::nullopt;
-  return McpConfig{enabled->get<bool>(), static_cast<std::uint16_t>(port->get<std::uint64_t>()), token->get<std::string>()};
-}
-
-}  // namespace
-
-std::optional<McpConfig> load_mcp_config(const std::filesystem::path& data_dir) {
-  std::ifstream in(data_dir / "mcp.json", std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return std::nullopt;
-
-  // Refuse a key given twice: the file would mean two things at once.
-  bool repeated = false;
-  auto watch = [&repeated, seen = std::vector<std::set<std::string>>()](int depth, nlohmann::json::parse_event_t event,
-                                                                       nlohmann::json& parsed) mutable {
-    using E = nlohmann::json::parse_event_t;
-    if (event == E::object_start) seen.emplace_back();
-    if (event == E::object_end && !seen.empty()) seen.pop_back();
-    if (event == E::key && depth == 1 && !seen.empty() && !seen.back().insert(parsed.get<std::string>()).second) {
-      repeated = true;
+McpShared::~McpShared() {
+  if (io_) {
+    if (auto running = take_server(); running && running->server) running->server->stop();
+    io_work_.reset();
+    io_->stop();
+    if (io_thread_.get_id() == std::this_thread::get_id()) {
+      // The last owner let go inside one of the I/O thread's own handlers: that thread cannot be
+      // joined from itself, so it and its context are left to the end of the process.
+      io_thread_.detach();
+      (void)io_.release();
+      (void)io_work_.release();
+    } else if (io_thread_.joinable()) {
+      io_thread_.join();
     }
-    return true;
-  };
-  nlohmann::json value = nlohmann::json::parse(bytes, watch, false);
-  if (value.is_discarded() || repeated) return std::nullopt;
-  if (value.is_object()) {
-    auto get = [&](const char* key) -> const nlohmann::json* {
-      const auto it = value.find(key);
-      return it == value.end() ? nullptr : &*it;
-    };
-    return config_from(get("enabled"), get("port"), get("token"));
   }
-  if (value.is_array() && value.size() == 3) return config_from(&value[0], &value[1], &value[2]);
-  return std::nullopt;
 }
 
 void McpShared::set_app_handle(std::shared_ptr<AppHandle> handle) {
@@ -65,7 +36,7 @@ std::shared_ptr<AppHandle> McpShared::app_handle() {
 std::uint64_t McpShared::register_call(ToolAnswerSender sender) {
   const std::uint64_t id = next_call_id_.fetch_add(1);
   std::lock_guard<std::mutex> lock(calls_mutex_);
-  pending_calls_.emplace(id, std::move(sender));
+  pending_calls_[id] = std::move(sender);
   return id;
 }
 
@@ -87,17 +58,70 @@ void McpShared::forget_call(std::uint64_t id) {
   pending_calls_.erase(id);
 }
 
+std::size_t McpShared::pending_count() {
+  std::lock_guard<std::mutex> lock(calls_mutex_);
+  return pending_calls_.size();
+}
+
 void McpShared::mark_ready() {
+  std::vector<std::function<void()>> waiters;
   {
     std::lock_guard<std::mutex> lock(ready_mutex_);
-    app_ready.store(true);
+    app_ready_.store(true);
+    waiters.swap(ready_waiters_);
   }
-  ready_waiters_.notify_all();
+  ready_cv_.notify_all();
+  for (auto& wake : waiters) wake();
 }
 
 bool McpShared::wait_ready(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(ready_mutex_);
-  return ready_waiters_.wait_for(lock, timeout, [this] { return app_ready.load(); });
+  return ready_cv_.wait_for(lock, timeout, [this] { return app_ready_.load(); });
+}
+
+void McpShared::when_ready(std::function<void()> wake) {
+  {
+    std::lock_guard<std::mutex> lock(ready_mutex_);
+    if (!app_ready_.load()) {
+      ready_waiters_.push_back(std::move(wake));
+      return;
+    }
+  }
+  wake();
+}
+
+boost::asio::io_context& McpShared::io() {
+  std::call_once(io_once_, [this] {
+    io_ = std::make_unique<boost::asio::io_context>(1);
+    io_work_ = std::make_unique<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>(io_->get_executor());
+    io_thread_ = std::thread([io = io_.get()] {
+      for (;;) {
+        try {
+          io->run();
+          return;
+        } catch (...) {
+          // One failing handler must not end the endpoint for everyone.
+        }
+      }
+    });
+  });
+  return *io_;
+}
+
+std::optional<std::uint16_t> McpShared::running_port() {
+  std::lock_guard<std::mutex> lock(slot_mutex_);
+  if (!server_slot_) return std::nullopt;
+  return server_slot_->port;
+}
+
+std::optional<RunningServer> McpShared::take_server() {
+  std::lock_guard<std::mutex> lock(slot_mutex_);
+  return std::exchange(server_slot_, std::nullopt);
+}
+
+void McpShared::put_server(RunningServer server) {
+  std::lock_guard<std::mutex> lock(slot_mutex_);
+  server_slot_ = std::move(server);
 }
 
 std::shared_ptr<McpShared> new_mcp_shared(std::filesystem::path data_dir) {
@@ -108,8 +132,12 @@ void start_mcp_if_enabled(const std::shared_ptr<McpShared>& shared, std::shared_
   shared->set_app_handle(std::move(app));
   const auto config = load_mcp_config(shared->data_dir);
   if (!config || !config->enabled) return;
-  // The endpoint itself is not part of this build: say so rather than pretend it runs.
-  std::cerr << "mcp server did not start: the local MCP endpoint is not available in this build" << std::endl;
+  // Binding and saving the port touch the disk: not on the setup path.
+  std::thread([shared] {
+    std::lock_guard<std::mutex> lock(mcp_config_lock());
+    auto started = start_mcp_server(shared);
+    if (!started) std::cerr << "mcp server did not start: " << started.error().message << std::endl;
+  }).detach();
 }
 
 }  // namespace tessaron

@@ -1,7 +1,8 @@
-// Shared state of the AI app connection: settings file, pending tool calls and editor readiness.
+// Shared state of the AI app connection: the running endpoint, pending tool calls and editor readiness.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -11,19 +12,16 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 
 #include "lib/command_call.h"
+#include "mcp/mcp_config.h"
 
 namespace tessaron {
-
-struct McpConfig {
-  bool enabled = false;
-  std::uint16_t port = 47815;
-  std::string token;
-};
-
-// Reads mcp.json from the data folder; any problem reads as no config.
-std::optional<McpConfig> load_mcp_config(const std::filesystem::path& data_dir);
 
 struct ToolAnswer {
   bool ok;
@@ -31,8 +29,19 @@ struct ToolAnswer {
 };
 using ToolAnswerSender = std::function<void(ToolAnswer)>;
 
+class McpServer;
+
+// The endpoint that is running: its server and the port it bound.
+struct RunningServer {
+  std::shared_ptr<McpServer> server;
+  std::uint16_t port = 0;
+};
+
 struct McpShared {
   explicit McpShared(std::filesystem::path dir) : data_dir(std::move(dir)) {}
+  ~McpShared();
+  McpShared(const McpShared&) = delete;
+  McpShared& operator=(const McpShared&) = delete;
 
   const std::filesystem::path data_dir;
 
@@ -45,11 +54,22 @@ struct McpShared {
   // Hands the answer to the call waiting under id; false when none waits.
   bool deliver(std::uint64_t id, ToolAnswer answer);
   void forget_call(std::uint64_t id);
+  std::size_t pending_count();
 
   void mark_ready();
-  bool ready() const { return app_ready.load(); }
+  bool ready() const { return app_ready_.load(); }
   // Waits until the editor is ready or the time passes; true when ready.
   bool wait_ready(std::chrono::milliseconds timeout);
+  // Runs wake once the editor is ready (at once when it already is).
+  void when_ready(std::function<void()> wake);
+
+  // The one I/O thread that runs the endpoint, its connections and the tool-call timers.
+  boost::asio::io_context& io();
+
+  // server_slot
+  std::optional<std::uint16_t> running_port();
+  std::optional<RunningServer> take_server();
+  void put_server(RunningServer server);
 
  private:
   std::mutex handle_mutex_;
@@ -57,14 +77,21 @@ struct McpShared {
   std::mutex calls_mutex_;
   std::map<std::uint64_t, ToolAnswerSender> pending_calls_;
   std::atomic<std::uint64_t> next_call_id_{1};
-  std::atomic<bool> app_ready{false};
+  std::atomic<bool> app_ready_{false};
   std::mutex ready_mutex_;
-  std::condition_variable ready_waiters_;
+  std::condition_variable ready_cv_;
+  std::vector<std::function<void()>> ready_waiters_;
+  std::mutex slot_mutex_;
+  std::optional<RunningServer> server_slot_;
+  std::once_flag io_once_;
+  std::unique_ptr<boost::asio::io_context> io_;
+  std::unique_ptr<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> io_work_;
+  std::thread io_thread_;
 };
 
 std::shared_ptr<McpShared> new_mcp_shared(std::filesystem::path data_dir);
 
-// Keeps the handle; starts the local endpoint when mcp.json enables the connection (never fails).
+// Keeps the handle; starts the local endpoint in the background when mcp.json enables the connection.
 void start_mcp_if_enabled(const std::shared_ptr<McpShared>& shared, std::shared_ptr<AppHandle> app);
 
 }  // namespace tessaron

@@ -8,12 +8,12 @@ namespace tessaron {
 
 nlohmann::json mcp_status_of(McpShared& shared) {
   const auto config = load_mcp_config(shared.data_dir);
+  const auto port = shared.running_port();
   nlohmann::json status = nlohmann::json::object();
   status["enabled"] = config ? config->enabled : false;
-  // No endpoint runs in this build.
-  status["running"] = false;
-  status["port"] = nullptr;
-  status["url"] = nullptr;
+  status["running"] = port.has_value();
+  status["port"] = port ? nlohmann::json(*port) : nlohmann::json(nullptr);
+  status["url"] = port ? nlohmann::json("http://127.0.0.1:" + std::to_string(*port) + "/mcp") : nlohmann::json(nullptr);
   status["token"] = (config && config->enabled) ? nlohmann::json(config->token) : nlohmann::json(nullptr);
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -1,27 +1,279 @@
 #include "mcp/stdio_bridge.h"
 
+#include <curl/curl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <thread>
+#include <variant>
+
+#include <boost/beast/http/status.hpp>
 
 #include "lib/host.h"
+#include "mcp/mcp_config.h"
+#include "mcp/mcp_rpc.h"
+#include "mcp/tools_manifest.h"
+#include "text/utf8.h"
+
+extern char** environ;
 
 namespace tessaron {
 
+using json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kConnectionOff =
+    "AI app connection is off. In Tessaron Slides open File > Connect AI apps and turn it on.";
+// Longer than the endpoint's own bound (20 s for readiness, 90 s for the answer).
+constexpr long kForwardTimeoutMs = 130000;
+constexpr std::size_t kMaxLine = 16 * 1024 * 1024;
+
+struct Failure {
+  std::string text;
+  bool refused = false;  // nothing listens: the only case in which the editor is started
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string& token, const json& message) {
+  CURL* curl = curl_easy_init();
+  if (!curl) return Failure{"the HTTP client could not be created", false};
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/mcp";
+  const std::string body = json_text(message);
+  const std::string auth = "Authorization: Bearer " + token;
+  curl_slist* headers = nullptr;
+  headers = curl_slist_append(headers, auth.c_str());
+  headers = curl_slist_append(headers, "Accept: application/json, text/event-stream");
+  headers = curl_slist_append(headers, "Content-Type: application/json");
+  std::string received;
+  char error_text[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kForwardTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  const CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  long os_errno = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &os_errno);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  if (code != CURLE_OK) {
+    std::string text = error_text[0] ? error_text : curl_easy_strerror(code);
+    return Failure{std::move(text), code == CURLE_COULDNT_CONNECT && os_errno == ECONNREFUSED};
+  }
+  if (status < 200 || status > 299) {
+    const auto reason = boost::beast::http::obsolete_reason(static_cast<boost::beast::http::status>(status));
+    return Failure{"HTTP " + std::to_string(status) + " " + std::string(reason.data(), reason.size()), false};
+  }
+  json value = json::parse(received, nullptr, false);
+  if (value.is_discarded()) return Failure{"the answer was not JSON", false};
+  return value;
+}
+
+bool has_display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// The editor in window mode: own session, no terminal, standard handles on /dev/null, no shell.
+void launch_app(BridgeContext& context) {
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) {
+    std::cerr << "Tessaron Slides could not be started: the program's own path is unknown" << std::endl;
+    return;
+  }
+  exe[n] = '\0';
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attr);
+  for (int fd = 0; fd <= 2; ++fd) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  sigset_t none, all_default;
+  sigemptyset(&none);
+  sigfillset(&all_default);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all_default);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  char* argv[] = {exe, nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, exe, &actions, &attr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (failed != 0) {
+    std::cerr << "Tessaron Slides could not be started: " << std::strerror(failed) << std::endl;
+    return;
+  }
+  context.child = pid;
+}
+
+// True when the started editor has already ended; says why on standard error.
+bool launched_editor_ended(BridgeContext& context) {
+  if (context.child <= 0) return false;
+  int status = 0;
+  if (::waitpid(context.child, &status, WNOHANG) != context.child) return false;
+  context.child = -1;
+  std::string why = WIFEXITED(status) ? "it exited with code " + std::to_string(WEXITSTATUS(status))
+                                      : "it ended by signal " + std::to_string(WTERMSIG(status));
+  if (!has_display()) why += " (no display: neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  std::cerr << "Tessaron Slides could not be started: " << why << std::endl;
+  return true;
+}
+
+json could_not_reach(const json& id, const std::string& failure) {
+  return rpc_result(id, tool_text_result("Could not reach Tessaron Slides (" + failure + "). Open the app and try again.", true));
+}
+
+json forward_tool_call(BridgeContext& context, const json& id, const json& message) {
+  auto config = load_mcp_config(context.data_dir);
+  if (!config || !config->enabled) return rpc_result(id, tool_text_result(kConnectionOff, true));
+  auto first = forward_to_app(config->port, config->token, message);
+  if (auto* reply = std::get_if<json>(&first)) return std::move(*reply);
+  const Failure failure = std::get<Failure>(first);
+  // A refusal by a running editor (401, 5xx, a time-out) is its answer: never start a second one.
+  if (!failure.refused) return could_not_reach(id, failure.text);
+  if (!context.launched) {
+    context.launched = true;
+    launch_app(context);
+  }
+  for (int attempt = 0; attempt < context.retries; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(context.retry_delay_ms));
+    config = load_mcp_config(context.data_dir);
+    if (!config || !config->enabled) break;
+    auto again = forward_to_app(config->port, config->token, message);
+    if (auto* reply = std::get_if<json>(&again)) return std::move(*reply);
+    const Failure& later = std::get<Failure>(again);
+    if (!later.refused) return could_not_reach(id, later.text);
+    if (launched_editor_ended(context)) break;
+  }
+  return could_not_reach(id, failure.text);
+}
+
+bool json_blank(std::string_view line) {
+  for (const char c : line) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+bool write_line(const std::string& text) {
+  std::string out = text + "\n";
+  const char* data = out.data();
+  std::size_t left = out.size();
+  while (left > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<json> bridge_handle_message(BridgeContext& context, const json& message) {
+  if (!message.is_object() || !message.contains("id")) return std::nullopt;
+  const json& id = message["id"];
+  const auto method_it = message.find("method");
+  const std::string method = method_it != message.end() && method_it->is_string() ? method_it->get<std::string>() : "";
+  if (method == "ping") return rpc_result(id, json::object());
+  if (method == "initialize") return rpc_result(id, initialize_result(message));
+  if (method == "tools/list") {
+    const auto& manifest = tools_manifest();
+    const auto tools = manifest.find("tools");
+    return rpc_result(id, json{{"tools", tools != manifest.end() ? *tools : json(nullptr)}});
+  }
+  if (method != "tools/call") return rpc_error(id, -32601, "Method not found: " + method);
+  return forward_tool_call(context, id, message);
+}
+
+std::optional<std::string> bridge_handle_line(BridgeContext& context, std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (json_blank(line)) return std::nullopt;
+  // Bytes that are not UTF-8 cannot be a JSON text: that line gets a parse error, later lines go on.
+  if (!is_valid_utf8(line)) return json_text(parse_error_reply(nullptr));
+  json value = json::parse(line, nullptr, false);
+  if (value.is_discarded()) return json_text(parse_error_reply(nullptr));
+  if (value.is_array()) {
+    json replies = json::array();
+    for (const auto& item : value) {
+      if (auto reply = bridge_handle_message(context, item)) replies.push_back(std::move(*reply));
+    }
+    if (replies.empty()) return std::nullopt;
+    return json_text(replies);
+  }
+  auto reply = bridge_handle_message(context, value);
+  if (!reply) return std::nullopt;
+  return json_text(*reply);
+}
+
 int run_stdio_bridge() {
-  if (!resolve_data_dir()) {
+  const auto data_dir = resolve_data_dir();
+  if (!data_dir) {
     std::cerr << "cannot find the Tessaron Slides data folder" << std::endl;
     return 1;
   }
-  // Until the bridge forwards tool calls, it drains its input and ends with it.
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    std::cerr << "the HTTP client could not be initialised" << std::endl;
+    return 1;
+  }
+  ::signal(SIGPIPE, SIG_IGN);
+  BridgeContext context{*data_dir};
+  std::string pending;
+  bool oversized = false;
   char buffer[65536];
+  auto finish_line = [&](std::string_view line) -> bool {
+    std::optional<std::string> reply =
+        oversized ? std::optional<std::string>(json_text(parse_error_reply(nullptr))) : bridge_handle_line(context, line);
+    oversized = false;
+    return !reply || write_line(*reply);
+  };
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) continue;
     if (n < 0 && errno == EINTR) continue;
-    break;
+    if (n <= 0) break;
+    std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    while (!chunk.empty()) {
+      const auto newline = chunk.find('\n');
+      const std::string_view part = chunk.substr(0, newline);
+      // A line past the limit is dropped as it comes in and answered with a parse error.
+      if (!oversized) {
+        pending.append(part);
+        if (pending.size() > kMaxLine) {
+          oversized = true;
+          std::string().swap(pending);
+        }
+      }
+      if (newline == std::string_view::npos) break;
+      chunk.remove_prefix(newline + 1);
+      const std::string line = std::exchange(pending, {});
+      if (!finish_line(line)) return 0;
+    }
   }
+  if (!pending.empty() || oversized) finish_line(pending);
   return 0;
 }
 

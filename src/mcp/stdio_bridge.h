@@ -1,6 +1,29 @@
+// The "--mcp" mode: MCP over standard input and output, forwarding tool calls to the editor's endpoint.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 namespace tessaron {
-// The "--mcp" mode: returns the process exit code.
+
+// Returns the process exit code.
 int run_stdio_bridge();
+
+struct BridgeContext {
+  std::filesystem::path data_dir;
+  bool launched = false;
+  int child = -1;  // the editor this bridge started, while it is known to run
+  int retries = 60;
+  int retry_delay_ms = 500;
+};
+
+// One message (not a batch): the reply, if any.
+std::optional<nlohmann::json> bridge_handle_message(BridgeContext& context, const nlohmann::json& message);
+
+// One input line (without its line feed): the reply line to write, if any.
+std::optional<std::string> bridge_handle_line(BridgeContext& context, std::string_view line);
+
 }  // namespace tessaron
