@@ -28,7 +28,7 @@ std::string content_security_policy(std::string_view loopback_origin) {
 }
 
 bool is_granted_service(std::string_view name) {
-  static constexpr std::array<std::string_view, 17> kGranted = {
+  static constexpr std::array<std::string_view, 19> kGranted = {
       "app:version",
       "dialog:confirm",
       "dialog:message",
@@ -37,6 +37,8 @@ bool is_granted_service(std::string_view name) {
       "event:emit",
       "opener:open_url",
       "window:close",
+      "window:destroy",
+      "window:set_close_guard",
       "window:is_fullscreen",
       "window:is_maximized",
       "window:minimize",

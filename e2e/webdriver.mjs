@@ -92,3 +92,43 @@ export async function startSession({ binary, args = [], env = process.env }) {
   }
   return new Session(base, data.value.sessionId, driver);
 }
+
+/**
+ * startSession through a small launcher that records the program's process id and, when it ends,
+ * its exit code (or the signal that ended it) in `dir`, so a test can wait for the process itself
+ * instead of racing the driver.
+ */
+export async function startTracedSession({ binary, args = [], rawArgs = [], env = process.env, dir }) {
+  const fs = await import('node:fs');
+  const path = await import('node:path');
+  const launcher = path.join(dir, 'launch.sh');
+  const pidFile = path.join(dir, 'pid');
+  const exitFile = path.join(dir, 'exit');
+  // Arguments given as bytes (names that are not UTF-8) cannot travel through the driver's JSON.
+  const raw = rawArgs.map((b) => `"$(printf '${[...b].map((x) => '\\' + x.toString(8).padStart(3, '0')).join('')}')"`).join(' ');
+  fs.writeFileSync(
+    launcher,
+    `#!/bin/sh
+"${binary}" "$@" ${raw} 2>>"${dir}/stderr" &
+child=$!
+echo $child > "${pidFile}"
+trap 'kill $child 2>/dev/null' TERM INT
+wait $child
+code=$?
+echo $code > "${exitFile}.part" && mv "${exitFile}.part" "${exitFile}"
+exit $code
+`,
+    { mode: 0o755 },
+  );
+  const session = await startSession({ binary: launcher, args, env });
+  session.pid = () => Number(fs.readFileSync(pidFile, 'utf8'));
+  /** The exit status once the process has ended (128 + n for a signal), or null after `ms`. */
+  session.waitExit = async (ms = 20_000) => {
+    for (let waited = 0; waited < ms; waited += 50) {
+      if (fs.existsSync(exitFile)) return Number(fs.readFileSync(exitFile, 'utf8'));
+      await sleep(50);
+    }
+    return null;
+  };
+  return session;
+}

@@ -9,11 +9,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import { startSession } from './webdriver.mjs';
+import { startSession, startTracedSession } from './webdriver.mjs';
 import { inPage, sha256Hex } from './page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'tessaron-slides');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
 function freshRoot() {
@@ -45,9 +45,10 @@ describe('the editor window', () => {
     fs.writeFileSync(path.join(files, 'Opening Deck.PPTX'), Buffer.from('PK\x03\x04start'));
     fs.writeFileSync(path.join(files, 'notes.txt'), 'not a deck');
     outside = await countingServer();
-    session = await startSession({
+    session = await startTracedSession({
       binary,
       env,
+      dir: root,
       args: [path.join(files, 'Opening Deck.PPTX'), '-x.pptx', path.join(files, 'missing.pptx'), path.join(files, 'notes.txt'), '--MCP', '--mcp=1'],
     });
     await session.setScriptTimeout(180_000);
@@ -268,7 +269,7 @@ describe('the editor window', () => {
       const origin = new URL(r.base).origin;
       assert.equal(await status(r.base + r.name), 200);
       assert.equal(await status(r.base + r.name, { range: 'bytes=0-9' }), 206);
-      assert.equal(await status(`${origin}/${'0'.repeat(32)}/${r.name}`), 404);
+      await assert.rejects(status(`${origin}/${'0'.repeat(32)}/${r.name}`));  // closed without an answer
       assert.equal(await status(r.base + expectedName), 404);
       assert.equal(await status(r.base + '..%2Fslides.db'), 404);
     });
@@ -280,7 +281,11 @@ describe('the editor window', () => {
         path.join(files, 'Big Übersicht.pptx'),
         path.join(dataDir, 'slides.db'),
         path.join(dataDir, 'a'.repeat(32) + '.png'),
-        path.join(assets, '..', 'a'.repeat(32) + '.png'),
+        // Written out, not joined: a ".." must reach the host, which refuses it even where it would
+        // lead back to the stored file itself.
+        `${assets}/../${'a'.repeat(32)}.png`,
+        `${assets}/../assets/${expectedName}`,
+        `${assets}/sub/../${expectedName}`,
         path.join(assets, expectedName.toUpperCase()),
         'assets/' + expectedName,
       ];
@@ -294,6 +299,11 @@ describe('the editor window', () => {
         [candidates],
       );
       assert.deepEqual(statuses, candidates.map(() => 404));
+      // The same file under its plain address is served: the refusals above are the host's own.
+      const plain = await inPage(session, `return (await fetch('asset://localhost/' + encodeURIComponent(args[0]))).status;`, [
+        `${assets}/${expectedName}`,
+      ]);
+      assert.equal(plain, 200);
     });
   });
 
@@ -381,9 +391,12 @@ describe('the editor window', () => {
 
     it('refuses callers and requests it does not carry', async () => {
       const wrongToken = base.replace(/\/[0-9a-f]{32}\//, `/${'0'.repeat(32)}/`);
+      await assert.rejects(
+        request(wrongToken + 'file_read', { headers: { origin: PAGE, 'content-type': 'application/json' }, body: '{}' }),
+        /socket hang up|ECONNRESET/,
+      );
       const json = { 'content-type': 'application/json' };
       const cases = [
-        { name: 'wrong token', url: wrongToken + 'file_read', headers: { origin: PAGE, ...json }, status: 404 },
         { name: 'another origin', url: base + 'file_read', headers: { origin: 'http://127.0.0.1:1', ...json }, status: 403 },
         { name: 'a look-alike origin', url: base + 'file_read', headers: { origin: PAGE + '.evil', ...json }, status: 403 },
         { name: 'no origin', url: base + 'file_read', headers: json, status: 403 },
@@ -433,6 +446,37 @@ describe('the editor window', () => {
       assert.equal((await preflight('https://example.com', 'POST', 'x-path')).status, 403);
       assert.equal((await preflight(PAGE, 'PUT', 'x-path')).status, 403);
       assert.equal((await preflight(PAGE, 'POST', 'x-path, authorization')).status, 403);
+    });
+
+    it('closes a connection as soon as its request line shows a wrong token, and a slow head at its deadline', async () => {
+      const { port, pathname } = new URL(base);
+      // Resolves with how long the server kept the connection and what it sent before closing it.
+      const held = (writes) =>
+        new Promise((resolve, reject) => {
+          const started = Date.now();
+          let received = '';
+          const timers = [];
+          const socket = net.connect(Number(port), '127.0.0.1', () => {
+            for (const [at, text] of writes) timers.push(setTimeout(() => socket.writable && socket.write(text), at));
+          });
+          socket.on('data', (d) => (received += d));
+          socket.on('error', () => {});
+          socket.on('close', () => {
+            timers.forEach(clearTimeout);
+            resolve({ ms: Date.now() - started, received });
+          });
+          setTimeout(() => reject(new Error('still open after 20 s')), 20_000);
+        });
+      const wrong = await held([[0, `GET /${'0'.repeat(32)}/x HTTP/1.1\r\n`]]);
+      assert.equal(wrong.received, '');
+      assert.ok(wrong.ms < 1000, `wrong token held ${wrong.ms} ms`);
+      const junk = await held([[0, '\x16\x03\x01\x00']]);
+      assert.ok(junk.ms < 1000, `a request that is not HTTP held ${junk.ms} ms`);
+      // The right token, one byte every 400 ms: the head never completes and the deadline ends it.
+      const line = `POST ${pathname}file_read HTTP/1.1\r\nOrigin: ${PAGE}\r\n`;
+      const trickle = await held([...line].map((ch, i) => [i * 400, ch]));
+      assert.equal(trickle.received, '');
+      assert.ok(trickle.ms >= 2500 && trickle.ms < 8000, `a trickling head held ${trickle.ms} ms`);
     });
 
     it('bounds the connections it holds open, and serves again once they close', async () => {
@@ -548,17 +592,10 @@ describe('the editor window', () => {
 
   describe('closing', () => {
     it('saves the window state and ends the process when the page closes the window', async () => {
-      // Not awaited in the page: the window may be gone before the script could answer.
-      await session.execute(`fetch('/__ipc/window%3Aclose', { method: 'POST', body: '{}' }); return null;`);
-      const file = path.join(dataDir, '.window-state.json');
-      for (let i = 0; i < 50 && !fs.existsSync(file); i++) await new Promise((res) => setTimeout(res, 100));
-      let alive = true;
-      for (let i = 0; i < 50 && alive; i++) {
-        alive = await session.url().then(() => true, () => false);
-        if (alive) await new Promise((res) => setTimeout(res, 100));
-      }
-      assert.equal(alive, false);
-      const state = JSON.parse(fs.readFileSync(file, 'utf8'));
+      // The close starts after the script has answered, and the test waits for the process to end.
+      await session.execute(`setTimeout(() => fetch('/__ipc/window%3Aclose', { method: 'POST', body: '{}' }), 200); return null;`);
+      assert.equal(await session.waitExit(), 0);
+      const state = JSON.parse(fs.readFileSync(path.join(dataDir, '.window-state.json'), 'utf8'));
       assert.deepEqual(
         { ...state.main, x: typeof state.main.x, y: typeof state.main.y },
         { width: 1440, height: 900, x: 'number', y: 'number', maximized: false, visible: true, fullscreen: false },
@@ -587,4 +624,205 @@ describe('window state on the next start', () => {
       }
     });
   }
+});
+
+// One process per case, traced: the launcher records its pid and how it ended.
+async function traced(t, { args = [], env: extraEnv = {}, rawArgs = [] } = {}) {
+  const { root, env, dataDir } = freshRoot();
+  const session = await startTracedSession({ binary, args, rawArgs, env: { ...env, ...extraEnv }, dir: root });
+  await session.setScriptTimeout(120_000);
+  t.after(() => session.quit());
+  return { session, root, dataDir };
+}
+
+const procStatus = (pid) =>
+  Object.fromEntries(
+    fs.readFileSync(`/proc/${pid}/status`, 'utf8').split('\n').filter(Boolean).map((l) => [l.split(':')[0], l.split(':')[1].trim()]),
+  );
+const cpuTicks = (pid) => {
+  const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+  return Number(fields[11]) + Number(fields[12]);  // utime + stime
+};
+const alive = (session) => session.url().then(() => true, () => false);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+describe('closing the window', () => {
+  it('closes once when closes pile up (two page closes and a destroy), without a GTK critical', async (t) => {
+    const { session } = await traced(t, { env: { G_DEBUG: 'fatal-criticals' } });
+    await session.execute(
+      `setTimeout(() => { for (const n of ['window%3Aclose', 'window%3Aclose', 'window%3Adestroy']) fetch('/__ipc/' + n, { method: 'POST', body: '{}' }); }, 200);
+       return null;`,
+    );
+    assert.equal(await session.waitExit(), 0);
+  });
+
+  it('asks the page while it holds the close guard, once per request, and closes when the page destroys the window', async (t) => {
+    const { session } = await traced(t, { env: { G_DEBUG: 'fatal-criticals' } });
+    const asked = await inPage(
+      session,
+      `window.__asked = 0;
+       window.__tessaronEvents.listen('close-requested', () => window.__asked++);
+       await call('window:set_close_guard', { guarded: true });
+       await call('window:close');
+       await call('window:close');
+       for (let i = 0; i < 100 && window.__asked < 2; i++) await new Promise((r) => setTimeout(r, 20));
+       return window.__asked;`,
+    );
+    assert.equal(asked, 2);
+    await sleep(300);
+    assert.equal(await alive(session), true, 'the page kept the window');
+    await session.execute(`setTimeout(() => fetch('/__ipc/window%3Adestroy', { method: 'POST', body: '{}' }), 200); return null;`);
+    assert.equal(await session.waitExit(), 0);
+  });
+
+  it('lifts the guard when the page reloads, so the window can always be closed', async (t) => {
+    const { session } = await traced(t);
+    await inPage(session, `await call('window:set_close_guard', { guarded: true }); return null;`);
+    await session.execute('location.reload(); return null;');
+    await sleep(1000);
+    await session.execute(`setTimeout(() => fetch('/__ipc/window%3Aclose', { method: 'POST', body: '{}' }), 200); return null;`);
+    assert.equal(await session.waitExit(), 0);
+  });
+});
+
+describe('native pieces the editor relies on', () => {
+  it('shows the title the page sets on the window', async (t) => {
+    const { session } = await traced(t);
+    const title = 'Quarterly review – Tessaron Slides';
+    await inPage(session, `await call('window:set_title', { title: args[0] }); return null;`, [title]);
+    const { execFileSync } = await import('node:child_process');
+    const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
+    assert.ok(tree.includes(`"${title}"`), 'no window with the title');
+  });
+
+  it('answers native dialogs from the test answers file and logs each question', async (t) => {
+    const { root } = freshRoot();
+    const answers = path.join(root, 'dialogs.json');
+    const latin1 = Buffer.concat([Buffer.from(root + '/Caf'), Buffer.from([0xe9]), Buffer.from('.pptx')]);
+    fs.writeFileSync(latin1, 'PK\x03\x04old bytes');
+    const asText = root + '/Caf' + String.fromCodePoint(0x10ffe9) + '.pptx';
+    fs.writeFileSync(answers, JSON.stringify({ open: asText, save: root + '/Saved.pptx', confirm: false, message: null }));
+    const { session } = await traced(t, { env: { TESSARON_TEST_DIALOGS: answers } });
+    const r = await inPage(
+      session,
+      `const open = (await call('dialog:open', { title: 'Open', filters: [{ name: 'Decks', extensions: ['pptx'] }] })).body;
+       const many = (await call('dialog:open', { multiple: true })).body;
+       const read = await call('file_read', { path: open });
+       return { open, many, read: read.status === 200 ? new TextDecoder().decode(read.body) : read.body,
+                save: (await call('dialog:save', { defaultPath: 'Deck.pptx' })).body,
+                confirm: (await call('dialog:confirm', { message: 'Sure?' })).body,
+                message: (await call('dialog:message', { message: 'Done' })).body };`,
+    );
+    assert.deepEqual(r, {
+      open: asText,
+      many: [asText],
+      read: 'PK\x03\x04old bytes',
+      save: root + '/Saved.pptx',
+      confirm: false,
+      message: null,
+    });
+    const asked = fs.readFileSync(answers + '.asked', 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+    assert.deepEqual(asked.map((a) => a.kind), ['open', 'open', 'save', 'confirm', 'message']);
+    assert.equal(asked[2].question.defaultPath, 'Deck.pptx');
+  });
+
+  it('hands the page start-up files whose names are not UTF-8 in a form that opens them', async (t) => {
+    const { root } = freshRoot();
+    const euckr = Buffer.concat([Buffer.from(root + '/'), Buffer.from([0xb0, 0xa1]), Buffer.from('.pptx')]);
+    fs.writeFileSync(euckr, 'PK\x03\x04korean name');
+    const { session } = await traced(t, { rawArgs: [euckr] });
+    const r = await inPage(
+      session,
+      `const files = (await call('startup_files')).body;
+       const read = await call('file_read', { path: files[0] });
+       return { files, text: new TextDecoder().decode(read.body), exists: (await call('path_exists', { path: files[0] })).body };`,
+    );
+    assert.deepEqual(r, {
+      files: [root + '/' + String.fromCodePoint(0x10ffb0, 0x10ffa1) + '.pptx'],
+      text: 'PK\x03\x04korean name',
+      exists: true,
+    });
+  });
+});
+
+describe('host resources under pressure', () => {
+  it('streams a large stored asset without holding it in memory, with a few reader threads for many requests', async (t) => {
+    const { session, dataDir } = await traced(t);
+    const { createHash } = await import('node:crypto');
+    const bytes = Buffer.alloc(256 * 1024 * 1024, 7);
+    const name = createHash('sha256').update(bytes).digest('hex').slice(0, 32) + '.mp4';
+    fs.writeFileSync(path.join(dataDir, 'assets', name), bytes);
+    const url = 'asset://localhost/' + encodeURIComponent(path.join(dataDir, 'assets', name));
+    const pid = session.pid();
+    const before = procStatus(pid);
+    const whole = await inPage(session, `const r = await fetch(args[0]); return [r.status, (await r.arrayBuffer()).byteLength];`, [url]);
+    assert.deepEqual(whole, [200, bytes.length]);
+    const grew = (parseInt(procStatus(pid).VmHWM) - parseInt(before.VmHWM)) / 1024;
+    assert.ok(grew < 100, `the host's peak memory grew by ${grew.toFixed(0)} MiB`);
+
+    // 40 range requests at once: the host's thread count stays bounded while they are served.
+    let maxThreads = 0;
+    let done = false;
+    const sampling = (async () => {
+      while (!done) {
+        maxThreads = Math.max(maxThreads, Number(procStatus(pid).Threads));
+        await sleep(2);
+      }
+    })();
+    const statuses = await inPage(
+      session,
+      `const all = [];
+       for (let i = 0; i < 40; i++)
+         all.push(fetch(args[0], { headers: { range: 'bytes=' + (i * 4194304) + '-' } }).then((r) => { r.body.cancel(); return r.status; }));
+       return Promise.all(all);`,
+      [url],
+    );
+    done = true;
+    await sampling;
+    assert.ok(statuses.every((s) => s === 206), JSON.stringify(statuses));
+    assert.ok(maxThreads - Number(before.Threads) < 30, `threads grew from ${before.Threads} to ${maxThreads}`);
+  });
+
+  it('does not spin when the process runs out of file descriptors, and serves again once it has them', async (t) => {
+    const { session } = await traced(t);
+    const pid = session.pid();
+    const base = await inPage(session, `return window.__tessaronCommandBase;`);
+    const { port } = new URL(base);
+    const { execFileSync } = await import('node:child_process');
+    const limit = execFileSync('prlimit', ['--pid', String(pid), '--nofile', '--output', 'SOFT,HARD', '--noheadings'], { encoding: 'utf8' })
+      .trim().split(/\s+/);
+    const open = fs.readdirSync(`/proc/${pid}/fd`).length;
+    execFileSync('prlimit', ['--pid', String(pid), `--nofile=${open}:${limit[1]}`]);
+    const sockets = [];
+    try {
+      for (let i = 0; i < 3; i++) {
+        const socket = net.connect(Number(port), '127.0.0.1');
+        socket.on('error', () => {});
+        sockets.push(socket);
+      }
+      await sleep(300);
+      const start = cpuTicks(pid);
+      await sleep(2000);
+      const used = cpuTicks(pid) - start;
+      assert.ok(used < 60, `the host used ${used} clock ticks in 2 s with no descriptors left`);
+    } finally {
+      execFileSync('prlimit', ['--pid', String(pid), `--nofile=${limit[0]}:${limit[1]}`]);
+      sockets.forEach((s) => s.destroy());
+    }
+    // The web view itself may not survive running out of descriptors; the loopback server must.
+    const ask = () =>
+      new Promise((resolve) => {
+        const socket = net.connect(Number(port), '127.0.0.1', () => socket.write(`POST ${new URL(base).pathname}file_read HTTP/1.1\r\nHost: x\r\n\r\n`));
+        let text = '';
+        socket.on('data', (d) => (text += d));
+        socket.on('close', () => resolve(Number(text.split(' ')[1]) || 0));
+        socket.on('error', () => {});
+      });
+    let answered = 0;
+    for (let i = 0; i < 20 && answered === 0; i++) {
+      answered = await ask();
+      if (answered === 0) await sleep(100);
+    }
+    assert.equal(answered, 403);
+  });
 });

@@ -160,6 +160,7 @@ TEST(AssetPaths, OnlyAStoredNameDirectlyInTheFolder) {
       {"/" + enc(assets.string() + "/../" + name), false},
       {"/" + enc(assets.string() + "/..%2F" + name), false},
       {"/" + enc(assets.string() + "/x/../" + name), false},
+      {"/" + enc(assets.string() + "/../assets/" + name), false},  // back into the folder, still refused
       {"/" + enc(assets.string() + "/sub/" + name), false},
       {"/" + enc("/data/kr.tessaron.slides/" + name), false},
       {"/" + enc(assets.string() + "/" + std::string(32, 'A') + ".png"), false},

@@ -69,10 +69,82 @@ export async function openUrl(url: string): Promise<void> {
   await invokeRaw('opener:open_url', { url });
 }
 
+/** What a close-requested listener receives. */
+export interface CloseRequestedEvent {
+  /** Keeps the window open. The listener closes it later itself, with `appWindow.destroy()`. */
+  preventDefault(): void;
+  readonly defaultPrevented: boolean;
+}
+export type CloseRequestedListener = (event: CloseRequestedEvent) => void | Promise<void>;
+
+const closeListeners = new Set<CloseRequestedListener>();
+let stopListeningForClose: (() => void) | null = null;
+let closeDecision: Promise<void> | null = null;
+
+function setCloseGuard(guarded: boolean): void {
+  // Without a window layer (tests, a plain browser) there is nothing to guard.
+  invokeRaw('window:set_close_guard', { guarded }).catch(() => undefined);
+}
+
+/**
+ * Runs the close-requested listeners one after another (awaiting each) and closes the window when
+ * none prevented it. A request that arrives while one is being decided joins that decision instead of
+ * asking again. A listener that throws keeps the window open: closing could lose the user's work.
+ */
+export function decideClose(): Promise<void> {
+  if (closeDecision) return closeDecision;
+  closeDecision = (async () => {
+    let prevented = false;
+    const event: CloseRequestedEvent = {
+      preventDefault: () => {
+        prevented = true;
+      },
+      get defaultPrevented() {
+        return prevented;
+      },
+    };
+    for (const listener of [...closeListeners]) {
+      try {
+        await listener(event);
+      } catch {
+        prevented = true;
+      }
+    }
+    if (!prevented) await appWindow.destroy();
+  })().finally(() => {
+    closeDecision = null;
+  });
+  return closeDecision;
+}
+
+/**
+ * Listens for requests to close the window (its close button, the window manager, `appWindow.close()`).
+ * While at least one listener is registered, the window layer asks the page instead of closing; the
+ * window closes when no listener calls `preventDefault()`. Returns the function that stops listening.
+ */
+export function onCloseRequested(listener: CloseRequestedListener): () => void {
+  closeListeners.add(listener);
+  if (!stopListeningForClose) {
+    const registry = window.__tessaronEvents;
+    stopListeningForClose = registry ? registry.listen('close-requested', () => void decideClose()) : () => {};
+    setCloseGuard(true);
+  }
+  return () => {
+    if (!closeListeners.delete(listener) || closeListeners.size > 0 || !stopListeningForClose) return;
+    stopListeningForClose();
+    stopListeningForClose = null;
+    setCloseGuard(false);
+  };
+}
+
 export const appWindow = {
   minimize: () => invokeRaw('window:minimize').then(() => undefined),
   toggleMaximize: () => invokeRaw('window:toggle_maximize').then(() => undefined),
+  /** Asks to close the window: close-requested listeners decide first, as for the close button. */
   close: () => invokeRaw('window:close').then(() => undefined),
+  /** Closes the window without asking anyone (after the page has decided). */
+  destroy: () => invokeRaw('window:destroy').then(() => undefined),
+  onCloseRequested,
   isMaximized: async () => (await invokeRaw('window:is_maximized')) === true,
   isMinimized: async () => (await invokeRaw('window:is_minimized')) === true,
   isFullscreen: async () => (await invokeRaw('window:is_fullscreen')) === true,
@@ -84,6 +156,28 @@ export const appWindow = {
   startResizeDragging: (direction: ResizeDirection) =>
     invokeRaw('window:start_resize_dragging', { direction }).then(() => undefined),
 };
+
+// Paths from the host (dialogs, drops, the command line, recent files) are text in which every byte
+// of a file name that is not UTF-8 stands as one character U+10FF80..U+10FFFF (the byte + 0x10FF00).
+// Hand such paths back to the host unchanged; show them with displayPath.
+const ESCAPED_BYTES = /[\u{10FF80}-\u{10FFFF}]+/gu;
+// Windows-1252 in 0x80..0x9F (undefined bytes show as U+FFFD); 0xA0..0xFF are the same code points.
+const CP1252_HIGH =
+  '\u20ac\ufffd\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\ufffd\u017d\ufffd' +
+  '\ufffd\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\ufffd\u017e\u0178';
+
+/**
+ * A host path as the user should read it: bytes of a name that is not UTF-8 are shown as the
+ * Windows-1252 text they most likely were (old archives and USB sticks).
+ */
+export function displayPath(path: string): string {
+  return path.replace(ESCAPED_BYTES, (run) =>
+    Array.from(run, (ch) => {
+      const byte = ch.codePointAt(0)! - 0x10ff00;
+      return byte < 0xa0 ? CP1252_HIGH[byte - 0x80] : String.fromCharCode(byte);
+    }).join(''),
+  );
+}
 
 /** The program's version as the window layer reports it. */
 export async function appVersion(): Promise<string> {

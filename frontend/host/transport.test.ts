@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { commandUrl, invokeBytesRaw, invokeRaw } from './transport';
+import { commandUrl, HostRejection, HostUnavailableError, invokeBytesRaw, invokeRaw } from './transport';
 
 const BASE = 'http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/__ipc/';
 
@@ -50,5 +50,89 @@ describe('request bodies', () => {
     expect(url).toBe(BASE + 'file_write');
     expect(init.body).toBe(body);
     expect(init.headers).toEqual({ 'content-type': 'application/octet-stream', 'x-path': '%2Fhome%2F%C3%A4%20b%2Fdeck.pptx' });
+  });
+});
+
+describe('falling back between channels', () => {
+  const json = (value: unknown, status = 200) =>
+    new Response(JSON.stringify(value), { status, headers: { 'content-type': 'application/json' } });
+  const urls = () => (fetchMock.mock.calls as Array<[string]>).map(([url]) => url);
+  beforeEach(() => {
+    Object.defineProperty(window, '__tessaronCommandBase', { value: BASE, configurable: true });
+  });
+
+  it('uses the page scheme when the loopback channel cannot be reached or has no free slot', async () => {
+    for (const failure of [() => Promise.reject(new TypeError('Load failed')), async () => new Response('', { status: 503 })]) {
+      fetchMock.mockReset();
+      fetchMock.mockImplementationOnce(failure).mockImplementationOnce(async () => json(null));
+      await expect(invokeBytesRaw('file_write', new Uint8Array([1]), { 'x-path': '/a.pptx' })).resolves.toBeNull();
+      expect(urls()).toEqual([BASE + 'file_write', '/__ipc/file_write']);
+    }
+  });
+
+  it('does not retry a call the host answered, even with a refusal', async () => {
+    fetchMock.mockImplementationOnce(async () => json({ code: 'FILE_LOCKED', status: 500, message: 'x', details: null }, 500));
+    const error = await invokeBytesRaw('file_write', new Uint8Array([1]), { 'x-path': '/a.pptx' }).catch((e: unknown) => e);
+    expect(error).toBeInstanceOf(HostRejection);
+    expect((error as HostRejection).value).toMatchObject({ code: 'FILE_LOCKED' });
+    expect(urls()).toEqual([BASE + 'file_write']);
+  });
+
+  it('says what each channel did when none carried the call', async () => {
+    fetchMock.mockImplementationOnce(async () => new Response('', { status: 503 }));
+    fetchMock.mockImplementationOnce(() => Promise.reject(new TypeError('Load failed')));
+    const error = await invokeRaw('file_read', { path: '/a.pptx' }).catch((e: unknown) => e);
+    expect(error).toBeInstanceOf(HostUnavailableError);
+    expect((error as Error).message).toBe(
+      'file_read: the host could not be reached (loopback channel: answered 503; page scheme: Load failed)',
+    );
+  });
+});
+
+describe('the script message channel', () => {
+  let posted: unknown[];
+  beforeEach(() => {
+    posted = [];
+    Object.defineProperty(window, '__tessaronChannelToken', { value: 'tok', configurable: true });
+    Object.defineProperty(window, 'webkit', {
+      configurable: true,
+      value: {
+        messageHandlers: {
+          tessaron: {
+            postMessage: async (message: { command: string }) => {
+              posted.push(message);
+              if (message.command === 'file_read') return { ok: true, bytes: new Uint8Array([9, 8]) };
+              if (message.command === 'recent_add') return { ok: false, error: 'invalid args `path`' };
+              if (message.command === 'gone') throw new Error('forbidden');
+              return { ok: true, value: [] };
+            },
+          },
+        },
+      },
+    });
+  });
+  afterEach(() => {
+    delete window.__tessaronChannelToken;
+    delete (window as { webkit?: unknown }).webkit;
+  });
+
+  it('carries JSON and byte commands with the token and needs no request', async () => {
+    expect(await invokeRaw('recent_list')).toEqual([]);
+    expect(await invokeRaw('file_read', { path: '/a.pptx' })).toEqual(new Uint8Array([9, 8]));
+    const body = new Uint8Array([0x50, 0x4b, 3, 4]);
+    await invokeBytesRaw('asset_put', body, { 'x-ext': 'p n' });
+    await expect(invokeRaw('recent_add', {})).rejects.toBeInstanceOf(HostRejection);
+    expect(posted).toEqual([
+      { token: 'tok', command: 'recent_list', args: {} },
+      { token: 'tok', command: 'file_read', args: { path: '/a.pptx' } },
+      { token: 'tok', command: 'asset_put', body, headers: { 'x-ext': 'p%20n' } },
+      { token: 'tok', command: 'recent_add', args: {} },
+    ]);
+    expect(fetchMock).not.toHaveBeenCalled();
+  });
+
+  it('falls back to the page scheme when the channel refuses the message', async () => {
+    await invokeRaw('gone');
+    expect((fetchMock.mock.calls as Array<[string]>).map(([url]) => url)).toEqual(['/__ipc/gone']);
   });
 });

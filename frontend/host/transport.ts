@@ -42,36 +42,104 @@ export function commandUrl(command: string): string {
   return prefix + encodeURIComponent(command);
 }
 
-async function post(command: string, init: RequestInit): Promise<Response> {
-  const response = await fetch(commandUrl(command), { method: 'POST', ...init });
-  if (!response.ok) {
-    let value: unknown = null;
-    try {
-      value = await response.json();
-    } catch {
-      value = `host answered ${response.status}`;
-    }
-    throw new HostRejection(value);
+/** Neither channel to the host answered; `reasons` says what each one did. */
+export class HostUnavailableError extends Error {
+  constructor(readonly command: string, readonly reasons: string[]) {
+    super(`${command}: the host could not be reached (${reasons.join('; ')})`);
+    this.name = 'HostUnavailableError';
   }
-  return response;
 }
 
-async function readResult(response: Response): Promise<unknown> {
+/** A channel that could not carry the call at all (as opposed to a host answer, even a refusal). */
+class ChannelFailure extends Error {}
+
+type Outcome = { ok: true; value: unknown } | { ok: false; error: unknown };
+
+interface ScriptMessageHandler {
+  postMessage(message: unknown): Promise<unknown>;
+}
+
+declare global {
+  interface Window {
+    webkit?: { messageHandlers?: Record<string, ScriptMessageHandler | undefined> };
+    /** Per-run token of the script message channel, set by the host before the page's scripts run. */
+    __tessaronChannelToken?: string;
+  }
+}
+
+function messageHandler(): ScriptMessageHandler | undefined {
+  if (typeof window === 'undefined' || !window.__tessaronChannelToken) return undefined;
+  return window.webkit?.messageHandlers?.tessaron;
+}
+
+// The web view's script message handler with reply: no HTTP request per call.
+async function viaMessage(handler: ScriptMessageHandler, message: Record<string, unknown>): Promise<Outcome> {
+  let reply: unknown;
+  try {
+    reply = await handler.postMessage({ token: window.__tessaronChannelToken, ...message });
+  } catch (error) {
+    throw new ChannelFailure(`script channel: ${error instanceof Error ? error.message : String(error)}`);
+  }
+  const r = reply as { ok?: unknown; value?: unknown; bytes?: unknown; error?: unknown } | null;
+  if (!r || typeof r !== 'object' || typeof r.ok !== 'boolean') throw new ChannelFailure('script channel: malformed reply');
+  if (!r.ok) return { ok: false, error: r.error };
+  return { ok: true, value: r.bytes instanceof Uint8Array ? r.bytes : r.value };
+}
+
+async function viaFetch(label: string, url: string, init: RequestInit): Promise<Outcome> {
+  let response: Response;
+  try {
+    response = await fetch(url, { method: 'POST', ...init });
+  } catch (error) {
+    throw new ChannelFailure(`${label}: ${error instanceof Error ? error.message : String(error)}`);
+  }
   const type = response.headers.get('content-type') ?? '';
-  if (type.startsWith('application/json')) return response.json();
-  return new Uint8Array(await response.arrayBuffer());
+  // Only JSON answers come from the host's dispatcher; anything else (503 with every slot taken,
+  // a refusal of the connection itself) means this channel did not carry the call.
+  if (!response.ok && !type.startsWith('application/json')) {
+    throw new ChannelFailure(`${label}: answered ${response.status}`);
+  }
+  if (!response.ok) return { ok: false, error: await response.json() };
+  if (type.startsWith('application/json')) return { ok: true, value: await response.json() };
+  return { ok: true, value: new Uint8Array(await response.arrayBuffer()) };
+}
+
+// Tries each channel in turn until one carries the call; a host answer (even a refusal) ends the search.
+async function send(command: string, attempts: Array<() => Promise<Outcome>>): Promise<unknown> {
+  const reasons: string[] = [];
+  for (const attempt of attempts) {
+    let outcome: Outcome;
+    try {
+      outcome = await attempt();
+    } catch (error) {
+      if (!(error instanceof ChannelFailure)) throw error;
+      reasons.push(error.message);
+      continue;
+    }
+    if (!outcome.ok) throw new HostRejection(outcome.error);
+    return outcome.value;
+  }
+  throw new HostUnavailableError(command, reasons);
 }
 
 /** Calls a JSON command; resolves with its JSON result or, for byte results, a Uint8Array. */
 export async function invokeRaw(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
-  // An empty argument object travels as no body at all: the host reads a missing body as {}, and
-  // the web view delivers a request without a body in a fraction of the time.
+  const attempts: Array<() => Promise<Outcome>> = [];
+  const handler = messageHandler();
+  if (handler) attempts.push(() => viaMessage(handler, { command, args }));
+  // An empty argument object travels as no body at all: the host reads a missing body as {}.
   const empty = Object.keys(args).length === 0;
-  const response = await post(command, {
-    headers: { 'content-type': 'application/json' },
-    body: empty ? undefined : JSON.stringify(args),
-  });
-  return readResult(response);
+  const init = { headers: { 'content-type': 'application/json' }, body: empty ? undefined : JSON.stringify(args) };
+  const loopback = commandUrl(command);
+  if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
+  attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));
+  return send(command, attempts);
+}
+
+async function asBytes(body: Uint8Array | ArrayBuffer | Blob): Promise<Uint8Array> {
+  if (body instanceof Uint8Array) return body;
+  if (body instanceof ArrayBuffer) return new Uint8Array(body);
+  return new Uint8Array(await body.arrayBuffer());
 }
 
 /** Calls a raw-body command; header values are percent-encoded here. */
@@ -80,10 +148,16 @@ export async function invokeBytesRaw(
   body: Uint8Array | ArrayBuffer | Blob,
   headers: Record<string, string> = {},
 ): Promise<unknown> {
-  const encoded: Record<string, string> = { 'content-type': 'application/octet-stream' };
+  const encoded: Record<string, string> = {};
   for (const [name, value] of Object.entries(headers)) encoded[name] = encodeURIComponent(value);
-  const response = await post(command, { headers: encoded, body: body as BodyInit });
-  return readResult(response);
+  const init = { headers: { 'content-type': 'application/octet-stream', ...encoded }, body: body as BodyInit };
+  const attempts: Array<() => Promise<Outcome>> = [];
+  const handler = messageHandler();
+  if (handler) attempts.push(async () => viaMessage(handler, { command, body: await asBytes(body), headers: encoded }));
+  const loopback = commandUrl(command);
+  if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
+  attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));
+  return send(command, attempts);
 }
 
 type Listener = (payload: unknown) => void;

@@ -29,7 +29,7 @@ class WindowHandle : public AppHandle {
   void exit(int code) override {
     run_on_main([this, code] {
       exit_code_ = code;
-      if (window_) window_->close();
+      if (window_) window_->destroy();
     });
   }
   void detach() { window_ = nullptr; }

@@ -19,6 +19,9 @@ std::optional<fs::path> asset_file_for(std::string_view url_path, const fs::path
   // The page builds the address from the folder as asset_dir gave it, in its text form.
   const fs::path file(path_from_text(decoded));
   if (!file.is_absolute()) return std::nullopt;
+  // No "." or ".." anywhere: one spelling per stored file, and nothing to resolve.
+  for (const auto& part : file)
+    if (part == "." || part == "..") return std::nullopt;
   // Only a file directly in the assets folder, compared without following anything.
   if (file.parent_path().lexically_normal() != assets_dir.lexically_normal()) return std::nullopt;
   const std::string name = file.filename().string();

@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <memory>
-#include <thread>
+#include <functional>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
@@ -59,15 +62,26 @@ SchemeResponse with_cors(SchemeResponse response) {
 
 namespace {
 
-SchemeResponse read_asset_response(const fs::path& file, const std::string& range_header) {
-  const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// The answer to one asset request. A whole file is not read here: its descriptor is handed over
+// and the web view streams it, so a large video never sits in memory.
+struct AssetAnswer {
+  SchemeResponse response;
+  int stream_fd = -1;  // when set, the body is this file from its start, response.body stays empty
+  std::uint64_t stream_length = 0;
+};
+
+AssetAnswer read_asset_answer(const fs::path& file, const std::string& range_header) {
+  AssetAnswer answer;
+  // Non-blocking open: a FIFO under an asset name must not hold a reader thread.
+  const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   struct stat st{};
   if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) close(fd);
-    return text_response(404, "not found");
+    answer.response = text_response(404, "not found");
+    return answer;
   }
   const std::uint64_t size = std::uint64_t(st.st_size);
-  SchemeResponse response;
+  SchemeResponse& response = answer.response;
   response.content_type = media_type(file);
   response.headers = {
       {"Accept-Ranges", "bytes"},
@@ -83,22 +97,54 @@ SchemeResponse read_asset_response(const fs::path& file, const std::string& rang
     close(fd);
     auto r = text_response(416, "range not satisfiable");
     r.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
-    return r;
+    answer.response = std::move(r);
+    return answer;
   }
-  std::uint64_t first = 0, count = size;
-  if (range) {
-    first = range->first;
-    count = std::min(range->last - range->first + 1, kMaxRangeBytes);
-    response.status = 206;
-    response.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" +
-                                                        std::to_string(first + count - 1) + "/" + std::to_string(size));
+  if (!range) {
+    answer.stream_fd = fd;
+    answer.stream_length = size;
+    return answer;
   }
+  const std::uint64_t first = range->first;
+  const std::uint64_t count = std::min(range->last - range->first + 1, kMaxRangeBytes);
+  response.status = 206;
+  response.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(first + count - 1) +
+                                                      "/" + std::to_string(size));
   response.body.resize(count);
   const bool ok = read_at(fd, first, response.body);
   close(fd);
-  if (!ok) return text_response(500, "read failed");
-  return response;
+  if (!ok) answer.response = text_response(500, "read failed");
+  return answer;
 }
+
+// A few threads read assets for every request: requests queue instead of each starting a thread.
+class AssetReaders {
+ public:
+  static AssetReaders& get() {
+    static AssetReaders readers;
+    return readers;
+  }
+  // Runs work on a reader thread; on the calling thread when no reader thread could be started.
+  void run(std::function<void()> work) {
+    if (!pool_) return work();
+    try {
+      boost::asio::post(*pool_, std::move(work));
+    } catch (const std::exception&) {
+      work();
+    }
+  }
+
+ private:
+  AssetReaders() {
+    try {
+      pool_ = std::make_unique<boost::asio::thread_pool>(kReaderThreads);
+    } catch (const std::exception&) {
+      pool_.reset();
+    }
+  }
+  static constexpr std::size_t kReaderThreads = 4;
+  std::unique_ptr<boost::asio::thread_pool> pool_;
+};
 
 }  // namespace
 
@@ -115,13 +161,17 @@ void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
   }
   // File reads stay off the window's thread.
   auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
-  std::thread([held, file = *file, range = request_header(request, "Range")] {
-    auto response = std::make_shared<SchemeResponse>(with_cors(read_asset_response(file, range)));
-    run_on_main([held, response] {
-      finish_request(held, std::move(*response));
+  AssetReaders::get().run([held, file = *file, range = request_header(request, "Range")] {
+    auto answer = std::make_shared<AssetAnswer>(read_asset_answer(file, range));
+    answer->response = with_cors(std::move(answer->response));
+    run_on_main([held, answer] {
+      if (answer->stream_fd >= 0)
+        finish_request_streaming(held, std::move(answer->response), answer->stream_fd, answer->stream_length);
+      else
+        finish_request(held, std::move(answer->response));
       g_object_unref(held);
     });
-  }).detach();
+  });
 }
 
 }  // namespace tessaron::platform

@@ -221,6 +221,10 @@ void IpcChannel::dispatch(WebKitURISchemeRequest* request, std::string name, std
     call->resolve(RejectReply{std::move(*refused)});
     return;
   }
+  route(call);
+}
+
+void IpcChannel::route(const CallPtr& call) {
   if (call->name.find(':') != std::string::npos) {
     if (!config::is_granted_service(call->name)) {
       call->resolve(RejectReply{call->name + " not allowed"});

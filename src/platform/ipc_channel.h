@@ -39,6 +39,9 @@ class IpcChannel {
   void set_host(Host* host) { host_ = host; }
   // Takes a request whose path begins with the IPC prefix; answers it exactly once.
   void handle(WebKitURISchemeRequest* request, std::string_view encoded_name);
+  // Hands a decoded call to the framework's services (names with ':') or the host; answers names
+  // that are neither with "Command <name> not found".
+  void route(const CallPtr& call);
 
  private:
   void dispatch(WebKitURISchemeRequest* request, std::string name, std::vector<std::uint8_t> body);

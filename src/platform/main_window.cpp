@@ -4,12 +4,15 @@
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
+#include "lib/path_text.h"
 #include "platform/asset_scheme.h"
 #include "platform/embedded_assets.h"
 #include "platform/font_stylesheets.h"
 #include "platform/loopback_server.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
+#include "platform/script_channel.h"
+#include "platform/test_dialog_answers.h"
 
 namespace tessaron::platform {
 
@@ -209,7 +212,7 @@ struct WindowSignals {
     self->drag_paths_.clear();
     for (gchar** u = uris; *u; ++u) {
       gchar* path = g_filename_from_uri(*u, nullptr, nullptr);
-      if (path) self->drag_paths_.emplace_back(path);
+      if (path) self->drag_paths_.emplace_back(path_to_text(path));
       g_free(path);
     }
     g_strfreev(uris);
@@ -255,8 +258,23 @@ struct WindowSignals {
   }
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer user) {
-    static_cast<MainWindow*>(user)->save_state();
-    return FALSE;
+    static_cast<MainWindow*>(user)->request_close();
+    return TRUE;  // destroy() or the page's decision closes the window, never GTK's default
+  }
+
+  static void on_destroy(GtkWidget*, gpointer user) {
+    auto* self = static_cast<MainWindow*>(user);
+    self->window_ = nullptr;
+    self->destroying_ = true;
+    gtk_main_quit();
+  }
+
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
+    if (event == WEBKIT_LOAD_STARTED) static_cast<MainWindow*>(user)->close_guard_ = false;
+  }
+
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer user) {
+    static_cast<MainWindow*>(user)->close_guard_ = false;
   }
 
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer user) {
@@ -328,6 +346,8 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
   ipc_ = std::make_unique<IpcChannel>(view_, [this](const std::string& name, const json& args, Resolver resolve) {
     handle_service(name, args, std::move(resolve));
   });
+  script_channel_ = std::make_unique<ScriptChannel>(view_, ipc_.get());
+  if (!script_channel_->install()) script_channel_.reset();  // the page then uses the scheme channel
 
   g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::on_decide_policy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(WindowSignals::on_permission), this);
@@ -341,7 +361,9 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
   g_signal_connect(window_, "configure-event", G_CALLBACK(WindowSignals::on_configure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(WindowSignals::on_window_state), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::on_delete), this);
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+  g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::on_destroy), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(WindowSignals::on_load_changed), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(WindowSignals::on_web_process_terminated), this);
 
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   restore_state();
@@ -388,7 +410,7 @@ void MainWindow::restore_state() {
 }
 
 void MainWindow::save_state() {
-  if (!options_.state_file || state_saved_) return;
+  if (!options_.state_file || state_saved_ || !window_) return;
   WindowState s = geometry_;
   s.maximized = maximized_;
   s.fullscreen = fullscreen_;
@@ -428,7 +450,18 @@ void MainWindow::load_page() {
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
-void MainWindow::close() {
+void MainWindow::request_close() {
+  if (!window_ || destroying_) return;
+  if (close_guard_) {
+    emit("close-requested", nullptr);
+    return;
+  }
+  destroy();
+}
+
+void MainWindow::destroy() {
+  if (!window_ || destroying_) return;
+  destroying_ = true;
   save_state();
   gtk_widget_destroy(window_);
 }
@@ -478,6 +511,8 @@ void MainWindow::serve_page(WebKitURISchemeRequest* request) {
 }
 
 void MainWindow::handle_service(const std::string& name, const json& args, Resolver resolve) {
+  // Calls that arrive while the window is going away get an answer and change nothing.
+  if (!window_ || destroying_) return resolve(RejectReply{"the window is closing"});
   GtkWindow* win = GTK_WINDOW(window_);
   const json null_value = nullptr;
   if (name == "app:version") return resolve(JsonReply{std::string(config::kVersion)});
@@ -502,14 +537,24 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
     gtk_window_set_title(win, string_arg(args, "title").c_str());
     return resolve(JsonReply{null_value});
   }
-  if (name == "window:close") {
+  if (name == "window:close" || name == "window:destroy") {
     resolve(JsonReply{null_value});
     // Let the answer reach the page before the window goes.
-    g_idle_add(+[](gpointer self) -> gboolean {
-      static_cast<MainWindow*>(self)->close();
+    struct Later {
+      MainWindow* self;
+      bool destroy;
+    };
+    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, +[](gpointer data) -> gboolean {
+      const auto* later = static_cast<Later*>(data);
+      if (later->destroy) later->self->destroy();
+      else later->self->request_close();
       return G_SOURCE_REMOVE;
-    }, this);
+    }, new Later{this, name == "window:destroy"}, +[](gpointer data) { delete static_cast<Later*>(data); });
     return;
+  }
+  if (name == "window:set_close_guard") {
+    close_guard_ = bool_arg(args, "guarded");
+    return resolve(JsonReply{null_value});
   }
   if (name == "window:start_dragging" || name == "window:start_resize_dragging") {
     // Only a press that is still held can be continued by the window manager.
@@ -529,6 +574,13 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
     const bool saving = name == "dialog:save";
     const bool directory = !saving && bool_arg(args, "directory");
     const bool multiple = !saving && bool_arg(args, "multiple");
+    if (auto answer = test_dialog_answer(saving ? "save" : "open", args)) {
+      // Pre-set paths are in the text form the page uses; they are answered as the real dialog would.
+      json result = nullptr;
+      if (answer->is_string()) result = multiple ? json::array({*answer}) : *answer;
+      else if (answer->is_array() && !answer->empty()) result = multiple ? *answer : (*answer)[0];
+      return resolve(JsonReply{result});
+    }
     std::string title = string_arg(args, "title");
     GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
         title.empty() ? nullptr : title.c_str(), win,
@@ -538,7 +590,7 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(chooser), multiple);
     if (saving) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), FALSE);
     add_filters(GTK_FILE_CHOOSER(chooser), args);
-    apply_default_path(GTK_FILE_CHOOSER(chooser), string_arg(args, "defaultPath"), saving);
+    apply_default_path(GTK_FILE_CHOOSER(chooser), path_from_text(string_arg(args, "defaultPath")), saving);
     struct Pending {
       Resolver resolve;
       bool multiple;
@@ -551,7 +603,8 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
                          json paths = json::array();
                          GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
                          for (GSList* f = files; f; f = f->next) {
-                           paths.push_back(static_cast<char*>(f->data));
+                           // File names are bytes; the text form keeps names that are not UTF-8 exact.
+                           paths.push_back(path_to_text(static_cast<char*>(f->data)));
                            g_free(f->data);
                          }
                          g_slist_free(files);
@@ -566,6 +619,8 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
   }
   if (name == "dialog:message" || name == "dialog:confirm") {
     const bool confirm = name == "dialog:confirm";
+    if (auto answer = test_dialog_answer(confirm ? "confirm" : "message", args))
+      return resolve(JsonReply{confirm ? json(answer->is_boolean() && answer->get<bool>()) : json(nullptr)});
     GtkWidget* box = gtk_message_dialog_new(win, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                             confirm ? GTK_MESSAGE_QUESTION : message_type(string_arg(args, "kind")),
                                             confirm ? GTK_BUTTONS_OK_CANCEL : GTK_BUTTONS_OK, "%s",

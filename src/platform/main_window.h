@@ -30,6 +30,7 @@ struct WindowOptions {
 };
 
 class LoopbackServer;
+class ScriptChannel;
 
 class MainWindow {
  public:
@@ -42,8 +43,12 @@ class MainWindow {
   void load_page();
   // Main thread only. Payloads travel as call arguments, never as script text.
   void emit(const std::string& event, const nlohmann::json& payload);
-  // Saves the window state and closes the window, which ends the main loop.
-  void close();
+  // A close the user or the page asks for: while the page holds a close guard, it is asked first
+  // ("close-requested") and decides; otherwise the window closes.
+  void request_close();
+  // Saves the window state and destroys the window, which ends the main loop. Once only: later
+  // calls (a second click on close, a queued page close) do nothing.
+  void destroy();
 
  private:
   friend struct WindowSignals;
@@ -53,10 +58,15 @@ class MainWindow {
   void restore_state();
 
   WindowOptions options_;
-  GtkWidget* window_ = nullptr;
+  GtkWidget* window_ = nullptr;  // cleared when the window is destroyed
+  bool destroying_ = false;
+  // Set by the page while it wants to decide about closes itself; reset when the page reloads or
+  // its process ends, so the window can always be closed again.
+  bool close_guard_ = false;
   WebKitWebContext* context_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<IpcChannel> ipc_;
+  std::unique_ptr<ScriptChannel> script_channel_;
   Host* host_ = nullptr;
   std::filesystem::path assets_dir_;
   std::unique_ptr<LoopbackServer> loopback_;

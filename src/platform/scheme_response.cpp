@@ -1,5 +1,6 @@
 #include "platform/scheme_response.h"
 
+#include <gio/gunixinputstream.h>
 #include <libsoup/soup.h>
 
 namespace tessaron::platform {
@@ -30,16 +31,11 @@ SchemeResponse text_response(int status, std::string_view text) {
   return r;
 }
 
-void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
-  const gsize length = response.body.size();
-  auto* owned = new std::vector<std::uint8_t>(std::move(response.body));
-  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                             [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
-                                             owned);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_bytes_unref(bytes);
+namespace {
+
+void finish_with_stream(WebKitURISchemeRequest* request, const SchemeResponse& response, GInputStream* stream,
+                        std::uint64_t length) {
   WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, gint64(length));
-  g_object_unref(stream);
   webkit_uri_scheme_response_set_status(reply, guint(response.status), reason_phrase(response.status));
   webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -49,6 +45,26 @@ void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
   webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, reply);
   g_object_unref(reply);
+}
+
+}  // namespace
+
+void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
+  const gsize length = response.body.size();
+  auto* owned = new std::vector<std::uint8_t>(std::move(response.body));
+  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
+                                             [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
+                                             owned);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  finish_with_stream(request, response, stream, length);
+  g_object_unref(stream);
+}
+
+void finish_request_streaming(WebKitURISchemeRequest* request, SchemeResponse response, int fd, std::uint64_t length) {
+  GInputStream* stream = g_unix_input_stream_new(fd, TRUE);
+  finish_with_stream(request, response, stream, length);
+  g_object_unref(stream);
 }
 
 std::string request_header(WebKitURISchemeRequest* request, const char* name) {

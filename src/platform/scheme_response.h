@@ -27,6 +27,9 @@ SchemeResponse text_response(int status, std::string_view text);
 // Consumes the response; must run on the main thread.
 void finish_request(WebKitURISchemeRequest* request, SchemeResponse response);
 
+// The same with the body read from an open file by the web view as it needs it; takes the descriptor.
+void finish_request_streaming(WebKitURISchemeRequest* request, SchemeResponse response, int fd, std::uint64_t length);
+
 // A request header, or empty when absent.
 std::string request_header(WebKitURISchemeRequest* request, const char* name);
 
