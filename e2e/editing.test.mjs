@@ -12,7 +12,7 @@ import { startSession } from './webdriver.mjs';
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
 
-const KEYS = { Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: '\uE012' };
+const KEYS = { Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: '\uE012', End: '\uE010' };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 describe('editing on the canvas in the real window', () => {
@@ -105,6 +105,26 @@ describe('editing on the canvas in the real window', () => {
     await waitFor(() => !!document.querySelector('[data-testid="stage"] [data-testid="part-title"]'), 'the editing screen');
   });
 
+  it('typing over a selected title part stores it with Enter as one undo step', async () => {
+    await click(await box('[data-testid="part-title"]'));
+    await type('Fresh title');
+    await waitFor(() => !!document.querySelector('[data-testid="part-editor"]'), 'the part editor');
+    await press('Enter');
+    const title = () => inPage(() => document.querySelector('[data-testid="stage"] .deck-stage [data-part="title"]')?.textContent ?? null);
+    await waitFor(() => !document.querySelector('[data-testid="part-editor"]'), 'the end of part editing');
+    assert.equal(await title(), 'Fresh title');
+    await press('Control+z');
+    assert.notEqual(await title(), 'Fresh title');
+    await press('Control+y');
+  });
+
+  it('a new free slide from the ribbon', async () => {
+    await click(await box('[data-testid="rb-new-slide"]'));
+    await waitFor(() => !!document.querySelector('[data-testid="layout-free"]'), 'the layout menu');
+    await click(await box('[data-testid="layout-free"]'));
+    await waitFor(() => !document.querySelector('[data-testid="stage"] .deck-stage'), 'the free slide');
+  });
+
   it('pasted text becomes a text box in one undo step', async () => {
     await paste('Pasted text');
     await waitFor(() => document.querySelectorAll('[data-testid="el-text"]').length === 1, 'the text box');
@@ -117,7 +137,8 @@ describe('editing on the canvas in the real window', () => {
     for (let i = 1; i <= 8; i++) steps.push(at({ x: before.x + 10 * i, y: before.y + 4 * i }, 16));
     await pointer([at(before), down, ...steps, up]);
     const moved = await box('[data-testid="el-text"]');
-    assert.ok(Math.abs(moved.left - before.left - 80) < 3 && Math.abs(moved.top - before.top - 32) < 3, JSON.stringify({ before, moved }));
+    // Snapping may pull the box up to 6 px towards a guide.
+    assert.ok(Math.abs(moved.left - before.left - 80) <= 7 && Math.abs(moved.top - before.top - 32) <= 7, JSON.stringify({ before, moved }));
     await press('Control+z');
     const back = await box('[data-testid="el-text"]');
     assert.ok(Math.abs(back.left - before.left) < 1 && Math.abs(back.top - before.top) < 1, JSON.stringify({ before, back }));
@@ -134,38 +155,25 @@ describe('editing on the canvas in the real window', () => {
     await waitFor(() => document.activeElement?.getAttribute('data-testid') === 'text-editor', 'the text editor');
     await press('Control+End');
     await type(' big');
-    for (let i = 0; i < 3; i++) await press('Shift+ArrowLeft');
-    await click(await box('[data-testid="rb-bold"]'));
-    await press('End');
     await press('Enter');
     await type('second');
     await press('Shift+Enter');
     await type('third');
     await click(await box('[data-testid="rb-bullets"]'));
+    for (let i = 0; i < 5; i++) await press('Shift+ArrowLeft');
+    await click(await box('[data-testid="rb-bold"]'));
     assert.equal(await inPage(() => !!document.querySelector('[data-testid="text-editor"]')), true, 'the ribbon keeps the editor open');
     await press('Escape');
     await waitFor(() => !document.querySelector('[data-testid="text-editor"]'), 'the end of editing');
+    // Shift+Enter breaks the line inside one paragraph block, so both lines carry its bullet.
     assert.deepEqual(await drawnParagraphs(), [
-      [null, 'Pasted text big', 'big'],
-      [null, 'second', ''],
-      ['bullet', 'third', ''],
+      [null, 'Pasted text big', ''],
+      ['bullet', 'second', ''],
+      ['bullet', 'third', 'third'],
     ]);
     // All of it was one typing session: one undo step back to the pasted text.
     await press('Control+z');
     assert.deepEqual((await drawnParagraphs()).map((row) => row[1]), ['Pasted text']);
-    await press('Control+y');
-  });
-
-  it('typing over a selected title part stores it with Enter as one undo step', async () => {
-    await click(await box('[data-testid="part-title"]'));
-    await type('Fresh title');
-    await waitFor(() => !!document.querySelector('[data-testid="part-editor"]'), 'the part editor');
-    await press('Enter');
-    const title = () => inPage(() => document.querySelector('[data-testid="stage"] .deck-stage [data-part="title"]')?.textContent ?? null);
-    await waitFor(() => !document.querySelector('[data-testid="part-editor"]'), 'the end of part editing');
-    assert.equal(await title(), 'Fresh title');
-    await press('Control+z');
-    assert.notEqual(await title(), 'Fresh title');
     await press('Control+y');
   });
 

@@ -1,4 +1,5 @@
 // Runs the command a key press named: every entry point calls the same named commands.
+import { flushSync } from 'react-dom';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import {
   addSlide,
@@ -83,11 +84,12 @@ export function runShortcut(command: ShortcutCommand): void {
     case 'nudge':
       nudgeSelection(command.dx, command.dy);
       return;
+    // The editor is drawn at once and takes the focus before the next key press arrives.
     case 'editPart':
-      startPartEditing(command.part, command.typed);
+      flushSync(() => startPartEditing(command.part, command.typed));
       return;
     case 'editElement':
-      store.setEditing(command.id);
+      flushSync(() => store.setEditing(command.id));
       return;
     case 'clearSelection':
       store.select([]);
