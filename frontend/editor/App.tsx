@@ -13,9 +13,11 @@ import { useThemePreferenceStore } from './theme';
 import { Spinner, appFontStylesheets } from './ui';
 import { EditorLayout } from './layout/EditorLayout';
 import { Backstage } from './backstage/Backstage';
+import { useMcpBridge } from '../mcp/useMcpBridge';
 
 export function App() {
   useShortcuts();
+  useMcpBridge();
   useRootEffects(insertMediaBytes);
   const ready = useAuthStatus((state) => state.status === 'ready');
   const hasDocument = useDocumentStore((state) => state.doc !== null);

@@ -14,6 +14,7 @@ import { showErrorNotice } from '../workflow/notices';
 import type { BackstageLists } from './useBackstageLists';
 import { RecentList } from './RecentList';
 import { RecoveredDrafts } from './RecoveredDrafts';
+import { McpPanel } from '../../mcp/McpPanel';
 
 const useTemplate = (template: CatalogTemplate, withSamples: boolean) => void newPresentationFromTemplate(template.id, withSamples);
 
@@ -185,14 +186,7 @@ export function HomeButton() {
 }
 
 export function ConnectPage() {
-  const { t } = useI18n();
-  return (
-    <>
-      <PageTitle>{t('mcp.title')}</PageTitle>
-      <p className="m-0 max-w-[640px] text-[13.5px] leading-relaxed text-tessaron-body">{t('mcp.intro')}</p>
-      <HomeButton />
-    </>
-  );
+  return <McpPanel />;
 }
 
 function VersionCard() {
