@@ -312,7 +312,7 @@ describe('script faces', () => {
 
   /** A corpus package whose first slide's text runs say the samples, one per paragraph run. */
   async function multilingualDeck(file) {
-    const pkg = await JSZip.loadAsync(fs.readFileSync(path.join(corpus, 'txt-font-props.pptx')));
+    const pkg = await JSZip.loadAsync(fs.readFileSync(path.join(corpus, 'txt-text.pptx')));
     const slidePath = 'ppt/slides/slide1.xml';
     let xml = await pkg.file(slidePath).async('string');
     const texts = Object.values(samples);
@@ -357,8 +357,11 @@ describe('script faces', () => {
            .map((s) => s.segment).filter((g) => g.trim() !== '' && picture(g, font) === box);
          found[script] = boxes.length === 0 ? 'glyphs' : 'boxes: ' + boxes.join(' ');
        }
-       // The detector itself must see a box for a code point that no font has.
-       found.detector = picture('\\u0378', '40px sans-serif') === picture('\\u0379', '40px sans-serif') ? 'sees boxes' : 'blind';
+       // The detector itself must see boxes: two code points that no font has draw the same box, and a
+       // script that no bundled or system face covers (Ol Chiki) draws it too.
+       const font = '40px ' + getComputedStyle(stage).fontFamily;
+       const box = picture('\\u0378', font);
+       found.detector = picture('\\u0379', font) === box && picture('\\u1C5A', font) === box ? 'sees boxes' : 'blind';
        return found;`,
       [samples],
     );
