@@ -107,6 +107,19 @@ describe('boot', () => {
   });
 });
 
+describe('screens and host notices', () => {
+  it('shows the File screen above the open editor, and the sign-in-ended notice from the host event', async () => {
+    await withBlank({}, async (app) => {
+      assert.equal(await app.page.getByTestId('backstage').count(), 0);
+      await app.page.getByTestId('tab-file').click();
+      await app.page.getByTestId('backstage').waitFor();
+      assert.equal(await app.page.getByTestId('editor').count(), 1);
+      await app.emit('auth-expired');
+      await app.page.getByText("Your session ended. You're now working without an account.").waitFor();
+    });
+  });
+});
+
 describe('window title and close guard', () => {
   it('shows the title, marks unsaved changes with "• ", and a clean document closes without a question', async () => {
     await withBlank({}, async (app) => {
