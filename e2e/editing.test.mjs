@@ -45,7 +45,8 @@ describe('editing on the canvas in the real window', () => {
   const down = { type: 'pointerDown', button: 0 };
   const up = { type: 'pointerUp', button: 0 };
   const click = (p) => pointer([at(p), down, up]);
-  const doubleClick = (p) => pointer([at(p), down, up, down, up]);
+  // The driver counts clicks at one spot across calls: moving away and pausing starts a new count.
+  const doubleClick = (p) => pointer([at({ x: 1, y: 1 }), { type: 'pause', duration: 600 }, at(p), down, up, down, up]);
 
   /** The box of the first element matching the selector, in viewport pixels. */
   const box = (selector) =>

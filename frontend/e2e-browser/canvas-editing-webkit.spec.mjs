@@ -34,8 +34,17 @@ async function drag(from, to, steps = 8) {
   await pointer([at(from), { type: 'pointerDown', button: 0 }, ...moves, { type: 'pointerUp', button: 0 }]);
 }
 const click = (p) => pointer([at(p), { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+// The driver counts clicks at one spot across calls: moving away and pausing starts a new count.
 const doubleClick = (p) =>
-  pointer([at(p), { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+  pointer([
+    at({ x: 1, y: 1 }),
+    { type: 'pause', duration: 600 },
+    at(p),
+    { type: 'pointerDown', button: 0 },
+    { type: 'pointerUp', button: 0 },
+    { type: 'pointerDown', button: 0 },
+    { type: 'pointerUp', button: 0 },
+  ]);
 const clickTestId = async (id) => click(await inPage(centreOf, `[data-testid="${id}"]`));
 
 const summary = () => inPage(storeSummary);
