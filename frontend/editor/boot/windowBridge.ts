@@ -1,17 +1,8 @@
 // The window services the root uses. Outside the desktop host (no page bridge) every one of them
 // is skipped without a message.
-import { appWindow, onFileDrop } from '../../host/framework';
+import { appWindow, onFileDrop, type CloseRequestedEvent } from '../../host/framework';
 
-export interface CloseRequest {
-  preventDefault(): void;
-}
-
-type CloseApi = {
-  onCloseRequested?(handler: (request: CloseRequest) => unknown): Promise<() => void> | (() => void);
-  destroy?(): Promise<void>;
-};
-
-const desktopWindow = appWindow as typeof appWindow & CloseApi;
+export type CloseRequest = Pick<CloseRequestedEvent, 'preventDefault'>;
 
 export function inDesktopHost(): boolean {
   return typeof window !== 'undefined' && window.__tessaronEvents !== undefined;
@@ -23,15 +14,14 @@ export async function setWindowTitle(title: string): Promise<void> {
 }
 
 /** Registers the close-request listener; resolves with its removal, or null when there is none. */
-export async function listenCloseRequests(handler: (request: CloseRequest) => unknown): Promise<(() => void) | null> {
-  if (!inDesktopHost() || !desktopWindow.onCloseRequested) return null;
-  return desktopWindow.onCloseRequested(handler);
+export async function listenCloseRequests(handler: (request: CloseRequest) => Promise<void>): Promise<(() => void) | null> {
+  if (!inDesktopHost()) return null;
+  return appWindow.onCloseRequested(handler);
 }
 
 /** Closes the window without another close request. */
 export async function destroyWindow(): Promise<void> {
-  if (desktopWindow.destroy) await desktopWindow.destroy();
-  else await appWindow.close();
+  await appWindow.destroy();
 }
 
 export async function listenFileDrops(handler: (paths: string[]) => unknown): Promise<(() => void) | null> {
