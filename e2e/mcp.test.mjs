@@ -189,6 +189,29 @@ describe('the --mcp bridge with no editor running', () => {
     }
   });
 
+  it('says on standard error why the editor could not start when there is no display', async () => {
+    const home = freshHome();
+    // Something must refuse: the port in mcp.json is one where nothing listens.
+    fs.writeFileSync(path.join(home.appdata, 'kr.tessaron.slides', 'mcp.json'), JSON.stringify({ enabled: true, port: 1, token: KEY }));
+    const env = { ...home.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const transport = new StdioClientTransport({ command: binary, args: ['--mcp'], env, stderr: 'pipe' });
+    let stderr = '';
+    transport.stderr.on('data', (d) => (stderr += d));
+    const client = new Client({ name: 'e2e-no-display', version: '1.0.0' });
+    await client.connect(transport);
+    try {
+      const result = await client.callTool({ name: 'get_presentation', arguments: {} }, undefined, { timeout: 60_000 });
+      assert.equal(result.isError, true);
+      assert.match(toolText(result), /^Could not reach Tessaron Slides \(.*\)\. Open the app and try again\.$/);
+      assert.match(stderr, /Tessaron Slides could not be started: it exited with code \d+ \(no display/);
+    } finally {
+      await client.close();
+      fs.rmSync(home.root, { recursive: true, force: true });
+    }
+  });
+
   it('answers at once when the connection is off, starting nothing', async () => {
     const home = freshHome(false);
     const client = new Client({ name: 'e2e-off', version: '1.0.0' });
