@@ -186,7 +186,12 @@ export function HomeButton() {
 }
 
 export function ConnectPage() {
-  return <McpPanel />;
+  return (
+    <>
+      <McpPanel />
+      <HomeButton />
+    </>
+  );
 }
 
 function VersionCard() {
