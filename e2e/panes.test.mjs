@@ -1,0 +1,185 @@
+// The panes in the real window: a footer and slide numbers set in the header and footer dialog
+// show on every visible slide of the canvas, and on every page LibreOffice makes of the saved file.
+// The save dialog is pre-answered through the test-only TESSARON_TEST_DIALOGS file.
+import { after, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFile, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { startSession } from './webdriver.mjs';
+import { inPage } from './page.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const binary = path.join(repo, 'build', 'tessaron-slides');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const CONTROL = '\uE009';
+
+const sessions = new Set();
+after(async () => {
+  for (const session of sessions) await session.quit();
+});
+
+function freshHome() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-panes-'));
+  const files = path.join(root, 'files');
+  fs.mkdirSync(files);
+  const dialogs = path.join(root, 'dialogs.json');
+  fs.writeFileSync(dialogs, '{}');
+  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache'), TESSARON_TEST_DIALOGS: dialogs };
+  return { files, env, dialogs, answer: (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers)) };
+}
+
+async function waitFor(session, condition, timeoutMs = 60_000) {
+  return inPage(
+    session,
+    `const until = Date.now() + args[1];
+     for (;;) {
+       const value = (() => { return ${condition}; })();
+       if (value) return value;
+       if (Date.now() > until) throw new Error('timed out waiting for: ' + args[0]);
+       await new Promise((r) => setTimeout(r, 100));
+     }`,
+    [condition, timeoutMs],
+  );
+}
+
+const byTestId = (id) => `document.querySelector('[data-testid="${id}"]')`;
+
+async function find(session, selector) {
+  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
+  return Object.values(element)[0];
+}
+
+async function click(session, selector) {
+  await session.command('POST', `/element/${await find(session, selector)}/click`, {});
+}
+
+async function typeInto(session, selector, text) {
+  const id = await find(session, selector);
+  await session.command('POST', `/element/${id}/clear`, {});
+  await session.command('POST', `/element/${id}/value`, { text });
+}
+
+async function chord(session, keys) {
+  const down = keys.map((value) => ({ type: 'keyDown', value }));
+  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
+  await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
+  await session.command('DELETE', '/actions');
+}
+
+/** Rail slides in order: id and whether hidden. */
+const railSlides = (session) =>
+  inPage(
+    session,
+    `return [...document.querySelectorAll('.rail-item')].map((item) => ({
+       id: item.dataset.slideId, hidden: !!item.querySelector('.thumb-hidden') }));`,
+  );
+
+async function goTo(session, slideId) {
+  await click(session, `.rail-item[data-slide-id="${slideId}"] [data-testid="rail-item"]`);
+  await waitFor(session, `document.querySelector('.rail-item[data-slide-id="${slideId}"] [aria-current], .rail-item[data-slide-id="${slideId}"] [aria-selected="true"]') || true`);
+  await sleep(150);
+}
+
+/** The footer line drawn on the canvas for the current slide, or null. */
+const canvasFooter = (session) =>
+  inPage(session, `const f = document.querySelector('[data-testid="stage"] [data-testid="deck-footer"]'); return f ? f.textContent : null;`);
+
+function toPdf(input, outDir) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lo-profile-'));
+  return new Promise((resolve, reject) => {
+    execFile(
+      process.env.SOFFICE ?? '/usr/bin/soffice',
+      [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pdf', '--outdir', outDir, input],
+      { timeout: 240_000 },
+      (error, _out, stderr) => {
+        fs.rmSync(profile, { recursive: true, force: true });
+        if (error) reject(new Error(`soffice failed: ${error.message}\n${stderr}`));
+        else resolve(path.join(outDir, path.basename(input).replace(/\.pptx$/i, '.pdf')));
+      },
+    );
+  });
+}
+
+const pdfPages = (file) =>
+  execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8', maxBuffer: 64 << 20 })
+    .split('\f')
+    .filter((page, i, all) => i < all.length - 1 || page.trim() !== '');
+
+describe('header and footer in the real window', () => {
+  it('a footer and slide numbers applied to all show on every visible slide and in the PDF of the saved file', async () => {
+    const home = freshHome();
+    const target = path.join(home.files, 'Footer Deck.pptx');
+    home.answer({ save: target });
+    const session = await startSession({ binary, env: home.env });
+    sessions.add(session);
+    await session.setScriptTimeout(120_000);
+
+    await waitFor(session, byTestId('new-blank'));
+    await click(session, '[data-testid="new-blank"]');
+    await waitFor(session, byTestId('editor'));
+    for (let i = 0; i < 3; i++) {
+      await click(session, '[data-testid="tab-home"]');
+      await click(session, '[data-testid="rb-new-slide"]');
+      await waitFor(session, byTestId('layout-bullets'));
+      await click(session, '[data-testid="layout-bullets"]');
+      await sleep(200);
+    }
+    let slides = await railSlides(session);
+    assert.ok(slides.length >= 4, 'slides were not added');
+
+    // Hide the third slide through the slide fields pane.
+    await goTo(session, slides[2].id);
+    await waitFor(session, `${byTestId('format-pane')} && ${byTestId('slide-layout')}`);
+    await click(session, '[data-testid="format-pane"] [role="switch"]');
+    await waitFor(session, `document.querySelectorAll('.thumb-hidden').length === 1`);
+    slides = await railSlides(session);
+    assert.deepEqual(slides.map((s) => s.hidden), slides.map((_, i) => i === 2));
+
+    const text = 'Panes footer line';
+    await click(session, '[data-testid="tab-insert"]');
+    await click(session, '[data-testid="rb-header-footer"]');
+    await waitFor(session, byTestId('header-footer-dialog'));
+    await click(session, '[data-testid="hf-number"]');
+    await click(session, '[data-testid="hf-footer"]');
+    await typeInto(session, '[data-testid="hf-text"]', text);
+    await click(session, '[data-testid="hf-apply-all"]');
+    await waitFor(session, `!${byTestId('header-footer-dialog')}`);
+
+    const count = String(slides.length).padStart(2, '0');
+    const visible = slides.map((slide, i) => ({ ...slide, number: `${String(i + 1).padStart(2, '0')} / ${count}` })).filter((s) => !s.hidden);
+    for (const slide of visible) {
+      await goTo(session, slide.id);
+      const footer = await canvasFooter(session);
+      assert.ok(footer && footer.includes(text) && footer.includes(slide.number), `slide ${slide.number}: footer ${footer}`);
+    }
+    // Every thumbnail carries its footer line too.
+    const thumbs = await inPage(session, `return document.querySelectorAll('.rail-item [data-testid="deck-footer"]').length;`);
+    assert.equal(thumbs, slides.length);
+
+    await chord(session, [CONTROL, 's']);
+    // The first export loads the writer; on a busy machine that takes a while.
+    const until = Date.now() + 180_000;
+    while (!fs.existsSync(target)) {
+      if (Date.now() > until) {
+        const seen = await inPage(session, `return { focus: document.activeElement?.outerHTML.slice(0, 120), toasts: [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent) };`);
+        const asked = fs.existsSync(home.dialogs + '.asked') ? fs.readFileSync(home.dialogs + '.asked', 'utf8') : 'no dialog asked';
+        throw new Error('the file was not saved: ' + JSON.stringify(seen) + ' ' + asked);
+      }
+      await sleep(100);
+    }
+    await waitFor(session, `!document.title.startsWith('\\u2022')`);
+    sessions.delete(session);
+    await session.quit();
+
+    const pages = pdfPages(await toPdf(target, home.files));
+    assert.equal(pages.length, visible.length, 'one page per visible slide');
+    pages.forEach((page, i) => {
+      const flat = page.replace(/\s+/g, ' ');
+      assert.ok(flat.includes(text), `page ${i + 1} lacks the footer text`);
+      assert.ok(flat.includes(visible[i].number), `page ${i + 1} lacks ${visible[i].number}: ${flat.slice(-200)}`);
+    });
+  });
+});
