@@ -49,14 +49,16 @@ async function launch(env, args) {
   return { session, launched };
 }
 
-/** The wall-clock time of the first frame in which the stage shows the current slide's text. */
+/** The wall-clock time of the first frame in which the stage shows the first slide, its pictures decoded. */
 async function firstSlideDrawn(session) {
   return session.executeAsync(
     `const done = arguments[arguments.length - 1];
      let first = true;
      const drawn = () => {
        const stage = document.querySelector('[data-testid="stage"]');
-       return !!stage && stage.textContent.trim().length > 0 && document.fonts.status === 'loaded';
+       if (!stage || stage.getBoundingClientRect().width === 0 || stage.childElementCount === 0) return false;
+       if (document.fonts.status !== 'loaded') return false;
+       return [...stage.querySelectorAll('img')].every((img) => img.complete);
      };
      const check = () => {
        if (drawn()) return done({ at: Date.now(), alreadyThere: first });
