@@ -182,4 +182,50 @@ describe('header and footer in the real window', () => {
       assert.ok(flat.includes(visible[i].number), `page ${i + 1} lacks ${visible[i].number}: ${flat.slice(-200)}`);
     });
   });
+
+  it('number fields and chart cells in WebKitGTK keep typed drafts and write only numbers', async () => {
+    const home = freshHome();
+    const session = await startSession({ binary, env: home.env });
+    sessions.add(session);
+    await session.setScriptTimeout(120_000);
+    await waitFor(session, byTestId('new-blank'));
+    await click(session, '[data-testid="new-blank"]');
+    await waitFor(session, byTestId('editor'));
+    await click(session, '[data-testid="rb-new-slide"]');
+    await waitFor(session, byTestId('layout-free'));
+    await click(session, '[data-testid="layout-free"]');
+    await click(session, '[data-testid="tab-insert"]');
+    await click(session, '[data-testid="rb-chart"]');
+    await waitFor(session, `${byTestId('format-title')}?.textContent === 'Chart'`);
+
+    const xField = `[...document.querySelectorAll('[data-testid="format-pane"] label')].find((l) => l.querySelector('.pane-label')?.textContent === 'X').querySelector('input')`;
+    const left = () => inPage(session, `return document.querySelector('[data-testid="el-chart"]').style.left;`);
+    const before = await left();
+    await inPage(session, `const x = ${xField}; x.setAttribute('data-probe', 'x'); x.focus(); x.select(); return true;`);
+    const type = (text) =>
+      session.command('POST', '/actions', {
+        actions: [{ type: 'key', id: 'keyboard', actions: [...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }],
+      });
+    await type('\uE003');
+    assert.equal(await left(), before, 'an emptied X moved the chart');
+    await type('-');
+    assert.equal(await left(), before, 'a lone minus moved the chart');
+    await type('48');
+    await waitFor(session, `document.querySelector('[data-testid="el-chart"]').style.left.startsWith('-5')`);
+    await type('e');
+    await click(session, '[data-testid="format-title"]');
+    assert.equal(await inPage(session, `return document.querySelector('[data-probe="x"]').value;`), '-48');
+
+    const cell = '[data-testid="chart-v-0-0"]';
+    // Typed key by key, "1" is a number and is stored; "1," and "1,5" are not and stay drafts.
+    await typeInto(session, cell, '1,5');
+    assert.equal(await inPage(session, `return document.querySelector('${cell}').value;`), '1,5');
+    await click(session, '[data-testid="format-title"]');
+    assert.equal(await inPage(session, `return document.querySelector('${cell}').value;`), '1');
+    await typeInto(session, cell, '2500');
+    await click(session, '[data-testid="format-title"]');
+    assert.equal(await inPage(session, `return document.querySelector('${cell}').value;`), '2,500');
+    sessions.delete(session);
+    await session.quit();
+  });
 });
