@@ -1,7 +1,7 @@
 // The format pane's sections for the selected elements of a free slide.
 import { Lock, LockOpen, Trash2 } from 'lucide-react';
 import { useDocumentStore } from '../../../deck/store';
-import type { Element, ElementPatch, ImageFit, LineDash, LineStyle, VerticalAlign } from '../../../deck/types';
+import type { Element, ElementPatch, ImageFit, LineDash, LineStyle, TextBody, VerticalAlign } from '../../../deck/types';
 import { deleteSelection } from '../../commands/elementCommands';
 import { setTextValign } from '../../textEditing/formatting';
 import { useI18n } from '../../i18n';
@@ -12,11 +12,13 @@ import { TableFormat } from './TableFormat';
 
 export const ALT_TEXT_LIMIT = 500;
 
-type Stroked = Extract<Element, { line: LineStyle | null }>;
+type Stroked = Extract<Element, { line: LineStyle | null }> & { line: LineStyle };
 const hasFillAndLine = (element: Element): element is Extract<Element, { kind: 'shape' | 'text' }> =>
   element.kind === 'shape' || element.kind === 'text';
 const hasLine = (element: Element): element is Stroked => 'line' in element && element.line != null;
-const bearsText = (element: Element) => element.kind === 'text' || (element.kind === 'shape' && element.text != null);
+type TextBearing = Extract<Element, { kind: 'text' | 'shape' }> & { text: TextBody };
+const bearsText = (element: Element): element is TextBearing =>
+  element.kind === 'text' || (element.kind === 'shape' && element.text != null);
 
 const valigns: readonly VerticalAlign[] = ['top', 'middle', 'bottom'];
 const dashes: readonly { value: LineDash; label: string }[] = [
@@ -98,7 +100,7 @@ export function ElementFormat({ elements }: { elements: Element[] }) {
                 step={0.5}
                 min={0.25}
                 onChange={(width) =>
-                  edit((element) => (hasLine(element) ? { line: { ...element.line!, width: Math.max(0.25, width) } } : null), 'lw:' + id)
+                  edit((element) => (hasLine(element) ? { line: { ...element.line, width: Math.max(0.25, width) } } : null), 'lw:' + id)
                 }
               />
               <FieldLabel name={t('format.dash')}>
@@ -107,7 +109,7 @@ export function ElementFormat({ elements }: { elements: Element[] }) {
                   value={first.line.dash ?? 'solid'}
                   onChange={(event) => {
                     const dash = event.currentTarget.value as LineDash;
-                    edit((element) => (hasLine(element) ? { line: { ...element.line!, dash } } : null));
+                    edit((element) => (hasLine(element) ? { line: { ...element.line, dash } } : null));
                   }}
                 >
                   {dashes.map((option) => (
@@ -122,11 +124,11 @@ export function ElementFormat({ elements }: { elements: Element[] }) {
         </FormSection>
       ) : null}
 
-      {bearsText(first) && (first.kind === 'text' || first.kind === 'shape') && first.text ? (
+      {bearsText(first) ? (
         <FormSection title={t('format.text')}>
           <div className="pane-buttons">
             {valigns.map((valign) => (
-              <button key={valign} type="button" className="rb-sm" aria-pressed={first.text!.valign === valign} onClick={() => setTextValign(valign)}>
+              <button key={valign} type="button" className="rb-sm" aria-pressed={first.text.valign === valign} onClick={() => setTextValign(valign)}>
                 {t('format.valign.' + valign)}
               </button>
             ))}
@@ -145,11 +147,7 @@ export function ElementFormat({ elements }: { elements: Element[] }) {
             min={0.5}
             max={4}
             onChange={(lineHeight) =>
-              edit((element) => {
-                if (element.kind === 'text') return { text: { ...element.text, lineHeight } };
-                if (element.kind === 'shape' && element.text) return { text: { ...element.text, lineHeight } };
-                return null;
-              }, 'lh:' + id)
+              edit((element) => (bearsText(element) ? { text: { ...element.text, lineHeight } } : null), 'lh:' + id)
             }
           />
         </FormSection>
