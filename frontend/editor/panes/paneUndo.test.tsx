@@ -139,5 +139,13 @@ describe('undo steps of pane edits', () => {
     expect(slideById('s-title').notes).toBe('');
     act(() => store().undo());
     expect(slideById('s-title').notes).toBe(text);
+    typeInto(notes(), 'n'.repeat(20000));
+    expect(slideById('s-title').notes).toHaveLength(18000);
+  });
+
+  it('with no slide there is no notes band', async () => {
+    act(() => store().apply([{ type: 'replaceAllSlides', slides: [] }]));
+    view = await renderInLocale(<NotesPane />);
+    expect(document.querySelector('[data-testid="notes"]')).toBeNull();
   });
 });

@@ -63,6 +63,22 @@ describe('slide fields pane', () => {
     expect(now().hidden).toBe(false);
   });
 
+  it('while an input method composes the title is not cut; the cut comes when the composition ends', async () => {
+    await show({ id: 's', layout: 'bullets', title: '' });
+    const title = byTestId('field-title')!;
+    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
+    act(() => {
+      title.focus();
+      setter.call(title, '한'.repeat(170));
+      title.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true }));
+    });
+    expect(now().title).toHaveLength(170);
+    act(() => {
+      title.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true }));
+    });
+    expect(now().title).toBe('한'.repeat(160));
+  });
+
   it('8 bullet points show no Add; deleting one shows it again', async () => {
     await show({ id: 's', layout: 'bullets', bullets: Array.from({ length: 8 }, (_, i) => 'p' + i) });
     const list = byTestId<HTMLElement>('field-bullets')!;

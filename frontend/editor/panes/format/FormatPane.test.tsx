@@ -112,6 +112,34 @@ describe('format pane fields', () => {
   });
 });
 
+describe('picture and video sections', () => {
+  it('fit, corner radius (never below 0) and alt text of one picture', async () => {
+    await show([picture], ['e-pic']);
+    const fit = fieldNamed<HTMLSelectElement>('Fit');
+    act(() => {
+      fit.value = 'contain';
+      fit.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    typeInto(fieldNamed('Corner radius'), '-4');
+    typeInto(fieldNamed('Alt text'), 'z'.repeat(600));
+    expect(el('e-pic')).toMatchObject({ fit: 'contain', radius: 0, alt: 'z'.repeat(500) });
+    typeInto(fieldNamed('Alt text'), '');
+    expect((el('e-pic') as { alt: string | null }).alt).toBe('');
+  });
+
+  it.each(['Play automatically', 'Loop', 'Mute'])('the video switch %s sets its flag', async (label) => {
+    const video = { ...fixedIds(newImage('asset:v.mp4'), 'e-video'), kind: 'video', poster: null, autoplay: false, loop: false, muted: false };
+    await show([video as unknown as Element], ['e-video']);
+    click(document.querySelector(`[role="switch"][aria-label="${label}"]`)!);
+    const flags = el('e-video') as unknown as Record<string, boolean>;
+    expect({ autoplay: flags.autoplay, loop: flags.loop, muted: flags.muted }).toEqual({
+      autoplay: label === 'Play automatically',
+      loop: label === 'Loop',
+      muted: label === 'Mute',
+    });
+  });
+});
+
 describe('table section', () => {
   const table = () => el('e-table') as TableElement;
 
