@@ -79,7 +79,7 @@ const railSlides = (session) =>
 
 async function goTo(session, slideId) {
   await click(session, `.rail-item[data-slide-id="${slideId}"] [data-testid="rail-item"]`);
-  await waitFor(session, `document.querySelector('.rail-item[data-slide-id="${slideId}"] [aria-current], .rail-item[data-slide-id="${slideId}"] [aria-selected="true"]') || true`);
+  await waitFor(session, `document.querySelector('.rail-item[data-slide-id="${slideId}"] [aria-current="true"]')`);
   await sleep(150);
 }
 
