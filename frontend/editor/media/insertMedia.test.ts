@@ -19,7 +19,7 @@ vi.mock('../../host/media', async (original) => ({
   putAsset: async (bytes: Uint8Array, ext: string) => {
     if (host.putFails) throw new SlidesApiError('The disk is full.');
     host.stored.push({ ext, size: bytes.length });
-    return 'a'.repeat(32) + '.' + (ext === 'jpeg' ? 'jpg' : ext);
+    return 'asset:' + 'a'.repeat(32) + '.' + (ext === 'jpeg' ? 'jpg' : ext);
   },
   assetUrl: (ref: string) => 'asset://localhost/' + ref.slice(6),
   probeMediaSize: async (url: string) => host.sizes.get(url.slice(-3)) ?? null,

@@ -4,7 +4,7 @@ import { useDocumentStore } from '../../deck/store';
 import { newImage, newVideo } from '../../deck/factories';
 import { invokeBytes } from '../../host/commands';
 import { openFileDialog } from '../../host/framework';
-import { ASSET_PREFIX, assetUrl, fileExtension, isImageExtension, isVideoExtension, probeMediaSize, putAsset } from '../../host/media';
+import { assetUrl, fileExtension, isImageExtension, isVideoExtension, probeMediaSize, putAsset } from '../../host/media';
 import { showErrorNotice } from '../workflow/notices';
 import { baseName, errorText, mediaFileFilters, stripExtension } from '../workflow/paths';
 import { toast } from 'sonner';
@@ -33,8 +33,9 @@ export async function insertMediaBytes(bytes: Uint8Array, fileName: string): Pro
     showErrorNotice('errors.codes.UNSUPPORTED_FILE');
     return;
   }
-  const name = await putAsset(bytes, ext);
-  await insertMediaElement(ASSET_PREFIX + name, video ? 'video' : 'image', stripExtension(fileName));
+  // putAsset answers the whole reference, "asset:" included.
+  const reference = await putAsset(bytes, ext);
+  await insertMediaElement(reference, video ? 'video' : 'image', stripExtension(fileName));
 }
 
 /**
