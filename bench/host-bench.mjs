@@ -1,4 +1,6 @@
-// Host throughput through the real page, for every channel the page can use, against baselines
+// Host throughput through the real page, for every channel the page can use (the byte commands over
+// loopback HTTP with an array, a Blob or XMLHttpRequest, and over the page scheme; JSON commands over
+// the script message channel and the page scheme), against baselines
 // measured in the same run: file_write / file_read of a large body against cp of the same bytes,
 // asset_put against sha256sum + cp, and the round trip of a JSON command with a small body.
 // Prints figures and ratios; never fails on a time.
@@ -54,9 +56,10 @@ const viaXhr = (url, req) => new Promise((resolve, reject) => {
   x.send(req.body ? req.body : req.args && Object.keys(req.args).length ? JSON.stringify(req.args) : null);
 });
 const channels = {
+  // JSON commands only: typed arrays do not reach the host as bytes through this channel.
   message: handler && token ? async (name, req) => {
-    const r = await handler.postMessage(req.body ? { token, command: name, body: req.body, headers: enc(req.headers) } : { token, command: name, args: req.args || {} });
-    return { ok: r.ok, value: r.ok ? (r.bytes || r.value) : r.error };
+    const r = await handler.postMessage({ token, command: name, args: req.args || {} });
+    return { ok: r.ok, value: r.ok ? r.value : r.error };
   } : null,
   loopback: window.__tessaronCommandBase ? (name, req) => viaFetch(window.__tessaronCommandBase + name, req) : null,
   'loopback-blob': window.__tessaronCommandBase ? (name, req) => viaFetch(window.__tessaronCommandBase + name, { ...req, bodyAs: 'blob' }) : null,
@@ -73,9 +76,8 @@ await session.setScriptTimeout(1_800_000);
 try {
   const target = path.join(root, 'bench.pptx');
   const only = process.env.BENCH_CHANNELS ? process.env.BENCH_CHANNELS.split(',') : null;
-  const names = (await inPage(session, `${CHANNELS} return Object.keys(channels).filter((k) => channels[k]);`)).filter(
-    (n) => !only || only.includes(n),
-  );
+  const available = await inPage(session, `${CHANNELS} return Object.keys(channels).filter((k) => channels[k]);`);
+  const names = available.filter((n) => n !== 'message' && (!only || only.includes(n)));
 
   // Large bodies: file_write then file_read of the same file, per channel.
   const io = {};
@@ -132,7 +134,7 @@ try {
 
   // Small JSON commands. The page's clock is coarse (about 1 ms): each sample is the mean of 10 calls.
   const jsonTrips = {};
-  for (const name of ['message', 'scheme'].filter((n) => names.includes(n))) {
+  for (const name of ['message', 'scheme'].filter((n) => available.includes(n))) {
     jsonTrips[name] = await inPage(
       session,
       `${CHANNELS}

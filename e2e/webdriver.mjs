@@ -109,7 +109,8 @@ export async function startTracedSession({ binary, args = [], rawArgs = [], env 
   fs.writeFileSync(
     launcher,
     `#!/bin/sh
-"${binary}" "$@" ${raw} 2>>"${dir}/stderr" &
+# The program dies with the launcher, however the driver ends it.
+setpriv --pdeathsig KILL "${binary}" "$@" ${raw} 2>>"${dir}/stderr" &
 child=$!
 echo $child > "${pidFile}"
 trap 'kill $child 2>/dev/null' TERM INT

@@ -51,7 +51,7 @@ describe('close requests', () => {
     ]);
   });
 
-  const cases: Array<{ name: string; listener: (e: { preventDefault(): void }) => unknown; destroys: boolean }> = [
+  const cases: Array<{ name: string; listener: (e: { preventDefault(): void }) => void | Promise<void>; destroys: boolean }> = [
     { name: 'no listener prevents', listener: () => {}, destroys: true },
     { name: 'a listener prevents', listener: (e) => e.preventDefault(), destroys: false },
     { name: 'a listener prevents after awaiting', listener: async (e) => { await tick(); e.preventDefault(); }, destroys: false },

@@ -101,7 +101,6 @@ describe('the script message channel', () => {
           tessaron: {
             postMessage: async (message: { command: string }) => {
               posted.push(message);
-              if (message.command === 'file_read') return { ok: true, bytes: new Uint8Array([9, 8]) };
               if (message.command === 'recent_add') return { ok: false, error: 'invalid args `path`' };
               if (message.command === 'gone') throw new Error('forbidden');
               return { ok: true, value: [] };
@@ -116,19 +115,18 @@ describe('the script message channel', () => {
     delete (window as { webkit?: unknown }).webkit;
   });
 
-  it('carries JSON and byte commands with the token and needs no request', async () => {
+  it('carries JSON commands with the token and needs no request; bytes stay on HTTP', async () => {
     expect(await invokeRaw('recent_list')).toEqual([]);
-    expect(await invokeRaw('file_read', { path: '/a.pptx' })).toEqual(new Uint8Array([9, 8]));
-    const body = new Uint8Array([0x50, 0x4b, 3, 4]);
-    await invokeBytesRaw('asset_put', body, { 'x-ext': 'p n' });
     await expect(invokeRaw('recent_add', {})).rejects.toBeInstanceOf(HostRejection);
     expect(posted).toEqual([
       { token: 'tok', command: 'recent_list', args: {} },
-      { token: 'tok', command: 'file_read', args: { path: '/a.pptx' } },
-      { token: 'tok', command: 'asset_put', body, headers: { 'x-ext': 'p%20n' } },
       { token: 'tok', command: 'recent_add', args: {} },
     ]);
     expect(fetchMock).not.toHaveBeenCalled();
+    await invokeRaw('file_read', { path: '/a.pptx' });
+    await invokeBytesRaw('asset_put', new Uint8Array([1]), { 'x-ext': 'png' });
+    expect(posted).toHaveLength(2);
+    expect((fetchMock.mock.calls as Array<[string]>).map(([url]) => url)).toEqual(['/__ipc/file_read', '/__ipc/asset_put']);
   });
 
   it('falls back to the page scheme when the channel refuses the message', async () => {

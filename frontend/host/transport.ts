@@ -1,7 +1,9 @@
-// The page's side of the host IPC: same-origin POSTs to /__ipc/<command>, events from a listener
-// registry that the host installs before the page's scripts run. The commands that carry raw bytes
-// go to the host's loopback command address instead when it has one: the web view moves large
-// bodies through its custom schemes far slower than over loopback HTTP.
+// The page's side of the host IPC. JSON commands go first through the web view's script message
+// handler with reply (one message, no HTTP request; the host gives our page a per-run token); the
+// commands that carry bytes go to the host's loopback command address. When a channel is unavailable
+// the call falls back to a same-origin POST to /__ipc/<command> on the page scheme. A host answer, even a
+// refusal, ends the search; when no channel carries the call, HostUnavailableError says why.
+// Events come from a listener registry that the host installs before the page's scripts run.
 //
 // Wire rules (shared with the window layer):
 // - JSON commands send a JSON object body (content-type application/json).
@@ -80,10 +82,10 @@ async function viaMessage(handler: ScriptMessageHandler, message: Record<string,
   } catch (error) {
     throw new ChannelFailure(`script channel: ${error instanceof Error ? error.message : String(error)}`);
   }
-  const r = reply as { ok?: unknown; value?: unknown; bytes?: unknown; error?: unknown } | null;
+  const r = reply as { ok?: unknown; value?: unknown; error?: unknown } | null;
   if (!r || typeof r !== 'object' || typeof r.ok !== 'boolean') throw new ChannelFailure('script channel: malformed reply');
   if (!r.ok) return { ok: false, error: r.error };
-  return { ok: true, value: r.bytes instanceof Uint8Array ? r.bytes : r.value };
+  return { ok: true, value: r.value };
 }
 
 async function viaFetch(label: string, url: string, init: RequestInit): Promise<Outcome> {
@@ -126,7 +128,8 @@ async function send(command: string, attempts: Array<() => Promise<Outcome>>): P
 export async function invokeRaw(command: string, args: Record<string, unknown> = {}): Promise<unknown> {
   const attempts: Array<() => Promise<Outcome>> = [];
   const handler = messageHandler();
-  if (handler) attempts.push(() => viaMessage(handler, { command, args }));
+  // Byte results stay on HTTP: the script channel is for JSON (it is the fastest for small calls).
+  if (handler && !BYTE_COMMANDS.has(command)) attempts.push(() => viaMessage(handler, { command, args }));
   // An empty argument object travels as no body at all: the host reads a missing body as {}.
   const empty = Object.keys(args).length === 0;
   const init = { headers: { 'content-type': 'application/json' }, body: empty ? undefined : JSON.stringify(args) };
@@ -134,12 +137,6 @@ export async function invokeRaw(command: string, args: Record<string, unknown> =
   if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
   attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));
   return send(command, attempts);
-}
-
-async function asBytes(body: Uint8Array | ArrayBuffer | Blob): Promise<Uint8Array> {
-  if (body instanceof Uint8Array) return body;
-  if (body instanceof ArrayBuffer) return new Uint8Array(body);
-  return new Uint8Array(await body.arrayBuffer());
 }
 
 /** Calls a raw-body command; header values are percent-encoded here. */
@@ -151,9 +148,8 @@ export async function invokeBytesRaw(
   const encoded: Record<string, string> = {};
   for (const [name, value] of Object.entries(headers)) encoded[name] = encodeURIComponent(value);
   const init = { headers: { 'content-type': 'application/octet-stream', ...encoded }, body: body as BodyInit };
+  // The script channel does not carry typed arrays as bytes: raw bodies go over HTTP.
   const attempts: Array<() => Promise<Outcome>> = [];
-  const handler = messageHandler();
-  if (handler) attempts.push(async () => viaMessage(handler, { command, body: await asBytes(body), headers: encoded }));
   const loopback = commandUrl(command);
   if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
   attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));

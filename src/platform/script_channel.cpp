@@ -136,35 +136,16 @@ void ScriptChannel::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     run_on_main([pending, shared] { pending->send(std::move(*shared)); });
   };
 
-  JSCValue* body = jsc_value_object_get_property(message, "body");
-  if (jsc_value_is_typed_array(body)) {
-    gsize length = 0;
-    const auto* data = static_cast<const std::uint8_t*>(jsc_value_typed_array_get_data(body, &length));
-    length = jsc_value_typed_array_get_size(body);
-    call->body = Bytes(data, data + length);
-    JSCValue* headers = jsc_value_object_get_property(message, "headers");
-    if (jsc_value_is_object(headers)) {
-      char* text = jsc_value_to_json(headers, 0);
-      const json parsed = json::parse(text ? text : "{}", nullptr, false);
-      g_free(text);
-      if (parsed.is_object())
-        for (const auto& [name, value] : parsed.items())
-          if (value.is_string()) call->headers.emplace_back(name, value.get<std::string>());
-    }
-    g_object_unref(headers);
-  } else {
-    JSCValue* args = jsc_value_object_get_property(message, "args");
-    json decoded = json::object();
-    if (jsc_value_is_object(args)) {
-      char* text = jsc_value_to_json(args, 0);
-      decoded = json::parse(text ? text : "{}", nullptr, false);
-      g_free(text);
-      if (decoded.is_discarded() || decoded.is_null()) decoded = json::object();
-    }
-    g_object_unref(args);
-    call->body = std::move(decoded);
+  JSCValue* args = jsc_value_object_get_property(message, "args");
+  json decoded = json::object();
+  if (jsc_value_is_object(args)) {
+    char* text = jsc_value_to_json(args, 0);
+    decoded = json::parse(text ? text : "{}", nullptr, false);
+    g_free(text);
+    if (decoded.is_discarded() || decoded.is_null()) decoded = json::object();
   }
-  g_object_unref(body);
+  g_object_unref(args);
+  call->body = std::move(decoded);
   if (call->name.empty()) {
     call->resolve(RejectReply{"Command  not found"});
     return;

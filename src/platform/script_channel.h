@@ -1,5 +1,6 @@
-// The page's fast command channel: the web view's script message handler with reply. A command is
-// one message {token, command, args | body + headers}; the reply is {ok, value | bytes | error}.
+// The page's fast channel for JSON commands: the web view's script message handler with reply. A
+// command is one message {token, command, args}; the reply is {ok, value | bytes | error}. (Typed
+// arrays do not reach the host as bytes through it, so raw bodies stay on HTTP.)
 // It carries the same calls as the scheme channel, without an HTTP request per call: only our web
 // view has the handler, and only our page (which alone learns the per-run token) may use it.
 #pragma once
