@@ -25,10 +25,12 @@ describe('editing on the canvas in the real window', () => {
     session.executeAsync(`const done = arguments[arguments.length - 1];
       Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1))).then(done, (e) => done({ pageError: String(e) }));`, args);
 
-  async function waitFor(fn, what, ...args) {
-    for (let i = 0; i < 200; i++) {
-      if (await inPage(fn, ...args).catch(() => false)) return;
-      await sleep(100);
+  // Scripts run on the window's main thread, which also answers the page's own scheme requests:
+  // polling gently leaves it time to serve pictures.
+  async function waitFor(fn, what, { every = 100, within = 20_000 } = {}) {
+    for (let waited = 0; waited < within; waited += every) {
+      if (await inPage(fn).catch(() => false)) return;
+      await sleep(every);
     }
     throw new Error('timed out waiting for ' + what);
   }
@@ -181,7 +183,7 @@ describe('editing on the canvas in the real window', () => {
   it('a pasted picture is stored and shown, in one undo step', async () => {
     await press('Escape');
     await paste('', true);
-    await waitFor(() => document.querySelector('[data-testid="stage"] .sv-layer img')?.complete, 'the picture');
+    await waitFor(() => document.querySelector('[data-testid="stage"] .sv-layer img')?.complete, 'the picture', { every: 1000, within: 30_000 });
     const loaded = await inPage(() => document.querySelector('[data-testid="stage"] .sv-layer img').naturalWidth);
     assert.equal(loaded, 2);
     await press('Control+z');
