@@ -150,6 +150,35 @@ describe('the editor window', () => {
       );
     });
 
+    it('answers JSON commands over the script message channel as over the scheme, only with the token', async () => {
+      const r = await inPage(
+        session,
+        `const h = window.webkit.messageHandlers.tessaron;
+         const token = window.__tessaronChannelToken;
+         const viaMessage = async (command, a) => h.postMessage({ token, command, args: a });
+         const out = [];
+         for (const [command, a] of args[0]) out.push([await viaMessage(command, a), await call(command, a)]);
+         const refusals = [];
+         for (const message of [{ command: 'recent_list', args: {} }, { token: token.replace(/./, 'x'), command: 'recent_list', args: {} }, 'recent_list']) {
+           try { await h.postMessage(message); refusals.push('answered'); } catch (e) { refusals.push(e.message); }
+         }
+         return { out, refusals, enumerable: Object.keys(window).includes('__tessaronChannelToken') };`,
+        [[
+          ['path_exists', { path: files }],
+          ['recent_add', { path: 5 }],
+          ['recent_lisT', {}],
+          ['app:version', {}],
+          ['window:set_size', { width: 10 }],
+          ['asset_read', { name: 'A'.repeat(32) + '.png' }],
+        ]],
+      );
+      for (const [message, scheme] of r.out) {
+        assert.deepEqual(message, scheme.status === 200 ? { ok: true, value: scheme.body } : { ok: false, error: scheme.body });
+      }
+      assert.deepEqual(r.refusals, ['forbidden', 'forbidden', 'forbidden']);
+      assert.equal(r.enumerable, false);
+    });
+
     it('takes commands only as POST', async () => {
       const status = await inPage(session, `return (await fetch('/__ipc/recent_list')).status;`);
       assert.equal(status, 405);
@@ -631,7 +660,15 @@ async function traced(t, { args = [], env: extraEnv = {}, rawArgs = [] } = {}) {
   const { root, env, dataDir } = freshRoot();
   const session = await startTracedSession({ binary, args, rawArgs, env: { ...env, ...extraEnv }, dir: root });
   await session.setScriptTimeout(120_000);
-  t.after(() => session.quit());
+  t.after(async () => {
+    await session.quit();
+    // A process whose web view broke (out of descriptors) may outlive its driver.
+    try {
+      process.kill(session.pid(), 'SIGKILL');
+    } catch {
+      // already gone
+    }
+  });
   return { session, root, dataDir };
 }
 
