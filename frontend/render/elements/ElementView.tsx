@@ -1,6 +1,6 @@
 // One element of a free slide, placed in percent of the slide and drawn by kind.
 
-import type { CSSProperties } from 'react';
+import { memo, type CSSProperties } from 'react';
 import type { ChartElement, Element, LineStyle } from '../../deck/types';
 import { assetUrl } from '../../host/media';
 import { ChartSvg, type ChartPalette } from '../charts/ChartSvg';
@@ -45,7 +45,9 @@ export function chartElementPalette(element: ChartElement): ChartPalette {
   return palette;
 }
 
-export function ElementView({ element, play = false, hideText = false }: ElementViewProps) {
+// Memoised per element record: the reducer keeps untouched elements as the same objects, so
+// dragging one element on a busy slide redraws only that one.
+export const ElementView = memo(function ElementView({ element, play = false, hideText = false }: ElementViewProps) {
   const box = elementBoxStyle(element);
   switch (element.kind) {
     case 'text': {
@@ -141,4 +143,4 @@ export function ElementView({ element, play = false, hideText = false }: Element
     default:
       return null;
   }
-}
+});
