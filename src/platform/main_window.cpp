@@ -588,7 +588,8 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
         nullptr, nullptr);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(chooser), multiple);
-    if (saving) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), FALSE);
+    // Choosing an existing file asks before replacing it, as every save dialog does.
+    if (saving) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
     add_filters(GTK_FILE_CHOOSER(chooser), args);
     apply_default_path(GTK_FILE_CHOOSER(chooser), path_from_text(string_arg(args, "defaultPath")), saving);
     struct Pending {
