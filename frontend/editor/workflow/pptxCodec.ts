@@ -1,39 +1,19 @@
 // The PowerPoint reader and writer as the workflow sees them; tests put stand-ins in their place.
-import type { CloudRef, Deck, MediaRef } from '../../deck/types';
-import { exportPptx } from '../../pptx/export';
-import { importPptx } from '../../pptx/import';
+import type { Deck } from '../../deck/types';
+import { exportPptx, type ExportOptions, type ExportResult } from '../../pptx/export';
+import { importPptx, type ImportOptions, type MediaAccess, type PptxImportResult } from '../../pptx/import';
 
-export interface ImportMediaAccess {
-  putMedia(bytes: Uint8Array, ext: string): Promise<MediaRef>;
-  missingAssets(names: string[]): Promise<string[]>;
-  assetNameFor(bytes: Uint8Array, ext: string): Promise<string>;
-}
-
-export interface PptxImportResult {
-  title: string;
-  content: Deck;
-  cloud: CloudRef | null;
-  restored: boolean;
-  editedElsewhere: boolean;
-  skipped: number;
-}
-
-export interface PptxExportOptions {
-  readMedia(ref: MediaRef): Promise<Uint8Array | null>;
-  cloud?: CloudRef | null;
-}
-
-export interface PptxExportResult {
-  bytes: Uint8Array;
-  missingMedia: number;
-}
+export type { PptxImportResult };
+export type ImportMediaAccess = MediaAccess;
+export type PptxExportOptions = ExportOptions;
+export type PptxExportResult = ExportResult;
 
 export interface PptxCodec {
   importPptx(
     bytes: Uint8Array,
     fallbackTitle: string,
     media: ImportMediaAccess,
-    options?: { fromCloud?: boolean },
+    options?: ImportOptions,
   ): Promise<PptxImportResult>;
   exportPptx(title: string, content: Deck, options: PptxExportOptions): Promise<PptxExportResult>;
 }
