@@ -1,26 +1,14 @@
 // The native table of a structured table slide, with its caption.
 import type { SlideTable } from '../../deck/types';
 import { mixColors, normalizeHex } from '../../design/colors';
-import { companySlideScale } from '../../design/company';
+import { companySlideScale, type CompanyTableStyle } from '../../design/company';
 import { normalizeColor } from '../../deck/textRules';
 import { frameOf, sizeOf, type SlideDrawContext, type SlideFrame } from './context';
 import type { PresentationSlide } from './library';
 import { drawBodyText, type Options } from './primitives';
 import { pptxColor, safeFace, u, xmlText } from './units';
 
-interface TableRules {
-  headerBg: string | null;
-  headerFg: string | null;
-  bodyBg: string | null;
-  bandBg: string | null;
-  border: string | null;
-  borderPt: number;
-  headerBold: boolean;
-  fontPt: number | null;
-  banded: boolean;
-}
-
-function tableRules(ctx: SlideDrawContext): TableRules | null {
+function tableRules(ctx: SlideDrawContext): CompanyTableStyle | null {
   const raw = (ctx.theme.corporate as { table?: unknown } | undefined)?.table;
   if (typeof raw !== 'object' || raw === null) return null;
   const t = raw as Record<string, unknown>;
@@ -51,7 +39,7 @@ function densityOf(rows: number, cols: number): number {
 }
 
 /** Text size of the table's cells in grid units, before the density. */
-function baseSize(ctx: SlideDrawContext, ts: TableRules | null): number {
+function baseSize(ctx: SlideDrawContext, ts: CompanyTableStyle | null): number {
   const rules = ctx.theme.corporate;
   if (rules && ts?.fontPt) return ts.fontPt * companySlideScale(rules);
   if (ctx.corp && Number.isFinite(ctx.corp.body) && ctx.corp.body > 0) return ctx.corp.body * 0.85;
