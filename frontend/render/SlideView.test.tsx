@@ -394,6 +394,19 @@ describe('SlideView of a structured slide', () => {
   });
 });
 
+describe('elements of a structured slide', () => {
+  it('lie in their own layer above the layout, with the edited one hiding its text', () => {
+    installStructuredRenderer({ DeckSlide: () => <div className="deck-frame" /> });
+    const box = { id: 'e_000000000001', kind: 'text', x: 96, y: 54, w: 200, h: 60, text: text('Pasted') } as Element;
+    const slide: Slide = { id: 's1', layout: 'cover', title: 'T', elements: [box] };
+    const view = draw({ slide, content: deckOf([slide]), index: 1 });
+    const layer = view.querySelector('.deck-frame + .sv-layer');
+    expect(layer?.textContent).toBe('Pasted');
+    draw({ slide, content: deckOf([slide]), index: 1, editingId: box.id });
+    expect(view.querySelector('.sv-layer')?.textContent).toBe('');
+  });
+});
+
 describe('SlideView redraws only the slides an edit touched', () => {
   function Rail({ deck }: { deck: Deck }) {
     return (

@@ -71,6 +71,16 @@ function SlideViewImpl({
     [slide.elements],
   );
 
+  // Elements lie on top of every slide kind, structured ones included.
+  const layer =
+    drawn.elements.length > 0 ? (
+      <div className="sv-layer">
+        {drawn.elements.map((element) => (
+          <ElementView key={element.id} element={element} play={play} hideText={element.id === editingId} />
+        ))}
+      </div>
+    ) : null;
+
   if (!free) {
     return (
       <div className={rootClass} style={style} aria-hidden={thumb ? true : undefined}>
@@ -87,6 +97,7 @@ function SlideViewImpl({
           position={typeof position === 'number' ? position : typeof index === 'number' ? index - 1 : undefined}
           placeholder={placeholder}
         />
+        {layer}
         {children}
       </div>
     );
@@ -94,7 +105,6 @@ function SlideViewImpl({
 
   // Free slides use only the theme's solid background and muted colour.
   const resolved = resolveTheme(theme.preset, theme.style);
-  const elements = drawn.elements;
   return (
     <div
       className={rootClass}
@@ -109,13 +119,7 @@ function SlideViewImpl({
           <span>{footer.number}</span>
         </div>
       ) : null}
-      {elements.length > 0 ? (
-        <div className="sv-layer">
-          {elements.map((element) => (
-            <ElementView key={element.id} element={element} play={play} hideText={element.id === editingId} />
-          ))}
-        </div>
-      ) : null}
+      {layer}
       {children}
     </div>
   );
