@@ -3,6 +3,7 @@ import { Minus, Plus } from 'lucide-react';
 import { useDocumentStore } from '../../../deck/store';
 import type { Element, ElementPatch, TableCell, TableElement } from '../../../deck/types';
 import { useI18n } from '../../i18n';
+import { RibbonIconButton } from '../../ribbon/RibbonBlocks';
 import { ColorField, NumberField, SwitchRow, TextInput } from '../formBlocks';
 import { patchElements } from '../paneEdits';
 
@@ -18,6 +19,30 @@ export function withColumnCount(table: TableElement, wanted: number): Pick<Table
   const n = Math.min(MAX_TABLE_COLS, Math.max(1, Math.round(wanted)));
   const rows = table.rows.map((row) => Array.from({ length: n }, (_, c) => row[c] ?? emptyCell()));
   return { rows, cols: Array.from({ length: n }, () => 1 / n) };
+}
+
+interface CountRowProps {
+  label: string;
+  removeLabel: string;
+  addLabel: string;
+  addTestId?: string;
+  canRemove: boolean;
+  canAdd: boolean;
+  onRemove(): void;
+  onAdd(): void;
+}
+
+/** A count with its minus and plus buttons, as the table's rows and columns show it. */
+function CountRow({ label, removeLabel, addLabel, addTestId, canRemove, canAdd, onRemove, onAdd }: CountRowProps) {
+  return (
+    <div className="pane-row">
+      <span className="text-[12.5px]">{label}</span>
+      <span className="pane-buttons">
+        <RibbonIconButton icon={<Minus size={13} aria-hidden="true" />} label={removeLabel} disabled={!canRemove} onClick={onRemove} />
+        <RibbonIconButton icon={<Plus size={13} aria-hidden="true" />} label={addLabel} testId={addTestId} disabled={!canAdd} onClick={onAdd} />
+      </span>
+    </div>
+  );
 }
 
 const asTable = (element: Element): TableElement | null => (element.kind === 'table' ? element : null);
@@ -37,63 +62,31 @@ export function TableFormat({ table }: { table: TableElement }) {
 
   return (
     <>
-      <div className="pane-row">
-        <span className="text-[12.5px]">{t('format.rows', { n: rows })}</span>
-        <span className="pane-buttons">
-          <button
-            type="button"
-            className="rb-sm"
-            aria-label={t('format.removeRow')}
-            title={t('format.removeRow')}
-            disabled={rows <= 1}
-            onClick={() => edit((current) => (current.rows.length > 1 ? { rows: current.rows.slice(0, -1) } : null))}
-          >
-            <Minus size={13} aria-hidden="true" />
-          </button>
-          <button
-            type="button"
-            className="rb-sm"
-            aria-label={t('format.addRow')}
-            title={t('format.addRow')}
-            data-testid="table-add-row"
-            disabled={rows >= MAX_TABLE_ROWS}
-            onClick={() =>
-              edit((current) =>
-                current.rows.length < MAX_TABLE_ROWS
-                  ? { rows: [...current.rows, Array.from({ length: columnCount(current) }, emptyCell)] }
-                  : null,
-              )
-            }
-          >
-            <Plus size={13} aria-hidden="true" />
-          </button>
-        </span>
-      </div>
-      <div className="pane-row">
-        <span className="text-[12.5px]">{t('format.cols', { n: cols })}</span>
-        <span className="pane-buttons">
-          <button
-            type="button"
-            className="rb-sm"
-            aria-label={t('format.removeCol')}
-            title={t('format.removeCol')}
-            disabled={cols <= 1}
-            onClick={() => edit((current) => withColumnCount(current, columnCount(current) - 1))}
-          >
-            <Minus size={13} aria-hidden="true" />
-          </button>
-          <button
-            type="button"
-            className="rb-sm"
-            aria-label={t('format.addCol')}
-            title={t('format.addCol')}
-            disabled={cols >= MAX_TABLE_COLS}
-            onClick={() => edit((current) => withColumnCount(current, columnCount(current) + 1))}
-          >
-            <Plus size={13} aria-hidden="true" />
-          </button>
-        </span>
-      </div>
+      <CountRow
+        label={t('format.rows', { n: rows })}
+        removeLabel={t('format.removeRow')}
+        addLabel={t('format.addRow')}
+        addTestId="table-add-row"
+        canRemove={rows > 1}
+        canAdd={rows < MAX_TABLE_ROWS}
+        onRemove={() => edit((current) => (current.rows.length > 1 ? { rows: current.rows.slice(0, -1) } : null))}
+        onAdd={() =>
+          edit((current) =>
+            current.rows.length < MAX_TABLE_ROWS
+              ? { rows: [...current.rows, Array.from({ length: columnCount(current) }, emptyCell)] }
+              : null,
+          )
+        }
+      />
+      <CountRow
+        label={t('format.cols', { n: cols })}
+        removeLabel={t('format.removeCol')}
+        addLabel={t('format.addCol')}
+        canRemove={cols > 1}
+        canAdd={cols < MAX_TABLE_COLS}
+        onRemove={() => edit((current) => withColumnCount(current, columnCount(current) - 1))}
+        onAdd={() => edit((current) => withColumnCount(current, columnCount(current) + 1))}
+      />
       <SwitchRow label={t('format.headerRow')} checked={table.header} onChange={(header) => edit(() => ({ header }))} />
       <SwitchRow label={t('format.banded')} checked={table.banded} onChange={(banded) => edit(() => ({ banded }))} />
       <ColorField
