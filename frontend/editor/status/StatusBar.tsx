@@ -2,6 +2,7 @@ import { Grid2x2, Maximize, Minus, NotebookPen, PanelLeft, Play, Plus } from 'lu
 import { useDocumentStore } from '../../deck/store';
 import { deckLanguageName } from '../../deck/types';
 import { useI18n } from '../i18n';
+import { RibbonIconButton } from '../ribbon/RibbonBlocks';
 import { useUiStore } from '../state/uiStore';
 import '../ribbon/ribbon.css';
 import './status.css';
@@ -38,36 +39,15 @@ export function StatusBar() {
       <button type="button" className="rb-sm" title={t('view.notes')} aria-pressed={notesOpen} onClick={() => ui().toggleNotes()}>
         <NotebookPen size={13} aria-hidden="true" /> {t('view.notes')}
       </button>
-      <button
-        type="button"
-        className="rb-sm"
-        title={t('view.normal')}
-        aria-label={t('view.normal')}
-        aria-pressed={view === 'normal' && railOpen}
-        data-testid="status-normal"
+      <RibbonIconButton
+        icon={<PanelLeft size={13} aria-hidden="true" />}
+        label={t('view.normal')}
+        pressed={view === 'normal' && railOpen}
+        testId="status-normal"
         onClick={() => ui().toggleNormalView()}
-      >
-        <PanelLeft size={13} aria-hidden="true" />
-      </button>
-      <button
-        type="button"
-        className="rb-sm"
-        title={t('view.sorter')}
-        aria-label={t('view.sorter')}
-        aria-pressed={view === 'sorter'}
-        onClick={() => ui().setView('sorter')}
-      >
-        <Grid2x2 size={13} aria-hidden="true" />
-      </button>
-      <button
-        type="button"
-        className="rb-sm"
-        title={t('show.fromCurrent')}
-        aria-label={t('show.fromCurrent')}
-        onClick={() => ui().startShow(Math.max(0, at))}
-      >
-        <Play size={13} aria-hidden="true" />
-      </button>
+      />
+      <RibbonIconButton icon={<Grid2x2 size={13} aria-hidden="true" />} label={t('view.sorter')} pressed={view === 'sorter'} onClick={() => ui().setView('sorter')} />
+      <RibbonIconButton icon={<Play size={13} aria-hidden="true" />} label={t('show.fromCurrent')} onClick={() => ui().startShow(Math.max(0, at))} />
       <span className="status-rule" />
       <button type="button" className="rb-sm" aria-label={t('view.zoomOut')} onClick={() => ui().setZoom(shown - 10)}>
         <Minus size={12} aria-hidden="true" />
@@ -88,16 +68,7 @@ export function StatusBar() {
       <span className="status-zoom" data-testid="status-zoom">
         {shown}%
       </span>
-      <button
-        type="button"
-        className="rb-sm"
-        title={t('view.fit')}
-        aria-label={t('view.fit')}
-        aria-pressed={zoom === null}
-        onClick={() => ui().setZoom(null)}
-      >
-        <Maximize size={13} aria-hidden="true" />
-      </button>
+      <RibbonIconButton icon={<Maximize size={13} aria-hidden="true" />} label={t('view.fit')} pressed={zoom === null} onClick={() => ui().setZoom(null)} />
     </footer>
   );
 }
