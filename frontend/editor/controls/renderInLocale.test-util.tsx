@@ -1,7 +1,7 @@
 // Mounts a component inside the English interface for jsdom tests of the panels.
 import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import { LocaleProvider } from '../i18n';
+import { LocaleProvider, type UiLocale } from '../i18n';
 
 export interface Mounted {
   container: HTMLElement;
@@ -9,8 +9,9 @@ export interface Mounted {
   unmount(): void;
 }
 
-export async function renderInLocale(node: ReactNode): Promise<Mounted> {
-  localStorage.setItem('slides_lang', 'en');
+/** Mounts `node` with `lang` (English unless given) as the stored interface language. */
+export async function renderInLocale(node: ReactNode, lang: UiLocale = 'en'): Promise<Mounted> {
+  localStorage.setItem('slides_lang', lang);
   const container = document.createElement('div');
   document.body.append(container);
   const root = createRoot(container);

@@ -1,8 +1,7 @@
 // Shared set-up of the pane tests: a deck in the real document store and real input events.
 import { act, type ReactNode } from 'react';
-import { createRoot } from 'react-dom/client';
-import type { Mounted } from '../controls/renderInLocale.test-util';
-import { htmlLangs, LocaleProvider, type UiLocale } from '../i18n';
+import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
+import { htmlLangs, type UiLocale } from '../i18n';
 import { useDocumentStore } from '../../deck/store';
 import { newChart, newShape, newTable, newTextBox } from '../../deck/factories';
 import type { Deck, Element as DeckElement, Slide } from '../../deck/types';
@@ -89,21 +88,10 @@ export const buttonNamed = (name: string, root: ParentNode = document) => {
 
 /** Mounts `node` in the interface language `lang`, once its dictionary has loaded. */
 export async function renderInLanguage(node: ReactNode, lang: UiLocale): Promise<Mounted> {
-  localStorage.setItem('slides_lang', lang);
-  const container = document.createElement('div');
-  document.body.append(container);
-  const root = createRoot(container);
-  await act(async () => root.render(<LocaleProvider>{node}</LocaleProvider>));
-  for (let i = 0; i < 100 && container.childElementCount === 0; i++) {
+  const mounted = await renderInLocale(node, lang);
+  for (let i = 0; i < 100 && mounted.container.childElementCount === 0; i++) {
     await act(async () => new Promise((resolve) => setTimeout(resolve, 10)));
   }
   if (document.documentElement.lang !== htmlLangs[lang]) throw new Error('interface language not switched to ' + lang);
-  return {
-    container,
-    root,
-    unmount() {
-      act(() => root.unmount());
-      container.remove();
-    },
-  };
+  return mounted;
 }
