@@ -2,7 +2,7 @@
 // no HSL colours and no placeholder colour.
 import { normalizeHex, rgbToHex } from '../../design/colors';
 import { childNamed, type XmlNode } from '../package';
-import { colorElementOf, linearToSrgbChannel, schemeColor, withTransforms, type ColorContext } from '../import/colors';
+import { colorElementOf, linearToSrgbChannel, schemeColor, themeColors, withTransforms, type ColorContext } from '../import/colors';
 
 const ELEMENTS: ReadonlySet<string> = new Set(['a:srgbClr', 'a:schemeClr', 'a:sysClr', 'a:prstClr', 'a:scrgbClr']);
 const PRESETS: Readonly<Record<string, string>> = { black: '#000000', white: '#FFFFFF', red: '#FF0000', blue: '#0000FF' };
@@ -43,16 +43,5 @@ export function solidFillColor(node: XmlNode | null | undefined, ctx: ColorConte
 
 /** The scheme of a theme with the reader's colour rules. */
 export function companyThemeColors(theme: XmlNode | null): Record<string, string> {
-  const scheme: Record<string, string> = {};
-  const empty: ColorContext = { scheme: {}, map: {} };
-  const clrScheme = childNamed(childNamed(theme, 'a:themeElements'), 'a:clrScheme');
-  for (const child of clrScheme?.children ?? []) {
-    const color = companyColorOf(child, empty);
-    if (color) scheme[child.name.startsWith('a:') ? child.name.slice(2) : child.name] = color;
-  }
-  scheme.dk1 ??= '#000000';
-  scheme.lt1 ??= '#FFFFFF';
-  scheme.dk2 ??= scheme.dk1;
-  scheme.lt2 ??= scheme.lt1;
-  return scheme;
+  return themeColors(theme, companyColorOf);
 }

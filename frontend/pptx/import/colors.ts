@@ -151,11 +151,15 @@ export function fillAlphaOf(node: XmlNode | null | undefined): number {
 
 // ---- theme ----------------------------------------------------------------------------------------
 
-export function themeColors(theme: XmlNode | null): Record<string, string> {
+/** The theme's colour scheme by slot name, read with `readColor`; the four base slots always filled. */
+export function themeColors(
+  theme: XmlNode | null,
+  readColor: (node: XmlNode, ctx: ColorContext) => string | null = colorOf,
+): Record<string, string> {
   const scheme: Record<string, string> = {};
   const empty = emptyColorContext();
   for (const child of nodeAtPath(theme, 'a:themeElements/a:clrScheme')?.children ?? []) {
-    const color = colorOf(child, empty);
+    const color = readColor(child, empty);
     if (color) scheme[child.name.startsWith('a:') ? child.name.slice(2) : child.name] = color;
   }
   scheme.dk1 ??= '#000000';
