@@ -31,6 +31,15 @@ function CaptionIcon({ children }: { children: React.ReactNode }) {
   );
 }
 
+/** One caption button: its label is also its tooltip; the close button has its own hover colour. */
+function CaptionButton({ label, close = false, onClick, children }: { label: string; close?: boolean; onClick(): void; children: React.ReactNode }) {
+  return (
+    <button type="button" className={close ? 'tx-chrome-btn tx-chrome-close' : 'tx-chrome-btn'} aria-label={label} title={label} onClick={onClick}>
+      <CaptionIcon>{children}</CaptionIcon>
+    </button>
+  );
+}
+
 export interface TitleBarProps {
   updateReady?: boolean;
   onRestart?: () => void;
@@ -64,39 +73,15 @@ export function TitleBar({ updateReady = false, onRestart }: TitleBarProps) {
       ) : null}
       {drawsCaption ? (
         <>
-          <button
-            type="button"
-            className="tx-chrome-btn"
-            aria-label={texts.minimize}
-            title={texts.minimize}
-            onClick={() => appWindow.minimize().catch(ignore)}
-          >
-            <CaptionIcon>
-              <path d="M0 5.5h10" />
-            </CaptionIcon>
-          </button>
-          <button
-            type="button"
-            className="tx-chrome-btn"
-            aria-label={maximized ? texts.restore : texts.maximize}
-            title={maximized ? texts.restore : texts.maximize}
-            onClick={() => appWindow.toggleMaximize().catch(ignore)}
-          >
-            <CaptionIcon>
-              {maximized ? <path d="M2.5 2.5V.5h7v7h-2M.5 2.5h7v7h-7z" /> : <rect x="0.5" y="0.5" width="9" height="9" />}
-            </CaptionIcon>
-          </button>
-          <button
-            type="button"
-            className="tx-chrome-btn tx-chrome-close"
-            aria-label={texts.close}
-            title={texts.close}
-            onClick={() => appWindow.close().catch(ignore)}
-          >
-            <CaptionIcon>
-              <path d="M.5.5l9 9M9.5.5l-9 9" />
-            </CaptionIcon>
-          </button>
+          <CaptionButton label={texts.minimize} onClick={() => appWindow.minimize().catch(ignore)}>
+            <path d="M0 5.5h10" />
+          </CaptionButton>
+          <CaptionButton label={maximized ? texts.restore : texts.maximize} onClick={() => appWindow.toggleMaximize().catch(ignore)}>
+            {maximized ? <path d="M2.5 2.5V.5h7v7h-2M.5 2.5h7v7h-7z" /> : <rect x="0.5" y="0.5" width="9" height="9" />}
+          </CaptionButton>
+          <CaptionButton label={texts.close} close onClick={() => appWindow.close().catch(ignore)}>
+            <path d="M.5.5l9 9M9.5.5l-9 9" />
+          </CaptionButton>
         </>
       ) : null}
     </div>
