@@ -1,29 +1,16 @@
 // The slide rail in Debian's chromium: real drag and drop reorders in one undo step, a cancelled drag
 // leaves no drop line, a file dragged over the rail moves nothing, and the keyboard works on the list.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startHarnessServer } from './panels/harnessServer.mjs';
 
-let server;
-let browser;
-let url;
+const suite = chromiumWithServer(startHarnessServer);
 let page;
 const problems = [];
 
-before(async () => {
-  ({ server, url } = await startHarnessServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 beforeEach(async () => {
-  page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector('[data-testid="rail-item"]');
+  page = await openHarnessPage(suite, { viewport: { width: 1100, height: 900 }, problems, ready: '[data-testid="rail-item"]' });
 });
 
 const order = () => page.evaluate(() => window.__panels.doc.getState().doc.content.slides.map((s) => s.id));

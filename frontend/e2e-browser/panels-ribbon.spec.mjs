@@ -1,29 +1,16 @@
 // The ribbon and status bar in Debian's chromium: tab keys move the focus, drop-downs open, close
 // with Escape and give the focus back, pickers insert, and the view and zoom controls agree.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startHarnessServer } from './panels/harnessServer.mjs';
 
-let server;
-let browser;
-let url;
+const suite = chromiumWithServer(startHarnessServer);
 let page;
 const problems = [];
 
-before(async () => {
-  ({ server, url } = await startHarnessServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 beforeEach(async () => {
-  page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector('[data-testid="tab-home"]');
+  page = await openHarnessPage(suite, { viewport: { width: 1280, height: 800 }, problems, ready: '[data-testid="tab-home"]' });
 });
 
 const focusedTestId = () => page.evaluate(() => document.activeElement?.getAttribute('data-testid'));

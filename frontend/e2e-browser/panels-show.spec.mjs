@@ -1,29 +1,16 @@
 // The slide show in Debian's chromium: keys on the window, blank screens, number jumps, mouse clicks,
 // the pointer timer, the frame size and the return to the editor.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startHarnessServer } from './panels/harnessServer.mjs';
 
-let server;
-let browser;
-let url;
+const suite = chromiumWithServer(startHarnessServer);
 let page;
 const problems = [];
 
-before(async () => {
-  ({ server, url } = await startHarnessServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 beforeEach(async () => {
-  page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector('[data-testid="status-bar"]');
+  page = await openHarnessPage(suite, { viewport: { width: 1000, height: 800 }, problems, ready: '[data-testid="status-bar"]' });
   // Slide 3 of 5 is hidden, as in a deck prepared for a talk.
   await page.evaluate(() => {
     const doc = window.__panels.doc.getState();

@@ -2,30 +2,19 @@
 // until left, the notes follow the slide, and the header and footer dialog traps the focus and puts
 // the footer on the slide.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { after, beforeEach, describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startHarnessServer } from './panes/harnessServer.mjs';
 
-let server;
-let browser;
+const suite = chromiumWithServer(startHarnessServer);
 let page;
-let url;
 const problems = [];
 
-before(async () => {
-  ({ server, url } = await startHarnessServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
+after(() => {
   assert.deepEqual(problems, []);
 });
 beforeEach(async () => {
-  page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector('[data-testid="format-pane"]');
+  page = await openHarnessPage(suite, { viewport: { width: 1400, height: 900 }, problems, ready: '[data-testid="format-pane"]' });
 });
 
 const state = (fn) => page.evaluate(fn);

@@ -2,7 +2,7 @@
 // without an open document, Escape, the recent files list and the recovery copies with their actions.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { chromiumWithServer } from './browserSuite.mjs';
 import { draftRecord, standInHost, startEditorServer, watchConsole, withModule } from './screens-host.mjs';
 
 const DAY = 86_400_000;
@@ -12,24 +12,13 @@ const recentFiles = () => [
   { path: '/media/usb/Old pitch.pptx', name: 'Old pitch.pptx', openedMs: now - DAY, exists: false },
 ];
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await startEditorServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = chromiumWithServer(startEditorServer);
 
 async function openEditor(state = {}) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 } });
   const problems = watchConsole(page);
   const host = await standInHost(page, { state: { recent: recentFiles(), ...state } });
-  await page.goto(url);
+  await page.goto(suite.url);
   await page.getByTestId('backstage').waitFor();
   return { page, host, problems };
 }
@@ -126,7 +115,7 @@ describe('File screen without a document', () => {
   });
 
   it('keeps the row when the host cannot remove it', async () => {
-    const page = await browser.newPage();
+    const page = await suite.browser.newPage();
     const host = await standInHost(page, {
       state: { recent: recentFiles() },
       handlers: {
@@ -135,7 +124,7 @@ describe('File screen without a document', () => {
         },
       },
     });
-    await page.goto(url);
+    await page.goto(suite.url);
     await page.waitForFunction(() => document.querySelectorAll('[data-testid="recent-list"] li').length === 2);
     const reloads = host.named('recent_list').length;
     await page.getByRole('button', { name: 'Remove from list' }).first().focus();
@@ -158,11 +147,11 @@ describe('File screen without a document', () => {
 
 describe('empty recent list', () => {
   it('shows the light document picture even in the dark theme, and the still under reduced motion', async () => {
-    const page = await browser.newPage();
+    const page = await suite.browser.newPage();
     await page.emulateMedia({ reducedMotion: 'reduce' });
     await page.addInitScript(() => localStorage.setItem('slides_theme', 'dark'));
     await standInHost(page);
-    await page.goto(url);
+    await page.goto(suite.url);
     await page.getByText('Presentations you open or save appear here.').waitFor();
     assert.equal(await page.evaluate(() => document.documentElement.classList.contains('dark')), true);
     const pictures = await page.$$eval('.txe-art img', (imgs) => imgs.map((img) => img.getAttribute('src')));

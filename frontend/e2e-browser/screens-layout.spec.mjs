@@ -2,27 +2,16 @@
 // title editing, save state, undo and redo buttons, views and panes, and the dark class switching.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { chromiumWithServer } from './browserSuite.mjs';
 import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await startEditorServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = chromiumWithServer(startEditorServer);
 
 async function openDocument({ colorScheme = 'light', storedTheme } = {}) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, colorScheme });
+  const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 }, colorScheme });
   if (storedTheme) await page.addInitScript((value) => localStorage.setItem('slides_theme', value), storedTheme);
   const host = await standInHost(page);
-  await page.goto(url);
+  await page.goto(suite.url);
   await page.getByTestId('new-blank').click();
   await page.getByTestId('editor').waitFor();
   return { page, host };

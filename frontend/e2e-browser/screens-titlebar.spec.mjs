@@ -3,27 +3,16 @@
 // absence outside the desktop host or on macOS.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { chromiumWithServer } from './browserSuite.mjs';
 import { standInHost, startEditorServer } from './screens-host.mjs';
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await startEditorServer());
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = chromiumWithServer(startEditorServer);
 
 async function openPage({ inHost = true, userAgent } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...(userAgent ? { userAgent } : {}) });
+  const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 }, ...(userAgent ? { userAgent } : {}) });
   const page = await context.newPage();
   const host = await standInHost(page, { inHost });
-  await page.goto(url);
+  await page.goto(suite.url);
   await page.getByTestId('backstage').waitFor();
   return { page, host, close: () => context.close() };
 }

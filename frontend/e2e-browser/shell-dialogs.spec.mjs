@@ -1,32 +1,24 @@
 // Dialogs and focus handling in Debian's chromium: the unsaved-changes question and the templates
 // dialog with their focus traps, a popover's closing rules and a tab strip's keys.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { chromiumWithServer } from './browserSuite.mjs';
 import { startShellServer } from './shell/shellServer.mjs';
 
-let server;
-let browser;
 let page;
 const errors = [];
+chromiumWithServer(
+  () => startShellServer('e2e-browser/shell/dialogs.html'),
+  async ({ browser, url }) => {
+    page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(url);
+    await page.waitForFunction(() => window.harnessReady === true && document.querySelector('[data-testid="outside"]'));
+  },
+);
 
 const testId = (id) => page.getByTestId(id);
 const focusedTestId = () => page.evaluate(() => document.activeElement?.getAttribute('data-testid') ?? document.activeElement?.textContent);
-
-before(async () => {
-  let url;
-  ({ server, url } = await startShellServer('e2e-browser/shell/dialogs.html'));
-  browser = await launchChromium();
-  page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(url);
-  await page.waitForFunction(() => window.harnessReady === true && document.querySelector('[data-testid="outside"]'));
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 beforeEach(async () => {
   await page.keyboard.press('Escape');

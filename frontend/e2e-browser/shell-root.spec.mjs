@@ -1,24 +1,12 @@
 // The editor page in Debian's chromium over a stand-in host: boot order, which screen shows, the
 // window title, the close guard's answers, dropped files, notices and the road's shortcuts.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { describe, it } from 'node:test';
+import { chromiumWithServer } from './browserSuite.mjs';
 import { startShellServer } from './shell/shellServer.mjs';
 import { bytes, corpusFile, failure, openEditor } from './shell/standInHost.mjs';
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await startShellServer('index.html'));
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = chromiumWithServer(() => startShellServer('index.html'));
 
 const deferred = () => {
   let resolve;
@@ -31,7 +19,7 @@ const nineSlides = corpusFile('ph-populated-placeholders.pptx');
 const titles = (app) => app.named('window:set_title').map((c) => c.args.title);
 
 async function withEditor(options, run) {
-  const app = await openEditor(browser, url, options);
+  const app = await openEditor(suite.browser, suite.url, options);
   try {
     await run(app);
     assert.deepEqual(app.errors, [], 'script errors in the page');
