@@ -4,14 +4,16 @@
 // Native dialogs are pre-answered through the test-only TESSARON_TEST_DIALOGS file.
 import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
+import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
+import { byTestId, chord, click, CONTROL, SHIFT, typeInto, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
@@ -50,46 +52,6 @@ async function start(home, args = []) {
 async function quit(session) {
   sessions.delete(session);
   await session.quit();
-}
-
-/** Waits in the page until `condition` (an expression) holds; returns its value. */
-async function waitFor(session, condition, timeoutMs = 60_000) {
-  return inPage(
-    session,
-    `const until = Date.now() + args[1];
-     for (;;) {
-       const value = (() => { return ${condition}; })();
-       if (value) return value;
-       if (Date.now() > until) throw new Error('timed out waiting for: ' + args[0]);
-       await new Promise((r) => setTimeout(r, 100));
-     }`,
-    [condition, timeoutMs],
-  );
-}
-
-const byTestId = (id) => `document.querySelector('[data-testid="${id}"]')`;
-
-async function click(session, selector) {
-  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
-  await session.command('POST', `/element/${Object.values(element)[0]}/click`, {});
-}
-
-async function typeInto(session, selector, text) {
-  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
-  const id = Object.values(element)[0];
-  await session.command('POST', `/element/${id}/clear`, {});
-  await session.command('POST', `/element/${id}/value`, { text });
-}
-
-const CONTROL = '\uE009';
-const SHIFT = '\uE008';
-
-/** Presses a chord such as [CONTROL, 's'] as real key events. */
-async function chord(session, keys) {
-  const down = keys.map((value) => ({ type: 'keyDown', value }));
-  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
-  await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
-  await session.command('DELETE', '/actions');
 }
 
 /** Slide ids and names in the rail, the status text and the window title. */
@@ -161,22 +123,6 @@ async function windowGone(session, timeoutMs = 20_000) {
 function pdfPages(file) {
   const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
   return Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
-}
-
-function convertToPdf(input, outDir) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lo-profile-'));
-  return new Promise((resolve, reject) => {
-    execFile(
-      process.env.SOFFICE ?? '/usr/bin/soffice',
-      [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pdf', '--outdir', outDir, input],
-      { timeout: 240_000 },
-      (error, _out, stderr) => {
-        fs.rmSync(profile, { recursive: true, force: true });
-        if (error) reject(new Error(`soffice failed: ${error.message}\n${stderr}`));
-        else resolve(path.join(outDir, path.basename(input).replace(/\.pptx$/i, '.pdf')));
-      },
-    );
-  });
 }
 
 describe('the main road', () => {

@@ -3,18 +3,19 @@
 // The save dialog is pre-answered through the test-only TESSARON_TEST_DIALOGS file.
 import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
+import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
+import { byTestId, chord, click, CONTROL, typeInto, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const CONTROL = '\uE009';
 
 const sessions = new Set();
 after(async () => {
@@ -29,44 +30,6 @@ function freshHome() {
   fs.writeFileSync(dialogs, '{}');
   const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache'), TESSARON_TEST_DIALOGS: dialogs };
   return { files, env, dialogs, answer: (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers)) };
-}
-
-async function waitFor(session, condition, timeoutMs = 60_000) {
-  return inPage(
-    session,
-    `const until = Date.now() + args[1];
-     for (;;) {
-       const value = (() => { return ${condition}; })();
-       if (value) return value;
-       if (Date.now() > until) throw new Error('timed out waiting for: ' + args[0]);
-       await new Promise((r) => setTimeout(r, 100));
-     }`,
-    [condition, timeoutMs],
-  );
-}
-
-const byTestId = (id) => `document.querySelector('[data-testid="${id}"]')`;
-
-async function find(session, selector) {
-  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
-  return Object.values(element)[0];
-}
-
-async function click(session, selector) {
-  await session.command('POST', `/element/${await find(session, selector)}/click`, {});
-}
-
-async function typeInto(session, selector, text) {
-  const id = await find(session, selector);
-  await session.command('POST', `/element/${id}/clear`, {});
-  await session.command('POST', `/element/${id}/value`, { text });
-}
-
-async function chord(session, keys) {
-  const down = keys.map((value) => ({ type: 'keyDown', value }));
-  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
-  await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
-  await session.command('DELETE', '/actions');
 }
 
 /** Rail slides in order: id and whether hidden. */
@@ -86,22 +49,6 @@ async function goTo(session, slideId) {
 /** The footer line drawn on the canvas for the current slide, or null. */
 const canvasFooter = (session) =>
   inPage(session, `const f = document.querySelector('[data-testid="stage"] [data-testid="deck-footer"]'); return f ? f.textContent : null;`);
-
-function toPdf(input, outDir) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lo-profile-'));
-  return new Promise((resolve, reject) => {
-    execFile(
-      process.env.SOFFICE ?? '/usr/bin/soffice',
-      [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pdf', '--outdir', outDir, input],
-      { timeout: 240_000 },
-      (error, _out, stderr) => {
-        fs.rmSync(profile, { recursive: true, force: true });
-        if (error) reject(new Error(`soffice failed: ${error.message}\n${stderr}`));
-        else resolve(path.join(outDir, path.basename(input).replace(/\.pptx$/i, '.pdf')));
-      },
-    );
-  });
-}
 
 const pdfPages = (file) =>
   execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8', maxBuffer: 64 << 20 })
@@ -174,7 +121,7 @@ describe('header and footer in the real window', () => {
     sessions.delete(session);
     await session.quit();
 
-    const pages = pdfPages(await toPdf(target, home.files));
+    const pages = pdfPages(await convertToPdf(target, home.files));
     assert.equal(pages.length, visible.length, 'one page per visible slide');
     pages.forEach((page, i) => {
       const flat = page.replace(/\s+/g, ' ');

@@ -1,0 +1,47 @@
+// What a whole-program test does to the editor's page through a WebDriver session: wait for a
+// condition, click, type and press key chords as real input events.
+import { inPage } from './page.mjs';
+
+export const CONTROL = '\uE009';
+export const SHIFT = '\uE008';
+
+/** Waits in the page until `condition` (an expression) holds; returns its value. */
+export async function waitFor(session, condition, timeoutMs = 60_000) {
+  return inPage(
+    session,
+    `const until = Date.now() + args[1];
+     for (;;) {
+       const value = (() => { return ${condition}; })();
+       if (value) return value;
+       if (Date.now() > until) throw new Error('timed out waiting for: ' + args[0]);
+       await new Promise((r) => setTimeout(r, 100));
+     }`,
+    [condition, timeoutMs],
+  );
+}
+
+export const byTestId = (id) => `document.querySelector('[data-testid="${id}"]')`;
+
+/** The WebDriver id of the first element matching `selector`. */
+export async function find(session, selector) {
+  const element = await session.command('POST', '/element', { using: 'css selector', value: selector });
+  return Object.values(element)[0];
+}
+
+export async function click(session, selector) {
+  await session.command('POST', `/element/${await find(session, selector)}/click`, {});
+}
+
+export async function typeInto(session, selector, text) {
+  const id = await find(session, selector);
+  await session.command('POST', `/element/${id}/clear`, {});
+  await session.command('POST', `/element/${id}/value`, { text });
+}
+
+/** Presses a chord such as [CONTROL, 's'] as real key events. */
+export async function chord(session, keys) {
+  const down = keys.map((value) => ({ type: 'keyDown', value }));
+  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
+  await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
+  await session.command('DELETE', '/actions');
+}
