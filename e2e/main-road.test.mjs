@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, CONTROL, SHIFT, typeInto, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
@@ -89,12 +89,6 @@ function programPid(home) {
     }
   }
   return null;
-}
-
-async function newBlank(session) {
-  await waitFor(session, byTestId('new-blank'));
-  await click(session, '[data-testid="new-blank"]');
-  await waitFor(session, byTestId('editor'));
 }
 
 async function rename(session, title) {

@@ -45,3 +45,10 @@ export async function chord(session, keys) {
   await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
   await session.command('DELETE', '/actions');
 }
+
+/** From the start screen to the editor over a new blank presentation. */
+export async function newBlank(session) {
+  await waitFor(session, byTestId('new-blank'));
+  await click(session, '[data-testid="new-blank"]');
+  await waitFor(session, byTestId('editor'));
+}

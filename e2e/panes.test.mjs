@@ -11,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, CONTROL, typeInto, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
@@ -40,6 +40,15 @@ const railSlides = (session) =>
        id: item.dataset.slideId, hidden: !!item.querySelector('.thumb-hidden') }));`,
   );
 
+/** The program started on `home`, over a new blank presentation. */
+async function startBlank(home) {
+  const session = await startSession({ binary, env: home.env });
+  sessions.add(session);
+  await session.setScriptTimeout(120_000);
+  await newBlank(session);
+  return session;
+}
+
 async function goTo(session, slideId) {
   await click(session, `.rail-item[data-slide-id="${slideId}"] [data-testid="rail-item"]`);
   await waitFor(session, `document.querySelector('.rail-item[data-slide-id="${slideId}"] [aria-current="true"]')`);
@@ -60,13 +69,7 @@ describe('header and footer in the real window', () => {
     const home = freshHome();
     const target = path.join(home.files, 'Footer Deck.pptx');
     home.answer({ save: target });
-    const session = await startSession({ binary, env: home.env });
-    sessions.add(session);
-    await session.setScriptTimeout(120_000);
-
-    await waitFor(session, byTestId('new-blank'));
-    await click(session, '[data-testid="new-blank"]');
-    await waitFor(session, byTestId('editor'));
+    const session = await startBlank(home);
     for (let i = 0; i < 3; i++) {
       await click(session, '[data-testid="tab-home"]');
       await click(session, '[data-testid="rb-new-slide"]');
@@ -132,12 +135,7 @@ describe('header and footer in the real window', () => {
 
   it('number fields and chart cells in WebKitGTK keep typed drafts and write only numbers', async () => {
     const home = freshHome();
-    const session = await startSession({ binary, env: home.env });
-    sessions.add(session);
-    await session.setScriptTimeout(120_000);
-    await waitFor(session, byTestId('new-blank'));
-    await click(session, '[data-testid="new-blank"]');
-    await waitFor(session, byTestId('editor'));
+    const session = await startBlank(home);
     await click(session, '[data-testid="rb-new-slide"]');
     await waitFor(session, byTestId('layout-free'));
     await click(session, '[data-testid="layout-free"]');
