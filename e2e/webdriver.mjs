@@ -1,5 +1,6 @@
 // A small WebDriver client for WebKitWebDriver: just the endpoints the whole-program tests use.
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import net from 'node:net';
 
 export async function freePort() {
@@ -14,6 +15,43 @@ export async function freePort() {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Every living process below `root`, read from /proc. */
+function descendants(root) {
+  const children = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue; // ended meanwhile
+    }
+    // The command name may hold spaces and brackets: the fields start after the last ")".
+    const [state, ppid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (state === 'Z') continue;
+    const list = children.get(Number(ppid)) ?? [];
+    list.push(Number(name));
+    children.set(Number(ppid), list);
+  }
+  const found = [];
+  const walk = (pid) => {
+    for (const child of children.get(pid) ?? []) {
+      found.push(child);
+      walk(child);
+    }
+  };
+  walk(root);
+  return found;
+}
+
+function alive(pid) {
+  try {
+    return !fs.readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z ');
+  } catch {
+    return false;
+  }
+}
 
 export class Session {
   constructor(base, id, driver) {
@@ -51,6 +89,9 @@ export class Session {
   }
 
   async quit() {
+    // The program the driver started: a window that holds its close back (unsaved changes) would
+    // otherwise outlive the session and keep the test run waiting.
+    const program = this.driver.pid ? descendants(this.driver.pid) : [];
     try {
       await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE' });
     } catch {
@@ -58,6 +99,14 @@ export class Session {
     } finally {
       this.driver.kill('SIGTERM');
       await new Promise((r) => (this.driver.exitCode !== null ? r() : this.driver.once('exit', r)));
+      for (let waited = 0; waited < 2000 && program.some(alive); waited += 50) await sleep(50);
+      for (const pid of program) {
+        try {
+          if (alive(pid)) process.kill(pid, 'SIGKILL');
+        } catch {
+          // already gone
+        }
+      }
     }
   }
 }
