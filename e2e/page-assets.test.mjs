@@ -55,28 +55,34 @@ describe('bundled page assets', () => {
   });
 
   it('draws a heading in its template face once the face has loaded', async () => {
+    // Tall condensed faces take clearly less room than the fallback; the editor links some faces at
+    // start, so the test takes one that no stylesheet of the page has declared yet.
     const result = await inPage(
       session,
-      `const h = document.createElement('h1');
+      `const candidates = ['Anton', 'League Gothic', 'Antonio', 'Teko', 'Saira Condensed', 'Barlow Condensed', 'Big Shoulders Display'];
+       const declared = new Set([...document.fonts].map((f) => f.family.replace(/["']/g, '')));
+       const family = candidates.find((name) => !declared.has(name));
+       if (!family) return { family: null };
+       const h = document.createElement('h1');
        h.textContent = 'Quarterly Business Review';
-       h.style.cssText = 'position:absolute;left:0;top:0;font-size:64px;white-space:nowrap;font-family:"Anton",serif';
+       h.style.cssText = 'position:absolute;left:0;top:0;font-size:64px;white-space:nowrap;font-family:"' + family + '",serif';
        document.body.append(h);
        const before = h.getBoundingClientRect().width;
        const link = document.createElement('link');
        link.rel = 'stylesheet';
-       link.href = '/css2?family=Anton&display=swap';
+       link.href = '/css2?family=' + family.replace(/ /g, '+') + '&display=swap';
        await new Promise((resolve, reject) => { link.onload = resolve; link.onerror = reject; document.head.append(link); });
-       await document.fonts.load('64px "Anton"', 'Quarterly');
+       await document.fonts.load('64px "' + family + '"', 'Quarterly');
        await document.fonts.ready;
        const after = h.getBoundingClientRect().width;
        const serif = (() => { h.style.fontFamily = 'serif'; return h.getBoundingClientRect().width; })();
        h.remove();
-       return { before, after, serif, loaded: document.fonts.check('64px "Anton"', 'Quarterly') };`,
+       return { family, before, after, serif, loaded: document.fonts.check('64px "' + family + '"', 'Quarterly') };`,
     );
+    assert.ok(result.family, 'every candidate face is already declared by the page');
     assert.equal(result.loaded, true);
     assert.equal(result.before, result.serif, 'before its sheet loads the heading is in the fallback face');
-    // Anton is a tall condensed face: the same words take clearly less room than in the fallback.
-    assert.ok(result.after < result.serif * 0.85, `Anton ${result.after}px against fallback ${result.serif}px`);
+    assert.ok(result.after < result.serif * 0.85, `${result.family} ${result.after}px against fallback ${result.serif}px`);
   });
 
   it('serves every built-in template photo at both sizes', async () => {
