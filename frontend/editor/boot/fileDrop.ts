@@ -9,7 +9,8 @@ export interface DropActions {
   hasDocument(): boolean;
   readFile(path: string): Promise<Uint8Array>;
   insertMedia(bytes: Uint8Array, name: string): Promise<unknown>;
-  log(label: string, error: unknown): void;
+  /** A dropped picture or video that could not be read or stored: the user is told. */
+  reportFailure(error: unknown): void;
 }
 
 const lastComponent = (path: string) => path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
@@ -27,7 +28,7 @@ export async function handleDroppedPaths(paths: readonly string[], actions: Drop
     try {
       await actions.insertMedia(await actions.readFile(path), lastComponent(path));
     } catch (error) {
-      actions.log('drop failed', error);
+      actions.reportFailure(error);
     }
   }
 }

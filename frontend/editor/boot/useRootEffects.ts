@@ -7,7 +7,7 @@ import { debugLog, invokeBytes } from '../../host/commands';
 import { listenHost } from '../../host/transport';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
-import { openPresentationFile, openStartupFile } from '../workflow';
+import { errorText, openPresentationFile, openStartupFile } from '../workflow';
 import { useAuthStatus } from './authStatus';
 import { onWindowCloseRequested } from './closeGuard';
 import { handleDroppedPaths, type DropActions } from './fileDrop';
@@ -54,7 +54,10 @@ export function useRootEffects(insertMedia: InsertMedia): void {
             hasDocument: () => useDocumentStore.getState().doc !== null,
             readFile: (path) => invokeBytes('file_read', { path }),
             insertMedia: (bytes, name) => insertRef.current(bytes, name),
-            log: debugLog,
+            reportFailure: (error) => {
+              debugLog('drop failed', error);
+              toast.error(errorText(error));
+            },
           }),
         ),
       ),
