@@ -71,9 +71,20 @@ describe('the editor window', () => {
       assert.deepEqual(page, { registry: 'object', frozen: true, rendered: true, secure: true });
     });
 
-    it('lists only existing presentations from the command line, and "--MCP" or "--mcp=1" do not switch modes', async () => {
-      const result = await inPage(session, `return (await call('startup_files')).body;`);
-      assert.deepEqual(result, [path.join(files, 'Opening Deck.PPTX')]);
+    it('hands the presentation named on the command line to the page once, and "--MCP" or "--mcp=1" do not switch modes', async () => {
+      // The editor takes the start-up list as it boots and tries to open the file, which is no real
+      // deck here: its error notice shows the page got it. Which paths count is a host unit test.
+      const notice = await inPage(
+        session,
+        `for (let i = 0; i < 300; i++) {
+           const toast = document.querySelector('[data-sonner-toast][data-type="error"]');
+           if (toast) return toast.textContent;
+           await new Promise((r) => setTimeout(r, 50));
+         }
+         return null;`,
+      );
+      assert.ok(notice, 'the editor shows an error notice for the start-up file it could not open');
+      assert.deepEqual(await inPage(session, `return (await call('startup_files')).body;`), []);
     });
   });
 
@@ -726,9 +737,22 @@ describe('native pieces the editor relies on', () => {
   it('shows the title the page sets on the window', async (t) => {
     const { session } = await traced(t);
     const title = 'Quarterly review – Tessaron Slides';
-    await inPage(session, `await call('window:set_title', { title: args[0] }); return null;`, [title]);
+    // The editor sets its own title as it boots: set ours once it has.
+    await inPage(
+      session,
+      `for (let i = 0; i < 200 && !(document.title && document.getElementById('root')?.childElementCount); i++)
+         await new Promise((r) => setTimeout(r, 50));
+       await new Promise((r) => setTimeout(r, 300));
+       await call('window:set_title', { title: args[0] });
+       return null;`,
+      [title],
+    );
     const { execFileSync } = await import('node:child_process');
-    const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
+    let tree = '';
+    for (let i = 0; i < 40 && !tree.includes(`"${title}"`); i++) {
+      tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
+      if (!tree.includes(`"${title}"`)) await new Promise((r) => setTimeout(r, 50));
+    }
     assert.ok(tree.includes(`"${title}"`), 'no window with the title');
   });
 
