@@ -9,6 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { newBlank, typeInto, waitFor } from './pageActions.mjs';
 import { startSession, startTracedSession } from './webdriver.mjs';
 import { inPage, sha256Hex } from './page.mjs';
 
@@ -706,6 +707,11 @@ describe('closing the window', () => {
 
   it('asks the page while it holds the close guard, once per request, and closes when the page destroys the window', async (t) => {
     const { session } = await traced(t, { env: { G_DEBUG: 'fatal-criticals' } });
+    // The editor answers close requests too: with unsaved changes it holds the window (its
+    // unsaved-changes dialog), so only the host decides what happens here.
+    await newBlank(session);
+    await typeInto(session, '[data-testid="doc-title"]', 'Held\uE007');
+    await waitFor(session, `document.title.startsWith('\u2022 ')`);
     const asked = await inPage(
       session,
       `window.__asked = 0;
