@@ -8,12 +8,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
 
 const KEYS = { Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Escape: '\uE00C', ArrowLeft: '\uE012', End: '\uE010' };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 describe('editing on the canvas in the real window', () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-editing-'));

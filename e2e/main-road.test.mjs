@@ -14,12 +14,12 @@ import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor } from './pageActions.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
 const corpus = path.resolve(repo, '..', 'shared', 'corpus', 'pptx');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /** A private data folder, a files folder and a dialog-answers file, kept across restarts. */
 function freshHome() {

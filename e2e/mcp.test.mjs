@@ -11,6 +11,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { inPage } from './page.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
@@ -19,7 +20,6 @@ const sdk = (sub) => import(pathToFileURL(frontendRequire.resolve(`@modelcontext
 const { Client } = await sdk('client/index.js');
 const { StreamableHTTPClientTransport } = await sdk('client/streamableHttp.js');
 const { StdioClientTransport } = await sdk('client/stdio.js');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const KEY = 'c0ffee'.repeat(10) + 'c0ff';
 
 function freshHome(enabled = true) {

@@ -12,10 +12,10 @@ import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor } from './pageActions.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'tessaron-slides');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const sessions = new Set();
 after(async () => {

@@ -2,6 +2,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 export async function freePort() {
   return new Promise((resolve, reject) => {
@@ -14,7 +15,6 @@ export async function freePort() {
   });
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /** Every living process below `root`, read from /proc. */
 function descendants(root) {

@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { newBlank, typeInto, waitFor } from './pageActions.mjs';
 import { startSession, startTracedSession } from './webdriver.mjs';
 import { inPage, sha256Hex } from './page.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'tessaron-slides');
@@ -693,7 +694,6 @@ const cpuTicks = (pid) => {
   return Number(fields[11]) + Number(fields[12]);  // utime + stime
 };
 const alive = (session) => session.url().then(() => true, () => false);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 describe('closing the window', () => {
   it('closes once when closes pile up (two page closes and a destroy), without a GTK critical', async (t) => {
