@@ -1,5 +1,6 @@
 // Units, colours and safe texts as the PowerPoint writer takes them.
 import { xmlSafeText } from '../../deck/textRules';
+import { cssColorToHex } from '../../render/richText';
 
 /** Grid units of structured slides (1920 across 13.333 in) to inches. */
 export const GRID_INCH = 13.333 / 1920;
@@ -19,14 +20,11 @@ export function pptxColor(color: string): string {
 
 /** A CSS colour as a fill: rgb()/rgba() become hex with a transparency. */
 export function cssFill(css: string): { color: string; transparency: number } {
-  const match = /^rgba?\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*(?:,\s*([0-9.]+)\s*)?\)$/i.exec(css.trim());
-  if (!match) return { color: pptxColor(css), transparency: 0 };
-  const channel = (s: string) => Math.min(255, Number(s)).toString(16).padStart(2, '0').toUpperCase();
-  const alpha = match[4] === undefined ? 1 : Math.min(1, Math.max(0, Number(match[4])));
-  return {
-    color: channel(match[1]) + channel(match[2]) + channel(match[3]),
-    transparency: Math.round((1 - alpha) * 100),
-  };
+  const hex = cssColorToHex(css);
+  if (!hex) return { color: pptxColor(css), transparency: 0 };
+  const alpha = /^rgba\(.*,\s*([0-9.]+)\s*\)$/i.exec(css.trim());
+  const opacity = alpha ? Math.min(1, Math.max(0, Number(alpha[1]))) : 1;
+  return { color: pptxColor(hex), transparency: Math.round((1 - opacity) * 100) };
 }
 
 /** Text safe for XML 1.0 (the writer escapes the markup characters itself). */
