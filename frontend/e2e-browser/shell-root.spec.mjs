@@ -86,6 +86,28 @@ describe('boot', () => {
     );
   });
 
+  it('never shows the File screen while the start-up file is being read', async () => {
+    const path = '/home/user/Quarterly Review.pptx';
+    const list = deferred();
+    const read = deferred();
+    await withEditor({ handlers: { startup_files: () => list.promise, file_read: () => read.promise } }, async (app) => {
+      await app.page.waitForFunction(() => document.getElementById('root').childElementCount > 0);
+      await app.page.evaluate(() => {
+        window.__sawFileScreen = false;
+        const look = () => {
+          if (document.querySelector('[data-testid="backstage"]')) window.__sawFileScreen = true;
+        };
+        new MutationObserver(look).observe(document.body, { childList: true, subtree: true });
+        look();
+      });
+      list.resolve([path]);
+      await pause(300);
+      read.resolve(bytes(nineSlides));
+      await app.page.getByTestId('editor').waitFor();
+      assert.equal(await app.page.evaluate(() => window.__sawFileScreen), false);
+    });
+  });
+
   it('a start-up file that fails to open leaves the File screen on home with the error notice', async () => {
     await withEditor({ handlers: { startup_files: () => ['/gone/missing.pptx'], file_read: () => failure(404, 'FILE_NOT_FOUND') } }, async (app) => {
       await app.page.getByTestId('backstage').waitFor();

@@ -3,6 +3,7 @@ import { Toaster } from 'sonner';
 import { useDocumentStore } from '../deck/store';
 import { PrintRoot } from '../render/print';
 import { useAuthStatus } from './boot/authStatus';
+import { useStartupOpen } from './boot/startupOpen';
 import { useRootEffects } from './boot/useRootEffects';
 import { insertMediaBytes } from './media/insertMedia';
 import { useShortcuts } from './shortcuts/useShortcuts';
@@ -19,7 +20,9 @@ export function App() {
   useShortcuts();
   useMcpBridge();
   useRootEffects(insertMediaBytes);
-  const ready = useAuthStatus((state) => state.status === 'ready');
+  const authReady = useAuthStatus((state) => state.status === 'ready');
+  const startupPending = useStartupOpen((state) => state.pending);
+  const ready = authReady && !startupPending;
   const hasDocument = useDocumentStore((state) => state.doc !== null);
   const backstage = useUiStore((state) => state.backstage);
   const show = useUiStore((state) => state.show);

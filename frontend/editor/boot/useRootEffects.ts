@@ -9,6 +9,7 @@ import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { errorText, openPresentationFile, openStartupFile } from '../workflow';
 import { useAuthStatus } from './authStatus';
+import { useStartupOpen } from './startupOpen';
 import { onWindowCloseRequested } from './closeGuard';
 import { handleDroppedPaths, type DropActions } from './fileDrop';
 import { listenCloseRequests, listenFileDrops, registerListener, setWindowTitle } from './windowBridge';
@@ -28,9 +29,12 @@ export function useRootEffects(insertMedia: InsertMedia): void {
     if (bootStarted.current) return;
     bootStarted.current = true;
     void useAuthStatus.getState().bootstrap();
-    void openStartupFile().then((hadPath) => {
-      if (!hadPath && !useDocumentStore.getState().doc) useUiStore.getState().openBackstage('home');
-    });
+    void openStartupFile()
+      .catch(() => false)
+      .then((hadPath) => {
+        if (!hadPath && !useDocumentStore.getState().doc) useUiStore.getState().openBackstage('home');
+        useStartupOpen.getState().finish();
+      });
   }, []);
 
   useEffect(() => listenHost('auth-expired', () => toast(t('account.expired'))), [t]);
