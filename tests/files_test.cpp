@@ -1,4 +1,7 @@
 #include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +112,35 @@ TEST_F(FilesTest, ReadRefusesMissingOversizedAndUnusualFiles) {
   EXPECT_EQ(error_of("file_read", args({{"path", folder.string()}})).code, "FILE_READ_FAILED");
 }
 
+// A link is judged by the file it leads to, and no refusal repeats what the file holds.
+TEST_F(FilesTest, ReadJudgesALinkByTheFileItLeadsTo) {
+  const std::string secret = "PRIVATE KEY 1234";
+  write_file(appdata_ / "secret.txt", secret);
+  write_file(appdata_ / "id_key", secret);
+  write_file(appdata_ / "picture.jpg", "jpeg bytes");
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"shadow.svg", "secret.txt", false},
+      {"deck.pptx", "id_key", false},
+      {"chain.png", "shadow.svg", false},
+      {"photo.png", "picture.jpg", true},
+  };
+  for (const auto& [link, target, readable] : cases) {
+    fs::create_symlink(target, appdata_ / link);
+    auto reply = call("file_read", args({{"path", (appdata_ / link).string()}}));
+    ASSERT_TRUE(reply);
+    if (readable) {
+      ASSERT_TRUE(std::holds_alternative<BytesReply>(*reply)) << link << describe(*reply);
+      EXPECT_EQ(std::get<BytesReply>(*reply).bytes, to_bytes("jpeg bytes"));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<ErrorReply>(*reply)) << link << describe(*reply);
+    const auto& error = std::get<ErrorReply>(*reply).error;
+    EXPECT_EQ(error.code, "UNSUPPORTED_FILE") << link;
+    EXPECT_EQ(error.status, 400) << link;
+    EXPECT_EQ(error.message, "This file type cannot be opened") << link;
+  }
+}
+
 TEST(FileRead, TheLimitIsInclusive) {
   TempDir dir;
   write_file(dir / "edge.pptx", std::string(1000, 'x'));
@@ -205,6 +237,94 @@ TEST_F(FilesTest, WriteRefusesAReadOnlyTargetAndKeepsIt) {
   EXPECT_EQ(read_file(target), "old");
 }
 
+// Links are followed only where nobody else could have planted them, and only to a .pptx file.
+TEST_F(FilesTest, WriteRefusesUnsafeLinksAndTargets) {
+  const auto folder = appdata_ / "own";
+  const auto sticky = appdata_ / "sticky";
+  fs::create_directory(folder);
+  fs::create_directory(sticky);
+  ::chmod(sticky.c_str(), 01777);
+  write_file(folder / "notes.txt", "notes");
+  write_file(folder / "target.pptx", "old deck");
+  ASSERT_EQ(::mkfifo((folder / "pipe.pptx").c_str(), 0600), 0);
+
+  struct Case {
+    fs::path path;
+    std::string link_to;  // empty: no link is made
+    std::string code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {folder / "deck.pptx", "notes.txt", "VALIDATION_ERROR",
+       "Only .pptx files can be saved; the link leads to another file type"},
+      {folder / "gone.pptx", "missing.pptx", "FILE_NOT_FOUND", "The link leads to a file that does not exist"},
+      {folder / "pipe.pptx", "", "FILE_WRITE_FAILED", "The target is not a regular file"},
+      {folder / "to-pipe.pptx", "pipe.pptx", "FILE_WRITE_FAILED", "The target is not a regular file"},
+      {sticky / "planted.pptx", (folder / "target.pptx").string(), "FILE_LOCKED",
+       "Refused to save through a link in a shared folder"},
+  };
+  for (const auto& c : cases) {
+    if (!c.link_to.empty()) fs::create_symlink(c.link_to, c.path);
+    const auto error = error_of("file_write", to_bytes(kZip), path_header(c.path.string()));
+    EXPECT_EQ(error.code, c.code) << c.path;
+    EXPECT_EQ(error.message, c.message) << c.path;
+    if (!c.link_to.empty()) {
+      EXPECT_TRUE(fs::is_symlink(c.path)) << c.path;
+    }
+  }
+  EXPECT_EQ(read_file(folder / "notes.txt"), "notes");
+  EXPECT_EQ(read_file(folder / "target.pptx"), "old deck");
+  EXPECT_FALSE(fs::exists(folder / "missing.pptx"));
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe.pptx"));
+  EXPECT_TRUE(temp_files(folder).empty());
+  EXPECT_TRUE(temp_files(sticky).empty());
+}
+
+// Holds a lock on a file the way a save in progress holds its temporary copy, until killed.
+pid_t hold_like_a_live_save(const fs::path& file) {
+  int ready[2];
+  EXPECT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    (void)!::write(ready[1], "x", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  return child;
+}
+
+TEST_F(FilesTest, LeftoverSaveCopiesGoWhenTheFileIsSavedOrOpened) {
+  const auto deck = appdata_ / "deck.pptx";
+  write_file(deck, kZip);
+  const std::vector<std::string> left_over = {".~deck.pptx.0123456789ab.tmp", ".~deck.pptx.ffffffffffff.tmp"};
+  const std::vector<std::string> not_ours = {
+      ".~deck.pptx.0123456789AB.tmp", ".~deck.pptx.0123456789a.tmp", ".~other.pptx.0123456789ab.tmp",
+      ".~deck.pptx.0123456789ab.part", "~deck.pptx.0123456789ab.tmp",
+  };
+  for (const auto& name : left_over) write_file(appdata_ / name, std::string(4096, 'x'));
+  for (const auto& name : not_ours) write_file(appdata_ / name, "x");
+  const std::string live = ".~deck.pptx.abcdef012345.tmp";
+  const pid_t saver = hold_like_a_live_save(appdata_ / live);
+
+  EXPECT_EQ(ok_json("file_write", to_bytes(kZip), path_header(deck.string())), nullptr);
+  for (const auto& name : left_over) EXPECT_FALSE(fs::exists(appdata_ / name)) << name;
+  for (const auto& name : not_ours) EXPECT_TRUE(fs::exists(appdata_ / name)) << name;
+  EXPECT_TRUE(fs::exists(appdata_ / live));
+
+  // The save is killed: its copy is a leftover now, gone at the next open.
+  ::kill(saver, SIGKILL);
+  ::waitpid(saver, nullptr, 0);
+  auto reply = call("file_read", args({{"path", deck.string()}}));
+  ASSERT_TRUE(reply && std::holds_alternative<BytesReply>(*reply));
+  EXPECT_FALSE(fs::exists(appdata_ / live));
+  for (const auto& name : not_ours) EXPECT_TRUE(fs::exists(appdata_ / name)) << name;
+}
+
 // Another user's file in a folder this user may write: the rename would replace it and take it over.
 TEST(FileOwnership, WriteRefusesAFileThisUserMayNotWriteAndKeepsItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
@@ -219,6 +339,11 @@ TEST(FileOwnership, WriteRefusesAFileThisUserMayNotWriteAndKeepsItsOwner) {
   const auto writable = shared / "open.pptx";
   write_file(writable, "anyone may write");
   ::chmod(writable.c_str(), 0666);
+  constexpr gid_t kTeam = 54321;
+  const auto team = shared / "team.pptx";
+  write_file(team, "the team's deck");
+  ::chown(team.c_str(), 0, kTeam);
+  ::chmod(team.c_str(), 0664);
 
   // The save runs in a child that is the other user; it reports code and status through a pipe.
   const auto save_as_nobody = [&](const fs::path& path) {
@@ -227,7 +352,8 @@ TEST(FileOwnership, WriteRefusesAFileThisUserMayNotWriteAndKeepsItsOwner) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(fds[0]);
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      const gid_t groups[] = {kTeam};
+      if (::setgroups(1, groups) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
       const auto result = write_presentation(path.string(), to_bytes(kZip));
       const std::string out = result ? "ok" : result.error().code.value_or("") + " " + std::to_string(result.error().status.value_or(0));
       (void)!::write(fds[1], out.data(), out.size());
@@ -251,9 +377,55 @@ TEST(FileOwnership, WriteRefusesAFileThisUserMayNotWriteAndKeepsItsOwner) {
   EXPECT_EQ(st.st_uid, 0u);
   EXPECT_TRUE(temp_files(shared).empty());
 
-  // A file this user may write is still saved.
-  EXPECT_EQ(save_as_nobody(writable), "ok");
-  EXPECT_EQ(read_file(writable), kZip);
+  // A file this user may write is still saved, and stays its owner's and group's.
+  for (const auto& [path, gid] : {std::pair{writable, gid_t{0}}, std::pair{team, kTeam}}) {
+    EXPECT_EQ(save_as_nobody(path), "ok") << path;
+    EXPECT_EQ(read_file(path), kZip) << path;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << path;
+    EXPECT_EQ(st.st_gid, gid) << path;
+  }
+  EXPECT_TRUE(temp_files(shared).empty());
+
+  // In a sticky folder too, where the rename itself is refused.
+  ::chmod(shared.c_str(), 01777);
+  write_file(team, "the team's deck");
+  EXPECT_EQ(save_as_nobody(team), "ok");
+  EXPECT_EQ(read_file(team), kZip);
+  ASSERT_EQ(::stat(team.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_TRUE(temp_files(shared).empty());
+}
+
+TEST(FileOwnership, ASaveByAnAdministratorKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files of a second user";
+  TempDir dir;
+  const auto theirs = dir / "theirs.pptx";
+  write_file(theirs, "their deck");
+  ::chown(theirs.c_str(), 65534, 65534);
+  ::chmod(theirs.c_str(), 0640);
+  ASSERT_TRUE(write_presentation(theirs.string(), to_bytes(kZip)).ok());
+  EXPECT_EQ(read_file(theirs), kZip);
+  struct stat st {};
+  ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(FileOwnership, WriteRefusesALinkOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of a second user";
+  TempDir dir;
+  const auto target = dir / "mine.pptx";
+  write_file(target, "my deck");
+  const auto link = dir / "planted.pptx";
+  fs::create_symlink("mine.pptx", link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  const auto result = write_presentation(link.string(), to_bytes(kZip));
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().code, "FILE_LOCKED");
+  EXPECT_EQ(result.error().message, "Refused to save through a link that belongs to another user");
+  EXPECT_EQ(read_file(target), "my deck");
 }
 
 TEST_F(FilesTest, PathsThatAreNotUtf8TravelInTheirTextForm) {

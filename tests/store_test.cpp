@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -48,6 +49,45 @@ TEST_F(StoreSetupTest, FirstStartCreatesFoldersAndSchemaVersion1) {
             "path:TEXT:0:1\nname:TEXT:1:0\nopened_ms:INTEGER:1:0\n");
   EXPECT_EQ(run_cli(db, "SELECT name || ':' || type || ':' || \\\"notnull\\\" || ':' || pk FROM pragma_table_info('meta');"),
             "key:TEXT:0:1\nvalue:TEXT:1:0\n");
+}
+
+// Every entry of a folder with group or other access, folder included; empty when all are private.
+std::vector<std::string> shared_entries(const fs::path& folder) {
+  std::vector<std::string> out;
+  const auto open_to_others = [](const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && (st.st_mode & 077) != 0;
+  };
+  if (open_to_others(folder)) out.push_back(folder.filename().string());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (open_to_others(entry.path())) out.push_back(entry.path().filename().string());
+  }
+  return out;
+}
+
+TEST_F(StoreSetupTest, TheDataFolderAndItsFilesAreTheUsersOnly) {
+  ASSERT_EQ(ok_json("draft_save", args({{"input", {{"id", "d1"}, {"title", "t"}, {"content", "{}"}}}})), nullptr);
+  const auto asset = ok_json("asset_put", to_bytes("png bytes"), {{"x-ext", "png"}});
+  ASSERT_TRUE(asset.is_string());
+  ASSERT_TRUE(fs::exists(data_dir() / "slides.db-wal"));
+  EXPECT_EQ(shared_entries(data_dir()), std::vector<std::string>{});
+  EXPECT_EQ(shared_entries(data_dir() / "assets"), std::vector<std::string>{});
+
+  // Left open by an earlier version: closed at the next start. Links are not followed.
+  host_.reset();
+  write_file(appdata_ / "outside.txt", "x");
+  ::chmod((appdata_ / "outside.txt").c_str(), 0644);
+  fs::create_symlink(appdata_ / "outside.txt", data_dir() / "link.txt");
+  write_file(data_dir() / ".window-state.json", "{}");
+  for (const auto& path : {data_dir(), data_dir() / "assets"}) ::chmod(path.c_str(), 0755);
+  for (const auto& path : {data_dir() / "slides.db", data_dir() / ".window-state.json",
+                           data_dir() / "assets" / asset.get<std::string>()}) {
+    ::chmod(path.c_str(), 0644);
+  }
+  start_host({"tessaron-slides"});
+  EXPECT_EQ(shared_entries(data_dir()), std::vector<std::string>{});
+  EXPECT_EQ(shared_entries(data_dir() / "assets"), std::vector<std::string>{});
+  EXPECT_EQ(fs::status(appdata_ / "outside.txt").permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
 TEST(StoreOpen, ExistingVersionsAreUsedAsTheyAre) {

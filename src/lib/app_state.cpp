@@ -9,6 +9,7 @@
 #include "lib/host.h"
 #include "lib/path_text.h"
 #include "lib/paths.h"
+#include "lib/private_folder.h"
 
 namespace tessaron {
 
@@ -29,12 +30,13 @@ std::vector<std::string> collect_startup_files(const std::vector<std::string>& a
 Expected<std::shared_ptr<AppState>, std::string> setup_app_state(const std::filesystem::path& data_dir,
                                                                  std::shared_ptr<AppHandle> app,
                                                                  const std::vector<std::string>& args) {
-  std::error_code error;
-  std::filesystem::create_directories(data_dir, error);
-  if (error) return os_error_text(error);
+  // Drafts, keys and inserted media are the user's own: no other local user may read them, also in
+  // folders an earlier version made readable.
+  if (auto error = create_private_folder(data_dir)) return os_error_text(error);
+  make_folder_private(data_dir);
   const auto assets_dir = data_dir / "assets";
-  std::filesystem::create_directories(assets_dir, error);
-  if (error) return os_error_text(error);
+  if (auto error = create_private_folder(assets_dir)) return os_error_text(error);
+  make_folder_private(assets_dir);
 
   auto store = open_store(data_dir / "slides.db");
   if (!store) return store.error().message;

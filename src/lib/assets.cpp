@@ -13,6 +13,7 @@
 #include "lib/atomic_file.h"
 #include "lib/byte_buffer.h"
 #include "lib/files.h"
+#include "lib/private_folder.h"
 #include "text/utf8.h"
 
 namespace tessaron {
@@ -91,11 +92,9 @@ Result<std::string> store_asset_bytes(const std::filesystem::path& assets_dir, c
   if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size()) {
     return name;
   }
-  std::error_code error;
-  std::filesystem::create_directories(assets_dir, error);
-  if (error) return error_from_io(error);
+  if (auto error = create_private_folder(assets_dir)) return error_from_io(error);
   // Each put has its own temporary file, so identical puts at the same moment both succeed.
-  const AtomicWrite plan{assets_dir.string(), name + ".", ".part", target.string(), std::nullopt};
+  const AtomicWrite plan{assets_dir.string(), name + ".", ".part", target.string(), S_IRUSR | S_IWUSR, std::nullopt};
   if (auto failure = replace_file_atomically(plan, bytes)) return error_from_io(failure);
   return name;
 }

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 
 #include "lib/assets.h"
 #include "lib/atomic_file.h"
 #include "lib/byte_buffer.h"
 #include "lib/paths.h"
+#include "lib/save_target.h"
 #include "text/utf8.h"
 
 namespace tessaron {
@@ -40,25 +42,6 @@ class Fd {
   int fd_;
 };
 
-// Follows a chain of links at path to the file that a write should replace (which may not exist).
-Result<std::string> resolve_link_chain(std::string path) {
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-    if (n < 0) return map_io_error(last_error(), "FILE_WRITE_FAILED");
-    link.resize(static_cast<size_t>(n));
-    if (!link.empty() && link.front() == '/') {
-      path = link;
-    } else {
-      const std::string_view parent = parent_part(path);
-      path = parent.empty() ? link : join_file_name(parent, link);
-    }
-  }
-  return map_io_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), "FILE_WRITE_FAILED");
-}
-
 // Temporary names must stay below the file-name limit even for long target names.
 std::string temp_name_part(std::string_view name) {
   std::string text = to_valid_utf8(name);
@@ -67,6 +50,66 @@ std::string temp_name_part(std::string_view name) {
   size_t cut = kMax;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return text.substr(0, cut);
+}
+
+bool is_readable_type(const std::optional<std::string>& ext) {
+  return ext && (is_presentation_extension(*ext) || is_supported_media(*ext));
+}
+
+// The path of the file an open descriptor reads, links resolved; none when it cannot be told.
+std::optional<std::string> opened_file_path(int fd, const std::string& given) {
+  std::string link(4096, '\0');
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(proc.c_str(), link.data(), link.size());
+  if (n > 0 && static_cast<size_t>(n) < link.size()) {
+    link.resize(static_cast<size_t>(n));
+    return link;
+  }
+  char* real = ::realpath(given.c_str(), nullptr);
+  if (real == nullptr) return std::nullopt;
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+std::string temp_prefix_for(std::string_view name) { return ".~" + temp_name_part(name) + "."; }
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// Leftovers of saves of this file that were cut off.
+void remove_stale_save_copies(const std::string& target) {
+  const auto name = last_component(target);
+  const std::string_view folder = parent_part(target);
+  if (!name || folder.empty()) return;
+  remove_stale_temp_files(std::string(folder), temp_prefix_for(*name), kTempSuffix);
+}
+
+// Writes over the file itself, keeping its owner, group and links; used only where replacing it would
+// hand the file to this user. Space is reserved first, so a full disk fails before any byte changes.
+Status overwrite_in_place(const std::string& path, const struct stat& expected, const Bytes& body) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return map_io_error(last_error(), "FILE_WRITE_FAILED");
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return map_io_error(last_error(), "FILE_WRITE_FAILED");
+  if (!S_ISREG(st.st_mode) || st.st_dev != expected.st_dev || st.st_ino != expected.st_ino) {
+    return command_error("FILE_WRITE_FAILED", "The file was replaced during the save", 500);
+  }
+  if (!body.empty() && ::fallocate(fd.get(), 0, 0, static_cast<off_t>(body.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
+    return map_io_error(last_error(), "FILE_WRITE_FAILED");
+  }
+  size_t done = 0;
+  while (done < body.size()) {
+    const ssize_t n = ::pwrite(fd.get(), body.data() + done, body.size() - done, static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return map_io_error(last_error(), "FILE_WRITE_FAILED");
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::ftruncate(fd.get(), static_cast<off_t>(body.size())) != 0 || ::fsync(fd.get()) != 0) {
+    return map_io_error(last_error(), "FILE_WRITE_FAILED");
+  }
+  return ok_status();
 }
 
 }  // namespace
@@ -83,13 +126,17 @@ CommandError map_io_error(const std::error_code& error, std::string_view default
 }
 
 Result<Bytes> read_user_file(const std::string& path, std::uint64_t limit) {
-  const auto ext = lower_extension(path);
-  if (!ext || (!is_presentation_extension(*ext) && !is_supported_media(*ext))) {
+  if (!is_readable_type(lower_extension(path))) {
     return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
   }
   // Non-blocking open: a FIFO without a writer must not hang the pool thread.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return map_io_error(last_error(), "FILE_NOT_FOUND");
+  // A link is judged by the file it leads to: "photo.svg" may name a private file of any kind.
+  const auto real = opened_file_path(fd.get(), path);
+  if (!real || !is_readable_type(lower_extension(*real))) {
+    return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
+  }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return map_io_error(last_error(), "FILE_NOT_FOUND");
   if (S_ISDIR(st.st_mode)) return map_io_error(std::make_error_code(std::errc::is_a_directory), "FILE_READ_FAILED");
@@ -116,6 +163,7 @@ Result<Bytes> read_user_file(const std::string& path, std::uint64_t limit) {
   }
   if (total > limit) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
   bytes.resize(total);
+  if (const auto ext = lower_extension(*real); ext && is_presentation_extension(*ext)) remove_stale_save_copies(*real);
   return bytes;
 }
 
@@ -130,29 +178,37 @@ Status write_presentation(const std::string& path, const Bytes& body, std::uint6
   if (parent_part(path).empty() || !last_component(path)) return command_error("VALIDATION_ERROR", "Invalid path", 400);
 
   // A link is saved through: its real file is replaced, the link stays.
-  auto real = resolve_link_chain(path);
-  if (!real) return std::move(real).error();
-  const std::string& target = real.value();
-  const auto name = last_component(target);
-  const std::string_view folder = parent_part(target);
+  auto resolved = resolve_save_target(path);
+  if (!resolved) return std::move(resolved).error();
+  const SaveTarget& target = resolved.value();
+  const auto name = last_component(target.path);
+  const std::string_view folder = parent_part(target.path);
   if (!name || folder.empty()) return command_error("VALIDATION_ERROR", "Invalid path", 400);
 
-  AtomicWrite plan{std::string(folder), ".~" + temp_name_part(*name) + ".", ".tmp", target, std::nullopt};
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  AtomicWrite plan{std::string(folder), temp_prefix_for(*name), std::string(kTempSuffix), target.path, std::nullopt,
+                   std::nullopt};
+  if (const auto& st = target.existing) {
     // A file marked read-only is protected, as it is on every desktop.
-    if ((st.st_mode & 0222) == 0) {
+    if ((st->st_mode & 0222) == 0) {
       return map_io_error(std::make_error_code(std::errc::permission_denied), "FILE_WRITE_FAILED");
     }
     // The rename needs only the folder's write permission: without this check a file this user may
-    // not write (another user's, in a shared folder) would be replaced and change owner.
-    if (::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+    // not write (another user's, in a shared folder) would be replaced.
+    if (::access(target.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
       return map_io_error(last_error(), "FILE_WRITE_FAILED");
     }
-    plan.mode = st.st_mode & 07777;
+    plan.mode = st->st_mode & 07777;
+    plan.owner = FileOwner{st->st_uid, st->st_gid};
   }
-  if (auto error = replace_file_atomically(plan, body)) return map_io_error(error, "FILE_WRITE_FAILED");
-  return ok_status();
+  remove_stale_save_copies(target.path);
+  const auto error = replace_file_atomically(plan, body);
+  if (!error) return ok_status();
+  // The new file could not keep the owner (or a sticky folder forbids the rename): the file is
+  // written where it is, so it stays theirs.
+  if (error == std::errc::operation_not_permitted && target.existing) {
+    return overwrite_in_place(target.path, *target.existing, body);
+  }
+  return map_io_error(error, "FILE_WRITE_FAILED");
 }
 
 bool path_exists(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include "lib/private_folder.h"
+
 namespace tessaron {
 
 Database::~Database() {
@@ -115,6 +117,8 @@ Status migrate(sqlite3* db) {
 }  // namespace
 
 Result<std::unique_ptr<Store>> open_store(const std::filesystem::path& file) {
+  // The database gives its own mode to the journal files it makes beside it.
+  if (auto error = create_private_file_if_missing(file)) return error_from_io(error);
   sqlite3* raw = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
