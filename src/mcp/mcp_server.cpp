@@ -29,9 +29,7 @@ namespace {
 
 constexpr std::string_view kH2Preface = "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n";
 // From the first byte of a request to its last one.
-constexpr std::chrono::seconds kReadTimeout{30};
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
-constexpr int kMaxConnections = 128;
 
 class Connection {
  public:
@@ -45,8 +43,8 @@ class Server;
 
 class Http1Connection : public Connection, public std::enable_shared_from_this<Http1Connection> {
  public:
-  Http1Connection(std::shared_ptr<McpShared> shared, std::string key, beast::tcp_stream stream, beast::flat_buffer buffer)
-      : shared_(std::move(shared)), key_(std::move(key)), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
+  Http1Connection(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits, beast::tcp_stream stream, beast::flat_buffer buffer)
+      : shared_(std::move(shared)), key_(std::move(key)), limits_(limits), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
 
   void start() { read_header(); }
 
@@ -62,7 +60,7 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
     parser_->body_limit(kMaxMcpBody);
-    stream_.expires_after(kReadTimeout);
+    stream_.expires_after(limits_.request_deadline);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_header(error); });
   }
@@ -127,7 +125,7 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
     res->body() = std::move(answer.body);
     res->keep_alive(keep_alive);
     res->prepare_payload();
-    stream_.expires_after(kReadTimeout);
+    stream_.expires_after(limits_.request_deadline);
     http::async_write(stream_, *res, [self = shared_from_this(), res, keep_alive](beast::error_code error, std::size_t) {
       if (error || !keep_alive) return self->shutdown();
       self->read_header();
@@ -142,6 +140,7 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
 
   std::shared_ptr<McpShared> shared_;
   std::string key_;
+  McpEndpointLimits limits_;
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
@@ -166,8 +165,8 @@ struct H2Stream {
 
 class Http2Connection : public Connection, public std::enable_shared_from_this<Http2Connection> {
  public:
-  Http2Connection(std::shared_ptr<McpShared> shared, std::string key, beast::tcp_stream stream, beast::flat_buffer buffer)
-      : shared_(std::move(shared)), key_(std::move(key)), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
+  Http2Connection(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits, beast::tcp_stream stream, beast::flat_buffer buffer)
+      : shared_(std::move(shared)), key_(std::move(key)), limits_(limits), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
 
   ~Http2Connection() override {
     if (session_) nghttp2_session_del(session_);
@@ -348,7 +347,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
   void read() {
     if (closed_) return;
     if (awaiting_answers()) stream_.expires_never();
-    else stream_.expires_after(kReadTimeout);
+    else stream_.expires_after(limits_.request_deadline);
     stream_.async_read_some(buffer_.prepare(16 * 1024), [self = shared_from_this()](beast::error_code error, std::size_t n) {
       if (error) return self->close();
       self->buffer_.commit(n);
@@ -385,6 +384,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
 
   std::shared_ptr<McpShared> shared_;
   std::string key_;
+  McpEndpointLimits limits_;
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   nghttp2_session* session_ = nullptr;
@@ -398,8 +398,8 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
 
 class Server : public McpServer, public std::enable_shared_from_this<Server> {
  public:
-  Server(std::shared_ptr<McpShared> shared, std::string key)
-      : shared_(std::move(shared)), io_(shared_->io()), acceptor_(io_), key_(std::move(key)) {}
+  Server(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits)
+      : shared_(std::move(shared)), io_(shared_->io()), acceptor_(io_), key_(std::move(key)), limits_(limits) {}
 
   boost::system::error_code bind(std::uint16_t port) {
     boost::system::error_code error;
@@ -463,7 +463,7 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
   // The first bytes decide: the HTTP/2 connection preface, or anything else as HTTP/1.
   void sniff(tcp::socket socket) {
     std::erase_if(connections_, [](const auto& weak) { return weak.expired(); });
-    if (connections_.size() >= kMaxConnections) {
+    if (connections_.size() >= limits_.max_connections) {
       boost::system::error_code ignored;
       socket.close(ignored);
       return;
@@ -473,7 +473,7 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
       beast::flat_buffer buffer;
     };
     auto state = std::make_shared<Sniff>(Sniff{beast::tcp_stream(std::move(socket)), beast::flat_buffer()});
-    state->stream.expires_after(kReadTimeout);
+    state->stream.expires_after(limits_.request_deadline);
     auto self = shared_from_this();
     auto step = std::make_shared<std::function<void()>>();
     *step = [self, state, step] {
@@ -490,12 +490,12 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
         if (preface_so_far && seen.size() < kH2Preface.size()) return (*step)();
         *step = nullptr;
         if (preface_so_far) {
-          auto connection = std::make_shared<Http2Connection>(self->shared_, self->key_, std::move(state->stream),
+          auto connection = std::make_shared<Http2Connection>(self->shared_, self->key_, self->limits_, std::move(state->stream),
                                                               std::move(state->buffer));
           self->track(connection);
           connection->start();
         } else {
-          auto connection = std::make_shared<Http1Connection>(self->shared_, self->key_, std::move(state->stream),
+          auto connection = std::make_shared<Http1Connection>(self->shared_, self->key_, self->limits_, std::move(state->stream),
                                                               std::move(state->buffer));
           self->track(connection);
           connection->start();
@@ -509,6 +509,7 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
   asio::io_context& io_;
   tcp::acceptor acceptor_;
   std::string key_;
+  McpEndpointLimits limits_;
   std::uint16_t port_ = 0;
   bool stopped_ = false;
   std::vector<std::weak_ptr<Connection>> connections_;
@@ -521,7 +522,7 @@ void stop_mcp_server(McpShared& shared) {
   if (running && running->server) running->server->stop();
 }
 
-Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared) {
+Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared, McpEndpointLimits limits) {
   stop_mcp_server(*shared);
   auto config = load_mcp_config(shared->data_dir);
   if (!config) return command_error("MCP_OFF", "AI app connection is off", 409);
@@ -531,9 +532,9 @@ Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared) {
     config->token = new_mcp_token();
     save = true;
   }
-  auto server = std::make_shared<Server>(shared, config->token);
+  auto server = std::make_shared<Server>(shared, config->token, limits);
   if (server->bind(config->port)) {
-    server = std::make_shared<Server>(shared, config->token);
+    server = std::make_shared<Server>(shared, config->token, limits);
     if (auto error = server->bind(0)) return error_from_io(std::error_code(error.value(), std::system_category()));
   }
   if (server->port() != config->port) {
