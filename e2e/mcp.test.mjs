@@ -174,12 +174,17 @@ describe('the --mcp bridge with no editor running', () => {
   it('starts the editor once and completes the call', async () => {
     const home = freshHome();
     const client = new Client({ name: 'e2e-launch', version: '1.0.0' });
-    await client.connect(new StdioClientTransport({ command: binary, args: ['--mcp'], env: home.env, stderr: 'pipe' }));
+    // Variables of the AI app (and test hooks) stay with the bridge.
+    const env = { ...home.env, FOO: 'bar', TESSARON_TEST_DIALOGS: path.join(home.root, 'answers.json') };
+    await client.connect(new StdioClientTransport({ command: binary, args: ['--mcp'], env, stderr: 'pipe' }));
     try {
       assert.deepEqual(editorsUsing(home.appdata), []);
       const summary = toolJson(await client.callTool({ name: 'get_presentation', arguments: {} }, undefined, { timeout: 60_000 }));
       assert.equal(typeof summary.open, 'boolean');
       assert.equal(editorsUsing(home.appdata).length, 1);
+      const names = fs.readFileSync(`/proc/${editorsUsing(home.appdata)[0]}/environ`, 'utf8').split('\0').map((e) => e.split('=')[0]);
+      assert.ok(names.includes('DISPLAY') && names.includes('HOME'), names.join(' '));
+      assert.ok(!names.includes('FOO') && !names.includes('TESSARON_TEST_DIALOGS'), names.join(' '));
       toolJson(await client.callTool({ name: 'list_layouts_and_templates', arguments: {} }));
       assert.equal(editorsUsing(home.appdata).length, 1, 'a second call starts nothing');
     } finally {

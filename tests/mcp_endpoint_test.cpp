@@ -208,3 +208,45 @@ TEST_F(EndpointTest, BridgeForwardsAndReportsARefusalWithoutStartingAnything) {
   EXPECT_EQ((*refused)["result"]["content"][0]["text"], "Could not reach Tessaron Slides (HTTP 401 Unauthorized). Open the app and try again.");
   EXPECT_FALSE(context.launched);
 }
+
+TEST_F(EndpointTest, DeeplyNestedMessagesGetAParseError) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const bool http2 : {false, true}) {
+    const auto answer = post(good(), R"({"jsonrpc":"2.0","method":"ping","id":)" + deep + "}", http2);
+    EXPECT_EQ(answer.status, 400) << answer.error;
+    EXPECT_EQ(answer.body, R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})");
+  }
+  // Nesting within the bound is read as usual.
+  const std::string params = std::string(200, '[') + std::string(200, ']');
+  EXPECT_EQ(post(good(), R"({"jsonrpc":"2.0","method":"ping","id":3,"params":{"x":)" + params + "}}").body,
+            R"({"id":3,"jsonrpc":"2.0","result":{}})");
+}
+
+TEST(StdioBridgeLines, ADeeplyNestedLineGetsAParseError) {
+  TempDir dir;
+  BridgeContext context{dir.path()};
+  std::string line = R"({"method":"ping","id":)";
+  for (int i = 0; i < 100000; ++i) line += "[";
+  for (int i = 0; i < 100000; ++i) line += "]";
+  line += "}";
+  EXPECT_EQ(bridge_handle_line(context, line), R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})");
+}
+
+TEST(StdioBridgeLaunch, TheEditorGetsOnlyTheEnvironmentItNeeds) {
+  const std::vector<std::string> kept = {
+      "DISPLAY=:1", "XAUTHORITY=/home/u/.Xauthority", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1000",
+      "XDG_CONFIG_HOME=/home/u/.config", "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus", "HOME=/home/u",
+      "PATH=/usr/bin:/bin", "LANG=ko_KR.UTF-8", "LC_ALL=C.UTF-8", "APPDATA=/data", "TESSARON_API_URL=http://127.0.0.1:9",
+      "SLIDES_UPDATE_MANIFEST_URL=http://127.0.0.1:9/latest.json", "https_proxy=http://proxy:3128", "NO_PROXY=localhost"};
+  const std::vector<std::string> dropped = {"TESSARON_TEST_DIALOGS=/tmp/answers.json", "FOO=bar", "LD_PRELOAD=/tmp/x.so",
+                                            "DISPLAYS=2", "NODE_OPTIONS=--inspect", "no equals sign"};
+  std::vector<std::string> given;
+  for (std::size_t i = 0; i < std::max(kept.size(), dropped.size()); ++i) {
+    if (i < dropped.size()) given.push_back(dropped[i]);
+    if (i < kept.size()) given.push_back(kept[i]);
+  }
+  std::vector<char*> environment;
+  for (auto& entry : given) environment.push_back(entry.data());
+  environment.push_back(nullptr);
+  EXPECT_EQ(editor_environment(environment.data()), kept);
+}

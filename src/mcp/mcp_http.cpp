@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 #include <strings.h>
 
+#include "lib/bounded_json.h"
+
 namespace tessaron {
 
 namespace {
@@ -93,10 +95,10 @@ void answer_mcp_post(const std::shared_ptr<McpShared>& shared, const std::string
                      std::string body, std::function<void(McpHttpResponse)> done,
                      std::shared_ptr<AbandonSignal> abandon) {
   if (!request_allowed(headers, key)) return done(McpHttpResponse{401, "", "", {}});
-  nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-  if (value.is_discarded()) return done(json_answer(400, parse_error_reply(nullptr)));
+  auto parsed = parse_bounded_json(body);
+  if (!parsed.value) return done(json_answer(400, parse_error_reply(nullptr)));
   handle_rpc_value(
-      shared, std::move(value),
+      shared, std::move(*parsed.value),
       [done = std::move(done)](std::optional<nlohmann::json> reply) {
         if (!reply) return done(McpHttpResponse{202, "", "", {}});
         done(json_answer(200, *reply));

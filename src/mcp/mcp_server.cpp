@@ -1,22 +1,29 @@
 #include "mcp/mcp_server.h"
 
+#include <fcntl.h>
 #include <nghttp2/nghttp2.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-
-#include "mcp/mcp_http.h"
 
 namespace tessaron {
 
@@ -24,29 +31,40 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr std::string_view kH2Preface = "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n";
-// From the first byte of a request to its last one.
-constexpr std::chrono::seconds kReadTimeout{30};
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
-constexpr int kMaxConnections = 128;
+// How long the listener waits before accepting again after a failed accept (descriptors or memory short).
+constexpr std::chrono::milliseconds kAcceptBackOff{100};
 
 class Connection {
  public:
   virtual ~Connection() = default;
   virtual void close() = 0;
-};
+  virtual bool is_open() const = 0;
+  // A connection that has sent the key in a request keeps its slot when the endpoint is full;
+  // until then a newcomer may take it.
+  bool shown_key() const { return shown_key_; }
 
-class Server;
+ protected:
+  bool shown_key_ = false;
+};
 
 // ---------------------------------------------------------------- HTTP/1.1 (Beast)
 
 class Http1Connection : public Connection, public std::enable_shared_from_this<Http1Connection> {
  public:
-  Http1Connection(std::shared_ptr<McpShared> shared, std::string key, beast::tcp_stream stream, beast::flat_buffer buffer)
-      : shared_(std::move(shared)), key_(std::move(key)), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
+  Http1Connection(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits, beast::tcp_stream stream,
+                  beast::flat_buffer buffer, Clock::time_point deadline)
+      : shared_(std::move(shared)),
+        key_(std::move(key)),
+        limits_(limits),
+        stream_(std::move(stream)),
+        buffer_(std::move(buffer)),
+        deadline_(deadline) {}
 
   void start() { read_header(); }
 
@@ -57,12 +75,16 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
     if (abandon_) abandon_->fire();
   }
 
+  bool is_open() const override { return stream_.socket().is_open(); }
+
  private:
   void read_header() {
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
     parser_->body_limit(kMaxMcpBody);
-    stream_.expires_after(kReadTimeout);
+    keyed_ = false;
+    body_.clear();
+    stream_.expires_at(deadline_);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_header(error); });
   }
@@ -81,24 +103,41 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
     const auto route = route_of(std::string_view(req.method_string().data(), req.method_string().size()),
                                 std::string_view(req.target().data(), req.target().size()));
     if (route != McpRoute::Post) return respond(route_answer(route), parser_->is_done() && req.keep_alive());
+    headers_.clear();
+    for (const auto& field : req) headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    // The head decides whether the body is kept: without the key it is only counted against the limit.
+    keyed_ = request_allowed(headers_, key_);
+    if (keyed_) shown_key_ = true;
+    read_body();
+  }
+
+  void read_body() {
+    if (parser_->is_done()) return on_request();
+    auto& body = parser_->get().body();
+    body.data = chunk_.data();
+    body.size = chunk_.size();
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code e, std::size_t) { self->on_body(e); });
   }
 
   void on_body(beast::error_code error) {
+    if (error == http::error::need_buffer) error = {};
     if (error == http::error::body_limit) return respond(body_too_large_answer(), false);
     if (error == beast::error::timeout || error == asio::error::operation_aborted) return shutdown();
     if (error) return respond(body_unreadable_answer(error.message()), false);
-    stream_.expires_never();
-    auto req = parser_->release();
-    keep_alive_ = req.keep_alive();
-    HeaderList headers;
-    for (const auto& field : req) headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    const std::size_t got = chunk_.size() - parser_->get().body().size;
+    if (keyed_) body_.append(chunk_.data(), got);
+    read_body();
+  }
+
+  void on_request() {
+    keep_alive_ = parser_->get().keep_alive();
+    if (keyed_) stream_.expires_never();  // the editor may take its time; the client may hang up
     abandon_ = std::make_shared<AbandonSignal>();
     watch_for_hang_up();
     auto self = shared_from_this();
     answer_mcp_post(
-        shared_, key_, headers, std::move(req.body()),
+        shared_, key_, headers_, std::exchange(body_, {}),
         [self](McpHttpResponse response) {
           asio::post(self->stream_.get_executor(),
                      [self, response = std::move(response)]() mutable { self->respond(std::move(response), self->keep_alive_); });
@@ -119,6 +158,8 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
   void respond(McpHttpResponse answer, bool keep_alive) {
     ++generation_;
     abandon_.reset();
+    // Only an answered request with the key earns time for the next one.
+    if (keyed_) deadline_ = Clock::now() + limits_.request_deadline;
     auto res = std::make_shared<http::response<http::string_body>>();
     res->version(version_ == 10 ? 10 : 11);
     res->result(answer.status);
@@ -127,7 +168,7 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
     res->body() = std::move(answer.body);
     res->keep_alive(keep_alive);
     res->prepare_payload();
-    stream_.expires_after(kReadTimeout);
+    stream_.expires_at(deadline_);
     http::async_write(stream_, *res, [self = shared_from_this(), res, keep_alive](beast::error_code error, std::size_t) {
       if (error || !keep_alive) return self->shutdown();
       self->read_header();
@@ -142,9 +183,15 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
 
   std::shared_ptr<McpShared> shared_;
   std::string key_;
+  McpEndpointLimits limits_;
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
-  std::optional<http::request_parser<http::string_body>> parser_;
+  Clock::time_point deadline_;
+  std::optional<http::request_parser<http::buffer_body>> parser_;
+  std::array<char, 16 * 1024> chunk_{};
+  HeaderList headers_;
+  std::string body_;
+  bool keyed_ = false;
   unsigned version_ = 11;
   bool keep_alive_ = true;
   std::shared_ptr<AbandonSignal> abandon_;
@@ -156,8 +203,11 @@ class Http1Connection : public Connection, public std::enable_shared_from_this<H
 struct H2Stream {
   std::string method, path, authority;
   HeaderList headers;
-  std::string body;
-  bool too_large = false;
+  bool head_done = false;
+  bool keyed = false;
+  std::size_t received = 0;  // body bytes seen, kept or not
+  std::string body;          // kept only for a request with the key
+  std::size_t held = 0;      // counted against the connection until the answer goes out
   bool answered = false;
   std::string response_body;
   std::size_t sent = 0;
@@ -166,8 +216,15 @@ struct H2Stream {
 
 class Http2Connection : public Connection, public std::enable_shared_from_this<Http2Connection> {
  public:
-  Http2Connection(std::shared_ptr<McpShared> shared, std::string key, beast::tcp_stream stream, beast::flat_buffer buffer)
-      : shared_(std::move(shared)), key_(std::move(key)), stream_(std::move(stream)), buffer_(std::move(buffer)) {}
+  Http2Connection(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits, beast::tcp_stream stream,
+                  beast::flat_buffer buffer, Clock::time_point deadline)
+      : shared_(std::move(shared)),
+        key_(std::move(key)),
+        limits_(limits),
+        stream_(std::move(stream)),
+        buffer_(std::move(buffer)),
+        deadline_(deadline),
+        deadline_timer_(stream_.get_executor()) {}
 
   ~Http2Connection() override {
     if (session_) nghttp2_session_del(session_);
@@ -187,6 +244,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
     const nghttp2_settings_entry settings[] = {{NGHTTP2_SETTINGS_MAX_CONCURRENT_STREAMS, 100},
                                                {NGHTTP2_SETTINGS_MAX_HEADER_LIST_SIZE, kMaxHeaderBytes}};
     nghttp2_submit_settings(session_, NGHTTP2_FLAG_NONE, settings, 2);
+    arm_deadline();
     const auto data = buffer_.data();
     if (!feed(static_cast<const std::uint8_t*>(data.data()), data.size())) return close();
     buffer_.consume(buffer_.size());
@@ -197,6 +255,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
   void close() override {
     if (closed_) return;
     closed_ = true;
+    deadline_timer_.cancel();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.close();
@@ -204,6 +263,8 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
       if (st->abandon) st->abandon->fire();
     }
   }
+
+  bool is_open() const override { return !closed_; }
 
  private:
   static Http2Connection& self_of(void* user) { return *static_cast<Http2Connection*>(user); }
@@ -217,7 +278,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
   static int on_header(nghttp2_session*, const nghttp2_frame* frame, const std::uint8_t* name, std::size_t namelen,
                        const std::uint8_t* value, std::size_t valuelen, std::uint8_t, void* user) {
     auto st = self_of(user).stream(frame->hd.stream_id);
-    if (!st) return 0;
+    if (!st || st->head_done) return 0;
     const std::string_view n(reinterpret_cast<const char*>(name), namelen);
     std::string v(reinterpret_cast<const char*>(value), valuelen);
     if (n == ":method") st->method = std::move(v);
@@ -232,25 +293,29 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
     auto& self = self_of(user);
     auto st = self.stream(stream_id);
     if (!st || st->answered) return 0;
+    st->received += len;
     // The limit holds while reading: nothing past it is kept.
-    if (st->body.size() + len > kMaxMcpBody) {
-      st->too_large = true;
-      st->body.clear();
-      st->body.shrink_to_fit();
+    if (st->received > kMaxMcpBody) {
       self.submit(stream_id, *st, body_too_large_answer());
       return 0;
     }
+    if (!st->keyed) return 0;
+    if (self.buffered_ + len > self.limits_.max_buffered_per_connection) {
+      self.refuse(stream_id, *st);
+      return 0;
+    }
     st->body.append(reinterpret_cast<const char*>(data), len);
+    st->held += len;
+    self.buffered_ += len;
     return 0;
   }
 
   static int on_frame_recv(nghttp2_session*, const nghttp2_frame* frame, void* user) {
     auto& self = self_of(user);
     const auto type = frame->hd.type;
-    if ((type == NGHTTP2_HEADERS || type == NGHTTP2_DATA) && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM))
-      self.on_request(frame->hd.stream_id);
-    else if (type == NGHTTP2_HEADERS && frame->headers.cat == NGHTTP2_HCAT_REQUEST)
-      self.on_headers_only(frame->hd.stream_id);
+    const std::int32_t id = frame->hd.stream_id;
+    if (type == NGHTTP2_HEADERS && frame->headers.cat == NGHTTP2_HCAT_REQUEST) self.on_head(id);
+    if ((type == NGHTTP2_HEADERS || type == NGHTTP2_DATA) && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM)) self.on_request(id);
     return 0;
   }
 
@@ -259,6 +324,7 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
     const auto it = self.streams_.find(stream_id);
     if (it == self.streams_.end()) return 0;
     if (it->second->abandon && !it->second->answered) it->second->abandon->fire();
+    self.release(*it->second);
     self.streams_.erase(it);
     return 0;
   }
@@ -278,27 +344,36 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
     return it == streams_.end() ? nullptr : it->second;
   }
 
-  // A request that is routed elsewhere is answered as soon as its headers are in.
-  void on_headers_only(std::int32_t id) {
+  // HTTP/2 carries the host as :authority; a Host header, when sent, still counts alone.
+  static HeaderList request_headers(const H2Stream& st) {
+    HeaderList headers = st.headers;
+    const bool has_host = std::any_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "host"; });
+    if (!has_host && !st.authority.empty()) headers.emplace_back("host", st.authority);
+    return headers;
+  }
+
+  // The head is in: a request routed elsewhere is answered at once; for a POST the key decides
+  // whether its body will be kept.
+  void on_head(std::int32_t id) {
     auto st = stream(id);
-    if (!st || st->answered) return;
+    if (!st || st->head_done) return;
+    st->head_done = true;
     const auto route = route_of(st->method, st->path);
-    if (route != McpRoute::Post) submit(id, *st, route_answer(route));
+    if (route != McpRoute::Post) return submit(id, *st, route_answer(route));
+    st->keyed = request_allowed(request_headers(*st), key_);
+    if (st->keyed) shown_key_ = true;
   }
 
   void on_request(std::int32_t id) {
     auto st = stream(id);
-    if (!st || st->answered) return;
+    if (!st || st->answered || !st->head_done) return;
     const auto route = route_of(st->method, st->path);
     if (route != McpRoute::Post) return submit(id, *st, route_answer(route));
-    HeaderList headers = st->headers;
-    // HTTP/2 carries the host as :authority; a Host header, when sent, still counts alone.
-    const bool has_host = std::any_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "host"; });
-    if (!has_host && !st->authority.empty()) headers.emplace_back("host", st->authority);
     st->abandon = std::make_shared<AbandonSignal>();
     std::weak_ptr<Http2Connection> weak = shared_from_this();
+    // The body stays counted against the connection until its answer goes out.
     answer_mcp_post(
-        shared_, key_, headers, std::move(st->body),
+        shared_, key_, request_headers(*st), std::exchange(st->body, {}),
         [weak, id, io = stream_.get_executor()](McpHttpResponse response) {
           asio::post(io, [weak, id, response = std::move(response)]() mutable {
             auto self = weak.lock();
@@ -312,9 +387,28 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
         st->abandon);
   }
 
+  void release(H2Stream& st) {
+    buffered_ -= std::min(buffered_, st.held);
+    st.held = 0;
+    std::string().swap(st.body);
+  }
+
+  // Over this connection's budget: the client may send it again once earlier requests are answered.
+  void refuse(std::int32_t id, H2Stream& st) {
+    st.answered = true;
+    release(st);
+    nghttp2_submit_rst_stream(session_, NGHTTP2_FLAG_NONE, id, NGHTTP2_REFUSED_STREAM);
+  }
+
   void submit(std::int32_t id, H2Stream& st, McpHttpResponse answer) {
     if (st.answered) return;
     st.answered = true;
+    release(st);
+    if (st.keyed) {
+      // Only an answered request with the key earns time for the next one.
+      deadline_ = Clock::now() + limits_.request_deadline;
+    }
+    arm_deadline();
     st.response_body = std::move(answer.body);
     std::vector<std::pair<std::string, std::string>> fields;
     fields.emplace_back(":status", std::to_string(answer.status));
@@ -345,10 +439,20 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
     return std::any_of(streams_.begin(), streams_.end(), [](const auto& s) { return s.second->abandon && !s.second->answered; });
   }
 
+  // A hard deadline: frames that carry no request (pings, settings, window updates) never move it.
+  // It is suspended only while a request with the key waits for the editor.
+  void arm_deadline() {
+    if (closed_) return;
+    deadline_timer_.expires_at(deadline_);
+    deadline_timer_.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
+      auto self = weak.lock();
+      if (error || !self || self->closed_ || self->awaiting_answers()) return;
+      self->close();
+    });
+  }
+
   void read() {
     if (closed_) return;
-    if (awaiting_answers()) stream_.expires_never();
-    else stream_.expires_after(kReadTimeout);
     stream_.async_read_some(buffer_.prepare(16 * 1024), [self = shared_from_this()](beast::error_code error, std::size_t n) {
       if (error) return self->close();
       self->buffer_.commit(n);
@@ -385,10 +489,14 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
 
   std::shared_ptr<McpShared> shared_;
   std::string key_;
+  McpEndpointLimits limits_;
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
+  Clock::time_point deadline_;
+  asio::steady_timer deadline_timer_;
   nghttp2_session* session_ = nullptr;
   std::map<std::int32_t, std::shared_ptr<H2Stream>> streams_;
+  std::size_t buffered_ = 0;
   std::string out_;
   bool writing_ = false;
   bool closed_ = false;
@@ -396,10 +504,44 @@ class Http2Connection : public Connection, public std::enable_shared_from_this<H
 
 // ---------------------------------------------------------------- listener
 
+class Server;
+
+// A connection before its first bytes: they decide between the HTTP/2 connection preface and HTTP/1.
+class Sniffer : public Connection, public std::enable_shared_from_this<Sniffer> {
+ public:
+  Sniffer(std::shared_ptr<Server> server, tcp::socket socket, Clock::time_point deadline)
+      : server_(std::move(server)), stream_(std::move(socket)), deadline_(deadline) {}
+
+  void start() { read(); }
+
+  void close() override {
+    if (handed_over_) return;
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
+  }
+
+  bool is_open() const override { return !handed_over_ && stream_.socket().is_open(); }
+
+ private:
+  void read();
+  void hand_over(bool http2);
+
+  std::shared_ptr<Server> server_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  Clock::time_point deadline_;
+  bool handed_over_ = false;
+};
+
 class Server : public McpServer, public std::enable_shared_from_this<Server> {
  public:
-  Server(std::shared_ptr<McpShared> shared, std::string key)
-      : shared_(std::move(shared)), io_(shared_->io()), acceptor_(io_), key_(std::move(key)) {}
+  Server(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits)
+      : shared_(std::move(shared)), io_(shared_->io()), acceptor_(io_), retry_timer_(io_), key_(std::move(key)), limits_(limits) {}
+
+  ~Server() override {
+    if (reserve_fd_ >= 0) ::close(reserve_fd_);
+  }
 
   boost::system::error_code bind(std::uint16_t port) {
     boost::system::error_code error;
@@ -422,6 +564,7 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
   std::uint16_t port() const override { return port_; }
 
   void run() {
+    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     asio::post(io_, [self = shared_from_this()] { self->accept(); });
   }
 
@@ -432,6 +575,8 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
       self->stopped_ = true;
       boost::system::error_code ignored;
       self->acceptor_.close(ignored);
+      self->retry_timer_.cancel();
+      if (self->reserve_fd_ >= 0) ::close(std::exchange(self->reserve_fd_, -1));
       for (auto& weak : self->connections_) {
         if (auto connection = weak.lock()) connection->close();
       }
@@ -443,76 +588,126 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
     done.wait_for(std::chrono::seconds(10));
   }
 
+  bool stopped() const { return stopped_; }
+  const std::shared_ptr<McpShared>& shared() const { return shared_; }
+  const std::string& key() const { return key_; }
+  const McpEndpointLimits& limits() const { return limits_; }
+
+  // The sniffer's slot passes to the connection that now owns its socket.
+  void replace(const Connection* old, const std::shared_ptr<Connection>& connection) {
+    for (auto& weak : connections_) {
+      if (weak.lock().get() == old) {
+        weak = connection;
+        return;
+      }
+    }
+    connections_.push_back(connection);
+  }
+
  private:
   void accept() {
     if (stopped_) return;
     acceptor_.async_accept([self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
-      if (self->stopped_) return;
-      if (!error) self->sniff(std::move(socket));
-      // One failed accept (descriptors run out, a reset) does not end the endpoint.
-      if (error == asio::error::operation_aborted) return;
-      self->accept();
+      if (self->stopped_ || error == asio::error::operation_aborted) return;
+      if (!error) {
+        self->admit(std::move(socket));
+        return self->accept();
+      }
+      if (error == asio::error::connection_aborted || error == asio::error::interrupted) return self->accept();
+      // One failed accept does not end the endpoint, but accepting again at once would spin while
+      // the process is short of descriptors or memory.
+      if (error == asio::error::no_descriptors || error.value() == ENFILE) self->drop_one_waiting();
+      self->retry_timer_.expires_after(kAcceptBackOff);
+      self->retry_timer_.async_wait([self](const boost::system::error_code& e) {
+        if (!e) self->accept();
+      });
     });
   }
 
-  void track(const std::shared_ptr<Connection>& connection) {
-    std::erase_if(connections_, [](const auto& weak) { return weak.expired(); });
-    connections_.push_back(connection);
+  // With no descriptor left, the oldest waiting connection is taken with the reserve and closed at
+  // once, so that it does not sit in the queue while its client waits for an answer.
+  void drop_one_waiting() {
+    if (reserve_fd_ < 0) return;
+    ::close(reserve_fd_);
+    reserve_fd_ = -1;
+    pollfd waiting{acceptor_.native_handle(), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) == 1) {
+      const int dropped = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (dropped >= 0) ::close(dropped);
+    }
+    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
 
-  // The first bytes decide: the HTTP/2 connection preface, or anything else as HTTP/1.
-  void sniff(tcp::socket socket) {
-    std::erase_if(connections_, [](const auto& weak) { return weak.expired(); });
-    if (connections_.size() >= kMaxConnections) {
-      boost::system::error_code ignored;
-      socket.close(ignored);
-      return;
-    }
-    struct Sniff {
-      beast::tcp_stream stream;
-      beast::flat_buffer buffer;
-    };
-    auto state = std::make_shared<Sniff>(Sniff{beast::tcp_stream(std::move(socket)), beast::flat_buffer()});
-    state->stream.expires_after(kReadTimeout);
-    auto self = shared_from_this();
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [self, state, step] {
-      state->stream.async_read_some(state->buffer.prepare(4096), [self, state, step](beast::error_code error, std::size_t n) {
-        if (error || self->stopped_) {
-          *step = nullptr;
-          return;
-        }
-        state->buffer.commit(n);
-        const auto data = state->buffer.data();
-        const std::string_view seen(static_cast<const char*>(data.data()), data.size());
-        const std::size_t common = std::min(seen.size(), kH2Preface.size());
-        const bool preface_so_far = seen.substr(0, common) == kH2Preface.substr(0, common);
-        if (preface_so_far && seen.size() < kH2Preface.size()) return (*step)();
-        *step = nullptr;
-        if (preface_so_far) {
-          auto connection = std::make_shared<Http2Connection>(self->shared_, self->key_, std::move(state->stream),
-                                                              std::move(state->buffer));
-          self->track(connection);
-          connection->start();
-        } else {
-          auto connection = std::make_shared<Http1Connection>(self->shared_, self->key_, std::move(state->stream),
-                                                              std::move(state->buffer));
-          self->track(connection);
-          connection->start();
-        }
+  // Every accepted connection counts from accept on. When all slots are taken, the oldest connection
+  // that has not yet sent the key gives its slot up; when every slot holds one that has, the newcomer
+  // is closed.
+  void admit(tcp::socket socket) {
+    std::erase_if(connections_, [](const auto& weak) {
+      const auto connection = weak.lock();
+      return !connection || !connection->is_open();
+    });
+    if (connections_.size() >= limits_.max_connections) {
+      const auto idle = std::find_if(connections_.begin(), connections_.end(), [](const auto& weak) {
+        const auto connection = weak.lock();
+        return connection && !connection->shown_key();
       });
-    };
-    (*step)();
+      if (idle == connections_.end()) {
+        boost::system::error_code ignored;
+        socket.close(ignored);
+        return;
+      }
+      if (auto connection = idle->lock()) connection->close();
+      connections_.erase(idle);
+    }
+    auto sniffer = std::make_shared<Sniffer>(shared_from_this(), std::move(socket), Clock::now() + limits_.request_deadline);
+    connections_.push_back(sniffer);
+    sniffer->start();
   }
 
   std::shared_ptr<McpShared> shared_;
   asio::io_context& io_;
   tcp::acceptor acceptor_;
+  asio::steady_timer retry_timer_;
   std::string key_;
+  McpEndpointLimits limits_;
   std::uint16_t port_ = 0;
   bool stopped_ = false;
-  std::vector<std::weak_ptr<Connection>> connections_;
+  int reserve_fd_ = -1;
+  // In the order of accept, oldest first.
+  std::list<std::weak_ptr<Connection>> connections_;
 };
+
+void Sniffer::read() {
+  stream_.expires_at(deadline_);
+  stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code error, std::size_t n) {
+    if (error || self->server_->stopped()) return self->close();
+    self->buffer_.commit(n);
+    const auto data = self->buffer_.data();
+    const std::string_view seen(static_cast<const char*>(data.data()), data.size());
+    const std::size_t common = std::min(seen.size(), kH2Preface.size());
+    const bool preface_so_far = seen.substr(0, common) == kH2Preface.substr(0, common);
+    if (preface_so_far && seen.size() < kH2Preface.size()) return self->read();
+    self->hand_over(preface_so_far);
+  });
+}
+
+void Sniffer::hand_over(bool http2) {
+  handed_over_ = true;
+  const auto& server = *server_;
+  stream_.expires_never();
+  if (http2) {
+    auto connection = std::make_shared<Http2Connection>(server.shared(), server.key(), server.limits(), std::move(stream_),
+                                                        std::move(buffer_), deadline_);
+    server_->replace(this, connection);
+    connection->start();
+  } else {
+    auto connection = std::make_shared<Http1Connection>(server.shared(), server.key(), server.limits(), std::move(stream_),
+                                                        std::move(buffer_), deadline_);
+    server_->replace(this, connection);
+    connection->start();
+  }
+  server_.reset();
+}
 
 }  // namespace
 
@@ -521,7 +716,7 @@ void stop_mcp_server(McpShared& shared) {
   if (running && running->server) running->server->stop();
 }
 
-Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared) {
+Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared, McpEndpointLimits limits) {
   stop_mcp_server(*shared);
   auto config = load_mcp_config(shared->data_dir);
   if (!config) return command_error("MCP_OFF", "AI app connection is off", 409);
@@ -531,9 +726,9 @@ Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared) {
     config->token = new_mcp_token();
     save = true;
   }
-  auto server = std::make_shared<Server>(shared, config->token);
+  auto server = std::make_shared<Server>(shared, config->token, limits);
   if (server->bind(config->port)) {
-    server = std::make_shared<Server>(shared, config->token);
+    server = std::make_shared<Server>(shared, config->token, limits);
     if (auto error = server->bind(0)) return error_from_io(std::error_code(error.value(), std::system_category()));
   }
   if (server->port() != config->port) {

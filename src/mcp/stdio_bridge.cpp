@@ -12,12 +12,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <iostream>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include <boost/beast/http/status.hpp>
 
+#include "lib/bounded_json.h"
 #include "lib/host.h"
 #include "mcp/mcp_config.h"
 #include "mcp/mcp_rpc.h"
@@ -86,9 +89,9 @@ std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string
     const auto reason = boost::beast::http::obsolete_reason(static_cast<boost::beast::http::status>(status));
     return Failure{"HTTP " + std::to_string(status) + " " + std::string(reason.data(), reason.size()), false};
   }
-  json value = json::parse(received, nullptr, false);
-  if (value.is_discarded()) return Failure{"the answer was not JSON", false};
-  return value;
+  auto answer = parse_bounded_json(received);
+  if (!answer.value) return Failure{"the answer was not JSON", false};
+  return std::move(*answer.value);
 }
 
 bool has_display() {
@@ -118,8 +121,12 @@ void launch_app(BridgeContext& context) {
   posix_spawnattr_setsigdefault(&attr, &all_default);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   char* argv[] = {exe, nullptr};
+  std::vector<std::string> environment = editor_environment(environ);
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, exe, &actions, &attr, argv, environ);
+  const int failed = posix_spawn(&pid, exe, &actions, &attr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (failed != 0) {
@@ -194,6 +201,28 @@ bool write_line(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> editor_environment(char** environment) {
+  // Exact names, then prefixes: the display and session, who and where the user is, language and
+  // input method, the network's proxy and certificate settings, and the editor's own settings.
+  static constexpr std::string_view kNames[] = {
+      "DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME", "USER", "LOGNAME", "PATH",
+      "TMPDIR", "LANG", "LANGUAGE", "TZ", "GTK_IM_MODULE", "XMODIFIERS", "GDK_SCALE", "GDK_DPI_SCALE",
+      "http_proxy", "https_proxy", "no_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY",
+      "SSL_CERT_FILE", "SSL_CERT_DIR", "APPDATA", "TESSARON_API_URL", "SLIDES_UPDATE_MANIFEST_URL"};
+  static constexpr std::string_view kPrefixes[] = {"XDG_", "LC_"};
+  std::vector<std::string> kept;
+  for (char** entry = environment; entry && *entry; ++entry) {
+    const std::string_view text(*entry);
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view name = text.substr(0, equals);
+    const bool wanted = std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) ||
+                        std::any_of(std::begin(kPrefixes), std::end(kPrefixes), [&](std::string_view p) { return name.starts_with(p); });
+    if (wanted) kept.emplace_back(text);
+  }
+  return kept;
+}
+
 std::optional<json> bridge_handle_message(BridgeContext& context, const json& message) {
   if (!message.is_object() || !message.contains("id")) return std::nullopt;
   const json& id = message["id"];
@@ -215,8 +244,9 @@ std::optional<std::string> bridge_handle_line(BridgeContext& context, std::strin
   if (json_blank(line)) return std::nullopt;
   // Bytes that are not UTF-8 cannot be a JSON text: that line gets a parse error, later lines go on.
   if (!is_valid_utf8(line)) return json_text(parse_error_reply(nullptr));
-  json value = json::parse(line, nullptr, false);
-  if (value.is_discarded()) return json_text(parse_error_reply(nullptr));
+  auto parsed = parse_bounded_json(line);
+  if (!parsed.value) return json_text(parse_error_reply(nullptr));
+  const json& value = *parsed.value;
   if (value.is_array()) {
     json replies = json::array();
     for (const auto& item : value) {

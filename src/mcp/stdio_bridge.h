@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,10 @@ struct BridgeContext {
   int retries = 60;
   int retry_delay_ms = 500;
 };
+
+// The environment the editor is started with: what its window, session, language and network need,
+// and its own settings; nothing else of the bridge's (the AI app's variables stay with the bridge).
+std::vector<std::string> editor_environment(char** environment);
 
 // One message (not a batch): the reply, if any.
 std::optional<nlohmann::json> bridge_handle_message(BridgeContext& context, const nlohmann::json& message);

@@ -7,6 +7,7 @@
 
 #include "../../config/app_config.h"
 #include "lib/byte_buffer.h"
+#include "lib/command_args.h"
 #include "lib/host.h"
 #include "platform/main_thread.h"
 
@@ -198,13 +199,9 @@ std::optional<std::string> decode_call_body(CommandCall& call, bool raw, std::ve
     call.body = std::move(body);
     return std::nullopt;
   }
-  json args = json::object();
-  if (!body.empty()) {
-    args = json::parse(body.begin(), body.end(), nullptr, false);
-    if (args.is_discarded()) return "invalid args for command `" + call.name + "`: the body is not JSON";
-    if (args.is_null()) args = json::object();
-  }
-  call.body = std::move(args);
+  auto decoded = command_args_from_text(call.name, std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+  if (!decoded.args) return std::move(decoded.refusal);
+  call.body = std::move(*decoded.args);
   return std::nullopt;
 }
 

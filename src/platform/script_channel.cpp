@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "../../config/app_config.h"
+#include "lib/command_args.h"
 #include "platform/ipc_channel.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
@@ -137,19 +138,22 @@ void ScriptChannel::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   };
 
   JSCValue* args = jsc_value_object_get_property(message, "args");
-  json decoded = json::object();
+  CommandArgs decoded{json::object(), {}};
   if (jsc_value_is_object(args)) {
     char* text = jsc_value_to_json(args, 0);
-    decoded = json::parse(text ? text : "{}", nullptr, false);
+    if (text) decoded = command_args_from_text(call->name, text);
     g_free(text);
-    if (decoded.is_discarded() || decoded.is_null()) decoded = json::object();
   }
   g_object_unref(args);
-  call->body = std::move(decoded);
   if (call->name.empty()) {
     call->resolve(RejectReply{"Command  not found"});
     return;
   }
+  if (!decoded.args) {
+    call->resolve(RejectReply{std::move(decoded.refusal)});
+    return;
+  }
+  call->body = std::move(*decoded.args);
   routes_->route(call);
 }
 
