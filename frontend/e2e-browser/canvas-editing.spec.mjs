@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
-import { centreOf, elementOf, firePaste, paragraphRows, storeSummary } from './canvas-harness/checks.mjs';
+import { centreOf, elementOf, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
 import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
 
 let server;
@@ -232,6 +232,17 @@ describe('structured parts', () => {
       return { title: s.doc.content.slides[1].title, past: s.past.length, editing: s.editing };
     });
     assert.deepEqual(state, { title: 'New title', past: 1, editing: null });
+  });
+
+  it('Ctrl+B, Ctrl+I and Ctrl+U in a part show no formatting that its plain text would not keep', async () => {
+    const c = await centre('[data-testid="part-title"]');
+    await page.mouse.dblclick(c.x, c.y);
+    await page.waitForSelector('[data-testid="part-editor"]');
+    for (const chord of ['Control+b', 'Control+i', 'Control+u']) await page.keyboard.press(chord);
+    await page.keyboard.type('Plain');
+    assert.equal(await page.evaluate(styledNodesIn, '[data-testid="part-editor"]'), 0);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => window.__store.getState().doc.content.slides[1].title), 'Plain');
   });
 
   it('switching slides while a part is edited keeps what was typed, on its own slide', async () => {
