@@ -102,6 +102,30 @@ describe('pointer gestures', () => {
     assert.equal((await summary()).past, 2);
   });
 
+  for (const [corner, x, y] of [
+    ['top left', 0, 0],
+    ['bottom right', 760, 420],
+  ]) {
+    it(`every handle of an element in the slide's ${corner} corner can be grabbed where it is drawn`, async () => {
+      await page.evaluate(
+        ([x, y]) => window.__store.getState().apply([{ type: 'updateElements', slideId: 's1', patches: [{ id: 'rect', patch: { x, y } }] }]),
+        [x, y],
+      );
+      const c = await centre('[data-element-id="rect"]');
+      await page.mouse.click(c.x, c.y);
+      const missed = await page.evaluate(() =>
+        [...document.querySelectorAll('.sel-handle, .sel-rotate')]
+          .filter((handle) => {
+            const r = handle.getBoundingClientRect();
+            return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== handle;
+          })
+          .map((handle) => handle.getAttribute('data-testid')),
+      );
+      assert.deepEqual(missed, []);
+      assert.equal(await page.locator('.sel-handle, .sel-rotate').count(), 9);
+    });
+  }
+
   it('draws a marquee that selects what it touches', async () => {
     const stage = await centre('[data-testid="stage"]');
     const px = stage.width / 960;

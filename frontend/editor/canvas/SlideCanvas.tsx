@@ -368,9 +368,6 @@ export function SlideCanvas() {
                 onMenu={openMenuOn}
               />
               <Guides v={guides.v} h={guides.h} />
-              <div className="canvas-layer" style={{ zIndex: 20 }}>
-                {frames}
-              </div>
               {drag?.mode === 'marquee' ? <Marquee box={rectBetween(drag.start, drag.now)} /> : null}
               {editedElement ? (
                 <div className="canvas-layer canvas-edit-layer" style={{ zIndex: 30 }}>
@@ -384,6 +381,10 @@ export function SlideCanvas() {
                 </div>
               ) : null}
             </SlideView>
+            {/* Outside the slide's clipping, so handles past the slide's edge can still be grabbed. */}
+            <div className="canvas-layer" style={{ zIndex: 20 }}>
+              {frames}
+            </div>
           </div>
         </div>
       ) : null}
