@@ -51,9 +51,12 @@ export function SlideShow() {
     };
   }, []);
 
-  // Re-installed whenever the visible slides change, so it always acts on the current list.
+  // Re-installed whenever the visible slides change, so it always acts on the current list. The show
+  // owns the keyboard: no key reaches the editor beneath it (the focused rail or ribbon, the key
+  // map), not even the one that ends the show.
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
+      event.stopPropagation();
       const step = showKeyStep(stateRef.current, event.key, visible);
       if (step.preventDefault) event.preventDefault();
       stateRef.current = step.state;
