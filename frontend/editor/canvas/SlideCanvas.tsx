@@ -23,10 +23,13 @@ const REMEASURE_MS = 400;
 const PART_FIX_TRIES = 3;
 const NO_GUIDES = { v: [] as number[], h: [] as number[] };
 
-/** Blurs a focused form field and drops any text selection, so a canvas press starts clean. */
+/**
+ * Takes the keyboard focus from whatever held it (a field, a ribbon button, the rail) and drops any
+ * text selection, so a canvas press starts clean and the next key reaches the editor's key map.
+ */
 function clearFocus(): void {
   const focused = document.activeElement;
-  if (focused && focused !== document.body && focused.closest('input, textarea, select')) (focused as HTMLElement).blur();
+  if (focused instanceof HTMLElement && focused !== document.body) focused.blur();
   document.getSelection()?.removeAllRanges();
 }
 
