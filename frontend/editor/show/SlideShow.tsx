@@ -123,7 +123,9 @@ export function SlideShow() {
       onClick={onClick}
       onContextMenu={onContextMenu}
     >
-      <div key={slide.id} className="show-frame" style={{ width }}>
+      {/* Both sides set: a height left to the aspect ratio came out taller in WebKitGTK and showed the
+          slide view's white backing as a line under the slide. */}
+      <div key={slide.id} className="show-frame" style={{ width, height: (width * 9) / 16 }}>
         <SlideView slide={slide} content={doc.content} index={deckIndex + 1} play />
       </div>
       {state.blank ? (
