@@ -27,9 +27,9 @@ describe('editing on the canvas in the real window', () => {
 
   // Scripts run on the window's main thread, which also answers the page's own scheme requests:
   // polling gently leaves it time to serve pictures.
-  async function waitFor(fn, what, { every = 100, within = 20_000 } = {}) {
+  async function waitFor(fn, what, { every = 100, within = 20_000, args = [] } = {}) {
     for (let waited = 0; waited < within; waited += every) {
-      if (await inPage(fn).catch(() => false)) return;
+      if (await inPage(fn, ...args).catch(() => false)) return;
       await sleep(every);
     }
     throw new Error('timed out waiting for ' + what);
@@ -126,6 +126,21 @@ describe('editing on the canvas in the real window', () => {
     await waitFor(() => !!document.querySelector('[data-testid="layout-free"]'), 'the layout menu');
     await click(await box('[data-testid="layout-free"]'));
     await waitFor(() => !document.querySelector('[data-testid="stage"] .deck-stage'), 'the free slide');
+  });
+
+  it('a press on the empty stage takes the keyboard focus from the ribbon', async () => {
+    const slides = () => inPage(() => document.querySelectorAll('[data-testid="rail-item"]').length);
+    const before = await slides();
+    await click(await box('[data-testid="rb-duplicate-slide"]'));
+    await waitFor((n) => document.querySelectorAll('[data-testid="rail-item"]').length === n, 'the duplicate', { args: [before + 1] });
+    const stage = await box('[data-testid="stage"]');
+    await click({ x: stage.left + stage.width / 2, y: stage.top + stage.height - 20 });
+    await press('Enter');
+    await sleep(300);
+    assert.equal(await slides(), before + 1);
+    assert.notEqual(await inPage(() => document.activeElement?.getAttribute('data-testid') ?? null), 'rb-duplicate-slide');
+    await press('Control+z');
+    await waitFor((n) => document.querySelectorAll('[data-testid="rail-item"]').length === n, 'the undone duplicate', { args: [before] });
   });
 
   it('pasted text becomes a text box in one undo step', async () => {

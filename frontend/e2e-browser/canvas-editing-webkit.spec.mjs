@@ -3,7 +3,7 @@
 // Enter and Shift+Enter, paste of text and of a picture; each gesture is exactly one undo step.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { centreOf, elementOf, firePaste, paragraphRows, storeSummary } from './canvas-harness/checks.mjs';
+import { centreOf, elementOf, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
 import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -134,6 +134,20 @@ describeWebKit('canvas editing in WebKitGTK', () => {
       await editText();
       await inPage(firePaste, { text: 'plain', html: '<b>plain</b><img src=x>' });
       assert.deepEqual(await rows('txt'), [[null, 'Helloplain', '']]);
+    });
+  });
+
+  describe('structured parts', () => {
+    it('Ctrl+B, Ctrl+I and Ctrl+U in a part show no formatting that its plain text would not keep', async () => {
+      await inPage(() => window.__store.getState().goTo('s2'));
+      await session.waitFor(() => !!document.querySelector('[data-testid="part-title"]'), { what: 'the title part' });
+      await doubleClick(await inPage(centreOf, '[data-testid="part-title"]'));
+      await session.waitFor(() => document.activeElement?.getAttribute('data-testid') === 'part-editor', { what: 'the part editor' });
+      for (const chord of ['Control+b', 'Control+i', 'Control+u']) await press(chord);
+      await type('Plain');
+      assert.equal(await inPage(styledNodesIn, '[data-testid="part-editor"]'), 0);
+      await press('Enter');
+      assert.equal(await inPage(() => window.__store.getState().doc.content.slides[1].title), 'Plain');
     });
   });
 

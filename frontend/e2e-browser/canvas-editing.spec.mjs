@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
-import { centreOf, elementOf, firePaste, paragraphRows, storeSummary } from './canvas-harness/checks.mjs';
+import { centreOf, elementOf, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
 import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
 
 let server;
@@ -101,6 +101,30 @@ describe('pointer gestures', () => {
     assert.ok(rot > 0 && rot < 90, String(rot));
     assert.equal((await summary()).past, 2);
   });
+
+  for (const [corner, x, y] of [
+    ['top left', 0, 0],
+    ['bottom right', 760, 420],
+  ]) {
+    it(`every handle of an element in the slide's ${corner} corner can be grabbed where it is drawn`, async () => {
+      await page.evaluate(
+        ([x, y]) => window.__store.getState().apply([{ type: 'updateElements', slideId: 's1', patches: [{ id: 'rect', patch: { x, y } }] }]),
+        [x, y],
+      );
+      const c = await centre('[data-element-id="rect"]');
+      await page.mouse.click(c.x, c.y);
+      const missed = await page.evaluate(() =>
+        [...document.querySelectorAll('.sel-handle, .sel-rotate')]
+          .filter((handle) => {
+            const r = handle.getBoundingClientRect();
+            return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== handle;
+          })
+          .map((handle) => handle.getAttribute('data-testid')),
+      );
+      assert.deepEqual(missed, []);
+      assert.equal(await page.locator('.sel-handle, .sel-rotate').count(), 9);
+    });
+  }
 
   it('draws a marquee that selects what it touches', async () => {
     const stage = await centre('[data-testid="stage"]');
@@ -232,6 +256,17 @@ describe('structured parts', () => {
       return { title: s.doc.content.slides[1].title, past: s.past.length, editing: s.editing };
     });
     assert.deepEqual(state, { title: 'New title', past: 1, editing: null });
+  });
+
+  it('Ctrl+B, Ctrl+I and Ctrl+U in a part show no formatting that its plain text would not keep', async () => {
+    const c = await centre('[data-testid="part-title"]');
+    await page.mouse.dblclick(c.x, c.y);
+    await page.waitForSelector('[data-testid="part-editor"]');
+    for (const chord of ['Control+b', 'Control+i', 'Control+u']) await page.keyboard.press(chord);
+    await page.keyboard.type('Plain');
+    assert.equal(await page.evaluate(styledNodesIn, '[data-testid="part-editor"]'), 0);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => window.__store.getState().doc.content.slides[1].title), 'Plain');
   });
 
   it('switching slides while a part is edited keeps what was typed, on its own slide', async () => {

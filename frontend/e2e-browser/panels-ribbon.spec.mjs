@@ -47,7 +47,7 @@ describe('ribbon in chromium', () => {
     let panel = await page.locator('.dd-panel').boundingBox();
     assert.ok(Math.abs(panel.x - button.x) <= 1 && Math.abs(panel.y - (button.y + button.height + 4)) <= 1);
     await page.getByTestId('table-3x4').hover();
-    assert.equal(await page.locator('.table-cell[data-on="true"]').count(), 12);
+    assert.equal(await page.locator('.tpick-cell[data-on="true"]').count(), 12);
     await page.setViewportSize({ width: 1000, height: 700 });
     panel = await page.locator('.dd-panel').boundingBox();
     const moved = await page.getByTestId('rb-table').boundingBox();
@@ -56,6 +56,32 @@ describe('ribbon in chromium', () => {
     assert.deepEqual(await elements(), ['text', 'table']);
     assert.equal(await page.locator('.dd-panel').count(), 0);
   });
+
+  for (const lang of ['en', 'es', 'jp', 'ta']) {
+    it(`the table picker keeps its size and its cells whatever its label reads (${lang})`, async () => {
+      await page.evaluate((code) => localStorage.setItem('slides_lang', code), lang);
+      await page.reload();
+      await page.getByTestId('tab-insert').click();
+      await page.getByTestId('rb-table').click();
+      const layout = () =>
+        page.evaluate(() =>
+          ['.dd-panel', '.tpick-label', '[data-testid="table-2x4"]', '[data-testid="table-8x8"]'].map((selector) => {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height].map(Math.round).join(' ');
+          }),
+        );
+      const label = () => page.locator('.tpick-label').textContent();
+      const resting = { label: await label(), layout: await layout() };
+      for (const cell of ['table-8x8', 'table-2x4']) {
+        await page.getByTestId(cell).hover();
+        assert.notEqual(await label(), resting.label);
+        assert.deepEqual(await layout(), resting.layout, cell);
+      }
+      await page.getByTestId('table-2x4').click();
+      assert.deepEqual(await elements(), ['text', 'table']);
+      await page.evaluate(() => localStorage.removeItem('slides_lang'));
+    });
+  }
 
   it('shapes insert from the gallery and Delete removes the selection', async () => {
     await page.getByTestId('rb-shapes-home').click();

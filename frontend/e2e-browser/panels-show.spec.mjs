@@ -65,6 +65,31 @@ describe('slide show keys', () => {
   });
 });
 
+describe('slide show and the editor beneath it', () => {
+  it('keys of the show, the last one ending it, change nothing in the editor', async () => {
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => {
+      const doc = window.__panels.doc.getState();
+      doc.goTo('s2');
+      doc.select(['e2']);
+      window.__keysBeneath = [];
+      window.addEventListener('keydown', (event) => window.__keysBeneath.push(event.key));
+    });
+    // The rail keeps the focus, as after a click on a thumbnail.
+    await page.getByTestId('slide-rail').focus();
+    await page.evaluate(() => window.__panels.ui.getState().startShow(0));
+    await page.waitForSelector('[data-testid="slideshow"]');
+    for (const key of ['ArrowDown', 'ArrowRight', 'Backspace', 'Enter', 'ArrowRight', 'ArrowRight']) await page.keyboard.press(key);
+    assert.equal(await showOpen(), 0);
+    const editor = await page.evaluate(() => {
+      const doc = window.__panels.doc.getState();
+      const slides = doc.doc.content.slides;
+      return { slideId: doc.slideId, selected: doc.selected, slides: slides.length, x: slides[1].elements[0].x, keys: window.__keysBeneath };
+    });
+    assert.deepEqual(editor, { slideId: 's2', selected: ['e2'], slides: 5, x: 60, keys: [] });
+  });
+});
+
 describe('slide show mouse and frame', () => {
   it('fills the window width at 16:9 and steps with clicks and right-clicks', async () => {
     const box = await page.locator('.show-frame').boundingBox();

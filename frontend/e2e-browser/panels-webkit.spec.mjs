@@ -54,6 +54,49 @@ describeWebKit('editor panels in WebKitGTK', () => {
     await session.waitFor(() => !document.querySelector('[data-testid="slideshow"]'), { what: 'the show to end' });
   });
 
+  it('under a structured slide in the show lies only the show background', async () => {
+    await inPage(() => {
+      const doc = window.__panels.doc.getState();
+      doc.apply([{ type: 'setTheme', theme: { preset: 'midnight' } }]);
+      doc.apply([{ type: 'updateSlide', id: 's1', patch: { layout: 'cover', title: 'Cover' } }]);
+      window.__panels.ui.getState().startShow(0);
+    });
+    await session.waitFor(() => !!document.querySelector('[data-testid="slideshow"] .deck-stage'), { what: 'the show' });
+    await inPage(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const png = (await session.screenshot()).toString('base64');
+    // The slide's own box from the window size; the rows just below it, read back from the shot.
+    const below = await inPage(
+      (b64) =>
+        new Promise((resolve) => {
+          const img = new Image();
+          img.onload = () => {
+            const canvas = document.createElement('canvas');
+            canvas.width = img.width;
+            canvas.height = img.height;
+            const ctx = canvas.getContext('2d');
+            ctx.drawImage(img, 0, 0);
+            const w = Math.min(innerWidth, (innerHeight * 16) / 9);
+            const bottom = (innerHeight + (w * 9) / 16) / 2;
+            const rows = [];
+            for (let y = Math.ceil(bottom) + 1; y <= Math.ceil(bottom) + 4; y++) {
+              const data = ctx.getImageData(0, y, img.width, 1).data;
+              let brightest = 0;
+              for (let i = 0; i < data.length; i += 4) brightest = Math.max(brightest, data[i] + data[i + 1] + data[i + 2]);
+              rows.push(brightest);
+            }
+            resolve(rows);
+          };
+          img.src = 'data:image/png;base64,' + b64;
+        }),
+      png,
+    );
+    assert.deepEqual(below, [0, 0, 0, 0]);
+    await press('Escape');
+    await session.waitFor(() => !document.querySelector('[data-testid="slideshow"]'), { what: 'the show to end' });
+    await inPage(() => window.__panels.doc.getState().undo());
+    await inPage(() => window.__panels.doc.getState().undo());
+  });
+
   it('rail drags move slides once; file drags and cancelled drags do not', async () => {
     const fire = (steps) =>
       inPage((list) => {

@@ -43,3 +43,9 @@ export function firePaste({ text = '', html = '', png = false }) {
   const target = document.activeElement ?? document.body;
   target.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
 }
+
+/** How many nodes inside the element carry a look of their own (anything but line blocks and breaks). */
+export function styledNodesIn(selector) {
+  const root = document.querySelector(selector);
+  return root ? root.querySelectorAll(':not(div):not(br), [style]').length : -1;
+}

@@ -23,10 +23,13 @@ const REMEASURE_MS = 400;
 const PART_FIX_TRIES = 3;
 const NO_GUIDES = { v: [] as number[], h: [] as number[] };
 
-/** Blurs a focused form field and drops any text selection, so a canvas press starts clean. */
+/**
+ * Takes the keyboard focus from whatever held it (a field, a ribbon button, the rail) and drops any
+ * text selection, so a canvas press starts clean and the next key reaches the editor's key map.
+ */
 function clearFocus(): void {
   const focused = document.activeElement;
-  if (focused && focused !== document.body && focused.closest('input, textarea, select')) (focused as HTMLElement).blur();
+  if (focused instanceof HTMLElement && focused !== document.body) focused.blur();
   document.getSelection()?.removeAllRanges();
 }
 
@@ -368,9 +371,6 @@ export function SlideCanvas() {
                 onMenu={openMenuOn}
               />
               <Guides v={guides.v} h={guides.h} />
-              <div className="canvas-layer" style={{ zIndex: 20 }}>
-                {frames}
-              </div>
               {drag?.mode === 'marquee' ? <Marquee box={rectBetween(drag.start, drag.now)} /> : null}
               {editedElement ? (
                 <div className="canvas-layer canvas-edit-layer" style={{ zIndex: 30 }}>
@@ -384,6 +384,10 @@ export function SlideCanvas() {
                 </div>
               ) : null}
             </SlideView>
+            {/* Outside the slide's clipping, so handles past the slide's edge can still be grabbed. */}
+            <div className="canvas-layer" style={{ zIndex: 20 }}>
+              {frames}
+            </div>
           </div>
         </div>
       ) : null}

@@ -19,16 +19,16 @@ export function TablePicker({ onPick }: { onPick(rows: number, cols: number): vo
   const [hover, setHover] = useState<TableSize>({ rows: 0, cols: 0 });
   const cells = Array.from({ length: TABLE_PICKER_SIZE * TABLE_PICKER_SIZE }, (_, index) => tableCellSize(index));
   return (
-    <div>
-      <div className="table-caption">
+    <div className="tpick">
+      <div className="tpick-label">
         {hover.rows > 0 ? t('insert.tableSize', { rows: hover.rows, cols: hover.cols }) : t('insert.table')}
       </div>
-      <div className="table-grid" onMouseLeave={() => setHover({ rows: 0, cols: 0 })}>
+      <div className="tpick-grid" onMouseLeave={() => setHover({ rows: 0, cols: 0 })}>
         {cells.map((size) => (
           <button
             key={size.rows + 'x' + size.cols}
             type="button"
-            className="table-cell"
+            className="tpick-cell"
             aria-label={t('insert.tableSize', { rows: size.rows, cols: size.cols })}
             data-testid={`table-${size.rows}x${size.cols}`}
             data-on={size.rows <= hover.rows && size.cols <= hover.cols ? 'true' : undefined}

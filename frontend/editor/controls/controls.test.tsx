@@ -160,8 +160,8 @@ describe('table picker', () => {
   it('highlights the block under the pointer or focus and picks its size', async () => {
     const picked: [number, number][] = [];
     view = await renderInLocale(<TablePicker onPick={(r, c) => picked.push([r, c])} />);
-    const caption = () => q('.table-caption')!.textContent;
-    const on = () => document.querySelectorAll('.table-cell[data-on="true"]').length;
+    const caption = () => q('.tpick-label')!.textContent;
+    const on = () => document.querySelectorAll('.tpick-cell[data-on="true"]').length;
     expect(caption()).toBe('Table');
     const cell = q('[data-testid="table-3x5"]')!;
     act(() => {
@@ -170,13 +170,13 @@ describe('table picker', () => {
     expect(on()).toBe(15);
     expect(caption()).toBe('3 × 5 table');
     act(() => {
-      q('.table-grid')!.dispatchEvent(new MouseEvent('mouseout', { bubbles: true, relatedTarget: document.body }));
+      q('.tpick-grid')!.dispatchEvent(new MouseEvent('mouseout', { bubbles: true, relatedTarget: document.body }));
     });
     expect(caption()).toBe('Table');
     act(() => q<HTMLButtonElement>('[data-testid="table-2x8"]')!.focus());
     expect(on()).toBe(16);
     act(() => q<HTMLButtonElement>('[data-testid="table-8x8"]')!.click());
     expect(picked).toEqual([[8, 8]]);
-    expect(document.querySelectorAll('.table-cell')).toHaveLength(64);
+    expect(document.querySelectorAll('.tpick-cell')).toHaveLength(64);
   });
 });

@@ -34,7 +34,7 @@ import { useI18n } from '../i18n';
 import { formatParagraph, formatText, selectionTextFormat } from '../textEditing/formatting';
 import { LayoutMenu } from './LayoutMenu';
 import { RibbonButton, RibbonGroup, RibbonIconButton } from './RibbonBlocks';
-import { ribbonFonts, sizeOptions } from './ribbonTables';
+import { canFormatText, ribbonFonts, sizeOptions } from './ribbonTables';
 
 const ALIGN_EDGES: AlignEdge[] = ['left', 'center', 'right', 'top', 'middle', 'bottom'];
 const S = 15;
@@ -49,7 +49,7 @@ export function HomeTab() {
   const clipboard = useDocumentStore((state) => state.clipboard);
   const hasSlide = useDocumentStore((state) => currentSlide(state) !== null);
   const hasSelection = selected.length > 0;
-  const canFormat = hasSelection || editing !== null;
+  const canFormat = canFormatText(selected, editing);
   const shown = selectionTextFormat();
   const sizes = sizeOptions(shown ? shown.size : null);
 

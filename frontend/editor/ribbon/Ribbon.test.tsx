@@ -88,6 +88,23 @@ describe('home tab', () => {
   });
 
   it.each([
+    { name: 'a selected part', editing: null, enabled: true },
+    { name: 'an edited part', editing: 'part:title', enabled: false },
+  ])('the font and paragraph controls with $name of a structured slide', ({ editing, enabled }) => {
+    act(() => {
+      const store = useDocumentStore.getState();
+      store.goTo('s2');
+      store.select(['part:title']);
+      if (editing) store.setEditing(editing);
+    });
+    const controls = [
+      ...document.querySelectorAll('[aria-label="Font"] button, [aria-label="Font"] select, [aria-label="Paragraph"] button'),
+    ] as (HTMLButtonElement | HTMLSelectElement)[];
+    expect(controls).toHaveLength(13);
+    expect(controls.map((control) => !control.disabled)).toEqual(controls.map(() => enabled));
+  });
+
+  it.each([
     { shown: 13, first: 13, count: 18 },
     { shown: 13.6, first: 8, count: 17 },
     { shown: null, first: 8, count: 17 },

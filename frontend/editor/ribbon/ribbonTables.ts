@@ -1,4 +1,5 @@
 // The fixed lists of the ribbon: tabs, the layout menu order, fonts, sizes and AI rewrite actions.
+import { isPartKey } from '../../deck/parts';
 import type { SlideLayout } from '../../deck/types';
 import type { RibbonTab } from '../state/uiStore';
 
@@ -54,4 +55,13 @@ export function sizeOptions(shown: number | null): number[] {
 /** The zoom a ribbon or status bar step starts from: the set zoom, else the fit percentage. */
 export function zoomBase(zoom: number | null, fitPercent: number): number {
   return zoom ?? fitPercent;
+}
+
+/**
+ * Whether the font and paragraph controls can act: something is selected or edited, except while a
+ * structured slide's part is edited, whose plain text keeps no character or paragraph formatting.
+ */
+export function canFormatText(selected: readonly string[], editing: string | null): boolean {
+  if (editing !== null && isPartKey(editing)) return false;
+  return selected.length > 0 || editing !== null;
 }

@@ -51,9 +51,12 @@ export function SlideShow() {
     };
   }, []);
 
-  // Re-installed whenever the visible slides change, so it always acts on the current list.
+  // Re-installed whenever the visible slides change, so it always acts on the current list. The show
+  // owns the keyboard: no key reaches the editor beneath it (the focused rail or ribbon, the key
+  // map), not even the one that ends the show.
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
+      event.stopPropagation();
       const step = showKeyStep(stateRef.current, event.key, visible);
       if (step.preventDefault) event.preventDefault();
       stateRef.current = step.state;
@@ -120,7 +123,9 @@ export function SlideShow() {
       onClick={onClick}
       onContextMenu={onContextMenu}
     >
-      <div key={slide.id} className="show-frame" style={{ width }}>
+      {/* Both sides set: a height left to the aspect ratio came out taller in WebKitGTK and showed the
+          slide view's white backing as a line under the slide. */}
+      <div key={slide.id} className="show-frame" style={{ width, height: (width * 9) / 16 }}>
         <SlideView slide={slide} content={doc.content} index={deckIndex + 1} play />
       </div>
       {state.blank ? (

@@ -11,6 +11,8 @@ import { isInside } from './keepEditing';
 import { partEditorStyle } from './partEditorStyle';
 import { takePendingFirstText } from './startPartEditing';
 
+const FORMAT_KEYS: ReadonlySet<string> = new Set(['b', 'i', 'u']);
+
 export interface PartEditorProps {
   slide: Slide;
   part: SlidePartName;
@@ -91,8 +93,24 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
     };
   }, []);
 
+  // The part is plain text: the browser's own rich formatting (Ctrl+B and the like) would show
+  // a look that is not kept.
+  useEffect(() => {
+    const el = boxRef.current;
+    if (!el) return;
+    const refuseFormatting = (event: InputEvent) => {
+      if (event.inputType.startsWith('format')) event.preventDefault();
+    };
+    el.addEventListener('beforeinput', refuseFormatting);
+    return () => el.removeEventListener('beforeinput', refuseFormatting);
+  }, []);
+
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     event.stopPropagation();
+    if ((event.ctrlKey || event.metaKey) && FORMAT_KEYS.has(event.key.toLowerCase())) {
+      event.preventDefault();
+      return;
+    }
     if (event.key === 'Escape' || (event.key === 'Enter' && !multiline)) {
       event.preventDefault();
       commit();
