@@ -88,7 +88,7 @@ describe('home tab', () => {
   });
 
   it.each([
-    { name: 'a selected part', editing: null, enabled: true },
+    { name: 'a selected part', editing: null, enabled: false },
     { name: 'an edited part', editing: 'part:title', enabled: false },
   ])('the font and paragraph controls with $name of a structured slide', ({ editing, enabled }) => {
     act(() => {

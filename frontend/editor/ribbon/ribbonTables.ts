@@ -58,10 +58,10 @@ export function zoomBase(zoom: number | null, fitPercent: number): number {
 }
 
 /**
- * Whether the font and paragraph controls can act: something is selected or edited, except while a
- * structured slide's part is edited, whose plain text keeps no character or paragraph formatting.
+ * Whether the font and paragraph controls can act: a free element is selected or edited. A structured
+ * slide's parts keep plain text, so no character or paragraph formatting applies to them.
  */
 export function canFormatText(selected: readonly string[], editing: string | null): boolean {
-  if (editing !== null && isPartKey(editing)) return false;
-  return selected.length > 0 || editing !== null;
+  if (editing !== null) return !isPartKey(editing);
+  return selected.some((key) => !isPartKey(key));
 }
