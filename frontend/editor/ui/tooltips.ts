@@ -41,7 +41,7 @@ export function installTooltips(doc: Document = document, options: TooltipOption
   let anchor: Element | null = null;
   // A used control shows no hint again until the pointer has left it.
   let used: Element | null = null;
-  let timer: ReturnType<typeof setTimeout> | null = null;
+  let timer: number | null = null;
 
   const cancelTimer = () => {
     if (timer !== null) view.clearTimeout(timer);
