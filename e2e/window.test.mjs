@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import { newBlank, typeInto, waitFor } from './pageActions.mjs';
+import { click, newBlank, typeInto, waitFor } from './pageActions.mjs';
 import { startSession, startTracedSession } from './webdriver.mjs';
 import { inPage, sha256Hex } from './page.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -726,6 +726,33 @@ describe('closing the window', () => {
     await sleep(300);
     assert.equal(await alive(session), true, 'the page kept the window');
     await session.execute(`setTimeout(() => fetch('/__ipc/window%3Adestroy', { method: 'POST', body: '{}' }), 200); return null;`);
+    assert.equal(await session.waitExit(), 0);
+  });
+
+  it('shows the unsaved-changes prompt at the first click on the close button, every time, selecting nothing', async (t) => {
+    const { session } = await traced(t);
+    const closeOnce = async () => {
+      const at = await inPage(session, `const r = document.querySelector('.tx-chrome-close').getBoundingClientRect();
+        return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
+      await session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+        { type: 'pointerMove', origin: 'viewport', ...at }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] });
+      await session.command('DELETE', '/actions');
+      await waitFor(session, `document.querySelector('[data-testid="unsaved-dialog"]')`, 10_000);
+      assert.equal(await inPage(session, 'return String(getSelection());'), '', 'no text is selected');
+    };
+    // Right after start, while typing in a new text box.
+    await newBlank(session);
+    await click(session, '[data-testid="tab-insert"]');
+    await click(session, '[data-testid="rb-textbox"]');
+    await waitFor(session, `document.activeElement?.getAttribute('data-testid') === 'text-editor'`);
+    await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...'Hi'].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }] });
+    await closeOnce();
+    await click(session, '[data-testid="unsaved-dialog"] .btn-ghost');
+    await waitFor(session, `!document.querySelector('[data-testid="unsaved-dialog"]')`);
+    // Again after another edit, and this time the changes go.
+    await typeInto(session, '[data-testid="doc-title"]', 'Held\uE007');
+    await closeOnce();
+    await click(session, '[data-testid="unsaved-discard"]');
     assert.equal(await session.waitExit(), 0);
   });
 

@@ -80,11 +80,17 @@ describe('font bundle', () => {
     expect(new Set(faces.map((f) => f['font-weight']))).toEqual(new Set(weights));
   });
 
-  it('ships the four interface font files with their page variables', () => {
-    expect(manifest.ui).toHaveLength(4);
+  it('ships the interface font files, the script faces limited to their script, with their page variables', () => {
+    expect(manifest.ui).toHaveLength(7);
     for (const file of manifest.ui) expect(existsSync(join(out, file)), file).toBe(true);
     const ui = readFileSync(join(out, 'ui.css'), 'utf8');
-    expect(fontFaces(ui).map((f) => f['font-family'])).toEqual(['"Inter"', '"Instrument Serif"', '"Instrument Serif"', '"Geist Mono"']);
+    const faces = fontFaces(ui);
+    expect(faces.map((f) => f['font-family'])).toEqual([
+      '"Inter"', '"Instrument Serif"', '"Instrument Serif"', '"Geist Mono"', '"Noto Sans Bengali"', '"Noto Sans Tamil"', '"Noto Sans Telugu"',
+    ]);
+    expect(faces.slice(4).map((f) => f['unicode-range'])).toEqual([
+      expect.stringContaining('U+0980-09FE'), expect.stringContaining('U+0B82-0BFA'), expect.stringContaining('U+0C00-0C7F'),
+    ]);
     for (const name of ['--font-inter', '--font-instrument-serif', '--font-geist-mono']) expect(ui).toContain(name);
   });
 });

@@ -222,6 +222,13 @@ struct WindowSignals {
     return FALSE;
   }
 
+  // The page draws its own hover hints: the engine's would stay on screen until the pointer moves,
+  // even after their control was used or went away.
+  static gboolean on_query_tooltip(GtkWidget* widget, gint, gint, gboolean, GtkTooltip*, gpointer) {
+    g_signal_stop_emission_by_name(widget, "query-tooltip");
+    return FALSE;
+  }
+
   static gboolean on_button_release(GtkWidget*, GdkEventButton*, gpointer user) {
     static_cast<MainWindow*>(user)->press_.down = false;
     return FALSE;
@@ -378,6 +385,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
     g_signal_connect(view_, "script-dialog", G_CALLBACK(WindowSignals::on_script_dialog), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(WindowSignals::on_button_press), this);
   g_signal_connect(view_, "button-release-event", G_CALLBACK(WindowSignals::on_button_release), this);
+  g_signal_connect(view_, "query-tooltip", G_CALLBACK(WindowSignals::on_query_tooltip), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(WindowSignals::on_drag_data), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(WindowSignals::on_drag_drop), this);
   g_signal_connect(view_, "drag-leave", G_CALLBACK(WindowSignals::on_drag_leave), this);

@@ -144,17 +144,35 @@ const uiFaces = [
   { pkg: '@fontsource-variable/geist-mono', file: 'geist-mono-latin-wght-normal.woff2', family: 'Geist Mono', weight: '100 900', style: 'normal', format: 'woff2-variations' },
 ];
 
+// Interface scripts that no template family draws: only their script subset, fetched when shown.
+const uiScriptFaces = [
+  { pkg: '@fontsource-variable/noto-sans-bengali', file: 'noto-sans-bengali-bengali-wght-normal.woff2', family: 'Noto Sans Bengali' },
+  { pkg: '@fontsource-variable/noto-sans-tamil', file: 'noto-sans-tamil-tamil-wght-normal.woff2', family: 'Noto Sans Tamil' },
+  { pkg: '@fontsource-variable/noto-sans-telugu', file: 'noto-sans-telugu-telugu-wght-normal.woff2', family: 'Noto Sans Telugu' },
+].map((face) => ({ ...face, weight: '100 900', style: 'normal', format: 'woff2-variations', range: unicodeRangeOf(face.pkg, face.file) }));
+
+/** The unicode-range its package gives one font file. */
+function unicodeRangeOf(pkg, file) {
+  const css = readFileSync(join(packageDir(pkg), 'wght.css'), 'utf8');
+  const block = [...css.matchAll(/@font-face\s*{([^}]*)}/g)].find((b) => b[1].includes(`/${file})`));
+  const range = block && /unicode-range:\s*([^;]+);/.exec(block[1]);
+  if (!range) throw new Error(`${pkg} names no unicode-range for ${file}`);
+  return range[1].trim();
+}
+
 function bundleUiFaces() {
   mkdirSync(join(outDir, 'ui'), { recursive: true });
-  const rules = uiFaces.map((face) => {
+  const faces = [...uiFaces, ...uiScriptFaces];
+  const rules = faces.map((face) => {
     putCopy(join(packageDir(face.pkg), 'files', face.file), join(outDir, 'ui', face.file));
-    return `@font-face {\n  font-family: ${cssString(face.family)};\n  font-style: ${face.style};\n  font-display: swap;\n  font-weight: ${face.weight};\n  src: url("${publicBase}/ui/${face.file}") format('${face.format}');\n}`;
+    const range = face.range ? `\n  unicode-range: ${face.range};` : '';
+    return `@font-face {\n  font-family: ${cssString(face.family)};\n  font-style: ${face.style};\n  font-display: swap;\n  font-weight: ${face.weight};\n  src: url("${publicBase}/ui/${face.file}") format('${face.format}');${range}\n}`;
   });
   rules.push(
     ':root {\n  --font-inter: "Inter";\n  --font-instrument-serif: "Instrument Serif";\n  --font-geist-mono: "Geist Mono";\n}',
   );
   putFile(join(outDir, 'ui.css'), rules.join('\n\n') + '\n');
-  return uiFaces.map((f) => `ui/${f.file}`);
+  return faces.map((f) => `ui/${f.file}`);
 }
 
 /** Brings the output folder up to date (its .gitignore stays) and returns the manifest; `only` limits the families. */

@@ -1,11 +1,14 @@
-// The page's start, in order: theme, asset folder, autosave, context-menu rule; then the root renders.
+// The page's start, in order: theme and interface fonts, asset folder, autosave, context-menu rule and
+// hover hints; then the root renders.
 import { startDraftAutosave } from '../../deck/autosave';
 import { loadAssetDir } from '../../host/media';
-import { useThemePreferenceStore } from '../theme';
+import { linkInterfaceFonts, useThemePreferenceStore } from '../theme';
+import { installTooltips } from '../ui/tooltips';
 import { installContextMenuRule } from './contextMenuRule';
 
 export async function bootPage(render: () => void): Promise<void> {
   useThemePreferenceStore.getState().init();
+  linkInterfaceFonts();
   try {
     await loadAssetDir();
   } catch {
@@ -13,5 +16,6 @@ export async function bootPage(render: () => void): Promise<void> {
   }
   startDraftAutosave();
   installContextMenuRule(document);
+  installTooltips(document);
   render();
 }

@@ -9,3 +9,4 @@ export {
   type ThemePreference,
   type ThemePreferenceState,
 } from './themePreference';
+export { linkInterfaceFonts } from './interfaceFonts';

@@ -57,8 +57,18 @@ export function TitleBar({ updateReady = false, onRestart }: TitleBarProps) {
 
   const block = useRef<HTMLDivElement>(null);
   useLayoutEffect(() => {
-    const width = hidden ? 0 : Math.round(block.current?.getBoundingClientRect().width ?? 0);
-    document.documentElement.style.setProperty(CHROME_RIGHT_VAR, `${width}px`);
+    const publish = () => {
+      const width = hidden ? 0 : Math.round(block.current?.getBoundingClientRect().width ?? 0);
+      document.documentElement.style.setProperty(CHROME_RIGHT_VAR, `${width}px`);
+    };
+    publish();
+    // The block's own rules may take effect only after the page's pending stylesheets (the fonts)
+    // have loaded, and a measure taken before that is the width of the whole page: follow its size.
+    const element = block.current;
+    if (hidden || !element || typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(publish);
+    observer.observe(element);
+    return () => observer.disconnect();
   }, [hidden, drawsCaption, updateShown, texts.restart]);
 
   if (!rendered) return null;
