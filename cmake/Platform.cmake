@@ -39,10 +39,25 @@ file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 foreach(rule ${PLATFORM_RULE_SOURCES})
   list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/${rule})
 endforeach()
-add_executable(tessaron-slides src/main.cpp ${PLATFORM_SOURCES} ${EMBED_INDEX})
-target_include_directories(tessaron-slides PRIVATE src)
-target_link_libraries(tessaron-slides PRIVATE tessaron_platform_rules tessaron_core PkgConfig::PLATFORM PkgConfig::BROTLI)
-if(TESSARON_TEST_HOOKS)
-  target_compile_definitions(tessaron-slides PRIVATE TESSARON_TEST_HOOKS=1)
-endif()
+# Sources that read TESSARON_TEST_HOOKS: compiled once for each executable, everything else once.
+set(TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/test_dialog_answers.cpp)
+list(REMOVE_ITEM PLATFORM_SOURCES ${TEST_HOOK_SOURCES})
+
+# The window layer and the embedded page, shared by the editor and its test build.
+add_library(tessaron_window OBJECT src/main.cpp ${PLATFORM_SOURCES} ${EMBED_INDEX})
+target_include_directories(tessaron_window PUBLIC src)
+target_link_libraries(tessaron_window PUBLIC tessaron_platform_rules tessaron_core PkgConfig::PLATFORM PkgConfig::BROTLI)
+
+# The editor a user runs: never with the test hooks.
+add_executable(tessaron-slides ${TEST_HOOK_SOURCES})
+target_link_libraries(tessaron-slides PRIVATE tessaron_window)
 set_target_properties(tessaron-slides PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The build the whole-program tests drive: build/test/tessaron-slides, with the hooks.
+if(TESSARON_TEST_HOOKS)
+  add_executable(tessaron-slides-test ${TEST_HOOK_SOURCES})
+  target_link_libraries(tessaron-slides-test PRIVATE tessaron_window)
+  target_compile_definitions(tessaron-slides-test PRIVATE TESSARON_TEST_HOOKS=1)
+  set_target_properties(tessaron-slides-test PROPERTIES
+    OUTPUT_NAME tessaron-slides RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test)
+endif()

@@ -13,7 +13,7 @@ import { inPage } from './page.mjs';
 import { byTestId, chord, click, newBlank, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'tessaron-slides');
+const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'test', 'tessaron-slides');
 const artifacts = path.join(repo, 'build', 'test-artifacts');
 
 // Interface language code and the page language it sets.

@@ -13,11 +13,11 @@ import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, clickToClose, CONTROL, newBlank, SHIFT, typeInto, waitFor } from './pageActions.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 const corpus = path.resolve(repo, '..', 'shared', 'corpus', 'pptx');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
@@ -101,19 +101,6 @@ function requestClose(session) {
   return inPage(session, `call('window:close'); return true;`);
 }
 
-async function windowGone(session, timeoutMs = 20_000) {
-  const until = Date.now() + timeoutMs;
-  while (Date.now() < until) {
-    try {
-      await session.execute('return 1;');
-    } catch {
-      return true;
-    }
-    await sleep(200);
-  }
-  return false;
-}
-
 function pdfPages(file) {
   const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
   return Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
@@ -177,8 +164,7 @@ describe('the main road', () => {
     assert.equal((await inPage(session, `return (await call('draft_list')).body.length;`)), 1);
     await requestClose(session);
     await waitFor(session, byTestId('unsaved-dialog'));
-    await click(session, '[data-testid="unsaved-discard"]');
-    assert.equal(await windowGone(session), true, 'the window did not close');
+    assert.equal(await clickToClose(session, '[data-testid="unsaved-discard"]'), true, 'the window did not close');
     await quit(session);
     session = await start(home);
     await waitFor(session, byTestId('backstage'));
@@ -190,8 +176,7 @@ describe('the main road', () => {
     await rename(session, 'Guarded');
     await requestClose(session);
     await waitFor(session, byTestId('unsaved-dialog'));
-    await click(session, '[data-testid="unsaved-save"]');
-    assert.equal(await windowGone(session, 60_000), true, 'the window did not close after saving');
+    assert.equal(await clickToClose(session, '[data-testid="unsaved-save"]', 60_000), true, 'the window did not close after saving');
     assert.ok(fs.existsSync(target));
     await quit(session);
   });

@@ -14,7 +14,7 @@ import { inPage } from './page.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 const frontendRequire = createRequire(path.join(repo, 'frontend', 'package.json'));
 const sdk = (sub) => import(pathToFileURL(frontendRequire.resolve(`@modelcontextprotocol/sdk/${sub}`)).href);
 const { Client } = await sdk('client/index.js');

@@ -1,5 +1,6 @@
 // What a whole-program test does to the editor's page through a WebDriver session: wait for a
 // condition, click, type and press key chords as real input events.
+import { setTimeout as sleep } from 'node:timers/promises';
 import { inPage } from './page.mjs';
 
 export const CONTROL = '\uE009';
@@ -30,6 +31,38 @@ export async function find(session, selector) {
 
 export async function click(session, selector) {
   await session.command('POST', `/element/${await find(session, selector)}/click`, {});
+}
+
+/** Whether the window has gone (the driver no longer reaches its page) within `timeoutMs`. */
+export async function windowGone(session, timeoutMs = 20_000) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    try {
+      await session.execute('return 1;');
+    } catch {
+      return true;
+    }
+    await sleep(200);
+  }
+  return false;
+}
+
+/**
+ * Clicks a control that closes the window and tells whether the window went away within
+ * `timeoutMs`. The window may close before the driver has answered the click, which then fails
+ * ("unknown error"): that failure counts only when the window stays.
+ */
+export async function clickToClose(session, selector, timeoutMs = 20_000) {
+  const id = await find(session, selector);
+  let clickError = null;
+  try {
+    await session.command('POST', `/element/${id}/click`, {});
+  } catch (error) {
+    clickError = error;
+  }
+  const gone = await windowGone(session, timeoutMs);
+  if (!gone && clickError) throw clickError;
+  return gone;
 }
 
 export async function typeInto(session, selector, text) {

@@ -15,7 +15,7 @@ import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor } from './
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 
 const sessions = new Set();
 after(async () => {

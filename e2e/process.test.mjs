@@ -8,7 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 
 function run(args, { env = {}, display = false, argv0, input = '' } = {}) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-proc-'));

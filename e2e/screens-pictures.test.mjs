@@ -10,7 +10,7 @@ import { startSession } from './webdriver.mjs';
 import { inPage } from './page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = path.join(repo, 'build', 'tessaron-slides');
+const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 const scenes = ['projects', 'notifications', 'payments', 'inbox', 'search', 'files', 'calendar', 'analytics', 'document', 'media', 'people', 'tasks', 'favorites', 'deploy', 'trash', 'links'];
 
 describe('bundled pictures', () => {

@@ -15,7 +15,7 @@ import { inPage, sha256Hex } from './page.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'tessaron-slides');
+const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'test', 'tessaron-slides');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
 function freshRoot() {

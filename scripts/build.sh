@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the editor page and the executable build/tessaron-slides.
+# Installs what is missing, builds the editor page and, in one CMake tree from the same objects, the
+# editor a user runs (build/tessaron-slides, no test hooks), the build the whole-program tests drive
+# (build/test/tessaron-slides, with them) and the host unit tests.
+# Arguments name the CMake targets to build instead of all of them (scripts/run.sh: the editor only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-# Bundled web fonts, the generated stand-in template photos and empty-state pictures (all skip work
-# already done).
-node tools/fonts/bundle.mjs >/dev/null
-node tools/photos/generate.mjs
-node tools/illustrations/generate.mjs
+# Bundled web fonts, the stand-in template photos and the empty-state pictures: from the build cache
+# outside the checkout when their generators and inputs have not changed.
+node tools/generateAssets.mjs
 # Quiet when it works; the whole log when it does not. Type checking is a test step (scripts/test.sh).
 if ! log=$(cd frontend && npx vite build 2>&1); then
   echo "$log" >&2
@@ -15,4 +16,6 @@ if ! log=$(cd frontend && npx vite build 2>&1); then
   exit 1
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j "$(nproc)" "${targets[@]}"

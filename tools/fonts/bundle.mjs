@@ -4,9 +4,10 @@
 // editor's own interface faces under ui/, and manifest.json mapping each family spec to its sheet.
 // Families without a package are listed under "fallback": their stacks end in generic faces.
 // Run: node tools/fonts/bundle.mjs [output folder]
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { replaceFile } from '../lib/buildCache.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const modules = join(root, 'frontend/node_modules');
@@ -89,7 +90,7 @@ function putFile(path, data) {
   written.add(path);
   const bytes = typeof data === 'string' ? Buffer.from(data) : data;
   if (existsSync(path) && readFileSync(path).equals(bytes)) return;
-  writeFileSync(path, bytes);
+  replaceFile(path, bytes);
 }
 const putCopy = (from, to) => putFile(to, readFileSync(from));
 

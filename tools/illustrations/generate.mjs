@@ -5,6 +5,7 @@
 import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { replaceFile } from '../lib/buildCache.mjs';
 import { mulberry32, randomDraws } from '../lib/seededRandom.mjs';
 import { encodeGif, encodePng } from './encoders.mjs';
 import { IndexedImage } from './indexedImage.mjs';
@@ -70,7 +71,7 @@ function main() {
     readFileSync(stampFile, 'utf8').trim() === String(illustrationVersion) &&
     sceneNames.every((scene) => fileNames(scene).every((name) => existsSync(join(outDir, name))));
   if (upToDate) return;
-  writeFileSync(stampFile, 'partial\n');
+  replaceFile(stampFile, 'partial\n');
   sceneNames.forEach((scene, index) => {
     for (const [name, bytes] of Object.entries(drawScene(scene, index))) {
       // Written beside and renamed, so an interrupted run never leaves a half picture behind.
@@ -78,7 +79,7 @@ function main() {
       renameSync(join(outDir, name + '.tmp'), join(outDir, name));
     }
   });
-  writeFileSync(stampFile, `${illustrationVersion}\n`);
+  replaceFile(stampFile, `${illustrationVersion}\n`);
   console.log(`empty-state pictures: ${sceneNames.length * 4} files`);
 }
 

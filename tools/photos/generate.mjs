@@ -3,11 +3,12 @@
 // kept, so a second run only fills gaps.
 // Run: node tools/photos/generate.mjs [--force] [--jobs N]
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Worker } from 'node:worker_threads';
+import { replaceFile } from '../lib/buildCache.mjs';
 import { standInVersion } from './standIn.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -37,7 +38,7 @@ for (const [key, ids] of data.design) for (const i of ids) if (!topicOf.has(i)) 
 mkdirSync(outDir, { recursive: true });
 const stampMatches = existsSync(stampFile) && readFileSync(stampFile, 'utf8').trim() === String(standInVersion);
 // Mark the folder as in progress: an interrupted run redraws what it may have left half-written.
-if (!stampMatches || force) writeFileSync(stampFile, 'partial\n');
+if (!stampMatches || force) replaceFile(stampFile, 'partial\n');
 
 const todo = [];
 data.localIds.forEach((id, i) => {
@@ -85,5 +86,5 @@ await Promise.all(
   ),
 );
 
-writeFileSync(stampFile, `${standInVersion}\n`);
+replaceFile(stampFile, `${standInVersion}\n`);
 console.log(`stand-in photos: ${done} photos (${done * sizes.length} files) in ${((Date.now() - started) / 1000).toFixed(1)} s`);
