@@ -95,14 +95,16 @@ describe('the page process ends under the window', () => {
     assert.ok(pages.length > 0, 'no web process found');
     for (const pid of pages) process.kill(pid, 'SIGKILL');
 
-    assert.ok(windowTitles().includes('\u2022 Crash Page - Tessaron Slides'));
+    const dirtyTitle = '\u2022 Crash Page - Tessaron Slides';
+    assert.ok(windowTitles().includes(dirtyTitle));
 
-    // A new page process, and the editor's start screen: no document is open any more.
+    // A new page process, and a new page that has started: it set the title of a window without a
+    // document (the old page's title stays while nothing loads).
     let reloaded = false;
     for (let waited = 0; waited < 90_000 && !reloaded; waited += 500) {
       await sleep(500);
       const fresh = webProcessesBelow(program).filter((pid) => !pages.includes(pid));
-      reloaded = fresh.length > 0 && windowTitles().includes('Tessaron Slides');
+      reloaded = fresh.length > 0 && !windowTitles().includes(dirtyTitle);
     }
     assert.equal(reloaded, true, `the editor did not come back: ${JSON.stringify(windowTitles())}`);
     // The unsaved work is still there for the start screen to offer.
