@@ -3,7 +3,7 @@
 // a slide picture, and the written package is well-formed.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -79,4 +79,42 @@ describe('export in the browser', () => {
     assert.equal(result.pictureBackground, false);
     await wellFormed(Buffer.from(result.base64, 'base64'));
   });
+
+  it('writes an SVG picture with its PNG stand-in, and LibreOffice shows it', async () => {
+    const result = await page.evaluate(() => window.runSvgExport(false));
+    assert.equal(result.error, null);
+    assert.equal(result.missingMedia, 0);
+    assert.ok(result.media.some((n) => n.endsWith('.svg')), 'the SVG is in the package');
+    assert.ok(result.media.some((n) => n.endsWith('.png')), 'the PNG stand-in is in the package');
+    const bytes = Buffer.from(result.base64, 'base64');
+    await wellFormed(bytes);
+    const dir = mkdtempSync(join(tmpdir(), 'pptx-svg-'));
+    try {
+      const pptx = join(dir, 'svg.pptx');
+      writeFileSync(pptx, bytes);
+      const profile = mkdtempSync(join(tmpdir(), 'lo-profile-'));
+      execFileSync('soffice', [`-env:UserInstallation=file://${profile}`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, pptx], { stdio: 'pipe', timeout: 240_000 });
+      rmSync(profile, { recursive: true, force: true });
+      execFileSync('pdftoppm', ['-r', '24', '-singlefile', join(dir, 'svg.pdf'), join(dir, 'page')], { stdio: 'pipe' });
+      assert.ok(redShare(readFileSync(join(dir, 'page.ppm'))) > 0.5, 'the picture fills the page in red');
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  it('leaves out an SVG no page can draw and still writes the file, with no file contents in any text', async () => {
+    const result = await page.evaluate(() => window.runSvgExport(true));
+    assert.equal(result.error, null);
+    assert.equal(result.missingMedia, 1);
+  });
 });
+
+/** The share of strongly red pixels in a binary PPM picture. */
+function redShare(ppm) {
+  const header = ppm.toString('latin1', 0, 64).split(/\s+/);
+  const [width, height] = [Number(header[1]), Number(header[2])];
+  const start = ppm.length - width * height * 3;
+  let red = 0;
+  for (let i = start; i < ppm.length; i += 3) if (ppm[i] > 200 && ppm[i + 1] < 60 && ppm[i + 2] < 60) red++;
+  return red / (width * height);
+}

@@ -6,6 +6,7 @@ import { invokeCommand } from '../host/commands';
 import { listenHost } from '../host/transport';
 import { translate } from '../editor/i18n';
 import { useUiStore } from '../editor/state/uiStore';
+import { withoutFileContents } from '../pptx/export/failureText';
 import { runMcpFileTool } from './fileTools';
 import { NO_PRESENTATION, isPlannedTool, planMcpTool } from './plan';
 import { documentSnapshot } from './snapshot';
@@ -35,7 +36,8 @@ export async function runMcpTool(name: string, args: unknown, invoke: typeof inv
     }
     return { ok: true, text: JSON.stringify(await runMcpFileTool(name, input), null, 2) };
   } catch (error) {
-    return { ok: false, text: error instanceof Error ? error.message : String(error) };
+    // A failure may quote file contents (a picture's data address); the AI app gets the text without them.
+    return { ok: false, text: withoutFileContents(error instanceof Error ? error.message : String(error)) };
   }
 }
 

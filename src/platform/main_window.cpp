@@ -302,8 +302,10 @@ struct WindowSignals {
     if (event == WEBKIT_LOAD_STARTED) static_cast<MainWindow*>(user)->close_guard_ = false;
   }
 
-  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer user) {
-    static_cast<MainWindow*>(user)->close_guard_ = false;
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer user) {
+    auto* self = static_cast<MainWindow*>(user);
+    self->close_guard_ = false;
+    if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) self->reload_after_crash();
   }
 
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer user) {
@@ -479,6 +481,21 @@ void MainWindow::attach_host(Host* host) {
 void MainWindow::load_page() {
   webkit_web_view_load_uri(view_, (std::string(config::kPageOrigin) + std::string(config::kEntryPage)).c_str());
   gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+void MainWindow::reload_after_crash() {
+  constexpr int kMaxReloads = 3;
+  constexpr auto kWindow = std::chrono::minutes(1);
+  if (!window_ || destroying_) return;
+  const auto now = std::chrono::steady_clock::now();
+  while (!crashes_.empty() && now - crashes_.front() > kWindow) crashes_.pop_front();
+  if (static_cast<int>(crashes_.size()) >= kMaxReloads) return;
+  crashes_.push_back(now);
+  // Not from inside the signal: the view finishes its own clean-up first.
+  g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
+    static_cast<MainWindow*>(data)->load_page();
+    return G_SOURCE_REMOVE;
+  }, this, nullptr);
 }
 
 void MainWindow::request_close() {

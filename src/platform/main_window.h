@@ -5,6 +5,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,6 +58,9 @@ class MainWindow {
   void serve_page(WebKitURISchemeRequest* request);
   void save_state();
   void restore_state();
+  // The page's process ended without being asked to: load the editor again, whose start screen
+  // offers the recovery copies. A page that keeps ending right after loading is not reloaded forever.
+  void reload_after_crash();
 
   WindowOptions options_;
   GtkWidget* window_ = nullptr;  // cleared when the window is destroyed
@@ -63,6 +68,7 @@ class MainWindow {
   // Set by the page while it wants to decide about closes itself; reset when the page reloads or
   // its process ends, so the window can always be closed again.
   bool close_guard_ = false;
+  std::deque<std::chrono::steady_clock::time_point> crashes_;
   WebKitWebContext* context_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<IpcChannel> ipc_;

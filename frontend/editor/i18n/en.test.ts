@@ -15,7 +15,7 @@ const texts = new Map(entries);
 const text = (key: string) => texts.get(key);
 
 const sections: [name: string, keys: number][] = [
-  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 17], ['top', 5], ['edit', 2],
+  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 18], ['top', 5], ['edit', 2],
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 74], ['backstage', 27], ['cloud', 14], ['assets', 6],
@@ -51,11 +51,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 764 keys: 375 of two segments, 338 of three, 51 of four', () => {
+  it('holds exactly 765 keys: 376 of two segments, 338 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(764);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 375, 3: 338, 4: 51 });
+    expect(entries).toHaveLength(765);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 376, 3: 338, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {

@@ -90,6 +90,7 @@ export const englishDictionary = {
     unsavedBody: "Your changes will be lost if you don't save them.",
     dontSave: "Don't save",
     restoreFailed: "The recovery copy could not be opened.",
+    tooLarge: "This presentation is too large to open in full, so only its first slides were opened. Saving asks for a new file name so that the original stays complete.",
     legacyPpt: "Older PowerPoint files (.ppt) can't be opened. Open it in PowerPoint and save it as .pptx first.",
   },
   top: {

@@ -79,8 +79,10 @@ export async function openPresentationBytes(
   const cloud: CloudRef | null = options.storagePath
     ? { ...(result.cloud ?? { deckId: null }), storagePath: options.storagePath }
     : result.cloud;
-  const filePath = options.filePath && fileExtension(options.filePath) === 'pptx' ? options.filePath : null;
+  // Only part of a deck too large to open whole came in: a plain Save must not write it over the file.
+  const filePath = options.filePath && fileExtension(options.filePath) === 'pptx' && !result.trimmed ? options.filePath : null;
   openDocument(result.title || fallbackTitle, result.content, { filePath, cloud });
+  if (result.trimmed) showNotice('files.tooLarge');
   if (result.editedElsewhere) showNotice('files.editedElsewhere');
   if (result.skipped > 0) showNotice('files.skipped', { count: result.skipped });
 }

@@ -1,10 +1,11 @@
 // Recovery copies left by the autosave: list, reopen, throw away.
 import { deleteDraft } from '../../deck/autosave';
+import { fitDeckToLoadBudget } from '../../deck/loadBudget';
 import { normalizeCloudRef, normalizeDeck } from '../../deck/normalize';
 import { useDocumentStore } from '../../deck/store';
 import { invokeCommand } from '../../host/commands';
 import { useUiStore } from '../state/uiStore';
-import { showErrorNotice } from './notices';
+import { showErrorNotice, showNotice } from './notices';
 import { keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
 
 export interface DraftSummary {
@@ -55,17 +56,21 @@ export async function restoreDraft(summary: DraftSummary): Promise<void> {
     if (typeof text === 'string' && text !== '') showErrorNotice('files.restoreFailed');
     return;
   }
+  // A copy too large to open whole comes in cut, as a new document: the copy itself stays as it
+  // was, and neither the autosave nor a plain Save writes the cut deck over it or over its file.
+  const fitted = fitDeckToLoadBudget(payload.content);
   useDocumentStore.getState().open(
     {
-      id: summary.id,
+      id: fitted.cut ? null : summary.id,
       title: payload.title || summary.title,
-      content: payload.content,
-      filePath: summary.path,
+      content: fitted.deck,
+      filePath: fitted.cut ? null : summary.path,
       cloud: payload.cloud,
     },
     { dirty: true },
   );
   useUiStore.getState().openBackstage(null);
+  if (fitted.cut) showNotice('files.tooLarge');
   void settleDiscardedChanges();
 }
 

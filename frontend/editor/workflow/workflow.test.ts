@@ -311,6 +311,14 @@ describe('opening', () => {
     ]);
   });
 
+  it('opens a deck cut to the load budget away from its file, and says so', async () => {
+    disk.set('/d/huge.pptx', 'huge');
+    decks.set('huge', { trimmed: true });
+    expect(await openPresentationFile('/d/huge.pptx')).toBe(true);
+    expect(state().doc!.filePath).toBeNull();
+    expect(toastTexts('plain')).toEqual([englishDictionary.files.tooLarge]);
+  });
+
   it('opens only the first start-up path, once', async () => {
     disk.set('/d/one.pptx', 'one');
     decks.set('one', {});
@@ -461,6 +469,19 @@ describe('new documents and recovery copies', () => {
     await restoreDraft({ id: 'doc_2', title: 'x', path: null, updatedMs: 1 });
     expect(state().doc!.id).toBe('doc_1');
     expect(toastTexts('error')).toEqual([englishDictionary.files.restoreFailed]);
+  });
+
+  it('a recovery copy beyond the load budget opens cut as a new document, leaving the copy as it was', async () => {
+    const text = { paragraphs: [{ runs: [{ text: 'x'.repeat(2_500) }] }] };
+    const elements = (s: number) => Array.from({ length: 400 }, (_, e) => ({ id: `e_${s}_${e}`, kind: 'text', x: 0, y: 0, w: 100, h: 50, text, fill: null, line: null }));
+    const content = { ...deck('Huge'), slides: Array.from({ length: 6 }, (_, s) => ({ id: `s_${s}`, layout: 'free', elements: elements(s) })) };
+    host.handlers.set('draft_get', () => JSON.stringify({ title: 'Huge', content, cloud: null }));
+    await restoreDraft({ id: 'doc_7', title: 'Huge', path: '/d/huge.pptx', updatedMs: 1 });
+    const doc = state().doc!;
+    expect(doc.id).not.toBe('doc_7');
+    expect(doc.filePath).toBeNull();
+    expect(doc.content.slides.length).toBeLessThan(6);
+    expect(toastTexts('plain')).toEqual([englishDictionary.files.tooLarge]);
   });
 
   it("Don't save before a recovery copy that cannot be read keeps the open document's own copy", async () => {

@@ -3,12 +3,15 @@ import { createHash } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { blankDeck } from '../../deck/factories';
 import { normalizeDeck } from '../../deck/normalize';
+import { slidesMatch } from '../import/deckPart';
+import { PackageReader, packageLimits } from '../package';
 import {
   base64ToBytes,
   bytesToBase64,
   decodeDeckPartText,
   editFingerprint,
   fingerprintMatches,
+  Sha256,
   newDatastoreGuid,
   parseDeckPart,
   serializeDeckPart,
@@ -169,6 +172,78 @@ describe('the fingerprint rules', () => {
     const legacy = await slideFingerprint(pkg);
     expect(await fingerprintMatches(pkg, legacy)).toBe(true);
     expect(await fingerprintMatches(pkg, 'not-a-fingerprint')).toBe(false);
+  });
+});
+
+describe('reading the fingerprint of a file', () => {
+  const slides = {
+    'ppt/slides/slide1.xml': `<p:sld><a:t>안녕 ${'x'.repeat(5_000)}</a:t></p:sld>`,
+    'ppt/slides/slide2.xml': '<p:sld><a:t>Two</a:t></p:sld>',
+    'ppt/notesSlides/notesSlide1.xml': '<p:notes><a:t>Say hi</a:t></p:notes>',
+    'ppt/media/image1.png': 'PNG-1',
+  };
+
+  async function reopened(): Promise<{ zip: JSZip; fingerprint: string }> {
+    const written = basePackage(slides);
+    const fingerprint = await editFingerprint(written);
+    return { zip: await JSZip.loadAsync(await written.generateAsync({ type: 'uint8array', compression: 'DEFLATE' })), fingerprint };
+  }
+
+  /** How often each entry was streamed, and which entries were read whole. */
+  function watchReads(zip: JSZip) {
+    const streamed = new Map<string, number>();
+    const whole: string[] = [];
+    zip.forEach((path, entry) => {
+      const stream = (entry as unknown as { internalStream: (type: string) => unknown }).internalStream.bind(entry);
+      (entry as unknown as { internalStream: (type: string) => unknown }).internalStream = (type) => {
+        streamed.set(path, (streamed.get(path) ?? 0) + 1);
+        return stream(type);
+      };
+      const whole0 = entry.async.bind(entry);
+      (entry as unknown as { async: (type: string) => unknown }).async = (type: string) => {
+        whole.push(path);
+        return whole0(type as 'uint8array');
+      };
+    });
+    return { streamed, whole };
+  }
+
+  it('agrees with SHA-256 of the UTF-8 of names and XML, for text and pictures', async () => {
+    const pkg = basePackage(slides);
+    const media = sha('PNG-1');
+    const expected = sha(
+      ['ppt/slides/slide1.xml', slides['ppt/slides/slide1.xml'], 'ppt/slides/slide2.xml', slides['ppt/slides/slide2.xml'],
+        'ppt/notesSlides/notesSlide1.xml', slides['ppt/notesSlides/notesSlide1.xml'], 'ppt/media/image1.png', media].join('\u0000'),
+    );
+    expect(await editFingerprint(pkg)).toBe(expected);
+  });
+
+  it('streams each entry once and never reads a part whole', async () => {
+    const { zip, fingerprint } = await reopened();
+    const reads = watchReads(zip);
+    const reader = new PackageReader(zip);
+    expect(await slidesMatch(reader, fingerprint)).toBe(true);
+    expect(reads.whole).toEqual([]);
+    expect([...reads.streamed.values()].every((n) => n === 1)).toBe(true);
+    expect([...reads.streamed.keys()].sort()).toEqual(Object.keys(slides).sort());
+  });
+
+  it('takes a slide part past the XML cap for a changed file, without reading past the cap', async () => {
+    const { zip, fingerprint } = await reopened();
+    const reader = new PackageReader(zip, { ...packageLimits, maxXmlBytes: 1_000 });
+    const reads = watchReads(zip);
+    expect(await slidesMatch(reader, fingerprint)).toBe(false);
+    // The first slide passes the cap: reading ends there.
+    expect([...reads.streamed.keys()]).toEqual(['ppt/slides/slide1.xml']);
+  });
+
+  it('hashes in pieces exactly as in one piece', () => {
+    const bytes = Uint8Array.from({ length: 1_000 }, (_, i) => (i * 37 + 11) & 255);
+    for (const size of [1, 63, 64, 65, 1_000]) {
+      const hash = new Sha256();
+      for (let at = 0; at < bytes.length; at += size) hash.update(bytes.subarray(at, at + size));
+      expect(hash.hex()).toBe(createHash('sha256').update(bytes).digest('hex'));
+    }
   });
 });
 

@@ -10,5 +10,13 @@ export {
   serializeDeckPart,
   type DeckPartPayload,
 } from './payload';
-export { editFingerprint, fingerprintMatches, isFingerprintedPart, mediaDigest, slideFingerprint } from './fingerprint';
+export {
+  editFingerprint,
+  fingerprintMatches,
+  isFingerprintedPart,
+  mediaDigest,
+  slideFingerprint,
+  type FingerprintBounds,
+} from './fingerprint';
+export { Sha256 } from './sha256';
 export { EXTRA_MEDIA_FOLDER, hasDefaultFor, newDatastoreGuid, writeDeckPart } from './write';

@@ -3,7 +3,7 @@
 import type { Element, FooterParts, LineStyle, Slide, TextBody } from '../../deck/types';
 import { drawChart } from './charts';
 import type { Presentation, PresentationSlide } from './library';
-import { loadMediaData, type ReadMedia } from './media';
+import { drawableSvg, loadMediaData, pictureData, svgAsPng, type ReadMedia } from './media';
 import { pictureSize } from './imageSize';
 import { pictureFrame } from './primitives';
 import { pptxColor, ptIn, safeFace, u, xmlText } from './units';
@@ -105,7 +105,9 @@ export async function drawFreeSlideFrame(
 ): Promise<void> {
   const image = deckSlide.background?.image;
   const media = image ? await loadMediaData(readMedia, image) : null;
-  slide.background = media ? { data: media.data } : { color: pptxColor(deckSlide.background?.color ?? '#FFFFFF') };
+  // The writer names a background picture by its data, as PNG unless told: SVG is drawn as PNG.
+  const data = media?.ext === 'svg' ? await svgAsPng(media, 1920, 1080) : (media?.data ?? null);
+  slide.background = data ? { data } : { color: pptxColor(deckSlide.background?.color ?? '#FFFFFF') };
   if (deckSlide.notes) slide.addNotes(xmlText(deckSlide.notes));
   if (footer) drawFreeFooter(slide, footer, footerColor);
 }
@@ -154,8 +156,8 @@ export async function drawFreeElement(
     }
     case 'image': {
       const media = await loadMediaData(readMedia, element.src);
-      if (!media) return false;
-      let options: Options = { ...box, data: media.data };
+      if (!media || (media.ext === 'svg' && (await drawableSvg(media)) === null)) return false;
+      let options: Options = { ...box, data: pictureData(media) };
       if (element.fit === 'cover' || element.fit === 'contain') {
         options = { ...options, ...pictureFrame(box, pictureSize(media.bytes), element.fit) };
       }

@@ -8,12 +8,14 @@ import { resolveTheme } from '../../design/themes';
 import { editFingerprint, mediaDigest, writeDeckPart, type DeckPartPayload } from '../deckPart';
 import { buildPresentation } from './buildPresentation';
 import { drawFreeElement, drawFreeSlideFrame } from './freeElements';
+import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
 import { patchScriptLanguages } from './scriptLanguages';
 
 export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
 export { drawFreeElement, drawFreeFooter, freeElementBox, freeLineStyle, freeTextRuns } from './freeElements';
-export { loadMediaData, loadSlideImages, reencodeTemplatePhoto } from './media';
+export { loadMediaData, loadSlideImages, pictureData, reencodeTemplatePhoto } from './media';
+export { withoutFileContents } from './failureText';
 export { patchRunLanguage, patchScriptLanguages, ensureScriptTypeface } from './scriptLanguages';
 export { drawStructuredSlide } from './structuredSlide';
 export { drawChart, chartPalette, drawStructuredChart } from './charts';
@@ -73,7 +75,16 @@ async function dropDanglingOverrides(pkg: JSZip): Promise<void> {
   if (kept !== types) pkg.file('[Content_Types].xml', kept);
 }
 
+/** The deck as .pptx bytes; a failure carries no file contents in its text. */
 export async function exportPptx(title: string, content: Deck, options: ExportOptions): Promise<ExportResult> {
+  try {
+    return await writePptx(title, content, options);
+  } catch (error) {
+    throw withoutFileContentsError(error);
+  }
+}
+
+async function writePptx(title: string, content: Deck, options: ExportOptions): Promise<ExportResult> {
   const readMedia = boundedReader(options.readMedia);
   const deck = content;
   let failed = 0;

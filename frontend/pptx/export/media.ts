@@ -92,6 +92,48 @@ export async function loadSlideImages(
   return { images, missing };
 }
 
+/**
+ * Picture data as the writer takes it. SVG goes as a complete data address: the writer decodes it
+ * in the page to draw the PNG that readers without SVG show, and the short form would be fetched
+ * as a relative address instead.
+ */
+export function pictureData(media: MediaData): string {
+  return media.ext === 'svg' ? 'data:' + media.data : media.data;
+}
+
+/**
+ * An SVG picture the page can draw, or null. The writer fails the whole file on one it cannot
+ * draw, so such a picture is left out like an unreadable one. Without a page (tests in Node) the
+ * writer draws nothing and every picture passes.
+ */
+export async function drawableSvg(media: MediaData): Promise<HTMLImageElement | true | null> {
+  if (typeof Image === 'undefined' || typeof document === 'undefined') return true;
+  try {
+    const img = await decodePicture(pictureData(media));
+    return img.width + img.height > 0 ? img : null;
+  } catch {
+    return null;
+  }
+}
+
+/** An SVG picture drawn as PNG at the given pixel size (slide backgrounds take no SVG), or null. */
+export async function svgAsPng(media: MediaData, width: number, height: number): Promise<string | null> {
+  const img = await drawableSvg(media);
+  if (img === null || img === true) return null;
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  if (!context) return null;
+  context.drawImage(img, 0, 0, width, height);
+  try {
+    const data = canvas.toDataURL('image/png');
+    return data.startsWith('data:image/png') ? data.slice(5) : null;
+  } catch {
+    return null;
+  }
+}
+
 function decodePicture(url: string): Promise<HTMLImageElement> {
   return new Promise((resolve, reject) => {
     const img = new Image();

@@ -2,7 +2,7 @@
 // and bringing back the media a restored deck needs.
 import { isWebAddress, assetNamesIn } from '../../deck/textRules';
 import type { Deck, MediaRef, Slide } from '../../deck/types';
-import { DECK_PART_NAMESPACE, decodeDeckPartText, fingerprintMatches, isFingerprintedPart } from '../deckPart';
+import { DECK_PART_NAMESPACE, decodeDeckPartText, fingerprintMatches } from '../deckPart';
 import { parseXml, type PackageReader } from '../package';
 import type { PutMedia } from './context';
 
@@ -20,17 +20,17 @@ export async function readDeckPart(pkg: PackageReader): Promise<string | null> {
   return null;
 }
 
-/** Whether the package's slides are those the deck part was written with. */
-export async function slidesMatch(pkg: PackageReader, fingerprint: string): Promise<boolean> {
-  for (const path of pkg.paths()) {
-    // Each entry the fingerprint reads is inflated once within bounds before the fingerprint does.
-    if (isFingerprintedPart(path) && (await pkg.bytes(path)) === null) return false;
-  }
-  try {
-    return await fingerprintMatches(pkg.zip, fingerprint);
-  } catch {
-    return false;
-  }
+/**
+ * Whether the package's slides are those the deck part was written with. The parts are hashed as
+ * they inflate, within the bounds every other reading of the package keeps: an XML part past the
+ * XML cap, like a damaged one, means no match.
+ */
+export function slidesMatch(pkg: PackageReader, fingerprint: string): Promise<boolean> {
+  return fingerprintMatches(pkg.zip, fingerprint, {
+    xmlBytes: pkg.limits.maxXmlBytes,
+    mediaBytes: pkg.limits.maxEntryBytes,
+    charge: (path, bytes) => pkg.budget.charge(path, bytes),
+  });
 }
 
 export interface MediaAccess {

@@ -1,5 +1,6 @@
 // Opening a .pptx (and .ppsx, .potx, .pptm): a file this editor wrote and nobody changed since
 // comes back exactly from its deck part; any other file is read as free slides.
+import { fitDeckToLoadBudget } from '../../deck/loadBudget';
 import { normalizeDeck } from '../../deck/normalize';
 import { DECK_VERSION, type CloudRef, type Deck } from '../../deck/types';
 import { parseDeckPart } from '../deckPart';
@@ -17,6 +18,8 @@ export interface PptxImportResult {
   restored: boolean;
   editedElsewhere: boolean;
   skipped: number;
+  /** The deck was more than the editor takes in at once: only its first part came in. */
+  trimmed?: boolean;
 }
 
 export interface ImportOptions {
@@ -42,14 +45,16 @@ export async function importPptx(
 
   if (payload && (await slidesMatch(pkg, payload.fingerprint))) {
     const { deck, removed } = withoutRemoteMedia(payload.content);
-    await restoreMissingMedia(pkg, deck, media);
+    const fitted = fitDeckToLoadBudget(deck);
+    await restoreMissingMedia(pkg, fitted.deck, media);
     return {
       title: payload.title !== '' ? payload.title : fallbackTitle,
-      content: deck,
+      content: fitted.deck,
       cloud,
       restored: true,
       editedElsewhere: false,
       skipped: removed,
+      trimmed: fitted.cut,
     };
   }
 
@@ -71,12 +76,14 @@ export async function importPptx(
   // Imported decks meet the same limits, id and text rules as every other deck.
   const content = normalizeDeck(built);
   if (!content) throw new Error(NOT_A_PRESENTATION);
+  const fitted = fitDeckToLoadBudget(content);
   return {
     title: free.title,
-    content,
+    content: fitted.deck,
     cloud,
     restored: false,
     editedElsewhere: payload !== null,
     skipped: free.skipped,
+    trimmed: fitted.cut,
   };
 }

@@ -79,6 +79,32 @@ describe('restore road', () => {
   });
 });
 
+describe('the load budget', () => {
+  test('a deck part beyond what the editor takes in at once opens with its first slides and says so', async () => {
+    const zip = await JSZip.loadAsync(await buildPptx({ slides: [{ tree: sp({ text: para('x') }) }] }));
+    // 8 slides of 400 text boxes of 20 paragraphs: small on disk, far past the budget once drawn.
+    const paragraphs = Array.from({ length: 20 }, () => ({ runs: [{ text: '' }] }));
+    const content = normalizeDeck({
+      ...sampleDeck(),
+      slides: Array.from({ length: 8 }, (_, s) => ({
+        id: `s_${s}`,
+        layout: 'free',
+        elements: Array.from({ length: 400 }, (_, e) => ({ ...newTextBox(''), id: `e_${s}_${e}`, text: { paragraphs } })),
+      })),
+    })!;
+    const payload: DeckPartPayload = { format: 'tessaron-slides', version: 1, title: 'T', content, cloud: null, fingerprint: await editFingerprint(zip) };
+    await writeDeckPart(zip, payload, new Map());
+    const result = await importPptx(await zip.generateAsync({ type: 'uint8array', compression: 'DEFLATE' }), 'f', memoryMediaStore());
+    expect(result).toMatchObject({ restored: true, trimmed: true });
+    const elements = result.content.slides.reduce((n, s) => n + (s.elements?.length ?? 0), 0);
+    expect(result.content.slides.length).toBeLessThan(8);
+    expect(elements).toBeLessThan(8 * 400);
+    expect(result.content.slides[0].elements).toHaveLength(400);
+    const ordinary = await importPptx(await exported(), 'file', memoryMediaStore([photoRef.slice(6)]));
+    expect(ordinary.trimmed).toBe(false);
+  });
+});
+
 describe('free road', () => {
   test('our file changed elsewhere opens as free slides with the deck part language and no local cloud link', async () => {
     const changed = await rewriteSlide(await exported(), (xml) => xml.replace('</p:spTree>', ' </p:spTree>'));

@@ -47,17 +47,16 @@ function joinChunks(chunks: Uint8Array[], total: number): Uint8Array {
 }
 
 /**
- * The inflated bytes of an entry, or null when it is missing, damaged or larger than `cap`.
- * Reading stops at the first chunk past the cap.
+ * Inflates an entry chunk by chunk into `onChunk`. Gives the inflated size, or null when the entry
+ * is missing, damaged or passes `cap` (reading stops at the first chunk past it).
  */
-export function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uint8Array | null> {
+export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chunk: Uint8Array) => void): Promise<number | null> {
   const entry = zip.file(path) as StreamingEntry | null;
   if (!entry || entry.dir) return Promise.resolve(null);
   return new Promise((resolve) => {
-    const chunks: Uint8Array[] = [];
     let total = 0;
     let settled = false;
-    const settle = (value: Uint8Array | null) => {
+    const settle = (value: number | null) => {
       if (settled) return;
       settled = true;
       resolve(value);
@@ -67,7 +66,11 @@ export function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uin
       if (typeof entry.internalStream !== 'function') {
         // Not expected with JSZip 3.10; still bounded by the directory check.
         entry.async('uint8array').then(
-          (bytes) => settle(bytes.length <= cap ? bytes : null),
+          (bytes) => {
+            if (bytes.length > cap) return settle(null);
+            onChunk(bytes);
+            settle(bytes.length);
+          },
           () => settle(null),
         );
         return;
@@ -83,20 +86,34 @@ export function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uin
         total += chunk.length;
         if (total > cap) {
           helper.pause();
-          chunks.length = 0;
           settle(null);
           return;
         }
-        chunks.push(chunk);
+        try {
+          onChunk(chunk);
+        } catch {
+          helper.pause();
+          settle(null);
+        }
       })
       .on('error', () => settle(null))
-      .on('end', () => settle(joinChunks(chunks, total)));
+      .on('end', () => settle(total));
     try {
       helper.resume();
     } catch {
       settle(null);
     }
   });
+}
+
+/**
+ * The inflated bytes of an entry, or null when it is missing, damaged or larger than `cap`.
+ * Reading stops at the first chunk past the cap.
+ */
+export async function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uint8Array | null> {
+  const chunks: Uint8Array[] = [];
+  const total = await streamEntry(zip, path, cap, (chunk) => chunks.push(chunk));
+  return total === null ? null : joinChunks(chunks, total);
 }
 
 const utf8 = new TextDecoder('utf-8');

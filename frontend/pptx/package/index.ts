@@ -15,5 +15,5 @@ export {
 } from './xml';
 export { partFolder, relationshipById, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 export { PackageReader } from './reader';
-export { InflateBudget, inflateEntry, loadPackage, utf8Text } from './boundedZip';
+export { InflateBudget, inflateEntry, loadPackage, streamEntry, utf8Text } from './boundedZip';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

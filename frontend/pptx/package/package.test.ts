@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import JSZip from 'jszip';
 import { describe, expect, test } from 'vitest';
 import {
@@ -16,6 +17,7 @@ import {
   resolvePartTarget,
   scanCentralDirectory,
 } from './index';
+import { readAttributes } from './xml';
 
 describe('parseXml', () => {
   test('names, attributes, direct text and CDATA as written', () => {
@@ -75,6 +77,39 @@ describe('parseXml', () => {
     const root = parseXml('<a __proto__="x" constructor="y"/>')!;
     expect(Object.keys(root.attrs)).toEqual(['__proto__', 'constructor']);
     expect(root.attrs.constructor).toBe('y');
+  });
+
+  // The attribute rule written as a pattern, the way it reads: the reader must agree with it.
+  function attributesByPattern(text: string): Record<string, string> {
+    const found: Record<string, string> = {};
+    for (const m of text.matchAll(/([^\s=/>]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g)) found[m[1]] = decodeXmlEntities(m[2] ?? m[3] ?? '');
+    return found;
+  }
+
+  test('attributes agree with the attribute rule on any text', () => {
+    const piece = fc.constantFrom('a', 'b:c', ' ', '\u00a0', '\t', '=', '"', "'", '/', '>', '&amp;', 'x"y', "='v'", '="w"');
+    fc.assert(
+      fc.property(fc.array(piece, { maxLength: 24 }), (pieces) => {
+        const text = pieces.join('');
+        expect({ ...readAttributes(text) }).toEqual(attributesByPattern(text));
+      }),
+      { numRuns: 1000 },
+    );
+  });
+
+  // A long tag used to make the attribute pattern backtrack over it again from every position:
+  // 100,000 characters took about 40 s, 400,000 several minutes.
+  test.each([
+    ['a name without "="', (n: number) => 'x'.repeat(n)],
+    ['names with "=" and no value', (n: number) => 'a= '.repeat(n / 3)],
+    ['values that never close', (n: number) => `a='${'b="'.repeat(n / 3)}'`],
+    ['white space around "="', (n: number) => `a${' '.repeat(n / 2)}=${' '.repeat(n / 2)}`],
+  ])('a tag of 100,000 and 400,000 characters of %s is read at once', (_, junk) => {
+    for (const n of [100_000, 400_000]) {
+      const root = parseXml(`<p:sld ${junk(n)} last="1"><a:t>kept</a:t></p:sld>`);
+      expect(root?.attrs.last).toBe('1');
+      expect(root?.children[0].text).toBe('kept');
+    }
   });
 
   test('tree functions', () => {

@@ -13,7 +13,7 @@ export class PackageReader {
 
   constructor(
     readonly zip: JSZip,
-    private readonly limits: PackageLimits = packageLimits,
+    readonly limits: PackageLimits = packageLimits,
   ) {
     this.budget = new InflateBudget(limits.maxTotalBytes);
   }

@@ -30,15 +30,51 @@ export function decodeXmlEntities(text: string): string {
   });
 }
 
-const ATTRIBUTE = /([^\s=/>]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
+/** White space as regular expressions know it (`\s`), which attribute names stop at. */
+function isSpaceLike(c: number): boolean {
+  return (
+    c === 32 || (c >= 9 && c <= 13) || c === 0xa0 || c === 0x1680 || (c >= 0x2000 && c <= 0x200a) ||
+    c === 0x2028 || c === 0x2029 || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff
+  );
+}
 
-function readAttributes(text: string): Record<string, string> {
+const isNameChar = (c: number) => c !== 61 /* = */ && c !== 47 /* / */ && c !== 62 /* > */ && !isSpaceLike(c);
+
+function skipSpace(text: string, at: number): number {
+  while (at < text.length && isSpaceLike(text.charCodeAt(at))) at++;
+  return at;
+}
+
+/**
+ * Every name = "value" (or 'value') pair from left to right; stretches that are no such pair are
+ * passed over. One scan, each character looked at a bounded number of times: a tag of any length
+ * and shape is read in linear time.
+ */
+export function readAttributes(text: string): Record<string, string> {
   // A null prototype: attribute names such as "__proto__" or "constructor" stay plain data.
   const attrs: Record<string, string> = Object.create(null) as Record<string, string>;
-  if (text === '') return attrs;
-  ATTRIBUTE.lastIndex = 0;
-  for (let m = ATTRIBUTE.exec(text); m !== null; m = ATTRIBUTE.exec(text)) {
-    attrs[m[1]] = decodeXmlEntities(m[2] ?? m[3] ?? '');
+  const n = text.length;
+  // A value opened after the last mark of its kind never closes: known without searching again.
+  const lastDouble = text.lastIndexOf('"');
+  const lastSingle = text.lastIndexOf("'");
+  let i = 0;
+  while (i < n) {
+    if (!isNameChar(text.charCodeAt(i))) {
+      i++;
+      continue;
+    }
+    const start = i;
+    while (i < n && isNameChar(text.charCodeAt(i))) i++;
+    const nameEnd = i;
+    let at = skipSpace(text, nameEnd);
+    if (text.charCodeAt(at) !== 61) continue;
+    at = skipSpace(text, at + 1);
+    const quote = text.charCodeAt(at);
+    if (quote !== 34 && quote !== 39) continue;
+    if ((quote === 34 ? lastDouble : lastSingle) <= at) continue;
+    const close = text.indexOf(quote === 34 ? '"' : "'", at + 1);
+    attrs[text.slice(start, nameEnd)] = decodeXmlEntities(text.slice(at + 1, close));
+    i = close + 1;
   }
   return attrs;
 }

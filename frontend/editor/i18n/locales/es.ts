@@ -304,6 +304,7 @@ const es: LocaleDictionary = {
     unsavedBody: "Si no los guardas, se perderán los cambios.",
     dontSave: "No guardar",
     restoreFailed: "No se pudo abrir la copia de recuperación.",
+    tooLarge: "Esta presentación es demasiado grande para abrirla completa, así que solo se abrieron sus primeras diapositivas. Al guardar se pedirá un nuevo nombre de archivo para que el original quede intacto.",
     legacyPpt: "No se pueden abrir archivos de PowerPoint antiguos (.ppt). Ábrelo en PowerPoint y guárdalo antes como .pptx.",
   },
   top: {

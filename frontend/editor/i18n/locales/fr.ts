@@ -304,6 +304,7 @@ const fr: LocaleDictionary = {
     unsavedBody: "Vos modifications seront perdues si vous ne les enregistrez pas.",
     dontSave: "Ne pas enregistrer",
     restoreFailed: "Impossible d’ouvrir la copie de récupération.",
+    tooLarge: "Cette présentation est trop volumineuse pour être ouverte en entier : seules ses premières diapositives ont été ouvertes. L’enregistrement demandera un nouveau nom de fichier afin que l’original reste intact.",
     legacyPpt: "Les anciens fichiers PowerPoint (.ppt) ne peuvent pas être ouverts. Ouvrez-le dans PowerPoint et enregistrez-le d’abord au format .pptx.",
   },
   top: {

@@ -305,6 +305,7 @@ const id: LocaleDictionary = {
     unsavedBody: "Perubahan Anda akan hilang jika tidak disimpan.",
     dontSave: "Jangan simpan",
     restoreFailed: "Salinan pemulihan tidak dapat dibuka.",
+    tooLarge: "Presentasi ini terlalu besar untuk dibuka seluruhnya, jadi hanya slide-slide awalnya yang dibuka. Saat menyimpan, nama file baru akan diminta agar file aslinya tetap utuh.",
     legacyPpt: "File PowerPoint versi lama (.ppt) tidak dapat dibuka. Buka file di PowerPoint dan simpan sebagai .pptx terlebih dahulu.",
   },
   top: {

@@ -304,6 +304,7 @@ const jp: LocaleDictionary = {
     unsavedBody: "保存しないと、変更内容は失われます。",
     dontSave: "保存しない",
     restoreFailed: "復元用のコピーを開けませんでした。",
+    tooLarge: "このプレゼンテーションは大きすぎるため、最初の方のスライドだけを開きました。元のファイルを残すため、保存時に新しいファイル名を確認します。",
     legacyPpt: "古い PowerPoint ファイル（.ppt）は開けません。PowerPoint で開いて、先に .pptx 形式で保存してください。",
   },
   top: {

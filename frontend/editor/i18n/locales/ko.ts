@@ -304,6 +304,7 @@ const ko: LocaleDictionary = {
     unsavedBody: "저장하지 않으면 변경 내용이 사라집니다.",
     dontSave: "저장 안 함",
     restoreFailed: "복구용 사본을 열 수 없습니다.",
+    tooLarge: "이 프레젠테이션은 너무 커서 앞부분 슬라이드만 열었습니다. 원본이 그대로 남도록 저장할 때 새 파일 이름을 묻습니다.",
     legacyPpt: "이전 PowerPoint 파일(.ppt)은 열 수 없습니다. 먼저 PowerPoint에서 열어 .pptx로 저장하세요.",
   },
   top: {

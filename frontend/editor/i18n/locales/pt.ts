@@ -304,6 +304,7 @@ const pt: LocaleDictionary = {
     unsavedBody: "Suas alterações serão perdidas se você não as salvar.",
     dontSave: "Não salvar",
     restoreFailed: "Não foi possível abrir a cópia de recuperação.",
+    tooLarge: "Esta apresentação é grande demais para abrir por completo, por isso só os primeiros slides foram abertos. Ao salvar, será pedido um novo nome de arquivo para que o original fique intacto.",
     legacyPpt: "Arquivos antigos do PowerPoint (.ppt) não podem ser abertos. Abra-o no PowerPoint e salve-o primeiro como .pptx.",
   },
   top: {

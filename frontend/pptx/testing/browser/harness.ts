@@ -50,5 +50,36 @@ async function run(index: number, withGradient: boolean) {
   };
 }
 
+const RED_SVG =
+  '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80"><rect width="120" height="80" fill="#ff0000"/></svg>';
+
+/** A free slide with an SVG picture filling it, and optionally a second picture no page can draw. */
+async function runSvgExport(withBroken: boolean) {
+  const good = 'asset:' + '0'.repeat(32) + '.svg';
+  const broken = 'asset:' + '1'.repeat(32) + '.svg';
+  const picture = (id: string, src: string) => ({ id, kind: 'image', x: 0, y: 0, w: 960, h: 540, src, fit: 'fill', alt: null, radius: 0, line: null });
+  const deck = normalizeDeck({
+    version: '2.0',
+    theme: { preset: 'minimal' },
+    meta: { purpose: 'general', language: 'en', audience: null, prompt: '', sources: [], outline: null, slideCount: 1 },
+    slides: [{ id: newSlideId(), layout: 'free', elements: [picture('e_000000000001', good), ...(withBroken ? [picture('e_000000000002', broken)] : [])] }],
+  })!;
+  const files = new Map([
+    [good, new TextEncoder().encode(RED_SVG)],
+    [broken, new TextEncoder().encode('<svg this is not a picture')],
+  ]);
+  try {
+    const { bytes, missingMedia } = await exportPptx('SVG export', deck, { readMedia: async (ref) => files.get(ref) ?? null });
+    const pkg = await JSZip.loadAsync(bytes);
+    const media = Object.keys(pkg.files).filter((n) => n.startsWith('ppt/media/') && !pkg.files[n].dir);
+    let binary = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { error: null, missingMedia, media, base64: btoa(binary) };
+  } catch (error) {
+    return { error: error instanceof Error ? error.message : String(error) };
+  }
+}
+
 (window as unknown as { runExport: typeof run }).runExport = run;
+(window as unknown as { runSvgExport: typeof runSvgExport }).runSvgExport = runSvgExport;
 document.body.dataset.ready = '1';
