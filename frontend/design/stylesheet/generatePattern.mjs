@@ -24,7 +24,10 @@ const sectionMode = pairs('sectionPhotoModes');
 
 const u = (n) => `calc(var(--u) * ${n})`;
 const out = [];
-const rule = (sel, decls) => out.push(`${sel} { ${decls.trim().replace(/\s*\n\s*/g, ' ')} }`);
+// A turned photo gets a layer of its own: WebKitGTK otherwise repaints it only within each changed
+// region, resampled there, which leaves smeared streaks and stale pieces across the picture.
+const ownLayer = (sel, decls) => (/\.deck-photo\b/.test(sel) && /transform:\s*rotate\(/.test(decls) ? ' will-change: transform;' : '');
+const rule = (sel, decls) => out.push(`${sel} { ${decls.trim().replace(/\s*\n\s*/g, ' ')}${ownLayer(sel, decls)} }`);
 const section = (title) => out.push(`\n/* ${title} */`);
 const P = '.deck-pat';
 const coverLike = ':is(.deck-l-cover, .deck-l-closing)';
