@@ -28,7 +28,7 @@ std::string content_security_policy(std::string_view loopback_origin) {
 }
 
 bool is_granted_service(std::string_view name) {
-  static constexpr std::array<std::string_view, 19> kGranted = {
+  static constexpr std::array<std::string_view, 20> kGranted = {
       "app:version",
       "dialog:confirm",
       "dialog:message",
@@ -48,6 +48,7 @@ bool is_granted_service(std::string_view name) {
       "window:start_resize_dragging",
       "window:toggle_maximize",
       "window:is_minimized",
+      "window:print",
   };
   return std::find(kGranted.begin(), kGranted.end(), name) != kGranted.end();
 }

@@ -27,6 +27,16 @@ import type {
 export const DEFAULT_ACCENT: Color = '#2563EB';
 const TEXT_COLOR: Color = '#1F2328';
 
+/** The text colours a new element starts with; callers pick them for the slide it goes on. */
+export interface ElementInk {
+  /** Text of text boxes, table body rows and charts. */
+  text: Color;
+  /** Fill of a table's banded rows. */
+  bandFill: Color;
+}
+
+export const DEFAULT_INK: Readonly<ElementInk> = Object.freeze({ text: TEXT_COLOR, bandFill: '#F3F4F6' });
+
 // ---- copies -----------------------------------------------------------------------------------
 
 /**
@@ -175,7 +185,7 @@ export function textBody(options: TextBodyOptions = {}): TextBody {
   };
 }
 
-export function newTextBox(text: string, at: { x?: number; y?: number } = {}): TextElement {
+export function newTextBox(text: string, at: { x?: number; y?: number } = {}, ink: ElementInk = DEFAULT_INK): TextElement {
   return {
     id: newElementId(),
     x: at.x ?? 180,
@@ -183,7 +193,7 @@ export function newTextBox(text: string, at: { x?: number; y?: number } = {}): T
     w: 600,
     h: 60,
     kind: 'text',
-    text: textBody({ text, size: 24, autoGrow: true }),
+    text: textBody({ text, size: 24, autoGrow: true, color: ink.text }),
   } as TextElement;
 }
 
@@ -245,7 +255,12 @@ export function newVideo(src: MediaRef, pixelSize?: Size | null): VideoElement {
 
 const countIn = (value: number, max: number) => (Number.isFinite(value) ? Math.trunc(Math.min(max, Math.max(1, value))) : 1);
 
-export function newTable(rowCount: number, columnCount: number, headerFill: Color = DEFAULT_ACCENT): TableElement {
+export function newTable(
+  rowCount: number,
+  columnCount: number,
+  headerFill: Color = DEFAULT_ACCENT,
+  ink: ElementInk = DEFAULT_INK,
+): TableElement {
   const rows = countIn(rowCount, 20);
   const cols = countIn(columnCount, 10);
   return {
@@ -261,17 +276,22 @@ export function newTable(rowCount: number, columnCount: number, headerFill: Colo
     banded: true,
     style: {
       size: 14,
-      color: TEXT_COLOR,
+      color: ink.text,
       font: null,
       headerFill,
       headerColor: '#FFFFFF',
-      bandFill: '#F3F4F6',
+      bandFill: ink.bandFill,
       borderColor: '#D0D7DE',
     },
   };
 }
 
-export function newChart(categoryLabel: string, seriesLabel: string, accent: Color = DEFAULT_ACCENT): ChartElement {
+export function newChart(
+  categoryLabel: string,
+  seriesLabel: string,
+  accent: Color = DEFAULT_ACCENT,
+  ink: ElementInk = DEFAULT_INK,
+): ChartElement {
   return {
     id: newElementId(),
     x: 120,
@@ -286,6 +306,6 @@ export function newChart(categoryLabel: string, seriesLabel: string, accent: Col
       unit: null,
       caption: null,
     },
-    style: { colors: [accent, '#94A3B8', '#0F766E', '#F59E0B', '#7C3AED', '#64748B'], color: TEXT_COLOR, font: null },
+    style: { colors: [accent, '#94A3B8', '#0F766E', '#F59E0B', '#7C3AED', '#64748B'], color: ink.text, font: null },
   };
 }

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { useDocumentStore } from '../deck/store';
 import { newTextBox } from '../deck/factories';
 import type { Deck, Slide, TextElement } from '../deck/types';
-import { templateCatalog } from '../design/catalog';
+import { templateById, templateCatalog } from '../design/catalog';
 import { runMcpTool } from './bridge';
 import { desktopConfig, httpSettings, shellQuote, terminalCommand } from './connectionTexts';
 import { isAbsolutePath } from './fileTools';
@@ -127,6 +127,23 @@ describe('planned tools through the one reducer', () => {
     expect(edited.text.paragraphs.every((p) => p.runs.every((r) => r.color === '#FF0000' && r.bold === true))).toBe(true);
     useDocumentStore.getState().undo();
     expect((deck().slides[0].elements![0] as TextElement).text.paragraphs[0].runs[0].text).toBe('old');
+  });
+
+  it("new text and tables on a dark template take the theme's text colour unless the call names one", async () => {
+    openDeck([slide('s_a', { layout: 'free', elements: [] })]);
+    const chalkboard = templateById('chalkboard')!;
+    useDocumentStore.getState().apply([{ type: 'setTheme', theme: { preset: 'editorial', style: structuredClone(chalkboard.style) as never } }]);
+    await call('add_elements', {
+      slide: 1,
+      elements: [{ kind: 'text', text: 'Hi' }, { kind: 'table', rows: [['a']] }, { kind: 'text', text: 'Red', color: 'ff0000' }],
+    });
+    await call('add_slides', { slides: [{ elements: [{ kind: 'text', text: 'Hi' }] }] });
+    const [text, table, red] = deck().slides[0].elements!;
+    expect(text.kind === 'text' && text.text.color).toBe('#FEFCF7');
+    expect(table.kind === 'table' && table.style.color).toBe('#FEFCF7');
+    expect(red.kind === 'text' && red.text.color).toBe('#FF0000');
+    const added = deck().slides[1].elements![0];
+    expect(added.kind === 'text' && added.text.color).toBe('#FEFCF7');
   });
 
   it('moves, deletes, updates and re-themes', async () => {

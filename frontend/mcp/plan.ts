@@ -1,5 +1,5 @@
 // Turns a planned tool call into document operations, a slide to show and a result; changes nothing.
-import { newShape, newTable, newTextBox } from '../deck/factories';
+import { DEFAULT_INK, newShape, newTable, newTextBox, type ElementInk } from '../deck/factories';
 import { newElementId, newSlideId } from '../deck/ids';
 import { normalizeElement, normalizeSlide } from '../deck/normalize';
 import type { DeckOp } from '../deck/operations';
@@ -8,6 +8,7 @@ import { MAX_ELEMENTS, MAX_SLIDES, shapeGeometries, structuredLayouts, type Deck
 import { applyTemplate } from '../deck/factories';
 import { catalogPort } from '../deck/catalogPort';
 import { templateById, templateCatalog } from '../design/catalog';
+import { slideInk } from '../design/creationInk';
 import type { DocumentSnapshot } from './snapshot';
 import { McpToolError } from './toolError';
 
@@ -203,12 +204,13 @@ export function patchElement(element: Element, changes: JsonRecord): Element {
   return normalized;
 }
 
-export function elementFromInput(input: unknown): Element {
+/** A new element from the tool's input; colours it leaves open are `ink`, chosen for its slide. */
+export function elementFromInput(input: unknown, ink: ElementInk = DEFAULT_INK): Element {
   if (!isRecord(input)) throw new McpToolError('Each element must be an object.');
   let start: Element;
   switch (input.kind) {
     case 'text':
-      start = newTextBox('');
+      start = newTextBox('', {}, ink);
       break;
     case 'shape':
       if (typeof input.geom !== 'string' || !GEOMS.has(input.geom))
@@ -218,7 +220,7 @@ export function elementFromInput(input: unknown): Element {
     case 'table': {
       if (!Array.isArray(input.rows)) throw new McpToolError('A table needs rows: string[][].');
       const columns = Math.max(1, ...input.rows.map((r) => (Array.isArray(r) ? r.length : 1)));
-      start = newTable(input.rows.length, columns);
+      start = newTable(input.rows.length, columns, undefined, ink);
       if (typeof input.header === 'boolean') start = { ...start, header: input.header } as Element;
       break;
     }
@@ -236,12 +238,14 @@ export function elementFromInput(input: unknown): Element {
   return element;
 }
 
-export function slideFromInput(input: unknown): Slide {
+export function slideFromInput(input: unknown, deck: Pick<Deck, 'theme'>): Slide {
   if (!isRecord(input)) throw new McpToolError('Each slide must be an object.');
   const layout = input.layout == null ? 'free' : input.layout;
   if (typeof layout !== 'string' || !LAYOUTS.has(layout))
     throw new McpToolError(`Unknown layout "${String(layout)}". Use one of: ${[...structuredLayouts, 'free'].join(', ')}.`);
-  const elements = Array.isArray(input.elements) ? input.elements.map(elementFromInput) : undefined;
+  const color = isRecord(input.background) && typeof input.background.color === 'string' ? input.background.color : null;
+  const ink = slideInk(deck, { layout: layout as Slide['layout'], background: { color, image: null } });
+  const elements = Array.isArray(input.elements) ? input.elements.map((item) => elementFromInput(item, ink)) : undefined;
   const value: JsonRecord = { ...input, layout, id: newSlideId() };
   if (elements) value.elements = elements;
   const slide = normalizeSlide(value);
@@ -272,7 +276,7 @@ export function planMcpTool(name: string, rawArgs: unknown, snapshot: DocumentSn
       return { ops: [], select: slide.id, result: { shown: index + 1 } };
     }
     case 'add_slides': {
-      const slides = nonEmptyList(args.slides, 'slides').map(slideFromInput);
+      const slides = nonEmptyList(args.slides, 'slides').map((item) => slideFromInput(item, deck));
       const shown = deck.slides.findIndex((s) => s.id === snapshot.slideId);
       let at = isFiniteNumber(args.position) ? args.position - 1 : shown + 1;
       at = Math.min(Math.max(0, Math.floor(at + 0.5)), deck.slides.length);
@@ -319,7 +323,8 @@ export function planMcpTool(name: string, rawArgs: unknown, snapshot: DocumentSn
     }
     case 'add_elements': {
       const { slide } = resolveSlideRef(deck, args.slide);
-      const elements = nonEmptyList(args.elements, 'elements').map(elementFromInput);
+      const ink = slideInk(deck, slide);
+      const elements = nonEmptyList(args.elements, 'elements').map((item) => elementFromInput(item, ink));
       const room = Math.max(0, MAX_ELEMENTS - (slide.elements?.length ?? 0));
       const kept = elements.slice(0, room);
       const dropped = elements.slice(room);

@@ -14,6 +14,7 @@
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
 #include "platform/script_channel.h"
+#include "platform/slide_printing.h"
 #include "platform/test_dialog_answers.h"
 
 namespace tessaron::platform {
@@ -598,6 +599,14 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
       else later->self->request_close();
       return G_SOURCE_REMOVE;
     }, new Later{this, name == "window:destroy"}, +[](gpointer data) { delete static_cast<Later*>(data); });
+    return;
+  }
+  if (name == "window:print") {
+    // Answers once the pages are printed (or the dialog is cancelled): the page keeps them until then.
+    print_slides(view_, win, [resolve = std::move(resolve)](std::optional<std::string> failure) {
+      if (failure) resolve(RejectReply{*failure});
+      else resolve(JsonReply{nullptr});
+    });
     return;
   }
   if (name == "window:set_close_guard") {

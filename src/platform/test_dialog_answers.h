@@ -10,7 +10,8 @@
 
 namespace tessaron::platform {
 
-// The kinds of native dialog the page can ask for: "open", "save", "message", "confirm".
+// The kinds of native dialog the page can ask for: "open", "save", "message", "confirm", and
+// "print" (a PDF path: the print dialog is skipped and the pages go to that file).
 // The pre-set answer of that kind, read afresh from the file at each call, or nothing when there is
 // none (the real dialog is shown). Each question is appended to "<file>.asked", one JSON line each.
 std::optional<nlohmann::json> test_dialog_answer(const std::string& kind, const nlohmann::json& question);

@@ -24,7 +24,10 @@ const sectionMode = pairs('sectionPhotoModes');
 
 const u = (n) => `calc(var(--u) * ${n})`;
 const out = [];
-const rule = (sel, decls) => out.push(`${sel} { ${decls.trim().replace(/\s*\n\s*/g, ' ')} }`);
+// A turned photo gets a layer of its own: WebKitGTK otherwise repaints it only within each changed
+// region, resampled there, which leaves smeared streaks and stale pieces across the picture.
+const ownLayer = (sel, decls) => (/\.deck-photo\b/.test(sel) && /transform:\s*rotate\(/.test(decls) ? ' will-change: transform;' : '');
+const rule = (sel, decls) => out.push(`${sel} { ${decls.trim().replace(/\s*\n\s*/g, ' ')}${ownLayer(sel, decls)} }`);
 const section = (title) => out.push(`\n/* ${title} */`);
 const P = '.deck-pat';
 const coverLike = ':is(.deck-l-cover, .deck-l-closing)';
@@ -344,7 +347,8 @@ const decos = {
   sunburst: `background: repeating-conic-gradient(from 0deg at 100% 100%, ${mix('var(--d-accent)', 14)} 0 5deg, transparent 5deg 10deg);`,
   seigaiha: `background: radial-gradient(circle at 50% 100%, transparent 30%, ${mix('var(--d-accent)', 25)} 31% 36%, transparent 37% 50%, ${mix('var(--d-accent)', 25)} 51% 56%, transparent 57%) 0 0 / ${u(80)} ${u(40)}; -webkit-mask-image: linear-gradient(to top, #000, transparent 40%); mask-image: linear-gradient(to top, #000, transparent 40%);`,
   lattice: `background: repeating-linear-gradient(45deg, ${mix('var(--d-fg)', 7)} 0 1px, transparent 1px ${u(48)}), repeating-linear-gradient(-45deg, ${mix('var(--d-fg)', 7)} 0 1px, transparent 1px ${u(48)});`,
-  confetti: `background: radial-gradient(circle ${u(10)}, var(--d-accent) 98%, transparent) 12% 18% / 100% 100% no-repeat, radial-gradient(circle ${u(8)}, var(--d-accent2) 98%, transparent) 88% 12% / 100% 100% no-repeat, radial-gradient(circle ${u(12)}, var(--d-accent2) 98%, transparent) 78% 86% / 100% 100% no-repeat, radial-gradient(circle ${u(7)}, var(--d-accent) 98%, transparent) 6% 80% / 100% 100% no-repeat;`,
+  // Each dot is placed by its gradient's own centre: a layer as large as the box cannot be moved.
+  confetti: `background: radial-gradient(circle ${u(10)} at 12% 18%, var(--d-accent) 98%, transparent), radial-gradient(circle ${u(8)} at 88% 12%, var(--d-accent2) 98%, transparent), radial-gradient(circle ${u(12)} at 78% 86%, var(--d-accent2) 98%, transparent), radial-gradient(circle ${u(7)} at 6% 80%, var(--d-accent) 98%, transparent);`,
   glow: `background: radial-gradient(${u(900)} ${u(700)} at 100% 0, ${mix('var(--d-accent)', 28)}, transparent 70%);`,
   scanlines: `background: repeating-linear-gradient(0deg, ${mix('var(--d-fg)', 5)} 0 ${u(2)}, transparent ${u(2)} ${u(8)});`,
   ruler: `background: repeating-linear-gradient(90deg, ${mix('var(--d-fg)', 40)} 0 ${u(2)}, transparent ${u(2)} ${u(24)}) 0 0 / 100% ${u(18)} no-repeat, repeating-linear-gradient(90deg, ${mix('var(--d-fg)', 60)} 0 ${u(2)}, transparent ${u(2)} ${u(120)}) 0 0 / 100% ${u(34)} no-repeat;`,

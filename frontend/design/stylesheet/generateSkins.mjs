@@ -124,8 +124,8 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
     rule(`${s}.deck-l-cover .deck-h[data-long]`, `font-size: min(calc(var(--u) * ${Math.round(coverCaps[id][0] * 0.62)} * var(--fit)), calc(var(--u) * ${Math.round(coverCaps[id][1] * 0.7)} / var(--word, 8)), calc(var(--u) * sqrt(460000 / (var(--len, 20) * 0.62 * 1.1)))); max-width: ${u(1100)};`);
     if (id !== 'atelier') rule(`${s}.pm-skin.deck-l-cover:has(.deck-h[data-long]) > .deck-photo`, `height: 44%; width: 30%;`);
   }
-  if (id === 'crayon') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(-3deg);`);
-  if (id === 'zine') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(2.5deg);`);
+  if (id === 'crayon') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(-3deg); will-change: transform;`);
+  if (id === 'zine') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(2.5deg); will-change: transform;`);
   if (id === 'launchpad' || id === 'crayon') {
     rule(`${s}.pm-skin.deck-l-cover::before`, `
       content: ""; position: absolute; z-index: 0; left: ${u(1020)}; bottom: ${u(60)}; width: ${u(300)}; height: ${u(220)};

@@ -2,9 +2,12 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { deckOf, rectShape } from '../../deck/testDecks.test-util';
 import { useDocumentStore } from '../../deck/store';
 import type { Element, Slide } from '../../deck/types';
+import { templateById } from '../../design/catalog';
 import {
   addSlide,
   changeSlideLayout,
+  insertChart,
+  insertTable,
   insertTextBox,
   alignSelection,
   clipboardMarker,
@@ -98,6 +101,20 @@ describe('element commands', () => {
     insertTextBox();
     expect(store().editing).toBeNull();
     expect(elementsOf()).toHaveLength(400);
+  });
+
+  it("new text boxes, tables and charts on a dark template take the theme's text colour", () => {
+    openDeck([free('s')]);
+    const chalkboard = templateById('chalkboard')!;
+    store().apply([{ type: 'setTheme', theme: { preset: 'editorial', style: structuredClone(chalkboard.style) as never, templateId: 'chalkboard' } }]);
+    insertTextBox();
+    insertTable(3, 2);
+    insertChart({ category: 'Category', series: 'Series' });
+    const [text, table, chart] = elementsOf();
+    expect(text.kind === 'text' && text.text.color).toBe('#FEFCF7');
+    expect(table.kind === 'table' && table.style.color).toBe('#FEFCF7');
+    expect(table.kind === 'table' && table.style.bandFill).not.toBe('#F3F4F6');
+    expect(chart.kind === 'chart' && chart.style.color).toBe('#FEFCF7');
   });
 
   it('five quick nudges move 5 pt and undo in one step; locked elements stay', () => {

@@ -5,7 +5,7 @@ import { currentSlide, useDocumentStore } from '../../deck/store';
 import type { DeckOp, ElementOrder, ElementPatchEntry } from '../../deck/operations';
 import type { Element, ElementPatch, ShapeGeometry } from '../../deck/types';
 import { selectedElementKeys, selectedElements, selectedParts } from './selection';
-import { themeAccentColor } from './themeAccent';
+import { currentSlideInk, themeAccentColor } from './themeAccent';
 
 const store = () => useDocumentStore.getState();
 
@@ -21,7 +21,7 @@ export function addElementToSlide(element: Element, edit = false): void {
 }
 
 export function insertTextBox(): void {
-  addElementToSlide(newTextBox(''), true);
+  addElementToSlide(newTextBox('', {}, currentSlideInk()), true);
 }
 
 export function insertShape(geom: ShapeGeometry): void {
@@ -29,11 +29,11 @@ export function insertShape(geom: ShapeGeometry): void {
 }
 
 export function insertTable(rows: number, cols: number): void {
-  addElementToSlide(newTable(rows, cols, themeAccentColor()));
+  addElementToSlide(newTable(rows, cols, themeAccentColor(), currentSlideInk()));
 }
 
 export function insertChart(labels: { category: string; series: string }): void {
-  addElementToSlide(newChart(labels.category, labels.series, themeAccentColor()));
+  addElementToSlide(newChart(labels.category, labels.series, themeAccentColor(), currentSlideInk()));
 }
 
 export function duplicateSelectedElements(): void {

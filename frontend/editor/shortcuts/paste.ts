@@ -4,6 +4,7 @@ import { newTextBox } from '../../deck/factories';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { clampText } from '../../deck/textRules';
 import { clipboardMarker, pasteClipboard } from '../commands/clipboard';
+import { currentSlideInk } from '../commands/themeAccent';
 
 export const PASTE_TEXT_LIMIT = 5000;
 
@@ -41,7 +42,7 @@ export function pasteTextBox(text: string): void {
   const s = useDocumentStore.getState();
   const slide = currentSlide(s);
   if (!slide) return;
-  const box = newTextBox(clampText(text, PASTE_TEXT_LIMIT));
+  const box = newTextBox(clampText(text, PASTE_TEXT_LIMIT), {}, currentSlideInk());
   s.apply([{ type: 'addElements', slideId: slide.id, elements: [box] }]);
   useDocumentStore.getState().select([box.id]);
 }

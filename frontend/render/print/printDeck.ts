@@ -1,5 +1,6 @@
 // Printing the open deck through the web view's own print dialog: the pages are drawn, fonts and
 // pictures are waited for, the dialog opens, and the pages go again whatever the dialog did.
+import { invokeRaw } from '../../host/transport';
 import { stylesheetsReady } from '../structured/stylesheetLinks';
 import { setPrinting } from './printStore';
 
@@ -81,7 +82,9 @@ const browserDeps: PrintDeps = {
     });
     return { done, cancel: () => clearTimeout(id) };
   },
-  print: () => window.print(),
+  // In the desktop window the host prints, on slide-sized paper, and answers once the pages are out;
+  // elsewhere the browser's own print.
+  print: () => (window.__tessaronEvents ? invokeRaw('window:print').then(() => undefined) : window.print()),
 };
 
 /** Prints every visible slide of the open deck, one per page; fails only when the print call fails. */

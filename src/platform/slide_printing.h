@@ -1,0 +1,28 @@
+// Printing the editor's slides: every printed page is one slide at the slide's own size, 13.333 x
+// 7.5 in (960 x 540 pt) without margins, whatever paper the printer offers first. The page lays
+// its slides out for that page size, so each slide fills its page, whole.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tessaron::platform {
+
+inline constexpr double kSlidePageWidthPt = 960;
+inline constexpr double kSlidePageHeightPt = 540;
+
+// A new page setup of one slide: the custom slide paper, no margins. The caller owns it.
+GtkPageSetup* slide_page_setup();
+
+// Presets the slide page on a print operation of the view's page.
+void use_slide_pages(WebKitPrintOperation* operation);
+
+// Prints the view's page on slide pages through the print dialog over `parent`. `done` runs once,
+// when the pages are printed or the dialog is cancelled, with the failure's text if printing failed.
+void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(std::optional<std::string>)> done);
+
+}  // namespace tessaron::platform
