@@ -34,7 +34,17 @@ function freshHome() {
     XDG_CACHE_HOME: path.join(root, 'cache'),
     TESSARON_TEST_DIALOGS: dialogs,
   };
-  return { root, files, env, answer: (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers)) };
+  return {
+    root,
+    files,
+    env,
+    answer: (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers)),
+    /** The native dialogs asked so far, oldest first. */
+    asked: () =>
+      fs.existsSync(dialogs + '.asked')
+        ? fs.readFileSync(dialogs + '.asked', 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line))
+        : [],
+  };
 }
 
 const sessions = new Set();
@@ -206,6 +216,48 @@ describe('the main road', () => {
     await click(session, '[data-testid="draft-restore"]');
     await waitFor(session, byTestId('editor'));
     assert.equal(await inPage(session, 'return document.title;'), '\u2022 Crash Deck - Tessaron Slides');
+    await quit(session);
+  });
+
+  it('never saves over a file whose import left items out: Ctrl+S asks for a copy, then saves the copy', async () => {
+    const home = freshHome();
+    const original = path.join(home.files, 'Charts.pptx');
+    fs.copyFileSync(path.join(corpus, 'cht-charts.pptx'), original);
+    // Writable, as a user's own file is: only the editor's choice may keep it unchanged.
+    fs.chmodSync(original, 0o644);
+    const before = fs.readFileSync(original);
+    const copy = path.join(home.files, 'Charts (edited).pptx');
+    home.answer({ save: copy });
+    const session = await start(home, [original]);
+    await waitFor(session, byTestId('editor'));
+    const openedAt = Date.now();
+    const notices = () => inPage(session, `return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent);`);
+    const leftOut = /could not be opened and was left out/;
+    assert.ok((await notices()).some((text) => leftOut.test(text)), 'no notice of the chart left out');
+    const slides = (await editorState(session)).slides.length;
+    const addSlideAndSave = async (count) => {
+      await chord(session, [CONTROL, 'm']);
+      await waitFor(session, `document.querySelectorAll('.rail-item').length === ${count}`);
+      await waitFor(session, `document.title.startsWith('\u2022')`);
+      await chord(session, [CONTROL, 's']);
+      await waitFor(session, `!document.title.startsWith('\u2022')`);
+    };
+    const slidesIn = async (file) => (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
+
+    await addSlideAndSave(slides + 1);
+    assert.deepEqual(fs.readFileSync(original), before, 'the original file changed');
+    assert.equal(await slidesIn(copy), slides + 1);
+    const asked = home.asked();
+    assert.deepEqual(asked.map((a) => [a.kind, a.question.defaultPath]), [['save', copy]]);
+    assert.match(asked[0].question.title, /saving over this file would remove the items that could not be opened/);
+    // The notice of what was left out outlasts an ordinary notice.
+    await sleep(Math.max(0, openedAt + 6000 - Date.now()));
+    assert.ok((await notices()).some((text) => leftOut.test(text)), 'the notice of the chart left out went away by itself');
+
+    await addSlideAndSave(slides + 2);
+    assert.equal(await slidesIn(copy), slides + 2);
+    assert.equal(home.asked().length, 1, 'the second save asked again');
+    assert.deepEqual(fs.readFileSync(original), before);
     await quit(session);
   });
 

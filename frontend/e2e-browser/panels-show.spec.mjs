@@ -17,7 +17,7 @@ beforeEach(async () => {
     doc.apply([{ type: 'updateSlide', id: 's3', patch: { hidden: true } }]);
     doc.apply([{ type: 'deleteSlides', ids: ['s6'] }]);
   });
-  await page.getByRole('button', { name: 'From Current Slide' }).click();
+  await page.getByRole('button', { name: 'From current slide' }).click();
   await page.waitForSelector('[data-testid="slideshow"]');
 });
 

@@ -37,7 +37,7 @@ describe('top bar', () => {
     assert.equal(await page.getByTestId('qa-save').getAttribute('title'), 'Save (Ctrl+S)');
     assert.equal(await page.getByTestId('qa-undo').getAttribute('title'), 'Undo (Ctrl+Z)');
     assert.equal(await page.getByTestId('qa-redo').getAttribute('title'), 'Redo (Ctrl+Y)');
-    assert.equal(await page.getByRole('button', { name: 'From Beginning' }).getAttribute('title'), 'From Beginning (F5)');
+    assert.equal(await page.getByRole('button', { name: 'From beginning' }).getAttribute('title'), 'From beginning (F5)');
     assert.equal(await page.getByTestId('qa-undo').isDisabled(), true);
     assert.equal(await page.getByTestId('qa-redo').isDisabled(), true);
     assert.equal(await page.getByTestId('doc-title').inputValue(), 'Presentation');

@@ -79,7 +79,7 @@ describe('connection panel', () => {
     await act(async () => q('mcp-toggle')!.click());
     await settle();
     expect(host.calls.at(-1)).toEqual({ name: 'mcp_set_enabled', args: { enabled: true } });
-    expect(q('mcp-state')!.textContent).toBe('Starting...');
+    expect(q('mcp-state')!.textContent).toBe('Starting…');
     expect(q('mcp-code-command')!.textContent).toBe(`claude mcp add tessaron-slides -- 'tessaron-slides-desktop' --mcp`);
     host.fail.add('mcp_reset_token');
     await act(async () => q('mcp-reset')!.click());

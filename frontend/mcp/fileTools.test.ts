@@ -2,6 +2,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../deck/store';
 import type { Deck, Slide } from '../deck/types';
+import { rememberPartialImport } from '../editor/workflow/keepOriginal';
 import { runMcpFileTool } from './fileTools';
 
 const host = vi.hoisted(() => ({
@@ -22,7 +23,8 @@ vi.mock('../host/media', async (importOriginal) => ({
   assetUrl: vi.fn(() => 'asset://localhost/x'),
   probeMediaSize: vi.fn(async () => host.size),
 }));
-vi.mock('../editor/workflow', () => ({
+vi.mock('../editor/workflow', async () => ({
+  ...(await vi.importActual<typeof import('../editor/workflow/keepOriginal')>('../editor/workflow/keepOriginal')),
   newBlankPresentation: vi.fn(async () => {}),
   newPresentationFromTemplate: vi.fn(async () => {}),
   openPresentationFile: vi.fn(async (path: string) => {
@@ -102,6 +104,25 @@ describe('save, open and new presentation', () => {
     host.existing.add('/decks/other.pptx');
     expect(await runMcpFileTool('save_presentation', {})).toMatchObject({ saved: '/decks/other.pptx' });
     expect(host.saved).toEqual(['/decks/q3.pptx', '/decks/Q4.PPTX', '/decks/other.pptx', '/decks/other.pptx']);
+  });
+
+  it('never writes over a file whose import left items out, unless told to by path and overwrite', async () => {
+    openDeck('/decks/charts.pptx', true);
+    rememberPartialImport(useDocumentStore.getState().doc!.id, '/decks/charts.pptx');
+    expect(await refusal('save_presentation', {})).toBe(
+      '/decks/charts.pptx holds items that could not be opened here (charts, SmartArt or embedded objects), and saving over it ' +
+        'would remove them. Pass `path` to save a copy, for example /decks/charts (edited).pptx.',
+    );
+    expect(await refusal('save_presentation', { path: '/decks/charts.pptx' })).toMatch(
+      / would remove them\. Save a copy under another path, or pass overwrite: true if the user wants to replace it\.$/,
+    );
+    expect(host.saved).toEqual([]);
+    expect(await runMcpFileTool('save_presentation', { path: '/decks/charts (edited).pptx' })).toMatchObject({
+      saved: '/decks/charts (edited).pptx',
+    });
+    // Saved under another name, the copy is the document's file.
+    expect(await runMcpFileTool('save_presentation', {})).toMatchObject({ saved: '/decks/charts (edited).pptx' });
+    expect(host.saved).toEqual(['/decks/charts (edited).pptx', '/decks/charts (edited).pptx']);
   });
 
   it('never replaces a document with unsaved changes', async () => {

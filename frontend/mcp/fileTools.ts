@@ -6,7 +6,14 @@ import { clampText } from '../deck/textRules';
 import { templateById } from '../design/catalog';
 import { invokeBytes, invokeCommand } from '../host/commands';
 import { assetUrl, fileExtension, isImageExtension, isVideoExtension, probeMediaSize, putAsset } from '../host/media';
-import { newBlankPresentation, newPresentationFromTemplate, openPresentationFile, saveDocumentToPath } from '../editor/workflow';
+import {
+  editedCopyPath,
+  newBlankPresentation,
+  newPresentationFromTemplate,
+  openPresentationFile,
+  protectedOriginal,
+  saveDocumentToPath,
+} from '../editor/workflow';
 import { presentationSummary, resolveSlideRef } from './plan';
 import { documentSnapshot } from './snapshot';
 import { McpToolError } from './toolError';
@@ -75,13 +82,25 @@ async function openPresentation(args: Record<string, unknown>): Promise<unknown>
   return presentationSummary(documentSnapshot());
 }
 
+/**
+ * Without a path, a file whose import left items out is never written over: no one may be there to
+ * answer a dialog, so the answer says why and which copy path to pass instead.
+ */
 async function savePresentation(args: Record<string, unknown>): Promise<unknown> {
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new McpToolError('No presentation is open.');
-  let target = typeof args.path === 'string' && args.path.trim() !== '' ? args.path.trim() : doc.filePath;
+  const given = typeof args.path === 'string' && args.path.trim() !== '' ? args.path.trim() : null;
+  const original = protectedOriginal(doc);
+  const keepsItems = (path: string) =>
+    `${path} holds items that could not be opened here (charts, SmartArt or embedded objects), and saving over it would remove them.`;
+  if (original && given === null)
+    throw new McpToolError(`${keepsItems(original)} Pass \`path\` to save a copy, for example ${editedCopyPath(original)}.`);
+  let target = given ?? doc.filePath;
   if (!target) throw new McpToolError('This presentation has not been saved yet. Pass `path` (an absolute path ending in .pptx).');
   if (!isAbsolutePath(target)) throw new McpToolError(NOT_ABSOLUTE);
   if (!target.toLowerCase().endsWith('.pptx')) target += '.pptx';
+  if (target === original && args.overwrite !== true)
+    throw new McpToolError(`${keepsItems(original)} Save a copy under another path, or pass overwrite: true if the user wants to replace it.`);
   if (target !== doc.filePath && args.overwrite !== true && (await invokeCommand<boolean>('path_exists', { path: target })))
     throw new McpToolError(`${target} already exists. Pass overwrite: true to replace it.`);
   await saveDocumentToPath(target);

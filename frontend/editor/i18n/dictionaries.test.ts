@@ -1,6 +1,6 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { englishDictionary } from './en';
-import type { Dictionary } from './translator';
+import { makeTranslator, type Dictionary } from './translator';
 
 type Flat = [key: string, text: string][];
 
@@ -75,6 +75,33 @@ describe('translated dictionaries', () => {
 
   it.each(present)('%s is complete, in order and well formed', (code, dictionary) => {
     expect(dictionaryProblems(code, dictionary)).toEqual([]);
+  });
+});
+
+describe('counted texts', () => {
+  const counted = ['files.skipped', 'files.missingMedia', 'format.rows', 'format.cols'];
+
+  it('English says "1 item" and "2 items", never "1 items"', () => {
+    const { tCount } = makeTranslator(englishDictionary, englishDictionary);
+    expect(tCount('files.skipped', 1)).toBe('1 item (a chart, SmartArt or embedded object) could not be opened and was left out.');
+    expect(tCount('files.skipped', 2)).toBe('2 items (charts, SmartArt or embedded objects) could not be opened and were left out.');
+    expect(tCount('files.missingMedia', 1)).toBe('1 image or video could not be read and was left out of the file.');
+    expect(tCount('format.rows', 1, { n: 1 })).toBe('1 row');
+    expect(tCount('format.cols', 4, { n: 4 })).toBe('4 columns');
+  });
+
+  it.each([['en', englishDictionary] as const, ...present])('%s answers both forms with the number filled in', (_code, dictionary) => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const { tCount } = makeTranslator(dictionary, englishDictionary);
+    for (const key of counted) {
+      for (const count of [1, 7]) {
+        const text = tCount(key, count, { n: count });
+        expect(text, key).toContain(String(count));
+        expect(text, key).not.toMatch(/\{\{|_one|_other/);
+      }
+    }
+    expect(warn).not.toHaveBeenCalled();
+    warn.mockRestore();
   });
 });
 

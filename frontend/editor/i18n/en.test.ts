@@ -13,12 +13,13 @@ function leaves(node: Dictionary, prefix = ''): [key: string, text: string][] {
 const entries = leaves(englishDictionary);
 const texts = new Map(entries);
 const text = (key: string) => texts.get(key);
+const placeholders = (value: string) => [...value.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).join(',');
 
 const sections: [name: string, keys: number][] = [
-  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 18], ['top', 5], ['edit', 2],
+  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 22], ['top', 5], ['edit', 2],
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
-  ['status', 3], ['rail', 2], ['fields', 8], ['format', 74], ['backstage', 27], ['cloud', 14], ['assets', 6],
+  ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
   ['templates', 296], ['ai', 45], ['signIn', 20], ['account', 6], ['mcp', 21], ['update', 13],
 ];
 
@@ -51,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 765 keys: 376 of two segments, 338 of three, 51 of four', () => {
+  it('holds exactly 771 keys: 382 of two segments, 338 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(765);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 376, 3: 338, 4: 51 });
+    expect(entries).toHaveLength(771);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 382, 3: 338, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {
@@ -78,7 +79,11 @@ describe('the English dictionary', () => {
 
   it.each([
     ['common.loading', 'Loading…'],
-    ['mcp.notRunning', 'Starting...'],
+    ['mcp.notRunning', 'Starting…'],
+    ['headerFooter.hint', '“Apply” changes only this slide. “Apply to all” changes every slide. The cover is the title slide.'],
+    ['show.hide', 'Hide slide'],
+    ['files.skipped_one', '{{count}} item (a chart, SmartArt or embedded object) could not be opened and was left out.'],
+    ['files.editedCopy', '{{name}} (edited)'],
     ['files.unsavedTitle', 'Save changes to “{{title}}”?'],
     ['insert.tableSize', '{{rows}} × {{cols}} table'],
     ['ai.generatingHint', '{{s}}s · This usually takes one to two minutes. You can keep editing.'],
@@ -115,12 +120,14 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 18 placeholder names in exactly 32 texts', () => {
+  it('uses 18 placeholder names in exactly 37 texts', () => {
     const expected: Record<string, string[]> = {
-      n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows', 'format.cols', 'format.chartSeries',
+      n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
+        'format.cols_other', 'format.chartSeries',
         'cloud.slides', 'ai.credits', 'ai.generate', 'ai.generating', 'ai.chatCost'],
-      count: ['errors.slideLimit', 'files.skipped', 'files.missingMedia', 'ai.applied'],
-      name: ['files.opening', 'cloud.saved', 'assets.downloading', 'ai.templateSaved'],
+      count: ['errors.slideLimit', 'files.skipped_one', 'files.skipped_other', 'files.missingMedia_one',
+        'files.missingMedia_other', 'ai.applied'],
+      name: ['files.opening', 'files.editedCopy', 'cloud.saved', 'assets.downloading', 'ai.templateSaved'],
       email: ['status.account', 'signIn.welcome'],
       row: ['format.cell', 'format.chartValue'],
       version: ['update.version', 'update.available'],
@@ -148,24 +155,36 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(32);
+    expect(withPlaceholders.size).toBe(37);
   });
 
-  it('keeps texts plain: no markup, line breaks, outer spaces, stray braces or plural keys', () => {
+  it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {
     for (const [key, value] of entries) {
       expect(value, key).toBe(value.trim());
       expect(value, key).not.toMatch(/[\n\r]|<\/?[a-z]|&[a-z]+;/i);
       expect(value.replace(/\{\{\w+\}\}/g, ''), key).not.toMatch(/[{}]/);
-      expect(key).not.toMatch(/_(one|other)$/);
+    }
+  });
+
+  it('gives every counted text both forms, each showing the count, and no single form beside them', () => {
+    const counted = entries.filter(([key]) => /_(one|other)$/.test(key)).map(([key]) => key.replace(/_(one|other)$/, ''));
+    expect([...new Set(counted)].sort()).toEqual(['files.missingMedia', 'files.skipped', 'format.cols', 'format.rows']);
+    for (const key of new Set(counted)) {
+      expect(texts.has(key), key).toBe(false);
+      const one = text(key + '_one')!;
+      const other = text(key + '_other')!;
+      expect(one, key).not.toBe(other);
+      expect(placeholders(one), key).toEqual(placeholders(other));
+      expect(placeholders(one), key).toMatch(/^(count|n)$/);
     }
   });
 
   it('marks work in progress with the one-character ellipsis', () => {
     const inProgress = ['common.loading', 'files.saving', 'files.opening', 'cloud.saving', 'cloud.openingDeck',
       'assets.downloading', 'ai.replyPlaceholder', 'ai.thinking', 'ai.generating', 'signIn.waiting',
-      'signIn.submitting', 'update.checking', 'update.downloading'];
+      'signIn.submitting', 'update.checking', 'update.downloading', 'mcp.notRunning'];
     expect(entries.filter(([, value]) => value.includes('…')).map(([key]) => key).sort()).toEqual(inProgress.sort());
-    expect(entries.filter(([, value]) => value.includes('...')).map(([key]) => key)).toEqual(['mcp.notRunning']);
+    expect(entries.filter(([, value]) => value.includes('...')).map(([key]) => key)).toEqual([]);
   });
 
   it('answers every key through the translator without a warning', () => {

@@ -16,6 +16,11 @@ export function translate(key: string, values?: TranslateValues): string {
   return current.t(key, values);
 }
 
+/** A counted text: the key's one or other form, with `count` filled in. */
+export function translateCount(key: string, count: number, values?: TranslateValues): string {
+  return current.tCount(key, count, values);
+}
+
 export function currentLocale(): UiLocale {
   return currentCode;
 }

@@ -1,6 +1,6 @@
 export { detectLocale, LANG_STORAGE_KEY } from './detectLocale';
 export { englishDictionary, type LocaleDictionary } from './en';
-export { currentLocale, setGlobalLocale, translate } from './globalLocale';
+export { currentLocale, setGlobalLocale, translate, translateCount } from './globalLocale';
 export { loadLocale, localeLoaders } from './loaders';
 export { LocaleProvider, useI18n, type I18nContextValue } from './LocaleProvider';
 export {

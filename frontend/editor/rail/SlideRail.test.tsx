@@ -143,7 +143,7 @@ describe('rail keys and menu', () => {
     expect(order().slice(0, 3)).toEqual(['s1', 's3', 's2']);
   });
 
-  it('right-click keeps the current slide; Hide Slide hides the current one', () => {
+  it('right-click keeps the current slide; Hide slide hides the current one', () => {
     click(2);
     act(() => {
       rows()[4].dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: 30, clientY: 40 }));
@@ -151,7 +151,7 @@ describe('rail keys and menu', () => {
     expect(current()).toBe('s2');
     const menu = document.querySelector('[data-testid="rail-menu"]') as HTMLElement;
     expect(menu.style.left).toBe('30px');
-    const hide = [...menu.querySelectorAll('button')].find((b) => b.textContent === 'Hide Slide')!;
+    const hide = [...menu.querySelectorAll('button')].find((b) => b.textContent === 'Hide slide')!;
     act(() => hide.click());
     expect(useDocumentStore.getState().doc!.content.slides[1].hidden).toBe(true);
     expect(document.querySelector('[data-testid="rail-menu"]')).toBeNull();

@@ -159,9 +159,9 @@ describe('other tabs', () => {
     click(q('[data-testid="rb-show-current"]'));
     expect(useUiStore.getState().show).toBe(1);
     act(() => useUiStore.getState().endShow());
-    click(byName('Hide Slide'));
+    click(byName('Hide slide'));
     expect(useDocumentStore.getState().doc!.content.slides[1].hidden).toBe(true);
-    expect([...document.querySelectorAll('.rb-btn')].some((b) => b.textContent === 'Show Slide')).toBe(true);
+    expect([...document.querySelectorAll('.rb-btn')].some((b) => b.textContent === 'Show slide')).toBe(true);
   });
 
   it('signed out, a rewrite opens the sign-in and then only the AI panel', () => {

@@ -67,7 +67,7 @@ describe('status bar', () => {
 
   it('switches views and starts the show at the current slide', () => {
     const normal = q('[data-testid="status-normal"]');
-    press(byName('Slide Sorter'));
+    press(byName('Slide sorter'));
     expect(useUiStore.getState().view).toBe('sorter');
     expect(normal.getAttribute('aria-pressed')).toBe('false');
     press(normal);
@@ -75,7 +75,7 @@ describe('status bar', () => {
     press(normal);
     expect(useUiStore.getState().railOpen).toBe(false);
     expect(normal.getAttribute('aria-pressed')).toBe('false');
-    press(byName('From Current Slide'));
+    press(byName('From current slide'));
     expect(useUiStore.getState().show).toBe(4);
     act(() => useUiStore.getState().endShow());
   });

@@ -7,9 +7,10 @@ import { SlidesApiError, debugLog, invokeBytes, invokeCommand } from '../../host
 import { openFileDialog } from '../../host/framework';
 import { assetNameFor, fileExtension, putAsset } from '../../host/media';
 import { templateById } from '../../design/catalog';
-import { translate } from '../i18n/globalLocale';
+import { translate, translateCount } from '../i18n/globalLocale';
 import { useUiStore } from '../state/uiStore';
-import { dismissNotice, replaceWithError, showErrorNotice, showLoadingNotice, showNotice } from './notices';
+import { rememberPartialImport } from './keepOriginal';
+import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from './notices';
 import { baseName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
@@ -32,7 +33,11 @@ export function openDocument(title: string, content: Deck, options: OpenDocument
   openInStore({ title, content, filePath: options.filePath ?? null, cloud: options.cloud ?? null }, options.dirty);
 }
 
+// The notice that an import left items out stays until it is closed or another document opens.
+const LEFT_OUT_NOTICE = 'files-left-out';
+
 function openInStore(doc: Parameters<ReturnType<typeof useDocumentStore.getState>['open']>[0], dirty = false): void {
+  dismissNotice(LEFT_OUT_NOTICE);
   useDocumentStore.getState().open(doc, { dirty });
   useUiStore.getState().openBackstage(null);
   void settleDiscardedChanges();
@@ -42,15 +47,16 @@ function coverTexts() {
   return { title: translate('editor.defaultTitle'), subtitle: translate('editor.defaultSubtitle') };
 }
 
-function openUntitled(content: Deck): void {
+function openUntitled(content: Deck, cover: string): void {
   const title = translate('files.untitled');
-  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title));
+  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title, cover));
 }
 
 /** File > New blank. */
 export async function newBlankPresentation(): Promise<void> {
   if (!(await confirmUnsavedChanges())) return;
-  openUntitled(blankDeck({ ...newDocumentOptions(), ...coverTexts() }));
+  const text = coverTexts();
+  openUntitled(blankDeck({ ...newDocumentOptions(), ...text }), text.title);
 }
 
 /** A new presentation in a catalog template's design, with its sample slides or one cover slide. */
@@ -58,7 +64,8 @@ export async function newPresentationFromTemplate(templateId: string, withSample
   const template = templateById(templateId);
   if (!template) return;
   if (!(await confirmUnsavedChanges())) return;
-  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples, text: coverTexts() }));
+  const text = coverTexts();
+  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples, text }), text.title);
   useUiStore.getState().setTemplatesOpen(false);
 }
 
@@ -84,7 +91,12 @@ export async function openPresentationBytes(
   openDocument(result.title || fallbackTitle, result.content, { filePath, cloud });
   if (result.trimmed) showNotice('files.tooLarge');
   if (result.editedElsewhere) showNotice('files.editedElsewhere');
-  if (result.skipped > 0) showNotice('files.skipped', { count: result.skipped });
+  if (result.skipped > 0) {
+    // The file still holds what was left out: Save must not write over it.
+    const opened = useDocumentStore.getState().doc;
+    if (opened && filePath) rememberPartialImport(opened.id, filePath);
+    showLastingNotice(LEFT_OUT_NOTICE, translateCount('files.skipped', result.skipped));
+  }
 }
 
 function isNotPresentation(error: unknown): boolean {
@@ -136,6 +148,7 @@ export async function openStartupFile(): Promise<boolean> {
 export async function closeDocument(): Promise<boolean> {
   if (!useDocumentStore.getState().doc) return false;
   if (!(await confirmUnsavedChanges())) return false;
+  dismissNotice(LEFT_OUT_NOTICE);
   useDocumentStore.getState().close();
   useUiStore.getState().openBackstage('home');
   await settleDiscardedChanges();

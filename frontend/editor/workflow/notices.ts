@@ -1,13 +1,28 @@
 // The workflow's toasts. A long step shows a loading toast and replaces it, under the same id, with
 // its outcome, so concurrent opens and saves each settle their own notice.
 import { toast } from 'sonner';
-import { translate } from '../i18n/globalLocale';
+import { translate, translateCount } from '../i18n/globalLocale';
 import type { TranslateValues } from '../i18n/translator';
 
 export type NoticeId = string | number;
 
 export function showNotice(key: string, values?: TranslateValues): void {
   toast(translate(key, values));
+}
+
+/** A notice whose text is already in the interface language. */
+export function showNoticeText(text: string): void {
+  toast(text);
+}
+
+/** A notice about a number of things, in the form the language uses for that number. */
+export function showCountNotice(key: string, count: number): void {
+  toast(translateCount(key, count));
+}
+
+/** A notice that stays until the user closes it (or `dismissNotice` with the same id). */
+export function showLastingNotice(id: NoticeId, text: string): void {
+  toast(text, { id, duration: Infinity, closeButton: true });
 }
 
 export function showErrorNotice(key: string, values?: TranslateValues): void {

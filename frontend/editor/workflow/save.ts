@@ -5,13 +5,16 @@ import { useDocumentStore } from '../../deck/store';
 import { debugLog, invokeCommand, invokeRaw } from '../../host/commands';
 import { saveFileDialog } from '../../host/framework';
 import { readMedia } from '../../host/media';
+import { translate } from '../i18n/globalLocale';
 import { useUiStore } from '../state/uiStore';
-import { replaceWithError, replaceWithSuccess, showLoadingNotice, showNotice } from './notices';
+import type { Document } from '../../deck/types';
+import { editedCopyPath, forgetPartialImport, protectedOriginal } from './keepOriginal';
+import { replaceWithError, replaceWithSuccess, showCountNotice, showLoadingNotice, showNoticeText } from './notices';
 import { commitOpenEdits } from './openEdits';
 import { baseName, errorText, pptxFileFilters, pptxTarget, stripExtension } from './paths';
 import { pptxCodec } from './pptxCodec';
 import { createRevisionCounter } from './revision';
-import { isUntitled, withoutUntitledMark } from './untitled';
+import { fileTitleOf, isUntitled, withoutUntitledMark } from './untitled';
 
 const documentRevision = createRevisionCounter(useDocumentStore);
 
@@ -21,7 +24,7 @@ export async function exportDocumentBytes(): Promise<Uint8Array> {
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new Error('no document');
   const result = await pptxCodec().exportPptx(doc.title, doc.content, { readMedia, cloud: doc.cloud });
-  if (result.missingMedia > 0) showNotice('files.missingMedia', { count: result.missingMedia });
+  if (result.missingMedia > 0) showCountNotice('files.missingMedia', result.missingMedia);
   return result.bytes;
 }
 
@@ -39,6 +42,7 @@ export async function writeDocumentTo(path: string): Promise<void> {
   const doc = store.doc;
   // Another document opened meanwhile: the file is written, but it is not that document's file.
   if (doc && doc.id === exportedId) {
+    forgetPartialImport(doc.id);
     if (documentRevision() === exported) {
       store.markSaved(path);
       void deleteDraft(doc.id);
@@ -66,12 +70,15 @@ export async function saveDocumentToPath(path: string): Promise<void> {
   if (untitled && saved) useDocumentStore.setState({ doc: withoutUntitledMark(saved) });
 }
 
-/** Save: to the document's file, or through Save as when it has none. */
+/**
+ * Save: to the document's file, or through Save as when it has none, or when its file holds items
+ * the import left out (a copy is proposed instead of writing over them).
+ */
 export async function saveDocument(): Promise<boolean> {
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) return false;
-  if (!doc.filePath) return saveDocumentAs();
+  if (!doc.filePath || protectedOriginal(doc)) return saveDocumentAs();
   const notice = showLoadingNotice('files.saving');
   try {
     await writeDocumentTo(doc.filePath);
@@ -97,10 +104,10 @@ async function pathExists(path: string): Promise<boolean> {
  * had to be added and that file exists, the dialog is shown again on the completed name, so an
  * existing file is never replaced without the user choosing it.
  */
-async function chooseSavePath(defaultPath: string): Promise<string | null> {
+async function chooseSavePath(defaultPath: string, title?: string): Promise<string | null> {
   let proposed = defaultPath;
   for (;;) {
-    const chosen = await saveFileDialog({ defaultPath: proposed, filters: pptxFileFilters });
+    const chosen = await saveFileDialog({ defaultPath: proposed, filters: pptxFileFilters, ...(title ? { title } : {}) });
     if (typeof chosen !== 'string' || chosen === '') return null;
     const target = pptxTarget(chosen);
     if (target === chosen || !(await pathExists(target))) return target;
@@ -108,12 +115,21 @@ async function chooseSavePath(defaultPath: string): Promise<string | null> {
   }
 }
 
+/** What the save dialog proposes, and why when it is not the document's own file. */
+function saveDialogProposal(doc: Document): { defaultPath: string; reason?: string } {
+  const original = protectedOriginal(doc);
+  if (original) return { defaultPath: editedCopyPath(original), reason: translate('files.keepOriginal') };
+  return { defaultPath: doc.filePath ?? defaultFileName(fileTitleOf(doc), 'pptx') };
+}
+
 /** Save as with the system dialog. */
 export async function saveDocumentAs(): Promise<boolean> {
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) return false;
-  const target = await chooseSavePath(doc.filePath ?? defaultFileName(doc.title, 'pptx'));
+  const { defaultPath, reason } = saveDialogProposal(doc);
+  if (reason) showNoticeText(reason);
+  const target = await chooseSavePath(defaultPath, reason);
   if (target === null) return false;
   const notice = showLoadingNotice('files.saving');
   try {

@@ -1,11 +1,16 @@
 // A new document carries the untitled title it was given, so "still untitled" stays true or false
 // whatever the interface language is now.
-import type { Document } from '../../deck/types';
+import type { Deck, Document, Slide, TextBody } from '../../deck/types';
 
-export type MaybeUntitled = Document & { untitledTitle?: string };
+export type MaybeUntitled = Document & { untitledTitle?: string; untitledCover?: string };
 
-export function markedUntitled<D extends object>(doc: D, title: string): D & { untitledTitle: string } {
-  return { ...doc, untitledTitle: title };
+/** `cover` is the stand-in title text the new deck's cover slide was given. */
+export function markedUntitled<D extends object>(
+  doc: D,
+  title: string,
+  cover?: string,
+): D & { untitledTitle: string; untitledCover?: string } {
+  return cover === undefined ? { ...doc, untitledTitle: title } : { ...doc, untitledTitle: title, untitledCover: cover };
 }
 
 export function isUntitled(doc: Document): boolean {
@@ -15,6 +20,39 @@ export function isUntitled(doc: Document): boolean {
 
 /** The document without the mark (after it was saved under a name). */
 export function withoutUntitledMark(doc: Document): Document {
-  const { untitledTitle: _gone, ...rest } = doc as MaybeUntitled;
+  const { untitledTitle: _gone, untitledCover: _cover, ...rest } = doc as MaybeUntitled;
   return rest;
+}
+
+const oneLine = (text: string): string => text.replace(/\s+/g, ' ').trim();
+
+function bodyText(body: TextBody | null | undefined): string {
+  return body ? body.paragraphs.map((p) => p.runs.map((r) => r.text).join('')).join('\n') : '';
+}
+
+/** The title a reader sees on a slide: its title field, else the first line of its first text. */
+function slideHeading(slide: Slide): string {
+  if (typeof slide.title === 'string' && oneLine(slide.title) !== '') return oneLine(slide.title);
+  for (const element of slide.elements ?? []) {
+    if (element.kind !== 'text' && element.kind !== 'shape') continue;
+    const first = bodyText(element.text).split('\n').find((line) => line.trim() !== '');
+    if (first !== undefined) return oneLine(first);
+  }
+  return '';
+}
+
+function deckHeading(deck: Deck): string {
+  const first = deck.slides[0];
+  return first ? slideHeading(first) : '';
+}
+
+/**
+ * The name a file of this document is proposed under: its title, or, while it is still untitled,
+ * the title written on its first slide (unless that is still the new deck's stand-in text).
+ */
+export function fileTitleOf(doc: Document): string {
+  if (!isUntitled(doc)) return doc.title;
+  const heading = deckHeading(doc.content);
+  const { untitledCover } = doc as MaybeUntitled;
+  return heading !== '' && heading !== untitledCover ? heading : doc.title;
 }

@@ -3,7 +3,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../../deck/store';
 import { deckOf } from '../../deck/testDecks.test-util';
-import type { Deck } from '../../deck/types';
+import type { Deck, TextBody } from '../../deck/types';
 import { setCatalogPort } from '../../deck/catalogPort';
 import { sampleDeckById, templateById, templateCatalog, templateSampleSlides } from '../../design/catalog';
 import { englishDictionary } from '../i18n/en';
@@ -18,7 +18,7 @@ const host = vi.hoisted(() => {
     calls: [] as { name: string; args: Record<string, unknown> }[],
     dialogs: [] as unknown[],
     dialogCalls: [] as { kind: string; options: Record<string, unknown> }[],
-    toasts: [] as { kind: string; text: string; id?: unknown }[],
+    toasts: [] as { kind: string; text: string; id?: unknown; duration?: number }[],
     nextToast: 0,
   };
 });
@@ -49,9 +49,9 @@ vi.mock('../../host/framework', () => {
 });
 
 vi.mock('sonner', () => {
-  const record = (kind: string) => (text: string, options?: { id?: unknown }) => {
+  const record = (kind: string) => (text: string, options?: { id?: unknown; duration?: number }) => {
     const id = options?.id ?? ++host.nextToast;
-    host.toasts.push({ kind, text, id });
+    host.toasts.push({ kind, text, id, duration: options?.duration });
     return id;
   };
   const toast = Object.assign(record('plain'), {
@@ -307,7 +307,7 @@ describe('opening', () => {
     await openPresentationFile('/d/e.pptx');
     expect(toastTexts('plain')).toEqual([
       englishDictionary.files.editedElsewhere,
-      englishDictionary.files.skipped.replace('{{count}}', '3'),
+      '3 items (charts, SmartArt or embedded objects) could not be opened and were left out.',
     ]);
   });
 
@@ -317,6 +317,20 @@ describe('opening', () => {
     expect(await openPresentationFile('/d/huge.pptx')).toBe(true);
     expect(state().doc!.filePath).toBeNull();
     expect(toastTexts('plain')).toEqual([englishDictionary.files.tooLarge]);
+  });
+
+  it('keeps the notice of items left out until it is closed or another document opens', async () => {
+    disk.set('/d/one.pptx', 'one');
+    decks.set('one', { skipped: 1 });
+    await openPresentationFile('/d/one.pptx');
+    const at = host.toasts.findIndex((t) => t.kind === 'plain');
+    const notice = host.toasts[at];
+    expect(notice.text).toBe('1 item (a chart, SmartArt or embedded object) could not be opened and was left out.');
+    expect(notice.duration).toBe(Infinity);
+    const dismissedLater = () => host.toasts.slice(at + 1).filter((t) => t.kind === 'dismiss' && t.id === notice.id);
+    expect(dismissedLater()).toHaveLength(0);
+    await newBlankPresentation();
+    expect(dismissedLater()).toHaveLength(1);
   });
 
   it('opens only the first start-up path, once', async () => {
@@ -423,6 +437,112 @@ describe('saving', () => {
     openClean('X', '/docs/x.pptx');
     await saveDocumentAs();
     expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual(['Q3  plan draft.pptx', '/docs/x.pptx']);
+  });
+});
+
+describe('a file whose import left items out', () => {
+  const original = '/d/charts.pptx';
+  const copy = '/d/charts (edited).pptx';
+
+  async function openPartial() {
+    disk.set(original, 'charts');
+    decks.set('charts', { skipped: 8 });
+    expect(await openPresentationFile(original)).toBe(true);
+    edit();
+  }
+
+  const saveEntries: [string, () => Promise<boolean>][] = [
+    ['Save', saveDocument],
+    ['the unsaved question\'s Save', () => (answerNextQuestion('save'), confirmUnsavedChanges())],
+  ];
+
+  it.each(saveEntries)('%s asks for a copy beside it and says why; the copy then saves as usual', async (_, save) => {
+    await openPartial();
+    host.dialogs.push(copy);
+    expect(await save()).toBe(true);
+    expect(disk.get(original)).toBe('charts');
+    expect(disk.get(copy)).toBe('PK:charts');
+    expect(host.dialogCalls).toEqual([
+      { kind: 'save', options: expect.objectContaining({ defaultPath: copy, title: englishDictionary.files.keepOriginal }) },
+    ]);
+    expect(toastTexts('plain')).toContain(englishDictionary.files.keepOriginal);
+    expect([state().doc!.filePath, state().dirty]).toEqual([copy, false]);
+    edit('again');
+    expect(await saveDocument()).toBe(true);
+    expect(host.dialogCalls).toHaveLength(1);
+    expect(disk.get(original)).toBe('charts');
+  });
+
+  it('a cancelled dialog writes nothing and keeps the changes', async () => {
+    await openPartial();
+    expect(await saveDocument()).toBe(false);
+    expect(named('file_write')).toEqual([]);
+    expect([state().doc!.filePath, state().dirty]).toEqual([original, true]);
+  });
+
+  it('Save as proposes the copy too; replacing the file there is the user\'s choice, after which Save writes it', async () => {
+    await openPartial();
+    host.dialogs.push(original);
+    expect(await saveDocumentAs()).toBe(true);
+    expect(host.dialogCalls[0].options.defaultPath).toBe(copy);
+    expect(disk.get(original)).toBe('PK:charts');
+    edit('again');
+    expect(await saveDocument()).toBe(true);
+    expect(host.dialogCalls).toHaveLength(1);
+  });
+
+  it('a file that opened whole saves in place', async () => {
+    disk.set('/d/whole.pptx', 'whole');
+    decks.set('whole', {});
+    await openPresentationFile('/d/whole.pptx');
+    edit();
+    expect(await saveDocument()).toBe(true);
+    expect(host.dialogCalls).toEqual([]);
+    expect(disk.get('/d/whole.pptx')).toBe('PK:whole');
+  });
+});
+
+describe('the proposed file name of an untitled document', () => {
+  const proposal = async () => {
+    host.dialogCalls.length = 0;
+    await saveDocumentAs();
+    return host.dialogCalls[0].options.defaultPath;
+  };
+  const setCover = (patch: Record<string, unknown>) => {
+    const slide = state().doc!.content.slides[0];
+    state().apply([{ type: 'updateSlide', id: slide.id, patch }]);
+  };
+
+  it('is the title written on its first slide, cleaned for a file name', async () => {
+    await newBlankPresentation();
+    expect(await proposal()).toBe('Presentation.pptx');
+    setCover({ title: 'The water cycle' });
+    expect(await proposal()).toBe('The water cycle.pptx');
+    setCover({ title: 'The water\n cycle/2?' });
+    expect(await proposal()).toBe('The water cycle 2.pptx');
+    state().setTitle('Named');
+    expect(await proposal()).toBe('Named.pptx');
+  });
+
+  it('on a free first slide, is the first line of its first text', async () => {
+    await newBlankPresentation();
+    const slide = state().doc!.content.slides[0];
+    const text = (s: string): TextBody => ({ paragraphs: [{ runs: [{ text: s }] }], valign: 'top', size: 20, color: '#000000', font: null, inset: 4 });
+    state().apply([
+      {
+        type: 'updateSlide',
+        id: slide.id,
+        patch: {
+          layout: 'free',
+          title: null,
+          elements: [
+            { id: 'e_000000000001', kind: 'shape', geom: 'rect', x: 0, y: 0, w: 10, h: 10, fill: null, line: null, text: text('  ') },
+            { id: 'e_000000000002', kind: 'text', x: 0, y: 0, w: 10, h: 10, fill: null, line: null, text: text('Rain and rivers') },
+          ],
+        },
+      },
+    ]);
+    expect(await proposal()).toBe('Rain and rivers.pptx');
   });
 });
 

@@ -48,7 +48,7 @@ function CountRow({ label, removeLabel, addLabel, addTestId, canRemove, canAdd, 
 const asTable = (element: Element): TableElement | null => (element.kind === 'table' ? element : null);
 
 export function TableFormat({ table }: { table: TableElement }) {
-  const { t } = useI18n();
+  const { t, tCount } = useI18n();
   const slideId = useDocumentStore((s) => s.slideId);
   if (slideId === null) return null;
   // Every change reads the table as it is when the change lands.
@@ -63,7 +63,7 @@ export function TableFormat({ table }: { table: TableElement }) {
   return (
     <>
       <CountRow
-        label={t('format.rows', { n: rows })}
+        label={tCount('format.rows', rows, { n: rows })}
         removeLabel={t('format.removeRow')}
         addLabel={t('format.addRow')}
         addTestId="table-add-row"
@@ -79,7 +79,7 @@ export function TableFormat({ table }: { table: TableElement }) {
         }
       />
       <CountRow
-        label={t('format.cols', { n: cols })}
+        label={tCount('format.cols', cols, { n: cols })}
         removeLabel={t('format.removeCol')}
         addLabel={t('format.addCol')}
         canRemove={cols > 1}
