@@ -26,11 +26,17 @@ export interface DraftAutosaveDeps {
   log?: (...values: unknown[]) => void;
   setTimer?: (run: () => void, ms: number) => unknown;
   clearTimer?: (handle: unknown) => void;
+  pathOf?: DraftPathRule;
 }
 
-export function draftInputOf(doc: Document): DraftInput {
+/** Which file a recovery copy names as its own: restoring it makes that the file Save writes. */
+export type DraftPathRule = (doc: Document) => string | null;
+
+const ownFilePath: DraftPathRule = (doc) => doc.filePath ?? null;
+
+export function draftInputOf(doc: Document, pathOf: DraftPathRule = ownFilePath): DraftInput {
   const payload: DraftPayload = { title: doc.title, content: doc.content, cloud: doc.cloud ?? null };
-  return { id: doc.id, title: doc.title, path: doc.filePath ?? null, content: JSON.stringify(payload) };
+  return { id: doc.id, title: doc.title, path: pathOf(doc), content: JSON.stringify(payload) };
 }
 
 export function createDraftAutosave(deps: DraftAutosaveDeps) {
@@ -61,7 +67,7 @@ export function createDraftAutosave(deps: DraftAutosaveDeps) {
     pending = null;
     const { doc, dirty } = deps.store.getState();
     if (!doc || !dirty) return;
-    const input = draftInputOf(doc);
+    const input = draftInputOf(doc, deps.pathOf);
     void enqueue(() => deps.saveDraft(input), 'draft save failed');
   }
 
@@ -87,13 +93,17 @@ export function createDraftAutosave(deps: DraftAutosaveDeps) {
   return { start, deleteDraft };
 }
 
+let draftPathRule: DraftPathRule = ownFilePath;
+
 const editorAutosave = createDraftAutosave({
   store: useDocumentStore,
   saveDraft: (input) => invokeCommand('draft_save', { input }),
   deleteDraft: (id) => invokeCommand('draft_delete', { id }),
+  pathOf: (doc) => draftPathRule(doc),
 });
 
-export function startDraftAutosave(): () => void {
+export function startDraftAutosave(pathOf: DraftPathRule = ownFilePath): () => void {
+  draftPathRule = pathOf;
   return editorAutosave.start();
 }
 

@@ -4,6 +4,7 @@ import { startDraftAutosave } from '../../deck/autosave';
 import { loadAssetDir } from '../../host/media';
 import { linkInterfaceFonts, useThemePreferenceStore } from '../theme';
 import { installTooltips } from '../ui/tooltips';
+import { recoveryCopyPath } from '../workflow';
 import { installContextMenuRule } from './contextMenuRule';
 
 export async function bootPage(render: () => void): Promise<void> {
@@ -14,7 +15,7 @@ export async function bootPage(render: () => void): Promise<void> {
   } catch {
     // Stored pictures and videos then show no image; everything else works.
   }
-  startDraftAutosave();
+  startDraftAutosave(recoveryCopyPath);
   installContextMenuRule(document);
   installTooltips(document);
   render();

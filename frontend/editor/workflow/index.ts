@@ -6,4 +6,4 @@ export { installPptxCodec, type ImportMediaAccess, type PptxCodec, type PptxImpo
 export { exportDocumentBytes, saveDocument, saveDocumentAs, saveDocumentToPath, writeDocumentTo } from './save';
 export { isUntitled } from './untitled';
 export { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
-export { editedCopyPath, protectedOriginal } from './keepOriginal';
+export { editedCopyPath, protectedOriginal, recoveryCopyPath } from './keepOriginal';

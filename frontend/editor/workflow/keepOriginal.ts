@@ -23,6 +23,14 @@ export function protectedOriginal(doc: Document): string | null {
   return path !== undefined && doc.filePath === path ? path : null;
 }
 
+/**
+ * The file a recovery copy of this document may name: none while Save must not write over the
+ * original, so a restored copy asks where to save too.
+ */
+export function recoveryCopyPath(doc: Document): string | null {
+  return protectedOriginal(doc) !== null ? null : (doc.filePath ?? null);
+}
+
 /** "<folder>/<name> (edited).pptx" beside the original, the suffix in the interface language. */
 export function editedCopyPath(original: string): string {
   const name = baseName(original);

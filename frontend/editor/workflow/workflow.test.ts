@@ -1,6 +1,7 @@
 // The file workflow against a stand-in host: which commands run, what the store holds afterwards,
 // which notices show, and what happens to the recovery copy.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { draftInputOf } from '../../deck/autosave';
 import { useDocumentStore } from '../../deck/store';
 import { deckOf } from '../../deck/testDecks.test-util';
 import type { Deck, TextBody } from '../../deck/types';
@@ -71,6 +72,7 @@ import {
   newPresentationFromTemplate,
   openPresentationFile,
   openStartupFile,
+  recoveryCopyPath,
   registerOpenEditCommit,
   restoreDraft,
   saveDocument,
@@ -471,6 +473,15 @@ describe('a file whose import left items out', () => {
     expect(await saveDocument()).toBe(true);
     expect(host.dialogCalls).toHaveLength(1);
     expect(disk.get(original)).toBe('charts');
+  });
+
+  it('its recovery copy names no file, so a restored copy asks where to save too', async () => {
+    await openPartial();
+    const doc = state().doc!;
+    expect(draftInputOf(doc, recoveryCopyPath).path).toBeNull();
+    host.dialogs.push(copy);
+    expect(await saveDocument()).toBe(true);
+    expect(draftInputOf(state().doc!, recoveryCopyPath).path).toBe(copy);
   });
 
   it('a cancelled dialog writes nothing and keeps the changes', async () => {
