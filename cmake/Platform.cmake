@@ -40,7 +40,7 @@ foreach(rule ${PLATFORM_RULE_SOURCES})
   list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/${rule})
 endforeach()
 # Sources that read TESSARON_TEST_HOOKS: compiled once for each executable, everything else once.
-set(TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/test_dialog_answers.cpp)
+set(TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/test_dialog_answers.cpp ${CMAKE_SOURCE_DIR}/src/platform/slide_printing.cpp)
 list(REMOVE_ITEM PLATFORM_SOURCES ${TEST_HOOK_SOURCES})
 
 # The window layer and the embedded page, shared by the editor and its test build.
