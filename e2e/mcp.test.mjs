@@ -7,19 +7,14 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
+import { Client, StreamableHTTPClientTransport, StdioClientTransport } from './mcpSdk.mjs';
 import { inPage } from './page.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
-const frontendRequire = createRequire(path.join(repo, 'frontend', 'package.json'));
-const sdk = (sub) => import(pathToFileURL(frontendRequire.resolve(`@modelcontextprotocol/sdk/${sub}`)).href);
-const { Client } = await sdk('client/index.js');
-const { StreamableHTTPClientTransport } = await sdk('client/streamableHttp.js');
-const { StdioClientTransport } = await sdk('client/stdio.js');
 const KEY = 'c0ffee'.repeat(10) + 'c0ff';
 
 function freshHome(enabled = true) {

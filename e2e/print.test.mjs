@@ -7,18 +7,14 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
+import { Client, StreamableHTTPClientTransport } from './mcpSdk.mjs';
 import { inPage } from './page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
-const frontendRequire = createRequire(path.join(repo, 'frontend', 'package.json'));
-const sdk = (sub) => import(pathToFileURL(frontendRequire.resolve(`@modelcontextprotocol/sdk/${sub}`)).href);
-const { Client } = await sdk('client/index.js');
-const { StreamableHTTPClientTransport } = await sdk('client/streamableHttp.js');
 const KEY = 'feed'.repeat(16);
 
 /** Width, height and RGB bytes of a binary PPM (P6) as pdftoppm writes it. */
