@@ -14,10 +14,10 @@ const recentFiles = () => [
 
 const suite = chromiumWithServer(startEditorServer);
 
-async function openEditor(state = {}) {
+async function openEditor(state = {}, handlers = {}) {
   const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 } });
   const problems = watchConsole(page);
-  const host = await standInHost(page, { state: { recent: recentFiles(), ...state } });
+  const host = await standInHost(page, { state: { recent: recentFiles(), ...state }, handlers });
   await page.goto(suite.url);
   await page.getByTestId('backstage').waitFor();
   return { page, host, problems };
@@ -212,18 +212,21 @@ describe('File screen over an open document', () => {
     await page.close();
   });
 
-  it('closes before printing when PDF is chosen', async () => {
-    const { page } = ctx;
-    await page.evaluate(() => {
-      window.print = () => {
-        window.__printedWithBackstage = document.querySelector('[data-testid="backstage"]') !== null;
-      };
+  it('closes before the host prints when PDF is chosen', async () => {
+    await ctx.page.close();
+    let printedWithBackstage;
+    const printing = await openEditor({}, {
+      'window:print': async () => {
+        printedWithBackstage = (await printing.page.$('[data-testid="backstage"]')) !== null;
+      },
     });
+    const { page } = printing;
+    await newBlank(page);
     await openBackstage(page, 'export');
     await page.getByTestId('export-pdf').click();
     await page.getByTestId('backstage').waitFor({ state: 'detached' });
-    await page.waitForFunction(() => window.__printedWithBackstage !== undefined, null, { timeout: 15000 });
-    assert.equal(await page.evaluate(() => window.__printedWithBackstage), false);
+    for (let i = 0; i < 300 && printedWithBackstage === undefined; i++) await page.waitForTimeout(50);
+    assert.equal(printedWithBackstage, false);
     await page.close();
   });
 

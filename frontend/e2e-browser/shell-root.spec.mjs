@@ -16,6 +16,8 @@ const deferred = () => {
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const PRODUCT = 'Tessaron Slides';
 const nineSlides = corpusFile('ph-populated-placeholders.pptx');
+// Opens whole: nothing left out, so Save may write over it.
+const wholeFile = corpusFile('ph-unpopulated-placeholders.pptx');
 const titles = (app) => app.named('window:set_title').map((c) => c.args.title);
 
 async function withEditor(options, run) {
@@ -237,7 +239,7 @@ describe('road shortcuts', () => {
       {
         handlers: {
           startup_files: () => [path],
-          file_read: () => bytes(nineSlides),
+          file_read: () => bytes(wholeFile),
           file_write: (options) => void written.push(options['x-path']),
           'dialog:save': () => null,
         },
