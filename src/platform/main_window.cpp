@@ -8,8 +8,6 @@
 #include "platform/asset_scheme.h"
 #include "platform/embedded_assets.h"
 #include "platform/font_stylesheets.h"
-#include "platform/display_rendering.h"
-#include "platform/graphics_policy.h"
 #include "platform/loopback_server.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
@@ -117,26 +115,6 @@ GtkMessageType message_type(const std::string& kind) {
   if (kind == "warning") return GTK_MESSAGE_WARNING;
   if (kind == "error") return GTK_MESSAGE_ERROR;
   return GTK_MESSAGE_INFO;
-}
-
-void apply_compositing_policy(WebKitSettings* settings) {
-  GraphicsFacts facts;
-  facts.env = [](const char* name) -> std::optional<std::string> {
-    const char* value = g_getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  };
-  facts.x11_without_direct_rendering = display_lacks_direct_rendering();
-  switch (choose_compositing(facts)) {
-    case Compositing::Never:
-      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-      break;
-    case Compositing::Always:
-      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
-      break;
-    case Compositing::Default:
-      break;
-  }
 }
 
 }  // namespace
@@ -369,7 +347,6 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  apply_compositing_policy(settings);
 
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content,
                                        "settings", settings, "is-controlled-by-automation", options_.automation, nullptr));
