@@ -882,6 +882,10 @@ describe('host resources under pressure', () => {
     const pid = session.pid();
     const base = await inPage(session, `return window.__tessaronCommandBase;`);
     const { port } = new URL(base);
+    // Squeeze an editor at rest: while the page still loads its faces, the web view itself needs
+    // descriptors for every request.
+    await inPage(session, `await document.fonts.ready; return true;`);
+    await sleep(1500);
     const { execFileSync } = await import('node:child_process');
     const limit = execFileSync('prlimit', ['--pid', String(pid), '--nofile', '--output', 'SOFT,HARD', '--noheadings'], { encoding: 'utf8' })
       .trim().split(/\s+/);
