@@ -3,12 +3,12 @@
 // typed on a dark template is seen at once. Stored elements are never recoloured here.
 import { DEFAULT_INK, type ElementInk } from '../deck/factories';
 import type { Deck, Slide } from '../deck/types';
-
-/** What of a slide decides the colour behind its elements. */
-export type SlideLook = Pick<Slide, 'layout' | 'background'>;
 import { bestTextColor, contrastRatio, mixColors, normalizeHex } from './colors';
 import { patternRecipe } from './patterns';
 import { resolveTheme } from './themes';
+
+/** What of a slide decides the colour behind its elements. */
+export type SlideLook = Pick<Slide, 'layout' | 'background'>;
 
 /** The least contrast a default colour must keep against the slide behind it. */
 export const MIN_DEFAULT_CONTRAST = 3;

@@ -1,5 +1,5 @@
 // Runs every *.spec.mjs in this folder, one after another; exits non-zero when any fails. Ends with
-// each spec's time, slowest first.
+// each test file's time, slowest first.
 import { spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';

@@ -3,6 +3,7 @@ import { DEFAULT_INK, newShape, newTable, newTextBox, type ElementInk } from '..
 import { newElementId, newSlideId } from '../deck/ids';
 import { normalizeElement, normalizeSlide } from '../deck/normalize';
 import type { DeckOp } from '../deck/operations';
+import { firstElementText } from '../deck/slideText';
 import { clampText, isRecord, type JsonRecord } from '../deck/textRules';
 import { MAX_ELEMENTS, MAX_SLIDES, shapeGeometries, structuredLayouts, type Deck, type Element, type Slide, type TextBody } from '../deck/types';
 import { applyTemplate } from '../deck/factories';
@@ -88,20 +89,10 @@ export function nonEmptyList(value: unknown, name: string): unknown[] {
   throw new McpToolError(`\`${name}\` must be a non-empty list.`);
 }
 
-function plainText(body: TextBody | null | undefined): string {
-  if (!body) return '';
-  return body.paragraphs.map((p) => p.runs.map((r) => r.text).join('')).join('\n');
-}
-
 export function slideTitleOf(slide: Slide): string | null {
   if (typeof slide.title === 'string' && slide.title !== '') return slide.title;
-  for (const el of slide.elements ?? []) {
-    if (el.kind !== 'text' && el.kind !== 'shape') continue;
-    const text = plainText(el.text ?? null);
-    if (text.trim() === '') continue;
-    return clampText(text.split('\n')[0], 120);
-  }
-  return null;
+  const text = firstElementText(slide);
+  return text === null ? null : clampText(text.split('\n')[0], 120);
 }
 
 export function presentationSummary(snapshot: DocumentSnapshot | null): unknown {

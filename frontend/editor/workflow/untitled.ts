@@ -1,6 +1,7 @@
 // A new document carries the untitled title it was given, so "still untitled" stays true or false
 // whatever the interface language is now.
-import type { Deck, Document, Slide, TextBody } from '../../deck/types';
+import { firstElementText } from '../../deck/slideText';
+import type { Deck, Document, Slide } from '../../deck/types';
 
 export type MaybeUntitled = Document & { untitledTitle?: string; untitledCover?: string };
 
@@ -26,19 +27,11 @@ export function withoutUntitledMark(doc: Document): Document {
 
 const oneLine = (text: string): string => text.replace(/\s+/g, ' ').trim();
 
-function bodyText(body: TextBody | null | undefined): string {
-  return body ? body.paragraphs.map((p) => p.runs.map((r) => r.text).join('')).join('\n') : '';
-}
-
 /** The title a reader sees on a slide: its title field, else the first line of its first text. */
 function slideHeading(slide: Slide): string {
   if (typeof slide.title === 'string' && oneLine(slide.title) !== '') return oneLine(slide.title);
-  for (const element of slide.elements ?? []) {
-    if (element.kind !== 'text' && element.kind !== 'shape') continue;
-    const first = bodyText(element.text).split('\n').find((line) => line.trim() !== '');
-    if (first !== undefined) return oneLine(first);
-  }
-  return '';
+  const text = firstElementText(slide);
+  return text === null ? '' : oneLine(text.split('\n').find((line) => line.trim() !== '') ?? '');
 }
 
 function deckHeading(deck: Deck): string {
