@@ -18,4 +18,4 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build build -j "$(nproc)" "${targets[@]}"
+cmake --build build -j "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  libreoffice-impress libxml2-utils poppler-utils curl
+  libreoffice-impress libxml2-utils poppler-utils curl libsecret-tools
 )
 
 missing=()
