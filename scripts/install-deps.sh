@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev googletest
   xvfb xauth dbus dbus-x11 gnome-keyring
   chromium poppler-utils webp
+  fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nodejs npm
 )
