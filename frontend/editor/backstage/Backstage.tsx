@@ -77,7 +77,7 @@ function NavEntry({ id, active }: { id: NavEntryId; active: NavEntryId | null })
     case 'connect':
       return page('connect', t('mcp.nav'), <Plug size={ICON} />, 'nav-connect');
     case 'account':
-      return page('account', t('backstage.account'), <LogIn size={ICON} />);
+      return page('account', t('backstage.account'), <LogIn size={ICON} />, 'nav-account');
   }
 }
 
