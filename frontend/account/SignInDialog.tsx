@@ -83,7 +83,6 @@ export function SignInDialog() {
         aria-labelledby="signin-title"
         data-testid="signin-dialog"
         tabIndex={-1}
-        noValidate={false}
         onSubmit={(event) => void submit(event)}
         className="tx-card flex w-full max-w-[24rem] flex-col gap-3 p-6"
       >
