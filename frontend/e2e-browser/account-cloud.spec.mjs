@@ -54,6 +54,14 @@ describe('sign-in', () => {
       assert.equal((await page.getByTestId('account-menu').textContent()).trim(), 'K');
       await page.getByTestId('account-menu').click();
       await page.getByTestId('account-panel').getByText('Kim Lee').waitFor();
+      await page.getByTestId('open-avatar').click();
+      const avatar = page.getByTestId('avatar-dialog');
+      await avatar.getByRole('button', { name: 'Looking left' }).click();
+      await avatar.getByTestId('avatar-save').click();
+      await page.locator('[data-testid="account-menu"] img[src="https://img.example/fox.c07.left.webp"]').waitFor();
+      await page.keyboard.press('Escape');
+      await avatar.waitFor({ state: 'detached' });
+      await page.getByTestId('account-menu').click();
       await page.getByTestId('sign-out').click();
       await page.getByTestId('account-sign-in').waitFor();
       await page.getByText('Signed out. Your files on this PC are unchanged.').waitFor();

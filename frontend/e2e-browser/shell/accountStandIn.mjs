@@ -26,7 +26,13 @@ function listFolder(files, folder) {
  * with); `files` maps storage paths to bytes; `decks` are web decks ({ id, title, status, content }).
  */
 export function accountStandIn({ user, password = 'secret', restored = null, provider = user, files = {}, decks = [], hold = {} } = {}) {
-  const state = { uploads: [], fetched: [], signedIn: restored !== null, files: { ...files } };
+  const state = {
+    uploads: [],
+    fetched: [],
+    signedIn: restored !== null,
+    files: { ...files },
+    avatar: { spec: 'fox.c07.happy', source: 'avatar', photoUrl: null, imageUrl: 'https://img.example/fox.c07.happy.webp' },
+  };
   const held = (name) => hold[name] ?? Promise.resolve();
   const needsSession = () => (state.signedIn ? null : failure(401, 'NOT_SIGNED_IN'));
   const handlers = {
@@ -48,7 +54,7 @@ export function accountStandIn({ user, password = 'secret', restored = null, pro
       state.signedIn = false;
       return null;
     },
-    api_request: ({ method, path }) => {
+    api_request: ({ method, path, body }) => {
       const refused = needsSession();
       if (refused) return refused;
       const url = new URL(path, 'http://service');
@@ -63,6 +69,10 @@ export function accountStandIn({ user, password = 'secret', restored = null, pro
           .filter((path) => path.toLowerCase().includes(q))
           .map((path) => ({ name: path.split('/').pop(), path, isDirectory: false, updated: UPDATED }));
         return { items, currentPath: '', hasMore: false };
+      }
+      if (url.pathname === '/users/me/avatar' && (method === 'GET' || method === 'PATCH')) {
+        if (method === 'PATCH') state.avatar = { ...state.avatar, ...body, imageUrl: `https://img.example/${body.spec ?? state.avatar.spec}.webp` };
+        return state.avatar;
       }
       if (method === 'GET' && url.pathname === '/slides/my') return { items: decks.map(({ content, ...summary }) => summary) };
       const deck = /^\/slides\/([^/]+)$/.exec(url.pathname);
