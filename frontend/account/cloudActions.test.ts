@@ -166,6 +166,21 @@ describe('saveToCloud', () => {
     expect(host.toasts.at(-1)).toMatchObject({ kind: 'error', text: 'This presentation is larger than 30 MB' });
   });
 
+  it('a failed upload after another document opened leaves that document\'s cloud reference alone', async () => {
+    open('Uploaded', { cloud: { storagePath: 'Old/up.pptx', deckId: null } });
+    let release!: () => void;
+    exportGate = new Promise((resolve) => (release = resolve));
+    host.handlers.set('cloud_upload', () => {
+      throw new SlidesApiError('Cannot reach the server.', { code: 'NETWORK_ERROR' });
+    });
+    const saving = saveToCloud();
+    await settle();
+    open('Other', { cloud: { storagePath: 'Mine/other.pptx', deckId: 'd2' } });
+    release();
+    await saving;
+    expect(state().doc!.cloud).toEqual({ storagePath: 'Mine/other.pptx', deckId: 'd2' });
+  });
+
   it('signed out, asks for the sign-in and saves once signed in', async () => {
     useAuthStore.setState({ user: null });
     open('Deck');
