@@ -50,7 +50,8 @@ describe('sign-in', () => {
       await page.getByTestId('signin-password').fill('secret');
       await page.getByTestId('signin-submit').click();
       await page.getByTestId('signin-dialog').waitFor({ state: 'detached' });
-      await page.getByText('Signed in as kim@example.com').waitFor();
+      await page.getByRole('region', { name: /Notifications/ }).getByText('Signed in as kim@example.com').waitFor();
+      assert.equal(await page.getByTestId('status-account').textContent(), 'Signed in as kim@example.com');
       assert.equal((await page.getByTestId('account-menu').textContent()).trim(), 'K');
       await page.getByTestId('account-menu').click();
       await page.getByTestId('account-panel').getByText('Kim Lee').waitFor();
@@ -72,11 +73,13 @@ describe('sign-in', () => {
     await withAccount({ user: kim, restored: kim }, async ({ page }) => {
       await page.getByTestId('account-menu').waitFor();
       await page.getByTestId('tab-file').click();
+      assert.equal((await page.getByTestId('nav-account').textContent()).trim(), 'kim@example.com');
       await page.getByTestId('nav-account').click();
       await page.getByTestId('account-card').getByText('kim@example.com').waitFor();
       assert.equal(await page.getByTestId('update-card').count(), 1, 'the update card stays below');
       await page.getByTestId('account-card-sign-out').click();
       await page.getByTestId('account-card-sign-in').waitFor();
+      assert.equal((await page.getByTestId('nav-account').textContent()).trim(), 'Account');
     });
   });
 
