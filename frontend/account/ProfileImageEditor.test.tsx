@@ -51,7 +51,7 @@ describe('profile image editor', () => {
     expect(onChange).toHaveBeenCalledWith(expect.objectContaining({ imageUrl: 'https://img/new.webp' }));
   });
 
-  it('a random draw of the saved spec leaves the save button off', async () => {
+  it('a random draw of the saved avatar leaves the save button off', async () => {
     // Index 24 of 60 shapes is fox, 7 of 24 colours is c07, 1 of 4 expressions is happy.
     const draws = [24.5 / 60, 7.5 / 24, 1.5 / 4];
     const { api } = fetcher(info());
