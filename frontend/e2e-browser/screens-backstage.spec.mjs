@@ -196,13 +196,19 @@ describe('File screen over an open document', () => {
     await ctx.page.close();
   });
 
-  it('offers Save as on this PC and shows the cloud card as unavailable without an account', async () => {
+  it('offers Save as on this PC, and the cloud card asks for a sign-in without an account', async () => {
     const { page, host } = ctx;
     await page.getByTestId('editor').waitFor();
     await openBackstage(page, 'home');
     await page.getByTestId('nav-save-as').click();
     assert.equal(await page.getByTestId('nav-save-as').getAttribute('aria-current'), 'page');
-    assert.equal(await page.getByTestId('save-as-cloud').isDisabled(), true);
+    await page.getByTestId('save-as-cloud').getByText('Sign in to save and open presentations in Tessaron Cloud.').waitFor();
+    await page.getByTestId('save-as-cloud').click();
+    await page.getByTestId('signin-dialog').waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByTestId('signin-dialog').waitFor({ state: 'detached' });
+    assert.equal(host.named('cloud_upload').length, 0);
+    assert.equal(await page.getByTestId('nav-save-as').getAttribute('aria-current'), 'page');
     host.clear();
     await page.getByTestId('save-as-local').click();
     await assertEventually(() => host.named('dialog:save').length === 1);

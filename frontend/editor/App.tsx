@@ -2,7 +2,10 @@
 import { Toaster } from 'sonner';
 import { useDocumentStore } from '../deck/store';
 import { PrintRoot } from '../render/print';
-import { useAuthStatus } from './boot/authStatus';
+import { useAuthStore } from '../account/authStore';
+import { SignInDialog } from '../account/SignInDialog';
+import { CloudDialog } from '../account/CloudDialog';
+import { AssetPicker } from '../account/AssetPicker';
 import { useStartupOpen } from './boot/startupOpen';
 import { useRootEffects } from './boot/useRootEffects';
 import { insertMediaBytes } from './media/insertMedia';
@@ -20,7 +23,7 @@ export function App() {
   useShortcuts();
   useMcpBridge();
   useRootEffects(insertMediaBytes);
-  const authReady = useAuthStatus((state) => state.status === 'ready');
+  const authReady = useAuthStore((state) => state.status === 'ready');
   const startupPending = useStartupOpen((state) => state.pending);
   const ready = authReady && !startupPending;
   const hasDocument = useDocumentStore((state) => state.doc !== null);
@@ -43,6 +46,9 @@ export function App() {
       {backstage !== null || (!hasDocument && ready) ? <Backstage /> : null}
       {show !== null && hasDocument ? <SlideShow /> : null}
       <TemplatesDialog />
+      <SignInDialog />
+      <CloudDialog />
+      <AssetPicker />
       <UnsavedDialog />
       <PrintRoot />
       <Toaster position="bottom-center" richColors theme={isDark ? 'dark' : 'light'} offset={40} />

@@ -1,6 +1,7 @@
 // The File screen: a dark navigation panel and one page at a time, above the editing screen.
 import { useEffect } from 'react';
 import { ArrowLeft, FileDown, FilePlus2, FolderOpen, House, LogIn, Plug, Save, SaveAll, X } from 'lucide-react';
+import { useAuthStore } from '../../account/authStore';
 import { useDocumentStore } from '../../deck/store';
 import { useI18n } from '../i18n';
 import { useUiStore, type BackstagePage } from '../state/uiStore';
@@ -44,6 +45,7 @@ function PageBody({ page, lists }: { page: ShownPage; lists: BackstageLists }) {
 
 function NavEntry({ id, active }: { id: NavEntryId; active: NavEntryId | null }) {
   const { t } = useI18n();
+  const email = useAuthStore((state) => state.user?.email ?? null);
   const page = (target: BackstagePage, label: string, icon: React.ReactNode, testId?: string) => (
     <BackstageNavItem icon={icon} label={label} active={active === target} onClick={() => go(target)} testId={testId} />
   );
@@ -77,7 +79,7 @@ function NavEntry({ id, active }: { id: NavEntryId; active: NavEntryId | null })
     case 'connect':
       return page('connect', t('mcp.nav'), <Plug size={ICON} />, 'nav-connect');
     case 'account':
-      return page('account', t('backstage.account'), <LogIn size={ICON} />);
+      return page('account', email ?? t('backstage.account'), <LogIn size={ICON} />, 'nav-account');
   }
 }
 

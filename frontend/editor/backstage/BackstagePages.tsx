@@ -1,8 +1,11 @@
-// The pages of the File screen's main area. Every command is a workflow function; the parts that
-// belong to the account, cloud, AI app connection and updater show only their texts until those
-// services exist in the editor.
+// The pages of the File screen's main area. Every command is a workflow function or an account
+// action; the updater's part shows only its texts until that service exists in the editor.
 import { useEffect, useState, type ReactNode } from 'react';
-import { Cloud, FilePlus2, FileText, FolderOpen, LayoutTemplate, Printer } from 'lucide-react';
+import { Cloud, FilePlus2, FileText, FolderOpen, LayoutTemplate, LogIn, Printer } from 'lucide-react';
+import { AccountCard } from '../../account/AccountCard';
+import { requestSignIn, useAuthStore } from '../../account/authStore';
+import { CloudBrowser } from '../../account/CloudBrowser';
+import { saveToCloud } from '../../account/cloudActions';
 import { TemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
 import { appVersion } from '../../host/framework';
@@ -96,8 +99,23 @@ export function OpenPage({ lists }: { lists: BackstageLists }) {
         <Cloud size={16} aria-hidden="true" />
         {t('cloud.title')}
       </SectionHeading>
-      <p className="m-0 text-[13px] text-tessaron-body">{t('cloud.signInHint')}</p>
+      <CloudPlace />
     </>
+  );
+}
+
+function CloudPlace() {
+  const { t } = useI18n();
+  const signedIn = useAuthStore((state) => state.user !== null);
+  if (signedIn) return <CloudBrowser />;
+  return (
+    <div className="flex flex-col items-start gap-3">
+      <p className="m-0 text-[13px] text-tessaron-body">{t('cloud.signInHint')}</p>
+      <button type="button" className="btn btn-secondary" data-testid="open-cloud-sign-in" onClick={requestSignIn}>
+        <LogIn size={16} aria-hidden="true" />
+        {t('signIn.button')}
+      </button>
+    </div>
   );
 }
 
@@ -134,6 +152,7 @@ function CardGrid({ children }: { children: ReactNode }) {
 
 export function SaveAsPage() {
   const { t } = useI18n();
+  const signedIn = useAuthStore((state) => state.user !== null);
   return (
     <>
       <PageTitle>{t('files.saveAs')}</PageTitle>
@@ -145,8 +164,13 @@ export function SaveAsPage() {
           hint={t('backstage.thisPcHint')}
           onClick={() => void saveDocumentAs()}
         />
-        {/* Saving to the cloud needs an account, which this editor cannot sign in to yet. */}
-        <ActionCard testId="save-as-cloud" icon={<Cloud size={22} />} title={t('cloud.title')} hint={t('cloud.signInHint')} />
+        <ActionCard
+          testId="save-as-cloud"
+          icon={<Cloud size={22} />}
+          title={t('cloud.title')}
+          hint={t(signedIn ? 'cloud.saveHint' : 'cloud.signInHint')}
+          onClick={() => void saveToCloud()}
+        />
       </CardGrid>
     </>
   );
@@ -220,9 +244,7 @@ export function AccountPage() {
   return (
     <>
       <PageTitle>{t('backstage.account')}</PageTitle>
-      <div className="tx-card max-w-[512px] p-5">
-        <p className="m-0 text-[13.5px] leading-relaxed text-tessaron-body">{t('backstage.accountOff')}</p>
-      </div>
+      <AccountCard />
       <VersionCard />
     </>
   );

@@ -4,11 +4,10 @@ import { useEffect, useRef } from 'react';
 import { toast } from 'sonner';
 import { useDocumentStore } from '../../deck/store';
 import { debugLog, invokeBytes } from '../../host/commands';
-import { listenHost } from '../../host/transport';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { errorText, openPresentationFile, openStartupFile } from '../workflow';
-import { useAuthStatus } from './authStatus';
+import { onAuthExpired, useAuthStore } from '../../account/authStore';
 import { useStartupOpen } from './startupOpen';
 import { onWindowCloseRequested } from './closeGuard';
 import { handleDroppedPaths, type DropActions } from './fileDrop';
@@ -28,7 +27,7 @@ export function useRootEffects(insertMedia: InsertMedia): void {
   useEffect(() => {
     if (bootStarted.current) return;
     bootStarted.current = true;
-    void useAuthStatus.getState().bootstrap();
+    void useAuthStore.getState().bootstrap();
     void openStartupFile()
       .catch(() => false)
       .then((hadPath) => {
@@ -37,7 +36,7 @@ export function useRootEffects(insertMedia: InsertMedia): void {
       });
   }, []);
 
-  useEffect(() => listenHost('auth-expired', () => toast(t('account.expired'))), [t]);
+  useEffect(() => onAuthExpired(() => toast(t('account.expired'))), [t]);
 
   useEffect(() => {
     const text = windowTitleFor(title, dirty);

@@ -1,6 +1,7 @@
-// The editing screen's first row: brand, quick-access buttons, the title and its save state, and the
-// preferences menu. The account menu joins it once the editor can sign in.
+// The editing screen's first row: brand, quick-access buttons, the title and its save state, the
+// preferences menu and, at its right end, the account menu.
 import { Cloud, Play, Redo2, Save, Undo2 } from 'lucide-react';
+import { AccountMenu } from '../../account/AccountMenu';
 import { useDocumentStore } from '../../deck/store';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
@@ -46,6 +47,7 @@ export function TopBar() {
         </span>
       </div>
       <PreferencesMenu />
+      <AccountMenu />
     </header>
   );
 }

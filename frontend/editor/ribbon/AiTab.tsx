@@ -9,8 +9,8 @@ const ICONS: Record<RewriteAction, LucideIcon> = { simplify: Minimize2, emphasiz
 
 const openAiPanel = () => useUiStore.getState().setAiOpen(true);
 
-// Without an account nobody is signed in: every entry leads to the sign-in, and a rewrite asked for
-// then only opens the AI panel afterwards.
+// Signed out, every entry leads to the sign-in, and a rewrite asked for then only opens the AI panel
+// afterwards.
 export function AiTab() {
   const { t } = useI18n();
   return (

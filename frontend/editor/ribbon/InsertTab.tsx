@@ -7,11 +7,10 @@ import { ShapeGallery } from '../controls/ShapeGallery';
 import { TablePicker } from '../controls/TablePicker';
 import { useI18n } from '../i18n';
 import { insertMediaFromDialog } from '../media/insertMedia';
-import { useUiStore } from '../state/uiStore';
 import { HeaderFooterDialog } from '../panes/headerFooter/HeaderFooterDialog';
 import { LayoutMenu } from './LayoutMenu';
 import { RibbonButton, RibbonGroup } from './RibbonBlocks';
-import { openAfterSignIn } from './signIn';
+import { openAssetPicker } from '../../account/cloudActions';
 
 const L = 20;
 
@@ -50,7 +49,7 @@ export function InsertTab() {
           icon={<Cloud size={L} />}
           label={t('insert.myAssets')}
           testId="rb-assets"
-          onClick={() => openAfterSignIn(() => useUiStore.getState().setAssetsOpen(true))}
+          onClick={openAssetPicker}
         />
       </RibbonGroup>
       <RibbonGroup label={t('ribbon.groups.drawing')}>

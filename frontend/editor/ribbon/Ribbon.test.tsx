@@ -168,7 +168,8 @@ describe('other tabs', () => {
     act(() => useUiStore.getState().setTab('ai'));
     click(q('[data-testid="rb-ai-simplify"]'));
     expect(useUiStore.getState().signIn).toBe(true);
-    expect(useUiStore.getState().backstage).toBe('account');
+    // The sign-in dialog opens over the editor; the File screen stays closed.
+    expect(useUiStore.getState().backstage).toBeNull();
     act(() => useUiStore.getState().finishSignIn());
     expect(useUiStore.getState().aiOpen).toBe(true);
   });

@@ -3,13 +3,13 @@ import { useEffect } from 'react';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { insertMediaWithNotice } from '../media/insertMedia';
 import { useUiStore } from '../state/uiStore';
+import { useAuthStore } from '../../account/authStore';
 import { isEditableTarget } from './isEditableTarget';
 import { decideKey, type KeyContext } from './keyMap';
 import { runShortcut } from './runShortcut';
 import { planPaste, runPastePlan } from './paste';
 
-/** Whether a user is signed in; this build has no account service, so nobody is. */
-const signedIn = () => false;
+const signedIn = () => useAuthStore.getState().user !== null;
 
 export function keyContext(): KeyContext {
   const ui = useUiStore.getState();

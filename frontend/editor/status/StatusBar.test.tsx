@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { useAuthStore } from '../../account/authStore';
 import { useDocumentStore } from '../../deck/store';
 import { deckOf } from '../../deck/testDecks.test-util';
 import { deckLanguageNames, type Slide } from '../../deck/types';
@@ -35,6 +36,14 @@ describe('status bar', () => {
     expect(q('[data-testid="status-slide"]').textContent).toBe('Slide 5 of 12');
     expect(view.container.textContent).toContain(deckLanguageNames.en);
     expect(view.container.textContent).toContain('Working on this PC');
+  });
+
+  it('names the signed-in account, and this PC again once signed out', () => {
+    const account = () => q('[data-testid="status-account"]').textContent;
+    act(() => useAuthStore.setState({ user: { id: 'u', email: 'kim@example.com', name: 'Kim', profileImageThumbnail: null } }));
+    expect(account()).toBe('Signed in as kim@example.com');
+    act(() => useAuthStore.setState({ user: null }));
+    expect(account()).toBe('Working on this PC');
   });
 
   it.each([

@@ -1,4 +1,5 @@
 import { Grid2x2, Maximize, Minus, NotebookPen, PanelLeft, Play, Plus } from 'lucide-react';
+import { useAuthStore } from '../../account/authStore';
 import { useDocumentStore } from '../../deck/store';
 import { deckLanguageName } from '../../deck/types';
 import { useI18n } from '../i18n';
@@ -21,6 +22,7 @@ export function StatusBar() {
   const view = useUiStore((state) => state.view);
   const railOpen = useUiStore((state) => state.railOpen);
   const notesOpen = useUiStore((state) => state.notesOpen);
+  const email = useAuthStore((state) => state.user?.email ?? null);
   if (!doc) return null;
 
   const ui = useUiStore.getState;
@@ -34,7 +36,7 @@ export function StatusBar() {
       <span aria-hidden="true">·</span>
       <span>{deckLanguageName(doc.content.meta.language)}</span>
       <span aria-hidden="true">·</span>
-      <span>{t('status.local')}</span>
+      <span data-testid="status-account">{email ? t('status.account', { email }) : t('status.local')}</span>
       <span className="status-spacer" />
       <button type="button" className="rb-sm" title={t('view.notes')} aria-pressed={notesOpen} onClick={() => ui().toggleNotes()}>
         <NotebookPen size={13} aria-hidden="true" /> {t('view.notes')}
