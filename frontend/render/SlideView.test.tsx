@@ -188,6 +188,23 @@ describe('SlideView of a free slide', () => {
     expect(p3.style.textAlign).toBe('center');
   });
 
+  it('sizes each paragraph by its own runs and numbers lists by level', () => {
+    const body: TextBody = {
+      ...text('', { size: 44 }),
+      paragraphs: [
+        { runs: [{ text: 'small', size: 20 }, { text: ' rest' }], bullet: 'number' },
+        { runs: [{ text: 'aside', size: 20 }], bullet: 'bullet', level: 1 },
+        { runs: [{ text: 'box size' }], bullet: 'number' },
+      ],
+    };
+    const view = drawFree([{ id: 't', kind: 'text', ...base, text: body, fill: null, line: null }]);
+    const [p1, p2, p3] = Array.from(view.querySelector('.sv-text')!.children) as HTMLElement[];
+    expect([p1, p2, p3].map((p) => p.style.fontSize)).toEqual([ptToCqw(20), ptToCqw(20), '']);
+    // An unsized run keeps the box's size inside a resized paragraph.
+    expect(Array.from(p1.querySelectorAll('span')).map((s) => s.style.fontSize)).toEqual([ptToCqw(20), ptToCqw(44)]);
+    expect([p1, p2, p3].map((p) => /counter-set: list-item (\d+)/.exec(p.getAttribute('style') ?? '')?.[1] ?? null)).toEqual(['1', null, '2']);
+  });
+
   it('skips malformed paragraphs and a missing chart instead of failing the slide', () => {
     const broken = [
       { id: 't', kind: 'text', ...base, text: { ...text('kept'), paragraphs: [null, { runs: [{ text: 'kept' }, null] }] }, fill: null, line: null },
