@@ -301,11 +301,21 @@ export interface TextBody {
   color: Color;
   /** Null or "" use the deck's font. */
   font: string | null;
+  /** The left inset, and the other sides' when `insets` is not given. */
   inset: number;
+  /** Top, right and bottom insets of a box whose sides differ (imported boxes). */
+  insets?: SideInsets;
   bold?: boolean;
   italic?: boolean;
   lineHeight?: number;
   autoGrow?: boolean;
+}
+
+/** Insets in points of the sides other than the left. */
+export interface SideInsets {
+  top: number;
+  right: number;
+  bottom: number;
 }
 
 export interface ElementBase {

@@ -99,6 +99,13 @@ describe('shared slide styles', () => {
     expect(textBodyStyle({ ...text('x'), inset: undefined as unknown as number }).padding).toBe('0.7292cqw');
   });
 
+  it.each([
+    ['sides of their own', { top: 3.6, right: 9.6, bottom: 0 }, '0.3750cqw 1.0000cqw 0.0000cqw 0.7500cqw'],
+    ['sides that are no numbers keep the left one', { top: -1, right: Number.NaN, bottom: 2.4 }, '0.7500cqw 0.7500cqw 0.2500cqw 0.7500cqw'],
+  ])('pads a text box with %s', (_name, insets, padding) => {
+    expect(textBodyStyle(text('x', { inset: 7.2, insets })).padding).toBe(padding);
+  });
+
   it('drops style values that are not colours or plain family names', () => {
     const style = textBodyStyle(text('x', { color: 'red;background:url(x)', font: 'a";}body{x:y' }));
     expect(style.color).toBeUndefined();

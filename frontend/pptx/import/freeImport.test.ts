@@ -116,6 +116,15 @@ describe('free import: text', () => {
     expect(el.text).toMatchObject({ valign: 'middle', size: 11.3, inset: 7.2 });
   });
 
+  test.each([
+    ['the defaults: a top inset of half the left one', '', { inset: 7.2, insets: { top: 3.6, right: 7.2, bottom: 3.6 } }],
+    ['each side as written', ' lIns="0" tIns="12700" rIns="25400" bIns="38100"', { inset: 0, insets: { top: 1, right: 2, bottom: 3 } }],
+    ['four equal sides as the one inset', ' lIns="91440" tIns="91440" bIns="91440"', { inset: 7.2 }],
+  ])('text insets: %s', async (_name, attrs, expected) => {
+    const el = (await firstSlide({ slides: [{ tree: sp({ text: para('x'), bodyPr: attrs }) }] })).elements![0] as TextElement;
+    expect({ inset: el.text.inset, insets: el.text.insets }).toEqual({ insets: undefined, ...expected });
+  });
+
   test('rectangles without fill and outline are text boxes; other geometry stays a shape', async () => {
     const els = (
       await firstSlide({
