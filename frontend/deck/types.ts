@@ -225,6 +225,16 @@ export interface ChartData {
 export interface SlideBackground {
   color: Color | null;
   image: MediaRef | null;
+  /** Where the picture lies when it covers only part of the slide; the colour fills the rest. */
+  frame?: BackgroundFrame | null;
+}
+
+/** A box on the 960 x 540 pt slide, in points. */
+export interface BackgroundFrame {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
 }
 
 /** Move and resize of one structured-slide part, in points. */

@@ -117,6 +117,8 @@ describe('free slide background', () => {
   const slide = (background: Slide['background']) => freeSlide([], { background });
   it.each([
     ['picture first', { color: '#112233', image: 'https://img.example/a.png' }, 'center / cover no-repeat url("https://img.example/a.png")'],
+    ['a framed picture covers its frame, the colour the bands', { color: '#112233', image: 'https://img.example/a.png', frame: { x: 120, y: 0, w: 720, h: 540 } }, 'url("https://img.example/a.png") 50.0000% 0.0000% / 75.0000% 100.0000% no-repeat #112233'],
+    ['a frame off centre, bands of the theme', { color: null, image: 'https://img.example/a.png', frame: { x: 0, y: 40, w: 480, h: 500 } }, 'url("https://img.example/a.png") 0.0000% 100.0000% / 50.0000% 92.5926% no-repeat #FAFAFA'],
     ['then colour', { color: '#112233', image: null }, '#112233'],
     ['then the theme', null, '#FAFAFA'],
     ['an asset before the folder is known falls back', { color: null, image: 'asset:missing.png' }, '#FAFAFA'],

@@ -256,6 +256,16 @@ describe('free import: slides', () => {
     expect(second.id).toMatch(/^s_1/);
   });
 
+  test.each([
+    ['4:3', { cx: 9144000, cy: 6858000 }, { color: '#FFFFFF', frame: { x: 120, y: 0, w: 720, h: 540 } }],
+    ['16:10', { cx: 9144000, cy: 5715000 }, { color: '#FFFFFF', frame: { x: 48, y: 0, w: 864, h: 540 } }],
+    ['16:9', undefined, { color: null }],
+  ])('a %s background picture covers the frame of the slide, the bands take the plain colour', async (_name, size, expected) => {
+    const bg = '<p:bg><p:bgPr><a:blipFill><a:blip r:embed="rI"/><a:stretch><a:fillRect/></a:stretch></a:blipFill></p:bgPr></p:bg>';
+    const slide = await firstSlide({ size, slides: [{ bg, rels: [mediaRel('rI', '../media/image1.png')] }], extra: { 'ppt/media/image1.png': PNG } });
+    expect(slide.background).toEqual({ image: expect.stringMatching(/^asset:/), ...expected });
+  });
+
   test('a layout that hides master shapes keeps its own; a slide that hides them drops both', async () => {
     const base = { masterTree: sp({ spPr: solid('FF0000') }), layoutTree: sp({ spPr: solid('0000FF') }) };
     expect((await firstSlide({ ...base, layoutAttrs: ' showMasterSp="0"', slides: [{}] })).elements).toHaveLength(1);
