@@ -1,12 +1,13 @@
 // One slide of a deck at any size. All lengths are in container units of the view's width, so a
 // rail thumbnail and a full-screen show are the same markup.
 
-import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
+import { memo, useEffect, useMemo, type CSSProperties, type ReactNode } from 'react';
 import { slideFooterParts } from '../deck/footers';
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type Deck, type Slide } from '../deck/types';
 import { assetUrl } from '../host/media';
 import { cssUrl, safeColor, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
+import { linkMetricFaces } from './metricFaces';
 import { structuredRenderer } from './structuredPort';
 import { budgetedElements } from './textBudget';
 import './slideView.css';
@@ -78,6 +79,7 @@ function SlideViewImpl({
   style,
   children,
 }: SlideViewProps) {
+  useEffect(linkMetricFaces, []);
   const free = slide.layout === 'free';
   const number = slideNumberOf(slide, content, index, position);
   const footer = slideFooterParts(content, slide, number);

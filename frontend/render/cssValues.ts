@@ -3,6 +3,7 @@
 
 import { SLIDE_WIDTH } from '../deck/types';
 import { withScriptFaces } from '../design/fonts';
+import { metricCompatibleFace } from './metricFaces';
 
 const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
 const RGB_COLOR = /^rgba?\(\s*\d{1,3}(?:\.\d+)?%?\s*(?:,\s*\d{1,3}(?:\.\d+)?%?\s*){2}(?:,\s*(?:\d*\.)?\d+%?\s*)?\)$/;
@@ -64,5 +65,9 @@ export function ptToCqw(pt: number): string {
  */
 export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
   const family = safeFontName(name);
-  return family ? cssString(family) + ', ' + withScriptFaces(tail) : undefined;
+  if (!family) return undefined;
+  // An Office family is followed by the bundled face of the same metrics, for systems without it.
+  const metricFace = metricCompatibleFace(family);
+  const named = metricFace ? cssString(family) + ', ' + cssString(metricFace) : cssString(family);
+  return named + ', ' + withScriptFaces(tail);
 }

@@ -50,6 +50,7 @@ describe('textBodyToHtml', () => {
     ],
     [{ text: 'a', strike: true }, 'text-decoration:line-through'],
     [{ text: 'a', size: 13.3 }, 'font-size:1.3854cqw'],
+    [{ text: 'a', font: 'Calibri' }, "font-family:'Calibri','Carlito'"],
   ])('run style of %j', (run, expected) => {
     expect(runStyleText(run)).toBe(expected);
   });
@@ -103,6 +104,7 @@ describe('round trip through the HTML form', () => {
     ['an empty body paragraph', one('')],
     ['all run properties', one('x', { bold: true, italic: true, underline: true, strike: true, color: '#FF0000', size: 18, font: 'Noto Sans KR' })],
     ['a size of 13.3 pt', one('x', { size: 13.3 })],
+    ['an Office family with its stand-in face', one('x', { font: 'Times New Roman' })],
     [
       'mixed runs, escaping and paragraph properties',
       [

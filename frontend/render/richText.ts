@@ -4,6 +4,7 @@
 
 import { SLIDE_WIDTH, type BulletKind, type TextAlign, type TextBody, type TextParagraph, type TextRun } from '../deck/types';
 import { cssString, positiveNumber, ptToCqw, safeColor, safeFontName } from './cssValues';
+import { metricCompatibleFace } from './metricFaces';
 
 export function escapeHtml(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -33,7 +34,12 @@ export function runStyleText(run: TextRun): string {
   const size = positiveNumber(run.size);
   if (size !== undefined) parts.push('font-size:' + ptToCqw(size));
   const font = safeFontName(run.font);
-  if (font) parts.push('font-family:' + cssString(font, "'"));
+  if (font) {
+    // The editing box draws an Office family with the same stand-in face as the slide; the
+    // family read back is the first one.
+    const face = metricCompatibleFace(font);
+    parts.push('font-family:' + cssString(font, "'") + (face ? ',' + cssString(face, "'") : ''));
+  }
   return parts.join(';');
 }
 
