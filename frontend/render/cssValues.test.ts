@@ -27,8 +27,8 @@ describe('free element font stacks', () => {
     [' Arial ', 'Liberation Sans'],
     ['Times New Roman', 'Liberation Serif'],
     ['Courier New', 'Liberation Mono'],
-  ])('follows %s with the bundled face of its metrics, %s', (font, face) => {
-    expect(fontStack(font)).toBe(`"${font.trim()}", "${face}", Pretendard, ${tail}, system-ui, sans-serif`);
+  ])('draws %s with the bundled face of its metrics, %s', (font, face) => {
+    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", Pretendard, ${tail}, system-ui, sans-serif`);
   });
 
   it.each([[''], ['a";}body{x:y'], ['A, B'], [null], [42]])('gives %j no stack', (font) => {

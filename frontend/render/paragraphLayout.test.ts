@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { BulletKind, TextParagraph } from '../deck/types';
-import { paragraphNumbers, paragraphSize } from './paragraphLayout';
+import { paragraphFont, paragraphNumbers, paragraphSize } from './paragraphLayout';
 
 // "n1" = numbered at level 1, "b0" = bulleted at level 0, "p0" = plain at level 0.
 const list = (codes: string): TextParagraph[] =>
@@ -32,5 +32,16 @@ describe('paragraphSize', () => {
     ['the box size for a size that is no number', { runs: [{ text: 'a', size: Number.NaN }] }, 44],
   ])('follows %s', (_name, paragraph, expected) => {
     expect(paragraphSize(paragraph as TextParagraph, 44)).toBe(expected);
+  });
+});
+
+describe('paragraphFont', () => {
+  it.each([
+    ['the family all runs with text share', [{ text: 'a', font: 'Calibri' }, { text: '', font: 'Arial' }, { text: 'b', font: ' Calibri' }], 'Calibri'],
+    ['none when they differ', [{ text: 'a', font: 'Calibri' }, { text: 'b', font: 'Arial' }], null],
+    ['none when one run has none', [{ text: 'a', font: 'Calibri' }, { text: 'b' }], null],
+    ['none without text', [{ text: '', font: 'Calibri' }], null],
+  ])('is %s', (_name, runs, expected) => {
+    expect(paragraphFont({ runs } as TextParagraph)).toBe(expected);
   });
 });

@@ -40,3 +40,14 @@ export function paragraphSize(paragraph: TextParagraph, boxSize: number): number
   const first = runs.length > 0 ? runs[0] : Array.isArray(paragraph.runs) ? paragraph.runs[0] : undefined;
   return positiveNumber(first?.size) ?? boxSize;
 }
+
+/**
+ * The family every run with text names, or null when they differ or one has none. The paragraph
+ * then draws its line boxes and marker in it too, so a box font of other ascent does not push
+ * the runs down.
+ */
+export function paragraphFont(paragraph: TextParagraph): string | null {
+  const fonts = new Set(shownRuns(paragraph).map((run) => (typeof run.font === 'string' ? run.font.trim() : '')));
+  const [only] = fonts;
+  return fonts.size === 1 && only ? only : null;
+}

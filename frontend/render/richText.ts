@@ -35,8 +35,9 @@ export function runStyleText(run: TextRun): string {
   if (size !== undefined) parts.push('font-size:' + ptToCqw(size));
   const font = safeFontName(run.font);
   if (font) {
-    // The editing box draws an Office family with the same stand-in face as the slide; the
-    // family read back is the first one.
+    // The editing box draws an Office family with the same stand-in face as the slide. The family
+    // read back is the first one, so the stand-in comes second here and the browser's match of
+    // the family, if any, draws it: the metrics are the same.
     const face = metricCompatibleFace(font);
     parts.push('font-family:' + cssString(font, "'") + (face ? ',' + cssString(face, "'") : ''));
   }

@@ -3,7 +3,7 @@
 import type { CSSProperties } from 'react';
 import type { TextBody, TextParagraph, TextRun } from '../../deck/types';
 import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
-import { paragraphNumbers, paragraphSize } from '../paragraphLayout';
+import { paragraphFont, paragraphNumbers, paragraphSize } from '../paragraphLayout';
 import { textBodyStyle } from '../slideStyles';
 
 /** The size a text box draws unsized runs at. */
@@ -47,10 +47,12 @@ export function ParagraphView({ paragraph, boxSize = 18, number = null }: Paragr
   const style: CSSProperties = {
     textAlign: ALIGNS.has(paragraph.align) ? (paragraph.align as CSSProperties['textAlign']) : 'left',
   };
-  // The paragraph's own size sets the height of its line boxes and its marker.
+  // The paragraph's own size and family set the height of its line boxes and its marker.
   const size = paragraphSize(paragraph, boxSize);
   const resized = size !== boxSize;
   if (resized) style.fontSize = ptToCqw(size);
+  const family = fontStack(paragraphFont(paragraph));
+  if (family) style.fontFamily = family;
   if (bullet === 'number' && number !== null) style.counterSet = `list-item ${number}`;
   const level = typeof paragraph.level === 'number' && Number.isFinite(paragraph.level) ? Math.min(4, paragraph.level) : 0;
   if (level > 0) style.marginLeft = `${Math.round((1.1 + 1.6 * level) * 1000) / 1000}em`;
