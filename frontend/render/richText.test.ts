@@ -121,6 +121,21 @@ describe('round trip through the HTML form', () => {
     expect(read(textBodyToHtml(body(paragraphs)))).toEqual(paragraphs);
   });
 
+  it('writes a paragraph in its runs\' size and family, and reads text typed into it the same way', () => {
+    const paragraphs: TextParagraph[] = [{ runs: [{ text: 'small', size: 20, font: 'Calibri' }, { text: ' plain', font: 'Calibri' }] }];
+    const html = textBodyToHtml({ ...body(paragraphs), size: 44 });
+    expect(html).toBe(
+      `<div data-p style="font-size:2.0833cqw;font-family:'Calibri','Carlito'">` +
+        `<span style="font-size:2.0833cqw;font-family:'Calibri','Carlito'">small</span>` +
+        `<span style="font-size:4.5833cqw;font-family:'Calibri','Carlito'"> plain</span></div>`,
+    );
+    // The unsized run keeps the box's size; a new run typed straight into the paragraph takes its.
+    const typed = html.replace('</div>', ' typed</div>');
+    expect(read(typed)).toEqual([
+      { runs: [{ text: 'small', size: 20, font: 'Calibri' }, { text: ' plain', size: 44, font: 'Calibri' }, { text: ' typed', size: 20, font: 'Calibri' }] },
+    ]);
+  });
+
   it('reads back false flags as unset', () => {
     expect(read(textBodyToHtml(body(one('x', { bold: false, italic: false }))))).toEqual(one('x'));
   });
