@@ -116,6 +116,12 @@ describe('free import: text', () => {
     expect(el.text).toMatchObject({ valign: 'middle', size: 11.3, inset: 7.2 });
   });
 
+  test('an empty paragraph keeps the size of its end mark', async () => {
+    const text = para('a', '', '<a:rPr lang="en-US" sz="2000"/>') + '<a:p><a:endParaRPr lang="en-US" sz="2000"/></a:p><a:p/>';
+    const el = (await firstSlide({ slides: [{ tree: sp({ ph: '<p:ph type="title"/>', text }) }] })).elements![0] as TextElement;
+    expect(el.text.paragraphs.map((p) => p.runs)).toEqual([[{ text: 'a', size: 20 }], [{ text: '', size: 20 }], [{ text: '' }]]);
+  });
+
   test.each([
     ['the defaults: a top inset of half the left one', '', { inset: 7.2, insets: { top: 3.6, right: 7.2, bottom: 3.6 } }],
     ['each side as written', ' lIns="0" tIns="12700" rIns="25400" bIns="38100"', { inset: 0, insets: { top: 1, right: 2, bottom: 3 } }],

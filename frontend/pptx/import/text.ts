@@ -178,6 +178,8 @@ export function importTextBody(
     }
     const endSize = sizeAttr(childNamed(p, 'a:endParaRPr'));
     const levelSize = sizeAttr(childNamed(levelStyle, 'a:defRPr')) ?? defaults.levelSizes[level] ?? defaults.size;
+    // An empty paragraph is as tall as its end mark says.
+    if (runs.length === 0) runs.push({ text: '' });
     for (const run of runs) {
       if (run.size === undefined && endSize !== null && endSize !== levelSize) run.size = endSize;
       if (run.size === undefined && levelSize !== defaults.size) run.size = levelSize;
