@@ -1,4 +1,5 @@
-// What a paragraph's neighbours decide about it: its list number and the size its lines follow.
+// A paragraph's list number, which its neighbours decide, and the size and family its lines follow,
+// which its runs decide.
 import type { TextParagraph, TextRun } from '../deck/types';
 import { positiveNumber } from './cssValues';
 
