@@ -28,7 +28,8 @@ before(async () => {
     await (data === null ? route.abort() : route.fulfill({ body: Buffer.from(data, 'base64'), contentType: 'image/png' }));
   });
   await page.goto(started.url);
-  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  // The first load compiles the page's modules, which takes a while on a busy machine.
+  await page.waitForSelector('body[data-ready]', { state: 'attached', timeout: 180_000 });
 });
 
 after(async () => {

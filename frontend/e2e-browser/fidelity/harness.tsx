@@ -2,7 +2,6 @@
 // the test's XML, opened by the import and drawn 960 px wide, so one point is one pixel.
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
-import '../../editor/index.css';
 import { toBase64 } from '../../host/media';
 import { importPptx } from '../../pptx/import/index';
 import { buildPptx, para, relType, sp, type FixtureOptions } from '../../pptx/import/pptxFixture.test-util';
