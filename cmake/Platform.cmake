@@ -17,7 +17,7 @@ set(PAGE_LOGO ${CMAKE_SOURCE_DIR}/frontend/assets/logo)
 # Re-globbed on every build, so new or renamed page files re-run the embedding.
 file(GLOB_RECURSE PAGE_DIST_FILES CONFIGURE_DEPENDS ${PAGE_DIST}/*)
 file(GLOB PAGE_PHOTO_FILES CONFIGURE_DEPENDS ${PAGE_PHOTOS}/*.webp)
-file(GLOB_RECURSE PAGE_FONT_FILES CONFIGURE_DEPENDS ${PAGE_FONTS}/*.css ${PAGE_FONTS}/*.woff2 ${PAGE_FONTS}/manifest.json)
+file(GLOB_RECURSE PAGE_FONT_FILES CONFIGURE_DEPENDS ${PAGE_FONTS}/*.css ${PAGE_FONTS}/*.woff2 ${PAGE_FONTS}/*.ttf ${PAGE_FONTS}/manifest.json)
 file(GLOB PAGE_PICTURE_FILES CONFIGURE_DEPENDS ${PAGE_ILLUSTRATIONS}/*.gif ${PAGE_ILLUSTRATIONS}/*.png ${PAGE_LOGO}/*.svg)
 add_custom_command(
   OUTPUT ${EMBED_INDEX} ${EMBED_BLOB}

@@ -54,6 +54,26 @@ describe('bundled page assets', () => {
     assert.equal(answers['family=No+Such+Face&display=swap'].status, 404);
   });
 
+  it('serves the faces of Office metrics as TrueType files', async () => {
+    const result = await inPage(
+      session,
+      `const sheet = await (await fetch('/css2?family=Carlito&family=Liberation+Sans&display=swap')).text();
+       const files = [...sheet.matchAll(/url\\("([^"]+)"\\)/g)].map((m) => m[1]);
+       const answers = await Promise.all(files.map(async (url) => {
+         const r = await fetch(url);
+         return { status: r.status, type: r.headers.get('content-type'), bytes: (await r.arrayBuffer()).byteLength };
+       }));
+       return { faces: [...new Set([...sheet.matchAll(/font-family: "([^"]+)"/g)].map((m) => m[1]))], files: files.length, answers };`,
+    );
+    assert.deepEqual(result.faces, ['Carlito', 'Liberation Sans']);
+    assert.equal(result.files, 8);
+    for (const answer of result.answers) {
+      assert.equal(answer.status, 200);
+      assert.equal(answer.type, 'font/ttf');
+      assert.ok(answer.bytes > 50_000);
+    }
+  });
+
   it('draws a heading in its template face once the face has loaded', async () => {
     // Tall condensed faces take clearly less room than the fallback; the editor links some faces at
     // start, so the test takes one that no stylesheet of the page has declared yet.

@@ -17,7 +17,8 @@ const generated = [
     outDir: 'frontend/assets/fonts',
     keep: ['.gitignore'],
     inputs: ['tools/fonts', 'tools/lib', 'frontend/design/data/fontRegistry.ts', 'frontend/package-lock.json'],
-    extra: [node],
+    // The Office-metric faces come from Debian's packages: their versions are part of the key.
+    extra: [node, programVersion('dpkg-query', ['-W', '-f=${Version} ', 'fonts-crosextra-carlito', 'fonts-crosextra-caladea', 'fonts-liberation2'])],
     script: 'tools/fonts/bundle.mjs',
     quiet: true,
   },

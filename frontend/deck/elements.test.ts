@@ -209,6 +209,11 @@ describe('rich text', () => {
     });
   });
 
+  it('body: side insets are kept within bounds, a missing side takes the left one', () => {
+    expect(normalizeTextBody({ paragraphs: [], inset: 5, insets: { top: 3.6, right: 99, bottom: 'x' } })?.insets).toEqual({ top: 3.6, right: 72, bottom: 5 });
+    expect(normalizeTextBody({ paragraphs: [], insets: 4 })).not.toHaveProperty('insets');
+  });
+
   it('cuts long lists before normalising their entries', () => {
     const runs = [{ text: 5 }, ...Array.from({ length: 200 }, () => ({ text: 'r' }))];
     expect(normalizeTextParagraph({ runs })?.runs).toHaveLength(199);

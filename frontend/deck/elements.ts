@@ -115,6 +115,11 @@ export function normalizeTextBody(value: unknown): TextBody | null {
     font: optionalText(own(value, 'font'), 80),
     inset: clampNumber(own(value, 'inset'), 0, 72, 7),
   };
+  const insets = own(value, 'insets');
+  if (isRecord(insets)) {
+    const side = (name: string) => clampNumber(own(insets, name), 0, 72, body.inset);
+    body.insets = { top: side('top'), right: side('right'), bottom: side('bottom') };
+  }
   if (isTrue(own(value, 'bold'))) body.bold = true;
   if (isTrue(own(value, 'italic'))) body.italic = true;
   const lineHeight = own(value, 'lineHeight');

@@ -575,3 +575,19 @@ describe('normalizeSlide: decks from strangers', () => {
     expect(slide.chart!.series[0].values).toEqual([expected, 1e15]);
   });
 });
+
+describe('slide background frame', () => {
+  const bg = (frame: unknown, image: string | null = 'asset:0123456789abcdef0123456789abcdef.png') =>
+    normalizeSlide({ id: 's1', layout: 'free', elements: [], background: { color: '#FFFFFF', image, frame } })?.background;
+  it.each([
+    ['kept inside the slide', { x: 120, y: 0, w: 720, h: 540 }, { x: 120, y: 0, w: 720, h: 540 }],
+    ['cut at the slide edges', { x: 900, y: -5, w: 200, h: 600 }, { x: 900, y: 0, w: 60, h: 540 }],
+    ['dropped when empty', { x: 0, y: 0, w: 0, h: 540 }, undefined],
+    ['dropped when not numbers', { x: '1', y: 0, w: 10, h: 10 }, undefined],
+  ])('%s', (_name, frame, expected) => {
+    expect(bg(frame)?.frame).toEqual(expected);
+  });
+  it('is dropped without a picture', () => {
+    expect(bg({ x: 120, y: 0, w: 720, h: 540 }, null)).toEqual({ color: '#FFFFFF', image: null });
+  });
+});

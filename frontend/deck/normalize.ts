@@ -5,10 +5,13 @@ import {
   DECK_VERSION,
   MAX_ELEMENTS,
   MAX_SLIDES,
+  SLIDE_HEIGHT,
+  SLIDE_WIDTH,
   deckLanguages,
   deckPurposes,
   structuredLayouts,
   themePresets,
+  type BackgroundFrame,
   type CloudRef,
   type Deck,
   type DeckFooter,
@@ -38,6 +41,7 @@ import {
   isValidId,
   isWebAddress,
   keptText,
+  clampNumber,
   normalizeColor,
   normalizeMediaRef,
   optionalText,
@@ -55,6 +59,16 @@ export {
   normalizeTextParagraph,
   normalizeTextRun,
 } from './elements';
+
+/** A background picture's box within the slide, or null when it is missing, empty or not numbers. */
+function normalizeBackgroundFrame(value: unknown): BackgroundFrame | null {
+  if (!isRecord(value)) return null;
+  const x = clampNumber(own(value, 'x'), 0, SLIDE_WIDTH, Number.NaN);
+  const y = clampNumber(own(value, 'y'), 0, SLIDE_HEIGHT, Number.NaN);
+  const w = clampNumber(own(value, 'w'), 0, SLIDE_WIDTH - x, Number.NaN);
+  const h = clampNumber(own(value, 'h'), 0, SLIDE_HEIGHT - y, Number.NaN);
+  return [x, y, w, h].every(Number.isFinite) && w > 0 && h > 0 ? { x, y, w, h } : null;
+}
 
 const LAYOUTS: ReadonlySet<string> = new Set<string>([...structuredLayouts, 'free']);
 const PRESETS: ReadonlySet<string> = new Set(themePresets);
@@ -268,6 +282,8 @@ export function normalizeSlide(value: unknown): Slide | null {
     const color = normalizeColor(own(background, 'color'));
     const image = normalizeMediaRef(own(background, 'image'));
     if (color || image) slide.background = { color, image };
+    const frame = image ? normalizeBackgroundFrame(own(background, 'frame')) : null;
+    if (frame && slide.background) slide.background.frame = frame;
   }
   if (own(value, 'hidden') === true) slide.hidden = true;
   const footer = normalizeSlideFooter(own(value, 'footer'));

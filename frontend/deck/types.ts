@@ -225,6 +225,16 @@ export interface ChartData {
 export interface SlideBackground {
   color: Color | null;
   image: MediaRef | null;
+  /** Where the picture lies when it covers only part of the slide; the colour fills the rest. */
+  frame?: BackgroundFrame | null;
+}
+
+/** A box on the 960 x 540 pt slide, in points. */
+export interface BackgroundFrame {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
 }
 
 /** Move and resize of one structured-slide part, in points. */
@@ -301,11 +311,21 @@ export interface TextBody {
   color: Color;
   /** Null or "" use the deck's font. */
   font: string | null;
+  /** The left inset, and the other sides' when `insets` is not given. */
   inset: number;
+  /** Top, right and bottom insets of a box whose sides differ (imported boxes). */
+  insets?: SideInsets;
   bold?: boolean;
   italic?: boolean;
   lineHeight?: number;
   autoGrow?: boolean;
+}
+
+/** Insets in points of the sides other than the left. */
+export interface SideInsets {
+  top: number;
+  right: number;
+  bottom: number;
 }
 
 export interface ElementBase {

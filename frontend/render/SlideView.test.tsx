@@ -99,6 +99,13 @@ describe('shared slide styles', () => {
     expect(textBodyStyle({ ...text('x'), inset: undefined as unknown as number }).padding).toBe('0.7292cqw');
   });
 
+  it.each([
+    ['sides of their own', { top: 3.6, right: 9.6, bottom: 0 }, '0.3750cqw 1.0000cqw 0.0000cqw 0.7500cqw'],
+    ['sides that are no numbers keep the left one', { top: -1, right: Number.NaN, bottom: 2.4 }, '0.7500cqw 0.7500cqw 0.2500cqw 0.7500cqw'],
+  ])('pads a text box with %s', (_name, insets, padding) => {
+    expect(textBodyStyle(text('x', { inset: 7.2, insets })).padding).toBe(padding);
+  });
+
   it('drops style values that are not colours or plain family names', () => {
     const style = textBodyStyle(text('x', { color: 'red;background:url(x)', font: 'a";}body{x:y' }));
     expect(style.color).toBeUndefined();
@@ -110,6 +117,8 @@ describe('free slide background', () => {
   const slide = (background: Slide['background']) => freeSlide([], { background });
   it.each([
     ['picture first', { color: '#112233', image: 'https://img.example/a.png' }, 'center / cover no-repeat url("https://img.example/a.png")'],
+    ['a framed picture covers its frame, the colour the bands', { color: '#112233', image: 'https://img.example/a.png', frame: { x: 120, y: 0, w: 720, h: 540 } }, 'url("https://img.example/a.png") 50.0000% 0.0000% / 75.0000% 100.0000% no-repeat #112233'],
+    ['a frame off centre, bands of the theme', { color: null, image: 'https://img.example/a.png', frame: { x: 0, y: 40, w: 480, h: 500 } }, 'url("https://img.example/a.png") 0.0000% 100.0000% / 50.0000% 92.5926% no-repeat #FAFAFA'],
     ['then colour', { color: '#112233', image: null }, '#112233'],
     ['then the theme', null, '#FAFAFA'],
     ['an asset before the folder is known falls back', { color: null, image: 'asset:missing.png' }, '#FAFAFA'],
@@ -186,6 +195,23 @@ describe('SlideView of a free slide', () => {
     expect(p3.dataset.bullet).toBe('number');
     expect(p3.style.marginLeft).toBe('4.3em');
     expect(p3.style.textAlign).toBe('center');
+  });
+
+  it('sizes each paragraph by its own runs and numbers lists by level', () => {
+    const body: TextBody = {
+      ...text('', { size: 44 }),
+      paragraphs: [
+        { runs: [{ text: 'small', size: 20 }, { text: ' rest' }], bullet: 'number' },
+        { runs: [{ text: 'aside', size: 20 }], bullet: 'bullet', level: 1 },
+        { runs: [{ text: 'box size' }], bullet: 'number' },
+      ],
+    };
+    const view = drawFree([{ id: 't', kind: 'text', ...base, text: body, fill: null, line: null }]);
+    const [p1, p2, p3] = Array.from(view.querySelector('.sv-text')!.children) as HTMLElement[];
+    expect([p1, p2, p3].map((p) => p.style.fontSize)).toEqual([ptToCqw(20), ptToCqw(20), '']);
+    // An unsized run keeps the box's size inside a resized paragraph.
+    expect(Array.from(p1.querySelectorAll('span')).map((s) => s.style.fontSize)).toEqual([ptToCqw(20), ptToCqw(44)]);
+    expect([p1, p2, p3].map((p) => /counter-set: list-item (\d+)/.exec(p.getAttribute('style') ?? '')?.[1] ?? null)).toEqual(['1', null, '2']);
   });
 
   it('skips malformed paragraphs and a missing chart instead of failing the slide', () => {

@@ -1,12 +1,13 @@
 // One slide of a deck at any size. All lengths are in container units of the view's width, so a
 // rail thumbnail and a full-screen show are the same markup.
 
-import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
+import { memo, useEffect, useMemo, type CSSProperties, type ReactNode } from 'react';
 import { slideFooterParts } from '../deck/footers';
-import type { Deck, Slide } from '../deck/types';
+import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type Deck, type Slide } from '../deck/types';
 import { assetUrl } from '../host/media';
 import { cssUrl, safeColor, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
+import { linkMetricFaces } from './metricFaces';
 import { structuredRenderer } from './structuredPort';
 import { budgetedElements } from './textBudget';
 import './slideView.css';
@@ -39,11 +40,30 @@ function withDisplayImage(slide: Slide): Slide {
   return { ...slide, image: { ...slide.image, url: assetUrl(url) ?? '' } };
 }
 
-/** The CSS background of a free slide: its picture, else its colour, else the theme's. */
+/**
+ * The CSS background of a free slide: its picture, else its colour, else the theme's. A picture
+ * with a frame is stretched over that box only, and the colour fills the rest of the slide.
+ */
 export function freeSlideBackground(slide: Slide, bgSolid: string): string | undefined {
   const image = slide.background?.image ? assetUrl(slide.background.image) : null;
-  if (image) return 'center / cover no-repeat ' + cssUrl(image);
-  return safeColor(slide.background?.color) ?? safeThemeColor(bgSolid);
+  const color = safeColor(slide.background?.color) ?? safeThemeColor(bgSolid);
+  if (!image) return color;
+  const frame = framePlacement(slide.background?.frame);
+  if (!frame) return 'center / cover no-repeat ' + cssUrl(image);
+  return `${cssUrl(image)} ${frame} no-repeat` + (color ? ' ' + color : '');
+}
+
+const finiteIn = (n: unknown, max: number): number | null => (typeof n === 'number' && Number.isFinite(n) ? Math.min(max, Math.max(0, n)) : null);
+const pct = (n: number) => n.toFixed(4) + '%';
+
+/** "position / size" of a frame box as background percentages, or null for no usable frame. */
+function framePlacement(frame: BackgroundFrame | null | undefined): string | null {
+  if (!frame || typeof frame !== 'object') return null;
+  const [x, y, w, h] = [finiteIn(frame.x, SLIDE_WIDTH), finiteIn(frame.y, SLIDE_HEIGHT), finiteIn(frame.w, SLIDE_WIDTH), finiteIn(frame.h, SLIDE_HEIGHT)];
+  if (x === null || y === null || w === null || h === null || w <= 0 || h <= 0) return null;
+  // A background position of p% puts the picture's p% point on the box's p% point.
+  const position = (at: number, size: number, whole: number) => (size >= whole ? 0 : (at / (whole - size)) * 100);
+  return `${pct(position(x, w, SLIDE_WIDTH))} ${pct(position(y, h, SLIDE_HEIGHT))} / ${pct((w / SLIDE_WIDTH) * 100)} ${pct((h / SLIDE_HEIGHT) * 100)}`;
 }
 
 function SlideViewImpl({
@@ -59,6 +79,7 @@ function SlideViewImpl({
   style,
   children,
 }: SlideViewProps) {
+  useEffect(linkMetricFaces, []);
   const free = slide.layout === 'free';
   const number = slideNumberOf(slide, content, index, position);
   const footer = slideFooterParts(content, slide, number);

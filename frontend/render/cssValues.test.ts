@@ -13,12 +13,22 @@ const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
 describe('free element font stacks', () => {
   it.each([
     ['the text tail', 'Noto Sans KR', undefined, `"Noto Sans KR", Pretendard, ${tail}, system-ui, sans-serif`],
-    ['the table tail', 'Arial', 'Pretendard, sans-serif', `"Arial", Pretendard, ${tail}, sans-serif`],
-    ['a tail without generic families', 'Arial', 'Pretendard', `"Arial", Pretendard, ${tail}`],
-    ['a tail that already names the script faces', 'Arial', `Pretendard, ${tail}, serif`, `"Arial", Pretendard, ${tail}, serif`],
+    ['the table tail', 'Georgia', 'Pretendard, sans-serif', `"Georgia", Pretendard, ${tail}, sans-serif`],
+    ['a tail without generic families', 'Georgia', 'Pretendard', `"Georgia", Pretendard, ${tail}`],
+    ['a tail that already names the script faces', 'Georgia', `Pretendard, ${tail}, serif`, `"Georgia", Pretendard, ${tail}, serif`],
     ['a trimmed name', '  Gowun Dodum ', undefined, `"Gowun Dodum", Pretendard, ${tail}, system-ui, sans-serif`],
   ])('puts the bundled script faces before the generic families of %s', (_name, font, tailOf, expected) => {
     expect(fontStack(font, tailOf)).toBe(expected);
+  });
+
+  it.each([
+    ['Calibri', 'Carlito'],
+    ['cambria', 'Caladea'],
+    [' Arial ', 'Liberation Sans'],
+    ['Times New Roman', 'Liberation Serif'],
+    ['Courier New', 'Liberation Mono'],
+  ])('draws %s with the bundled face of its metrics, %s', (font, face) => {
+    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", Pretendard, ${tail}, system-ui, sans-serif`);
   });
 
   it.each([[''], ['a";}body{x:y'], ['A, B'], [null], [42]])('gives %j no stack', (font) => {

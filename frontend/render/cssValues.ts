@@ -3,6 +3,7 @@
 
 import { SLIDE_WIDTH } from '../deck/types';
 import { withScriptFaces } from '../design/fonts';
+import { metricCompatibleFace } from './metricFaces';
 
 const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
 const RGB_COLOR = /^rgba?\(\s*\d{1,3}(?:\.\d+)?%?\s*(?:,\s*\d{1,3}(?:\.\d+)?%?\s*){2}(?:,\s*(?:\d*\.)?\d+%?\s*)?\)$/;
@@ -58,11 +59,17 @@ export function ptToCqw(pt: number): string {
 }
 
 /**
- * A font stack led by the quoted family, or undefined when the name is not a plain family name.
+ * A font stack led by the quoted family (or the bundled face of its metrics), or undefined when the
+ * name is not a plain family name.
  * The bundled script faces go before the tail's generic families: a named face rarely covers
  * Korean, Thai or Arabic, and the system may have no face that does.
  */
 export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
   const family = safeFontName(name);
-  return family ? cssString(family) + ', ' + withScriptFaces(tail) : undefined;
+  if (!family) return undefined;
+  // An Office family draws with the bundled face of its metrics whatever the system has, so lines
+  // break alike everywhere; the family itself only supplies glyphs that face lacks.
+  const metricFace = metricCompatibleFace(family);
+  const named = metricFace ? cssString(metricFace) + ', ' + cssString(family) : cssString(family);
+  return named + ', ' + withScriptFaces(tail);
 }

@@ -50,6 +50,7 @@ describe('textBodyToHtml', () => {
     ],
     [{ text: 'a', strike: true }, 'text-decoration:line-through'],
     [{ text: 'a', size: 13.3 }, 'font-size:1.3854cqw'],
+    [{ text: 'a', font: 'Calibri' }, "font-family:'Calibri','Carlito'"],
   ])('run style of %j', (run, expected) => {
     expect(runStyleText(run)).toBe(expected);
   });
@@ -103,6 +104,7 @@ describe('round trip through the HTML form', () => {
     ['an empty body paragraph', one('')],
     ['all run properties', one('x', { bold: true, italic: true, underline: true, strike: true, color: '#FF0000', size: 18, font: 'Noto Sans KR' })],
     ['a size of 13.3 pt', one('x', { size: 13.3 })],
+    ['an Office family with its stand-in face', one('x', { font: 'Times New Roman' })],
     [
       'mixed runs, escaping and paragraph properties',
       [
@@ -117,6 +119,21 @@ describe('round trip through the HTML form', () => {
   ];
   it.each(cases)('%s', (_name, paragraphs) => {
     expect(read(textBodyToHtml(body(paragraphs)))).toEqual(paragraphs);
+  });
+
+  it('writes a paragraph in its runs\' size and family, and reads text typed into it the same way', () => {
+    const paragraphs: TextParagraph[] = [{ runs: [{ text: 'small', size: 20, font: 'Calibri' }, { text: ' plain', font: 'Calibri' }] }];
+    const html = textBodyToHtml({ ...body(paragraphs), size: 44 });
+    expect(html).toBe(
+      `<div data-p style="font-size:2.0833cqw;font-family:'Calibri','Carlito'">` +
+        `<span style="font-size:2.0833cqw;font-family:'Calibri','Carlito'">small</span>` +
+        `<span style="font-size:4.5833cqw;font-family:'Calibri','Carlito'"> plain</span></div>`,
+    );
+    // The unsized run keeps the box's size; a new run typed straight into the paragraph takes its.
+    const typed = html.replace('</div>', ' typed</div>');
+    expect(read(typed)).toEqual([
+      { runs: [{ text: 'small', size: 20, font: 'Calibri' }, { text: ' plain', size: 44, font: 'Calibri' }, { text: ' typed', size: 20, font: 'Calibri' }] },
+    ]);
   });
 
   it('reads back false flags as unset', () => {

@@ -4,6 +4,8 @@
 
 import { SLIDE_WIDTH, type BulletKind, type TextAlign, type TextBody, type TextParagraph, type TextRun } from '../deck/types';
 import { cssString, positiveNumber, ptToCqw, safeColor, safeFontName } from './cssValues';
+import { metricCompatibleFace } from './metricFaces';
+import { paragraphFont, paragraphSize } from './paragraphLayout';
 
 export function escapeHtml(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -33,22 +35,37 @@ export function runStyleText(run: TextRun): string {
   const size = positiveNumber(run.size);
   if (size !== undefined) parts.push('font-size:' + ptToCqw(size));
   const font = safeFontName(run.font);
-  if (font) parts.push('font-family:' + cssString(font, "'"));
+  if (font) {
+    // The editing box draws an Office family with the same stand-in face as the slide. The family
+    // read back is the first one, so the stand-in comes second here and the browser's match of
+    // the family, if any, draws it: the metrics are the same.
+    const face = metricCompatibleFace(font);
+    parts.push('font-family:' + cssString(font, "'") + (face ? ',' + cssString(face, "'") : ''));
+  }
   return parts.join(';');
 }
 
-function paragraphHtml(paragraph: TextParagraph): string {
+function paragraphHtml(paragraph: TextParagraph, boxSize: number): string {
   let open = '<div data-p';
   if (isBulletKind(paragraph.bullet)) open += ` data-bullet="${paragraph.bullet}"`;
   const level = levelOf(paragraph.level);
   if (level > 0) open += ` data-level="${level}"`;
-  if (WRITTEN_ALIGNS.has(paragraph.align)) open += ` style="text-align:${paragraph.align}"`;
+  // As drawn, the paragraph's lines follow its runs' size and shared family; both read back as
+  // run properties, so text typed into the paragraph takes them too.
+  const size = paragraphSize(paragraph, boxSize);
+  const resized = size !== boxSize;
+  const blockStyle = [
+    WRITTEN_ALIGNS.has(paragraph.align) ? 'text-align:' + paragraph.align : '',
+    runStyleText({ text: '', size: resized ? size : undefined, font: paragraphFont(paragraph) ?? undefined }),
+  ].filter(Boolean);
+  if (blockStyle.length > 0) open += ` style="${escapeHtml(blockStyle.join(';'))}"`;
   open += '>';
   const runs = Array.isArray(paragraph.runs) ? paragraph.runs : [];
   let content = '';
   for (const run of runs) {
     if (typeof run?.text !== 'string' || run.text === '') continue;
-    const style = runStyleText(run);
+    // A run without a size keeps the box's inside a paragraph of another size.
+    const style = runStyleText(resized && positiveNumber(run.size) === undefined ? { ...run, size: boxSize } : run);
     const text = escapeHtml(run.text);
     content += style ? `<span style="${escapeHtml(style)}">${text}</span>` : text;
   }
@@ -58,7 +75,11 @@ function paragraphHtml(paragraph: TextParagraph): string {
 /** The editable HTML of all paragraphs of a body. */
 export function textBodyToHtml(body: TextBody): string {
   const paragraphs = Array.isArray(body?.paragraphs) ? body.paragraphs : [];
-  return paragraphs.filter((p) => typeof p === 'object' && p !== null).map(paragraphHtml).join('');
+  const boxSize = positiveNumber(body?.size) ?? 18;
+  return paragraphs
+    .filter((p) => typeof p === 'object' && p !== null)
+    .map((p) => paragraphHtml(p, boxSize))
+    .join('');
 }
 
 // ---- reading HTML back ----------------------------------------------------------------------

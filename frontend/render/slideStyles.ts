@@ -25,6 +25,9 @@ export function elementBoxStyle(element: ElementBase): CSSProperties {
   return style;
 }
 
+const insetOf = (value: unknown, fallback: number): number =>
+  typeof value === 'number' && Number.isFinite(value) && value >= 0 ? value : fallback;
+
 /** The style of a text box: size, colour, weight, slant, family, line height and inset. */
 export function textBodyStyle(body: TextBody): CSSProperties {
   const style: CSSProperties = {
@@ -38,7 +41,11 @@ export function textBodyStyle(body: TextBody): CSSProperties {
   if (family) style.fontFamily = family;
   const lineHeight = positiveNumber(body.lineHeight);
   if (lineHeight !== undefined) style.lineHeight = Math.round(1.2 * lineHeight * 1e4) / 1e4;
-  const inset = body.inset;
-  style.padding = ptToCqw(typeof inset === 'number' && Number.isFinite(inset) && inset >= 0 ? inset : 7);
+  const left = insetOf(body.inset, 7);
+  const sides = body.insets;
+  style.padding =
+    sides && typeof sides === 'object'
+      ? [insetOf(sides.top, left), insetOf(sides.right, left), insetOf(sides.bottom, left), left].map(ptToCqw).join(' ')
+      : ptToCqw(left);
   return style;
 }

@@ -176,6 +176,45 @@ function bundleUiFaces() {
   return faces.map((f) => `ui/${f.file}`);
 }
 
+// Faces with the metrics of the Office families that foreign decks name, from Debian's font
+// packages, so that imported text breaks its lines where the file's program does.
+const officeFaces = [
+  { family: 'Carlito', pkg: 'fonts-crosextra-carlito', dir: '/usr/share/fonts/truetype/crosextra', stem: 'Carlito' },
+  { family: 'Caladea', pkg: 'fonts-crosextra-caladea', dir: '/usr/share/fonts/truetype/crosextra', stem: 'Caladea' },
+  { family: 'Liberation Sans', pkg: 'fonts-liberation2', dir: '/usr/share/fonts/truetype/liberation2', stem: 'LiberationSans' },
+  { family: 'Liberation Serif', pkg: 'fonts-liberation2', dir: '/usr/share/fonts/truetype/liberation2', stem: 'LiberationSerif' },
+  { family: 'Liberation Mono', pkg: 'fonts-liberation2', dir: '/usr/share/fonts/truetype/liberation2', stem: 'LiberationMono' },
+];
+const officeStyles = [
+  { suffix: 'Regular', weight: 400, style: 'normal' },
+  { suffix: 'Bold', weight: 700, style: 'normal' },
+  { suffix: 'Italic', weight: 400, style: 'italic' },
+  { suffix: 'BoldItalic', weight: 700, style: 'italic' },
+];
+
+/** The Office-metric faces as TrueType files with their package's licence; manifest rows by spec. */
+function bundleOfficeFaces(manifest) {
+  let files = 0;
+  for (const face of officeFaces) {
+    const slug = slugOf(face.family);
+    mkdirSync(join(outDir, slug), { recursive: true });
+    const rules = [];
+    for (const { suffix, weight, style } of officeStyles) {
+      const file = `${face.stem}-${suffix}.ttf`;
+      if (!existsSync(join(face.dir, file))) throw new Error(`${face.pkg} has no ${file}: run scripts/install-deps.sh`);
+      putCopy(join(face.dir, file), join(outDir, slug, file));
+      files += 1;
+      rules.push(
+        `@font-face {\n  font-family: ${cssString(face.family)};\n  font-style: ${style};\n  font-display: swap;\n  font-weight: ${weight};\n  src: url("${publicBase}/${slug}/${file}") format('truetype');\n}`,
+      );
+    }
+    putCopy(`/usr/share/doc/${face.pkg}/copyright`, join(outDir, slug, 'LICENSE.txt'));
+    putFile(join(outDir, `${slug}.css`), rules.join('\n\n') + '\n');
+    manifest.stylesheets[face.family.replaceAll(' ', '+')] = { family: face.family, stylesheet: `${publicBase}/${slug}.css`, package: face.pkg, files: officeStyles.length };
+  }
+  return files;
+}
+
 /** Brings the output folder up to date (its .gitignore stays) and returns the manifest; `only` limits the families. */
 export function bundleFonts(target = outDir, only = null) {
   outDir = target;
@@ -200,6 +239,7 @@ export function bundleFonts(target = outDir, only = null) {
     manifest.stylesheets[spec] = { family: family.name, stylesheet: `${publicBase}/${slug}.css`, package: pkg, files: copied.size };
     fileCount += copied.size;
   }
+  if (!only) fileCount += bundleOfficeFaces(manifest);
   manifest.ui = bundleUiFaces();
   putFile(join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
   removeStale(outDir);

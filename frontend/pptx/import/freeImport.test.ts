@@ -116,6 +116,21 @@ describe('free import: text', () => {
     expect(el.text).toMatchObject({ valign: 'middle', size: 11.3, inset: 7.2 });
   });
 
+  test('an empty paragraph keeps the size of its end mark', async () => {
+    const text = para('a', '', '<a:rPr lang="en-US" sz="2000"/>') + '<a:p><a:endParaRPr lang="en-US" sz="2000"/></a:p><a:p/>';
+    const el = (await firstSlide({ slides: [{ tree: sp({ ph: '<p:ph type="title"/>', text }) }] })).elements![0] as TextElement;
+    expect(el.text.paragraphs.map((p) => p.runs)).toEqual([[{ text: 'a', size: 20 }], [{ text: '', size: 20 }], [{ text: '' }]]);
+  });
+
+  test.each([
+    ['the defaults: a top inset of half the left one', '', { inset: 7.2, insets: { top: 3.6, right: 7.2, bottom: 3.6 } }],
+    ['each side as written', ' lIns="0" tIns="12700" rIns="25400" bIns="38100"', { inset: 0, insets: { top: 1, right: 2, bottom: 3 } }],
+    ['four equal sides as the one inset', ' lIns="91440" tIns="91440" bIns="91440"', { inset: 7.2 }],
+  ])('text insets: %s', async (_name, attrs, expected) => {
+    const el = (await firstSlide({ slides: [{ tree: sp({ text: para('x'), bodyPr: attrs }) }] })).elements![0] as TextElement;
+    expect({ inset: el.text.inset, insets: el.text.insets }).toEqual({ insets: undefined, ...expected });
+  });
+
   test('rectangles without fill and outline are text boxes; other geometry stays a shape', async () => {
     const els = (
       await firstSlide({
@@ -245,6 +260,16 @@ describe('free import: slides', () => {
     expect(second.hidden).toBeUndefined();
     expect(first.id).toMatch(/^s_0/);
     expect(second.id).toMatch(/^s_1/);
+  });
+
+  test.each([
+    ['4:3', { cx: 9144000, cy: 6858000 }, { color: '#FFFFFF', frame: { x: 120, y: 0, w: 720, h: 540 } }],
+    ['16:10', { cx: 9144000, cy: 5715000 }, { color: '#FFFFFF', frame: { x: 48, y: 0, w: 864, h: 540 } }],
+    ['16:9', undefined, { color: null }],
+  ])('a %s background picture covers the frame of the slide, the bands take the plain colour', async (_name, size, expected) => {
+    const bg = '<p:bg><p:bgPr><a:blipFill><a:blip r:embed="rI"/><a:stretch><a:fillRect/></a:stretch></a:blipFill></p:bgPr></p:bg>';
+    const slide = await firstSlide({ size, slides: [{ bg, rels: [mediaRel('rI', '../media/image1.png')] }], extra: { 'ppt/media/image1.png': PNG } });
+    expect(slide.background).toEqual({ image: expect.stringMatching(/^asset:/), ...expected });
   });
 
   test('a layout that hides master shapes keeps its own; a slide that hides them drops both', async () => {

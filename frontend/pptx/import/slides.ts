@@ -1,5 +1,5 @@
 // Every slide of a package from any program read into a free slide of positioned elements.
-import { MAX_ELEMENTS, MAX_SLIDES, type Element, type Slide, type SlideBackground } from '../../deck/types';
+import { MAX_ELEMENTS, MAX_SLIDES, SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type Slide, type SlideBackground } from '../../deck/types';
 import {
   childNamed,
   descendantsNamed,
@@ -12,7 +12,15 @@ import {
   type XmlNode,
 } from '../package';
 import { colorOf, fillOf, schemeColor, themeColors, themeFonts, type ColorContext } from './colors';
-import { importFrame, importSlideId, MAX_TREE_VISITS, type ImportContext, type PutMedia, type SharedImportState } from './context';
+import {
+  importFrame,
+  importSlideId,
+  MAX_TREE_VISITS,
+  type ImportContext,
+  type ImportFrame,
+  type PutMedia,
+  type SharedImportState,
+} from './context';
 import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
 import { readGroupTransform, type GroupTransform } from './transform';
 
@@ -76,6 +84,20 @@ export async function importBackground(
   }
   const color = colorOf(childNamed(bg, 'p:bgRef'), ic.ctx);
   return color ? { color, image: null } : null;
+}
+
+/**
+ * A background picture of a slide of another shape than the deck's covers the frame the source
+ * slide is drawn in, as its shapes do; the bands beside it take the plain background colour.
+ */
+export function framedBackground(background: SlideBackground, frame: ImportFrame, bandColor: string): SlideBackground {
+  if (!background.image || (frame.dx < 0.005 && frame.dy < 0.005)) return background;
+  const at = (n: number) => Math.round(n * 100) / 100;
+  return {
+    color: background.color ?? bandColor,
+    image: background.image,
+    frame: { x: at(frame.dx), y: at(frame.dy), w: at(SLIDE_WIDTH - 2 * frame.dx), h: at(SLIDE_HEIGHT - 2 * frame.dy) },
+  };
 }
 
 export function notesText(notes: XmlNode | null): string | null {
@@ -153,10 +175,14 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   const ownTree = nodeAtPath(slide, 'p:cSld/p:spTree');
   if (ownTree) await walkShapeTree(ic, ownTree, [], elements);
 
-  const background =
+  const plainColor = schemeColor('bg1', ctx) ?? '#FFFFFF';
+  const background = framedBackground(
     (await importBackground(ic, slide, slideRels)) ??
-    (await importBackground(ic, layout.xml, layout.rels)) ??
-    (await importBackground(ic, master.xml, master.rels)) ?? { color: schemeColor('bg1', ctx) ?? '#FFFFFF', image: null };
+      (await importBackground(ic, layout.xml, layout.rels)) ??
+      (await importBackground(ic, master.xml, master.rels)) ?? { color: plainColor, image: null },
+    shared.frame,
+    plainColor,
+  );
 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
   const notes = notesRel ? notesText(await pkg.xml(notesRel.target)) : null;

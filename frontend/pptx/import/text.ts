@@ -123,6 +123,10 @@ export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts): 
 
 const isBlank = (text: string) => text.trim() === '';
 
+/** One side's inset in slide points; a negative value counts as none. */
+const insetOf = (bodyPr: XmlNode | null, name: string, fallback: number, scale: number): number =>
+  round1((Math.max(0, numAttr(bodyPr, name, fallback)) / EMU_PER_PT) * scale);
+
 export function importParagraph(
   runs: TextRun[],
   pPr: XmlNode | null,
@@ -174,6 +178,8 @@ export function importTextBody(
     }
     const endSize = sizeAttr(childNamed(p, 'a:endParaRPr'));
     const levelSize = sizeAttr(childNamed(levelStyle, 'a:defRPr')) ?? defaults.levelSizes[level] ?? defaults.size;
+    // An empty paragraph is as tall as its end mark says.
+    if (runs.length === 0) runs.push({ text: '' });
     for (const run of runs) {
       if (run.size === undefined && endSize !== null && endSize !== levelSize) run.size = endSize;
       if (run.size === undefined && levelSize !== defaults.size) run.size = levelSize;
@@ -199,8 +205,15 @@ export function importTextBody(
     size: round1(defaults.size * scale * Math.min(1, fontScale)),
     color: defaults.color,
     font: defaults.font,
-    inset: round1((numAttr(bodyPr, 'lIns', 91440) / EMU_PER_PT) * scale),
+    inset: insetOf(bodyPr, 'lIns', 91440, scale),
   };
+  // The other sides as the file gives them: the top one decides where the first line starts.
+  const insets = {
+    top: insetOf(bodyPr, 'tIns', 45720, scale),
+    right: insetOf(bodyPr, 'rIns', 91440, scale),
+    bottom: insetOf(bodyPr, 'bIns', 45720, scale),
+  };
+  if (insets.top !== body.inset || insets.right !== body.inset || insets.bottom !== body.inset) body.insets = insets;
   if (defaults.bold) body.bold = true;
   return body;
 }

@@ -1,0 +1,157 @@
+// Imported slides drawn as the file says, in Debian's chromium: Office families draw with bundled
+// faces of their metrics, each paragraph's lines follow its own runs, numbers count per level, a
+// 4:3 deck's background picture stays in the slide's frame, and text starts at the file's top inset.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { launchChromium } from './chromium.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
+
+let server;
+let browser;
+let page;
+const problems = [];
+
+before(async () => {
+  // The fixture configuration serves the bundled fonts and stands in for the host's font route.
+  const started = await startViteServer('e2e-browser/fidelity/index.html', { configFile: join(frontendDir, 'render', 'fixtures', 'vite.config.ts') });
+  server = started.server;
+  browser = await launchChromium();
+  page = await browser.newPage({ viewport: { width: 1200, height: 800 } });
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') problems.push(`${msg.type()}: ${msg.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  // Stored media come back from the page that stored them.
+  await page.route('https://media.test/**', async (route) => {
+    const data = await page.evaluate((url) => window.fixture.storedMedia(url), route.request().url());
+    await (data === null ? route.abort() : route.fulfill({ body: Buffer.from(data, 'base64'), contentType: 'image/png' }));
+  });
+  await page.goto(started.url);
+  // The first load compiles the page's modules, which takes a while on a busy machine.
+  await page.waitForSelector('body[data-ready]', { state: 'attached', timeout: 180_000 });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const EMU = 12700;
+const run = (text, size, font = '') =>
+  `<a:r><a:rPr lang="en-US" sz="${size * 100}">${font ? `<a:latin typeface="${font}"/>` : ''}</a:rPr><a:t>${text}</a:t></a:r>`;
+
+/** Draws a one-slide package of the given shapes; gives each drawn element's box and text lines. */
+function drawShapes(shapes, extra = {}) {
+  return page.evaluate(
+    async ({ shapes, extra }) => {
+      const { draw, sp } = window.fixture;
+      await draw({ slides: [{ tree: shapes.map((s) => sp(s)).join('') }], ...extra });
+      const rect = (el) => el.getBoundingClientRect();
+      return [...document.querySelectorAll('[data-testid="stage"] .sv-el')].map((el) => ({
+        box: rect(el).toJSON(),
+        paragraphs: [...el.querySelectorAll('[data-p]')].map((p) => ({
+          box: rect(p).toJSON(),
+          // Each line of each run with visible text.
+          lines: [...p.querySelectorAll('span')].filter((s) => s.textContent.trim() !== '').flatMap((s) => [...s.getClientRects()].map((r) => r.toJSON())),
+        })),
+      }));
+    },
+    { shapes, extra },
+  );
+}
+
+describe('imported text', () => {
+  it('draws three 20 pt title lines in a box of a 44 pt default, as paragraphs or as breaks', async () => {
+    const lines = ['One', 'Two', 'Three'];
+    const box = { ph: '<p:ph type="title"/>', cx: 400 * EMU, cy: 100 * EMU };
+    const [paragraphs, breaks] = await drawShapes([
+      { ...box, x: 20 * EMU, y: 20 * EMU, text: lines.map((t) => `<a:p>${run(t, 20)}</a:p>`).join('') },
+      { ...box, x: 20 * EMU, y: 200 * EMU, text: `<a:p>${lines.map((t) => run(t, 20)).join('<a:br><a:rPr lang="en-US" sz="2000"/></a:br>')}</a:p>` },
+    ]);
+    for (const el of [paragraphs, breaks]) {
+      const drawn = el.paragraphs.flatMap((p) => p.lines);
+      assert.equal(drawn.length, 3);
+      for (const line of drawn) assert.ok(line.bottom <= el.box.bottom + 0.5, `a line ends at ${line.bottom}, below the box at ${el.box.bottom}`);
+    }
+  });
+
+  it('keeps a wrapped paragraph above the next one when the text is taller than its box', async () => {
+    const [el] = await drawShapes([
+      { x: 20 * EMU, y: 20 * EMU, cx: 200 * EMU, cy: 30 * EMU, text: `<a:p>${run('How do we measure the evaluation?', 20)}</a:p><a:p>${run('Next bullet', 20)}</a:p>` },
+    ]);
+    const [first, second] = el.paragraphs;
+    assert.ok(first.lines.length >= 2, 'the first paragraph wraps');
+    assert.ok(first.lines.at(-1).bottom <= second.lines[0].top + 0.5, 'the wrapped line lies over the next paragraph');
+  });
+
+  it('numbers 1, 2, 3 around deeper bullets', async () => {
+    const numbered = (t) => `<a:p><a:pPr><a:buAutoNum type="arabicPeriod"/></a:pPr>${run(t, 18)}</a:p>`;
+    const bullet = (t) => `<a:p><a:pPr lvl="1"><a:buChar char="&#8226;"/></a:pPr>${run(t, 18)}</a:p>`;
+    await drawShapes([{ cx: 400 * EMU, cy: 300 * EMU, text: numbered('First') + bullet('a') + bullet('b') + numbered('Second') + bullet('c') + numbered('Third') }]);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const markers = nodes.filter((n) => n.role?.value === 'ListMarker').map((n) => n.name?.value.trim());
+    assert.deepEqual(markers, ['1.', '•', '•', '2.', '•', '3.']);
+  });
+
+  for (const [name, bodyPr, top] of [
+    ['no top inset', ' lIns="91440" tIns="0"', 0],
+    ['the default top inset', '', 3.6],
+  ]) {
+    it(`starts the first line at ${name}, not at the left inset`, async () => {
+      const size = 20;
+      const [el] = await drawShapes([{ x: 100 * EMU, y: 100 * EMU, cx: 300 * EMU, cy: 100 * EMU, bodyPr, text: `<a:p>${run('Top', size, 'Calibri')}</a:p>` }]);
+      const offset = el.paragraphs[0].lines[0].top - el.box.top;
+      // Only the half-leading of the line (0.1 em in Carlito) lies above the glyphs.
+      assert.ok(offset >= top - 0.5 && offset <= top + 0.12 * size, `the text starts ${offset} px below the box top`);
+    });
+  }
+});
+
+describe('Office families', () => {
+  it('draws a run set in Calibri with the bundled Carlito and its widths', async () => {
+    const text = 'Quarterly revenue, margins and headcount';
+    await drawShapes([{ cx: 900 * EMU, cy: 100 * EMU, text: `<a:p>${run(text, 40, 'Calibri')}</a:p>` }]);
+    const widths = await page.evaluate(async (text) => {
+      const measure = (family) => {
+        const span = document.createElement('span');
+        span.style.cssText = `font: 40px ${family}; white-space: pre; position: absolute`;
+        span.textContent = text;
+        document.body.append(span);
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      };
+      await document.fonts.ready;
+      const drawn = document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width;
+      const bundled = [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Carlito' && face.status === 'loaded').length;
+      return { drawn, carlito: measure('Carlito'), fallback: measure('sans-serif'), bundled };
+    }, text);
+    assert.ok(widths.bundled > 0, 'the page loaded the bundled Carlito');
+    assert.ok(Math.abs(widths.drawn - widths.carlito) < 0.5, `drawn ${widths.drawn} px, Carlito ${widths.carlito} px`);
+    assert.ok(Math.abs(widths.drawn - widths.fallback) > 0.02 * widths.fallback, 'the fallback face has other widths');
+  });
+});
+
+describe('decks of another shape', () => {
+  it('keeps a 4:3 background picture inside the slide frame, with plain bands beside it', async () => {
+    await page.evaluate(async () => {
+      const { draw, relType, solidPng } = window.fixture;
+      const png = new Uint8Array(await solidPng('#FF0000', 40, 30));
+      const bg = '<p:bg><p:bgPr><a:blipFill><a:blip r:embed="rI"/><a:stretch><a:fillRect/></a:stretch></a:blipFill></p:bgPr></p:bg>';
+      await draw({
+        size: { cx: 9144000, cy: 6858000 },
+        slides: [{ bg, rels: [{ id: 'rI', type: relType('image'), target: '../media/image1.png' }] }],
+        extra: { 'ppt/media/image1.png': png },
+      });
+      await Promise.all([...document.images].map((img) => img.decode().catch(() => undefined)));
+    });
+    const shot = (await page.locator('[data-testid="stage"] .sv').screenshot()).toString('base64');
+    const points = [[60, 270], [115, 270], [125, 270], [480, 10], [835, 530], [845, 270], [900, 270]];
+    const colours = await page.evaluate(({ shot, points }) => window.fixture.pixelsOf(shot, points), { shot, points });
+    assert.deepEqual(colours, ['#FFFFFF', '#FFFFFF', '#FF0000', '#FF0000', '#FF0000', '#FFFFFF', '#FFFFFF']);
+    assert.deepEqual(problems, []);
+  });
+});
