@@ -67,7 +67,10 @@ class StuckStore : public CredentialStore {
   bool released_ = false;
 };
 
-json body_of(const PeerRequest& request) { return json::parse(request.body, nullptr, false); }
+json body_of(const PeerRequest& request) {
+  json value = json::parse(request.body, nullptr, false);
+  return value.is_object() ? value : json::object();
+}
 
 PeerAnswer reply(int status, const json& body = nullptr) {
   return PeerAnswer{status, body.is_null() ? std::string() : body.dump()};

@@ -5,12 +5,13 @@ set -euo pipefail
 if [ -z "${TESSARON_KEYRING_INNER:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
+  mkdir -p "$home/data" "$home/run"
+  chmod 700 "$home/run"
   TESSARON_KEYRING_INNER=1 HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
-    dbus-run-session -- "$0" "$@"
+    dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'transient service' >&2)
   exit $?
 fi
-mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-eval "$(printf '' | gnome-keyring-daemon --unlock --components=secrets)"
+# A keyring made and unlocked with a throw-away password; no prompt is ever shown.
+eval "$(printf 'keyring-test' | gnome-keyring-daemon --unlock --components=secrets)"
 export TESSARON_KEYRING_SESSION=1
 exec "$@"

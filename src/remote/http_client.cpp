@@ -125,9 +125,11 @@ HttpReply HttpClient::perform(const HttpRequest& request) const {
     curl_mime_data(part, reinterpret_cast<const char*>(file.data->data()), file.data->size());
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
   } else if (request.method != "GET") {
-    const std::string& body = request.body ? *request.body : std::string();
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    // curl reads the body from the request itself, which outlives the exchange.
+    const char* data = request.body ? request.body->data() : "";
+    const size_t size = request.body ? request.body->size() : 0;
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, data);
   }
   if (request.method != "GET" && request.method != "POST") {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());

@@ -40,11 +40,13 @@ Result<std::string> provider_page_address(std::string_view base_url, std::string
     if (existing[0] != '\0') query = std::string(existing) + "&" + query;
     curl_free(existing);
   }
-  curl_url_set(url.get(), CURLUPART_QUERY, query.c_str(), 0);
+  curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0);
+  curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
   char* full = nullptr;
   const CURLUcode built = curl_url_get(url.get(), CURLUPART_URL, &full, 0);
   if (built != CURLUE_OK || full == nullptr) return command_error_with_message("INTERNAL", curl_url_strerror(built), 500);
-  std::string out(full);
+  // The query is added as written here: the parser would lower-case its escapes.
+  std::string out = std::string(full) + "?" + query;
   curl_free(full);
   return out;
 }

@@ -79,12 +79,12 @@ std::optional<std::string> join_service_url(std::string_view base_url, std::stri
   std::string route(path.substr(0, query_at));
   if (route.empty() || route.front() != '/') route.insert(route.begin(), '/');
   if (curl_url_set(url.get(), CURLUPART_PATH, (base_path + route).c_str(), 0) != CURLUE_OK) return std::nullopt;
-  const std::string query = query_at == std::string_view::npos ? std::string() : std::string(path.substr(query_at + 1));
-  if (curl_url_set(url.get(), CURLUPART_QUERY, query_at == std::string_view::npos ? nullptr : query.c_str(), 0) != CURLUE_OK) {
-    return std::nullopt;
-  }
+  curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0);
   curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
-  return url_part(url.get(), CURLUPART_URL);
+  auto joined = url_part(url.get(), CURLUPART_URL);
+  // The query goes on as the caller encoded it (the parser would rewrite its escapes).
+  if (joined && query_at != std::string_view::npos) *joined += path.substr(query_at);
+  return joined;
 }
 
 }  // namespace tessaron
