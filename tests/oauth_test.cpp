@@ -183,10 +183,14 @@ TEST(CallbackListener, ServesOthersWhileAnIdleConnectionWaits) {
   ASSERT_TRUE(idle.connected());
   RawClient split(w.port);
   split.send("GET /auth/callback?code=zz");  // the first piece of a line; finished below
-  {
-    RawClient wrong(w.port);
-    wrong.send("GET /auth/callback?code=abc&state=S2 HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(status_line(wrong.receive_all()), "HTTP/1.1 404 Not Found");
+  for (const char* line : {"GET /auth/callback?code=abc&state=S2 HTTP/1.1", "POST /auth/callback?code=abc&state=S1 HTTP/1.1",
+                           "GET /auth/callback/?code=abc&state=S1 HTTP/1.1", "GET /auth/callback?error=x HTTP/1.1",
+                           "GET /auth/callback?code=abc&state=S1&refreshToken=r HTTP/1.1", "GET /favicon.ico HTTP/1.1"}) {
+    RawClient other(w.port);
+    other.send(std::string(line) + "\r\n\r\n");
+    const std::string reply = other.receive_all();
+    EXPECT_EQ(status_line(reply), "HTTP/1.1 404 Not Found") << line;
+    EXPECT_NE(reply.find("<h1>Not found</h1><p></p>"), std::string::npos) << line;
   }
   {
     RawClient flood(w.port);
