@@ -59,32 +59,31 @@ TEST_F(DispatchTest, CommandsWithoutArgumentsIgnoreTheirBody) {
 }
 
 TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
-  const std::vector<std::pair<std::string, CallBody>> cases = {
-      {"auth_restore", nlohmann::json::object()},
-      {"auth_login", args({{"email", "a@b.c"}, {"password", "pw"}})},
-      {"auth_provider_login",
-       args({{"provider", "google"},
-             {"page", {{"successTitle", "a"}, {"successBody", "b"}, {"errorTitle", "c"}, {"errorBody", "d"}}}})},
-      {"auth_logout", nlohmann::json::object()},
-      {"api_request", args({{"method", "GET"}, {"path", "/v1/me"}})},  // body and timeoutMs are optional
-      {"api_request", args({{"method", "GET"}, {"path", "/v1/me"}, {"body", nullptr}, {"timeoutMs", nullptr}})},
-      {"cloud_download", args({{"path", "a.pptx"}})},
-      {"cloud_thumbnail", args({{"path", "a.pptx"}})},
-      {"cloud_fetch_asset", args({{"path", "a.png"}, {"updated", "1"}})},
-      {"update_check", nlohmann::json::object()},
-      {"update_download", nlohmann::json::object()},
-      {"update_install", nlohmann::json::object()},
-  };
-  for (const auto& [name, body] : cases) {
-    const auto error = error_of(name, body);
+  for (const std::string name : {"update_check", "update_download", "update_install"}) {
+    const auto error = error_of(name, nlohmann::json::object());
     EXPECT_EQ(error.code, "NOT_IMPLEMENTED") << name;
     EXPECT_EQ(error.status, 501) << name;
     EXPECT_EQ(error.message, name + " is not available yet");
   }
-  const auto upload = error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}, {"x-folder", ""}});
-  EXPECT_EQ(upload.status, 501);
+}
+
+TEST_F(DispatchTest, ServiceCommandsDecodeThenNeedASignIn) {
+  const std::vector<std::pair<std::string, CallBody>> cases = {
+      {"api_request", args({{"method", "GET"}, {"path", "/users/me"}})},  // body and timeoutMs are optional
+      {"api_request", args({{"method", "GET"}, {"path", "/users/me"}, {"body", nullptr}, {"timeoutMs", nullptr}})},
+      {"cloud_download", args({{"path", "a.pptx"}})},
+      {"cloud_thumbnail", args({{"path", "a.pptx"}})},
+      {"cloud_fetch_asset", args({{"path", "a.png"}, {"updated", "1"}})},
+  };
+  for (const auto& [name, body] : cases) {
+    const auto error = error_of(name, body);
+    EXPECT_EQ(error.code, "NOT_SIGNED_IN") << name;
+    EXPECT_EQ(error.status, 401) << name;
+  }
+  EXPECT_EQ(error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}, {"x-folder", ""}}).code, "NOT_SIGNED_IN");
   EXPECT_EQ(error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}}).message, "Missing x-folder");
   EXPECT_EQ(error_of("cloud_upload", nlohmann::json::object()).message, "Expected a binary body");
+  EXPECT_EQ(ok_json("auth_provider_cancel"), nullptr);
 }
 
 TEST_F(DispatchTest, InlineCommandsAnswerBeforeDispatchReturns) {

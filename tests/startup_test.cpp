@@ -7,6 +7,7 @@
 #include "lib/mode.h"
 #include "mcp/mcp_shared.h"
 #include "mcp/stdio_bridge.h"
+#include "remote/service_address.h"
 #include "remote/service_client.h"
 
 namespace tessaron::testing {
@@ -69,10 +70,11 @@ TEST_F(StartupCommandTest, ProviderCancelWithNothingPendingAnswersNull) {
 }
 
 TEST(ProviderCancel, FiresThePendingSignalOnceAndEmptiesTheSlot) {
-  auto client = build_service_client();
+  auto client = build_service_client(make_secret_service_store());
   ASSERT_TRUE(client.ok());
   int fired = 0;
-  auto signal = std::make_shared<CancelSignal>([&] { ++fired; });
+  auto signal = std::make_shared<CancelSignal>();
+  signal->on_fire([&] { ++fired; });
   if (auto slot = client.value()->pending_sign_in.lock()) **slot = signal;
   cancel_pending_sign_in(*client.value());
   cancel_pending_sign_in(*client.value());

@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "lib/credential_store.h"
 #include "lib/host.h"
 #include "lib/path_text.h"
 #include "lib/paths.h"
@@ -46,7 +47,7 @@ Expected<std::shared_ptr<AppState>, std::string> setup_app_state(const std::file
   state->assets_dir = assets_dir;
   state->mcp_shared = new_mcp_shared(data_dir);
   start_mcp_if_enabled(state->mcp_shared, std::move(app));
-  auto remote = build_service_client();
+  auto remote = build_service_client(make_secret_service_store());
   if (!remote) return remote.error().message;
   state->remote = std::move(remote).value();
   if (auto paths = state->startup_paths.lock()) **paths = collect_startup_files(args);

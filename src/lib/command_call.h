@@ -51,6 +51,13 @@ class AppHandle {
   virtual void emit(const std::string& event, const nlohmann::json& payload) = 0;
   // Ends the application (the window closes, the process exits with code).
   virtual void exit(int code) = 0;
+  // Opens an address in the system's default browser; the failure's text, or none.
+  virtual std::optional<std::string> open_url(const std::string& url) {
+    (void)url;
+    return std::string("no browser can be opened here");
+  }
+  // Un-minimises the editor's window and gives it the keyboard focus; nothing when there is none.
+  virtual void bring_to_front() {}
 };
 
 }  // namespace tessaron

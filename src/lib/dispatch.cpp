@@ -14,6 +14,11 @@
 #include "mcp/mcp_control.h"
 #include "mcp/mcp_rpc.h"
 #include "mcp/mcp_status.h"
+#include "remote/account.h"
+#include "remote/api_request.h"
+#include "remote/cloud.h"
+#include "remote/provider_sign_in.h"
+#include "remote/service_tasks.h"
 
 namespace tessaron {
 
@@ -64,6 +69,12 @@ void guarded_run(const CallPtr& call, Body&& body) {
 template <class Work>
 void on_blocking_pool(const CallPtr& call, const CommandContext& context, Work&& work) {
   context.runtime->spawn_blocking([call, work = std::forward<Work>(work)]() mutable { guarded_run(call, work); });
+}
+
+// Service work waits on the network, sometimes for minutes: it gets threads of its own.
+template <class Work>
+void on_service_thread(const CallPtr& call, Work&& work) {
+  run_service_task([call, work = std::forward<Work>(work)]() mutable { guarded_run(call, work); });
 }
 
 // Takes one decoded argument; the first refusal answers the call.
@@ -146,51 +157,74 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        answer(*call, draft_delete(*state_of(context).db, id.value()));
      }},
     {"startup_files", CommandKind::Inline, HANDLER { answer(*call, take_startup_files(state_of(context))); }},
-    {"auth_restore", CommandKind::Task, kNotAvailable},
+    {"auth_restore", CommandKind::Task, HANDLER {
+       on_service_thread(call, [call, state = context.state] { answer(*call, auth_restore(*state->remote, *state->db)); });
+     }},
     {"auth_login", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
        TAKE(email, args.text("email"));
        TAKE(password, args.text("password"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, email = std::move(email).value(),
+                                password = std::move(password).value()] {
+         answer(*call, auth_login(*state->remote, *state->db, email, password));
+       });
      }},
     {"auth_provider_login", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
        TAKE(provider, args.text("provider"));
        TAKE(page, args.callback_page("page"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, app = context.app, provider = std::move(provider).value(),
+                                page = std::move(page).value()] {
+         answer(*call, auth_provider_login(*state->remote, *state->db, app.get(), provider, page));
+       });
      }},
     {"auth_provider_cancel", CommandKind::Inline, HANDLER {
        cancel_pending_sign_in(*state_of(context).remote);
        answer(*call, kNull);
      }},
-    {"auth_logout", CommandKind::Task, kNotAvailable},
+    {"auth_logout", CommandKind::Task, HANDLER {
+       on_service_thread(call, [call, state = context.state] { answer(*call, auth_logout(*state->remote, *state->db)); });
+     }},
     {"api_request", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
        TAKE(method, args.text("method"));
        TAKE(path, args.text("path"));
        TAKE(body, args.optional_value("body"));
        TAKE(timeout, args.optional_u64("timeoutMs"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, app = context.app, method = std::move(method).value(),
+                                path = std::move(path).value(), body = std::move(body).value(), timeout = timeout.value()] {
+         answer(*call, api_request(*state->remote, app.get(), method, path, body, timeout));
+       });
      }},
     {"cloud_upload", CommandKind::Task, HANDLER {
        TAKE_OR_ERROR(body, take_binary_body(*call));
        TAKE_OR_ERROR(file_name, header_string(*call, "x-name"));
        TAKE_OR_ERROR(folder, header_string(*call, "x-folder"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, app = context.app, body = std::move(body).value(),
+                                file_name = std::move(file_name).value(), folder = std::move(folder).value()] {
+         answer(*call, cloud_upload(*state->remote, app.get(), body, file_name, folder));
+       });
      }},
     {"cloud_download", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, app = context.app, path = std::move(path).value()] {
+         answer_bytes(*call, cloud_download(*state->remote, app.get(), path));
+       });
      }},
     {"cloud_thumbnail", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, path = std::move(path).value()] {
+         answer_bytes(*call, cloud_thumbnail(*state->remote, path));
+       });
      }},
     {"cloud_fetch_asset", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
        TAKE(path, args.text("path"));
        TAKE(updated, args.text("updated"));
-       kNotAvailable(call, context);
+       on_service_thread(call, [call, state = context.state, app = context.app, path = std::move(path).value(),
+                                updated = std::move(updated).value()] {
+         answer(*call, cloud_fetch_asset(*state->remote, app.get(), *state->db, state->assets_dir, path, updated));
+       });
      }},
     {"mcp_status", CommandKind::Inline, HANDLER { answer(*call, mcp_status_of(*state_of(context).mcp_shared)); }},
     {"mcp_set_enabled", CommandKind::Task, HANDLER {

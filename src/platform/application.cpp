@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
@@ -30,6 +32,23 @@ class WindowHandle : public AppHandle {
     run_on_main([this, code] {
       exit_code_ = code;
       if (window_) window_->destroy();
+    });
+  }
+  std::optional<std::string> open_url(const std::string& url) override {
+    auto opened = std::make_shared<std::promise<std::optional<std::string>>>();
+    auto answer = opened->get_future();
+    run_on_main([url, opened] {
+      GError* error = nullptr;
+      if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return opened->set_value(std::nullopt);
+      std::string text = error != nullptr ? error->message : "cannot open the browser";
+      if (error != nullptr) g_error_free(error);
+      opened->set_value(std::move(text));
+    });
+    return answer.get();
+  }
+  void bring_to_front() override {
+    run_on_main([this] {
+      if (window_) window_->present();
     });
   }
   void detach() { window_ = nullptr; }

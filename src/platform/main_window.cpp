@@ -492,6 +492,12 @@ void MainWindow::destroy() {
   gtk_widget_destroy(window_);
 }
 
+void MainWindow::present() {
+  if (window_ == nullptr) return;
+  gtk_window_deiconify(GTK_WINDOW(window_));
+  gtk_window_present_with_time(GTK_WINDOW(window_), GDK_CURRENT_TIME);
+}
+
 void MainWindow::emit(const std::string& event, const json& payload) {
   const char* current = webkit_web_view_get_uri(view_);
   if (!current || !is_page_navigation(current)) return;

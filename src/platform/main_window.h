@@ -48,6 +48,8 @@ class MainWindow {
   // A close the user or the page asks for: while the page holds a close guard, it is asked first
   // ("close-requested") and decides; otherwise the window closes.
   void request_close();
+  // Main thread only. Un-minimises the window and gives it the keyboard focus.
+  void present();
   // Saves the window state and destroys the window, which ends the main loop. Once only: later
   // calls (a second click on close, a queued page close) do nothing.
   void destroy();

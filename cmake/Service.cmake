@@ -1,0 +1,26 @@
+# The Tessaron service: build/tessaron-service, and build/test/tessaron-service with the test control.
+file(GLOB SERVICE_SOURCES CONFIGURE_DEPENDS src/service/*.cpp)
+set(SERVICE_TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/service/main.cpp ${CMAKE_SOURCE_DIR}/src/service/test_control.cpp)
+list(REMOVE_ITEM SERVICE_SOURCES ${SERVICE_TEST_HOOK_SOURCES})
+
+add_library(tessaron_service_core STATIC ${SERVICE_SOURCES})
+target_include_directories(tessaron_service_core PUBLIC src)
+target_link_libraries(tessaron_service_core PUBLIC tessaron_core)
+
+add_executable(tessaron-service ${CMAKE_SOURCE_DIR}/src/service/main.cpp)
+target_link_libraries(tessaron-service PRIVATE tessaron_service_core)
+set_target_properties(tessaron-service PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+if(TESSARON_TEST_HOOKS)
+  add_executable(tessaron-service-test ${SERVICE_TEST_HOOK_SOURCES})
+  target_link_libraries(tessaron-service-test PRIVATE tessaron_service_core)
+  target_compile_definitions(tessaron-service-test PRIVATE TESSARON_TEST_HOOKS=1)
+  set_target_properties(tessaron-service-test PROPERTIES
+    OUTPUT_NAME tessaron-service RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test)
+  # The service tests start this build of the service.
+  if(TARGET host_tests)
+    add_dependencies(host_tests tessaron-service-test)
+    target_compile_definitions(host_tests PRIVATE TESSARON_SERVICE_TEST_EXE="${CMAKE_BINARY_DIR}/test/tessaron-service")
+    target_link_libraries(host_tests PRIVATE tessaron_service_core)
+  endif()
+endif()

@@ -1,0 +1,111 @@
+#include "remote/account.h"
+
+#include "remote/service_errors.h"
+#include "text/utf8.h"
+
+namespace tessaron {
+
+namespace {
+
+const nlohmann::json* text_member(const nlohmann::json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? &*it : nullptr;
+}
+
+constexpr long kProfileTimeoutMs = 20'000;
+
+}  // namespace
+
+Result<User> complete_sign_in(ServiceClient& client, const nlohmann::json& reply) {
+  const auto* access = text_member(reply, "accessToken");
+  const auto* refresh = text_member(reply, "refreshToken");
+  const auto user_value = reply.is_object() ? reply.find("user") : reply.end();
+  std::optional<User> user;
+  if (reply.is_object() && user_value != reply.end()) user = user_from_json(*user_value);
+  if (access == nullptr || refresh == nullptr || !user) {
+    return command_error("LOGIN_INCOMPLETE", "The server did not finish signing you in", 502);
+  }
+  store_refresh_token(client, refresh->get<std::string>());
+  auto session = client.session.lock();
+  if (!session) return std::move(session).error();
+  *session.value() = Session{access->get<std::string>(), refresh->get<std::string>(), user};
+  return std::move(*user);
+}
+
+Result<nlohmann::json> keep_signed_in_user(ServiceClient& client, Store& db, const User& user) {
+  if (auto saved = save_account_user(db, user); !saved) {
+    clear_session(client);
+    return std::move(saved).error();
+  }
+  return user_to_json(user);
+}
+
+Result<nlohmann::json> auth_restore(ServiceClient& client, Store& db) {
+  std::optional<User> cached;
+  {
+    auto locked = lock_db(db);
+    if (!locked) return std::move(locked).error();
+    auto text = meta_get(locked.value(), "account_user");
+    if (!text) return std::move(text).error();
+    if (text.value()) cached = user_from_text(*text.value());
+  }
+
+  std::optional<User> result;
+  auto token = client.credentials->read();
+  if (token && !token->empty()) {
+    {
+      auto session = client.session.lock();
+      if (!session) return std::move(session).error();
+      (*session.value()).refresh_token = *token;
+      (*session.value()).user = cached;
+    }
+    auto refreshed = refresh_session(client);
+    if (!refreshed && refreshed.error().status == 401) {
+      clear_session(client);
+    } else if (!refreshed) {
+      result = cached;
+    } else {
+      if (auto profile = authorized_request(client, "GET", "/users/me", std::nullopt, kProfileTimeoutMs)) {
+        const auto& body = profile.value().body;
+        const auto wrapped = body.is_object() ? body.find("user") : body.end();
+        auto fresh = user_from_json(body.is_object() && wrapped != body.end() ? *wrapped : body);
+        if (fresh) {
+          if (auto session = client.session.lock()) (*session.value()).user = std::move(fresh);
+        }
+      }
+      auto session = client.session.lock();
+      if (!session) return std::move(session).error();
+      result = (*session.value()).user;
+    }
+  }
+
+  if (auto saved = save_account_user(db, result); !saved) return std::move(saved).error();
+  return result ? user_to_json(*result) : nlohmann::json(nullptr);
+}
+
+Result<nlohmann::json> auth_login(ServiceClient& client, Store& db, const std::string& email, const std::string& password) {
+  const std::string_view trimmed = trim_unicode_whitespace(email);
+  if (trimmed.empty() || password.empty() || email.size() > 320 || password.size() > 1024) {
+    return command_error("VALIDATION_ERROR", "Email and password are required", 400);
+  }
+  auto reply = post_json(client, "/auth/login", nlohmann::json{{"email", std::string(trimmed)}, {"password", password}});
+  if (!reply) return std::move(reply).error();
+  const auto& [status, body] = reply.value();
+  if (status == 401) return command_error("INVALID_CREDENTIALS", "Invalid email or password", 401);
+  if (status < 200 || status > 299) return error_from_response(status, body);
+  auto user = complete_sign_in(client, body);
+  if (!user) return std::move(user).error();
+  return keep_signed_in_user(client, db, user.value());
+}
+
+Result<nlohmann::json> auth_logout(ServiceClient& client, Store& db) {
+  std::optional<std::string> token;
+  if (auto session = client.session.lock()) token = (*session.value()).refresh_token;
+  if (token) (void)post_json(client, "/auth/logout", nlohmann::json{{"refreshToken", *token}});
+  clear_session(client);
+  if (auto saved = save_account_user(db, std::nullopt); !saved) return std::move(saved).error();
+  return nlohmann::json(nullptr);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,198 @@
+#include "remote/cloud.h"
+
+#include "lib/assets.h"
+#include "lib/paths.h"
+#include "remote/api_paths.h"
+#include "remote/service_errors.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr long kUploadTimeoutMs = 180'000;
+constexpr long kDownloadTimeoutMs = 170'000;
+constexpr long kThumbnailTimeoutMs = 30'000;
+constexpr const char* kPresentationType = "application/vnd.openxmlformats-officedocument.presentationml.presentation";
+
+bool is_success(long status) { return status >= 200 && status <= 299; }
+
+CommandError not_allowed() { return command_error("PATH_NOT_ALLOWED", "This request is not allowed", 400); }
+
+// A storage reply: the bytes of a success, or the JSON of any other status.
+struct StorageReply {
+  std::uint16_t status = 0;
+  Bytes bytes;
+  nlohmann::json value;
+};
+
+Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms) {
+  const auto token = current_access_token(client);
+  if (!token) return StorageReply{401, {}, nullptr};
+  auto url = service_url(client, route);
+  if (!url) return std::move(url).error();
+  HttpRequest request;
+  request.url = std::move(url).value();
+  request.headers = {"Authorization: Bearer " + *token};
+  request.timeout_ms = timeout_ms;
+  request.max_body = client.max_download;
+  HttpReply reply = client.http->perform(request);
+  if (reply.status == 0) return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
+  const auto status = static_cast<std::uint16_t>(reply.status);
+  if (!is_success(reply.status)) return StorageReply{status, {}, reply_json(reply)};
+  if (reply.too_large) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  if (reply.failure) return map_transport_error(*reply.failure);
+  return StorageReply{status, std::move(reply.body), nullptr};
+}
+
+Result<Bytes> storage_get(ServiceClient& client, std::string_view route, long timeout_ms) {
+  if (!check_api_path("GET", route)) return not_allowed();
+  if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
+  auto reply = storage_get_once(client, route, timeout_ms);
+  if (!reply) return std::move(reply).error();
+  if (reply.value().status == 401) {
+    if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
+    reply = storage_get_once(client, route, timeout_ms);
+    if (!reply) return std::move(reply).error();
+  }
+  if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().value);
+  return std::move(reply.value().bytes);
+}
+
+Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view route, std::string_view name,
+                                         const Bytes& bytes) {
+  const auto token = current_access_token(client);
+  if (!token) return ServiceReply{401, nullptr};
+  auto url = service_url(client, route);
+  if (!url) return std::move(url).error();
+  HttpRequest request;
+  request.method = "POST";
+  request.url = std::move(url).value();
+  request.headers = {"Authorization: Bearer " + *token};
+  request.multipart = MultipartFile{"file", std::string(name), kPresentationType, &bytes};
+  request.timeout_ms = kUploadTimeoutMs;
+  request.max_body = client.max_json_reply;
+  const HttpReply reply = client.http->perform(request);
+  if (reply.status == 0) return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
+  return ServiceReply{static_cast<std::uint16_t>(reply.status), reply_json(reply)};
+}
+
+Result<nlohmann::json> upload_with_refresh(ServiceClient& client, std::string_view route, std::string_view name,
+                                           const Bytes& body) {
+  if (!check_api_path("POST", route)) return not_allowed();
+  if (body.size() > kCloudUploadLimit) {
+    return command_error("CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud", 413);
+  }
+  if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
+  auto reply = upload_storage_file(client, route, name, body);
+  if (!reply) return std::move(reply).error();
+  if (reply.value().status == 401) {
+    if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
+    reply = upload_storage_file(client, route, name, body);
+    if (!reply) return std::move(reply).error();
+  }
+  if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().body);
+  return std::move(reply.value().body);
+}
+
+template <class T>
+Result<T> expire_on_failure(ServiceClient& client, AppHandle* app, Result<T> result) {
+  if (!result) expire_session_on_error(client, app, result.error());
+  return result;
+}
+
+}  // namespace
+
+Status validate_storage_path(std::string_view path) {
+  if (path.empty() || path.size() > 1024 || path.find("..") != std::string_view::npos || path.front() == '.') {
+    return command_error("VALIDATION_ERROR", "Invalid path", 400);
+  }
+  return ok_status();
+}
+
+bool has_path_separator(std::string_view text) { return text.find_first_of("/\\") != std::string_view::npos; }
+
+std::string encode_storage_path(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(path.size() * 3);
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) {
+      out.push_back(c);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 15]);
+    }
+  }
+  return out;
+}
+
+Status validate_upload_name(std::string_view name) {
+  if (name.empty() || name.size() > 200 || has_path_separator(name) || lower_extension(name) != "pptx") {
+    return command_error("VALIDATION_ERROR", "Invalid file name", 400);
+  }
+  return ok_status();
+}
+
+Status validate_upload_folder(std::string_view folder) {
+  if (folder.size() > 300 || folder.find("..") != std::string_view::npos) {
+    return command_error("VALIDATION_ERROR", "Invalid folder", 400);
+  }
+  return ok_status();
+}
+
+std::string cloud_asset_key(std::string_view path, std::string_view updated) {
+  // The path's length goes first: time stamps and paths both hold ":", so a plain join is ambiguous.
+  return "cloud_asset:" + std::to_string(path.size()) + ":" + std::string(path) + ":" + std::string(updated);
+}
+
+Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const Bytes& body, std::string_view name,
+                                    std::string_view folder) {
+  if (auto valid = validate_upload_name(name); !valid) return std::move(valid).error();
+  if (auto valid = validate_upload_folder(folder); !valid) return std::move(valid).error();
+  const std::string route = "/storage/upload?path=" + encode_storage_path(folder);
+  return expire_on_failure(client, app, upload_with_refresh(client, route, name, body));
+}
+
+Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_view path) {
+  if (auto valid = validate_storage_path(path); !valid) return std::move(valid).error();
+  const auto ext = lower_extension(path);
+  if (!ext || !(*ext == "pptx" || *ext == "ppsx" || *ext == "potx" || *ext == "pptm")) {
+    return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
+  }
+  const std::string route = "/storage/download?path=" + encode_storage_path(path);
+  return expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs));
+}
+
+Result<Bytes> cloud_thumbnail(ServiceClient& client, std::string_view path) {
+  if (auto valid = validate_storage_path(path); !valid) return std::move(valid).error();
+  return storage_get(client, "/storage/thumbnail?path=" + encode_storage_path(path), kThumbnailTimeoutMs);
+}
+
+Result<nlohmann::json> cloud_fetch_asset(ServiceClient& client, AppHandle* app, Store& db,
+                                         const std::filesystem::path& assets_dir, std::string_view path,
+                                         std::string_view updated) {
+  if (auto valid = validate_storage_path(path); !valid) return std::move(valid).error();
+  auto ext = normalize_media_extension(lower_extension(path).value_or(""));
+  if (!ext) return std::move(ext).error();
+  const std::string key = cloud_asset_key(path, updated);
+  {
+    auto locked = lock_db(db);
+    if (!locked) return std::move(locked).error();
+    auto cached = meta_get(locked.value(), key);
+    if (!cached) return std::move(cached).error();
+    if (cached.value() && asset_exists(assets_dir, *cached.value())) return nlohmann::json(*cached.value());
+  }
+  auto bytes = expire_on_failure(client, app,
+                                 storage_get(client, "/storage/download?path=" + encode_storage_path(path), kDownloadTimeoutMs));
+  if (!bytes) return std::move(bytes).error();
+  auto name = store_asset_bytes(assets_dir, bytes.value(), ext.value());
+  if (!name) return std::move(name).error();
+  auto locked = lock_db(db);
+  if (!locked) return std::move(locked).error();
+  if (auto stored = meta_set(locked.value(), key, name.value()); !stored) return std::move(stored).error();
+  return nlohmann::json(std::move(name).value());
+}
+
+}  // namespace tessaron

@@ -1,0 +1,50 @@
+// Runs every credential-store call on one background thread, in the order asked: writes and
+// deletes never hold up a caller, and a read gives up after a few seconds (a store that waits on
+// an unlock prompt then counts as holding no token).
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "lib/credential_store.h"
+
+namespace tessaron {
+
+class CredentialKeeper {
+ public:
+  explicit CredentialKeeper(std::shared_ptr<CredentialStore> store,
+                            std::chrono::milliseconds read_wait = std::chrono::seconds(5));
+  ~CredentialKeeper();
+  CredentialKeeper(const CredentialKeeper&) = delete;
+  CredentialKeeper& operator=(const CredentialKeeper&) = delete;
+
+  void store(std::string token);
+  void clear();
+  // After every write and delete asked before it; none on failure or when the wait runs out.
+  std::optional<std::string> read();
+  // Waits until everything asked so far is done (tests).
+  void flush();
+
+ private:
+  // Shared with the worker thread, which may outlive the keeper while a store call hangs.
+  struct Queue {
+    std::shared_ptr<CredentialStore> store;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void(CredentialStore&)>> jobs;
+    bool stopping = false;
+  };
+  void post(std::function<void(CredentialStore&)> job);
+  static void run(const std::shared_ptr<Queue>& queue);
+
+  std::chrono::milliseconds read_wait_;
+  std::shared_ptr<Queue> queue_;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,255 @@
+#include "service/accounts.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "service/secrets.h"
+#include "text/nfc.h"
+#include "text/utf8.h"
+
+namespace tessaron::service {
+
+namespace {
+
+std::ptrdiff_t kdf_parallelism() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<std::ptrdiff_t>(std::min(cores, 64u));
+}
+
+UserRecord read_user(const Statement& row) {
+  return UserRecord{row.text(0), row.text(1), row.optional_text(2), row.integer(3)};
+}
+
+constexpr const char* kUserColumns = "SELECT id, email, name, quota_bytes FROM users ";
+
+}  // namespace
+
+nlohmann::json user_json(const UserRecord& user) {
+  nlohmann::json out = nlohmann::json::object();
+  out["id"] = user.id;
+  out["email"] = user.email;
+  out["name"] = user.name ? nlohmann::json(*user.name) : nlohmann::json(nullptr);
+  out["profileImageThumbnail"] = nullptr;
+  return out;
+}
+
+std::string canonical_email(std::string_view email) {
+  nlohmann::json text = std::string(trim_unicode_whitespace(email));
+  normalize_json_strings(text);
+  std::string out = text.get<std::string>();
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return out;
+}
+
+Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes)
+    : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()) {
+  decoy_hash_ = hash_password(random_token(), cost_).value_or("");
+}
+
+std::variant<UserRecord, std::string> Accounts::add_user(std::string_view email, std::optional<std::string> name,
+                                                         std::string_view password, std::int64_t quota_bytes) {
+  const std::string canonical = canonical_email(email);
+  if (canonical.empty() || email.size() > kMaxEmailBytes || canonical.find('@') == std::string::npos ||
+      !is_valid_utf8(canonical)) {
+    return std::string("the email is not valid");
+  }
+  if (password.empty() || password.size() > kMaxPasswordBytes) {
+    return std::string("the password must have 1 to 1024 bytes");
+  }
+  const auto hash = hash_password(password, cost_);
+  if (!hash) return std::string("the password could not be hashed");
+  UserRecord user{random_token().substr(0, 22), canonical, std::move(name), quota_bytes};
+  std::replace(user.id.begin(), user.id.end(), '_', '-');  // ids stay within letters, digits and "-"
+  const bool added = db_.with([&](sqlite3* db) {
+    Statement exists(db, "SELECT 1 FROM users WHERE email = ?1");
+    exists.bind(1, user.email);
+    if (exists.step()) return false;
+    Statement insert(db, "INSERT INTO users(id, email, name, password_hash, quota_bytes, created_ms) VALUES(?1,?2,?3,?4,?5,?6)");
+    insert.bind(1, user.id).bind(2, user.email).bind(3, user.name).bind(4, *hash).bind(5, user.quota_bytes).bind(6, now_ms());
+    insert.run();
+    return true;
+  });
+  if (!added) return std::string("an account with this email already exists");
+  return user;
+}
+
+std::int64_t Accounts::user_count() {
+  return db_.with([](sqlite3* db) {
+    Statement count(db, "SELECT count(*) FROM users");
+    count.step();
+    return count.integer(0);
+  });
+}
+
+std::optional<UserRecord> Accounts::user_by_id(std::string_view id) {
+  return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+    Statement row(db, std::string(kUserColumns) + "WHERE id = ?1");
+    row.bind(1, id);
+    if (!row.step()) return std::nullopt;
+    return read_user(row);
+  });
+}
+
+std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
+  return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+    Statement row(db, std::string(kUserColumns) + "WHERE email = ?1");
+    row.bind(1, canonical_email(email));
+    if (!row.step()) return std::nullopt;
+    return read_user(row);
+  });
+}
+
+std::optional<UserRecord> Accounts::check_password(std::string_view email, std::string_view password) {
+  const std::string canonical = canonical_email(email);
+  std::optional<UserRecord> user;
+  std::string hash;
+  db_.with([&](sqlite3* db) {
+    Statement row(db, "SELECT id, email, name, quota_bytes, password_hash FROM users WHERE email = ?1");
+    row.bind(1, canonical);
+    if (row.step()) {
+      user = read_user(row);
+      hash = row.text(4);
+    }
+  });
+  kdf_slots_.acquire();
+  const bool matches = verify_password(password, user ? hash : decoy_hash_);
+  kdf_slots_.release();
+  if (!user || !matches) return std::nullopt;
+  return user;
+}
+
+std::string Accounts::issue_access_token(sqlite3* db, const std::string& session_id) {
+  const std::int64_t now = now_ms();
+  Statement prune(db, "DELETE FROM access_tokens WHERE expires_ms < ?1");
+  prune.bind(1, now).run();
+  std::string token = random_token();
+  Statement insert(db, "INSERT INTO access_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
+  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now + lifetimes_.access_ms).run();
+  return token;
+}
+
+std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& session_id) {
+  std::string token = random_token();
+  Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
+  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();
+  return token;
+}
+
+SessionTokens Accounts::start_session(const UserRecord& user) {
+  return db_.transaction([&](sqlite3* db) {
+    const std::string session_id = random_token();
+    Statement insert(db, "INSERT INTO sessions(id, user_id, created_ms) VALUES(?1,?2,?3)");
+    insert.bind(1, session_id).bind(2, user.id).bind(3, now_ms()).run();
+    return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+  });
+}
+
+std::optional<SessionTokens> Accounts::refresh(std::string_view refresh_token) {
+  return db_.transaction([&](sqlite3* db) -> std::optional<SessionTokens> {
+    Statement row(db,
+                  "SELECT r.session_id, r.expires_ms, r.used, s.ended FROM refresh_tokens r "
+                  "JOIN sessions s ON s.id = r.session_id WHERE r.digest = ?1");
+    row.bind(1, token_digest(refresh_token));
+    if (!row.step()) return std::nullopt;
+    const std::string session_id = row.text(0);
+    const bool expired = row.integer(1) < now_ms();
+    const bool used = row.integer(2) != 0;
+    const bool ended = row.integer(3) != 0;
+    if (ended || expired) return std::nullopt;
+    if (used) {
+      // An old token came back: someone holds a copy, so nobody keeps this session.
+      Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
+      end.bind(1, session_id).run();
+      Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
+      drop.bind(1, session_id).run();
+      return std::nullopt;
+    }
+    Statement mark(db, "UPDATE refresh_tokens SET used = 1 WHERE digest = ?1");
+    mark.bind(1, token_digest(refresh_token)).run();
+    return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+  });
+}
+
+void Accounts::end_session(std::string_view refresh_token) {
+  db_.transaction([&](sqlite3* db) {
+    Statement row(db, "SELECT session_id FROM refresh_tokens WHERE digest = ?1");
+    row.bind(1, token_digest(refresh_token));
+    if (!row.step()) return;
+    const std::string session_id = row.text(0);
+    Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
+    end.bind(1, session_id).run();
+    Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
+    drop.bind(1, session_id).run();
+  });
+}
+
+std::optional<UserRecord> Accounts::user_for_access_token(std::string_view access_token) {
+  return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+    Statement row(db,
+                  "SELECT u.id, u.email, u.name, u.quota_bytes FROM access_tokens a "
+                  "JOIN sessions s ON s.id = a.session_id JOIN users u ON u.id = s.user_id "
+                  "WHERE a.digest = ?1 AND a.expires_ms >= ?2 AND s.ended = 0");
+    row.bind(1, token_digest(access_token)).bind(2, now_ms());
+    if (!row.step()) return std::nullopt;
+    return read_user(row);
+  });
+}
+
+std::string Accounts::issue_desktop_code(const UserRecord& user, std::string_view challenge, std::string_view state,
+                                         std::string_view redirect_uri) {
+  std::string code = random_token();
+  db_.with([&](sqlite3* db) {
+    Statement prune(db, "DELETE FROM desktop_codes WHERE created_ms < ?1");
+    prune.bind(1, now_ms() - lifetimes_.code_ms).run();
+    Statement insert(db,
+                     "INSERT INTO desktop_codes(digest, user_id, challenge, state, redirect_uri, created_ms) "
+                     "VALUES(?1,?2,?3,?4,?5,?6)");
+    insert.bind(1, token_digest(code)).bind(2, user.id).bind(3, challenge).bind(4, state).bind(5, redirect_uri);
+    insert.bind(6, now_ms()).run();
+  });
+  return code;
+}
+
+std::variant<UserRecord, CodeRefused> Accounts::redeem_desktop_code(std::string_view code, std::string_view verifier,
+                                                                    std::string_view state) {
+  struct Found {
+    std::string user_id, challenge, state;
+    std::int64_t created_ms;
+  };
+  // Marked used before anything else is checked, so a code is tried once whatever the outcome.
+  const std::optional<Found> found = db_.transaction([&](sqlite3* db) -> std::optional<Found> {
+    Statement row(db, "SELECT user_id, challenge, state, created_ms FROM desktop_codes WHERE digest = ?1 AND used = 0");
+    row.bind(1, token_digest(code));
+    if (!row.step()) return std::nullopt;
+    Found out{row.text(0), row.text(1), row.text(2), row.integer(3)};
+    Statement mark(db, "UPDATE desktop_codes SET used = 1 WHERE digest = ?1");
+    mark.bind(1, token_digest(code)).run();
+    return out;
+  });
+  if (!found) return CodeRefused{"The sign-in code is unknown or was already used"};
+  if (now_ms() - found->created_ms > lifetimes_.code_ms) return CodeRefused{"The sign-in code has expired"};
+  if (!equal_in_constant_time(found->state, state)) return CodeRefused{"The sign-in state does not match"};
+  const bool verifier_form = verifier.size() >= 43 && verifier.size() <= 128 &&
+                             std::all_of(verifier.begin(), verifier.end(), [](char c) {
+                               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                      c == '-' || c == '.' || c == '_' || c == '~';
+                             });
+  if (!verifier_form || !equal_in_constant_time(token_digest(verifier), found->challenge)) {
+    return CodeRefused{"The code verifier does not match"};
+  }
+  auto user = user_by_id(found->user_id);
+  if (!user) return CodeRefused{"The account no longer exists"};
+  return *user;
+}
+
+void Accounts::expire_access_tokens() {
+  db_.with([](sqlite3* db) {
+    Statement expire(db, "UPDATE access_tokens SET expires_ms = 0");
+    expire.run();
+  });
+}
+
+}  // namespace tessaron::service

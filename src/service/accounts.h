@@ -1,0 +1,91 @@
+// Accounts, sessions with rotating refresh tokens, short-lived access tokens and the one-time codes of
+// the browser sign-in. Tokens and codes are kept only as digests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <semaphore>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "service/database.h"
+#include "service/secrets.h"
+
+namespace tessaron::service {
+
+struct UserRecord {
+  std::string id;
+  std::string email;
+  std::optional<std::string> name;
+  std::int64_t quota_bytes = 0;
+};
+
+// {"id","email","name","profileImageThumbnail"}
+nlohmann::json user_json(const UserRecord& user);
+
+struct SessionTokens {
+  std::string access_token;
+  std::string refresh_token;
+};
+
+struct Lifetimes {
+  std::int64_t access_ms = 15 * 60 * 1000;
+  std::int64_t refresh_ms = 30ll * 24 * 60 * 60 * 1000;
+  std::int64_t code_ms = 5 * 60 * 1000;
+};
+
+inline constexpr std::size_t kMaxEmailBytes = 320;
+inline constexpr std::size_t kMaxPasswordBytes = 1024;
+inline constexpr std::int64_t kDefaultQuotaBytes = 1024ll * 1024 * 1024;
+
+// Trimmed, NFC, ASCII letters in lower case: the form emails are stored and looked up in.
+std::string canonical_email(std::string_view email);
+
+struct CodeRefused {
+  std::string message;
+};
+
+class Accounts {
+ public:
+  Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes);
+
+  // The new user's id, or why it could not be added.
+  std::variant<UserRecord, std::string> add_user(std::string_view email, std::optional<std::string> name,
+                                                 std::string_view password, std::int64_t quota_bytes);
+  std::int64_t user_count();
+  std::optional<UserRecord> user_by_id(std::string_view id);
+  std::optional<UserRecord> user_by_email(std::string_view email);
+
+  // Unknown emails cost the same work as wrong passwords.
+  std::optional<UserRecord> check_password(std::string_view email, std::string_view password);
+
+  SessionTokens start_session(const UserRecord& user);
+  // New tokens; none when the token is unknown, expired, or its session has ended. Presenting a token
+  // that was already rotated away ends its session.
+  std::optional<SessionTokens> refresh(std::string_view refresh_token);
+  void end_session(std::string_view refresh_token);
+  std::optional<UserRecord> user_for_access_token(std::string_view access_token);
+
+  std::string issue_desktop_code(const UserRecord& user, std::string_view challenge, std::string_view state,
+                                 std::string_view redirect_uri);
+  std::variant<UserRecord, CodeRefused> redeem_desktop_code(std::string_view code, std::string_view verifier,
+                                                            std::string_view state);
+
+  // Test builds: every access token is treated as expired from now on.
+  void expire_access_tokens();
+
+ private:
+  std::string issue_access_token(sqlite3* db, const std::string& session_id);
+  std::string issue_refresh_token(sqlite3* db, const std::string& session_id);
+
+  Database& db_;
+  ScryptCost cost_;
+  Lifetimes lifetimes_;
+  std::string decoy_hash_;
+  std::counting_semaphore<64> kdf_slots_;  // scrypt is memory-hard: bound how many run at once
+};
+
+}  // namespace tessaron::service

@@ -1,0 +1,59 @@
+// One request as the service's handlers see it, and the answer they give.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tessaron::service {
+
+struct ServiceRequest {
+  std::string method;  // as sent, upper case expected
+  std::string target;  // path and query, as sent
+  std::string path;    // before the "?", still percent-encoded
+  std::multimap<std::string, std::string> query;  // decoded form pairs
+  std::map<std::string, std::string> headers;     // names in lower case
+  std::string body;
+  std::string remote;
+  std::vector<std::string> params;  // the {id} segments the route matched
+
+  std::optional<std::string> header(std::string_view name) const;
+  // The last value of a query key.
+  std::optional<std::string> query_value(std::string_view key) const;
+};
+
+// How the body goes out; anything but Whole is a fault the test build scripts.
+enum class BodyDelivery { Whole, Trickle, Endless };
+
+struct ServiceResponse {
+  unsigned status = 200;
+  std::string content_type = "application/json";
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  BodyDelivery delivery = BodyDelivery::Whole;
+  std::size_t trickle_bytes = 1;     // bytes per piece when trickled or endless
+  std::uint32_t trickle_interval_ms = 100;
+};
+
+ServiceResponse json_response(unsigned status, const nlohmann::json& body);
+// The failure form: {"error": {"message", "code", "details"}}.
+ServiceResponse error_response(unsigned status, std::string_view code, std::string_view message,
+                               const nlohmann::json& details = nullptr);
+ServiceResponse no_content();
+ServiceResponse bytes_response(std::string bytes, std::string content_type);
+
+std::string reason_phrase(unsigned status);
+
+// application/x-www-form-urlencoded: "+" is a space, %XX escapes decoded; invalid UTF-8 is kept.
+std::multimap<std::string, std::string> parse_form(std::string_view text);
+std::string percent_decode(std::string_view text, bool plus_is_space);
+// Every byte other than an ASCII letter, digit or "-._~" as %XX.
+std::string percent_encode(std::string_view text);
+
+}  // namespace tessaron::service

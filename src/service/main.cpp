@@ -1,0 +1,172 @@
+// build/tessaron-service: accounts, sessions, storage and web decks for Tessaron Slides editors.
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/signal_set.hpp>
+
+#include "service/http_server.h"
+#include "service/options.h"
+#include "service/service_context.h"
+#include "service/storage.h"
+#ifdef TESSARON_TEST_HOOKS
+#include "service/test_control.h"
+#endif
+
+namespace asio = boost::asio;
+using namespace tessaron::service;
+
+namespace {
+
+// One line per request, without query strings, bodies or headers (they can carry secrets).
+void log_request(const ServiceRequest& request, const ServiceResponse& response, std::chrono::milliseconds took) {
+  static std::mutex mutex;
+  std::string path = request.path.substr(0, 200);
+  for (char& c : path) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  std::string method = request.method.substr(0, 16);
+  const std::string line = iso_time(now_ms()) + " " + request.remote + " " + method + " " + path + " " +
+                           std::to_string(response.status) + " " + std::to_string(response.body.size()) + "B " +
+                           std::to_string(took.count()) + "ms\n";
+  std::lock_guard<std::mutex> lock(mutex);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string read_password() {
+  const bool terminal = isatty(STDIN_FILENO);
+  termios saved{};
+  if (terminal) {
+    std::fputs("password: ", stderr);
+    tcgetattr(STDIN_FILENO, &saved);
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  std::string password;
+  std::getline(std::cin, password);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::fputs("\n", stderr);
+  }
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  return password;
+}
+
+int add_user(Accounts& accounts, const ServiceOptions& options) {
+  const std::string password = read_password();
+  auto added = accounts.add_user(*options.add_user, options.user_name, password, options.quota_bytes);
+  if (auto* problem = std::get_if<std::string>(&added)) {
+    std::fprintf(stderr, "could not add the account: %s\n", problem->c_str());
+    return 1;
+  }
+  std::printf("added %s\n", std::get<UserRecord>(added).email.c_str());
+  return 0;
+}
+
+std::shared_ptr<asio::ssl::context> tls_context(const ServiceOptions& options) {
+  if (options.tls_cert.empty()) return nullptr;
+  auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);
+  tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                   asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+  tls->use_certificate_chain_file(options.tls_cert);
+  tls->use_private_key_file(options.tls_key, asio::ssl::context::pem);
+  return tls;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 0 ? argv[0] : "tessaron-service";
+  auto parsed = parse_options(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (auto* problem = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n%s", problem->c_str(), usage_text(program).c_str());
+    return 2;
+  }
+  const ServiceOptions options = std::get<ServiceOptions>(parsed);
+  if (options.help) {
+    std::fputs(usage_text(program).c_str(), stdout);
+    return 0;
+  }
+
+  const std::filesystem::path data = options.data_dir.empty() ? default_data_dir() : options.data_dir;
+  std::error_code ec;
+  std::filesystem::create_directories(data / "files", ec);
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all, ec);
+  std::unique_ptr<Database> db;
+  try {
+    db = Database::open(data / "service.db");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "cannot open the database in %s: %s\n", data.c_str(), error.what());
+    return 1;
+  }
+  Lifetimes lifetimes;
+  lifetimes.access_ms = options.access_ttl_seconds * 1000;
+  Accounts accounts(*db, options.scrypt, lifetimes);
+  if (options.add_user) return add_user(accounts, options);
+
+  Storage storage(*db, data / "files");
+  WebDecks decks(*db);
+  ServiceContext context{accounts, storage, decks};
+  Router router;
+  add_auth_routes(router, context);
+  add_desktop_sign_in_routes(router, context);
+  add_storage_routes(router, context);
+  add_web_deck_routes(router, context);
+
+  ServerHooks hooks;
+  hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
+#ifdef TESSARON_TEST_HOOKS
+  TestControl control(context);
+  control.add_routes(router);
+  hooks.handle = [&router, &control](ServiceRequest& request) { return control.handle(router, request); };
+#else
+  hooks.handle = [&router](ServiceRequest& request) { return router.handle(request); };
+#endif
+  hooks.log = log_request;
+
+  asio::io_context io;
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  asio::thread_pool workers(std::min(32u, cores * 2));
+  ServerLimits limits;
+  limits.max_connections = options.max_connections;
+  std::unique_ptr<HttpServer> server;
+  try {
+    const std::string host = options.host == "localhost" ? "127.0.0.1" : options.host;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), options.port);
+    server = std::make_unique<HttpServer>(io, workers, endpoint, tls_context(options), limits, hooks);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "cannot listen on %s port %u: %s\n", options.host.c_str(), options.port, error.what());
+    return 1;
+  }
+  server->start();
+  const auto bound = server->local_endpoint();
+  const std::string address = bound.address().is_v6() ? "[" + bound.address().to_string() + "]" : bound.address().to_string();
+  std::printf("listening on %s://%s:%u\n", options.tls_cert.empty() ? "http" : "https", address.c_str(), bound.port());
+#ifdef TESSARON_TEST_HOOKS
+  std::printf("test control token %s\n", control.token().c_str());
+#endif
+  if (accounts.user_count() == 0) {
+    std::printf("no accounts yet; add the first one with: %s --data %s --add-user you@example.com\n", program.c_str(),
+                data.c_str());
+  }
+  std::fflush(stdout);
+
+  asio::signal_set signals(io, SIGINT, SIGTERM);
+  signals.async_wait([&io](const boost::system::error_code&, int) { io.stop(); });
+  std::vector<std::thread> network;
+  for (unsigned i = 1; i < 2; ++i) network.emplace_back([&io] { io.run(); });
+  io.run();
+  for (auto& thread : network) thread.join();
+  workers.stop();
+  workers.join();
+  return 0;
+}

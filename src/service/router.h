@@ -1,0 +1,43 @@
+// Method and path to handler. Literal segments beat "{id}" segments, so fixed routes such as
+// "/slides/my" stay reachable beside "/slides/{id}"; new route groups register the same way.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "service/http_types.h"
+
+namespace tessaron::service {
+
+inline constexpr std::size_t kDefaultBodyLimit = 1024 * 1024;
+
+using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
+
+class Router {
+ public:
+  // pattern: "/slides/{id}"; a "{…}" segment matches any one non-empty segment, given decoded in params.
+  void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit);
+
+  // The limit of the matching route; 0 (no body) for a request nothing answers.
+  std::size_t body_limit(std::string_view method, std::string_view path) const;
+  // 404 for an unknown path, 405 for a known path with another method.
+  ServiceResponse handle(ServiceRequest& request) const;
+
+ private:
+  struct Route {
+    std::string method;
+    std::vector<std::string> segments;
+    Handler handler;
+    std::size_t body_limit;
+  };
+  // Best route for the path regardless of method, and the best for this method.
+  const Route* match(std::string_view method, std::string_view path, bool* path_known,
+                     std::vector<std::string>* params) const;
+
+  std::vector<Route> routes_;
+};
+
+}  // namespace tessaron::service

@@ -1,0 +1,82 @@
+// POST /auth/login, /auth/refresh, /auth/logout, /auth/desktop/token and GET /users/me.
+#include "service/service_context.h"
+
+namespace tessaron::service {
+
+namespace {
+
+nlohmann::json sign_in_reply(const SessionTokens& tokens, const UserRecord& user) {
+  nlohmann::json out = nlohmann::json::object();
+  out["accessToken"] = tokens.access_token;
+  out["refreshToken"] = tokens.refresh_token;
+  out["user"] = user_json(user);
+  return out;
+}
+
+ServiceResponse login(ServiceContext& context, const ServiceRequest& request) {
+  auto body = json_object_body(request);
+  if (auto* refusal = std::get_if<ServiceResponse>(&body)) return *refusal;
+  const auto& object = std::get<nlohmann::json>(body);
+  const auto email = string_member(object, "email");
+  const auto password = string_member(object, "password");
+  if (!email || !password || email->empty() || password->empty() || email->size() > kMaxEmailBytes ||
+      password->size() > kMaxPasswordBytes) {
+    return validation_error("Email and password are required");
+  }
+  const auto user = context.accounts.check_password(*email, *password);
+  if (!user) return error_response(401, "INVALID_CREDENTIALS", "Invalid email or password");
+  return json_response(200, sign_in_reply(context.accounts.start_session(*user), *user));
+}
+
+ServiceResponse refresh(ServiceContext& context, const ServiceRequest& request) {
+  auto body = json_object_body(request);
+  if (auto* refusal = std::get_if<ServiceResponse>(&body)) return *refusal;
+  const auto token = string_member(std::get<nlohmann::json>(body), "refreshToken");
+  if (!token || token->empty()) return validation_error("refreshToken is required");
+  const auto tokens = context.accounts.refresh(*token);
+  if (!tokens) return error_response(401, "INVALID_REFRESH_TOKEN", "Session expired");
+  return json_response(200, {{"accessToken", tokens->access_token}, {"refreshToken", tokens->refresh_token}});
+}
+
+ServiceResponse logout(ServiceContext& context, const ServiceRequest& request) {
+  auto body = json_object_body(request);
+  if (auto* refusal = std::get_if<ServiceResponse>(&body)) return *refusal;
+  if (const auto token = string_member(std::get<nlohmann::json>(body), "refreshToken")) {
+    context.accounts.end_session(*token);
+  }
+  return no_content();
+}
+
+ServiceResponse desktop_token(ServiceContext& context, const ServiceRequest& request) {
+  auto body = json_object_body(request);
+  if (auto* refusal = std::get_if<ServiceResponse>(&body)) return *refusal;
+  const auto& object = std::get<nlohmann::json>(body);
+  const auto code = string_member(object, "code");
+  const auto verifier = string_member(object, "code_verifier");
+  const auto state = string_member(object, "state");
+  if (!code || !verifier || !state) return validation_error("code, code_verifier and state are required");
+  auto outcome = context.accounts.redeem_desktop_code(*code, *verifier, *state);
+  if (auto* refused = std::get_if<CodeRefused>(&outcome)) return error_response(400, "INVALID_GRANT", refused->message);
+  const auto& user = std::get<UserRecord>(outcome);
+  return json_response(200, sign_in_reply(context.accounts.start_session(user), user));
+}
+
+ServiceResponse me(ServiceContext& context, const ServiceRequest& request) {
+  auto user = authenticate(context, request);
+  if (auto* refusal = std::get_if<ServiceResponse>(&user)) return *refusal;
+  return json_response(200, {{"user", user_json(std::get<UserRecord>(user))}});
+}
+
+}  // namespace
+
+void add_auth_routes(Router& router, ServiceContext& context) {
+  constexpr std::size_t kSmallBody = 16 * 1024;
+  router.add("POST", "/auth/login", [&context](const ServiceRequest& r) { return login(context, r); }, kSmallBody);
+  router.add("POST", "/auth/refresh", [&context](const ServiceRequest& r) { return refresh(context, r); }, kSmallBody);
+  router.add("POST", "/auth/logout", [&context](const ServiceRequest& r) { return logout(context, r); }, kSmallBody);
+  router.add("POST", "/auth/desktop/token", [&context](const ServiceRequest& r) { return desktop_token(context, r); },
+             kSmallBody);
+  router.add("GET", "/users/me", [&context](const ServiceRequest& r) { return me(context, r); }, 0);
+}
+
+}  // namespace tessaron::service

@@ -1,0 +1,140 @@
+// The /storage routes: listing, search, usage, folders, upload, download and thumbnails.
+#include <charconv>
+
+#include "service/multipart.h"
+#include "service/package_thumbnail.h"
+#include "service/service_context.h"
+
+namespace tessaron::service {
+
+namespace {
+
+constexpr std::size_t kPageSize = 200;
+constexpr std::size_t kMaxUploadFileBytes = 31'457'280;
+constexpr std::size_t kUploadFormOverhead = 64 * 1024;
+
+ServiceResponse refusal(const StorageRefusal& refused) {
+  return error_response(refused.status, refused.code, refused.message);
+}
+
+ServiceResponse invalid_path() { return validation_error("Invalid path"); }
+
+bool is_presentation(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string ext(name.substr(dot + 1));
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ext == "pptx" || ext == "ppsx" || ext == "potx" || ext == "pptm";
+}
+
+// Wraps a handler with the bearer check.
+template <class F>
+Handler signed_in(ServiceContext& context, F handler) {
+  return [&context, handler](const ServiceRequest& request) {
+    auto user = authenticate(context, request);
+    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
+    return handler(std::get<UserRecord>(user), request);
+  };
+}
+
+ServiceResponse list(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  const auto folder = parse_folder_path(request.query_value("path").value_or(""));
+  if (!folder) return invalid_path();
+  std::size_t offset = 0;
+  if (const auto token = request.query_value("pageToken"); token && !token->empty()) {
+    const auto [end, ec] = std::from_chars(token->data(), token->data() + token->size(), offset);
+    if (ec != std::errc() || end != token->data() + token->size()) return validation_error("Invalid page token");
+  }
+  const auto items = context.storage.list(user, *folder);
+  if (!items) return error_response(404, "NOT_FOUND", "Folder not found");
+  nlohmann::json out = nlohmann::json::object();
+  out["items"] = nlohmann::json::array();
+  for (std::size_t i = offset; i < items->size() && i < offset + kPageSize; ++i) {
+    out["items"].push_back(storage_item_json((*items)[i]));
+  }
+  out["currentPath"] = *folder;
+  out["hasMore"] = offset + kPageSize < items->size();
+  if (out["hasMore"].get<bool>()) out["nextPageToken"] = std::to_string(offset + kPageSize);
+  return json_response(200, out);
+}
+
+ServiceResponse search(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  const std::string query = request.query_value("q").value_or("");
+  nlohmann::json out = {{"items", nlohmann::json::array()}, {"currentPath", ""}, {"hasMore", false}};
+  if (query.empty() || query.size() > kMaxStoragePathBytes) return json_response(200, out);
+  for (const auto& item : context.storage.search(user, query, kPageSize)) out["items"].push_back(storage_item_json(item));
+  return json_response(200, out);
+}
+
+ServiceResponse info(ServiceContext& context, const UserRecord& user) {
+  const StorageUsage usage = context.storage.usage(user);
+  return json_response(200, {{"usedBytes", usage.used_bytes}, {"quotaBytes", usage.quota_bytes}, {"fileCount", usage.files}});
+}
+
+ServiceResponse make_folder(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  auto body = json_object_body(request);
+  if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
+  const auto path = string_member(std::get<nlohmann::json>(body), "path");
+  const auto folder = path ? parse_folder_path(*path) : std::nullopt;
+  if (!folder || folder->empty()) return invalid_path();
+  auto outcome = context.storage.make_folder(user, *folder);
+  if (auto* refused = std::get_if<StorageRefusal>(&outcome)) return refusal(*refused);
+  return json_response(200, storage_item_json(std::get<StorageItem>(outcome)));
+}
+
+ServiceResponse upload(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  const auto folder = parse_folder_path(request.query_value("path").value_or(""));
+  if (!folder) return validation_error("Invalid folder");
+  const auto file = multipart_file(request.header("content-type").value_or(""), request.body, "file");
+  if (!file) return validation_error("Expected a multipart form with a file part");
+  if (!is_storage_name(file->file_name)) return validation_error("Invalid file name");
+  if (file->bytes.size() > kMaxUploadFileBytes) {
+    return error_response(413, "CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud");
+  }
+  auto outcome = context.storage.put(user, *folder, file->file_name, file->bytes);
+  if (auto* refused = std::get_if<StorageRefusal>(&outcome)) return refusal(*refused);
+  return json_response(200, storage_item_json(std::get<StorageItem>(outcome)));
+}
+
+ServiceResponse download(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  const auto path = parse_file_path(request.query_value("path").value_or(""));
+  if (!path) return invalid_path();
+  auto bytes = context.storage.read(user, *path);
+  if (!bytes) return error_response(404, "NOT_FOUND", "File not found");
+  ServiceResponse out = bytes_response(std::move(*bytes), "application/octet-stream");
+  out.headers.emplace_back("Content-Security-Policy", "default-src 'none'; sandbox");
+  return out;
+}
+
+ServiceResponse thumbnail(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  const auto path = parse_file_path(request.query_value("path").value_or(""));
+  if (!path) return invalid_path();
+  auto bytes = context.storage.read(user, *path);
+  if (!bytes) return error_response(404, "NOT_FOUND", "File not found");
+  std::optional<Picture> picture;
+  if (is_presentation(path->name)) {
+    picture = package_thumbnail(*bytes);
+  } else if (auto type = picture_content_type(path->name)) {
+    picture = Picture{std::move(*bytes), *type};
+  }
+  if (!picture) return error_response(404, "NO_THUMBNAIL", "This file has no preview image");
+  ServiceResponse out = bytes_response(std::move(picture->bytes), picture->content_type);
+  out.headers.emplace_back("Content-Security-Policy", "default-src 'none'; sandbox");
+  return out;
+}
+
+}  // namespace
+
+void add_storage_routes(Router& router, ServiceContext& context) {
+  auto& c = context;
+  router.add("GET", "/storage/list", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return list(c, u, r); }), 0);
+  router.add("GET", "/storage/search", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return search(c, u, r); }), 0);
+  router.add("GET", "/storage/info", signed_in(c, [&c](const UserRecord& u, const ServiceRequest&) { return info(c, u); }), 0);
+  router.add("GET", "/storage/download", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return download(c, u, r); }), 0);
+  router.add("GET", "/storage/thumbnail", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return thumbnail(c, u, r); }), 0);
+  router.add("POST", "/storage/mkdir", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return make_folder(c, u, r); }), 16 * 1024);
+  router.add("POST", "/storage/upload", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return upload(c, u, r); }),
+             kMaxUploadFileBytes + kUploadFormOverhead);
+}
+
+}  // namespace tessaron::service

@@ -1,0 +1,34 @@
+#include "service/service_context.h"
+
+#include "lib/bounded_json.h"
+
+namespace tessaron::service {
+
+std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request) {
+  const auto header = request.header("authorization");
+  constexpr std::string_view scheme = "Bearer ";
+  if (header && header->size() > scheme.size() && header->compare(0, scheme.size(), scheme) == 0) {
+    if (auto user = context.accounts.user_for_access_token(std::string_view(*header).substr(scheme.size()))) {
+      return *user;
+    }
+  }
+  ServiceResponse refusal = error_response(401, "UNAUTHORIZED", "The access token is missing or has expired");
+  refusal.headers.emplace_back("WWW-Authenticate", "Bearer");
+  return refusal;
+}
+
+std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request) {
+  const BoundedJson parsed = parse_bounded_json(request.body, 64);
+  if (!parsed.value || !parsed.value->is_object()) return validation_error("The body must be a JSON object");
+  return *parsed.value;
+}
+
+std::optional<std::string> string_member(const nlohmann::json& object, const char* key) {
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+ServiceResponse validation_error(std::string_view message) { return error_response(400, "VALIDATION_ERROR", message); }
+
+}  // namespace tessaron::service

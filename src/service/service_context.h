@@ -1,0 +1,40 @@
+// What the route groups share, and the checks every authorised route makes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "service/accounts.h"
+#include "service/http_types.h"
+#include "service/router.h"
+#include "service/storage.h"
+#include "service/web_decks.h"
+
+namespace tessaron::service {
+
+struct ServiceContext {
+  Accounts& accounts;
+  Storage& storage;
+  WebDecks& decks;
+};
+
+// The user of the request's bearer token, or the 401 answer.
+std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
+
+// The body as one JSON object, or the 400 answer.
+std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request);
+
+// The string member, or none when absent or not a string.
+std::optional<std::string> string_member(const nlohmann::json& object, const char* key);
+
+ServiceResponse validation_error(std::string_view message);
+
+void add_auth_routes(Router& router, ServiceContext& context);
+void add_desktop_sign_in_routes(Router& router, ServiceContext& context);
+void add_storage_routes(Router& router, ServiceContext& context);
+void add_web_deck_routes(Router& router, ServiceContext& context);
+
+}  // namespace tessaron::service

@@ -1,0 +1,71 @@
+// Each user's stored files: records in the database, bytes on disk under names the service makes
+// (never under the user's path), a per-user quota.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "service/accounts.h"
+#include "service/database.h"
+#include "service/storage_paths.h"
+
+namespace tessaron::service {
+
+struct StorageItem {
+  std::string name;
+  std::string path;  // a folder's ends with "/"
+  bool is_directory = false;
+  std::int64_t updated_ms = 0;
+  std::int64_t size = 0;
+};
+
+// {"name","path","isDirectory","updated","size"}; "updated" as ISO 8601 UTC with milliseconds.
+nlohmann::json storage_item_json(const StorageItem& item);
+std::string iso_time(std::int64_t ms);
+
+struct StorageRefusal {
+  unsigned status;
+  std::string code;
+  std::string message;
+};
+
+template <class T>
+using StorageResult = std::variant<T, StorageRefusal>;
+
+struct StorageUsage {
+  std::int64_t used_bytes = 0;
+  std::int64_t quota_bytes = 0;
+  std::int64_t files = 0;
+};
+
+class Storage {
+ public:
+  Storage(Database& db, std::filesystem::path root);
+
+  // Folders first, then files, each by name. None when the folder does not exist.
+  std::optional<std::vector<StorageItem>> list(const UserRecord& user, const std::string& folder);
+  // Files whose name holds the query (ASCII letters without case), across every folder.
+  std::vector<StorageItem> search(const UserRecord& user, std::string_view query, std::size_t limit);
+  // Makes the folder and the ones above it.
+  StorageResult<StorageItem> make_folder(const UserRecord& user, const std::string& folder);
+  // Stores the bytes under folder/name, replacing a file of that name whole; makes the folders.
+  StorageResult<StorageItem> put(const UserRecord& user, const std::string& folder, const std::string& name,
+                                 std::string_view bytes);
+  std::optional<std::string> read(const UserRecord& user, const FilePath& path);
+  StorageUsage usage(const UserRecord& user);
+
+ private:
+  std::filesystem::path user_folder(const UserRecord& user) const;
+  void ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now);
+
+  Database& db_;
+  std::filesystem::path root_;
+};
+
+}  // namespace tessaron::service

@@ -1,0 +1,32 @@
+// Storage paths as users name them: "/"-separated folder names, nothing that could step outside.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaron::service {
+
+inline constexpr std::size_t kMaxStoragePathBytes = 1024;
+inline constexpr std::size_t kMaxStorageNameBytes = 255;
+
+// A file or folder name: valid UTF-8, 1 to 255 bytes, no "/", "\", control characters, "." or "..".
+bool is_storage_name(std::string_view name);
+
+// A folder: one leading and one trailing "/" are dropped; "" is the root. None when refused.
+std::optional<std::string> parse_folder_path(std::string_view text);
+
+struct FilePath {
+  std::string folder;  // "" for the root
+  std::string name;
+};
+// A file: the folder part as above and a last name.
+std::optional<FilePath> parse_file_path(std::string_view text);
+
+// "folder/name", or "name" in the root.
+std::string join_storage_path(std::string_view folder, std::string_view name);
+// Everything before the last "/", "" when there is none.
+std::string parent_folder(std::string_view folder);
+std::string last_segment(std::string_view folder);
+
+}  // namespace tessaron::service

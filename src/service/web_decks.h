@@ -1,0 +1,36 @@
+// The user's decks made on the web, as the editor's cloud browser lists and opens them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "service/accounts.h"
+#include "service/database.h"
+
+namespace tessaron::service {
+
+struct WebDeckPage {
+  nlohmann::json items;  // [{"id","title","slideCount","status","updatedAt"}]
+  std::int64_t total = 0;
+};
+
+class WebDecks {
+ public:
+  explicit WebDecks(Database& db) : db_(db) {}
+
+  // Newest first; status "all" (or empty) lists every status.
+  WebDeckPage list(const UserRecord& user, const std::string& status, std::int64_t page, std::int64_t limit);
+  // {"id","title","status","slideCount","content","updatedAt"}; none when the user has no such deck.
+  std::optional<nlohmann::json> get(const UserRecord& user, const std::string& id);
+  // The deck's id.
+  std::string add(const UserRecord& user, const std::string& title, const std::string& status,
+                  const nlohmann::json& content);
+
+ private:
+  Database& db_;
+};
+
+}  // namespace tessaron::service

@@ -1,0 +1,180 @@
+// A tiny HTTP/1.1 peer on 127.0.0.1 for the service client's tests: each test scripts the answers,
+// and the peer records what it was sent. One connection per request ("Connection: close").
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tessaron::testing {
+
+struct PeerRequest {
+  std::string method;
+  std::string target;
+  std::string head;  // the whole head, lower-cased names kept as sent
+  std::string body;
+
+  std::string header(const std::string& name) const {
+    std::string lower_head = head;
+    for (char& c : lower_head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string key = "\r\n" + name + ":";
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t at = lower_head.find(key);
+    if (at == std::string::npos) return "";
+    size_t start = at + key.size();
+    while (start < head.size() && head[start] == ' ') ++start;
+    return head.substr(start, head.find("\r\n", start) - start);
+  }
+};
+
+struct PeerAnswer {
+  int status = 200;
+  std::string body;
+  enum class Mode { Whole, Silent, Endless, AnnounceOnly } mode = Mode::Whole;
+  long long announced = -1;  // AnnounceOnly: the Content-Length sent before the connection closes
+};
+
+class Peer {
+ public:
+  using Script = std::function<PeerAnswer(const PeerRequest&)>;
+
+  explicit Peer(Script script) : script_(std::move(script)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 64);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { accept_loop(); });
+  }
+
+  ~Peer() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    acceptor_.join();
+    std::vector<std::thread> workers;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (int fd : open_) ::shutdown(fd, SHUT_RDWR);
+      workers.swap(workers_);
+    }
+    for (auto& worker : workers) worker.join();
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  std::vector<PeerRequest> requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+  std::vector<std::string> targets() {
+    std::vector<std::string> out;
+    for (const auto& r : requests()) out.push_back(r.method + " " + r.target);
+    return out;
+  }
+
+ private:
+  void accept_loop() {
+    while (!stopping_) {
+      const int fd = ::accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      std::lock_guard<std::mutex> lock(mutex_);
+      open_.push_back(fd);
+      workers_.emplace_back([this, fd] { serve(fd); });
+    }
+  }
+
+  static bool send_all(int fd, const std::string& data) {
+    size_t sent = 0;
+    while (sent < data.size()) {
+      const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+  void serve(int fd) {
+    std::string data;
+    char chunk[65536];
+    size_t head_end;
+    while ((head_end = data.find("\r\n\r\n")) == std::string::npos) {
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) return finish(fd);
+      data.append(chunk, static_cast<size_t>(n));
+    }
+    PeerRequest request;
+    request.head = data.substr(0, head_end);
+    const size_t first_space = request.head.find(' ');
+    request.method = request.head.substr(0, first_space);
+    request.target = request.head.substr(first_space + 1, request.head.find(' ', first_space + 1) - first_space - 1);
+    const std::string length_text = request.header("content-length");
+    const size_t length = length_text.empty() ? 0 : std::stoul(length_text);
+    request.body = data.substr(head_end + 4);
+    while (request.body.size() < length) {
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) break;
+      request.body.append(chunk, static_cast<size_t>(n));
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      requests_.push_back(request);
+    }
+    const PeerAnswer answer = script_(request);
+    const std::string status_line = "HTTP/1.1 " + std::to_string(answer.status) + " Whatever\r\n";
+    switch (answer.mode) {
+      case PeerAnswer::Mode::Whole:
+        send_all(fd, status_line + "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                         std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body);
+        break;
+      case PeerAnswer::Mode::Silent:
+        while (!stopping_ && ::recv(fd, chunk, sizeof chunk, 0) > 0) {
+        }
+        break;
+      case PeerAnswer::Mode::Endless: {
+        if (!send_all(fd, status_line + "Connection: close\r\n\r\n")) break;
+        const std::string block(65536, 'x');
+        while (!stopping_ && send_all(fd, block)) {
+        }
+        break;
+      }
+      case PeerAnswer::Mode::AnnounceOnly:
+        send_all(fd, status_line + "Connection: close\r\nContent-Length: " + std::to_string(answer.announced) +
+                         "\r\n\r\n" + answer.body);
+        break;
+    }
+    finish(fd);
+  }
+
+  void finish(int fd) {
+    ::shutdown(fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase(open_, fd);
+    ::close(fd);
+  }
+
+  Script script_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread acceptor_;
+  std::mutex mutex_;
+  std::vector<int> open_;
+  std::vector<std::thread> workers_;
+  std::vector<PeerRequest> requests_;
+};
+
+}  // namespace tessaron::testing
