@@ -20,11 +20,15 @@ interface Coverage {
 
 /**
  * A word of one reading is in the other when it is there whole, or cut short by the other's line
- * or box end (LibreOffice clips words at a text box's edge).
+ * or box end, or by the page's left edge (LibreOffice clips an unwrapped line wider than the page
+ * on both sides; where it cuts depends on the face's widths).
  */
 function sharesWord(word: string, other: Set<string>): boolean {
   if (other.has(word)) return true;
-  for (const w of other) if ((w.length >= 3 && word.startsWith(w)) || (word.length >= 3 && w.startsWith(word))) return true;
+  for (const w of other) {
+    if ((w.length >= 3 && word.startsWith(w)) || (word.length >= 3 && w.startsWith(word))) return true;
+    if (word.length >= 3 && w.endsWith(word)) return true;
+  }
   return false;
 }
 
