@@ -1,5 +1,5 @@
 # The window executable: the GTK/WebKitGTK layer, the embedded editor page and the host core.
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1 libsoup-3.0 gio-2.0 gio-unix-2.0)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1 libsoup-3.0 gio-2.0 gio-unix-2.0 x11)
 
 # Build tool that compresses the page into one blob plus a sorted index.
 add_executable(tessaron_embed src/platform/tools/embed_assets.cpp)

@@ -88,7 +88,7 @@ async function expectRealGlyphs(session, what, selector = null) {
 }
 
 async function screenshot(session, name) {
-  const png = await session.command('GET', '/screenshot');
+  const png = await session.screenshot();
   fs.mkdirSync(artifacts, { recursive: true });
   fs.writeFileSync(path.join(artifacts, name + '.png'), Buffer.from(png, 'base64'));
 }

@@ -1,5 +1,6 @@
 // The logo and the empty-state pictures that the build draws, as the real window serves and decodes
-// them: every scene's GIFs and still PNGs at 240 x 200, and the two logo files.
+// them: every scene's GIFs and still PNGs at 240 x 200, and the two logo files. Then a deck's
+// animated gradient background as the window draws it, with whatever compositing the machine got.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -8,6 +9,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { inPage } from './page.mjs';
+import { byTestId, click, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
@@ -48,5 +50,51 @@ describe('bundled pictures', () => {
       const expected = url.startsWith('/logo/') ? (url.endsWith('small.svg') ? [32, 32] : [64, 64]) : [240, 200];
       assert.deepEqual(sizes[url], expected, url);
     }
+  });
+
+  it("draws a deck's gradient background on the stage and keeps it moving", async () => {
+    // A recovery copy is one way a background id reaches the editor from outside it.
+    const deck = {
+      format: '2.0',
+      theme: { preset: 'minimal', background: Buffer.from('{"animate":true}').toString('base64url') },
+      meta: {},
+      slides: [{ id: 's_0123456789abcdef', layout: 'cover', title: 'Gradient' }],
+    };
+    await inPage(session, `await call('draft_save', { input: { id: 'doc_gradient', title: 'Gradient', path: null, content: args[0] } });`, [
+      JSON.stringify({ title: 'Gradient', content: deck }),
+    ]);
+    await session.command('POST', '/refresh', {});
+    await waitFor(session, byTestId('draft-restore'));
+    await click(session, '[data-testid="draft-restore"]');
+    const webgl = await inPage(session, `return !!document.createElement('canvas').getContext('webgl');`);
+    // With WebGL the canvas fades in over the CSS form once drawn; without, the CSS form stays.
+    const drawn = webgl
+      ? `getComputedStyle(document.querySelector('[data-testid="stage"] .deck-gradient canvas') ?? document.body).opacity === '1'`
+      : `/gradient/.test(getComputedStyle(document.querySelector('[data-testid="stage"] .deck-gradient') ?? document.body).backgroundImage)`;
+    await waitFor(session, drawn);
+    if (!webgl) return;
+    // Two pictures of the window a second apart differ across the stage.
+    const first = await session.screenshot();
+    await new Promise((r) => setTimeout(r, 1000));
+    const second = await session.screenshot();
+    const changed = await inPage(
+      session,
+      `const box = document.querySelector('[data-testid="stage"] .deck-gradient').getBoundingClientRect();
+       const scale = devicePixelRatio;
+       const pixels = async (base64) => {
+         const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type: 'image/png' }));
+         const canvas = document.createElement('canvas');
+         canvas.width = bitmap.width; canvas.height = bitmap.height;
+         const ctx = canvas.getContext('2d');
+         ctx.drawImage(bitmap, 0, 0);
+         return ctx.getImageData(Math.round(box.left * scale), Math.round(box.top * scale), Math.round(box.width * scale), Math.round(box.height * scale)).data;
+       };
+       const [a, b] = [await pixels(args[0]), await pixels(args[1])];
+       let differing = 0;
+       for (let i = 0; i < a.length; i += 4) if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 24) differing++;
+       return differing / (a.length / 4);`,
+      [first, second],
+    );
+    assert.ok(changed > 0.05, `${(changed * 100).toFixed(1)} % of the stage changed in a second`);
   });
 });

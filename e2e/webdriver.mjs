@@ -84,6 +84,33 @@ export class Session {
     return this.command('GET', '/url');
   }
 
+  /**
+   * The viewport as a base64 PNG. The driver takes it after the view's next drawn frame, and a view
+   * drawn without GL compositing draws no frame while nothing on it changes: a transparent dot that
+   * changes every animation frame keeps frames coming until the picture is taken.
+   */
+  async screenshot() {
+    await this.execute(`
+      const dot = document.createElement('div');
+      dot.setAttribute('data-e2e-frames', '');
+      dot.setAttribute('aria-hidden', 'true');
+      dot.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;background:transparent';
+      document.body.append(dot);
+      let odd = false;
+      const tick = () => {
+        if (!dot.isConnected) return;
+        odd = !odd;
+        dot.style.opacity = odd ? '0.5' : '1';
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);`);
+    try {
+      return await this.command('GET', '/screenshot');
+    } finally {
+      await this.execute(`document.querySelectorAll('[data-e2e-frames]').forEach((dot) => dot.remove());`);
+    }
+  }
+
   setScriptTimeout(ms) {
     return this.command('POST', '/timeouts', { script: ms });
   }

@@ -6,8 +6,11 @@
 #include "lib/host.h"
 #include "lib/path_text.h"
 #include "platform/asset_scheme.h"
+#include "platform/display_rendering.h"
 #include "platform/embedded_assets.h"
 #include "platform/font_stylesheets.h"
+#include "platform/graphics_policy.h"
+#include "platform/graphics_probe.h"
 #include "platform/loopback_server.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
@@ -115,6 +118,30 @@ GtkMessageType message_type(const std::string& kind) {
   if (kind == "warning") return GTK_MESSAGE_WARNING;
   if (kind == "error") return GTK_MESSAGE_ERROR;
   return GTK_MESSAGE_INFO;
+}
+
+std::optional<std::string> env_value(const char* name) {
+  const char* value = g_getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+void apply_compositing_policy(WebKitSettings* settings) {
+  GraphicsFacts facts;
+  facts.forced = env_value("TESSARON_HARDWARE_ACCELERATION");
+  facts.software_gl = env_value("LIBGL_ALWAYS_SOFTWARE");
+  facts.display_without_direct_rendering = display_lacks_direct_rendering();
+  facts.gpu_render_node = has_gpu_render_node();
+  switch (choose_compositing(facts)) {
+    case Compositing::Never:
+      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+      break;
+    case Compositing::Always:
+      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+      break;
+    case Compositing::Default:
+      break;
+  }
 }
 
 }  // namespace
@@ -347,6 +374,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  apply_compositing_policy(settings);
 
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content,
                                        "settings", settings, "is-controlled-by-automation", options_.automation, nullptr));
