@@ -110,7 +110,7 @@ TEST_F(ServiceAuth, ProfileNeedsAValidAccessToken) {
   const Reply me = service_->get("/users/me", session["accessToken"]);
   EXPECT_EQ(me.status, 200);
   EXPECT_EQ(me.json()["user"], session["user"]);
-  for (const std::string token : {std::string(), std::string("not-a-token"), session["refreshToken"].get<std::string>()}) {
+  for (const std::string& token : {std::string(), std::string("not-a-token"), session["refreshToken"].get<std::string>()}) {
     const Reply refused = service_->get("/users/me", token);
     EXPECT_EQ(refused.status, 401);
     EXPECT_EQ(refused.error_code(), "UNAUTHORIZED");
