@@ -156,6 +156,25 @@ TEST(ServiceStart, PlainHttpStaysOnLoopback) {
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
 }
 
+TEST(ServiceStart, ServesHttpsWithTheGivenCertificate) {
+  char pattern[] = "/tmp/tessaron-service-tls-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " + dir + "/key.pem -out " + dir +
+                           "/cert.pem >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  {
+    Service service({"--tls-cert", dir + "/cert.pem", "--tls-key", dir + "/key.pem"});
+    EXPECT_EQ(service.url().rfind("https://127.0.0.1:", 0), 0u);
+    service.trust(dir + "/cert.pem");
+    service.add_user("tls@example.org", "pw");
+    const auto session = service.login("tls@example.org", "pw");
+    EXPECT_EQ(service.get("/users/me", session["accessToken"]).status, 200);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 #endif

@@ -139,6 +139,8 @@ class Service {
   }
 
   const std::string& url() const { return base_url_; }
+  // A certificate (PEM) to verify the service's TLS certificate against.
+  void trust(const std::string& ca_file) { ca_file_ = ca_file; }
   const std::string& data() const { return data_; }
 
   Reply call(const Request& request) const {
@@ -151,6 +153,7 @@ class Service {
     const std::string url = base_url_ + request.path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    if (!ca_file_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file_.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (!request.body.empty() || request.method == "POST") {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
@@ -217,6 +220,7 @@ class Service {
   FILE* stdout_ = nullptr;
   std::string base_url_;
   std::string token_;
+  std::string ca_file_;
 };
 
 }  // namespace tessaron::service_testing

@@ -156,16 +156,19 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
 }
 
 std::optional<std::string> Storage::read(const UserRecord& user, const FilePath& path) {
-  const auto blob = db_.with([&](sqlite3* db) -> std::optional<std::string> {
-    Statement row(db, "SELECT blob FROM files WHERE user_id = ?1 AND folder = ?2 AND name = ?3");
-    row.bind(1, user.id).bind(2, path.folder).bind(3, path.name);
-    if (!row.step()) return std::nullopt;
-    return row.text(0);
-  });
-  if (!blob) return std::nullopt;
-  std::ifstream in(user_folder(user) / *blob, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A replacing upload may delete the bytes between the lookup and the open: look again once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto blob = db_.with([&](sqlite3* db) -> std::optional<std::string> {
+      Statement row(db, "SELECT blob FROM files WHERE user_id = ?1 AND folder = ?2 AND name = ?3");
+      row.bind(1, user.id).bind(2, path.folder).bind(3, path.name);
+      if (!row.step()) return std::nullopt;
+      return row.text(0);
+    });
+    if (!blob) return std::nullopt;
+    std::ifstream in(user_folder(user) / *blob, std::ios::binary);
+    if (in) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
 }
 
 StorageUsage Storage::usage(const UserRecord& user) {
