@@ -20,6 +20,7 @@ using tcp = asio::ip::tcp;
 struct HttpServer::Shared {
   asio::io_context& io;
   asio::thread_pool& workers;
+  asio::thread_pool& slow_workers;
   tcp::acceptor acceptor;
   std::shared_ptr<asio::ssl::context> tls;
   ServerLimits limits;
@@ -137,7 +138,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     beast::get_lowest_layer(stream_).expires_never();
     auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->get(), remote_));
     keep_alive_ = parser_->get().keep_alive();
-    asio::post(shared_->workers, [self = this->shared_from_this(), request] {
+    const bool slow = shared_->hooks.slow && shared_->hooks.slow(request->method, request->path);
+    asio::post(slow ? shared_->slow_workers : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
       asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
     });
@@ -260,9 +262,10 @@ void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
 
 }  // namespace
 
-HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::endpoint endpoint,
-                       std::shared_ptr<asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks)
-    : shared_(new Shared{io, workers, tcp::acceptor(io), std::move(tls), limits, std::move(hooks)}) {
+HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, asio::thread_pool& slow_workers,
+                       tcp::endpoint endpoint, std::shared_ptr<asio::ssl::context> tls, ServerLimits limits,
+                       ServerHooks hooks)
+    : shared_(new Shared{io, workers, slow_workers, tcp::acceptor(io), std::move(tls), limits, std::move(hooks)}) {
   shared_->acceptor.open(endpoint.protocol());
   shared_->acceptor.set_option(asio::socket_base::reuse_address(true));
   shared_->acceptor.bind(endpoint);
