@@ -211,6 +211,20 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void refuse(unsigned status, std::string_view code, std::string_view message) {
+    if (shared_->hooks.log) {
+      ServiceRequest request;
+      request.remote = remote_;
+      if (parser_ && parser_->is_header_done()) {
+        const auto method = parser_->get().method_string();
+        const auto target = parser_->get().target();
+        request.method.assign(method.data(), method.size());
+        request.path.assign(target.data(), std::min(target.size(), target.find('?')));
+      } else {
+        request.method = "-";
+        request.path = "-";
+      }
+      shared_->hooks.log(request, error_response(status, code, message), std::chrono::milliseconds(0));
+    }
     auto text = std::make_shared<std::string>(canned_refusal(status, code, message));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
     asio::async_write(stream_, asio::buffer(*text),

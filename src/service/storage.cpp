@@ -57,7 +57,13 @@ nlohmann::json storage_item_json(const StorageItem& item) {
   return out;
 }
 
-Storage::Storage(Database& db, fs::path root) : db_(db), root_(std::move(root)) {}
+Storage::Storage(Database& db, fs::path root) : db_(db), root_(std::move(root)) {
+  // Uploads cut short by a crash leave their temporary files behind.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_, ec)) {
+    if (entry.is_directory(ec)) remove_stale_temp_files(entry.path().string(), ".upload-", ".tmp");
+  }
+}
 
 fs::path Storage::user_folder(const UserRecord& user) const { return root_ / user.id; }
 
