@@ -85,17 +85,17 @@ TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
 TEST_F(ServiceHttp, ConnectionsBeyondTheLimitAreTurnedAway) {
   asio::io_context io;
   std::vector<tcp::socket> held;
-  for (int i = 0; i < 3; ++i) {
-    held.emplace_back(io);
-    held.back().connect(endpoint_of(*service_));
-  }
-  // The server counts a connection once it accepted it; a request on each makes sure it has.
-  for (auto& socket : held) {
+  // Each held connection answers a request first, so the server has surely counted it. A connection
+  // of the suite's set-up may still be counted for a moment: a refused one is tried again.
+  while (held.size() < 3) {
+    tcp::socket socket(io);
+    socket.connect(endpoint_of(*service_));
     asio::write(socket, asio::buffer(std::string("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n")));
     char buffer[512];
-    socket.read_some(asio::buffer(buffer));
+    const std::size_t n = socket.read_some(asio::buffer(buffer));
+    if (std::string(buffer, n).rfind("HTTP/1.1 404", 0) == 0) held.push_back(std::move(socket));
   }
-  const std::string answer = raw_exchange(*service_, "GET /users/me HTTP/1.1\r\nHost: x\r\n\r\n");
+  const std::string answer = raw_exchange(*service_, "GET /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(answer.rfind("HTTP/1.1 503", 0), 0u) << answer;
   EXPECT_EQ(json_body_of(answer)["error"]["code"], "TOO_MANY_CONNECTIONS");
   held.clear();
