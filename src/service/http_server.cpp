@@ -1,6 +1,7 @@
 #include "service/http_server.h"
 
 #include <limits>
+#include <utility>
 
 #include <boost/asio/strand.hpp>
 #include <boost/asio/post.hpp>
@@ -154,6 +155,16 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void respond(const ServiceRequest& request, std::shared_ptr<ServiceResponse> response) {
+    if (response->delay_ms > 0) {
+      // Held on a timer, so a delayed answer takes no worker thread.
+      auto held = std::make_shared<ServiceRequest>(request);
+      timer_.expires_after(std::chrono::milliseconds(std::exchange(response->delay_ms, 0)));
+      timer_.async_wait([self = this->shared_from_this(), held, response](beast::error_code ec) {
+        if (ec) return self->close();
+        self->respond(*held, response);
+      });
+      return;
+    }
     if (shared_->hooks.log) {
       shared_->hooks.log(request, *response,
                          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_));
