@@ -248,6 +248,9 @@ TEST_F(ServiceStorage, FoldersAndSearch) {
   ASSERT_EQ(service_->upload("Projects/2025", "budget-notes.png", "n", token).status, 200);
   ASSERT_EQ(service_->upload("", "other.pptx", "o", token).status, 200);
   EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "Projects/Budget Review.pptx"}}, token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "Projects/Budget Review.pptx/inner"}}, token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->upload("Projects/Budget Review.pptx", "x.pptx", "x", token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->upload("", "Projects", "x", token).error_code(), "CONFLICT");
   EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "../x"}}, token).error_code(), "VALIDATION_ERROR");
 
   const auto found = service_->get("/storage/search?q=BUDGET", token).json();
