@@ -68,6 +68,7 @@ TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
   const Case cases[] = {
       {"GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404", "NOT_FOUND"},
       {"DELETE /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 405", "METHOD_NOT_ALLOWED"},
+      {"POST /nowhere HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}", "HTTP/1.1 404", "NOT_FOUND"},
       {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413", "PAYLOAD_TOO_LARGE"},
       {"GET /users/me HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "HTTP/1.1 431",
        "HEADERS_TOO_LARGE"},

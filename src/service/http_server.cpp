@@ -47,7 +47,7 @@ std::string canned_refusal(unsigned status, std::string_view code, std::string_v
          "\r\nConnection: close\r\n\r\n" + answer.body;
 }
 
-ServiceRequest to_service_request(const http::request<http::string_body>& req, std::string remote) {
+ServiceRequest to_service_request(http::request<http::string_body>&& req, std::string remote) {
   ServiceRequest out;
   out.method = std::string(req.method_string());
   out.target = std::string(req.target());
@@ -59,7 +59,7 @@ ServiceRequest to_service_request(const http::request<http::string_body>& req, s
     const auto value = field.value();
     out.headers[lower(std::string_view(name.data(), name.size()))] = std::string(value.data(), value.size());
   }
-  out.body = req.body();
+  out.body = std::move(req.body());
   out.remote = std::move(remote);
   return out;
 }
@@ -137,8 +137,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (ec == beast::error::timeout) return refuse(408, "REQUEST_TIMEOUT", "The request took too long to arrive");
     if (ec) return close();
     beast::get_lowest_layer(stream_).expires_never();
-    auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->get(), remote_));
     keep_alive_ = parser_->get().keep_alive();
+    auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->release(), remote_));
     const bool slow = shared_->hooks.slow && shared_->hooks.slow(request->method, request->path);
     asio::post(slow ? shared_->slow_workers : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));

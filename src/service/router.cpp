@@ -62,7 +62,8 @@ const Router::Route* Router::match(std::string_view method, std::string_view pat
 std::size_t Router::body_limit(std::string_view method, std::string_view path) const {
   bool known = false;
   const Route* route = match(method, path, &known, nullptr);
-  return route ? route->body_limit : 0;
+  // Unrouted requests are read (a little) so they get their 404 or 405 rather than a size refusal.
+  return route ? route->body_limit : kUnroutedBodyLimit;
 }
 
 RouteCost Router::cost(std::string_view method, std::string_view path) const {

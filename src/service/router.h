@@ -13,6 +13,7 @@
 namespace tessaron::service {
 
 inline constexpr std::size_t kDefaultBodyLimit = 1024 * 1024;
+inline constexpr std::size_t kUnroutedBodyLimit = 16 * 1024;
 
 using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
 
@@ -25,7 +26,7 @@ class Router {
   void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit,
            RouteCost cost = RouteCost::Quick);
 
-  // The limit of the matching route; 0 (no body) for a request nothing answers.
+  // The limit of the matching route (0: no body), a small one for a request nothing answers.
   std::size_t body_limit(std::string_view method, std::string_view path) const;
   RouteCost cost(std::string_view method, std::string_view path) const;
   // 404 for an unknown path, 405 for a known path with another method.
