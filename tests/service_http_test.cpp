@@ -152,6 +152,21 @@ TEST_F(ServiceHttp, RequestsAreRecorded) {
   EXPECT_EQ(seen[0]["headers"]["authorization"], "Bearer some-token");
 }
 
+TEST_F(ServiceHttp, EachRequestIsLoggedOnceWithoutSecrets) {
+  const std::string before = service_->log();
+  const auto session = service_->login("http@example.org", "pw");
+  const std::string secret_query = "/storage/list?path=very-private-folder";
+  service_->get(secret_query, session["accessToken"]);
+  const std::string added = service_->log().substr(before.size());
+  EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 2) << added;
+  EXPECT_NE(added.find("POST /auth/login 200"), std::string::npos) << added;
+  EXPECT_NE(added.find("GET /storage/list 404"), std::string::npos) << added;
+  for (const std::string& secret : {std::string("very-private-folder"), session["accessToken"].get<std::string>(),
+                                   session["refreshToken"].get<std::string>(), std::string("\"pw\"")}) {
+    EXPECT_EQ(added.find(secret), std::string::npos) << secret;
+  }
+}
+
 TEST(ServiceStart, PlainHttpStaysOnLoopback) {
   const std::string command = std::string(TESSARON_SERVICE_TEST_EXE) + " --host 0.0.0.0 --port 0 --data /nonexistent 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);

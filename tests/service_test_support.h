@@ -97,6 +97,7 @@ class Service {
     stop();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
+    std::filesystem::remove(data_ + ".log", ec);
   }
 
   void start() {
@@ -142,6 +143,15 @@ class Service {
   // A certificate (PEM) to verify the service's TLS certificate against.
   void trust(const std::string& ca_file) { ca_file_ = ca_file; }
   const std::string& data() const { return data_; }
+  // What the service wrote on standard error so far.
+  std::string log() const {
+    FILE* file = std::fopen((data_ + ".log").c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (file && !std::feof(file)) out.append(buffer, std::fread(buffer, 1, sizeof buffer, file));
+    if (file) std::fclose(file);
+    return out;
+  }
 
   Reply call(const Request& request) const {
     Reply reply;
