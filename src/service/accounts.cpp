@@ -132,6 +132,8 @@ std::string Accounts::issue_access_token(sqlite3* db, const std::string& session
 }
 
 std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& session_id) {
+  Statement prune(db, "DELETE FROM refresh_tokens WHERE expires_ms < ?1");
+  prune.bind(1, now_ms()).run();
   std::string token = random_token();
   Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();

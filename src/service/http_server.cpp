@@ -1,6 +1,7 @@
 #include "service/http_server.h"
 
 #include <limits>
+#include <utility>
 
 #include <boost/asio/strand.hpp>
 #include <boost/asio/post.hpp>
@@ -20,6 +21,7 @@ using tcp = asio::ip::tcp;
 struct HttpServer::Shared {
   asio::io_context& io;
   asio::thread_pool& workers;
+  asio::thread_pool& slow_workers;
   tcp::acceptor acceptor;
   std::shared_ptr<asio::ssl::context> tls;
   ServerLimits limits;
@@ -45,7 +47,7 @@ std::string canned_refusal(unsigned status, std::string_view code, std::string_v
          "\r\nConnection: close\r\n\r\n" + answer.body;
 }
 
-ServiceRequest to_service_request(const http::request<http::string_body>& req, std::string remote) {
+ServiceRequest to_service_request(http::request<http::string_body>&& req, std::string remote) {
   ServiceRequest out;
   out.method = std::string(req.method_string());
   out.target = std::string(req.target());
@@ -57,7 +59,7 @@ ServiceRequest to_service_request(const http::request<http::string_body>& req, s
     const auto value = field.value();
     out.headers[lower(std::string_view(name.data(), name.size()))] = std::string(value.data(), value.size());
   }
-  out.body = req.body();
+  out.body = std::move(req.body());
   out.remote = std::move(remote);
   return out;
 }
@@ -135,9 +137,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (ec == beast::error::timeout) return refuse(408, "REQUEST_TIMEOUT", "The request took too long to arrive");
     if (ec) return close();
     beast::get_lowest_layer(stream_).expires_never();
-    auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->get(), remote_));
     keep_alive_ = parser_->get().keep_alive();
-    asio::post(shared_->workers, [self = this->shared_from_this(), request] {
+    auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->release(), remote_));
+    const bool slow = shared_->hooks.slow && shared_->hooks.slow(request->method, request->path);
+    asio::post(slow ? shared_->slow_workers : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
       asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
     });
@@ -152,6 +155,16 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void respond(const ServiceRequest& request, std::shared_ptr<ServiceResponse> response) {
+    if (response->delay_ms > 0) {
+      // Held on a timer, so a delayed answer takes no worker thread.
+      auto held = std::make_shared<ServiceRequest>(request);
+      timer_.expires_after(std::chrono::milliseconds(std::exchange(response->delay_ms, 0)));
+      timer_.async_wait([self = this->shared_from_this(), held, response](beast::error_code ec) {
+        if (ec) return self->close();
+        self->respond(*held, response);
+      });
+      return;
+    }
     if (shared_->hooks.log) {
       shared_->hooks.log(request, *response,
                          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_));
@@ -209,6 +222,20 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void refuse(unsigned status, std::string_view code, std::string_view message) {
+    if (shared_->hooks.log) {
+      ServiceRequest request;
+      request.remote = remote_;
+      if (parser_ && parser_->is_header_done()) {
+        const auto method = parser_->get().method_string();
+        const auto target = parser_->get().target();
+        request.method.assign(method.data(), method.size());
+        request.path.assign(target.data(), std::min(target.size(), target.find('?')));
+      } else {
+        request.method = "-";
+        request.path = "-";
+      }
+      shared_->hooks.log(request, error_response(status, code, message), std::chrono::milliseconds(0));
+    }
     auto text = std::make_shared<std::string>(canned_refusal(status, code, message));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
     asio::async_write(stream_, asio::buffer(*text),
@@ -260,9 +287,10 @@ void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
 
 }  // namespace
 
-HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::endpoint endpoint,
-                       std::shared_ptr<asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks)
-    : shared_(new Shared{io, workers, tcp::acceptor(io), std::move(tls), limits, std::move(hooks)}) {
+HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, asio::thread_pool& slow_workers,
+                       tcp::endpoint endpoint, std::shared_ptr<asio::ssl::context> tls, ServerLimits limits,
+                       ServerHooks hooks)
+    : shared_(new Shared{io, workers, slow_workers, tcp::acceptor(io), std::move(tls), limits, std::move(hooks)}) {
   shared_->acceptor.open(endpoint.protocol());
   shared_->acceptor.set_option(asio::socket_base::reuse_address(true));
   shared_->acceptor.bind(endpoint);

@@ -31,6 +31,8 @@ struct ServerLimits {
 struct ServerHooks {
   // The body limit for a request head; 0 refuses any body.
   std::function<std::size_t(std::string_view method, std::string_view path)> body_limit;
+  // Whether the request goes to the slow pool.
+  std::function<bool(std::string_view method, std::string_view path)> slow;
   std::function<ServiceResponse(ServiceRequest&)> handle;
   // Called once per answered request (one log line).
   std::function<void(const ServiceRequest&, const ServiceResponse&, std::chrono::milliseconds)> log;
@@ -38,7 +40,8 @@ struct ServerHooks {
 
 class HttpServer {
  public:
-  HttpServer(boost::asio::io_context& io, boost::asio::thread_pool& workers, boost::asio::ip::tcp::endpoint endpoint,
+  HttpServer(boost::asio::io_context& io, boost::asio::thread_pool& workers, boost::asio::thread_pool& slow_workers,
+             boost::asio::ip::tcp::endpoint endpoint,
              std::shared_ptr<boost::asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks);
   boost::asio::ip::tcp::endpoint local_endpoint() const;
   void start();

@@ -39,6 +39,7 @@ struct ServiceResponse {
   BodyDelivery delivery = BodyDelivery::Whole;
   std::size_t trickle_bytes = 1;     // bytes per piece when trickled or endless
   std::uint32_t trickle_interval_ms = 100;
+  std::uint32_t delay_ms = 0;  // held back this long before the head goes out
 };
 
 ServiceResponse json_response(unsigned status, const nlohmann::json& body);

@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
 
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
+  hooks.slow = [&router](std::string_view method, std::string_view path) {
+    return router.cost(method, path) == RouteCost::Slow;
+  };
 #ifdef TESSARON_TEST_HOOKS
   TestControl control(context);
   control.add_routes(router);
@@ -136,13 +139,15 @@ int main(int argc, char** argv) {
   asio::io_context io;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   asio::thread_pool workers(std::min(32u, cores * 2));
+  // Password hashing takes a core each: half of them, so quick requests keep the rest.
+  asio::thread_pool slow_workers(std::max(1u, cores / 2));
   ServerLimits limits;
   limits.max_connections = options.max_connections;
   std::unique_ptr<HttpServer> server;
   try {
     const std::string host = options.host == "localhost" ? "127.0.0.1" : options.host;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), options.port);
-    server = std::make_unique<HttpServer>(io, workers, endpoint, tls_context(options), limits, hooks);
+    server = std::make_unique<HttpServer>(io, workers, slow_workers, endpoint, tls_context(options), limits, hooks);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "cannot listen on %s port %u: %s\n", options.host.c_str(), options.port, error.what());
     return 1;
@@ -167,6 +172,8 @@ int main(int argc, char** argv) {
   io.run();
   for (auto& thread : network) thread.join();
   workers.stop();
+  slow_workers.stop();
   workers.join();
+  slow_workers.join();
   return 0;
 }

@@ -35,9 +35,14 @@ std::optional<std::string> parameter(std::string_view header, std::string_view k
       if (value_start < header.size() && header[value_start] == '"') {
         std::string value;
         std::size_t i = value_start + 1;
+        // Form bodies write a quote inside a value as %22 and leave backslashes as they are.
         for (; i < header.size() && header[i] != '"'; ++i) {
-          if (header[i] == '\\' && i + 1 < header.size()) ++i;
-          value.push_back(header[i]);
+          if (header.compare(i, 3, "%22") == 0) {
+            value.push_back('"');
+            i += 2;
+          } else {
+            value.push_back(header[i]);
+          }
         }
         if (name == key) return value;
         semi = header.find(';', i);

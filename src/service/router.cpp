@@ -20,8 +20,9 @@ bool is_param(const std::string& segment) { return segment.size() > 2 && segment
 
 }  // namespace
 
-void Router::add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit) {
-  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler), body_limit});
+void Router::add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit,
+                 RouteCost cost) {
+  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler), body_limit, cost});
 }
 
 const Router::Route* Router::match(std::string_view method, std::string_view path, bool* path_known,
@@ -61,7 +62,14 @@ const Router::Route* Router::match(std::string_view method, std::string_view pat
 std::size_t Router::body_limit(std::string_view method, std::string_view path) const {
   bool known = false;
   const Route* route = match(method, path, &known, nullptr);
-  return route ? route->body_limit : 0;
+  // Unrouted requests are read (a little) so they get their 404 or 405 rather than a size refusal.
+  return route ? route->body_limit : kUnroutedBodyLimit;
+}
+
+RouteCost Router::cost(std::string_view method, std::string_view path) const {
+  bool known = false;
+  const Route* route = match(method, path, &known, nullptr);
+  return route ? route->cost : RouteCost::Quick;
 }
 
 ServiceResponse Router::handle(ServiceRequest& request) const {

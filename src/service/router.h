@@ -13,16 +13,22 @@
 namespace tessaron::service {
 
 inline constexpr std::size_t kDefaultBodyLimit = 1024 * 1024;
+inline constexpr std::size_t kUnroutedBodyLimit = 16 * 1024;
 
 using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
+
+// Slow routes (password hashing) run on a pool of their own, so quick ones never wait behind them.
+enum class RouteCost { Quick, Slow };
 
 class Router {
  public:
   // pattern: "/slides/{id}"; a "{…}" segment matches any one non-empty segment, given decoded in params.
-  void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit);
+  void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit,
+           RouteCost cost = RouteCost::Quick);
 
-  // The limit of the matching route; 0 (no body) for a request nothing answers.
+  // The limit of the matching route (0: no body), a small one for a request nothing answers.
   std::size_t body_limit(std::string_view method, std::string_view path) const;
+  RouteCost cost(std::string_view method, std::string_view path) const;
   // 404 for an unknown path, 405 for a known path with another method.
   ServiceResponse handle(ServiceRequest& request) const;
 
@@ -32,6 +38,7 @@ class Router {
     std::vector<std::string> segments;
     Handler handler;
     std::size_t body_limit;
+    RouteCost cost;
   };
   // Best route for the path regardless of method, and the best for this method.
   const Route* match(std::string_view method, std::string_view path, bool* path_known,

@@ -71,7 +71,8 @@ ServiceResponse me(ServiceContext& context, const ServiceRequest& request) {
 
 void add_auth_routes(Router& router, ServiceContext& context) {
   constexpr std::size_t kSmallBody = 16 * 1024;
-  router.add("POST", "/auth/login", [&context](const ServiceRequest& r) { return login(context, r); }, kSmallBody);
+  router.add("POST", "/auth/login", [&context](const ServiceRequest& r) { return login(context, r); }, kSmallBody,
+             RouteCost::Slow);
   router.add("POST", "/auth/refresh", [&context](const ServiceRequest& r) { return refresh(context, r); }, kSmallBody);
   router.add("POST", "/auth/logout", [&context](const ServiceRequest& r) { return logout(context, r); }, kSmallBody);
   router.add("POST", "/auth/desktop/token", [&context](const ServiceRequest& r) { return desktop_token(context, r); },

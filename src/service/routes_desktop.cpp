@@ -94,7 +94,7 @@ ServiceResponse submit(ServiceContext& context, const ServiceRequest& request) {
 void add_desktop_sign_in_routes(Router& router, ServiceContext& context) {
   router.add("GET", "/auth/desktop/{provider}", show, 0);
   router.add("POST", "/auth/desktop/{provider}", [&context](const ServiceRequest& r) { return submit(context, r); },
-             16 * 1024);
+             16 * 1024, RouteCost::Slow);
 }
 
 }  // namespace tessaron::service

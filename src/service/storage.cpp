@@ -57,16 +57,27 @@ nlohmann::json storage_item_json(const StorageItem& item) {
   return out;
 }
 
-Storage::Storage(Database& db, fs::path root) : db_(db), root_(std::move(root)) {}
+Storage::Storage(Database& db, fs::path root) : db_(db), root_(std::move(root)) {
+  // Uploads cut short by a crash leave their temporary files behind.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_, ec)) {
+    if (entry.is_directory(ec)) remove_stale_temp_files(entry.path().string(), ".upload-", ".tmp");
+  }
+}
 
 fs::path Storage::user_folder(const UserRecord& user) const { return root_ / user.id; }
 
-void Storage::ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now) {
+bool Storage::ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now) {
+  for (std::string path = folder; !path.empty(); path = parent_folder(path)) {
+    if (folder_exists(db, user_id, path)) break;
+    if (file_exists(db, user_id, parent_folder(path), last_segment(path))) return false;
+  }
   for (std::string path = folder; !path.empty(); path = parent_folder(path)) {
     if (folder_exists(db, user_id, path)) break;
     Statement insert(db, "INSERT INTO folders(user_id, path, parent, name, updated_ms) VALUES(?1,?2,?3,?4,?5)");
     insert.bind(1, user_id).bind(2, path).bind(3, parent_folder(path)).bind(4, last_segment(path)).bind(5, now).run();
   }
+  return true;
 }
 
 std::optional<std::vector<StorageItem>> Storage::list(const UserRecord& user, const std::string& folder) {
@@ -103,11 +114,8 @@ std::vector<StorageItem> Storage::search(const UserRecord& user, std::string_vie
 StorageResult<StorageItem> Storage::make_folder(const UserRecord& user, const std::string& folder) {
   if (folder.empty()) return StorageRefusal{400, "VALIDATION_ERROR", "Invalid path"};
   return db_.transaction([&](sqlite3* db) -> StorageResult<StorageItem> {
-    if (file_exists(db, user.id, parent_folder(folder), last_segment(folder))) {
-      return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
-    }
     const std::int64_t now = now_ms();
-    ensure_folders(db, user.id, folder, now);
+    if (!ensure_folders(db, user.id, folder, now)) return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
     return StorageItem{last_segment(folder), folder + "/", true, now, 0};
   });
 }
@@ -142,7 +150,10 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
       return StorageRefusal{413, "STORAGE_QUOTA_EXCEEDED", "Your storage is full"};
     }
     const std::int64_t now = now_ms();
-    ensure_folders(db, user.id, folder, now);
+    if (!ensure_folders(db, user.id, folder, now)) {
+      replaced_blob.reset();
+      return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
+    }
     Statement upsert(db,
                      "INSERT INTO files(user_id, folder, name, size, blob, updated_ms) VALUES(?1,?2,?3,?4,?5,?6) "
                      "ON CONFLICT(user_id, folder, name) DO UPDATE SET size = excluded.size, blob = excluded.blob, "
@@ -156,16 +167,19 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
 }
 
 std::optional<std::string> Storage::read(const UserRecord& user, const FilePath& path) {
-  const auto blob = db_.with([&](sqlite3* db) -> std::optional<std::string> {
-    Statement row(db, "SELECT blob FROM files WHERE user_id = ?1 AND folder = ?2 AND name = ?3");
-    row.bind(1, user.id).bind(2, path.folder).bind(3, path.name);
-    if (!row.step()) return std::nullopt;
-    return row.text(0);
-  });
-  if (!blob) return std::nullopt;
-  std::ifstream in(user_folder(user) / *blob, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A replacing upload may delete the bytes between the lookup and the open: look again once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto blob = db_.with([&](sqlite3* db) -> std::optional<std::string> {
+      Statement row(db, "SELECT blob FROM files WHERE user_id = ?1 AND folder = ?2 AND name = ?3");
+      row.bind(1, user.id).bind(2, path.folder).bind(3, path.name);
+      if (!row.step()) return std::nullopt;
+      return row.text(0);
+    });
+    if (!blob) return std::nullopt;
+    std::ifstream in(user_folder(user) / *blob, std::ios::binary);
+    if (in) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
 }
 
 StorageUsage Storage::usage(const UserRecord& user) {

@@ -62,7 +62,8 @@ class Storage {
 
  private:
   std::filesystem::path user_folder(const UserRecord& user) const;
-  void ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now);
+  // False when a file holds the name of one of the folders to make.
+  bool ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now);
 
   Database& db_;
   std::filesystem::path root_;

@@ -1,7 +1,5 @@
 #include "service/test_control.h"
 
-#include <thread>
-
 #include "service/secrets.h"
 
 namespace tessaron::service {
@@ -80,7 +78,6 @@ ServiceResponse TestControl::handle(const Router& router, ServiceRequest& reques
   record(request);
   const std::optional<Fault> fault = take_fault(request);
   if (!fault) return router.handle(request);
-  if (fault->delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delay_ms));
   ServiceResponse out;
   if (fault->status) {
     out = fault->body ? json_response(*fault->status, *fault->body)
@@ -91,6 +88,7 @@ ServiceResponse TestControl::handle(const Router& router, ServiceRequest& reques
   out.delivery = fault->delivery;
   out.trickle_bytes = fault->chunk_bytes;
   out.trickle_interval_ms = fault->interval_ms;
+  out.delay_ms = fault->delay_ms;
   return out;
 }
 

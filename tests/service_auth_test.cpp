@@ -1,0 +1,265 @@
+// The service's account routes against the real executable: sign-in, rotation, sign-out, the
+// browser sign-in page and its code exchange.
+#include <gtest/gtest.h>
+#include <openssl/sha.h>
+
+#include <memory>
+
+#include "service_test_support.h"
+
+#ifdef TESSARON_SERVICE_TEST_EXE
+
+using tessaron::service_testing::encode;
+using tessaron::service_testing::Reply;
+using tessaron::service_testing::Request;
+using tessaron::service_testing::Service;
+
+namespace {
+
+std::string base64url(const unsigned char* bytes, std::size_t size) {
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  unsigned acc = 0;
+  int bits = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    acc = (acc << 8) | bytes[i];
+    bits += 8;
+    while (bits >= 6) out.push_back(alphabet[(acc >> (bits -= 6)) & 63]);
+  }
+  if (bits > 0) out.push_back(alphabet[(acc << (6 - bits)) & 63]);
+  return out;
+}
+
+std::string s256(const std::string& verifier) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
+  return base64url(digest, sizeof digest);
+}
+
+std::string query_value(const std::string& url, const std::string& key) {
+  const std::size_t q = url.find('?');
+  std::string rest = q == std::string::npos ? "" : url.substr(q + 1);
+  for (std::size_t at = 0; at <= rest.size();) {
+    const std::size_t amp = std::min(rest.find('&', at), rest.size());
+    const std::string pair = rest.substr(at, amp - at);
+    if (pair.rfind(key + "=", 0) == 0) return pair.substr(key.size() + 1);
+    at = amp + 1;
+  }
+  return "";
+}
+
+class ServiceAuth : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    service_ = new Service();
+    service_->add_user("Ada@Example.org", "correct horse");
+  }
+  static void TearDownTestSuite() {
+    delete service_;
+    service_ = nullptr;
+  }
+  static Service* service_;
+};
+Service* ServiceAuth::service_ = nullptr;
+
+const std::string kVerifier = "verifier-0123456789-abcdefghijklmnopqrstuvwxyz";
+const std::string kState = "state-abcdefghijklmnopqrstuvwxyz0123456789ABC";
+const std::string kRedirect = "http://127.0.0.1:49152/auth/callback";
+
+Reply submit_sign_in(const Service& service, const std::string& provider, const std::string& redirect,
+                     const std::string& action, const std::string& email, const std::string& password) {
+  const std::string form = "state=" + encode(kState) + "&code_challenge=" + encode(s256(kVerifier)) +
+                           "&code_challenge_method=S256&redirect_uri=" + encode(redirect) + "&email=" + encode(email) +
+                           "&password=" + encode(password) + "&action=" + action;
+  return service.call({"POST", "/auth/desktop/" + provider, form, {"Content-Type: application/x-www-form-urlencoded"}});
+}
+
+TEST_F(ServiceAuth, LoginAnswersTheSignInReplyOrTheFailureForm) {
+  struct Case {
+    nlohmann::json body;
+    long status;
+    std::string code;
+  };
+  const Case cases[] = {
+      {{{"email", "  ada@example.ORG\t"}, {"password", "correct horse"}}, 200, ""},
+      {{{"email", "ada@example.org"}, {"password", "wrong"}}, 401, "INVALID_CREDENTIALS"},
+      {{{"email", "nobody@example.org"}, {"password", "correct horse"}}, 401, "INVALID_CREDENTIALS"},
+      {{{"email", "ada@example.org"}}, 400, "VALIDATION_ERROR"},
+      {{{"email", "ada@example.org"}, {"password", 7}}, 400, "VALIDATION_ERROR"},
+      {nlohmann::json::array(), 400, "VALIDATION_ERROR"},
+  };
+  for (const Case& c : cases) {
+    const Reply reply = service_->post_json("/auth/login", c.body);
+    EXPECT_EQ(reply.status, c.status) << c.body;
+    if (c.status == 200) {
+      const auto json = reply.json();
+      EXPECT_TRUE(json["accessToken"].is_string());
+      EXPECT_TRUE(json["refreshToken"].is_string());
+      EXPECT_EQ(json["user"]["email"], "ada@example.org");
+      EXPECT_TRUE(json["user"].contains("profileImageThumbnail"));
+    } else {
+      EXPECT_EQ(reply.error_code(), c.code) << reply.body;
+      EXPECT_TRUE(reply.json()["error"]["message"].is_string());
+    }
+  }
+  EXPECT_EQ(service_->call({"POST", "/auth/login", "{not json", {}}).error_code(), "VALIDATION_ERROR");
+}
+
+TEST_F(ServiceAuth, ProfileNeedsAValidAccessToken) {
+  const auto session = service_->login("ada@example.org", "correct horse");
+  const Reply me = service_->get("/users/me", session["accessToken"]);
+  EXPECT_EQ(me.status, 200);
+  EXPECT_EQ(me.json()["user"], session["user"]);
+  for (const std::string& token : {std::string(), std::string("not-a-token"), session["refreshToken"].get<std::string>()}) {
+    const Reply refused = service_->get("/users/me", token);
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(refused.error_code(), "UNAUTHORIZED");
+  }
+}
+
+TEST_F(ServiceAuth, RefreshRotatesAndAReusedTokenEndsTheSession) {
+  const auto session = service_->login("ada@example.org", "correct horse");
+  const std::string first = session["refreshToken"];
+  const Reply rotated = service_->post_json("/auth/refresh", {{"refreshToken", first}});
+  ASSERT_EQ(rotated.status, 200);
+  const std::string second = rotated.json()["refreshToken"];
+  const std::string access = rotated.json()["accessToken"];
+  EXPECT_NE(second, first);
+  EXPECT_EQ(service_->get("/users/me", access).status, 200);
+
+  // The old token again: refused, and the whole session ends with it.
+  const Reply reused = service_->post_json("/auth/refresh", {{"refreshToken", first}});
+  EXPECT_EQ(reused.status, 401);
+  EXPECT_EQ(reused.error_code(), "INVALID_REFRESH_TOKEN");
+  EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", second}}).status, 401);
+  EXPECT_EQ(service_->get("/users/me", access).status, 401);
+
+  // Another session of the same user is untouched.
+  const auto other = service_->login("ada@example.org", "correct horse");
+  EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", other["refreshToken"]}}).status, 200);
+  EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", "unknown"}}).error_code(), "INVALID_REFRESH_TOKEN");
+  EXPECT_EQ(service_->post_json("/auth/refresh", nlohmann::json::object()).error_code(), "VALIDATION_ERROR");
+}
+
+TEST_F(ServiceAuth, LogoutEndsTheSession) {
+  const auto session = service_->login("ada@example.org", "correct horse");
+  EXPECT_EQ(service_->post_json("/auth/logout", {{"refreshToken", session["refreshToken"]}}).status, 204);
+  EXPECT_EQ(service_->get("/users/me", session["accessToken"]).status, 401);
+  EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", session["refreshToken"]}}).status, 401);
+  EXPECT_EQ(service_->post_json("/auth/logout", {{"refreshToken", "unknown"}}).status, 204);
+}
+
+TEST_F(ServiceAuth, AccessTokensExpire) {
+  const auto session = service_->login("ada@example.org", "correct horse");
+  ASSERT_EQ(service_->control("POST", "expire-access-tokens").status, 204);
+  EXPECT_EQ(service_->get("/users/me", session["accessToken"]).status, 401);
+  const Reply renewed = service_->post_json("/auth/refresh", {{"refreshToken", session["refreshToken"]}});
+  ASSERT_EQ(renewed.status, 200);
+  EXPECT_EQ(service_->get("/users/me", renewed.json()["accessToken"]).status, 200);
+}
+
+TEST_F(ServiceAuth, SignInPageShowsAFormForLoopbackRedirectsOnly) {
+  const std::string good = "state=" + kState + "&code_challenge=" + s256(kVerifier) +
+                           "&code_challenge_method=S256&redirect_uri=" + encode(kRedirect);
+  const Reply page = service_->get("/auth/desktop/google?" + good);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.header("content-type").find("text/html"), std::string::npos);
+  EXPECT_NE(page.body.find("type=\"password\""), std::string::npos);
+  EXPECT_NE(page.header("content-security-policy").find("frame-ancestors 'none'"), std::string::npos);
+  EXPECT_EQ(service_->get("/auth/desktop/apple?" + good).status, 200);
+
+  struct Case {
+    std::string query;
+    long status;
+  };
+  const std::string base = "state=" + kState + "&code_challenge=" + s256(kVerifier) + "&code_challenge_method=S256";
+  const Case cases[] = {
+      {base + "&redirect_uri=" + encode("https://127.0.0.1:5000/auth/callback"), 400},
+      {base + "&redirect_uri=" + encode("http://example.org/auth/callback"), 400},
+      {base + "&redirect_uri=" + encode("http://127.0.0.1.example.org/cb"), 400},
+      {base + "&redirect_uri=" + encode("http://user@127.0.0.1:5000/cb"), 400},
+      {base + "&redirect_uri=" + encode("http://127.0.0.1:5000/cb#x"), 400},
+      {base, 400},
+      {"state=" + kState + "&code_challenge=" + s256(kVerifier) + "&code_challenge_method=plain&redirect_uri=" +
+           encode(kRedirect), 400},
+      {"code_challenge=" + s256(kVerifier) + "&code_challenge_method=S256&redirect_uri=" + encode(kRedirect), 400},
+      {"state=" + kState + "&code_challenge=short&code_challenge_method=S256&redirect_uri=" + encode(kRedirect), 400},
+  };
+  for (const Case& c : cases) {
+    const Reply refused = service_->get("/auth/desktop/google?" + c.query);
+    EXPECT_EQ(refused.status, c.status) << c.query;
+    EXPECT_EQ(refused.error_code(), "VALIDATION_ERROR") << c.query;
+  }
+  EXPECT_EQ(service_->get("/auth/desktop/github?" + good).status, 404);
+  EXPECT_EQ(service_->get("/auth/desktop/Google?" + good).status, 404);
+}
+
+TEST_F(ServiceAuth, BrowserSignInSendsACodeThatTradesOnceForASession) {
+  const Reply wrong = submit_sign_in(*service_, "google", kRedirect, "sign-in", "ada@example.org", "nope");
+  EXPECT_EQ(wrong.status, 200);
+  EXPECT_NE(wrong.body.find("Invalid email or password"), std::string::npos);
+  EXPECT_EQ(wrong.headers.count("location"), 0u);
+
+  const Reply sent = submit_sign_in(*service_, "google", kRedirect, "sign-in", "ada@example.org", "correct horse");
+  ASSERT_EQ(sent.status, 303);
+  const std::string location = sent.header("location");
+  EXPECT_EQ(location.rfind(kRedirect + "?", 0), 0u) << location;
+  EXPECT_EQ(query_value(location, "state"), kState);
+  const std::string code = query_value(location, "code");
+  ASSERT_FALSE(code.empty());
+
+  const nlohmann::json exchange = {{"code", code}, {"code_verifier", kVerifier}, {"state", kState}};
+  const Reply traded = service_->post_json("/auth/desktop/token", exchange);
+  ASSERT_EQ(traded.status, 200) << traded.body;
+  EXPECT_EQ(traded.json()["user"]["email"], "ada@example.org");
+  EXPECT_EQ(service_->get("/users/me", traded.json()["accessToken"]).status, 200);
+
+  const Reply again = service_->post_json("/auth/desktop/token", exchange);
+  EXPECT_EQ(again.status, 400);
+  EXPECT_EQ(again.error_code(), "INVALID_GRANT");
+}
+
+TEST_F(ServiceAuth, CodeExchangeChecksVerifierAndState) {
+  struct Case {
+    std::string verifier;
+    std::string state;
+  };
+  const Case cases[] = {{kVerifier + "x", kState}, {kVerifier, kState + "x"}, {"short", kState}};
+  for (const Case& c : cases) {
+    const Reply sent = submit_sign_in(*service_, "apple", kRedirect, "sign-in", "ada@example.org", "correct horse");
+    const std::string code = query_value(sent.header("location"), "code");
+    const nlohmann::json bad = {{"code", code}, {"code_verifier", c.verifier}, {"state", c.state}};
+    EXPECT_EQ(service_->post_json("/auth/desktop/token", bad).error_code(), "INVALID_GRANT");
+    // A refused attempt uses the code up.
+    const nlohmann::json good = {{"code", code}, {"code_verifier", kVerifier}, {"state", kState}};
+    EXPECT_EQ(service_->post_json("/auth/desktop/token", good).status, 400);
+  }
+  EXPECT_EQ(service_->post_json("/auth/desktop/token", {{"code", "x"}}).error_code(), "VALIDATION_ERROR");
+}
+
+TEST_F(ServiceAuth, CancelSendsAccessDeniedWithTheState) {
+  const std::string redirect = "http://localhost:40000/auth/callback?keep=1";
+  const Reply sent = submit_sign_in(*service_, "google", redirect, "cancel", "", "");
+  ASSERT_EQ(sent.status, 303);
+  const std::string location = sent.header("location");
+  EXPECT_EQ(location.rfind(redirect + "&", 0), 0u) << location;
+  EXPECT_EQ(query_value(location, "error"), "access_denied");
+  EXPECT_EQ(query_value(location, "state"), kState);
+  EXPECT_EQ(submit_sign_in(*service_, "google", "http://evil.example/cb", "cancel", "", "").status, 400);
+}
+
+TEST(ServiceAccounts, AddUserCommandMakesAnAccountThatSignsIn) {
+  Service service;
+  const std::string command = std::string("printf 'pa ss\\n' | ") + TESSARON_SERVICE_TEST_EXE + " --data " +
+                              service.data() + " --scrypt-n 16 --add-user New@Example.org --name 'New One' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto session = service.login("new@example.org", "pa ss");
+  EXPECT_EQ(session["user"]["name"], "New One");
+  const std::string twice = std::string("printf 'x\\n' | ") + TESSARON_SERVICE_TEST_EXE + " --data " + service.data() +
+                            " --scrypt-n 16 --add-user new@example.org 2>/dev/null";
+  EXPECT_NE(std::system(twice.c_str()), 0);
+}
+
+}  // namespace
+
+#endif

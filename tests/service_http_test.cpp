@@ -1,0 +1,196 @@
+// The service's HTTP bounds and the test build's fault control, against the real executable.
+#include <gtest/gtest.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include "service_test_support.h"
+
+#ifdef TESSARON_SERVICE_TEST_EXE
+
+using tessaron::service_testing::Reply;
+using tessaron::service_testing::Service;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+tcp::endpoint endpoint_of(const Service& service) {
+  const std::string url = service.url();  // http://127.0.0.1:PORT
+  const auto port = static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1)));
+  return tcp::endpoint(asio::ip::make_address("127.0.0.1"), port);
+}
+
+// Sends the bytes and reads what comes back until the server closes or `at_most` bytes arrived.
+std::string raw_exchange(const Service& service, const std::string& bytes, std::size_t at_most = 1 << 20) {
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect(endpoint_of(service));
+  asio::write(socket, asio::buffer(bytes));
+  std::string out;
+  char buffer[4096];
+  boost::system::error_code ec;
+  while (out.size() < at_most) {
+    const std::size_t n = socket.read_some(asio::buffer(buffer), ec);
+    if (ec) break;
+    out.append(buffer, n);
+  }
+  return out;
+}
+
+nlohmann::json json_body_of(const std::string& answer) {
+  return nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4), nullptr, false);
+}
+
+class ServiceHttp : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    service_ = new Service({"--max-connections", "3"});
+    service_->add_user("http@example.org", "pw");
+  }
+  static void TearDownTestSuite() {
+    delete service_;
+    service_ = nullptr;
+  }
+  void TearDown() override { service_->control("DELETE", "faults"); }
+  static Service* service_;
+};
+Service* ServiceHttp::service_ = nullptr;
+
+TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
+  struct Case {
+    std::string request;
+    std::string status_line;
+    std::string code;
+  };
+  const Case cases[] = {
+      {"GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404", "NOT_FOUND"},
+      {"DELETE /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 405", "METHOD_NOT_ALLOWED"},
+      {"POST /nowhere HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}", "HTTP/1.1 404", "NOT_FOUND"},
+      {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413", "PAYLOAD_TOO_LARGE"},
+      {"GET /users/me HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "HTTP/1.1 431",
+       "HEADERS_TOO_LARGE"},
+  };
+  for (const Case& c : cases) {
+    const std::string answer = raw_exchange(*service_, c.request);
+    EXPECT_EQ(answer.rfind(c.status_line, 0), 0u) << answer.substr(0, 80);
+    const auto body = json_body_of(answer);
+    ASSERT_TRUE(body.is_object()) << answer;
+    EXPECT_EQ(body["error"]["code"], c.code);
+    EXPECT_TRUE(body["error"]["message"].is_string());
+  }
+}
+
+TEST_F(ServiceHttp, ConnectionsBeyondTheLimitAreTurnedAway) {
+  asio::io_context io;
+  std::vector<tcp::socket> held;
+  // Each held connection answers a request first, so the server has surely counted it. A connection
+  // of the suite's set-up may still be counted for a moment: a refused one is tried again.
+  while (held.size() < 3) {
+    tcp::socket socket(io);
+    socket.connect(endpoint_of(*service_));
+    asio::write(socket, asio::buffer(std::string("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n")));
+    char buffer[512];
+    const std::size_t n = socket.read_some(asio::buffer(buffer));
+    if (std::string(buffer, n).rfind("HTTP/1.1 404", 0) == 0) held.push_back(std::move(socket));
+  }
+  const std::string answer = raw_exchange(*service_, "GET /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(answer.rfind("HTTP/1.1 503", 0), 0u) << answer;
+  EXPECT_EQ(json_body_of(answer)["error"]["code"], "TOO_MANY_CONNECTIONS");
+  held.clear();
+}
+
+TEST_F(ServiceHttp, TestControlNeedsItsToken) {
+  const Reply refused = service_->call({"GET", "/__test/requests", "", {"x-test-token: wrong"}});
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_EQ(refused.error_code(), "FORBIDDEN");
+  EXPECT_EQ(service_->get("/__test/requests").status, 403);
+}
+
+TEST_F(ServiceHttp, ScriptedStatusesApplyAsManyTimesAsAsked) {
+  const auto session = service_->login("http@example.org", "pw");
+  for (const int status : {401, 403}) {
+    ASSERT_EQ(service_->control("POST", "faults", {{"path", "/auth/refresh"}, {"status", status}}).status, 204);
+    const Reply refused = service_->post_json("/auth/refresh", {{"refreshToken", session["refreshToken"]}});
+    EXPECT_EQ(refused.status, status);
+    EXPECT_EQ(refused.error_code(), "TEST_FAULT");
+  }
+  // The scripted refusals did not touch the session.
+  EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", session["refreshToken"]}}).status, 200);
+
+  const nlohmann::json body = {{"message", "slow down"}, {"code", "RATE_LIMITED"}};
+  service_->control("POST", "faults", {{"path", "/users/me"}, {"method", "GET"}, {"status", 429}, {"body", body}, {"times", 2}, {"delayMs", 20}});
+  EXPECT_EQ(service_->get("/users/me", session["accessToken"]).json(), body);
+  EXPECT_EQ(service_->get("/users/me", session["accessToken"]).status, 429);
+  EXPECT_EQ(service_->get("/users/me", session["accessToken"]).status, 200);
+  EXPECT_EQ(service_->control("POST", "faults", {{"path", "no-slash"}}).error_code(), "VALIDATION_ERROR");
+}
+
+TEST_F(ServiceHttp, TrickledBodiesArriveWholeAndEndlessOnesNeverEnd) {
+  service_->control("POST", "faults", {{"path", "/auth/login"}, {"delivery", "trickle"}, {"chunkBytes", 7}, {"intervalMs", 1}});
+  const auto session = service_->login("http@example.org", "pw");
+  EXPECT_TRUE(session["accessToken"].is_string()) << session;
+
+  service_->control("POST", "faults", {{"path", "/storage/download"}, {"status", 200}, {"delivery", "endless"},
+                                       {"chunkBytes", 4096}, {"intervalMs", 1}});
+  const std::size_t wanted = 200 * 1024;
+  const std::string answer = raw_exchange(*service_, "GET /storage/download?path=x HTTP/1.1\r\nHost: x\r\n\r\n", wanted);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_GE(answer.size(), wanted);
+}
+
+TEST_F(ServiceHttp, RequestsAreRecorded) {
+  service_->control("DELETE", "requests");
+  service_->call({"GET", "/storage/list?path=Slides", "", {}, "some-token"});
+  const auto seen = service_->control("GET", "requests").json()["requests"];
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0]["method"], "GET");
+  EXPECT_EQ(seen[0]["path"], "/storage/list");
+  EXPECT_EQ(seen[0]["target"], "/storage/list?path=Slides");
+  EXPECT_EQ(seen[0]["headers"]["authorization"], "Bearer some-token");
+}
+
+TEST_F(ServiceHttp, EachRequestIsLoggedOnceWithoutSecrets) {
+  const std::string before = service_->log();
+  const auto session = service_->login("http@example.org", "pw");
+  const std::string secret_query = "/storage/list?path=very-private-folder";
+  service_->get(secret_query, session["accessToken"]);
+  const std::string added = service_->log().substr(before.size());
+  EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 2) << added;
+  EXPECT_NE(added.find("POST /auth/login 200"), std::string::npos) << added;
+  EXPECT_NE(added.find("GET /storage/list 404"), std::string::npos) << added;
+  for (const std::string& secret : {std::string("very-private-folder"), session["accessToken"].get<std::string>(),
+                                   session["refreshToken"].get<std::string>(), std::string("\"pw\"")}) {
+    EXPECT_EQ(added.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST(ServiceStart, PlainHttpStaysOnLoopback) {
+  const std::string command = std::string(TESSARON_SERVICE_TEST_EXE) + " --host 0.0.0.0 --port 0 --data /nonexistent 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+}
+
+TEST(ServiceStart, ServesHttpsWithTheGivenCertificate) {
+  char pattern[] = "/tmp/tessaron-service-tls-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " + dir + "/key.pem -out " + dir +
+                           "/cert.pem >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  {
+    Service service({"--tls-cert", dir + "/cert.pem", "--tls-key", dir + "/key.pem"});
+    EXPECT_EQ(service.url().rfind("https://127.0.0.1:", 0), 0u);
+    service.trust(dir + "/cert.pem");
+    service.add_user("tls@example.org", "pw");
+    const auto session = service.login("tls@example.org", "pw");
+    EXPECT_EQ(service.get("/users/me", session["accessToken"]).status, 200);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+#endif

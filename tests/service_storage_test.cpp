@@ -1,0 +1,309 @@
+// The service's storage and web-deck routes against the real executable.
+#include <gtest/gtest.h>
+
+#include <boost/beast/zlib/deflate_stream.hpp>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "service_test_support.h"
+
+#ifdef TESSARON_SERVICE_TEST_EXE
+
+using tessaron::service_testing::encode;
+using tessaron::service_testing::Reply;
+using tessaron::service_testing::Service;
+
+namespace {
+
+std::uint32_t crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string raw_deflate(const std::string& bytes) {
+  boost::beast::zlib::deflate_stream deflater;
+  deflater.reset(6, 15, 8, boost::beast::zlib::Strategy::normal);
+  std::string out(bytes.size() + 1024, '\0');
+  boost::beast::zlib::z_params zs;
+  zs.next_in = bytes.data();
+  zs.avail_in = bytes.size();
+  zs.next_out = out.data();
+  zs.avail_out = out.size();
+  boost::system::error_code ec;
+  deflater.write(zs, boost::beast::zlib::Flush::finish, ec);
+  out.resize(zs.total_out);
+  return out;
+}
+
+void put16(std::string& out, std::uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void put32(std::string& out, std::uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+struct ZipPart {
+  std::string name;
+  std::string bytes;
+  bool deflate = false;
+};
+
+std::string make_zip(const std::vector<ZipPart>& parts) {
+  std::string zip, directory;
+  for (const auto& part : parts) {
+    const std::string data = part.deflate ? raw_deflate(part.bytes) : part.bytes;
+    const auto offset = static_cast<std::uint32_t>(zip.size());
+    const std::uint32_t method = part.deflate ? 8 : 0;
+    put32(zip, 0x04034b50); put16(zip, 20); put16(zip, 0); put16(zip, method); put32(zip, 0);
+    put32(zip, crc32(part.bytes)); put32(zip, data.size()); put32(zip, part.bytes.size());
+    put16(zip, part.name.size()); put16(zip, 0);
+    zip += part.name + data;
+    put32(directory, 0x02014b50); put16(directory, 20); put16(directory, 20); put16(directory, 0);
+    put16(directory, method); put32(directory, 0); put32(directory, crc32(part.bytes)); put32(directory, data.size());
+    put32(directory, part.bytes.size()); put16(directory, part.name.size()); put16(directory, 0); put16(directory, 0);
+    put16(directory, 0); put16(directory, 0); put32(directory, 0); put32(directory, offset);
+    directory += part.name;
+  }
+  const auto directory_offset = static_cast<std::uint32_t>(zip.size());
+  zip += directory;
+  put32(zip, 0x06054b50); put16(zip, 0); put16(zip, 0); put16(zip, parts.size()); put16(zip, parts.size());
+  put32(zip, directory.size()); put32(zip, directory_offset); put16(zip, 0);
+  return zip;
+}
+
+std::string package_rels(const std::string& thumbnail_target) {
+  std::string rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"ppt/presentation.xml\"/>";
+  if (!thumbnail_target.empty()) {
+    rels += "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail\" Target=\"" +
+            thumbnail_target + "\"/>";
+  }
+  return rels + "</Relationships>";
+}
+
+class ServiceStorage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { service_ = new Service(); }
+  static void TearDownTestSuite() {
+    delete service_;
+    service_ = nullptr;
+  }
+  // A fresh account per test, so tests share nothing but the process.
+  std::string sign_in(long long quota = 1 << 30) {
+    const std::string email = "user" + std::to_string(++users_) + "@example.org";
+    service_->add_user(email, "pw", quota);
+    return service_->login(email, "pw")["accessToken"];
+  }
+  static Service* service_;
+  static int users_;
+};
+Service* ServiceStorage::service_ = nullptr;
+int ServiceStorage::users_ = 0;
+
+TEST_F(ServiceStorage, UploadListAndDownloadRoundTrip) {
+  const std::string token = sign_in();
+  const std::string bytes = make_zip({{"ppt/presentation.xml", "<p/>"}});
+  const std::string name = "Deck \xEC\x8A\xAC\xEB\x9D\xBC.pptx";
+  const Reply stored = service_->upload("Slides/2024", name, bytes, token);
+  ASSERT_EQ(stored.status, 200) << stored.body;
+  EXPECT_EQ(stored.json()["path"], "Slides/2024/" + name);
+
+  const auto listing = service_->get("/storage/list?path=" + encode("Slides/2024"), token).json();
+  ASSERT_EQ(listing["items"].size(), 1u);
+  EXPECT_EQ(listing["items"][0]["name"], name);
+  EXPECT_EQ(listing["items"][0]["path"], "Slides/2024/" + name);
+  EXPECT_EQ(listing["items"][0]["isDirectory"], false);
+  EXPECT_TRUE(listing["items"][0]["updated"].is_string());
+  EXPECT_EQ(listing["hasMore"], false);
+
+  const auto parent = service_->get("/storage/list?path=Slides", token).json();
+  ASSERT_EQ(parent["items"].size(), 1u);
+  EXPECT_EQ(parent["items"][0]["path"], "Slides/2024/");
+  EXPECT_EQ(parent["items"][0]["isDirectory"], true);
+  EXPECT_EQ(service_->get("/storage/list?path=", token).json()["items"][0]["name"], "Slides");
+
+  const Reply download = service_->get("/storage/download?path=" + encode("/Slides/2024/" + name), token);
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.body, bytes);
+
+  EXPECT_EQ(service_->get("/storage/list?path=Missing", token).error_code(), "NOT_FOUND");
+  EXPECT_EQ(service_->get("/storage/download?path=Slides%2Fnone.pptx", token).status, 404);
+  EXPECT_EQ(service_->get("/storage/list?path=Slides").status, 401);
+  EXPECT_EQ(service_->upload("Slides", "a.pptx", "x", "").status, 401);
+
+  // Another account sees none of it.
+  const std::string other = sign_in();
+  EXPECT_EQ(service_->get("/storage/list?path=Slides", other).status, 404);
+  EXPECT_EQ(service_->get("/storage/download?path=" + encode("Slides/2024/" + name), other).status, 404);
+}
+
+TEST_F(ServiceStorage, PathsThatCouldStepOutsideAreRefused) {
+  const std::string token = sign_in();
+  ASSERT_EQ(service_->upload("Safe", "a.pptx", "bytes", token).status, 200);
+  const std::string paths[] = {"..", "../Safe", "Safe/../..", "Safe/..", "./Safe", "Safe//a.pptx", "Safe/./a.pptx",
+                               "Safe\\a.pptx", "Safe/\x01" "a.pptx", "//etc/passwd", std::string(1025, 'a')};
+  for (const std::string& path : paths) {
+    const Reply listing = service_->get("/storage/list?path=" + encode(path), token);
+    EXPECT_EQ(listing.status, 400) << path;
+    EXPECT_EQ(listing.error_code(), "VALIDATION_ERROR") << path;
+    EXPECT_EQ(service_->get("/storage/download?path=" + encode(path), token).status, 400) << path;
+    EXPECT_EQ(service_->get("/storage/thumbnail?path=" + encode(path), token).status, 400) << path;
+    EXPECT_EQ(service_->upload(path, "b.pptx", "x", token).status, 400) << path;
+  }
+  for (const std::string name : {"../b.pptx", "a/b.pptx", "..", "a\\b.pptx", ""}) {
+    const Reply refused = service_->upload("Safe", name, "x", token);
+    EXPECT_EQ(refused.status, 400) << name;
+  }
+  // Stored bytes live under names the service made, inside the data folder.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(service_->data())) {
+    if (entry.is_regular_file() && entry.path().parent_path().parent_path().filename() == "files") {
+      EXPECT_EQ(entry.path().extension(), ".bin") << entry.path();
+    }
+  }
+}
+
+TEST_F(ServiceStorage, QuotaRefusesWhatWouldNotFit) {
+  const std::string token = sign_in(1000);
+  ASSERT_EQ(service_->upload("", "a.pptx", std::string(600, 'a'), token).status, 200);
+  const Reply full = service_->upload("", "b.pptx", std::string(600, 'b'), token);
+  EXPECT_EQ(full.status, 413);
+  EXPECT_EQ(full.error_code(), "STORAGE_QUOTA_EXCEEDED");
+  // Replacing a file counts only the difference.
+  EXPECT_EQ(service_->upload("", "a.pptx", std::string(900, 'c'), token).status, 200);
+  const auto info = service_->get("/storage/info", token).json();
+  EXPECT_EQ(info["usedBytes"], 900);
+  EXPECT_EQ(info["quotaBytes"], 1000);
+  EXPECT_EQ(info["fileCount"], 1);
+  EXPECT_EQ(service_->get("/storage/list?path=", token).json()["items"].size(), 1u);
+}
+
+TEST_F(ServiceStorage, ConcurrentUploadsToOneNameLeaveOneWholeFile) {
+  const std::string token = sign_in();
+  std::vector<std::string> bodies;
+  for (char c = 'a'; c < 'a' + 8; ++c) bodies.push_back(std::string(256 * 1024, c));
+  std::vector<long> statuses(bodies.size());
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    threads.emplace_back([&, i] { statuses[i] = service_->upload("Race", "same.pptx", bodies[i], token).status; });
+  }
+  for (auto& t : threads) t.join();
+  for (long status : statuses) EXPECT_EQ(status, 200);
+  const auto listing = service_->get("/storage/list?path=Race", token).json();
+  ASSERT_EQ(listing["items"].size(), 1u);
+  const std::string stored = service_->get("/storage/download?path=Race%2Fsame%2Epptx", token).body;
+  EXPECT_NE(std::find(bodies.begin(), bodies.end(), stored), bodies.end());
+  EXPECT_EQ(service_->get("/storage/info", token).json()["usedBytes"], 256 * 1024);
+}
+
+TEST_F(ServiceStorage, ThumbnailsComeFromThePackageOrThePictureItself) {
+  const std::string token = sign_in();
+  const std::string jpeg = "\xFF\xD8\xFF\xE0 jpeg bytes";
+  const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(500, 'p');
+  struct Case {
+    std::string name;
+    std::string bytes;
+    long status;
+    std::string type;
+    std::string picture;
+  };
+  const Case cases[] = {
+      {"stored.pptx", make_zip({{"_rels/.rels", package_rels("docProps/thumbnail.jpeg")}, {"docProps/thumbnail.jpeg", jpeg}}),
+       200, "image/jpeg", jpeg},
+      {"packed.PPTX", make_zip({{"_rels/.rels", package_rels("/docProps/thumb.png"), true}, {"docProps/thumb.png", png, true}}),
+       200, "image/png", png},
+      {"none.pptx", make_zip({{"_rels/.rels", package_rels("")}}), 404, "", ""},
+      {"dangling.pptx", make_zip({{"_rels/.rels", package_rels("docProps/thumbnail.jpeg")}}), 404, "", ""},
+      {"notzip.pptx", "not a zip at all", 404, "", ""},
+      {"photo.png", png, 200, "image/png", png},
+      {"notes.txt", "text", 404, "", ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(service_->upload("Thumbs", c.name, c.bytes, token).status, 200) << c.name;
+    const Reply reply = service_->get("/storage/thumbnail?path=" + encode("Thumbs/" + c.name), token);
+    EXPECT_EQ(reply.status, c.status) << c.name;
+    if (c.status == 200) {
+      EXPECT_EQ(reply.header("content-type"), c.type) << c.name;
+      EXPECT_EQ(reply.body, c.picture) << c.name;
+    } else {
+      EXPECT_FALSE(reply.error_code().empty()) << c.name;
+    }
+  }
+}
+
+TEST_F(ServiceStorage, FoldersAndSearch) {
+  const std::string token = sign_in();
+  const Reply made = service_->post_json("/storage/mkdir", {{"path", "Projects/2025/Q1"}}, token);
+  ASSERT_EQ(made.status, 200) << made.body;
+  EXPECT_EQ(made.json()["path"], "Projects/2025/Q1/");
+  EXPECT_EQ(service_->get("/storage/list?path=" + encode("Projects/2025/Q1"), token).json()["items"].size(), 0u);
+  ASSERT_EQ(service_->upload("Projects", "Budget Review.pptx", "b", token).status, 200);
+  ASSERT_EQ(service_->upload("Projects/2025", "budget-notes.png", "n", token).status, 200);
+  ASSERT_EQ(service_->upload("", "other.pptx", "o", token).status, 200);
+  EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "Projects/Budget Review.pptx"}}, token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "Projects/Budget Review.pptx/inner"}}, token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->upload("Projects/Budget Review.pptx", "x.pptx", "x", token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->upload("", "Projects", "x", token).error_code(), "CONFLICT");
+  EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "../x"}}, token).error_code(), "VALIDATION_ERROR");
+
+  const auto found = service_->get("/storage/search?q=BUDGET", token).json();
+  std::set<std::string> paths;
+  for (const auto& item : found["items"]) paths.insert(item["path"]);
+  EXPECT_EQ(paths, (std::set<std::string>{"Projects/Budget Review.pptx", "Projects/2025/budget-notes.png"}));
+  EXPECT_EQ(service_->get("/storage/search?q=", token).json()["items"].size(), 0u);
+}
+
+TEST_F(ServiceStorage, WebDecksListAndOpen) {
+  const std::string email = "decks@example.org";
+  service_->add_user(email, "pw");
+  const std::string token = service_->login(email, "pw")["accessToken"];
+  const nlohmann::json content = {{"version", "2.0"}, {"slides", nlohmann::json::array({{{"id", "s_1"}}, {{"id", "s_2"}}})}};
+  const std::string done = service_->control("POST", "web-decks", {{"email", email}, {"title", "Done"}, {"content", content}}).json()["id"];
+  service_->control("POST", "web-decks", {{"email", email}, {"title", "Broken"}, {"status", "failed"}});
+
+  const auto mine = service_->get("/slides/my?page=1&limit=48&status=all", token).json();
+  ASSERT_EQ(mine["items"].size(), 2u);
+  for (const auto& item : mine["items"]) {
+    for (const char* key : {"id", "title", "slideCount", "status"}) EXPECT_TRUE(item.contains(key)) << key;
+  }
+  EXPECT_EQ(service_->get("/slides/my?status=completed", token).json()["items"].size(), 1u);
+
+  const Reply opened = service_->get("/slides/" + done, token);
+  ASSERT_EQ(opened.status, 200);
+  EXPECT_EQ(opened.json()["title"], "Done");
+  EXPECT_EQ(opened.json()["status"], "completed");
+  EXPECT_EQ(opened.json()["slideCount"], 2);
+  EXPECT_EQ(opened.json()["content"], content);
+
+  EXPECT_EQ(service_->get("/slides/" + done, sign_in()).status, 404);
+  EXPECT_EQ(service_->get("/slides/unknown-id", token).error_code(), "NOT_FOUND");
+  EXPECT_EQ(service_->get("/slides/my").status, 401);
+}
+
+TEST(ServiceRestart, EverythingSurvivesARestart) {
+  Service service;
+  service.add_user("keep@example.org", "pw");
+  const auto session = service.login("keep@example.org", "pw");
+  ASSERT_EQ(service.upload("Kept", "deck.pptx", "kept bytes", session["accessToken"]).status, 200);
+  service.control("POST", "web-decks", {{"email", "keep@example.org"}, {"title", "Kept deck"}});
+
+  service.restart();
+
+  const Reply renewed = service.post_json("/auth/refresh", {{"refreshToken", session["refreshToken"]}});
+  ASSERT_EQ(renewed.status, 200);
+  const std::string token = renewed.json()["accessToken"];
+  EXPECT_EQ(service.get("/storage/download?path=Kept%2Fdeck%2Epptx", token).body, "kept bytes");
+  EXPECT_EQ(service.get("/slides/my", token).json()["items"][0]["title"], "Kept deck");
+  EXPECT_EQ(service.login("keep@example.org", "pw")["user"]["email"], "keep@example.org");
+}
+
+}  // namespace
+
+#endif
