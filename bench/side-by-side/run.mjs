@@ -52,31 +52,35 @@ try {
   if (parts.has('startup')) {
     const files = [
       { label: '20-slide file', file: twenty },
-      { label: `largest corpus file (${largest.name}, ${(largest.size / 1e6).toFixed(1)} MB)`, file: largestCopy },
+      { label: `largest corpus file (${largest.name})`, file: largestCopy },
     ];
     const results = await startupRuns([editor, impress], files.map((f) => f.file), options);
     for (const { label, file } of files) {
       const { ours, libreoffice } = results[file];
       const pollMs = med([...ours, ...libreoffice], 'pollMs');
       row(`start to first slide painted, ${label}`, ms(med(ours, 'paintedMs')), ms(med(libreoffice, 'paintedMs')), ratio(med(ours, 'paintedMs'), med(libreoffice, 'paintedMs')), '<= 0.50');
-      row(`  start to settled (screen still; polled every ${Math.round(pollMs)} ms)`, ms(med(ours, 'settledMs')), ms(med(libreoffice, 'settledMs')), ratio(med(ours, 'settledMs'), med(libreoffice, 'settledMs')));
-      row('  CPU seconds of the process tree, start to settled', s(med(ours, 'cpuSeconds')), s(med(libreoffice, 'cpuSeconds')), ratio(med(ours, 'cpuSeconds'), med(libreoffice, 'cpuSeconds')), '<= 2');
-      row('  memory once settled (PSS of the process tree)', mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')));
+      row(`  start to settled (screen still 3 s; polled every ${Math.round(pollMs)} ms)`, ms(med(ours, 'settledMs')), ms(med(libreoffice, 'settledMs')), ratio(med(ours, 'settledMs'), med(libreoffice, 'settledMs')));
+      row('  CPU seconds of the process tree', s(med(ours, 'cpuSeconds')), s(med(libreoffice, 'cpuSeconds')), ratio(med(ours, 'cpuSeconds'), med(libreoffice, 'cpuSeconds')), '<= 2');
+      row('  memory once settled (PSS of the tree)', mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')));
     }
   }
   if (parts.has('memory')) {
     const seed = corpus.map((f) => ({ ...f, slides: slideCount(f.path) })).reduce((a, b) => (b.slides > a.slides ? b : a));
     const hundred = await writeDeckOfSlides(path.join(corpusDir, 'ph-populated-placeholders.pptx'), 100, path.join(work, 'Hundred slides.pptx'));
     const foreign = await writeDeckOfSlides(seed.path, 48, path.join(work, `Forty-eight slides.pptx`));
+    // Started with no file, the two programs show different screens (the editor its home screen): a
+    // file with one empty slide is the blank deck both open alike.
+    const blank = path.join(work, 'Blank.pptx');
+    fs.copyFileSync(path.join(corpusDir, 'sld-blank.pptx'), blank);
     const cases = [
-      { label: 'blank deck (started with no file)', file: null },
+      { label: 'blank deck (sld-blank.pptx, one empty slide)', file: blank },
       { label: '100-slide deck', file: hundred },
-      { label: `48-slide foreign file (${seed.name}'s ${seed.slides} slides repeated)`, file: foreign },
+      { label: `48-slide foreign file (${seed.name}, ${seed.slides} slides repeated)`, file: foreign },
     ];
-    const results = await memoryRuns([editor, impress], cases, options);
+    const results = await memoryRuns([editor, impress], cases, hundred, options);
     for (const { label } of cases) {
       const { ours, libreoffice } = results[label];
-      row(`memory once settled, ${label}`, mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')), label.startsWith('blank') ? 'ours <= 350 MiB' : '');
+      row(`memory, ${label}`, mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')), label.startsWith('blank') ? 'ours <= 350 MiB' : '');
       row('  start to settled; CPU seconds', `${ms(med(ours, 'settledMs'))}; ${s(med(ours, 'cpuSeconds'))}`, `${ms(med(libreoffice, 'settledMs'))}; ${s(med(libreoffice, 'cpuSeconds'))}`);
     }
   }
@@ -85,8 +89,8 @@ try {
     const runs = [];
     for (let r = 0; r < repeats; r++) runs.push(await dragRun({ deck, count: 400, display: display.display, cpus }));
     const pick = (k, q) => median(runs.map((x) => x[k][q]));
-    row(`drag among ${runs[0].elements} elements, input to frame drawn p50 / p95 / max (${runs[0].moves} moves${runs[0].stamped ? '' : ', from the handler'})`, `${ms(pick('latency', 'p50'))} / ${ms(pick('latency', 'p95'))} / ${ms(pick('latency', 'max'))}`, '', '', 'p95 < 33 ms');
-    row('  frame to frame during the drag p50 / p95 / max', `${ms(pick('frameGap', 'p50'))} / ${ms(pick('frameGap', 'p95'))} / ${ms(pick('frameGap', 'max'))}`, '');
+    row(`drag among ${runs[0].elements} elements: input to frame drawn, p50 / p95 / max`, `${ms(pick('latency', 'p50'))} / ${ms(pick('latency', 'p95'))} / ${ms(pick('latency', 'max'))}`, '', '', 'p95 < 33 ms');
+    row(`  frame to frame, p50 / p95 / max (${runs[0].moves} moves${runs[0].stamped ? '' : '; input time taken in the handler'})`, `${ms(pick('frameGap', 'p50'))} / ${ms(pick('frameGap', 'p95'))} / ${ms(pick('frameGap', 'max'))}`, '');
   }
   if (parts.has('files')) {
     const files = corpus.map((f) => ({ ...f, bytes: new Uint8Array(fs.readFileSync(f.path)) }));
@@ -98,7 +102,7 @@ try {
       await page.close();
     }
     const theirs = await libreOfficeRoundTrips(files, repeats, cpus);
-    row(`open and save .pptx, all ${files.length} corpus files, warm (start-up out on both sides)`, ms(ours.totalMs), ms(theirs.totalMs), ratio(ours.totalMs, theirs.totalMs));
+    row(`open + save .pptx, ${files.length} corpus files (warm; start-up out on both sides)`, ms(ours.totalMs), ms(theirs.totalMs), ratio(ours.totalMs, theirs.totalMs));
     row('  CPU seconds', s(ours.cpuSeconds), s(theirs.cpuSeconds), ratio(ours.cpuSeconds, theirs.cpuSeconds));
     row('  per file', ms(ours.totalMs / files.length), ms(theirs.totalMs / files.length), '', `(LibreOffice's start-up, taken out: ${ms(theirs.startMs)})`);
   }
@@ -122,11 +126,12 @@ function slideCount(file) {
   return names.split('\n').filter((n) => /^ppt\/slides\/slide\d+\.xml$/.test(n)).length;
 }
 
-console.log(`\nTessaron Slides beside ${version}: same files, same display (Xvfb ${display.display ? '1920x1080' : ''}), same run.`);
+console.log(`\nTessaron Slides beside ${version}: same files, same display (Xvfb ${display.screen.width}x${display.screen.height}), same run.`);
 console.log(`Medians of ${repeats} runs; programs and the display pinned to CPUs ${cpus}; the machine may be busy, so figures are noisy.`);
 console.log('Start-up: spawned as a user starts them (our build/tessaron-slides without test hooks; soffice --impress),');
 console.log('each with a fresh private profile set up by two untimed starts; "painted" = the first screen capture from');
-console.log("which on the slide's area matches the finished slide; ratio = ours / LibreOffice's (below 1: ours is less).");
+console.log("which on the slide's area matches the finished slide. CPU: user + system seconds of the whole process tree");
+console.log("from spawn to the end of the run; memory: proportional set size of the tree. Ratio = ours / LibreOffice's.");
 const widths = [0, 1, 2, 3, 4].map((i) => Math.max(...[['', 'Tessaron Slides', 'LibreOffice', 'ratio', 'goal'], ...rows].map((r) => String(r[i]).length)));
 const line = (r) => r.map((c, i) => (i === 0 || i === 4 ? String(c).padEnd(widths[i]) : String(c).padStart(widths[i]))).join('  ');
 console.log(line(['', 'Tessaron Slides', 'LibreOffice', 'ratio', 'goal']));

@@ -8,31 +8,35 @@ import { difference, largestArea, sample, writePng } from './screen.mjs';
 import { watchStart } from './watch.mjs';
 
 /**
- * One untimed start with the file's first slide marked, which sets the profile up and shows where the
- * program puts the slide; a second untimed start with the file itself, whose settled slide is the
- * picture the timed starts are compared with.
+ * One untimed start with a copy of `file` whose first slide is marked: it sets the profile up, as a
+ * user's first start does, and shows where the program puts the slide. Resolves with that area.
  */
-async function prepare(program, file, { screen, display, cpus, work, frames }) {
-  const profile = freshProfile('startup');
-  const base = path.basename(file, '.pptx');
-  const marked = await writeMarkedCopy(file, path.join(work, `${base}-marked.pptx`));
-  let run = start(program, { profile, file: marked, display, cpus });
+async function markedStart(program, profile, file, { screen, display, cpus, work }) {
+  const marked = await writeMarkedCopy(file, path.join(work, `${path.basename(file, '.pptx')}-marked.pptx`));
+  const run = start(program, { profile, file: marked, display, cpus });
   const shown = (capture) => {
     const area = largestArea(capture, MARK);
     return area && area.w >= 100 && area.h >= 60 ? area : null;
   };
-  let seen = await watchStart(run, screen, { quietMs: 3000, until: shown });
+  const seen = await watchStart(run, screen, { quietMs: 3000, until: shown });
   const region = shown(seen.capture);
   await stop(run);
-  // The slide's area must show something other than the empty display, and stay still for long: a
-  // program that stalls on an empty window for seconds on a busy machine is not done.
+  return region;
+}
+
+/**
+ * One untimed start with `file` whose settled look of `region` is what the timed starts
+ * wait for. The area must show something other than the empty display, and stay still for long: a
+ * program that stalls on an empty window for seconds on a busy machine is not done.
+ */
+async function referenceStart(program, profile, file, region, { screen, display, cpus, frames }, name) {
   const empty = sample(screen.capture(), region);
-  run = start(program, { profile, file, display, cpus });
-  seen = await watchStart(run, screen, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 });
+  const run = start(program, { profile, file, display, cpus });
+  const seen = await watchStart(run, screen, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 });
   const expected = sample(seen.capture, region);
-  if (frames) writePng(seen.capture, path.join(frames, `${program.key}-${base}.png`));
+  if (frames) writePng(seen.capture, path.join(frames, `${program.key}-${name.replace(/[^\w-]+/g, '-')}.png`));
   await stop(run);
-  return { profile, region, expected };
+  return expected;
 }
 
 /**
@@ -44,7 +48,12 @@ export async function startupRuns(programs, files, options) {
   const results = {};
   for (const file of files) {
     const prepared = {};
-    for (const program of programs) prepared[program.key] = await prepare(program, file, options);
+    for (const program of programs) {
+      const profile = freshProfile('startup');
+      const region = await markedStart(program, profile, file, options);
+      const expected = await referenceStart(program, profile, file, region, options, path.basename(file, '.pptx'));
+      prepared[program.key] = { profile, region, expected };
+    }
     const byProgram = Object.fromEntries(programs.map((p) => [p.key, []]));
     for (let r = 0; r < options.repeats; r++) {
       for (const program of programs) {
@@ -63,25 +72,26 @@ export async function startupRuns(programs, files, options) {
 }
 
 /**
- * Memory once settled, with no file (a new blank presentation) and with each of `files`; each program
- * has one profile set up by an untimed start. Resolves with results by case label and program key.
+ * Memory once settled with each file of `cases`; each program has one profile, set up by a start with a marked copy of `seed`. A run is settled when its
+ * whole screen matches that of an untimed start of the same case and has gone still. Resolves with
+ * results by case label and program key.
  */
-export async function memoryRuns(programs, cases, options) {
+export async function memoryRuns(programs, cases, seed, options) {
+  const whole = { x: 0, y: 0, w: options.screen.width, h: options.screen.height };
   const profiles = {};
   for (const program of programs) {
     profiles[program.key] = freshProfile('memory');
-    const run = start(program, { profile: profiles[program.key], file: null, display: options.display, cpus: options.cpus });
-    await watchStart(run, options.screen, { quietMs: 3000 });
-    await stop(run);
+    await markedStart(program, profiles[program.key], seed, options);
   }
   const results = {};
   for (const { label, file } of cases) {
+    const expected = {};
+    for (const program of programs) expected[program.key] = await referenceStart(program, profiles[program.key], file, whole, options, `memory-${label}`);
     results[label] = Object.fromEntries(programs.map((p) => [p.key, []]));
     for (let r = 0; r < options.repeats; r++) {
       for (const program of programs) {
         const run = start(program, { profile: profiles[program.key], file, display: options.display, cpus: options.cpus });
-        const seen = await watchStart(run, options.screen, { quietMs: 3000 });
-        if (options.frames && r === 0) writePng(seen.capture, path.join(options.frames, `${program.key}-memory-${label.replace(/\W+/g, '-')}.png`));
+        const seen = await watchStart(run, options.screen, { region: whole, expected: expected[program.key], tolerance: 0.005 });
         await stop(run);
         delete seen.capture;
         results[label][program.key].push(seen);

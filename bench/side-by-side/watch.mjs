@@ -13,7 +13,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
  *   that holds for the capture).
  * CPU seconds and proportional memory of the program's process tree are read at the end.
  */
-export async function watchStart(run, screen, { region = null, expected = null, until = null, quietMs = 2500, timeoutMs = 120_000, pollMs = 25, tolerance = 0.002 } = {}) {
+export async function watchStart(run, screen, { region = null, expected = null, until = null, quietMs = 3000, timeoutMs = 120_000, pollMs = 25, tolerance = 0.002 } = {}) {
   let lastPrint = null;
   let lastChange = 0;
   let lastFar = -1;
