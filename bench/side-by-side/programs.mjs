@@ -64,9 +64,14 @@ export function start(program, { profile, file, display, cpus }) {
     NO_AT_BRIDGE: '1',
   };
   const [exe, argv] = cpus ? ['taskset', ['-c', cpus, command, ...args]] : [command, args];
+  // What the program says goes to a log in its profile, for when a run goes wrong.
+  const log = fs.openSync(path.join(profile.root, 'output.log'), 'a');
   const spawned = performance.now();
-  const child = spawn(exe, argv, { env, detached: true, stdio: 'ignore' });
-  return { child, spawned, pid: child.pid };
+  const child = spawn(exe, argv, { env, detached: true, stdio: ['ignore', log, log] });
+  fs.closeSync(log);
+  const run = { child, spawned, pid: child.pid, name: program.name, log: path.join(profile.root, 'output.log'), exit: null };
+  child.once('exit', (code, signal) => (run.exit = signal ?? code));
+  return run;
 }
 
 /** Asks the program to end as a user closing it would (so its profile is written), then ends what is left. */

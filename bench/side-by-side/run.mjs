@@ -65,7 +65,12 @@ try {
     }
   }
   if (parts.has('memory')) {
-    const seed = corpus.map((f) => ({ ...f, slides: slideCount(f.path) })).reduce((a, b) => (b.slides > a.slides ? b : a));
+    // The foreign file: the corpus file with the most slides among those without charts, diagrams or
+    // embedded objects (which the editor leaves out, so both programs show the same content).
+    const seed = corpus
+      .map((f) => ({ ...f, ...packageParts(f.path) }))
+      .filter((f) => !f.leftOut)
+      .reduce((a, b) => (b.slides > a.slides || (b.slides === a.slides && b.size > a.size) ? b : a));
     const hundred = await writeDeckOfSlides(path.join(corpusDir, 'ph-populated-placeholders.pptx'), 100, path.join(work, 'Hundred slides.pptx'));
     const foreign = await writeDeckOfSlides(seed.path, 48, path.join(work, `Forty-eight slides.pptx`));
     // Started with no file, the two programs show different screens (the editor its home screen): a
@@ -121,9 +126,12 @@ function keepOffCpus(list) {
   if (rest.length > 0) execFileSync('taskset', ['-cp', rest.join(','), String(process.pid)], { stdio: 'ignore' });
 }
 
-function slideCount(file) {
-  const names = execFileSync('unzip', ['-Z1', file], { encoding: 'utf8' });
-  return names.split('\n').filter((n) => /^ppt\/slides\/slide\d+\.xml$/.test(n)).length;
+function packageParts(file) {
+  const names = execFileSync('unzip', ['-Z1', file], { encoding: 'utf8' }).split('\n');
+  return {
+    slides: names.filter((n) => /^ppt\/slides\/slide\d+\.xml$/.test(n)).length,
+    leftOut: names.some((n) => /^ppt\/(charts|diagrams|embeddings)\//.test(n)),
+  };
 }
 
 console.log(`\nTessaron Slides beside ${version}: same files, same display (Xvfb ${display.screen.width}x${display.screen.height}), same run.`);

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { MARK, writeMarkedCopy } from './decks.mjs';
 import { freshProfile, start, stop } from './programs.mjs';
 import { difference, largestArea, sample, writePng } from './screen.mjs';
-import { watchStart } from './watch.mjs';
+import { EndedEarly, watchStart } from './watch.mjs';
 
 /**
  * One untimed start with a copy of `file` whose first slide is marked: it sets the profile up, as a
@@ -18,10 +18,8 @@ async function markedStart(program, profile, file, { screen, display, cpus, work
     const area = largestArea(capture, MARK);
     return area && area.w >= 100 && area.h >= 60 ? area : null;
   };
-  const seen = await watchStart(run, screen, { quietMs: 3000, until: shown });
-  const region = shown(seen.capture);
-  await stop(run);
-  return region;
+  const seen = await watchStart(run, screen, { quietMs: 3000, until: shown }).finally(() => stop(run));
+  return shown(seen.capture);
 }
 
 /**
@@ -32,11 +30,25 @@ async function markedStart(program, profile, file, { screen, display, cpus, work
 async function referenceStart(program, profile, file, region, { screen, display, cpus, frames }, name) {
   const empty = sample(screen.capture(), region);
   const run = start(program, { profile, file, display, cpus });
-  const seen = await watchStart(run, screen, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 });
+  const seen = await watchStart(run, screen, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 }).finally(() => stop(run));
   const expected = sample(seen.capture, region);
   if (frames) writePng(seen.capture, path.join(frames, `${program.key}-${name.replace(/[^\w-]+/g, '-')}.png`));
-  await stop(run);
   return expected;
+}
+
+/** A measured start; one that ends by itself before it settles is said and started once more. */
+async function timedStart(program, { profile, file, screen, display, cpus }, watch) {
+  for (let attempt = 1; ; attempt++) {
+    const run = start(program, { profile, file, display, cpus });
+    try {
+      return await watchStart(run, screen, watch);
+    } catch (error) {
+      if (!(error instanceof EndedEarly) || attempt > 1) throw error;
+      console.warn(`${error.message}; starting it once more`);
+    } finally {
+      await stop(run);
+    }
+  }
 }
 
 /**
@@ -48,25 +60,27 @@ export async function startupRuns(programs, files, options) {
   const results = {};
   for (const file of files) {
     const prepared = {};
-    for (const program of programs) {
-      const profile = freshProfile('startup');
-      const region = await markedStart(program, profile, file, options);
-      const expected = await referenceStart(program, profile, file, region, options, path.basename(file, '.pptx'));
-      prepared[program.key] = { profile, region, expected };
-    }
-    const byProgram = Object.fromEntries(programs.map((p) => [p.key, []]));
-    for (let r = 0; r < options.repeats; r++) {
+    try {
       for (const program of programs) {
-        const { profile, region, expected } = prepared[program.key];
-        const run = start(program, { profile, file, display: options.display, cpus: options.cpus });
-        const seen = await watchStart(run, options.screen, { region, expected });
-        await stop(run);
-        delete seen.capture;
-        byProgram[program.key].push(seen);
+        const profile = freshProfile('startup');
+        prepared[program.key] = { profile };
+        const region = await markedStart(program, profile, file, options);
+        const expected = await referenceStart(program, profile, file, region, options, path.basename(file, '.pptx'));
+        prepared[program.key] = { profile, region, expected };
       }
+      const byProgram = Object.fromEntries(programs.map((p) => [p.key, []]));
+      for (let r = 0; r < options.repeats; r++) {
+        for (const program of programs) {
+          const { profile, region, expected } = prepared[program.key];
+          const seen = await timedStart(program, { profile, file, ...options }, { region, expected });
+          delete seen.capture;
+          byProgram[program.key].push(seen);
+        }
+      }
+      results[file] = byProgram;
+    } finally {
+      for (const { profile } of Object.values(prepared)) profile.remove();
     }
-    for (const program of programs) prepared[program.key].profile.remove();
-    results[file] = byProgram;
   }
   return results;
 }
@@ -79,25 +93,26 @@ export async function startupRuns(programs, files, options) {
 export async function memoryRuns(programs, cases, seed, options) {
   const whole = { x: 0, y: 0, w: options.screen.width, h: options.screen.height };
   const profiles = {};
-  for (const program of programs) {
-    profiles[program.key] = freshProfile('memory');
-    await markedStart(program, profiles[program.key], seed, options);
-  }
   const results = {};
-  for (const { label, file } of cases) {
-    const expected = {};
-    for (const program of programs) expected[program.key] = await referenceStart(program, profiles[program.key], file, whole, options, `memory-${label}`);
-    results[label] = Object.fromEntries(programs.map((p) => [p.key, []]));
-    for (let r = 0; r < options.repeats; r++) {
-      for (const program of programs) {
-        const run = start(program, { profile: profiles[program.key], file, display: options.display, cpus: options.cpus });
-        const seen = await watchStart(run, options.screen, { region: whole, expected: expected[program.key], tolerance: 0.005 });
-        await stop(run);
-        delete seen.capture;
-        results[label][program.key].push(seen);
+  try {
+    for (const program of programs) {
+      profiles[program.key] = freshProfile('memory');
+      await markedStart(program, profiles[program.key], seed, options);
+    }
+    for (const { label, file } of cases) {
+      const expected = {};
+      for (const program of programs) expected[program.key] = await referenceStart(program, profiles[program.key], file, whole, options, `memory-${label}`);
+      results[label] = Object.fromEntries(programs.map((p) => [p.key, []]));
+      for (let r = 0; r < options.repeats; r++) {
+        for (const program of programs) {
+          const seen = await timedStart(program, { profile: profiles[program.key], file, ...options }, { region: whole, expected: expected[program.key], tolerance: 0.005 });
+          delete seen.capture;
+          results[label][program.key].push(seen);
+        }
       }
     }
+  } finally {
+    for (const profile of Object.values(profiles)) profile.remove();
   }
-  for (const program of programs) profiles[program.key].remove();
   return results;
 }

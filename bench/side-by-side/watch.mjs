@@ -2,6 +2,9 @@
 import { cpuSeconds, pssMiB, processTree } from './processes.mjs';
 import { difference, fingerprint, sample } from './screen.mjs';
 
+/** The program went away by itself before the screen settled. */
+export class EndedEarly extends Error {}
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /**
@@ -36,10 +39,9 @@ export async function watchStart(run, screen, { region = null, expected = null, 
     }
     const paintedYet = !expected || lastFar < at;
     if (paintedYet && at - lastChange >= quietMs && (!until || until(capture))) break;
+    if (polls % 40 === 0 && processTree(run.pid).length === 0) throw new EndedEarly(`${run.name} ended (${run.exit}) before it settled; see ${run.log}`);
     if (at > timeoutMs) {
-      const tree = processTree(run.pid);
-      if (tree.length === 0) throw new Error('the program ended before it settled');
-      throw new Error(`nothing settled within ${timeoutMs / 1000} s (slide ${expected ? (paintedYet ? 'painted' : 'not painted') : 'not checked'})`);
+      throw new Error(`${run.name}: nothing settled within ${timeoutMs / 1000} s (slide ${expected ? (paintedYet ? 'painted' : 'not painted') : 'not checked'})`);
     }
     await sleep(Math.max(0, pollMs - (performance.now() - run.spawned - at)));
   }
