@@ -1,7 +1,7 @@
 // The same file work on both sides: a .pptx read in and written out again. Ours: the editor's
 // import and export (warm, in Node through Vite's module runner, as the page runs them); theirs:
-// LibreOffice headless converting .pptx to .pptx, its start-up taken out by subtracting a run that
-// converts only a warm-up file from a run that converts the warm-up file and then every input.
+// LibreOffice headless converting .pptx to .pptx, its start-up taken out: timed from its report on a
+// warm-up file, a run that converts only that file subtracted from one that then converts every input.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -48,24 +48,32 @@ export async function ourRoundTrips(page, files, rounds) {
   return { perFile: medians, totalMs: [...medians.values()].reduce((a, b) => a + b, 0), cpuSeconds: (cpu.user + cpu.system) / 1e6 / rounds };
 }
 
-/** One headless LibreOffice run converting `inputs` in order: wall milliseconds and CPU seconds of its tree. */
+/**
+ * One headless LibreOffice run converting `inputs` in order: wall milliseconds, milliseconds from its
+ * report on the first input (loaded, about to be saved) to its end, and CPU seconds of its tree.
+ */
 function libreOfficeRun(inputs, profile, outDir, cpus) {
   const soffice = process.env.SOFFICE ?? '/usr/bin/soffice';
-  const quoted = [soffice, `-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pptx', '--outdir', outDir, ...inputs]
+  const quoted = ['stdbuf', '-oL', soffice, `-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--norestore', '--nolockcheck', '--convert-to', 'pptx', '--outdir', outDir, ...inputs]
     .map((a) => `'${a.replaceAll("'", "'\\''")}'`)
     .join(' ');
   // The shell's `times` reports the CPU time of the children it has waited for: the whole tree.
-  const script = `${cpus ? `taskset -c ${cpus} ` : ''}${quoted} >/dev/null 2>&1; times`;
+  const script = `${cpus ? `taskset -c ${cpus} ` : ''}${quoted} 2>/dev/null; times >&2`;
   return new Promise((resolve, reject) => {
     const t0 = performance.now();
-    const shell = spawn('bash', ['-c', script], { stdio: ['ignore', 'pipe', 'ignore'] });
-    let out = '';
-    shell.stdout.on('data', (d) => (out += d));
+    let first = null;
+    const shell = spawn('bash', ['-c', script], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let times = '';
+    shell.stdout.on('data', (d) => {
+      if (first === null && String(d).includes('convert ')) first = performance.now();
+    });
+    shell.stderr.on('data', (d) => (times += d));
     shell.on('error', reject);
     shell.on('close', () => {
-      const ms = performance.now() - t0;
-      const times = [...out.split('\n')[1].matchAll(/(\d+)m([\d.]+)s/g)].map((m) => Number(m[1]) * 60 + Number(m[2]));
-      resolve({ ms, cpuSeconds: times[0] + times[1] });
+      const end = performance.now();
+      const [, children] = times.trim().split('\n');
+      const cpu = [...children.matchAll(/(\d+)m([\d.]+)s/g)].map((m) => Number(m[1]) * 60 + Number(m[2]));
+      resolve({ ms: end - t0, afterFirstMs: end - (first ?? end), cpuSeconds: cpu[0] + cpu[1] });
     });
   });
 }
@@ -91,12 +99,12 @@ export async function libreOfficeRoundTrips(files, rounds, cpus) {
       alone.push(await libreOfficeRun([warmUp], profile, out, cpus));
       all.push(await libreOfficeRun([warmUp, ...inputs], profile, out, cpus));
     }
-    const startMs = median(alone.map((x) => x.ms));
-    const startCpu = median(alone.map((x) => x.cpuSeconds));
+    // From the warm-up file's report on, both runs differ only by the inputs: start-up is left out of
+    // the wall time without subtracting two noisy start-ups; CPU time has no such mark.
     return {
-      startMs,
-      totalMs: median(all.map((x) => x.ms)) - startMs,
-      cpuSeconds: median(all.map((x) => x.cpuSeconds)) - startCpu,
+      startMs: median(alone.map((x) => x.ms)),
+      totalMs: median(all.map((x) => x.afterFirstMs)) - median(alone.map((x) => x.afterFirstMs)),
+      cpuSeconds: median(all.map((x) => x.cpuSeconds)) - median(alone.map((x) => x.cpuSeconds)),
     };
   } finally {
     fs.rmSync(work, { recursive: true, force: true });

@@ -109,7 +109,7 @@ try {
     const theirs = await libreOfficeRoundTrips(files, repeats, cpus);
     row(`open + save .pptx, ${files.length} corpus files (warm; start-up out on both sides)`, ms(ours.totalMs), ms(theirs.totalMs), ratio(ours.totalMs, theirs.totalMs));
     row('  CPU seconds', s(ours.cpuSeconds), s(theirs.cpuSeconds), ratio(ours.cpuSeconds, theirs.cpuSeconds));
-    row('  per file', ms(ours.totalMs / files.length), ms(theirs.totalMs / files.length), '', `(LibreOffice's start-up, taken out: ${ms(theirs.startMs)})`);
+    row(`  per file (LibreOffice's start-up, taken out: ${ms(theirs.startMs)})`, ms(ours.totalMs / files.length), ms(theirs.totalMs / files.length));
   }
 } finally {
   await display.stop();
