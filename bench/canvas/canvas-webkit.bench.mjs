@@ -1,7 +1,9 @@
 // Canvas responsiveness in WebKitGTK, the engine of the editor window (MiniBrowser on a private Xvfb
 // display): the time from a pointer move to the next painted frame while dragging one element on a
 // slide of 400 elements, against the same drag on an empty slide, and the time to switch slides in a
-// 500-slide deck. Prints medians, 95th percentiles and ratios; never fails on a time.
+// 500-slide deck. Prints medians, 95th percentiles and ratios; never fails on a time. This is the canvas
+// component alone in React's checking build; the drag users feel, in the real window on the production
+// page, is the drag row of ./bench/run.sh all.
 // Run: node bench/canvas/canvas-webkit.bench.mjs [moves]
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';

@@ -1,14 +1,11 @@
-// Two figures of the main road in the real window under Xvfb:
-// 1. process start to the first slide drawn in the editing screen, for a 20-slide presentation named
-//    on the command line, against LibreOffice Impress showing the same file in a window;
-// 2. Ctrl+S on a 100-slide presentation until the file on disk has been replaced.
+// Ctrl+S on a 100-slide presentation in the real window under Xvfb until the file on disk has been
+// replaced. (Start-up against LibreOffice, measured on screen: bench/side-by-side.)
 // Run through ./bench/main-road/run.sh (virtual display, private session bus).
 import { spawn } from 'node:child_process';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { Session, freePort } from '../../e2e/webdriver.mjs';
 import { corpusDir, writeDeckOfSlides } from './deckOfSlides.mjs';
 
@@ -23,7 +20,7 @@ function freshHome() {
   return { root, env };
 }
 
-/** Starts WebKitWebDriver first, so that `launched` is the moment the program itself is started. */
+/** Starts WebKitWebDriver and a session on the editor a user runs. */
 async function launch(env, args) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
@@ -36,7 +33,6 @@ async function launch(env, args) {
       await sleep(50);
     }
   }
-  const launched = Date.now();
   const response = await fetch(`${base}/session`, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
@@ -46,77 +42,7 @@ async function launch(env, args) {
   if (!response.ok) throw new Error(`session not created: ${JSON.stringify(data.value)}`);
   const session = new Session(base, data.value.sessionId, driver);
   await session.setScriptTimeout(180_000);
-  return { session, launched };
-}
-
-/**
- * Wall-clock times of the first frame in which the stage holds the first slide (`shown`), and of the
- * first frame in which its fonts and pictures have also finished loading (`settled`).
- */
-async function firstSlideDrawn(session) {
-  return session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     let first = true;
-     let shown = null;
-     const check = () => {
-       const stage = document.querySelector('[data-testid="stage"]');
-       const onStage = !!stage && stage.getBoundingClientRect().width > 0 && stage.childElementCount > 0;
-       if (onStage && shown === null) shown = { at: Date.now(), alreadyThere: first };
-       first = false;
-       if (onStage && document.fonts.status === 'loaded' && [...stage.querySelectorAll('img')].every((img) => img.complete)) {
-         return done({ shown, settled: Date.now() });
-       }
-       requestAnimationFrame(check);
-     };
-     check();`,
-  );
-}
-
-async function editorFirstSlide(deck) {
-  const home = freshHome();
-  const { session, launched } = await launch(home.env, [deck]);
-  try {
-    const { shown, settled } = await firstSlideDrawn(session);
-    return { ms: shown.at - launched, upperBound: shown.alreadyThere, settledMs: settled - launched };
-  } finally {
-    await session.quit();
-  }
-}
-
-function windowNames() {
-  try {
-    return execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
-  } catch {
-    return '';
-  }
-}
-
-/** Process start to a LibreOffice Impress window titled with the file's name. */
-async function impressShows(deck) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lo-bench-profile-'));
-  const name = path.basename(deck);
-  // A first run sets the profile up; it is not what the user waits for on a second start.
-  execFileSync('/usr/bin/soffice', [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--headless', '--terminate_after_init'], { timeout: 120_000 });
-  const started = Date.now();
-  const office = spawn(
-    '/usr/bin/soffice',
-    [`-env:UserInstallation=${pathToFileURL(profile).href}`, '--impress', '--norestore', '--nologo', '--nolockcheck', deck],
-    { detached: true, stdio: 'ignore' },
-  );
-  try {
-    for (;;) {
-      if (windowNames().includes(`"${name} - LibreOffice Impress"`)) return Date.now() - started;
-      if (Date.now() - started > 180_000) throw new Error('LibreOffice Impress did not show the file');
-      await sleep(25);
-    }
-  } finally {
-    try {
-      process.kill(-office.pid, 'SIGKILL');
-    } catch {
-      // already gone
-    }
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  return { session };
 }
 
 async function saveHundred(deck) {
@@ -145,18 +71,8 @@ async function saveHundred(deck) {
 }
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-road-decks-'));
-const deck20 = await writeDeckOfSlides(source, 20, path.join(work, 'Twenty.pptx'));
 const deck100 = await writeDeckOfSlides(source, 100, path.join(work, 'Hundred.pptx'));
 
-// One warm-up start each, so both programs read their files from the page cache.
-await editorFirstSlide(deck20);
-const ours = await editorFirstSlide(deck20);
-const impress = await impressShows(deck20);
-console.log(
-  `first slide of a 20-slide file: Tessaron Slides ${ours.upperBound ? '<= ' : ''}${ours.ms} ms on the stage ` +
-    `(${ours.settledMs} ms with its fonts and pictures loaded), LibreOffice Impress window ${impress} ms, ` +
-    `ratio ${(ours.ms / impress).toFixed(2)} (${(ours.settledMs / impress).toFixed(2)} settled; goal below 0.50)`,
-);
 const save = await saveHundred(deck100);
 console.log(`Ctrl+S on a 100-slide deck until the file is replaced on disk: ${save} ms`);
 fs.rmSync(work, { recursive: true, force: true });

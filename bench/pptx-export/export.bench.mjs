@@ -1,12 +1,15 @@
 // Export time of a 100-slide structured deck and of a deck holding 50 MB of pictures, against
-// JSZip packaging the same entries alone (the cost of our drawing over the packaging) and against
-// LibreOffice converting the written file to .pptx. Prints medians and ratios; never fails on a time.
+// JSZip packaging the same entries alone (the cost of our drawing over the packaging); and the same
+// work on both sides for the written file: our import and export of it against LibreOffice opening
+// and saving it as .pptx, warm, start-up out on both sides. Prints medians and ratios; never fails
+// on a time.
 // Run: node bench/pptx-export/export.bench.mjs [rounds]
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { libreOfficeRoundTrips, loadPageModules, ourRoundTrips } from '../side-by-side/roundTrip.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend');
 const require = createRequire(join(frontend, 'package.json'));
@@ -21,7 +24,7 @@ const ms = (n) => `${n.toFixed(0).padStart(7)} ms`;
 const server = await createServer({ root: frontend, logLevel: 'error', server: { middlewareMode: true, hmr: false, ws: false }, appType: 'custom' });
 const { exportPptx } = await server.ssrLoadModule('/pptx/export/index.ts');
 const fixtures = await server.ssrLoadModule('/pptx/testing/exportFixtures.ts');
-const { convertWithLibreOffice } = await server.ssrLoadModule('/pptx/testing/libreoffice.ts');
+const page = await loadPageModules();
 
 function pictureDeck(totalBytes) {
   const media = new Map();
@@ -79,15 +82,14 @@ async function measure(label, deck, readMedia) {
   const dir = mkdtempSync(join(tmpdir(), 'pptx-bench-'));
   const file = join(dir, 'deck.pptx');
   writeFileSync(file, bytes);
-  const out = join(dir, 'out');
-  const t0 = performance.now();
-  await convertWithLibreOffice([file], 'pptx', out);
-  const loMs = performance.now() - t0;
+  const written = [{ name: 'deck.pptx', path: file, bytes }];
+  const ours = await ourRoundTrips(page, written, rounds);
+  const theirs = await libreOfficeRoundTrips(written, rounds, null);
   rmSync(dir, { recursive: true, force: true });
   console.log(`${label} (${(bytes.length / 1e6).toFixed(1)} MB written)`);
   console.log(`  exportPptx:                    ${ms(exportMs)}  (median of ${rounds})`);
   console.log(`  JSZip packaging alone:         ${ms(zipMs)}  ratio export / JSZip ${(exportMs / zipMs).toFixed(1)}x`);
-  console.log(`  LibreOffice headless to .pptx: ${ms(loMs)}  ratio export / LibreOffice ${(exportMs / loMs).toFixed(2)}x (one run, start-up included)`);
+  console.log(`  open and save the written file: ${ms(ours.totalMs)}  LibreOffice ${ms(theirs.totalMs)}  ratio ${(ours.totalMs / theirs.totalMs).toFixed(2)} (warm; LibreOffice's start-up, ${ms(theirs.startMs)}, taken out)`);
 }
 
 try {
@@ -95,5 +97,6 @@ try {
   const pictures = pictureDeck(50 * 1024 * 1024);
   await measure(`${pictures.media.size} pictures, ${(pictures.size / 1048576).toFixed(0)} MiB`, pictures.deck, async (ref) => pictures.media.get(ref) ?? null);
 } finally {
+  await page.close();
   await server.close();
 }
