@@ -1,11 +1,10 @@
 // The pages of the File screen's main area. Every command is a workflow function; the parts that
 // belong to the account, cloud, AI app connection and updater show only their texts until those
 // services exist in the editor.
-import { useEffect, useState, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import { Cloud, FilePlus2, FileText, FolderOpen, LayoutTemplate, Printer } from 'lucide-react';
 import { TemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
-import { appVersion } from '../../host/framework';
 import { printDeck } from '../../render/print';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
@@ -15,6 +14,7 @@ import type { BackstageLists } from './useBackstageLists';
 import { RecentList } from './RecentList';
 import { RecoveredDrafts } from './RecoveredDrafts';
 import { McpPanel } from '../../mcp/McpPanel';
+import { UpdateCard } from '../update/UpdateCard';
 
 const useTemplate = (template: CatalogTemplate, withSamples: boolean) => void newPresentationFromTemplate(template.id, withSamples);
 
@@ -194,27 +194,6 @@ export function ConnectPage() {
   );
 }
 
-function VersionCard() {
-  const { t } = useI18n();
-  const [version, setVersion] = useState<string | null>(null);
-  useEffect(() => {
-    let live = true;
-    appVersion().then(
-      (v) => live && typeof v === 'string' && setVersion(v),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return (
-    <div className="tx-card mt-4 max-w-[512px] p-5" data-testid="update-card">
-      <div className="text-[15px] font-semibold text-tessaron-brand">{t('update.title')}</div>
-      {version ? <div className="mt-1 text-[12.5px] text-tessaron-muted">{t('update.version', { version })}</div> : null}
-    </div>
-  );
-}
-
 export function AccountPage() {
   const { t } = useI18n();
   return (
@@ -223,7 +202,7 @@ export function AccountPage() {
       <div className="tx-card max-w-[512px] p-5">
         <p className="m-0 text-[13.5px] leading-relaxed text-tessaron-body">{t('backstage.accountOff')}</p>
       </div>
-      <VersionCard />
+      <UpdateCard />
     </>
   );
 }
