@@ -65,6 +65,7 @@ afterEach(() => {
 describe('check', () => {
   it.each([
     ['check fails', { check: fail }, 'idle', 0, null, ['update_check']],
+    ['check gives no answer', { check: () => null }, 'idle', 0, null, ['update_check']],
     ['up to date', { check: () => info({ available: false }) }, 'idle', 0, 'update.upToDate', ['update_check']],
     ['not automatic', { check: () => info({ automatic: false }) }, 'idle', 0, null, ['update_check']],
     ['installer ready', { check: () => info({ ready: true }) }, 'ready', 100, null, ['update_check']],

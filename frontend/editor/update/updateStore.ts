@@ -58,6 +58,7 @@ export const useUpdateStore = create<UpdateStore>((set, get) => ({
     let info: UpdateInfo;
     try {
       info = await invokeCommand<UpdateInfo>('update_check');
+      if (typeof info !== 'object' || info === null) throw new Error('update_check gave no answer');
     } catch {
       set({ phase: 'idle' });
       if (!silent) toast.error(translate('update.checkFailed'));
