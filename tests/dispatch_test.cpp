@@ -71,9 +71,6 @@ TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
       {"cloud_download", args({{"path", "a.pptx"}})},
       {"cloud_thumbnail", args({{"path", "a.pptx"}})},
       {"cloud_fetch_asset", args({{"path", "a.png"}, {"updated", "1"}})},
-      {"update_check", nlohmann::json::object()},
-      {"update_download", nlohmann::json::object()},
-      {"update_install", nlohmann::json::object()},
   };
   for (const auto& [name, body] : cases) {
     const auto error = error_of(name, body);
@@ -85,6 +82,17 @@ TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
   EXPECT_EQ(upload.status, 501);
   EXPECT_EQ(error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}}).message, "Missing x-folder");
   EXPECT_EQ(error_of("cloud_upload", nlohmann::json::object()).message, "Expected a binary body");
+}
+
+TEST_F(DispatchTest, UpdateCommandsReachTheUpdater) {
+  // An empty manifest address is refused: no request leaves, and nothing falls back to the default.
+  ::setenv("SLIDES_UPDATE_MANIFEST_URL", "", 1);
+  for (const char* name : {"update_check", "update_download", "update_install"}) {
+    const auto error = error_of(name, nlohmann::json::object());
+    EXPECT_EQ(error.code, "UPDATE_CHECK_FAILED") << name;
+    EXPECT_EQ(error.status, 502) << name;
+  }
+  ::unsetenv("SLIDES_UPDATE_MANIFEST_URL");
 }
 
 TEST_F(DispatchTest, InlineCommandsAnswerBeforeDispatchReturns) {

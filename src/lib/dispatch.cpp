@@ -14,6 +14,7 @@
 #include "mcp/mcp_control.h"
 #include "mcp/mcp_rpc.h"
 #include "mcp/mcp_status.h"
+#include "updater/update_commands.h"
 
 namespace tessaron {
 
@@ -210,9 +211,20 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        deliver_mcp_reply(*state_of(context).mcp_shared, id.value(), ok.value(), std::move(text).value());
        answer(*call, kNull);
      }},
-    {"update_check", CommandKind::Task, kNotAvailable},
-    {"update_download", CommandKind::Task, kNotAvailable},
-    {"update_install", CommandKind::Task, kNotAvailable},
+    // Network and file work: off the command workers.
+    {"update_check", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater] { answer(*call, update_check(*updater)); });
+     }},
+    {"update_download", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater, app = context.app] {
+         answer(*call, update_download(*updater, *app));
+       });
+     }},
+    {"update_install", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater, app = context.app] {
+         answer(*call, update_install(*updater, *app));
+       });
+     }},
 }};
 
 #undef HANDLER

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
@@ -31,6 +33,12 @@ class WindowHandle : public AppHandle {
       exit_code_ = code;
       if (window_) window_->destroy();
     });
+    // Should the main loop not end in time, the process still ends with the asked code.
+    std::thread([code] {
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      std::fflush(nullptr);
+      std::_Exit(code);
+    }).detach();
   }
   void detach() { window_ = nullptr; }
   int exit_code() const { return exit_code_; }
