@@ -158,7 +158,7 @@ TEST_F(UpdaterDownload, FailsOnStatusStallOrRefusedAddress) {
       {"404", [](HttpConnection& c) { c.respond(404, "Not Found", "gone"); }, "UPDATE_DOWNLOAD_FAILED", "404 Not Found"},
       {"500", [](HttpConnection& c) { c.respond(500, "Internal Server Error", ""); }, "UPDATE_DOWNLOAD_FAILED", "500 Internal Server Error"},
       {"204", [](HttpConnection& c) { c.send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n"); }, "UPDATE_VERIFY_FAILED", ""},
-      {"stall", [](HttpConnection& c) { c.head(200, "OK", 100); c.send("abc"); c.pause(std::chrono::seconds(30)); },
+      {"stall", [](HttpConnection& c) { c.head(200, "OK", 100); c.send("abc"); c.pause(std::chrono::minutes(10)); },
        "UPDATE_DOWNLOAD_FAILED", ""},
   };
   for (const auto& c : cases) {
@@ -228,8 +228,9 @@ class UpdaterCommands : public UpdaterDownload {
     auto text = std::make_shared<std::string>();
     server_ = std::make_unique<TestHttpServer>([this, text, installer](const std::string& p, HttpConnection& c) {
       if (p == "/latest.json") return c.respond(200, "OK", *text);
-      if (p == "/slow/setup.sh") c.pause(std::chrono::milliseconds(600));
       ++installer_requests_;
+      // Held until the test lets it go.
+      while (p == "/slow/setup.sh" && !release_slow_ && !c.stopping()) c.pause(std::chrono::milliseconds(20));
       c.respond(200, "OK", installer);
     });
     *text = nlohmann::json{{"version", version}, {"url", server_->url(path)}, {"sha512", base64_sha512(installer)},
@@ -243,6 +244,7 @@ class UpdaterCommands : public UpdaterDownload {
   RecordingApp app_;
   std::unique_ptr<TestHttpServer> server_;
   std::atomic<int> installer_requests_{0};
+  std::atomic<bool> release_slow_{false};
 };
 
 TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
@@ -285,9 +287,21 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
       EXPECT_EQ(failed.error().message, c.message) << c.name;
     }
   }
-  // Refused addresses fail with no fall-back to the default.
-  for (const char* refused : {"", "http://example.com/latest.json", "file:///etc/hostname"}) {
-    ::setenv("SLIDES_UPDATE_MANIFEST_URL", refused, 1);
+  // Refused addresses fail with no fall-back to the default, and so does a redirect to plain http,
+  // even when the manifest is right there.
+  TestHttpServer good([&](const std::string& path, HttpConnection& conn) {
+    if (path == "/moved") {
+      conn.send("HTTP/1.1 302 Found\r\nLocation: /latest.json\r\nContent-Length: 0\r\n\r\n");
+      return;
+    }
+    conn.respond(200, "OK", R"({"version":"1.0.0","url":"https://h/a.sh","sha512":"x","size":1})");
+  });
+  const std::string port = good.url("").substr(good.url("").rfind(':'));
+  ::setenv("SLIDES_UPDATE_MANIFEST_URL", good.url("/latest.json").c_str(), 1);
+  ASSERT_TRUE(update_check(state_));
+  for (const std::string refused : {std::string(), "http://0.0.0.0" + port + "/latest.json", good.url("/moved"),
+                                    std::string("file:///etc/hostname")}) {
+    ::setenv("SLIDES_UPDATE_MANIFEST_URL", refused.c_str(), 1);
     auto failed = update_check(state_);
     ASSERT_FALSE(failed) << refused;
     EXPECT_EQ(failed.error().code, "UPDATE_CHECK_FAILED");
@@ -295,7 +309,7 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
   // A failed check keeps the cached manifest.
   std::lock_guard lock(state_.manifest_mutex);
   ASSERT_TRUE(state_.manifest);
-  EXPECT_EQ(state_.manifest->version, "0.1.10");
+  EXPECT_EQ(state_.manifest->version, "1.0.0");
 }
 
 TEST_F(UpdaterCommands, DownloadsOnceAndRefusesASecondAtTheSameTime) {
@@ -306,6 +320,7 @@ TEST_F(UpdaterCommands, DownloadsOnceAndRefusesASecondAtTheSameTime) {
   std::thread runner([&] { first = update_download(state_, app_); });
   while (installer_requests_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   auto second = update_download(state_, app_);
+  release_slow_ = true;
   runner.join();
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error().message, "An update is already downloading");
