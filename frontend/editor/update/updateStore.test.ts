@@ -23,7 +23,10 @@ vi.mock('../../host/transport', () => ({
     return () => {};
   }),
 }));
-vi.mock('../workflow/unsaved', () => ({ confirmUnsavedChanges: vi.fn(async () => host.confirm) }));
+vi.mock('../workflow/unsaved', () => ({
+  confirmUnsavedChanges: vi.fn(async () => host.confirm),
+  settleDiscardedChanges: vi.fn(async () => void host.calls.push('settle')),
+}));
 vi.mock('sonner', () => ({
   toast: {
     error: (text: string) => host.toasts.push({ kind: 'error', text }),
@@ -138,6 +141,7 @@ describe('install', () => {
     });
     await store.useUpdateStore.getState().install();
     expect(phaseDuringInstall).toBe('installing');
+    expect(host.calls.slice(-2)).toEqual(['settle', 'update_install']);
     expect(store.useUpdateStore.getState().phase).toBe('ready');
     expect(host.toasts).toEqual([{ kind: 'error', text: "Couldn't install the update. Try again later." }]);
   });

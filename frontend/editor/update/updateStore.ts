@@ -6,7 +6,7 @@ import { create } from 'zustand';
 import { invokeCommand } from '../../host/commands';
 import { listenHost } from '../../host/transport';
 import { translate } from '../i18n/globalLocale';
-import { confirmUnsavedChanges } from '../workflow/unsaved';
+import { confirmUnsavedChanges, settleDiscardedChanges } from '../workflow/unsaved';
 
 export interface UpdateInfo {
   current: string;
@@ -90,6 +90,8 @@ export const useUpdateStore = create<UpdateStore>((set, get) => ({
     if (info.automatic) {
       if (phase !== 'ready') return;
       if (!(await confirmUnsavedChanges())) return;
+      // The window closes: changes the user discarded leave no recovery copy behind.
+      await settleDiscardedChanges({ closing: true });
       set({ phase: 'installing' });
     }
     try {
