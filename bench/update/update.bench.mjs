@@ -2,7 +2,8 @@
 // against `curl -o` of the same file followed by `sha512sum` (hashing should ride along with the
 // download), with the host's peak memory growth during it. Prints figures; never fails on a time.
 //   xvfb-run -a dbus-run-session -- node bench/update/update.bench.mjs
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -61,8 +62,10 @@ try {
 
   const target = path.join(root, 'curl.bin');
   const t = process.hrtime.bigint();
-  execFileSync('curl', ['-s', '-o', target, `${base}/installer.sh`]);
-  execFileSync('sha512sum', [target]);
+  // Not synchronous: the server runs in this process.
+  const run = promisify(execFile);
+  await run('curl', ['-s', '-o', target, `${base}/installer.sh`]);
+  await run('sha512sum', [target]);
   const baselineMs = Number(process.hrtime.bigint() - t) / 1e6;
 
   const mib = SIZE / MiB;
