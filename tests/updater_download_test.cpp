@@ -322,7 +322,7 @@ TEST_F(UpdaterCommands, DownloadsOnceAndRefusesASecondAtTheSameTime) {
   auto second = update_download(state_, app_);
   release_slow_ = true;
   runner.join();
-  ASSERT_FALSE(second);
+  ASSERT_FALSE(second) << (first ? std::string("first ok") : first.error().message) << " requests " << installer_requests_;
   EXPECT_EQ(second.error().message, "An update is already downloading");
   ASSERT_TRUE(first);
   EXPECT_FALSE(state_.downloading);
