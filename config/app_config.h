@@ -8,7 +8,9 @@
 namespace tessaron::config {
 
 inline constexpr std::string_view kProductName = "Tessaron Slides";
-inline constexpr std::string_view kVersion = "0.1.10";
+// Set at build time (CMake cache variable TESSARON_VERSION), in one generated source of its own so
+// that a release build recompiles nothing else.
+extern const std::string_view kVersion;
 inline constexpr std::string_view kIdentifier = "kr.tessaron.slides";
 inline constexpr std::string_view kPackageName = "tessaron-slides-desktop";
 

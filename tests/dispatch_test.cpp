@@ -58,15 +58,6 @@ TEST_F(DispatchTest, CommandsWithoutArgumentsIgnoreTheirBody) {
   EXPECT_EQ(ok_json("draft_list", to_bytes("anything")), nlohmann::json::array());
 }
 
-TEST_F(DispatchTest, UnbuiltSubsystemsAnswer501AfterDecoding) {
-  for (const std::string name : {"update_check", "update_download", "update_install"}) {
-    const auto error = error_of(name, nlohmann::json::object());
-    EXPECT_EQ(error.code, "NOT_IMPLEMENTED") << name;
-    EXPECT_EQ(error.status, 501) << name;
-    EXPECT_EQ(error.message, name + " is not available yet");
-  }
-}
-
 TEST_F(DispatchTest, ServiceCommandsDecodeThenNeedASignIn) {
   const std::vector<std::pair<std::string, CallBody>> cases = {
       {"api_request", args({{"method", "GET"}, {"path", "/users/me"}})},  // body and timeoutMs are optional
@@ -84,6 +75,17 @@ TEST_F(DispatchTest, ServiceCommandsDecodeThenNeedASignIn) {
   EXPECT_EQ(error_of("cloud_upload", to_bytes("PK\x03\x04"), {{"x-name", "a.pptx"}}).message, "Missing x-folder");
   EXPECT_EQ(error_of("cloud_upload", nlohmann::json::object()).message, "Expected a binary body");
   EXPECT_EQ(ok_json("auth_provider_cancel"), nullptr);
+}
+
+TEST_F(DispatchTest, UpdateCommandsReachTheUpdater) {
+  // An empty manifest address is refused: no request leaves, and nothing falls back to the default.
+  ::setenv("SLIDES_UPDATE_MANIFEST_URL", "", 1);
+  for (const char* name : {"update_check", "update_download", "update_install"}) {
+    const auto error = error_of(name, nlohmann::json::object());
+    EXPECT_EQ(error.code, "UPDATE_CHECK_FAILED") << name;
+    EXPECT_EQ(error.status, 502) << name;
+  }
+  ::unsetenv("SLIDES_UPDATE_MANIFEST_URL");
 }
 
 TEST_F(DispatchTest, InlineCommandsAnswerBeforeDispatchReturns) {

@@ -62,6 +62,7 @@ export async function standInHost(page, { inHost = true, state: initial = {}, ha
     },
     draft_save: () => null,
     'app:version': () => '0.1.10',
+    update_check: () => ({ current: '0.1.10', latest: '0.1.10', available: false, automatic: true, ready: false }),
     'window:is_maximized': () => state.maximized,
     'window:is_fullscreen': () => state.fullscreen,
     'window:toggle_maximize': () => {

@@ -18,10 +18,12 @@ import { Spinner, appFontStylesheets } from './ui';
 import { EditorLayout } from './layout/EditorLayout';
 import { Backstage } from './backstage/Backstage';
 import { useMcpBridge } from '../mcp/useMcpBridge';
+import { useUpdateChecks } from './update';
 
 export function App() {
   useShortcuts();
   useMcpBridge();
+  useUpdateChecks();
   useRootEffects(insertMediaBytes);
   const authReady = useAuthStore((state) => state.status === 'ready');
   const startupPending = useStartupOpen((state) => state.pending);

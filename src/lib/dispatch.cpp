@@ -19,6 +19,7 @@
 #include "remote/cloud.h"
 #include "remote/provider_sign_in.h"
 #include "remote/service_tasks.h"
+#include "updater/update_commands.h"
 
 namespace tessaron {
 
@@ -48,10 +49,6 @@ Result<Bytes> take_binary_body(CommandCall& call) {
 }
 
 namespace {
-
-CommandError not_available(const std::string& name) {
-  return command_error_with_message("NOT_IMPLEMENTED", name + " is not available yet", 501);
-}
 
 // Runs a command body; an exception becomes an INTERNAL answer (after poisoning any lock it held).
 template <class Body>
@@ -87,9 +84,6 @@ void on_service_thread(const CallPtr& call, Work&& work) {
   if (!var) return answer(*call, std::move(var).error())
 
 #define HANDLER [](const CallPtr& call, [[maybe_unused]] const CommandContext& context)
-
-// Commands of subsystems that are not part of this build: arguments are still checked, then refused.
-constexpr CommandHandler kNotAvailable = HANDLER { answer(*call, not_available(call->name)); };
 
 AppState& state_of(const CommandContext& context) { return *context.state; }
 
@@ -244,9 +238,20 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        deliver_mcp_reply(*state_of(context).mcp_shared, id.value(), ok.value(), std::move(text).value());
        answer(*call, kNull);
      }},
-    {"update_check", CommandKind::Task, kNotAvailable},
-    {"update_download", CommandKind::Task, kNotAvailable},
-    {"update_install", CommandKind::Task, kNotAvailable},
+    // Network and file work: off the command workers.
+    {"update_check", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater] { answer(*call, update_check(*updater)); });
+     }},
+    {"update_download", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater, app = context.app] {
+         answer(*call, update_download(*updater, *app));
+       });
+     }},
+    {"update_install", CommandKind::Task, HANDLER {
+       on_blocking_pool(call, context, [call, updater = context.updater, app = context.app] {
+         answer(*call, update_install(*updater, *app));
+       });
+     }},
 }};
 
 #undef HANDLER

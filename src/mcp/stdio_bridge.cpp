@@ -2,11 +2,9 @@
 
 #include <curl/curl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 
 #include <cerrno>
 #include <chrono>
@@ -21,6 +19,7 @@
 #include <boost/beast/http/status.hpp>
 
 #include "lib/bounded_json.h"
+#include "lib/detached_process.h"
 #include "lib/host.h"
 #include "mcp/mcp_config.h"
 #include "mcp/mcp_rpc.h"
@@ -102,38 +101,17 @@ bool has_display() {
 
 // The editor in window mode: own session, no terminal, standard handles on /dev/null, no shell.
 void launch_app(BridgeContext& context) {
-  char exe[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) {
+  const auto exe = own_executable_path();
+  if (!exe) {
     std::cerr << "Tessaron Slides could not be started: the program's own path is unknown" << std::endl;
     return;
   }
-  exe[n] = '\0';
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attr);
-  for (int fd = 0; fd <= 2; ++fd) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  sigset_t none, all_default;
-  sigemptyset(&none);
-  sigfillset(&all_default);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &all_default);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  char* argv[] = {exe, nullptr};
-  std::vector<std::string> environment = editor_environment(environ);
-  std::vector<char*> envp;
-  for (auto& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, exe, &actions, &attr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  if (failed != 0) {
-    std::cerr << "Tessaron Slides could not be started: " << std::strerror(failed) << std::endl;
+  auto started = start_detached(*exe, {}, editor_environment(environ));
+  if (!started) {
+    std::cerr << "Tessaron Slides could not be started: " << started.error() << std::endl;
     return;
   }
-  context.child = pid;
+  context.child = started.value();
 }
 
 // True when the started editor has already ended; says why on standard error.

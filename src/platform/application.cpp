@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
@@ -33,6 +35,12 @@ class WindowHandle : public AppHandle {
       exit_code_ = code;
       if (window_) window_->destroy();
     });
+    // Should the main loop not end in time, the process still ends with the asked code.
+    std::thread([code] {
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      std::fflush(nullptr);
+      std::_Exit(code);
+    }).detach();
   }
   std::optional<std::string> open_url(const std::string& url) override {
     auto opened = std::make_shared<std::promise<std::optional<std::string>>>();

@@ -1,5 +1,5 @@
-// The pages of the File screen's main area. Every command is a workflow function or an account
-// action; the updater's part shows only its texts until that service exists in the editor.
+// The pages of the File screen's main area. Every command is a workflow function, an account
+// action or an update action.
 import { useEffect, useState, type ReactNode } from 'react';
 import { Cloud, FilePlus2, FileText, FolderOpen, LayoutTemplate, LogIn, Printer } from 'lucide-react';
 import { AccountCard } from '../../account/AccountCard';
@@ -8,7 +8,6 @@ import { CloudBrowser } from '../../account/CloudBrowser';
 import { saveToCloud } from '../../account/cloudActions';
 import { TemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
-import { appVersion } from '../../host/framework';
 import { printDeck } from '../../render/print';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
@@ -18,6 +17,7 @@ import type { BackstageLists } from './useBackstageLists';
 import { RecentList } from './RecentList';
 import { RecoveredDrafts } from './RecoveredDrafts';
 import { McpPanel } from '../../mcp/McpPanel';
+import { UpdateCard } from '../update/UpdateCard';
 
 const useTemplate = (template: CatalogTemplate, withSamples: boolean) => void newPresentationFromTemplate(template.id, withSamples);
 
@@ -218,34 +218,13 @@ export function ConnectPage() {
   );
 }
 
-function VersionCard() {
-  const { t } = useI18n();
-  const [version, setVersion] = useState<string | null>(null);
-  useEffect(() => {
-    let live = true;
-    appVersion().then(
-      (v) => live && typeof v === 'string' && setVersion(v),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return (
-    <div className="tx-card mt-4 max-w-[512px] p-5" data-testid="update-card">
-      <div className="text-[15px] font-semibold text-tessaron-brand">{t('update.title')}</div>
-      {version ? <div className="mt-1 text-[12.5px] text-tessaron-muted">{t('update.version', { version })}</div> : null}
-    </div>
-  );
-}
-
 export function AccountPage() {
   const { t } = useI18n();
   return (
     <>
       <PageTitle>{t('backstage.account')}</PageTitle>
       <AccountCard />
-      <VersionCard />
+      <UpdateCard />
     </>
   );
 }

@@ -1,6 +1,9 @@
+import { useUpdateStore } from '../update/updateStore';
 import { TitleBar } from './TitleBar';
 
-// The updater has no page-side state yet, so no update is ever ready to install from here.
+// The title bar with the updater's restart button once an update is downloaded.
 export function TitleBarHost() {
-  return <TitleBar />;
+  const updateReady = useUpdateStore((state) => state.phase === 'ready');
+  const install = useUpdateStore((state) => state.install);
+  return <TitleBar updateReady={updateReady} onRestart={() => void install()} />;
 }

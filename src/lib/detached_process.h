@@ -1,0 +1,26 @@
+// Starts a program that outlives this one: its own session, standard streams on /dev/null, no other
+// inherited descriptor, no shell and no PATH search.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/command_error.h"
+
+namespace tessaron {
+
+// program is an absolute path; argv[0] is the program itself, followed by args. environment holds
+// "NAME=value" entries. The result is the new process id, or the system's text for the failure.
+Expected<pid_t, std::string> start_detached(const std::string& program, const std::vector<std::string>& args,
+                                            const std::vector<std::string>& environment);
+
+// This process's environment with the named variables left out.
+std::vector<std::string> environment_without(const std::vector<std::string>& names);
+
+// The running executable's path, or none when the system does not tell.
+std::optional<std::string> own_executable_path();
+
+}  // namespace tessaron

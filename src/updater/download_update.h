@@ -1,0 +1,40 @@
+// Downloads a release's installer into the updates folder, hashing each piece as it arrives, and keeps
+// it only when its length and SHA-512 match the manifest.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "lib/command_error.h"
+#include "updater/http_transfer.h"
+#include "updater/release_manifest.h"
+
+namespace tessaron {
+
+// Called with (received, total) at least every 256 KiB and once at the end.
+using ProgressSink = std::function<void(std::uint64_t received, std::uint64_t total)>;
+
+inline constexpr std::uint64_t kProgressStep = 262'144;
+inline constexpr std::chrono::milliseconds kDownloadStallTimeout{60'000};
+
+struct DownloadOptions {
+  std::filesystem::path folder;  // the updates folder
+  ProgressSink progress;
+  std::chrono::milliseconds stall_timeout = kDownloadStallTimeout;
+  // How the body is fetched (tests feed pieces of their own).
+  std::function<Expected<long, HttpFailure>(const std::string& url, std::chrono::milliseconds stall, const BodySink&)>
+      fetch = http_get_stream;
+};
+
+Result<std::filesystem::path> download_update(const Manifest& manifest, const DownloadOptions& options);
+
+// The SHA-512 of the file in standard base64 with padding, when it is a regular file (links not
+// followed) of exactly size bytes; none otherwise.
+std::optional<std::string> file_sha512_if_size(const std::filesystem::path& path, std::uint64_t size);
+
+// Whether the file is still exactly the installer the manifest names.
+bool installer_matches(const std::filesystem::path& path, const Manifest& manifest);
+
+}  // namespace tessaron
