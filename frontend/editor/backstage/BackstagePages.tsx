@@ -3,7 +3,7 @@
 // services exist in the editor.
 import { useEffect, useState, type ReactNode } from 'react';
 import { Cloud, FilePlus2, FileText, FolderOpen, LayoutTemplate, Printer } from 'lucide-react';
-import { TemplateGallery } from '../../design/gallery';
+import { LazyTemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
 import { appVersion } from '../../host/framework';
 import { printDeck } from '../../render/print';
@@ -59,7 +59,7 @@ export function HomePage({ lists }: { lists: BackstageLists }) {
       </div>
       <div className="flex flex-col gap-4">
         <BlankTile />
-        <TemplateGallery limit={7} onUse={useTemplate} />
+        <LazyTemplateGallery limit={7} onUse={useTemplate} />
       </div>
       <SectionHeading>{t('backstage.recent')}</SectionHeading>
       <RecentList recent={lists.recent} onChange={lists.reload} />
@@ -76,7 +76,7 @@ export function NewPage() {
         <FilePlus2 size={16} aria-hidden="true" />
         {t('backstage.blank')}
       </button>
-      <TemplateGallery onUse={useTemplate} />
+      <LazyTemplateGallery onUse={useTemplate} />
     </>
   );
 }
