@@ -34,7 +34,7 @@ function harness(listenFails = false) {
 const settle = () => new Promise((r) => setTimeout(r, 0));
 
 // The tools arrive with the first call; fetched up front so that one settle covers a call.
-beforeAll(() => loadMcpTools());
+beforeAll(() => loadMcpTools(), 120_000);
 
 beforeEach(() => {
   useDocumentStore.getState().close();
