@@ -20,7 +20,7 @@ export interface PptxCodec {
 }
 
 // The writer (our exporter and the library beneath it) is fetched with the first save or export.
-export const loadPptxWriter = chunkLoader(() => import('../../pptx/export'));
+const loadPptxWriter = chunkLoader(() => import('../../pptx/export'));
 
 async function exportPptx(title: string, content: Deck, options: PptxExportOptions): Promise<PptxExportResult> {
   return (await loadPptxWriter()).exportPptx(title, content, options);
