@@ -219,15 +219,6 @@ describe('picture and video elements', () => {
     expect(view.querySelector<HTMLElement>('.sv-el')!.style.borderRadius).toBe('1.25cqw');
   });
 
-  it.each([
-    ['a thumbnail fetches and decodes its picture only near the view', true, 'lazy', 'async'],
-    ['the stage, the show and print load it at once', false, null, null],
-  ])('%s', (_name, thumb, loading, decoding) => {
-    const img = drawFree([image('asset:0123456789abcdef0123456789abcdef.png')], { thumb }).querySelector('img')!;
-    expect(img.getAttribute('loading')).toBe(loading);
-    expect(img.getAttribute('decoding')).toBe(decoding);
-  });
-
   it('draws a grey box while the asset has no address', () => {
     const view = drawFree([image('asset:missing.png')]);
     expect(view.querySelector('img')).toBeNull();

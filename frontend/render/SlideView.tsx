@@ -76,7 +76,7 @@ function SlideViewImpl({
     drawn.elements.length > 0 ? (
       <div className="sv-layer">
         {drawn.elements.map((element) => (
-          <ElementView key={element.id} element={element} play={play} hideText={element.id === editingId} thumb={thumb} />
+          <ElementView key={element.id} element={element} play={play} hideText={element.id === editingId} />
         ))}
       </div>
     ) : null;

@@ -14,8 +14,6 @@ export interface ElementViewProps {
   element: Element;
   play?: boolean;
   hideText?: boolean;
-  /** A thumbnail: pictures are fetched and decoded only near the view, off the main thread. */
-  thumb?: boolean;
 }
 
 /** The outline of a text box or picture: an inset shadow (dashes are not drawn). */
@@ -49,7 +47,7 @@ export function chartElementPalette(element: ChartElement): ChartPalette {
 
 // Memoised per element record: the reducer keeps untouched elements as the same objects, so
 // dragging one element on a busy slide redraws only that one.
-export const ElementView = memo(function ElementView({ element, play = false, hideText = false, thumb = false }: ElementViewProps) {
+export const ElementView = memo(function ElementView({ element, play = false, hideText = false }: ElementViewProps) {
   const box = elementBoxStyle(element);
   switch (element.kind) {
     case 'text': {
@@ -86,8 +84,6 @@ export const ElementView = memo(function ElementView({ element, play = false, hi
             <img
               src={url}
               alt={element.alt ?? ''}
-              loading={thumb ? 'lazy' : undefined}
-              decoding={thumb ? 'async' : undefined}
               draggable={false}
               style={{ display: 'block', width: '100%', height: '100%', userSelect: 'none', objectFit: fit }}
             />
