@@ -14,7 +14,6 @@
 #include "platform/script_channel.h"
 #include "platform/slide_printing.h"
 #include "platform/test_dialog_answers.h"
-#include "platform/web_context_memory.h"
 
 namespace tessaron::platform {
 
@@ -321,8 +320,9 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
                                        : webkit_website_data_manager_new(
                                              "base-data-directory", (options_.web_data_dir / "data").c_str(),
                                              "base-cache-directory", (options_.web_data_dir / "cache").c_str(), nullptr);
-  context_ = new_lean_web_context(data);
+  context_ = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
   for (auto scheme : {config::kPageScheme, config::kAssetScheme}) {
     const std::string s(scheme);
