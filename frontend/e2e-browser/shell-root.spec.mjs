@@ -88,6 +88,32 @@ describe('boot', () => {
     );
   });
 
+  it('shows a start-up file without fetching the template catalog or the writer; the Design tab and Ctrl+S fetch them', async () => {
+    const path = '/home/user/Deck.pptx';
+    const written = [];
+    const catalogParts = /^\/design\/(catalog\.ts|photos\.ts|data\/(generated\.ts|sampleDecks\.ts|photoSets\.json))$/;
+    const writerParts = /^\/pptx\/export\/index\.ts$|pptxgenjs/;
+    await withEditor(
+      { handlers: { startup_files: () => [path], file_read: () => bytes(wholeFile), file_write: (options) => void written.push(options['x-path']) } },
+      async (app) => {
+        await app.page.getByTestId('stage').locator('.sv').first().waitFor();
+        const atFirstSlide = app.requested();
+        assert.ok(atFirstSlide.some((p) => p.startsWith('/pptx/import/')), 'the import ran as page code');
+        assert.deepEqual(atFirstSlide.filter((p) => catalogParts.test(p) || writerParts.test(p)), []);
+
+        await app.page.getByTestId('tab-design').click();
+        await app.page.locator('[data-testid^="design-template-"]').first().waitFor();
+        assert.ok(app.requested().some((p) => catalogParts.test(p)), 'the Design tab fetched the catalog');
+
+        await app.page.getByTestId('stage').click({ position: { x: 3, y: 3 } });
+        await app.page.keyboard.press('Control+s');
+        await app.page.getByText('Saved', { exact: true }).waitFor();
+        assert.deepEqual(written, [path]);
+        assert.ok(app.requested().some((p) => writerParts.test(p)), 'the save fetched the writer');
+      },
+    );
+  });
+
   it('never shows the File screen while the start-up file is being read', async () => {
     const path = '/home/user/Quarterly Review.pptx';
     const list = deferred();

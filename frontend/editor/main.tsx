@@ -5,15 +5,11 @@ import '../design/stylesheet/index.css';
 import '../render/structured/install';
 import { App } from './App';
 import { bootPage } from './boot/bootPage';
-import { setCatalogPort } from '../deck/catalogPort';
-import { sampleDeckById, templateById, templateSampleSlides } from '../design/catalog';
 import { skinFontUrls } from '../design/stylesheet/skinFonts';
 import { injectStylesheets } from '../render/structured/stylesheetLinks';
 import { LocaleProvider } from './i18n';
 import { TitleBarHost } from './titlebar';
 
-// Deck factories reach the template catalog through this port.
-setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
 // The curated skins' faces are shared by every deck that uses a skin.
 injectStylesheets(skinFontUrls());
 

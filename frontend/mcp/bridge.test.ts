@@ -1,8 +1,8 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../deck/store';
 import type { Deck } from '../deck/types';
 import { useUiStore } from '../editor/state/uiStore';
-import { assetSources, startMcpBridge } from './bridge';
+import { assetSources, loadMcpTools, startMcpBridge } from './bridge';
 
 function harness(listenFails = false) {
   let handler: ((payload: unknown) => void) | null = null;
@@ -32,6 +32,9 @@ function harness(listenFails = false) {
 }
 
 const settle = () => new Promise((r) => setTimeout(r, 0));
+
+// The tools arrive with the first call; fetched up front so that one settle covers a call.
+beforeAll(() => loadMcpTools(), 120_000);
 
 beforeEach(() => {
   useDocumentStore.getState().close();

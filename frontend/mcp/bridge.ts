@@ -7,8 +7,8 @@ import { listenHost } from '../host/transport';
 import { translate } from '../editor/i18n';
 import { useUiStore } from '../editor/state/uiStore';
 import { withoutFileContents } from '../pptx/export/failureText';
-import { runMcpFileTool } from './fileTools';
-import { NO_PRESENTATION, isPlannedTool, planMcpTool } from './plan';
+import { loadCatalog } from '../design/catalogLoader';
+import { chunkLoader } from '../host/chunks';
 import { documentSnapshot } from './snapshot';
 import { McpToolError } from './toolError';
 
@@ -19,9 +19,16 @@ export interface McpReply {
 
 const WORKING_NOTICE_GAP_MS = 10_000;
 
+// The tools look templates up in the catalog: both arrive with the first tool call.
+export const loadMcpTools = chunkLoader(async () => {
+  const [plan, files] = await Promise.all([import('./plan'), import('./fileTools'), loadCatalog()]);
+  return { ...plan, ...files };
+});
+
 export async function runMcpTool(name: string, args: unknown, invoke: typeof invokeCommand = invokeCommand): Promise<McpReply> {
   const input: Record<string, unknown> = isRecord(args) ? args : {};
   try {
+    const { NO_PRESENTATION, isPlannedTool, planMcpTool, runMcpFileTool } = await loadMcpTools();
     if (isPlannedTool(name)) {
       await refuseMissingAssets(input, invoke);
       const snapshot = documentSnapshot();

@@ -41,6 +41,8 @@ export async function openEditor(browser, url, { handlers = {}, storage = {}, vi
   const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   page.on('pageerror', (error) => errors.push(error.message));
+  const requested = [];
+  page.on('request', (request) => requested.push(new URL(request.url()).pathname));
   await page.addInitScript(REGISTRY);
   await page.addInitScript((entries) => {
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
@@ -83,6 +85,8 @@ export async function openEditor(browser, url, { handlers = {}, storage = {}, vi
     errors,
     named: (name) => calls.filter((c) => c.name === name),
     names: () => calls.map((c) => c.name),
+    /** Paths of every request the page made, in order. */
+    requested: () => [...requested],
     emit: (event, payload = null) => page.evaluate(([e, p]) => window.__tessaronEvents.dispatch(e, p), [event, payload]),
     close: () => context.close(),
   };

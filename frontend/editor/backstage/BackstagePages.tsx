@@ -6,7 +6,7 @@ import { AccountCard } from '../../account/AccountCard';
 import { requestSignIn, useAuthStore } from '../../account/authStore';
 import { CloudBrowser } from '../../account/CloudBrowser';
 import { saveToCloud } from '../../account/cloudActions';
-import { TemplateGallery } from '../../design/gallery';
+import { LazyTemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
 import { printDeck } from '../../render/print';
 import { useI18n } from '../i18n';
@@ -62,7 +62,7 @@ export function HomePage({ lists }: { lists: BackstageLists }) {
       </div>
       <div className="flex flex-col gap-4">
         <BlankTile />
-        <TemplateGallery limit={7} onUse={useTemplate} />
+        <LazyTemplateGallery limit={7} onUse={useTemplate} />
       </div>
       <SectionHeading>{t('backstage.recent')}</SectionHeading>
       <RecentList recent={lists.recent} onChange={lists.reload} />
@@ -79,7 +79,7 @@ export function NewPage() {
         <FilePlus2 size={16} aria-hidden="true" />
         {t('backstage.blank')}
       </button>
-      <TemplateGallery onUse={useTemplate} />
+      <LazyTemplateGallery onUse={useTemplate} />
     </>
   );
 }

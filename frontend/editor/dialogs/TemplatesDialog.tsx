@@ -2,7 +2,7 @@
 // the open one.
 import { X } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
-import { TemplateGallery, applyTemplateToOpenDocument } from '../../design/gallery';
+import { LazyTemplateGallery, applyTemplateToOpenDocument } from '../../design/gallery';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { newPresentationFromTemplate } from '../workflow';
@@ -43,7 +43,7 @@ export function TemplatesDialog() {
           </button>
         </div>
         <div className="min-h-0 flex-1 overflow-y-auto [scrollbar-width:thin]">
-          <TemplateGallery
+          <LazyTemplateGallery
             onUse={(template, withSamples) => void newPresentationFromTemplate(template.id, withSamples)}
             onApply={
               hasDocument

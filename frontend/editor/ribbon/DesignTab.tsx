@@ -2,15 +2,17 @@ import { LayoutTemplate, Palette } from 'lucide-react';
 import { applyTemplate, applyThemePreset } from '../../deck/factories';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { themePresets, type ThemePreset } from '../../deck/types';
-import { templateCatalog, templateSampleSlides, type CatalogTemplate } from '../../design/catalog';
+import type { CatalogTemplate } from '../../design/catalog';
+import { loadCatalog, type TemplateCatalogModule } from '../../design/catalogLoader';
 import { DeckSlide } from '../../render/structured/DeckSlide';
 import { DropdownButton } from '../controls/DropdownButton';
 import { SwatchPicker } from '../controls/SwatchPicker';
+import { Spinner, useChunk } from '../ui';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { RibbonButton, RibbonGroup } from './RibbonBlocks';
 
-const STRIP = templateCatalog.slice(0, 40);
+const STRIP_LENGTH = 40;
 
 function applyTemplateById(id: string) {
   const store = useDocumentStore.getState();
@@ -32,8 +34,14 @@ export function setSlideBackground(color: string | null) {
   store.apply([{ type: 'updateSlide', id: slide.id, patch: { background: color === null ? null : { color, image: null } } }]);
 }
 
-function TemplateThumb({ template, pressed }: { template: CatalogTemplate; pressed: boolean }) {
-  const sample = templateSampleSlides(template)[0];
+interface TemplateThumbProps {
+  template: CatalogTemplate;
+  pressed: boolean;
+  sampleSlides: TemplateCatalogModule['templateSampleSlides'];
+}
+
+function TemplateThumb({ template, pressed, sampleSlides }: TemplateThumbProps) {
+  const sample = sampleSlides(template)[0];
   return (
     <button
       type="button"
@@ -53,14 +61,24 @@ export function DesignTab() {
   const { t } = useI18n();
   const theme = useDocumentStore((state) => state.doc?.content.theme ?? null);
   const slide = useDocumentStore(currentSlide);
+  const catalog = useChunk(loadCatalog);
   if (!theme) return null;
   return (
     <>
       <RibbonGroup label={t('ribbon.groups.templates')}>
         <div className="rb-templates pane-scroll" data-testid="design-templates">
-          {STRIP.map((template) => (
-            <TemplateThumb key={template.id} template={template} pressed={theme.templateId === template.id} />
-          ))}
+          {catalog ? (
+            catalog.templateCatalog.slice(0, STRIP_LENGTH).map((template) => (
+              <TemplateThumb
+                key={template.id}
+                template={template}
+                pressed={theme.templateId === template.id}
+                sampleSlides={catalog.templateSampleSlides}
+              />
+            ))
+          ) : (
+            <Spinner className="m-auto" />
+          )}
         </div>
         <RibbonButton icon={<LayoutTemplate size={20} />} label={t('design.more')} onClick={() => useUiStore.getState().setTemplatesOpen(true)} />
       </RibbonGroup>

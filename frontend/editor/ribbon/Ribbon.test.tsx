@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../../deck/store';
 import { deckOf, rectShape } from '../../deck/testDecks.test-util';
 import type { Slide } from '../../deck/types';
-import { setCatalogPort } from '../../deck/catalogPort';
-import { sampleDeckById, templateById, templateCatalog, templateSampleSlides } from '../../design/catalog';
+import { templateCatalog } from '../../design/catalog';
+import { loadCatalog } from '../../design/catalogLoader';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { useUiStore } from '../state/uiStore';
 import { Ribbon } from './Ribbon';
@@ -15,7 +15,6 @@ vi.mock('../../render/structured/DeckSlide', () => ({ DeckSlide: () => null }));
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 // jsdom has no CSS namespace; the tab strip escapes ids with it when moving the focus.
 (globalThis as { CSS?: unknown }).CSS ??= { escape: (text: string) => text };
-setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
 
 const textBox = (size: number) => ({
   id: 't1',
@@ -133,8 +132,11 @@ describe('other tabs', () => {
     expect(byName('Fit to window')!.getAttribute('aria-pressed')).toBe('true');
   });
 
-  it('a preset after a template drops the template and presses the preset', () => {
+  it('a preset after a template drops the template and presses the preset', async () => {
     act(() => useUiStore.getState().setTab('design'));
+    // The template strip shows once the catalog has arrived.
+    expect(q('[data-testid="design-templates"] [role="status"]')).not.toBeNull();
+    await act(() => loadCatalog());
     const first = templateCatalog[0];
     click(q(`[data-testid="design-template-${first.id}"]`));
     expect(q(`[data-testid="design-template-${first.id}"]`)!.getAttribute('aria-pressed')).toBe('true');

@@ -6,7 +6,7 @@ import { deckFromTemplate } from '../../deck/factories';
 import { SlidesApiError, debugLog, invokeBytes, invokeCommand } from '../../host/commands';
 import { openFileDialog } from '../../host/framework';
 import { assetNameFor, fileExtension, putAsset } from '../../host/media';
-import { templateById } from '../../design/catalog';
+import { loadCatalog } from '../../design/catalogLoader';
 import { translate, translateCount } from '../i18n/globalLocale';
 import { useUiStore } from '../state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
@@ -61,7 +61,7 @@ export async function newBlankPresentation(): Promise<void> {
 
 /** A new presentation in a catalog template's design, with its sample slides or one cover slide. */
 export async function newPresentationFromTemplate(templateId: string, withSamples: boolean): Promise<void> {
-  const template = templateById(templateId);
+  const template = (await loadCatalog()).templateById(templateId);
   if (!template) return;
   if (!(await confirmUnsavedChanges())) return;
   const text = coverTexts();

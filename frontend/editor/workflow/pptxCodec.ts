@@ -1,6 +1,7 @@
 // The PowerPoint reader and writer as the workflow sees them; tests put stand-ins in their place.
 import type { Deck } from '../../deck/types';
-import { exportPptx, type ExportOptions, type ExportResult } from '../../pptx/export';
+import { chunkLoader } from '../../host/chunks';
+import type { ExportOptions, ExportResult } from '../../pptx/export';
 import { importPptx, type ImportOptions, type MediaAccess, type PptxImportResult } from '../../pptx/import';
 
 export type { PptxImportResult };
@@ -16,6 +17,13 @@ export interface PptxCodec {
     options?: ImportOptions,
   ): Promise<PptxImportResult>;
   exportPptx(title: string, content: Deck, options: PptxExportOptions): Promise<PptxExportResult>;
+}
+
+// The writer (our exporter and the library beneath it) is fetched with the first save or export.
+const loadPptxWriter = chunkLoader(() => import('../../pptx/export'));
+
+async function exportPptx(title: string, content: Deck, options: PptxExportOptions): Promise<PptxExportResult> {
+  return (await loadPptxWriter()).exportPptx(title, content, options);
 }
 
 let codec: PptxCodec = { importPptx, exportPptx };

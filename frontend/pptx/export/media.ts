@@ -2,7 +2,7 @@
 // and a size cap, template photos re-encoded as JPEG.
 import { fileExtension, mediaMimeType } from '../../host/media';
 import type { MediaRef, Slide } from '../../deck/types';
-import { templatePhotoUrl } from '../../design/photos';
+import { templatePhotoUrl } from '../../design/photoUrls';
 import { bytesToBase64 } from '../deckPart/payload';
 
 export type ReadMedia = (ref: MediaRef) => Promise<Uint8Array | null>;

@@ -5,7 +5,7 @@ import { applyBrand, resolveTheme, themeClassNames, themeCssVars, type ResolvedT
 import { isKitSkin } from '../../design/skins';
 import { placeSlidePhoto, stringHash31 } from '../../design/photoPlacement';
 import { patternChrome } from '../../design/patterns';
-import { templatePhotoUrl, type PhotoSize } from '../../design/photos';
+import { templatePhotoUrl, type PhotoSize } from '../../design/photoUrls';
 import { patternFontUrls, scriptFontUrls, scriptPatternVars } from '../../design/typography';
 import { scriptOfText, type ScriptName } from '../../design/fonts';
 import { cssUrl } from '../cssValues';
