@@ -4,6 +4,7 @@ import type { ReactNode } from 'react';
 import { X } from 'lucide-react';
 import { useFocusTrap } from '../editor/dialogs/focusTrap';
 import { useI18n } from '../editor/i18n';
+import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
 
 interface ModalFrameProps {
   title: string;
@@ -18,13 +19,7 @@ export function ModalFrame({ title, titleId, testId, onClose, header, children }
   const { t } = useI18n();
   const ref = useFocusTrap<HTMLDivElement>(true, onClose);
   return (
-    <div
-      className="fixed inset-0 z-[110] flex items-center justify-center bg-black/30 p-4"
-      data-keep-editing=""
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
+    <DialogBackdrop onClose={onClose} className="z-[110] p-4">
       <div
         ref={ref}
         role="dialog"
@@ -45,6 +40,6 @@ export function ModalFrame({ title, titleId, testId, onClose, header, children }
         </header>
         <div className="min-h-0 flex-1 overflow-y-auto px-5 pb-5">{children}</div>
       </div>
-    </div>
+    </DialogBackdrop>
   );
 }

@@ -11,6 +11,7 @@ import { useAuthStore } from './authStore';
 import { profileImageTextsFor } from './profileImageTexts';
 import { ProfileImageEditor } from './ProfileImageEditor';
 import { makerSiteUrl } from './siteUrls';
+import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
 
 export function ProfileImageDialog({ onClose }: { onClose: () => void }) {
   const { t, locale } = useI18n();
@@ -28,13 +29,7 @@ export function ProfileImageDialog({ onClose }: { onClose: () => void }) {
   }, []);
 
   return createPortal(
-    <div
-      className="fixed inset-0 z-[110] flex items-center justify-center bg-black/30 p-4"
-      data-keep-editing=""
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
+    <DialogBackdrop onClose={onClose} className="z-[110] p-4">
       <div
         ref={ref}
         role="dialog"
@@ -69,7 +64,7 @@ export function ProfileImageDialog({ onClose }: { onClose: () => void }) {
           />
         </div>
       </div>
-    </div>,
+    </DialogBackdrop>,
     document.body,
   );
 }

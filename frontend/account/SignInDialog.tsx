@@ -13,6 +13,7 @@ import { useAuthStore } from './authStore';
 import { AppleMark, GoogleMark } from './providerMarks';
 import { callbackPageTexts, emailFailureText, providerFailureText } from './signInFlow';
 import { slidesWebUrl } from './siteUrls';
+import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
 
 const PILL = 'btn btn-secondary h-10 w-full justify-center !rounded-full';
 
@@ -69,13 +70,7 @@ export function SignInDialog() {
   };
 
   return (
-    <div
-      className="fixed inset-0 z-[120] flex items-center justify-center bg-black/30 p-4"
-      data-keep-editing=""
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) close();
-      }}
-    >
+    <DialogBackdrop onClose={close} className="z-[120] p-4">
       <form
         ref={ref}
         role="dialog"
@@ -163,6 +158,6 @@ export function SignInDialog() {
           </span>
         </div>
       </form>
-    </div>
+    </DialogBackdrop>
   );
 }

@@ -7,6 +7,7 @@ import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { newPresentationFromTemplate } from '../workflow';
 import { useFocusTrap } from './focusTrap';
+import { DialogBackdrop } from './DialogBackdrop';
 
 const closeTemplates = () => useUiStore.getState().setTemplatesOpen(false);
 
@@ -17,14 +18,7 @@ export function TemplatesDialog() {
   const ref = useFocusTrap(open, closeTemplates);
   if (!open) return null;
   return (
-    <div
-      className="fixed inset-0 z-[110] flex items-center justify-center bg-black/30 p-6"
-      data-keep-editing=""
-      // Only a press that starts on the surround itself closes; a drag out of the gallery does not.
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) closeTemplates();
-      }}
-    >
+    <DialogBackdrop onClose={closeTemplates}>
       <div
         ref={ref}
         role="dialog"
@@ -56,6 +50,6 @@ export function TemplatesDialog() {
           />
         </div>
       </div>
-    </div>
+    </DialogBackdrop>
   );
 }

@@ -9,6 +9,7 @@ import { useFocusTrap } from '../../dialogs/focusTrap';
 import { useI18n } from '../../i18n';
 import { TextInput } from '../formBlocks';
 import { initialFooterSettings } from './initialSettings';
+import { DialogBackdrop } from '../../dialogs/DialogBackdrop';
 
 /** The dialog's Apply: the current slide gets its own settings. */
 export function applyFooterToSlide(settings: DeckFooter): void {
@@ -44,12 +45,7 @@ export function HeaderFooterDialog({ onClose }: { onClose(): void }) {
 
   // Drawn in the body, so no stacking context of its opener can put it under the panes.
   return createPortal(
-    <div
-      className="fixed inset-0 z-[110] flex items-center justify-center bg-black/30 p-6"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
+    <DialogBackdrop onClose={onClose} keepEditing={false}>
       <div
         ref={ref}
         role="dialog"
@@ -114,7 +110,7 @@ export function HeaderFooterDialog({ onClose }: { onClose(): void }) {
           </button>
         </div>
       </div>
-    </div>,
+    </DialogBackdrop>,
     document.body,
   );
 }
