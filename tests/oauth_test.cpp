@@ -12,6 +12,7 @@
 
 #include "oauth/callback_listener.h"
 #include "oauth/callback_page.h"
+#include "text/html_escape.h"
 #include "oauth/callback_request.h"
 #include "oauth/pkce.h"
 #include "remote/provider_sign_in.h"

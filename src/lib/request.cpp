@@ -55,7 +55,7 @@ Result<Bytes> binary_body(const CommandCall& call) {
   return command_error("VALIDATION_ERROR", "Expected a binary body", 400);
 }
 
-std::string percent_decode(std::string_view value) {
+std::string percent_decode(std::string_view value, bool plus_is_space) {
   std::string out;
   out.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i) {
@@ -68,7 +68,7 @@ std::string percent_decode(std::string_view value) {
         continue;
       }
     }
-    out.push_back(value[i]);
+    out.push_back(plus_is_space && value[i] == '+' ? ' ' : value[i]);
   }
   return out;
 }

@@ -20,8 +20,9 @@ Result<Bytes> binary_body(const CommandCall& call);
 // A percent-encoded header as text ("Missing x-path" / "Invalid x-path").
 Result<std::string> header_string(const CommandCall& call, std::string_view name);
 
-// "%" + two hex digits becomes that byte; everything else is kept as it is.
-std::string percent_decode(std::string_view value);
+// "%" + two hex digits becomes that byte; with plus_is_space (form fields) "+" is a space;
+// everything else is kept as it is.
+std::string percent_decode(std::string_view value, bool plus_is_space = false);
 
 // The framework's plain-text refusal of a call whose arguments do not decode.
 struct Rejection {

@@ -1,6 +1,7 @@
 #include "oauth/callback_page.h"
 
 #include "text/graphemes.h"
+#include "text/html_escape.h"
 
 namespace tessaron {
 
@@ -25,22 +26,6 @@ CallbackPage callback_page_defaults(CallbackPage page) {
   settle(page.error_title, "Sign-in failed");
   settle(page.error_body, "Go back to Tessaron Slides and try again.");
   return page;
-}
-
-std::string escape_html(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '\'': out += "&#39;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
-  }
-  return out;
 }
 
 std::string callback_html(std::string_view title, std::string_view body) {

@@ -11,8 +11,6 @@ namespace tessaron {
 // Each text cut to 300 grapheme clusters; an empty one replaced by its default.
 CallbackPage callback_page_defaults(CallbackPage page);
 
-std::string escape_html(std::string_view text);
-
 // One line of HTML with the escaped title and body text.
 std::string callback_html(std::string_view title, std::string_view body);
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lib/request.h"
+
 namespace tessaron::service {
 
 struct ServiceRequest {
@@ -53,7 +55,6 @@ std::string reason_phrase(unsigned status);
 
 // application/x-www-form-urlencoded: "+" is a space, %XX escapes decoded; invalid UTF-8 is kept.
 std::multimap<std::string, std::string> parse_form(std::string_view text);
-std::string percent_decode(std::string_view text, bool plus_is_space);
 // Every byte other than an ASCII letter, digit or "-._~" as %XX.
 std::string percent_encode(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "service/sign_in_page.h"
 
+#include "text/html_escape.h"
+
 namespace tessaron::service {
 
 namespace {
@@ -53,21 +55,6 @@ std::string redirect_with(std::string_view uri, std::string_view pairs) {
   std::string out(uri);
   out += out.find('?') == std::string::npos ? '?' : '&';
   out += pairs;
-  return out;
-}
-
-std::string escape_html(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out.push_back(c);
-    }
-  }
   return out;
 }
 

@@ -22,7 +22,6 @@ std::string redirect_origin(std::string_view uri);
 // redirect_uri with the pairs added to its query, values form-encoded.
 std::string redirect_with(std::string_view uri, std::string_view pairs);
 
-std::string escape_html(std::string_view text);
 // error: shown above the form (empty for none).
 std::string sign_in_page_html(const DesktopSignInRequest& request, std::string_view error, std::string_view email);
 
