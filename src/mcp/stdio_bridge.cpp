@@ -24,6 +24,7 @@
 #include "mcp/mcp_config.h"
 #include "mcp/mcp_rpc.h"
 #include "mcp/tools_manifest.h"
+#include "remote/http_client.h"
 #include "text/utf8.h"
 
 extern char** environ;
@@ -244,7 +245,7 @@ int run_stdio_bridge() {
     std::cerr << "cannot find the Tessaron Slides data folder" << std::endl;
     return 1;
   }
-  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+  if (!start_http_library()) {
     std::cerr << "the HTTP client could not be initialised" << std::endl;
     return 1;
   }

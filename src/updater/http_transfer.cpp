@@ -7,6 +7,7 @@
 
 #include <boost/beast/http/status.hpp>
 
+#include "remote/http_client.h"
 #include "updater/update_address.h"
 
 namespace tessaron {
@@ -53,8 +54,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
 }
 
 Easy new_transfer(const std::string& url, Transfer& transfer, char* error_text) {
-  static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (init != CURLE_OK) return nullptr;
+  if (!start_http_library()) return nullptr;
   Easy easy(curl_easy_init());
   if (!easy) return nullptr;
   CURL* e = easy.get();
