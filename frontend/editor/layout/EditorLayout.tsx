@@ -1,5 +1,6 @@
 // The editing screen's frame. It subscribes to the view flags only, so document edits, selection
 // and zoom never re-render it.
+import { AiPanel } from '../../ai/AiPanel';
 import { SlideCanvas } from '../canvas/SlideCanvas';
 import { FormatPane } from '../panes/format/FormatPane';
 import { NotesPane } from '../panes/NotesPane';
@@ -15,6 +16,7 @@ export function EditorLayout() {
   const railOpen = useUiStore((s) => s.railOpen);
   const notesOpen = useUiStore((s) => s.notesOpen);
   const formatOpen = useUiStore((s) => s.formatOpen);
+  const aiOpen = useUiStore((s) => s.aiOpen);
   return (
     <div data-testid="editor" className="flex h-dvh flex-col bg-tessaron-warm">
       <TopBar />
@@ -32,6 +34,7 @@ export function EditorLayout() {
             {formatOpen ? <FormatPane /> : null}
           </>
         )}
+        {aiOpen ? <AiPanel /> : null}
       </div>
       <div className="h-7 shrink-0">
         <StatusBar />

@@ -837,6 +837,7 @@ const bn: LocaleDictionary = {
     upgrade: "আপগ্রেড করুন",
     companyTemplateMine: "আমার লাইব্রেরি",
     companyTemplateOrg: "প্রতিষ্ঠান",
+    waitsInWebDecks: "এখন অন্য একটি ফাইল খোলা আছে, তাই নতুন স্লাইডগুলো ক্লাউড ব্রাউজারে আপনার ওয়েব উপস্থাপনায় রাখা আছে।",
   },
   signIn: {
     button: "সাইন ইন করুন",

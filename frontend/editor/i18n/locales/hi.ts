@@ -837,6 +837,7 @@ const hi: LocaleDictionary = {
     upgrade: "अपग्रेड करें",
     companyTemplateMine: "मेरी लाइब्रेरी",
     companyTemplateOrg: "संगठन",
+    waitsInWebDecks: "अभी कोई दूसरी फ़ाइल खुली है, इसलिए नई स्लाइडें क्लाउड ब्राउज़र में आपकी वेब प्रस्तुतियों में रखी हैं।",
   },
   signIn: {
     button: "साइन इन करें",

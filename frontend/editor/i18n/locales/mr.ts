@@ -837,6 +837,7 @@ const mr: LocaleDictionary = {
     upgrade: "अपग्रेड करा",
     companyTemplateMine: "माझी लायब्ररी",
     companyTemplateOrg: "संस्था",
+    waitsInWebDecks: "आता दुसरी फाइल उघडी आहे, म्हणून नवीन स्लाइड्स क्लाउड ब्राउझरमधील तुमच्या वेब सादरीकरणांमध्ये ठेवल्या आहेत.",
   },
   signIn: {
     button: "साइन इन करा",

@@ -837,6 +837,7 @@ const ta: LocaleDictionary = {
     upgrade: "மேம்படுத்து",
     companyTemplateMine: "எனது நூலகம்",
     companyTemplateOrg: "நிறுவனம்",
+    waitsInWebDecks: "இப்போது வேறு கோப்பு திறந்துள்ளது, எனவே புதிய ஸ்லைடுகள் கிளவுட் உலாவியில் உங்கள் இணைய விளக்கக்காட்சிகளில் காத்திருக்கின்றன.",
   },
   signIn: {
     button: "உள்நுழை",

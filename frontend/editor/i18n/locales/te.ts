@@ -837,6 +837,7 @@ const te: LocaleDictionary = {
     upgrade: "అప్‌గ్రేడ్ చేయి",
     companyTemplateMine: "నా లైబ్రరీ",
     companyTemplateOrg: "సంస్థ",
+    waitsInWebDecks: "ఇప్పుడు వేరే ఫైల్ తెరిచి ఉంది, కాబట్టి కొత్త స్లైడ్‌లు క్లౌడ్ బ్రౌజర్‌లోని మీ వెబ్ ప్రెజెంటేషన్లలో వేచి ఉన్నాయి.",
   },
   signIn: {
     button: "సైన్ ఇన్",

@@ -838,6 +838,7 @@ const th: LocaleDictionary = {
     upgrade: "อัปเกรด",
     companyTemplateMine: "คลังของฉัน",
     companyTemplateOrg: "องค์กร",
+    waitsInWebDecks: "ขณะนี้เปิดไฟล์อื่นอยู่ สไลด์ใหม่จึงรออยู่ในงานนำเสนอบนเว็บของคุณในเบราว์เซอร์คลาวด์",
   },
   signIn: {
     button: "ลงชื่อเข้าใช้",
