@@ -31,6 +31,23 @@ vi.mock('sonner', () => {
   return { toast: Object.assign(record('plain'), { success: record('success'), error: record('error') }) };
 });
 
+vi.mock('../host/commands', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../host/commands')>()),
+  invokeBytes: vi.fn(async (name: string, args: { path: string }) => {
+    service.calls.push({ method: name, path: args.path, body: null, timeoutMs: null });
+    return new Uint8Array([1, 2, 3]);
+  }),
+}));
+
+const reader = vi.hoisted(() => ({ fail: false }));
+vi.mock('../pptx/company', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../pptx/company')>()),
+  readCompanyTemplate: vi.fn(async () => {
+    if (reader.fail) throw new Error('not a presentation');
+    return { rules: { fileName: 'Quarterly Review.POTX', notes: ['n'] }, samples: [{ text: 'x' }], info: { wide: true, tableFromSlides: false, slides: 3, script: 'latin', themeName: null } };
+  }),
+}));
+
 vi.mock('../design/catalogLoader', () => ({
   loadCatalog: async () => ({
     templateById: (id: string) => (id === 'grid' ? { id: 'grid', name: 'Grid', category: 'report', style: { skin: 'grid' } } : null),
@@ -38,9 +55,10 @@ vi.mock('../design/catalogLoader', () => ({
   }),
 }));
 
+import { companyLibraryApi, organizationsApi, slidesApi } from './aiApi';
 import { clearAiStore, initialAiFields, useAiStore } from './aiStore';
 import { send } from './chat';
-import { pickCompanyTemplate } from './companyTemplates';
+import { pickCompanyTemplate, saveOpenFileAsTemplate } from './companyTemplates';
 import { cancelJob, generate, jobPollIntervalMs, jobTimeLimitMs } from './generation';
 import { editSlide } from './rewrite';
 
@@ -72,6 +90,33 @@ beforeEach(() => {
 
 afterEach(() => {
   vi.useRealTimers();
+});
+
+describe('the service calls', () => {
+  it('encode ids in paths and pass the time-outs', async () => {
+    const body = {} as never;
+    await Promise.allSettled([
+      slidesApi.mine(),
+      slidesApi.get('a/b?c'),
+      slidesApi.aiSlide('d/1', body),
+      slidesApi.chat(body),
+      slidesApi.generate(body),
+      slidesApi.blank(body),
+      companyLibraryApi.useTemplate('t?1'),
+      organizationsApi.list(),
+    ]);
+    expect(service.calls.map((c) => [c.method, c.path, c.timeoutMs ?? null])).toEqual([
+      ['GET', '/slides/my?page=1&limit=48&status=all', null],
+      ['GET', '/slides/a%2Fb%3Fc', null],
+      ['POST', '/slides/d%2F1/ai/slide', 120_000],
+      ['POST', '/slides/chat', 120_000],
+      ['POST', '/slides/generate', 60_000],
+      ['POST', '/slides/blank', null],
+      ['POST', '/company-library/templates/t%3F1/use', null],
+      ['GET', '/organizations', null],
+    ]);
+    expect(service.calls[6].body).toEqual({});
+  });
 });
 
 describe('loadAccount', () => {
@@ -363,5 +408,36 @@ describe('editSlide', () => {
     openDeck([{ id: 'f', layout: 'free', elements: [] }]);
     await editSlide('simplify');
     expect(service.calls).toEqual([]);
+  });
+});
+
+describe('saveOpenFileAsTemplate', () => {
+  beforeEach(() => {
+    reader.fail = false;
+    docs().open({ title: 'Q', content: deckOf([{ id: 's1', layout: 'bullets' }]), filePath: '/decks/Quarterly Review.POTX', cloud: null });
+    useAiStore.setState({ companyTemplates: [{ id: 'old', name: 'Old', corporate: {} as never }] });
+  });
+
+  it('saves the file on disk as a template, lists it first and picks it', async () => {
+    const saved = { id: 'new', name: 'Quarterly Review', corporate: { fileName: 'Quarterly Review.POTX' } };
+    service.routes.set('POST /company-library/templates', () => ({ template: saved }));
+    service.routes.set('POST /company-library/templates/new/use', () => ({ template: saved }));
+    await saveOpenFileAsTemplate();
+    expect(service.calls[0]).toMatchObject({ method: 'file_read', path: '/decks/Quarterly Review.POTX' });
+    expect(sent('/company-library/templates')[0].body).toEqual({
+      name: 'Quarterly Review',
+      corporate: { fileName: 'Quarterly Review.POTX', notes: [] },
+      info: { wide: true, tableFromSlides: false, slides: 3 },
+    });
+    expect(ai().companyTemplates.map((t) => t.id)).toEqual(['new', 'old']);
+    expect(ai()).toMatchObject({ savingTemplate: false, companyTemplate: { id: 'new' } });
+    expect(service.toasts).toContainEqual({ kind: 'success', text: 'Saved “Quarterly Review” to your company library.' });
+  });
+
+  it('shows the generic text when the reader fails and keeps the list', async () => {
+    reader.fail = true;
+    await saveOpenFileAsTemplate();
+    expect(ai()).toMatchObject({ savingTemplate: false, companyTemplate: null, error: { message: 'We could not complete your request.' } });
+    expect(ai().companyTemplates.map((t) => t.id)).toEqual(['old']);
   });
 });

@@ -7,11 +7,18 @@ import type { Slide } from '../../deck/types';
 import { templateCatalog } from '../../design/catalog';
 import { loadCatalog } from '../../design/catalogLoader';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
+import { useAuthStore } from '../../account/authStore';
+import { clearAiStore, useAiStore } from '../../ai/aiStore';
 import { useUiStore } from '../state/uiStore';
 import { Ribbon } from './Ribbon';
 import { sizeOptions } from './ribbonTables';
 
 vi.mock('../../render/structured/DeckSlide', () => ({ DeckSlide: () => null }));
+// Service requests of the AI tab stay unanswered here: the tab shows the request in flight.
+vi.mock('../../host/account', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../host/account')>()),
+  apiRequest: vi.fn(() => new Promise(() => {})),
+}));
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 // jsdom has no CSS namespace; the tab strip escapes ids with it when moving the focus.
 (globalThis as { CSS?: unknown }).CSS ??= { escape: (text: string) => text };
@@ -43,7 +50,11 @@ beforeEach(async () => {
   openDeck([{ id: 's1', layout: 'free', elements: [textBox(13), rectShape('r1')] }, { id: 's2', layout: 'cover', title: 'C' }]);
   view = await renderInLocale(<Ribbon />);
 });
-afterEach(() => view.unmount());
+afterEach(() => {
+  view.unmount();
+  useAuthStore.setState({ user: null });
+  clearAiStore();
+});
 
 describe('ribbon tab strip', () => {
   it.each([
@@ -174,5 +185,19 @@ describe('other tabs', () => {
     expect(useUiStore.getState().backstage).toBeNull();
     act(() => useUiStore.getState().finishSignIn());
     expect(useUiStore.getState().aiOpen).toBe(true);
+  });
+
+  it('signed in, rewrites only a structured slide, one request at a time, with the panel open', () => {
+    act(() => useAuthStore.setState({ user: { id: 'u1', email: 'a@example.com', name: null, profileImageThumbnail: null } }));
+    act(() => useUiStore.getState().setTab('ai'));
+    const button = (action: string) => q(`[data-testid="rb-ai-${action}"]`) as HTMLButtonElement;
+    expect(button('simplify').disabled).toBe(true);
+    act(() => useDocumentStore.getState().goTo('s2'));
+    expect(button('simplify').disabled).toBe(false);
+    click(button('emphasize'));
+    expect(useUiStore.getState().aiOpen).toBe(true);
+    expect(useAiStore.getState()).toMatchObject({ busy: 'edit', editingAction: 'emphasize' });
+    expect(button('emphasize').getAttribute('aria-busy')).toBe('true');
+    expect(['simplify', 'emphasize', 'expand', 'visualize'].map((a) => button(a).disabled)).toEqual([true, true, true, true]);
   });
 });
