@@ -349,6 +349,15 @@ describe('the generation poller', () => {
     expect(service.toasts.map((t) => t.text)).toEqual([englishDictionary.ai.waitsInWebDecks]);
   });
 
+  it('says where the deck waits when its file was closed', async () => {
+    await startJob('insert');
+    docs().close();
+    answer(() => ({ id: 'd1', title: 'Coffee', status: 'completed', content: generated(2) }));
+    await poll();
+    expect(docs().doc).toBeNull();
+    expect(service.toasts.map((t) => t.text)).toEqual([englishDictionary.ai.waitsInWebDecks]);
+  });
+
   it('replaces an untitled document, takes the deck title and links the service deck', async () => {
     openDeck([{ id: 's1', layout: 'bullets' }], 'Presentation');
     await startJob('replace');

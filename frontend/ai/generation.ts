@@ -178,9 +178,8 @@ export async function pollGenerationJob(): Promise<void> {
 export function applyGeneratedDeck(job: GenerationJob, title: string, webDeckId: string, deck: Deck): void {
   const store = useDocumentStore.getState();
   const doc = store.doc;
-  if (!doc) return;
-  if (doc.id !== job.documentId) {
-    // Another file is open now: the deck stays on the service, among the cloud browser's web decks.
+  if (!doc || doc.id !== job.documentId) {
+    // The file it was asked for is closed: the deck stays on the service, among the cloud browser's web decks.
     toast(translate('ai.waitsInWebDecks'));
     return;
   }

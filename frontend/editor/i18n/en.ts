@@ -623,7 +623,7 @@ export const englishDictionary = {
     upgrade: "Upgrade",
     companyTemplateMine: "My library",
     companyTemplateOrg: "Organization",
-    waitsInWebDecks: "Another file is open now, so the new slides wait among your web decks in the cloud browser.",
+    waitsInWebDecks: "The file these slides were made for is no longer open. They wait among your web decks in the cloud browser.",
   },
   signIn: {
     button: "Sign in",

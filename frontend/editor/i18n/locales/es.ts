@@ -837,7 +837,7 @@ const es: LocaleDictionary = {
     upgrade: "Mejorar plan",
     companyTemplateMine: "Mi biblioteca",
     companyTemplateOrg: "Organización",
-    waitsInWebDecks: "Ahora hay otro archivo abierto, así que las nuevas diapositivas esperan entre tus presentaciones web en el explorador de la nube.",
+    waitsInWebDecks: "El archivo para el que se crearon estas diapositivas ya no está abierto. Te esperan entre tus presentaciones web en el explorador de la nube.",
   },
   signIn: {
     button: "Iniciar sesión",

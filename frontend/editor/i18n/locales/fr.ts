@@ -837,7 +837,7 @@ const fr: LocaleDictionary = {
     upgrade: "Changer de forfait",
     companyTemplateMine: "Ma bibliothèque",
     companyTemplateOrg: "Organisation",
-    waitsInWebDecks: "Un autre fichier est ouvert : les nouvelles diapositives vous attendent parmi vos présentations web dans le navigateur cloud.",
+    waitsInWebDecks: "Le fichier pour lequel ces diapositives ont été créées n'est plus ouvert. Elles vous attendent parmi vos présentations web dans le navigateur cloud.",
   },
   signIn: {
     button: "Se connecter",

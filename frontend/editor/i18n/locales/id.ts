@@ -838,7 +838,7 @@ const id: LocaleDictionary = {
     upgrade: "Tingkatkan paket",
     companyTemplateMine: "Pustaka saya",
     companyTemplateOrg: "Organisasi",
-    waitsInWebDecks: "File lain sedang terbuka, jadi slide baru menunggu di antara presentasi web Anda di penjelajah cloud.",
+    waitsInWebDecks: "File tempat slide ini dibuat sudah tidak terbuka. Slide menunggu di antara presentasi web Anda di penjelajah cloud.",
   },
   signIn: {
     button: "Masuk",

@@ -837,7 +837,7 @@ const jp: LocaleDictionary = {
     upgrade: "アップグレード",
     companyTemplateMine: "マイライブラリ",
     companyTemplateOrg: "組織",
-    waitsInWebDecks: "別のファイルが開いているため、新しいスライドはクラウドブラウザーのウェブ資料に保存されています。",
+    waitsInWebDecks: "このスライドを作成したファイルはもう開かれていません。新しいスライドはクラウドブラウザーのウェブ資料にあります。",
   },
   signIn: {
     button: "サインイン",

@@ -837,7 +837,7 @@ const ko: LocaleDictionary = {
     upgrade: "업그레이드",
     companyTemplateMine: "내 라이브러리",
     companyTemplateOrg: "조직",
-    waitsInWebDecks: "지금 다른 파일이 열려 있어 새 슬라이드는 클라우드 브라우저의 웹 프레젠테이션에 보관되어 있습니다.",
+    waitsInWebDecks: "이 슬라이드를 만든 파일이 더 이상 열려 있지 않습니다. 새 슬라이드는 클라우드 브라우저의 웹 프레젠테이션에 있습니다.",
   },
   signIn: {
     button: "로그인",

@@ -837,7 +837,7 @@ const pt: LocaleDictionary = {
     upgrade: "Fazer upgrade",
     companyTemplateMine: "Minha biblioteca",
     companyTemplateOrg: "Organização",
-    waitsInWebDecks: "Outro arquivo está aberto agora, então os novos slides aguardam entre suas apresentações web no navegador da nuvem.",
+    waitsInWebDecks: "O arquivo para o qual estes slides foram criados não está mais aberto. Eles aguardam entre suas apresentações web no navegador da nuvem.",
   },
   signIn: {
     button: "Entrar",
