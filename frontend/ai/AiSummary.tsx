@@ -6,8 +6,7 @@ import type { ChatBrief } from './aiApi';
 import { priceNote } from './aiFigures';
 import { useAiStore, type GenerationMode } from './aiStore';
 import { setBrief } from './chat';
-import { limitedInputProps } from './contentLimits';
-import { contentLimits } from './contentLimits';
+import { contentLimits, limitedInputProps } from './contentLimits';
 import { generate } from './generation';
 import { clampSlideCount, slideRange } from './slideCount';
 

@@ -63,11 +63,10 @@ export function companyStyleOf(template: CompanyTemplate): StyleChoice {
   return { style: companyRulesToStyle(rules) as unknown as TemplateStyleRecord, templateId: null };
 }
 
-function scheduleJobPoll(): void {
+/** Arms the one poll timer for the job in the store. */
+export function scheduleJobPoll(): void {
   armJobPoll(() => void pollGenerationJob(), jobPollIntervalMs);
 }
-
-export { scheduleJobPoll };
 
 export async function generate(mode: GenerationMode): Promise<void> {
   const start = useAiStore.getState();
