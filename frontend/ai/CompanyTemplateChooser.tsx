@@ -23,7 +23,7 @@ export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
       <div className="flex items-center gap-2">
         <select
           id="ai-company-template"
-          className="min-w-0 flex-1 rounded-md border border-[var(--tx-line-strong)] bg-[var(--color-surface)] px-2 py-1 text-[13px]"
+          className="min-w-0 flex-1 rounded-md border border-[var(--tx-line-strong)] bg-[var(--color-surface)] px-2 py-1 text-[13px] disabled:opacity-60"
           value={picked?.id ?? ''}
           disabled={blocked || picking}
           onChange={(event) => void pickCompanyTemplate(event.currentTarget.value)}
