@@ -10,7 +10,7 @@ import { Spinner } from '../editor/ui/Spinner';
 import { openCloudFile, openWebDeck } from './cloudActions';
 import { cloudStorageApi, defaultCloudFolder, folderOf, isPresentationName, listingItems, type StorageItem } from './cloudStorageApi';
 import { FolderCrumbs } from './FolderCrumbs';
-import { webDecksApi, type WebDeckSummary } from './webDecksApi';
+import { slidesApi, type WebDeckSummary } from '../ai/aiApi';
 
 type Tab = 'storage' | 'decks';
 
@@ -53,7 +53,7 @@ export function CloudBrowser() {
     } else {
       setDecks(null);
       try {
-        const reply = await webDecksApi.mine(1);
+        const reply = await slidesApi.mine(1);
         const items = Array.isArray(reply?.items) ? reply.items : [];
         setDecks(items.filter((deck) => deck.status === 'completed'));
       } catch (failure) {

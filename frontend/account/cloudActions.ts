@@ -25,7 +25,7 @@ import { dismissNotice, replaceWithError, replaceWithSuccess, showLoadingNotice 
 import { createRevisionCounter } from '../editor/workflow/revision';
 import { requireSignIn } from './authStore';
 import { cloudStorageApi, cloudTargetOf, type StorageItem } from './cloudStorageApi';
-import { webDecksApi } from './webDecksApi';
+import { slidesApi } from '../ai/aiApi';
 
 const documentRevision = createRevisionCounter(useDocumentStore);
 
@@ -85,9 +85,9 @@ export async function openWebDeck(id: string): Promise<void> {
   if (!(await confirmUnsavedChanges())) return;
   const notice = showLoadingNotice('cloud.openingDeck');
   try {
-    const reply = await webDecksApi.get(id);
-    const content = isDeck(reply?.content) ? normalizeDeck(reply.content) : null;
-    if (!content || content.slides.length === 0) {
+    const reply = await slidesApi.get(id);
+    const content = reply && isDeck(reply.content) ? normalizeDeck(reply.content) : null;
+    if (!reply || !content || content.slides.length === 0) {
       throw new SlidesApiError(translate('cloud.legacyDeck'), { code: 'LEGACY_DECK' });
     }
     openDocument(reply.title || translate('files.untitled'), content, { cloud: { storagePath: null, deckId: reply.id } });

@@ -63,6 +63,14 @@ export interface GenerateRequest {
   title?: string;
 }
 
+/** One entry of the signed-in user's web-deck listing. */
+export interface WebDeckSummary {
+  id: string;
+  title: string;
+  slideCount: number;
+  status: string;
+}
+
 export interface WebDeck {
   id: string;
   title: string;
@@ -136,7 +144,7 @@ export const slidesApi = {
   pricing: () => apiRequest<AiPricing | null>('GET', '/slides/pricing', null),
   limits: () => apiRequest<PlanLimits | null>('GET', '/slides/me/limits', null),
   credits: () => apiRequest<CreditBalance | null>('GET', '/token-history/token-usage', null),
-  mine: (page = 1) => apiRequest<{ items?: unknown[] } | null>('GET', `/slides/my?page=${Math.trunc(page)}&limit=48&status=all`, null),
+  mine: (page = 1) => apiRequest<{ items?: WebDeckSummary[] } | null>('GET', `/slides/my?page=${Math.trunc(page)}&limit=48&status=all`, null),
   get: (id: string) => apiRequest<WebDeck | null>('GET', '/slides/' + segment(id), null),
   chat: (body: ChatRequest) => apiRequest<ChatReply | null>('POST', '/slides/chat', body, CHAT_TIMEOUT_MS),
   generate: (body: GenerateRequest) => apiRequest<{ id: string } | null>('POST', '/slides/generate', body, GENERATE_TIMEOUT_MS),
