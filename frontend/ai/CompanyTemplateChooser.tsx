@@ -5,7 +5,9 @@ import { useI18n } from '../editor/i18n';
 import { openExternal } from '../host/commands';
 import { slidesWebUrl } from '../account/siteUrls';
 import { useAiStore } from './aiStore';
-import { fileNameOf, isTemplateFile, pickCompanyTemplate, saveOpenFileAsTemplate, templateGroups } from './companyTemplates';
+import { pickCompanyTemplate, saveOpenFileAsTemplate, templateGroups } from './companyTemplates';
+import { baseName } from '../editor/workflow/paths';
+import { isTemplateFileName } from '../pptx/company/fileName';
 
 export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
   const { t } = useI18n();
@@ -56,8 +58,8 @@ export function SaveTemplateCard({ blocked }: { blocked: boolean }) {
   const filePath = useDocumentStore((s) => s.doc?.filePath ?? null);
   const picked = useAiStore((s) => s.companyTemplate);
   const saving = useAiStore((s) => s.savingTemplate);
-  const fileName = filePath ? fileNameOf(filePath) : '';
-  if (!filePath || !isTemplateFile(fileName)) return null;
+  const fileName = filePath ? baseName(filePath) : '';
+  if (!filePath || !isTemplateFileName(fileName)) return null;
   if (picked && picked.fileName === fileName) return null;
   return (
     <button

@@ -7,7 +7,9 @@ import { useDocumentStore } from '../deck/store';
 import { isRecord } from '../deck/textRules';
 import { normalizeCompanyRules } from '../deck/themeStyle';
 import { currentLocale, translate } from '../editor/i18n';
+import { baseName } from '../editor/workflow/paths';
 import { invokeBytes } from '../host/commands';
+import { isTemplateFileName } from '../pptx/company/fileName';
 import { companyLibraryApi, type CompanyTemplate, type Organization } from './aiApi';
 import { aiPanelErrorOf } from './aiPanelError';
 import { aiEpoch, useAiStore } from './aiStore';
@@ -36,12 +38,6 @@ export async function pickCompanyTemplate(id: string | null): Promise<void> {
   }
 }
 
-export function fileNameOf(path: string): string {
-  return path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
-}
-
-export const isTemplateFile = (name: string): boolean => /\.(pptx|potx)$/i.test(name.trim());
-
 function fallbackScript(locale: string): 'Hang' | 'Jpan' | 'latin' {
   return locale === 'ko' ? 'Hang' : locale === 'jp' ? 'Jpan' : 'latin';
 }
@@ -49,8 +45,8 @@ function fallbackScript(locale: string): 'Hang' | 'Jpan' | 'latin' {
 export async function saveOpenFileAsTemplate(): Promise<void> {
   const path = useDocumentStore.getState().doc?.filePath ?? null;
   if (!path || useAiStore.getState().savingTemplate) return;
-  const fileName = fileNameOf(path);
-  if (!isTemplateFile(fileName)) return;
+  const fileName = baseName(path);
+  if (!isTemplateFileName(fileName)) return;
   useAiStore.setState({ savingTemplate: true, error: null });
   const epoch = aiEpoch();
   let saved: CompanyTemplate;

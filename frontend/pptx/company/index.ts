@@ -3,6 +3,9 @@ import { bytesToBase64 } from '../deckPart';
 import { inflateEntry, loadPackage, packageLimits, utf8Text } from '../package';
 import { extractCompanyRules, NotPresentationError, type CompanyTemplatePackage, type CompanyTemplateResult } from './extract';
 import { shrinkLogo } from './decor';
+import { isTemplateFileName } from './fileName';
+
+export { isTemplateFileName } from './fileName';
 
 export { extractCompanyRules, type CompanyTemplateInfo, type CompanyTemplatePackage, type CompanyTemplateResult, type ExtractOptions } from './extract';
 export { relativeBox, decorShapes, logoCandidates, readLogo, shrinkLogo } from './decor';
@@ -20,9 +23,6 @@ export class CompanyTemplateError extends Error {
   }
 }
 
-export function isTemplateFileName(name: string): boolean {
-  return /\.(pptx|potx)$/i.test(name.trim());
-}
 
 export function companyTemplateName(fileName: string): string {
   const stripped = fileName.replace(/\.(pptx|potx|pdf)$/i, '').trim();
