@@ -46,7 +46,7 @@ const env = { ...process.env, TESSARON_API_URL: base, APPDATA: path.join(root, '
 const session = await startTracedSession({ binary, env, dir: root });
 try {
   await session.setScriptTimeout(600_000);
-  const pageTimes = await inPage(
+  const { times: pageTimes, small: smallTimes } = await inPage(
     session,
     `const [body, rounds, email, password] = args;
      const call = async (name, payload) => {
@@ -62,7 +62,14 @@ try {
        if (typeof reply.message !== 'string') throw new Error('no chat reply: ' + JSON.stringify(reply));
        if (i >= 2) times.push(performance.now() - started);
      }
-     return times;`,
+     // The floor: a small GET through the same path.
+     const small = [];
+     for (let i = 0; i < rounds + 2; i++) {
+       const started = performance.now();
+       await call('api_request', { method: 'GET', path: '/slides/pricing', body: null, timeoutMs: null });
+       if (i >= 2) small.push(performance.now() - started);
+     }
+     return { times, small };`,
     [body, rounds, EMAIL, PASSWORD],
   );
 
@@ -89,6 +96,7 @@ try {
   console.log(`  api_request through the page:         ${page.toFixed(1)} ms`);
   console.log(`  curl, same body, one process each:    ${curl.toFixed(1)} ms  (ratio ${(page / curl).toFixed(2)}x, goal <= 1.5x)`);
   console.log(`  curl, same body, one connection:      ${reused.toFixed(1)} ms  (ratio ${(page / reused).toFixed(2)}x)`);
+  console.log(`  GET /slides/pricing through the page: ${median(smallTimes).toFixed(1)} ms  (the path's own cost)`);
 } finally {
   await session.quit();
   service.kill();
