@@ -2,7 +2,9 @@
 // and the company library.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "service_test_support.h"
 
@@ -16,7 +18,8 @@ namespace {
 
 class AiRoutes : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { service_ = new Service(); }
+  // Jobs move only as they are polled here; the background builder has its own test.
+  static void SetUpTestSuite() { service_ = new Service({"--ai-job-seconds", "3600"}); }
   static void TearDownTestSuite() {
     delete service_;
     service_ = nullptr;
@@ -367,6 +370,22 @@ TEST_F(AiRoutes, CompanyLibraryHoldsOwnAndOrganizationTemplates) {
   const std::string stranger = sign_in("stranger");
   EXPECT_EQ(service_->post_json("/company-library/templates/" + mine["id"].get<std::string>() + "/use", json::object(), stranger).status, 404);
   EXPECT_EQ(service_->get("/company-library", stranger).json()["templates"], json::array());
+}
+
+TEST(AiJobs, AJobNobodyPollsIsBuiltInTheBackgroundAndStopsCountingAsRunning) {
+  Service service({"--ai-job-seconds", "1"});
+  service.add_user("idle@example.com", "correct horse battery");
+  const std::string token = service.login("idle@example.com", "correct horse battery")["accessToken"];
+  const json body = {{"prompt", "idle"}, {"purpose", "general"}, {"language", "en"}, {"slideCount", 5}};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(service.post_json("/slides/generate", body, token).status, 200);
+  json items;
+  for (int i = 0; i < 120; ++i) {
+    items = service.get("/slides/my?page=1&limit=48&status=completed", token).json()["items"];
+    if (items.size() == 3) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_EQ(items.size(), 3u) << items.dump();
+  EXPECT_EQ(service.post_json("/slides/generate", body, token).status, 200);
 }
 
 }  // namespace

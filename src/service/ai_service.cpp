@@ -136,24 +136,50 @@ json AiService::rewrite(const json& slide, const std::string& action) const {
   return rewrite_slide(slide, action);
 }
 
+AiService::~AiService() {
+  {
+    std::lock_guard<std::mutex> lock(worker_mutex_);
+    stopping_ = true;
+  }
+  worker_wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void AiService::start_worker() {
+  worker_ = std::thread([this] {
+    std::unique_lock<std::mutex> lock(worker_mutex_);
+    while (!worker_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+      lock.unlock();
+      try {
+        for (const auto& job : store_.claim_jobs_started_before(now_ms() - settings_.job_seconds * 1000LL)) build(job);
+      } catch (const std::exception&) {
+        // The database was busy: the next round tries again.
+      }
+      lock.lock();
+    }
+  });
+}
+
 void AiService::advance_job(const UserRecord& user, const std::string& deck_id) {
-  auto job = store_.poll_job(user.id, deck_id, settings_.job_polls);
-  if (!job) return;
-  const GenerateRequest request = request_of(job->request);
-  if (job->fail || request.slide_count < 1) {
-    store_.fail_job(*job);
+  if (auto job = store_.poll_job(user.id, deck_id, settings_.job_polls)) build(*job);
+}
+
+void AiService::build(const GenerationJob& job) {
+  const GenerateRequest request = request_of(job.request);
+  if (job.fail || request.slide_count < 1) {
+    store_.fail_job(job);
     return;
   }
   try {
-    std::string title = job->title;
+    std::string title = job.title;
     const json deck = generate(request, title);
     if (deck["slides"].empty()) {
-      store_.fail_job(*job);
+      store_.fail_job(job);
       return;
     }
-    store_.complete_job(*job, deck, title);
+    store_.complete_job(job, deck, title);
   } catch (const std::exception&) {
-    store_.fail_job(*job);
+    store_.fail_job(job);
   }
 }
 

@@ -2,7 +2,10 @@
 // built-in planner; credits, plan limits and jobs through the store.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,13 @@ namespace tessaron::service {
 class AiService {
  public:
   AiService(Database& db, AiSettings settings, const SampleDecks& samples = SampleDecks::built_in());
+  ~AiService();
+  AiService(const AiService&) = delete;
+  AiService& operator=(const AiService&) = delete;
+
+  // Builds, in the background, the jobs nobody polls (an editor that stopped waiting), so they still
+  // end among the user's decks and stop counting as running.
+  void start_worker();
 
   AiStore& store() { return store_; }
   const AiSettings& settings() const { return settings_; }
@@ -30,11 +40,16 @@ class AiService {
 
  private:
   nlohmann::json generate(const GenerateRequest& request, std::string& title) const;
+  void build(const GenerationJob& job);
 
   AiStore store_;
   AiSettings settings_;
   const SampleDecks& samples_;
   ModelClient model_;
+  std::mutex worker_mutex_;
+  std::condition_variable worker_wake_;
+  bool stopping_ = false;
+  std::thread worker_;
 };
 
 void add_ai_routes(Router& router, ServiceContext& context, AiService& ai);

@@ -22,6 +22,10 @@ std::optional<std::string> parse_ai_option(const std::string& arg, const std::st
     if (!parse_whole(value, settings.job_polls) || settings.job_polls < 1 || settings.job_polls > 1000) {
       return "--ai-job-polls takes a number from 1 to 1000";
     }
+  } else if (arg == "--ai-job-seconds") {
+    if (!parse_whole(value, settings.job_seconds) || settings.job_seconds < 1 || settings.job_seconds > 3600) {
+      return "--ai-job-seconds takes a number from 1 to 3600";
+    }
   } else if (arg == "--ai-model-url") {
     if (!is_allowed_model_url(value)) return "--ai-model-url takes an https address, or http on this machine";
     settings.model.url = value;
@@ -42,7 +46,7 @@ void read_ai_environment(AiSettings& settings) {
 }
 
 std::string ai_usage_text() {
-  return "       [--ai-credits 100000] [--ai-job-polls 3]\n"
+  return "       [--ai-credits 100000] [--ai-job-polls 3] [--ai-job-seconds 10]\n"
          "       [--ai-model-url URL [--ai-model NAME] [--ai-model-timeout 30]]   (key in TESSARON_AI_MODEL_KEY)\n";
 }
 

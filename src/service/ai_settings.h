@@ -14,6 +14,7 @@ struct AiSettings {
   std::int64_t chat_price = 2'000;       // tokens of one chat reply or slide rewrite
   std::int64_t generate_price = 10'000;  // tokens of ten generated slides
   int job_polls = 3;                     // polls a generation job stays pending
+  int job_seconds = 10;                  // then it is built even when nobody polls it
   int most_running_jobs = 3;
   ModelSettings model;
 };

@@ -162,6 +162,24 @@ std::optional<GenerationJob> AiStore::poll_job(const std::string& user_id, const
   });
 }
 
+std::vector<GenerationJob> AiStore::claim_jobs_started_before(std::int64_t started_before_ms) {
+  return db_.transaction([&](sqlite3* db) {
+    std::vector<GenerationJob> jobs;
+    Statement rows(db,
+                   "SELECT deck_id, user_id, title, request, cost, fail FROM ai_jobs "
+                   "WHERE state = 'pending' AND created_ms < ?1 ORDER BY created_ms LIMIT 16");
+    rows.bind(1, started_before_ms);
+    while (rows.step()) {
+      jobs.push_back({rows.text(0), rows.text(1), rows.text(2), json::parse(rows.text(3), nullptr, false),
+                      rows.integer(4), rows.integer(5) != 0});
+    }
+    for (const auto& job : jobs) {
+      Statement(db, "UPDATE ai_jobs SET state = 'building' WHERE deck_id = ?1").bind(1, job.deck_id).run();
+    }
+    return jobs;
+  });
+}
+
 void AiStore::complete_job(const GenerationJob& job, const json& deck, const std::string& title) {
   db_.transaction([&](sqlite3* db) {
     Statement(db,

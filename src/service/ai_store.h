@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,8 @@ class AiStore {
   // Counts one poll of the user's pending job; once it has been polled `polls` times the job is
   // claimed for building and returned (to one caller only).
   std::optional<GenerationJob> poll_job(const std::string& user_id, const std::string& deck_id, int polls);
+  // Claims for building every pending job started before `started_before_ms`, whether polled or not.
+  std::vector<GenerationJob> claim_jobs_started_before(std::int64_t started_before_ms);
   void complete_job(const GenerationJob& job, const nlohmann::json& deck, const std::string& title);
   // The deck turns "failed" and the held credits go back.
   void fail_job(const GenerationJob& job);

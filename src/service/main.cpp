@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
   add_web_deck_routes(router, context);
   AiService ai(*db, options.ai);
   add_ai_routes(router, context, ai);
+  ai.start_worker();
   context.before_deck_read = [&ai](const UserRecord& user, const std::string& id) { ai.advance_job(user, id); };
 
   ServerHooks hooks;
