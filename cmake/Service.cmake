@@ -1,9 +1,21 @@
 # The Tessaron service: build/tessaron-service, and build/test/tessaron-service with the test control.
 file(GLOB SERVICE_SOURCES CONFIGURE_DEPENDS src/service/*.cpp)
-set(SERVICE_TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/service/main.cpp ${CMAKE_SOURCE_DIR}/src/service/test_control.cpp)
+set(SERVICE_TEST_HOOK_SOURCES ${CMAKE_SOURCE_DIR}/src/service/main.cpp ${CMAKE_SOURCE_DIR}/src/service/test_control.cpp
+  ${CMAKE_SOURCE_DIR}/src/service/ai_test_control.cpp)
 list(REMOVE_ITEM SERVICE_SOURCES ${SERVICE_TEST_HOOK_SOURCES})
 
-add_library(tessaron_service_core STATIC ${SERVICE_SOURCES})
+# The built-in planner's sample decks come from the editor's catalog, exported at build time and embedded.
+find_program(NODE_EXECUTABLE node REQUIRED)
+set(AI_SAMPLE_DECKS_JSON ${CMAKE_BINARY_DIR}/generated/ai_sample_decks.json)
+set(AI_SAMPLE_DECKS_CPP ${CMAKE_BINARY_DIR}/generated/ai_sample_decks.cpp)
+add_custom_command(
+  OUTPUT ${AI_SAMPLE_DECKS_JSON} ${AI_SAMPLE_DECKS_CPP}
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/ai/exportSampleDecks.mjs ${AI_SAMPLE_DECKS_JSON} ${AI_SAMPLE_DECKS_CPP}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/ai/exportSampleDecks.mjs ${CMAKE_SOURCE_DIR}/frontend/design/data/sampleDecks.ts
+  COMMENT "Exporting the catalog's sample decks for the service"
+  VERBATIM)
+
+add_library(tessaron_service_core STATIC ${SERVICE_SOURCES} ${AI_SAMPLE_DECKS_CPP})
 target_include_directories(tessaron_service_core PUBLIC src)
 target_link_libraries(tessaron_service_core PUBLIC tessaron_core)
 

@@ -31,6 +31,21 @@ CREATE TABLE IF NOT EXISTS web_decks(
   id TEXT PRIMARY KEY, user_id TEXT NOT NULL, title TEXT NOT NULL, status TEXT NOT NULL,
   slide_count INTEGER NOT NULL, content TEXT, created_ms INTEGER NOT NULL, updated_ms INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS web_decks_by_user ON web_decks(user_id, updated_ms);
+CREATE TABLE IF NOT EXISTS ai_accounts(
+  user_id TEXT PRIMARY KEY, remaining INTEGER NOT NULL, max_slides INTEGER,
+  free_deck_trial INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS ai_jobs(
+  deck_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, request TEXT NOT NULL, title TEXT NOT NULL,
+  cost INTEGER NOT NULL, state TEXT NOT NULL, polls INTEGER NOT NULL DEFAULT 0, fail INTEGER NOT NULL DEFAULT 0,
+  created_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS ai_jobs_by_user ON ai_jobs(user_id, state);
+CREATE TABLE IF NOT EXISTS ai_organizations(id TEXT PRIMARY KEY, name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ai_organization_members(
+  organization_id TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY(organization_id, user_id));
+CREATE TABLE IF NOT EXISTS ai_company_templates(
+  id TEXT PRIMARY KEY, owner_user_id TEXT, organization_id TEXT, name TEXT NOT NULL, corporate TEXT NOT NULL,
+  info TEXT NOT NULL, locked INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS ai_company_templates_by_owner ON ai_company_templates(owner_user_id);
 PRAGMA user_version = 1;
 )sql";
 

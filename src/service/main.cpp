@@ -13,11 +13,13 @@
 
 #include <boost/asio/signal_set.hpp>
 
+#include "service/ai_service.h"
 #include "service/http_server.h"
 #include "service/options.h"
 #include "service/service_context.h"
 #include "service/storage.h"
 #ifdef TESSARON_TEST_HOOKS
+#include "service/ai_test_control.h"
 #include "service/test_control.h"
 #endif
 
@@ -121,6 +123,10 @@ int main(int argc, char** argv) {
   add_desktop_sign_in_routes(router, context);
   add_storage_routes(router, context);
   add_web_deck_routes(router, context);
+  AiService ai(*db, options.ai);
+  add_ai_routes(router, context, ai);
+  ai.start_worker();
+  context.before_deck_read = [&ai](const UserRecord& user, const std::string& id) { ai.advance_job(user, id); };
 
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
 #ifdef TESSARON_TEST_HOOKS
   TestControl control(context);
   control.add_routes(router);
+  add_ai_test_routes(router, context, ai);
   hooks.handle = [&router, &control](ServiceRequest& request) { return control.handle(router, request); };
 #else
   hooks.handle = [&router](ServiceRequest& request) { return router.handle(request); };

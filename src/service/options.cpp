@@ -55,10 +55,13 @@ std::variant<ServiceOptions, std::string> parse_options(const std::vector<std::s
       options.add_user = value;
     } else if (arg == "--name") {
       options.user_name = value;
+    } else if (auto ai = parse_ai_option(arg, value, options.ai)) {
+      if (!ai->empty()) return *ai;
     } else {
       return "unknown option " + arg;
     }
   }
+  read_ai_environment(options.ai);
   if (options.tls_cert.empty() != options.tls_key.empty()) return "--tls-cert and --tls-key go together";
   if (options.tls_cert.empty() && !is_loopback_host(options.host)) {
     return "plain HTTP is served on a loopback address only; give --tls-cert and --tls-key to listen on " + options.host;
@@ -69,7 +72,7 @@ std::variant<ServiceOptions, std::string> parse_options(const std::vector<std::s
 std::string usage_text(const std::string& program) {
   return "usage: " + program +
          " [--host 127.0.0.1] [--port 8787] [--data DIR] [--tls-cert FILE --tls-key FILE]\n"
-         "       [--scrypt-n 32768] [--access-ttl 900] [--quota BYTES] [--max-connections 512]\n"
+         "       [--scrypt-n 32768] [--access-ttl 900] [--quota BYTES] [--max-connections 512]\n" + ai_usage_text() +
          "       " + program + " [--data DIR] --add-user EMAIL [--name NAME] [--quota BYTES]   (password on standard input)\n";
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "service/ai_settings.h"
 #include "service/secrets.h"
 
 namespace tessaron::service {
@@ -23,6 +24,7 @@ struct ServiceOptions {
   std::size_t max_connections = 512;
   std::optional<std::string> add_user;  // email
   std::optional<std::string> user_name;
+  AiSettings ai;
   bool help = false;
 };
 

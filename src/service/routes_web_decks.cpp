@@ -35,6 +35,7 @@ ServiceResponse mine(ServiceContext& context, const ServiceRequest& request) {
 ServiceResponse one(ServiceContext& context, const ServiceRequest& request) {
   auto user = authenticate(context, request);
   if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
+  if (context.before_deck_read) context.before_deck_read(std::get<UserRecord>(user), request.params.at(0));
   auto deck = context.decks.get(std::get<UserRecord>(user), request.params.at(0));
   if (!deck) return error_response(404, "NOT_FOUND", "Deck not found");
   return json_response(200, *deck);

@@ -1,6 +1,7 @@
 // What the route groups share, and the checks every authorised route makes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,8 @@ struct ServiceContext {
   Accounts& accounts;
   Storage& storage;
   WebDecks& decks;
+  // Runs before a deck is read, so a generation job can move on as the editor polls it.
+  std::function<void(const UserRecord&, const std::string& deck_id)> before_deck_read = nullptr;
 };
 
 // The user of the request's bearer token, or the 401 answer.

@@ -1,0 +1,154 @@
+// The AI routes: pricing, plan limits and credits, the brief chat, generation jobs, blank decks, slide
+// rewrites, the company library and organizations.
+#include "service/ai_limits.h"
+#include "service/ai_service.h"
+
+namespace tessaron::service {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t kLargeBodyLimit = 4 * 1024 * 1024;
+
+ServiceResponse insufficient(const Shortfall& shortfall) {
+  return error_response(402, "INSUFFICIENT_TOKENS", "Not enough credits for this request",
+                        {{"required", shortfall.required}, {"remaining", shortfall.remaining}});
+}
+
+json plan_limit_json(const AiAccount& account) {
+  return account.max_slides ? json(*account.max_slides) : json(nullptr);
+}
+
+// The generate request's slide count against the plan: none when it may go ahead.
+std::optional<ServiceResponse> refuse_slide_count(int count, const AiAccount& account) {
+  const SlideRange range = slide_range(account.max_slides);
+  if (range.contains(count)) return std::nullopt;
+  if (account.max_slides && count > range.high && count <= content_limits::maxSlides) {
+    return error_response(403, "PLAN_REQUIRED",
+                          "Your plan allows up to " + std::to_string(*account.max_slides) + " slides per deck",
+                          {{"feature", "slidesPerDeck"}, {"limit", *account.max_slides}});
+  }
+  return validation_error("slideCount must be from " + std::to_string(range.low) + " to " + std::to_string(range.high));
+}
+
+template <class F>
+Handler authorised(ServiceContext& context, F&& handle) {
+  return [&context, handle = std::forward<F>(handle)](const ServiceRequest& request) -> ServiceResponse {
+    auto user = authenticate(context, request);
+    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
+    return handle(std::get<UserRecord>(user), request);
+  };
+}
+
+template <class F>
+Handler with_body(ServiceContext& context, F&& handle) {
+  return authorised(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
+    auto body = json_object_body(request);
+    if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
+    return handle(user, std::get<json>(body));
+  });
+}
+
+}  // namespace
+
+void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
+  router.add("GET", "/slides/pricing", authorised(context, [&ai](const UserRecord&, const ServiceRequest&) {
+    return json_response(200, {{"chat", ai.settings().chat_price}, {"generate", ai.settings().generate_price}});
+  }), 0);
+
+  router.add("GET", "/slides/me/limits", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+    const AiAccount account = ai.store().account(user.id);
+    return json_response(200, {{"maxSlidesPerDeck", plan_limit_json(account)}, {"freeDeckTrial", account.free_deck_trial}});
+  }), 0);
+
+  router.add("GET", "/token-history/token-usage", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+    const AiAccount account = ai.store().account(user.id);
+    return json_response(200, {{"remaining", account.remaining}, {"effectiveRemaining", account.remaining}});
+  }), 0);
+
+  router.add("POST", "/slides/chat", with_body(context, [&ai](const UserRecord& user, const json& body) {
+    const AiAccount account = ai.store().account(user.id);
+    const SlideRange range = slide_range(account.max_slides);
+    auto read = read_chat_request(body, range);
+    if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
+    const std::int64_t price = ai.settings().chat_price;
+    if (account.remaining < price) return insufficient({price, account.remaining});
+    const ChatAnswer answer = ai.answer_chat(std::get<ChatRequest>(read), range);
+    auto spent = ai.store().spend(user.id, price);
+    if (auto* shortfall = std::get_if<Shortfall>(&spent)) return insufficient(*shortfall);
+    return json_response(200, {{"message", answer.message},
+                               {"brief", answer.brief},
+                               {"quickReplies", answer.quick_replies},
+                               {"ready", answer.ready},
+                               {"remaining", std::get<std::int64_t>(spent)}});
+  }), kDefaultBodyLimit, RouteCost::Slow);
+
+  router.add("POST", "/slides/generate", with_body(context, [&ai](const UserRecord& user, const json& body) {
+    auto read = read_generate_request(body);
+    if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
+    const GenerateRequest& request = std::get<GenerateRequest>(read);
+    const AiAccount account = ai.store().account(user.id);
+    if (auto refusal = refuse_slide_count(request.slide_count, account)) return *refusal;
+    const std::int64_t cost = (ai.settings().generate_price * request.slide_count + 5) / 10;
+    const std::string title = request.title ? *request.title : title_from_prompt(request.prompt);
+    auto started = ai.store().start_job(user.id, title, body, cost, ai.settings().most_running_jobs);
+    if (auto* shortfall = std::get_if<Shortfall>(&started)) return insufficient(*shortfall);
+    if (std::holds_alternative<TooManyGenerations>(started)) {
+      return error_response(429, "TOO_MANY_GENERATIONS", "Too many presentations are generating; wait for one to finish");
+    }
+    return json_response(200, {{"id", std::get<std::string>(started)}, {"status", "generating"}});
+  }), kLargeBodyLimit);
+
+  router.add("POST", "/slides/blank", with_body(context, [&context](const UserRecord& user, const json& body) {
+    auto read = read_blank_deck_request(body);
+    if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
+    json deck = std::get<json>(read);
+    const std::string title = deck["title"];
+    deck.erase("title");
+    return json_response(200, {{"id", context.decks.add(user, title, "completed", deck)}});
+  }), kLargeBodyLimit);
+
+  router.add("POST", "/slides/{id}/ai/slide", authorised(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+    if (!ai.store().owns_deck(user.id, request.params.at(0))) {
+      return error_response(404, "SLIDE_NOT_FOUND", "Presentation not found");
+    }
+    auto body = json_object_body(request);
+    if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
+    auto read = read_rewrite_request(std::get<json>(body));
+    if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
+    const std::int64_t price = ai.settings().chat_price;
+    const AiAccount account = ai.store().account(user.id);
+    if (account.remaining < price) return insufficient({price, account.remaining});
+    const RewriteRequest& rewrite = std::get<RewriteRequest>(read);
+    const json slide = ai.rewrite(rewrite.slide, rewrite.action);
+    auto spent = ai.store().spend(user.id, price);
+    if (auto* shortfall = std::get_if<Shortfall>(&spent)) return insufficient(*shortfall);
+    return json_response(200, {{"slide", slide}, {"remaining", std::get<std::int64_t>(spent)}});
+  }), kDefaultBodyLimit, RouteCost::Slow);
+
+  router.add("GET", "/company-library", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+    return json_response(200, ai.store().library(user.id));
+  }), 0);
+
+  router.add("POST", "/company-library/templates", with_body(context, [&ai](const UserRecord& user, const json& body) {
+    auto read = read_save_template_request(body);
+    if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
+    return json_response(200, {{"template", ai.store().save_template(user.id, std::get<SaveTemplateRequest>(read))}});
+  }), kLargeBodyLimit);
+
+  router.add("POST", "/company-library/templates/{id}/use", authorised(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+    auto found = ai.store().use_template(user.id, request.params.at(0));
+    if (auto* status = std::get_if<unsigned>(&found)) {
+      return *status == 403 ? error_response(403, "TEMPLATE_LOCKED", "This template is locked")
+                            : error_response(404, "NOT_FOUND", "Template not found");
+    }
+    return json_response(200, {{"template", std::get<json>(found)}});
+  }));
+
+  router.add("GET", "/organizations", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+    return json_response(200, ai.store().organizations(user.id));
+  }), 0);
+}
+
+}  // namespace tessaron::service

@@ -1,0 +1,186 @@
+#include "service/ai_service.h"
+
+#include "service/ai_limits.h"
+
+namespace tessaron::service {
+
+namespace limits = content_limits;
+using nlohmann::json;
+
+namespace {
+
+const char* kSlideFields =
+    "Each slide is an object with \"layout\" (one of cover, agenda, section, bullets, columns, comparison, stats, "
+    "quote, timeline, statement, table, chart, closing) and the fields its layout shows: eyebrow (60 characters "
+    "at most), title (160), subtitle (300), body (1200), bullets (up to 8 texts of 240), columns (up to 4 of "
+    "{heading, body}), stats (up to 4 of {value (24), label (120)}), quote {text (400), attribution}, steps (up "
+    "to 6 of {label, detail}), table {headers (up to 6), rows (up to 8 lists)}, chart {type: bar, line or pie, "
+    "categories (up to 12), series (up to 4 of {name, values: numbers})}, notes.";
+
+GenerateRequest request_of(const json& stored) {
+  auto read = read_generate_request(stored);
+  if (auto* request = std::get_if<GenerateRequest>(&read)) return *request;
+  return {};
+}
+
+json generate_request_json(const GenerateRequest& r) {
+  return {{"prompt", r.prompt},
+          {"purpose", r.purpose},
+          {"language", r.language},
+          {"slideCount", r.slide_count},
+          {"audience", r.audience ? json(*r.audience) : json(nullptr)},
+          {"keyPoints", r.key_points},
+          {"tone", r.tone ? json(*r.tone) : json(nullptr)}};
+}
+
+}  // namespace
+
+AiService::AiService(Database& db, AiSettings settings, const SampleDecks& samples)
+    : store_(db, settings.start_credits), settings_(std::move(settings)), samples_(samples), model_(settings_.model) {}
+
+ChatAnswer AiService::answer_chat(const ChatRequest& request, SlideRange range) const {
+  if (model_.configured()) {
+    json input = {{"messages", json::array()},
+                  {"brief", request.brief},
+                  {"template", {{"kind", request.template_kind},
+                                {"name", request.template_name ? json(*request.template_name) : json(nullptr)},
+                                {"notes", request.template_notes}}},
+                  {"uiLanguage", request.ui_language}};
+    for (const auto& [role, content] : request.messages) input["messages"].push_back({{"role", role}, {"content", content}});
+    const std::string instructions =
+        "You plan a presentation with the user in a short chat. Answer with one JSON object: {\"message\": your "
+        "next question or a short confirmation (4000 characters at most), \"brief\": {\"topic\", \"purpose\" (one "
+        "of marketing, strategy, project, sales, report, pitch, education, general), \"audience\" (text or null), "
+        "\"language\" (one of ko, en, ja, zh, es, fr, de, pt, id, vi, th, hi), \"slideCount\" (whole number from " +
+        std::to_string(range.low) + " to " + std::to_string(range.high) +
+        "), \"keyPoints\" (up to 10 texts), \"tone\" (text or null)}, \"quickReplies\": up to 6 short answers the "
+        "user may pick, \"ready\": true once the brief is complete enough to build the slides}.";
+    auto answer = model_.ask_json(instructions, input);
+    if (auto* reply = std::get_if<json>(&answer)) {
+      const json& message = (*reply)["message"];
+      const json& brief = (*reply)["brief"];
+      const json& ready = (*reply)["ready"];
+      const json quick = reply->value("quickReplies", json::array());
+      if (message.is_string() && !clamp_text(message.get<std::string>(), limits::chatMessage).empty() &&
+          brief.is_object() && ready.is_boolean() && quick.is_array()) {
+        ChatAnswer out;
+        out.message = clamp_text(message.get<std::string>(), limits::chatMessage);
+        out.brief = clean_brief(brief, request.brief, range);
+        for (const json& q : quick) {
+          if (out.quick_replies.size() >= 6) break;
+          if (!q.is_string()) continue;
+          std::string text = clamp_text(q.get<std::string>(), limits::quickReply);
+          if (!text.empty()) out.quick_replies.push_back(std::move(text));
+        }
+        out.ready = ready.get<bool>();
+        return out;
+      }
+      log_model_fallback("chat", "the reply failed the check");
+    } else {
+      log_model_fallback("chat", std::get<std::string>(answer));
+    }
+  }
+  return plan_chat(request, range);
+}
+
+json AiService::generate(const GenerateRequest& request, std::string& title) const {
+  if (model_.configured()) {
+    const std::string count = std::to_string(request.slide_count);
+    const std::string instructions = "You write the slides of a presentation from a brief. Answer with one JSON object "
+                                     "{\"title\": the deck's title, \"slides\": exactly " + count +
+                                     " slides, the first a cover and the last a closing slide}, written in the brief's "
+                                     "language. " + kSlideFields;
+    auto answer = model_.ask_json(instructions, generate_request_json(request));
+    if (auto* reply = std::get_if<json>(&answer)) {
+      const json& slides = (*reply)["slides"];
+      json kept = json::array();
+      if (slides.is_array() && static_cast<int>(slides.size()) >= request.slide_count) {
+        for (int i = 0; i < request.slide_count; ++i) {
+          auto slide = clean_slide(slides[i]);
+          if (!slide) break;
+          kept.push_back(std::move(*slide));
+        }
+      }
+      if (static_cast<int>(kept.size()) == request.slide_count) {
+        if ((*reply)["title"].is_string() && !request.title) {
+          const std::string named = clamp_text((*reply)["title"].get<std::string>(), 256);
+          if (!named.empty()) title = named;
+        }
+        return deck_around(request, std::move(kept));
+      }
+      log_model_fallback("generation", "the reply failed the check");
+    } else {
+      log_model_fallback("generation", std::get<std::string>(answer));
+    }
+  }
+  return build_deck(request, title, samples_);
+}
+
+json AiService::rewrite(const json& slide, const std::string& action) const {
+  if (model_.configured()) {
+    const std::string instructions =
+        "You rewrite one presentation slide. simplify: the same message in fewer words; emphasize: one strong "
+        "statement; expand: more bullets; visualize: stats or a chart from its numbers. Answer with one JSON object "
+        "{\"slide\": the rewritten slide}. " + std::string(kSlideFields);
+    auto answer = model_.ask_json(instructions, {{"action", action}, {"slide", slide}});
+    if (auto* reply = std::get_if<json>(&answer)) {
+      if (auto out = clean_slide((*reply)["slide"])) {
+        if (slide.contains("id")) (*out)["id"] = slide["id"];
+        return *out;
+      }
+      log_model_fallback("rewrite", "the reply failed the check");
+    } else {
+      log_model_fallback("rewrite", std::get<std::string>(answer));
+    }
+  }
+  return rewrite_slide(slide, action);
+}
+
+AiService::~AiService() {
+  {
+    std::lock_guard<std::mutex> lock(worker_mutex_);
+    stopping_ = true;
+  }
+  worker_wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void AiService::start_worker() {
+  worker_ = std::thread([this] {
+    std::unique_lock<std::mutex> lock(worker_mutex_);
+    while (!worker_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+      lock.unlock();
+      try {
+        for (const auto& job : store_.claim_jobs_started_before(now_ms() - settings_.job_seconds * 1000LL)) build(job);
+      } catch (const std::exception&) {
+        // The database was busy: the next round tries again.
+      }
+      lock.lock();
+    }
+  });
+}
+
+void AiService::advance_job(const UserRecord& user, const std::string& deck_id) {
+  if (auto job = store_.poll_job(user.id, deck_id, settings_.job_polls)) build(*job);
+}
+
+void AiService::build(const GenerationJob& job) {
+  const GenerateRequest request = request_of(job.request);
+  if (job.fail || request.slide_count < 1) {
+    store_.fail_job(job);
+    return;
+  }
+  try {
+    std::string title = job.title;
+    const json deck = generate(request, title);
+    if (deck["slides"].empty()) {
+      store_.fail_job(job);
+      return;
+    }
+    store_.complete_job(job, deck, title);
+  } catch (const std::exception&) {
+    store_.fail_job(job);
+  }
+}
+
+}  // namespace tessaron::service

@@ -1,0 +1,162 @@
+// The service's optional model against a small local fake of a chat-completions API: a good answer is
+// used after the checks, a bad, slow or refused one falls back to the built-in planner with one log line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "remote_peer.h"
+#include "service_test_support.h"
+
+#ifdef TESSARON_SERVICE_TEST_EXE
+
+using nlohmann::json;
+using tessaron::service_testing::Reply;
+using tessaron::service_testing::Service;
+using tessaron::testing::Peer;
+using tessaron::testing::PeerAnswer;
+using tessaron::testing::PeerRequest;
+
+namespace {
+
+constexpr const char* kKey = "sk-test-4f1c9e";
+
+// The fake's answer: `content` as the first choice's message.
+PeerAnswer completion(const json& content) {
+  const std::string text = content.is_string() ? content.get<std::string>() : content.dump();
+  return {200, json({{"id", "x"}, {"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", text}}}}}}}).dump()};
+}
+
+// Starts the service with the model at `url`, its key in the environment only.
+std::unique_ptr<Service> service_with_model(const std::string& url) {
+  setenv("TESSARON_AI_MODEL_KEY", kKey, 1);
+  auto service = std::make_unique<Service>(std::vector<std::string>{
+      "--ai-model-url", url + "/v1/chat/completions", "--ai-model", "fake-1", "--ai-model-timeout", "2", "--ai-job-polls", "1"});
+  unsetenv("TESSARON_AI_MODEL_KEY");
+  return service;
+}
+
+std::string sign_in(const Service& service) {
+  service.add_user("model@example.com", "correct horse battery");
+  return service.login("model@example.com", "correct horse battery")["accessToken"].get<std::string>();
+}
+
+const json kChat = {{"messages", {{{"role", "user"}, {"content", "A seed pitch deck for a coffee subscription startup"}}}},
+                    {"brief", nullptr}, {"template", {{"kind", "none"}}}, {"uiLanguage", "en"}};
+
+json slide_list(int count) {
+  json slides = json::array();
+  for (int i = 0; i < count; ++i) {
+    slides.push_back({{"layout", i == 0 ? "cover" : "bullets"}, {"title", "Model slide " + std::to_string(i + 1)},
+                      {"bullets", i == 0 ? json(nullptr) : json({"One", std::string(500, 'x')})}});
+  }
+  return slides;
+}
+
+json generate_body(int count) {
+  return {{"prompt", "coffee subscription pitch"}, {"purpose", "pitch"}, {"language", "en"}, {"slideCount", count},
+          {"keyPoints", json::array()}, {"theme", "minimal"}, {"style", nullptr}, {"templateId", nullptr}};
+}
+
+TEST(AiModel, AGoodAnswerIsCheckedAndUsedForChatGenerationAndRewrites) {
+  Peer fake([](const PeerRequest& request) {
+    const json body = json::parse(request.body);
+    const std::string instructions = body["messages"][0]["content"];
+    if (instructions.find("plan a presentation") != std::string::npos) {
+      return completion({{"message", "What is the funding ask?"},
+                         {"brief", {{"topic", "Coffee"}, {"purpose", "party"}, {"language", "ko"}, {"slideCount", 40},
+                                    {"audience", "Investors"}, {"keyPoints", {"Market"}}, {"tone", nullptr}}},
+                         {"quickReplies", {"$500K", "$1M", "$2M", "$3M", "$4M", "$5M", "$6M"}},
+                         {"ready", false}});
+    }
+    if (instructions.find("rewrite one") != std::string::npos) {
+      return completion("```json\n" + json({{"slide", {{"layout", "statement"}, {"title", "Coffee, simply"}}}}).dump() + "\n```");
+    }
+    return completion({{"title", "Brewed Daily"}, {"slides", slide_list(6)}});
+  });
+  auto service = service_with_model(fake.url());
+  const std::string token = sign_in(*service);
+
+  const Reply chat = service->post_json("/slides/chat", kChat, token);
+  ASSERT_EQ(chat.status, 200) << chat.body;
+  const json reply = chat.json();
+  EXPECT_EQ(reply["message"], "What is the funding ask?");
+  EXPECT_EQ(reply["brief"]["purpose"], "general");  // not a deck purpose: the one sent, else the default
+  EXPECT_EQ(reply["brief"]["language"], "ko");
+  EXPECT_EQ(reply["brief"]["slideCount"], 20);
+  EXPECT_EQ(reply["quickReplies"].size(), 6u);
+  EXPECT_EQ(reply["remaining"], 98000);
+
+  const std::string id = service->post_json("/slides/generate", generate_body(6), token).json()["id"];
+  const json deck = service->get("/slides/" + id, token).json();
+  ASSERT_EQ(deck["status"], "completed");
+  EXPECT_EQ(deck["title"], "Brewed Daily");
+  ASSERT_EQ(deck["content"]["slides"].size(), 6u);
+  EXPECT_EQ(deck["content"]["slides"][1]["title"], "Model slide 2");
+  EXPECT_EQ(deck["content"]["slides"][1]["bullets"][1].get<std::string>().size(), 240u);  // cut to the bullet limit
+
+  const Reply rewrite = service->post_json("/slides/" + id + "/ai/slide",
+                                           {{"slide", deck["content"]["slides"][1]}, {"action", "emphasize"}}, token);
+  ASSERT_EQ(rewrite.status, 200) << rewrite.body;
+  EXPECT_EQ(rewrite.json()["slide"]["title"], "Coffee, simply");
+  EXPECT_EQ(rewrite.json()["slide"]["id"], deck["content"]["slides"][1]["id"]);
+
+  ASSERT_EQ(fake.requests().size(), 3u);
+  for (const auto& request : fake.requests()) {
+    EXPECT_EQ(request.target, "/v1/chat/completions");
+    EXPECT_EQ(request.header("authorization"), std::string("Bearer ") + kKey);
+    EXPECT_EQ(json::parse(request.body)["model"], "fake-1");
+  }
+  EXPECT_EQ(service->log().find(kKey), std::string::npos);
+}
+
+TEST(AiModel, BadSlowOrRefusedAnswersFallBackToTheBuiltInPlanner) {
+  struct Case {
+    std::string name;
+    PeerAnswer answer;
+    std::string reason;
+    std::string chat_message;  // a part of the chat reply's message
+  };
+  const std::vector<Case> cases = {
+      {"not json", completion(std::string("Sure! Here is your brief.")), "no JSON object", "Who will watch"},
+      {"wrong record", completion({{"message", 42}, {"brief", "x"}}), "failed the check", "Who will watch"},
+      {"too few slides", completion({{"message", "Hi"}, {"brief", json::object()}, {"quickReplies", json::array()},
+                                     {"ready", false}, {"slides", slide_list(2)}}), "failed the check", "Hi"},
+      {"server error", PeerAnswer{500, "{}"}, "status 500", "Who will watch"},
+      {"slow", PeerAnswer{200, "", PeerAnswer::Mode::Silent}, "timed out", "Who will watch"},
+  };
+  for (const auto& c : cases) {
+    Peer fake([&c](const PeerRequest&) { return c.answer; });
+    auto service = service_with_model(fake.url());
+    const std::string token = sign_in(*service);
+    const Reply chat = service->post_json("/slides/chat", kChat, token);
+    ASSERT_EQ(chat.status, 200) << c.name << chat.body;
+    EXPECT_NE(chat.json()["message"].get<std::string>().find(c.chat_message), std::string::npos) << c.name;
+    EXPECT_EQ(chat.json()["remaining"], 98000) << c.name;
+    const std::string id = service->post_json("/slides/generate", generate_body(5), token).json()["id"];
+    const json deck = service->get("/slides/" + id, token).json();
+    EXPECT_EQ(deck["status"], "completed") << c.name;
+    EXPECT_EQ(deck["content"]["slides"].size(), 5u) << c.name;
+    const std::string log = service->log();
+    if (c.chat_message != "Hi") {
+      EXPECT_NE(log.find("ai model: chat: "), std::string::npos) << c.name << log;
+    }
+    EXPECT_NE(log.find("ai model: generation: "), std::string::npos) << c.name;
+    EXPECT_NE(log.find(c.reason), std::string::npos) << c.name << log;
+    EXPECT_EQ(log.find(kKey), std::string::npos);
+  }
+  // Nothing listens on the address: refused.
+  std::string closed;
+  {
+    Peer gone([](const PeerRequest&) { return PeerAnswer{}; });
+    closed = gone.url();
+  }
+  auto service = service_with_model(closed);
+  const std::string token = sign_in(*service);
+  const Reply chat = service->post_json("/slides/chat", kChat, token);
+  ASSERT_EQ(chat.status, 200);
+  EXPECT_NE(service->log().find("ai model: chat: no connection"), std::string::npos) << service->log();
+}
+
+}  // namespace
+
+#endif
