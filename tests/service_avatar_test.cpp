@@ -123,8 +123,9 @@ TEST_F(ServiceAvatar, PhotosArePicturesOfBoundedSizeServedOnlyUnderTheirOwnName)
   const auto replaced = put_photo(jpeg, ada_).json();
   EXPECT_NE(replaced["photoUrl"], photo_url);
   EXPECT_EQ(service_.get(photo_path).status, 404) << "a replaced photo is gone";
-  for (const std::string& path : {"/avatars/photos/..%2Fservice.db", "/avatars/photos/service.db",
-                                  "/avatars/photos/" + std::string(43, 'a') + ".png"}) {
+  const std::vector<std::string> unknown = {"/avatars/photos/..%2Fservice.db", "/avatars/photos/service.db",
+                                           "/avatars/photos/" + std::string(43, 'a') + ".png"};
+  for (const std::string& path : unknown) {
     EXPECT_EQ(service_.get(path).status, 404) << path;
   }
 
