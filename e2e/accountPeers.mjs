@@ -98,32 +98,8 @@ async function startBus(dir, { serviceDir, startTimeoutMs } = {}) {
   });
   // Services the bus starts inherit this pipe: left open it would keep the test process alive.
   child.stdout.destroy();
-  const stop = () => {
-    for (const pid of childrenOf(child.pid)) {
-      try {
-        process.kill(pid, 'SIGTERM');
-      } catch {
-        // ended meanwhile
-      }
-    }
-    child.kill('SIGTERM');
-  };
+  const stop = () => child.kill('SIGTERM');
   return { child, address, stop };
-}
-
-/** The processes whose parent is `pid`. */
-function childrenOf(pid) {
-  const found = [];
-  for (const name of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === pid) found.push(Number(name));
-    } catch {
-      // ended meanwhile
-    }
-  }
-  return found;
 }
 
 /** A private bus with an unlocked gnome-keyring on it. */
@@ -159,10 +135,24 @@ export async function startKeyring(dir) {
 export async function startSilentKeyring(dir) {
   const services = path.join(dir, 'services');
   fs.mkdirSync(services, { recursive: true });
+  // The bus starts it apart from itself: it tells its process id so that it can be ended.
+  const stuck = path.join(dir, 'stuck.sh');
+  const stuckPid = path.join(dir, 'stuck.pid');
+  fs.writeFileSync(stuck, `#!/bin/sh\necho $$ > '${stuckPid}'\nexec sleep 600\n`, { mode: 0o755 });
   fs.writeFileSync(path.join(services, 'org.freedesktop.secrets.service'),
-    `[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/sleep 600\n`);
+    `[D-BUS Service]\nName=org.freedesktop.secrets\nExec=${stuck}\n`);
   const bus = await startBus(path.join(dir, 'bus'), { serviceDir: services, startTimeoutMs: 300_000 });
-  return { address: bus.address, stop: bus.stop };
+  const stop = () => {
+    if (fs.existsSync(stuckPid)) {
+      try {
+        process.kill(Number(fs.readFileSync(stuckPid, 'utf8')), 'SIGTERM');
+      } catch {
+        // already gone
+      }
+    }
+    bus.stop();
+  };
+  return { address: bus.address, stop };
 }
 
 /**
