@@ -9,6 +9,7 @@ import zlib from 'node:zlib';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage } from './pageActions.mjs';
 import { browserHandlerHome, startKeyring, startSilentKeyring, TestService } from './accountPeers.mjs';
@@ -301,7 +302,10 @@ describe('the account in the real window', () => {
     browser.setMode({ action: 'sign-in', email: EMAIL, password: PASSWORD });
     await click(session, '[data-testid="signin-apple"]');
     await waitFor(session, `${signedInAs(EMAIL)} && !${byTestId('signin-dialog')}`, 120_000);
-    assert.match(browser.log(), /opened \/auth\/desktop\/apple \(sign-in\)[\s\S]*came back: You're signed in/);
+    // The browser's page tells the user to go back (it may finish after the editor).
+    const cameBack = /opened \/auth\/desktop\/apple \(sign-in\)\ncame back: You're signed in/;
+    for (let waited = 0; waited < 60_000 && !cameBack.test(browser.log()); waited += 200) await sleep(200);
+    assert.match(browser.log(), cameBack);
     assert.match(await keyring.search(), /attribute\.user = refresh-token/);
 
     // A web deck made on the service opens as a document.
