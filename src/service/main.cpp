@@ -16,6 +16,7 @@
 #include "service/ai_service.h"
 #include "service/http_server.h"
 #include "service/options.h"
+#include "service/routes_avatar.h"
 #include "service/service_context.h"
 #include "service/storage.h"
 #ifdef TESSARON_TEST_HOOKS
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
 
   Storage storage(*db, data / "files");
   WebDecks decks(*db);
-  ServiceContext context{accounts, storage, decks};
+  AvatarStore avatars(*db, data / "avatars", options.tls_cert.empty() ? "http" : "https");
+  ServiceContext context{accounts, storage, decks, &avatars};
   Router router;
   add_auth_routes(router, context);
   add_desktop_sign_in_routes(router, context);
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
   add_ai_routes(router, context, ai);
   ai.start_worker();
   context.before_deck_read = [&ai](const UserRecord& user, const std::string& id) { ai.advance_job(user, id); };
+  add_avatar_routes(router, context, avatars);
 
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };

@@ -29,6 +29,12 @@ std::optional<std::string> string_member(const nlohmann::json& object, const cha
   return it->get<std::string>();
 }
 
+nlohmann::json profile_json(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  nlohmann::json out = user_json(user);
+  if (context.avatars) out["profileImageThumbnail"] = context.avatars->image_url(user.id, request);
+  return out;
+}
+
 ServiceResponse validation_error(std::string_view message) { return error_response(400, "VALIDATION_ERROR", message); }
 
 }  // namespace tessaron::service

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/accounts.h"
+#include "service/avatars.h"
 #include "service/http_types.h"
 #include "service/router.h"
 #include "service/storage.h"
@@ -20,9 +21,13 @@ struct ServiceContext {
   Accounts& accounts;
   Storage& storage;
   WebDecks& decks;
+  AvatarStore* avatars = nullptr;  // the profiles' pictures, when the service keeps them
   // Runs before a deck is read, so a generation job can move on as the editor polls it.
   std::function<void(const UserRecord&, const std::string& deck_id)> before_deck_read = nullptr;
 };
+
+// user_json with the account's current picture as "profileImageThumbnail".
+nlohmann::json profile_json(ServiceContext& context, const UserRecord& user, const ServiceRequest& request);
 
 // The user of the request's bearer token, or the 401 answer.
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
