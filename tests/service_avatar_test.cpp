@@ -1,5 +1,5 @@
 // The profile image routes against the real executable: the choice per account, the three update
-// forms, photo uploads by picture type and size, and that all of it survives a restart.
+// forms, and that the choice survives a restart.
 #include <gtest/gtest.h>
 
 #include "service_test_support.h"
@@ -12,8 +12,6 @@ using tessaron::service_testing::Service;
 
 namespace {
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(24, '\0');
-
 class ServiceAvatar : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,9 +22,6 @@ class ServiceAvatar : public ::testing::Test {
   }
   Reply patch(const std::string& body, const std::string& bearer) const {
     return service_.call({"PATCH", "/users/me/avatar", body, {"Content-Type: application/json"}, bearer});
-  }
-  Reply put_photo(const std::string& bytes, const std::string& bearer) const {
-    return service_.call({"PUT", "/users/me/avatar/photo", bytes, {"Content-Type: application/octet-stream"}, bearer});
   }
   Service service_;
   std::string ada_;
@@ -86,58 +81,16 @@ TEST_F(ServiceAvatar, UpdatesTakeExactlyTheThreeFormsAndStayPerAccount) {
   EXPECT_EQ(service_.login("ada@example.org", "correct horse")["user"]["profileImageThumbnail"], ada["imageUrl"]);
 }
 
-TEST_F(ServiceAvatar, PhotosArePicturesOfBoundedSizeServedOnlyUnderTheirOwnName) {
-  struct Case {
-    std::string bytes;
-    long status;
-  };
-  const Case refused[] = {
-      {"", 400},
-      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><script>alert(1)</script></svg>", 415},
-      {"BM" + std::string(64, '\0'), 415},
-      {"plain text", 415},
-      {kPng + std::string(2 * 1024 * 1024, '\0'), 413},
-  };
-  for (const Case& c : refused) EXPECT_EQ(put_photo(c.bytes, ada_).status, c.status) << c.bytes.substr(0, 16);
-  EXPECT_EQ(put_photo(kPng, "").status, 401);
-
-  const Reply uploaded = put_photo(kPng, ada_);
-  ASSERT_EQ(uploaded.status, 200) << uploaded.body;
-  const auto info = uploaded.json();
-  const std::string photo_url = info["photoUrl"];
-  EXPECT_EQ(photo_url.rfind(service_.url() + "/avatars/photos/", 0), 0u) << photo_url;
-  EXPECT_EQ(info["source"], "photo");
-  EXPECT_EQ(info["imageUrl"], photo_url);
-  const std::string photo_path = photo_url.substr(service_.url().size());
-  const Reply photo = service_.get(photo_path);
-  EXPECT_EQ(photo.status, 200);
-  EXPECT_EQ(photo.body, kPng);
-  EXPECT_EQ(photo.header("content-type"), "image/png");
-  EXPECT_EQ(photo.header("x-content-type-options"), "nosniff");
-
-  EXPECT_EQ(patch(R"({"source":"avatar"})", ada_).json()["photoUrl"], photo_url) << "the photo stays for later";
-  EXPECT_EQ(patch(R"({"source":"photo"})", ada_).json()["imageUrl"], photo_url);
-  EXPECT_EQ(service_.get("/users/me/avatar", bob_).json()["photoUrl"], nullptr);
-
-  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "jfif";
-  const auto replaced = put_photo(jpeg, ada_).json();
-  EXPECT_NE(replaced["photoUrl"], photo_url);
-  EXPECT_EQ(service_.get(photo_path).status, 404) << "a replaced photo is gone";
-  const std::vector<std::string> unknown = {"/avatars/photos/..%2Fservice.db", "/avatars/photos/service.db",
-                                           "/avatars/photos/" + std::string(43, 'a') + ".png"};
-  for (const std::string& path : unknown) {
-    EXPECT_EQ(service_.get(path).status, 404) << path;
-  }
-
+TEST_F(ServiceAvatar, TheChoiceSurvivesARestartAndNoPhotoCanBeShown) {
+  ASSERT_EQ(patch(R"({"spec":"owl.c12.left","source":"avatar"})", ada_).status, 200);
+  EXPECT_EQ(service_.call({"PUT", "/users/me/avatar/photo", "x", {}, ada_}).status, 404) << "photos are not uploaded here";
   service_.restart();
   const std::string token = service_.login("ada@example.org", "correct horse")["accessToken"];
   const auto after = service_.get("/users/me/avatar", token).json();
-  EXPECT_EQ(after["source"], "photo");
-  const std::string kept_url = after["photoUrl"];
-  const std::string replaced_url = replaced["photoUrl"];
-  const std::string name = replaced_url.substr(replaced_url.rfind('/'));
-  EXPECT_EQ(kept_url, service_.url() + "/avatars/photos" + name);
-  EXPECT_EQ(service_.get("/avatars/photos" + name).body, jpeg);
+  EXPECT_EQ(after["spec"], "owl.c12.left");
+  EXPECT_EQ(after["source"], "avatar");
+  EXPECT_TRUE(after["photoUrl"].is_null());
+  EXPECT_EQ(patch(R"({"source":"photo"})", token).error_code(), "NO_PHOTO");
 }
 
 }  // namespace

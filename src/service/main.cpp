@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
 
   Storage storage(*db, data / "files");
   WebDecks decks(*db);
-  AvatarStore avatars(*db, data / "avatars", options.tls_cert.empty() ? "http" : "https");
+  AvatarStore avatars(*db);
   ServiceContext context{accounts, storage, decks, &avatars};
   Router router;
   add_auth_routes(router, context);

@@ -25,7 +25,7 @@ ServiceResponse login(ServiceContext& context, const ServiceRequest& request) {
   }
   const auto user = context.accounts.check_password(*email, *password);
   if (!user) return error_response(401, "INVALID_CREDENTIALS", "Invalid email or password");
-  return json_response(200, sign_in_reply(context.accounts.start_session(*user), profile_json(context, *user, request)));
+  return json_response(200, sign_in_reply(context.accounts.start_session(*user), profile_json(context, *user)));
 }
 
 ServiceResponse refresh(ServiceContext& context, const ServiceRequest& request) {
@@ -58,13 +58,13 @@ ServiceResponse desktop_token(ServiceContext& context, const ServiceRequest& req
   auto outcome = context.accounts.redeem_desktop_code(*code, *verifier, *state);
   if (auto* refused = std::get_if<CodeRefused>(&outcome)) return error_response(400, "INVALID_GRANT", refused->message);
   const auto& user = std::get<UserRecord>(outcome);
-  return json_response(200, sign_in_reply(context.accounts.start_session(user), profile_json(context, user, request)));
+  return json_response(200, sign_in_reply(context.accounts.start_session(user), profile_json(context, user)));
 }
 
 ServiceResponse me(ServiceContext& context, const ServiceRequest& request) {
   auto user = authenticate(context, request);
   if (auto* refusal = std::get_if<ServiceResponse>(&user)) return *refusal;
-  return json_response(200, {{"user", profile_json(context, std::get<UserRecord>(user), request)}});
+  return json_response(200, {{"user", profile_json(context, std::get<UserRecord>(user))}});
 }
 
 }  // namespace

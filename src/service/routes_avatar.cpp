@@ -1,5 +1,5 @@
-// GET and PATCH /users/me/avatar (the editor's profile image choice), PUT /users/me/avatar/photo
-// (a photo upload) and GET /avatars/photos/{name} (the uploaded photo, public like the avatar images).
+// GET and PATCH /users/me/avatar: the editor's profile image choice. Photos are uploaded on the maker's
+// web site, which this service does not include, so an account here never has one.
 #include "service/routes_avatar.h"
 
 namespace tessaron::service {
@@ -24,28 +24,9 @@ ServiceResponse update_avatar(AvatarStore& avatars, const UserRecord& user, cons
     if (!valid_avatar_spec(*spec)) return validation_error("Unknown avatar");
     avatars.set_spec(user.id, *spec);
   } else if (!avatars.set_source(user.id, *source)) {
-    return error_response(409, "NO_PHOTO", "No photo has been uploaded");
+    return error_response(409, "NO_PHOTO", "This account has no photo");
   }
-  return json_response(200, avatars.info(user.id, request));
-}
-
-ServiceResponse upload_photo(AvatarStore& avatars, const UserRecord& user, const ServiceRequest& request) {
-  if (request.body.empty()) return validation_error("Empty file");
-  const auto media_type = photo_media_type(request.body);
-  if (!media_type) return error_response(415, "UNSUPPORTED_FILE", "Only PNG, JPEG, GIF and WebP pictures are accepted");
-  if (!avatars.put_photo(user.id, request.body, *media_type)) {
-    return error_response(500, "INTERNAL_ERROR", "The photo could not be stored");
-  }
-  return json_response(200, avatars.info(user.id, request));
-}
-
-ServiceResponse photo_file(AvatarStore& avatars, const ServiceRequest& request) {
-  auto photo = avatars.photo(request.params.at(0));
-  if (!photo) return error_response(404, "NOT_FOUND", "Not found");
-  ServiceResponse out = bytes_response(std::move(photo->bytes), photo->media_type);
-  out.headers.emplace_back("X-Content-Type-Options", "nosniff");
-  out.headers.emplace_back("Cache-Control", "public, max-age=31536000, immutable");
-  return out;
+  return json_response(200, avatars.info(user.id));
 }
 
 template <class F>
@@ -61,8 +42,8 @@ Handler signed_in(ServiceContext& context, F handler) {
 
 void add_avatar_routes(Router& router, ServiceContext& context, AvatarStore& avatars) {
   router.add("GET", "/users/me/avatar",
-             signed_in(context, [&avatars](const UserRecord& user, const ServiceRequest& request) {
-               return json_response(200, avatars.info(user.id, request));
+             signed_in(context, [&avatars](const UserRecord& user, const ServiceRequest&) {
+               return json_response(200, avatars.info(user.id));
              }),
              0);
   router.add("PATCH", "/users/me/avatar",
@@ -70,12 +51,6 @@ void add_avatar_routes(Router& router, ServiceContext& context, AvatarStore& ava
                return update_avatar(avatars, user, request);
              }),
              kAvatarBodyLimit);
-  router.add("PUT", "/users/me/avatar/photo",
-             signed_in(context, [&avatars](const UserRecord& user, const ServiceRequest& request) {
-               return upload_photo(avatars, user, request);
-             }),
-             kMaxAvatarPhotoBytes);
-  router.add("GET", "/avatars/photos/{name}", [&avatars](const ServiceRequest& r) { return photo_file(avatars, r); }, 0);
 }
 
 }  // namespace tessaron::service

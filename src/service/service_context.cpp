@@ -29,9 +29,9 @@ std::optional<std::string> string_member(const nlohmann::json& object, const cha
   return it->get<std::string>();
 }
 
-nlohmann::json profile_json(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+nlohmann::json profile_json(ServiceContext& context, const UserRecord& user) {
   nlohmann::json out = user_json(user);
-  if (context.avatars) out["profileImageThumbnail"] = context.avatars->image_url(user.id, request);
+  if (context.avatars) out["profileImageThumbnail"] = context.avatars->image_url(user.id);
   return out;
 }
 

@@ -27,7 +27,7 @@ struct ServiceContext {
 };
 
 // user_json with the account's current picture as "profileImageThumbnail".
-nlohmann::json profile_json(ServiceContext& context, const UserRecord& user, const ServiceRequest& request);
+nlohmann::json profile_json(ServiceContext& context, const UserRecord& user);
 
 // The user of the request's bearer token, or the 401 answer.
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
