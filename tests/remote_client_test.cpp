@@ -13,7 +13,7 @@
 #include "remote/api_request.h"
 #include "remote/cloud.h"
 #include "remote/provider_sign_in.h"
-#include "http_test_peer.h"
+#include "remote_peer.h"
 #include "test_support.h"
 
 namespace tessaron {

@@ -12,7 +12,7 @@
 #include "test_support.h"
 #include "updater/download_update.h"
 #include "updater/update_commands.h"
-#include "http_test_peer.h"
+#include "remote_peer.h"
 
 namespace tessaron {
 namespace {

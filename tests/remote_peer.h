@@ -1,6 +1,6 @@
-// A small HTTP/1.1 peer on 127.0.0.1 for the host's client tests. A test either scripts whole answers
-// (Peer::Script) or writes each raw response itself (Peer::Handler); the peer records every request.
-// One connection per request ("Connection: close").
+// A small HTTP/1.1 peer on 127.0.0.1 for the tests of the host's HTTP clients (the service client, the
+// updater). A test either scripts whole answers (Peer::Script) or writes each raw response itself
+// (Peer::Handler); the peer records every request. One connection per request ("Connection: close").
 #pragma once
 
 #include <arpa/inet.h>
