@@ -7,12 +7,13 @@ import { spawn, spawnSync } from 'node:child_process';
 import { createHash, randomBytes } from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { startTracedSession as startTraced } from './webdriver.mjs';
-import { byTestId, click, newBlank, waitFor } from './pageActions.mjs';
+import { byTestId, click, waitFor } from './pageActions.mjs';
 import { inPage } from './page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -24,6 +25,9 @@ const logFile = path.join(cache, 'kr.tessaron.slides', 'updates', 'install.log')
 const arch = os.arch() === 'arm64' ? 'aarch64' : 'x86_64';
 const current = /^TESSARON_VERSION:STRING=(.*)$/m.exec(fs.readFileSync(path.join(repo, 'build', 'CMakeCache.txt'), 'utf8'))[1];
 const newer = '99.0.0';
+
+const corpus = path.resolve(repo, '..', 'shared', 'corpus', 'pptx');
+const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
 const digest = (bytes) => createHash('sha512').update(bytes).digest('base64');
 
@@ -78,6 +82,7 @@ async function openAccountPage(session) {
   return waitFor(session, byTestId('update-card'));
 }
 
+const slideCount = async (file) => (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
 const cardText = (session) => inPage(session, `return document.querySelector('[data-testid="update-card"]')?.textContent ?? '';`);
 const alive = (pid) => {
   try {
@@ -144,15 +149,22 @@ describe('updates', () => {
     }
   });
 
-  it('asks about unsaved work, then installs the new version and starts it', async () => {
+  it('asks about unsaved work, saves it, then installs the new version and starts it', async () => {
     serveRelease(releaseB);
+    // A presentation opened the way a double click opens it: named on the installed program's command line.
+    const deck = path.join(home, 'Documents', 'Update Deck.pptx');
+    fs.mkdirSync(path.dirname(deck), { recursive: true });
+    // The corpus files are read-only; the user's copy is not.
+    fs.writeFileSync(deck, fs.readFileSync(path.join(corpus, 'sld-slides.pptx')));
+    const slidesBefore = await slideCount(deck);
     const dir = fs.mkdtempSync(path.join(root, 'session-'));
-    const session = await startTracedSession({ binary: installed, env: env(), dir });
+    const session = await startTracedSession({ binary: installed, args: [deck], env: env(), dir });
     let started = null;
     try {
-      // Unsaved work: a new presentation with a slide added.
-      await newBlank(session);
+      // Unsaved work: a slide added to the opened file.
+      await waitFor(session, `document.querySelectorAll('[data-testid="rail-item"]').length === ${slidesBefore}`);
       await click(session, '[data-testid="rb-duplicate-slide"]');
+      await waitFor(session, `document.querySelectorAll('[data-testid="rail-item"]').length === ${slidesBefore + 1}`);
       await waitFor(session, byTestId('chrome-update'), 60_000);
 
       await click(session, '[data-testid="chrome-update"]');
@@ -160,15 +172,18 @@ describe('updates', () => {
       await click(session, '[data-testid="unsaved-dialog"] .btn-ghost');
       await waitFor(session, `!${byTestId('unsaved-dialog')} && ${byTestId('chrome-update')}`);
       assert.equal(fs.existsSync(logFile), false, 'nothing started after Cancel');
+      assert.equal(await slideCount(deck), slidesBefore, 'nothing saved after Cancel');
 
+      // Save writes the opened file without asking where, then the editor hands over.
       await click(session, '[data-testid="chrome-update"]');
       await waitFor(session, byTestId('unsaved-dialog'));
       try {
-        await click(session, '[data-testid="unsaved-discard"]');
+        await click(session, '[data-testid="unsaved-save"]');
       } catch {
         // the program may end before the driver answers
       }
       assert.equal(await session.waitExit(60_000), 0);
+      assert.equal(await slideCount(deck), slidesBefore + 1, 'the edit is in the file');
 
       for (let waited = 0; waited < 60_000 && !/started .*\(process \d+\)/.test(fs.existsSync(logFile) ? fs.readFileSync(logFile, 'utf8') : ''); waited += 200) {
         await sleep(200);

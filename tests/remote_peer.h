@@ -1,5 +1,6 @@
-// A tiny HTTP/1.1 peer on 127.0.0.1 for the service client's tests: each test scripts the answers,
-// and the peer records what it was sent. One connection per request ("Connection: close").
+// A small HTTP/1.1 peer on 127.0.0.1 for the tests of the host's HTTP clients (the service client, the
+// updater). A test either scripts whole answers (Peer::Script) or writes each raw response itself
+// (Peer::Handler); the peer records every request. One connection per request ("Connection: close").
 #pragma once
 
 #include <arpa/inet.h>
@@ -8,10 +9,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,6 +39,48 @@ struct PeerRequest {
   }
 };
 
+// The peer's side of one connection.
+class PeerConnection {
+ public:
+  PeerConnection(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+  bool send(std::string_view data) {
+    while (!data.empty()) {
+      const ssize_t n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      data.remove_prefix(std::size_t(n));
+    }
+    return true;
+  }
+  void head(int status, std::string_view reason, std::size_t length) {
+    send("HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
+         "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n");
+  }
+  // The whole response, the body in pieces of piece_size.
+  void respond(int status, std::string_view reason, std::string_view body, std::size_t piece_size = 16'384) {
+    head(status, reason, body.size());
+    for (std::size_t at = 0; at < body.size(); at += piece_size) {
+      if (!send(body.substr(at, piece_size))) return;
+    }
+  }
+  // Waits, waking early when the peer stops.
+  void pause(std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (!stopping_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Reads and drops whatever comes until the other side or the peer closes.
+  void drain() {
+    char chunk[4096];
+    while (!stopping_ && ::recv(fd_, chunk, sizeof chunk, 0) > 0) {
+    }
+  }
+  bool stopping() const { return stopping_; }
+
+ private:
+  int fd_;
+  const std::atomic<bool>& stopping_;
+};
+
+// A scripted answer: a whole reply, silence, a body without end, or a length announced and not kept.
 struct PeerAnswer {
   int status = 200;
   std::string body;
@@ -46,9 +91,15 @@ struct PeerAnswer {
 class Peer {
  public:
   using Script = std::function<PeerAnswer(const PeerRequest&)>;
+  using Handler = std::function<void(const PeerRequest&, PeerConnection&)>;
 
-  explicit Peer(Script script) : script_(std::move(script)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  explicit Peer(Script script)
+      : Peer(Handler([script = std::move(script)](const PeerRequest& request, PeerConnection& connection) {
+          send_answer(connection, script(request));
+        })) {}
+
+  explicit Peer(Handler handler) : handler_(std::move(handler)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -74,7 +125,7 @@ class Peer {
     for (auto& worker : workers) worker.join();
   }
 
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
   std::vector<PeerRequest> requests() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -86,25 +137,39 @@ class Peer {
     return out;
   }
 
+  static void send_answer(PeerConnection& connection, const PeerAnswer& answer) {
+    const std::string status_line = "HTTP/1.1 " + std::to_string(answer.status) + " Whatever\r\n";
+    switch (answer.mode) {
+      case PeerAnswer::Mode::Whole:
+        connection.send(status_line + "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                        std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body);
+        break;
+      case PeerAnswer::Mode::Silent:
+        connection.drain();
+        break;
+      case PeerAnswer::Mode::Endless: {
+        if (!connection.send(status_line + "Connection: close\r\n\r\n")) break;
+        const std::string block(65536, 'x');
+        while (!connection.stopping() && connection.send(block)) {
+        }
+        break;
+      }
+      case PeerAnswer::Mode::AnnounceOnly:
+        connection.send(status_line + "Connection: close\r\nContent-Length: " + std::to_string(answer.announced) +
+                        "\r\n\r\n" + answer.body);
+        break;
+    }
+  }
+
  private:
   void accept_loop() {
     while (!stopping_) {
-      const int fd = ::accept(listener_, nullptr, nullptr);
+      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) return;
       std::lock_guard<std::mutex> lock(mutex_);
       open_.push_back(fd);
       workers_.emplace_back([this, fd] { serve(fd); });
     }
-  }
-
-  static bool send_all(int fd, const std::string& data) {
-    size_t sent = 0;
-    while (sent < data.size()) {
-      const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      sent += static_cast<size_t>(n);
-    }
-    return true;
   }
 
   void serve(int fd) {
@@ -133,29 +198,8 @@ class Peer {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(request);
     }
-    const PeerAnswer answer = script_(request);
-    const std::string status_line = "HTTP/1.1 " + std::to_string(answer.status) + " Whatever\r\n";
-    switch (answer.mode) {
-      case PeerAnswer::Mode::Whole:
-        send_all(fd, status_line + "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                         std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body);
-        break;
-      case PeerAnswer::Mode::Silent:
-        while (!stopping_ && ::recv(fd, chunk, sizeof chunk, 0) > 0) {
-        }
-        break;
-      case PeerAnswer::Mode::Endless: {
-        if (!send_all(fd, status_line + "Connection: close\r\n\r\n")) break;
-        const std::string block(65536, 'x');
-        while (!stopping_ && send_all(fd, block)) {
-        }
-        break;
-      }
-      case PeerAnswer::Mode::AnnounceOnly:
-        send_all(fd, status_line + "Connection: close\r\nContent-Length: " + std::to_string(answer.announced) +
-                         "\r\n\r\n" + answer.body);
-        break;
-    }
+    PeerConnection connection(fd, stopping_);
+    handler_(request, connection);
     finish(fd);
   }
 
@@ -166,7 +210,7 @@ class Peer {
     ::close(fd);
   }
 
-  Script script_;
+  Handler handler_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

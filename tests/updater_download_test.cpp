@@ -12,14 +12,15 @@
 #include "test_support.h"
 #include "updater/download_update.h"
 #include "updater/update_commands.h"
-#include "updater_test_server.h"
+#include "remote_peer.h"
 
 namespace tessaron {
 namespace {
 
-using testing::HttpConnection;
+using testing::Peer;
+using testing::PeerConnection;
+using testing::PeerRequest;
 using testing::TempDir;
-using testing::TestHttpServer;
 namespace fs = std::filesystem;
 
 std::string base64_sha512(std::string_view data) {
@@ -88,7 +89,7 @@ TEST_F(UpdaterDownload, ReportsEveryQuarterMebibyteAndTheEnd) {
   EXPECT_EQ(exact.events, expected);
 
   // Over real HTTP the pieces are the network's: still four events, each a quarter mebibyte apart.
-  TestHttpServer server([&](const std::string&, HttpConnection& c) { c.respond(200, "OK", body); });
+  Peer server([&](const PeerRequest&, PeerConnection& c) { c.respond(200, "OK", body); });
   Progress real;
   auto path = download_update(manifest_for(server.url("/dl/setup.sh"), body), options(&real));
   ASSERT_TRUE(path);
@@ -130,7 +131,7 @@ TEST_F(UpdaterDownload, RefusesWhatDoesNotMatchTheManifest) {
       {body, good.substr(0, good.find('='))},
   };
   for (const auto& c : cases) {
-    TestHttpServer server([&](const std::string&, HttpConnection& conn) { conn.respond(200, "OK", c.served); });
+    Peer server([&](const PeerRequest&, PeerConnection& conn) { conn.respond(200, "OK", c.served); });
     Progress progress;
     Manifest manifest = manifest_for(server.url("/setup.sh"), body);
     manifest.sha512 = c.digest;
@@ -150,19 +151,19 @@ TEST_F(UpdaterDownload, RefusesWhatDoesNotMatchTheManifest) {
 TEST_F(UpdaterDownload, FailsOnStatusStallOrRefusedAddress) {
   struct Case {
     std::string name;
-    std::function<void(HttpConnection&)> serve;
+    std::function<void(PeerConnection&)> serve;
     std::string code;
     std::string message_part;
   };
   const Case cases[] = {
-      {"404", [](HttpConnection& c) { c.respond(404, "Not Found", "gone"); }, "UPDATE_DOWNLOAD_FAILED", "404 Not Found"},
-      {"500", [](HttpConnection& c) { c.respond(500, "Internal Server Error", ""); }, "UPDATE_DOWNLOAD_FAILED", "500 Internal Server Error"},
-      {"204", [](HttpConnection& c) { c.send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n"); }, "UPDATE_VERIFY_FAILED", ""},
-      {"stall", [](HttpConnection& c) { c.head(200, "OK", 100); c.send("abc"); c.pause(std::chrono::minutes(10)); },
+      {"404", [](PeerConnection& c) { c.respond(404, "Not Found", "gone"); }, "UPDATE_DOWNLOAD_FAILED", "404 Not Found"},
+      {"500", [](PeerConnection& c) { c.respond(500, "Internal Server Error", ""); }, "UPDATE_DOWNLOAD_FAILED", "500 Internal Server Error"},
+      {"204", [](PeerConnection& c) { c.send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n"); }, "UPDATE_VERIFY_FAILED", ""},
+      {"stall", [](PeerConnection& c) { c.head(200, "OK", 100); c.send("abc"); c.pause(std::chrono::minutes(10)); },
        "UPDATE_DOWNLOAD_FAILED", ""},
   };
   for (const auto& c : cases) {
-    TestHttpServer server([&](const std::string&, HttpConnection& conn) { c.serve(conn); });
+    Peer server([&](const PeerRequest&, PeerConnection& conn) { c.serve(conn); });
     auto result = download_update(manifest_for(server.url("/setup.sh"), std::string(100, 'a')), options());
     ASSERT_FALSE(result) << c.name;
     EXPECT_EQ(result.error().code, c.code) << c.name;
@@ -188,7 +189,7 @@ TEST_F(UpdaterDownload, ResetFollowsNoLink) {
   TempDir elsewhere;
   std::ofstream(elsewhere / "keep.txt") << "keep";
   const std::string body = "installer";
-  TestHttpServer server([&](const std::string&, HttpConnection& c) { c.respond(200, "OK", body); });
+  Peer server([&](const PeerRequest&, PeerConnection& c) { c.respond(200, "OK", body); });
   const fs::path updates = home_ / "cache" / "updates";
 
   // A link in the folder, and a link named like the installer: both removed as links.
@@ -226,11 +227,11 @@ class UpdaterCommands : public UpdaterDownload {
   // A release whose manifest, served by the same server, points back at it.
   void serve_release(const std::string& version, const std::string& path, const std::string& installer) {
     auto text = std::make_shared<std::string>();
-    server_ = std::make_unique<TestHttpServer>([this, text, installer](const std::string& p, HttpConnection& c) {
-      if (p == "/latest.json") return c.respond(200, "OK", *text);
+    server_ = std::make_unique<Peer>([this, text, installer](const PeerRequest& r, PeerConnection& c) {
+      if (r.target == "/latest.json") return c.respond(200, "OK", *text);
       ++installer_requests_;
       // Held until the test lets it go.
-      while (p == "/slow/setup.sh" && !release_slow_ && !c.stopping()) c.pause(std::chrono::milliseconds(20));
+      while (r.target == "/slow/setup.sh" && !release_slow_ && !c.stopping()) c.pause(std::chrono::milliseconds(20));
       c.respond(200, "OK", installer);
     });
     *text = nlohmann::json{{"version", version}, {"url", server_->url(path)}, {"sha512", base64_sha512(installer)},
@@ -242,7 +243,7 @@ class UpdaterCommands : public UpdaterDownload {
 
   UpdaterState state_;
   RecordingApp app_;
-  std::unique_ptr<TestHttpServer> server_;
+  std::unique_ptr<Peer> server_;
   std::atomic<int> installer_requests_{0};
   std::atomic<bool> release_slow_{false};
 };
@@ -261,23 +262,23 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
 
   struct Case {
     std::string name;
-    std::function<void(HttpConnection&)> serve;
+    std::function<void(PeerConnection&)> serve;
     std::string message;
   };
   const Case cases[] = {
-      {"404", [](HttpConnection& c) { c.respond(404, "Whatever", ""); }, "manifest HTTP 404 Not Found"},
-      {"500", [](HttpConnection& c) { c.respond(500, "Oops", "x"); }, "manifest HTTP 500 Internal Server Error"},
-      {"599", [](HttpConnection& c) { c.respond(599, "Odd", ""); }, "manifest HTTP 599 <unknown status code>"},
-      {"299", [](HttpConnection& c) { c.respond(299, "Odd", "{}"); }, "error decoding response body"},
-      {"invalid", [](HttpConnection& c) { c.respond(200, "OK", "{}"); }, "error decoding response body"},
-      {"trickle", [](HttpConnection& c) {
+      {"404", [](PeerConnection& c) { c.respond(404, "Whatever", ""); }, "manifest HTTP 404 Not Found"},
+      {"500", [](PeerConnection& c) { c.respond(500, "Oops", "x"); }, "manifest HTTP 500 Internal Server Error"},
+      {"599", [](PeerConnection& c) { c.respond(599, "Odd", ""); }, "manifest HTTP 599 <unknown status code>"},
+      {"299", [](PeerConnection& c) { c.respond(299, "Odd", "{}"); }, "error decoding response body"},
+      {"invalid", [](PeerConnection& c) { c.respond(200, "OK", "{}"); }, "error decoding response body"},
+      {"trickle", [](PeerConnection& c) {
          c.head(200, "OK", 1000);
          for (int i = 0; i < 100 && c.send(" "); ++i) c.pause(std::chrono::milliseconds(100));
        }, ""},
   };
   state_.settings.manifest_timeout = std::chrono::milliseconds(1500);
   for (const auto& c : cases) {
-    TestHttpServer server([&](const std::string&, HttpConnection& conn) { c.serve(conn); });
+    Peer server([&](const PeerRequest&, PeerConnection& conn) { c.serve(conn); });
     ::setenv("SLIDES_UPDATE_MANIFEST_URL", server.url("/latest.json").c_str(), 1);
     auto failed = update_check(state_);
     ASSERT_FALSE(failed) << c.name;
@@ -289,8 +290,8 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
   }
   // Refused addresses fail with no fall-back to the default, and so does a redirect to plain http,
   // even when the manifest is right there.
-  TestHttpServer good([&](const std::string& path, HttpConnection& conn) {
-    if (path == "/moved") {
+  Peer good([&](const PeerRequest& r, PeerConnection& conn) {
+    if (r.target == "/moved") {
       conn.send("HTTP/1.1 302 Found\r\nLocation: /latest.json\r\nContent-Length: 0\r\n\r\n");
       return;
     }

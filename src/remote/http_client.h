@@ -1,5 +1,5 @@
-// The one HTTPS client of the process: libcurl over OpenSSL with a shared connection pool. Each
-// exchange is blocking and runs on a service worker thread.
+// The service client's HTTPS exchanges: whole replies, kept within a size limit, over one shared
+// connection pool. Each exchange is blocking and runs on a service worker thread.
 #pragma once
 
 #include <cstdint>
@@ -9,29 +9,13 @@
 #include <vector>
 
 #include "lib/command_call.h"
+#include "lib/http_transfer.h"
 
 namespace tessaron {
 
-// A failure of the exchange itself (connection, TLS, time-out), in curl's words.
-struct TransportFailure {
-  bool timed_out = false;
-  std::string message;
-};
-
-struct MultipartFile {
-  std::string field;
-  std::string file_name;
-  std::string content_type;
-  const Bytes* data = nullptr;  // owned by the caller for the whole exchange
-};
-
-struct HttpRequest {
-  std::string method = "GET";  // GET, POST or PATCH
-  std::string url;
-  std::vector<std::string> headers;  // "Name: value"
-  std::optional<std::string> body;   // sent as is (the caller names its content type)
-  std::optional<MultipartFile> multipart;
-  long timeout_ms = 30'000;  // the whole exchange
+// What the transfer sends, and how much of the reply it keeps.
+struct HttpRequest : HttpTransferRequest {
+  HttpRequest() { timeout_ms = 30'000; }
   // Reply bodies are kept up to this size. A success that announces more, or any body that grows
   // past it, stops the transfer and sets too_large.
   std::uint64_t max_body = 64ull << 20;
@@ -60,13 +44,8 @@ class HttpClient {
   HttpReply perform(const HttpRequest& request) const;
 
  private:
-  struct Shared;
-  std::unique_ptr<Shared> shared_;
-  std::string user_agent_;
-  long connect_timeout_ms_;
+  HttpConnectionPool pool_;
+  HttpConnectionSettings connection_;
 };
-
-// Starts libcurl once for the process; false when it cannot start.
-bool start_http_library();
 
 }  // namespace tessaron

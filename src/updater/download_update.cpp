@@ -9,7 +9,7 @@
 
 #include <openssl/evp.h>
 
-#include "updater/http_transfer.h"
+#include "updater/update_fetch.h"
 #include "updater/updates_folder.h"
 
 namespace tessaron {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "lib/command_error.h"
-#include "updater/http_transfer.h"
+#include "updater/update_fetch.h"
 #include "updater/release_manifest.h"
 
 namespace tessaron {

@@ -4,7 +4,7 @@
 
 #include "lib/detached_process.h"
 #include "updater/download_update.h"
-#include "updater/http_transfer.h"
+#include "updater/update_fetch.h"
 #include "updater/update_address.h"
 #include "updater/updates_folder.h"
 

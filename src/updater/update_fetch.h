@@ -1,4 +1,4 @@
-// The updater's HTTP GETs (libcurl): a small document read whole, and a body streamed piece by piece.
+// The updater's HTTP GETs: a small document read whole, and a body streamed piece by piece.
 // Only addresses that is_allowed_update_url accepts are used; redirects lead only to https.
 #pragma once
 
