@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Host benchmarks through the real window (not part of the test command).
 # `./bench/run.sh all [parts] [--repeats N]`: Tessaron Slides beside LibreOffice Impress, one table.
-# `./bench/run.sh cloud [--repeats N] [--seconds S] [--clients C]`: the cloud and service figures.
+# `./bench/run.sh cloud [open] [transfers] [service] [--repeats N] [--seconds S] [--clients C]`: the cloud and service figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = all ]; then

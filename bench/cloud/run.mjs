@@ -3,7 +3,8 @@
 //   1. a 20-slide .pptx opened from the cloud browser against the same file opened from disk;
 //   2. cloud_upload and cloud_download of 30 MiB through the page against curl;
 //   3. the service's sign-in + refresh + listing under concurrent clients.
-// Never fails on a time. Run through ./bench/run.sh cloud [--repeats N] [--seconds S] [--clients C]
+// Never fails on a time. Run through ./bench/run.sh cloud [open] [transfers] [service] [--repeats N]
+// [--seconds S] [--clients C] (no part named: all of them).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,7 +12,7 @@ import { corpusDir, writeDeckOfSlides } from '../main-road/deckOfSlides.mjs';
 import { writeMarkedCopy } from '../side-by-side/decks.mjs';
 import { startDisplay } from '../side-by-side/display.mjs';
 import { median } from '../side-by-side/roundTrip.mjs';
-import { serviceLoad, printRun } from '../service/service.bench.mjs';
+import { printRun, scryptMs, serviceLoad } from '../service/service.bench.mjs';
 import { signIn, startService } from '../service/service.mjs';
 import { startKeyring } from './keyring.mjs';
 import { signInFromOpenPage, startEditor } from './editorSession.mjs';
@@ -21,10 +22,14 @@ import { TRANSFER_BYTES, transfers } from './transfers.mjs';
 const argv = process.argv.slice(2);
 const option = (name, fallback) => {
   const i = argv.indexOf(name);
-  return i < 0 ? fallback : Number(argv[i + 1]);
+  if (i < 0) return fallback;
+  const value = Number(argv[i + 1]);
+  argv.splice(i, 2);
+  return value;
 };
 const repeats = option('--repeats', 5);
 const load = { seconds: option('--seconds', 20), clients: option('--clients', 50) };
+const parts = new Set(argv.length ? argv : ['open', 'transfers', 'service']);
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'bench-cloud-'));
 const rows = [];
@@ -76,31 +81,41 @@ try {
   await addRecent(editor.session, [marked, twenty]);
   await signInFromOpenPage(editor.session, service.email, service.password);
 
-  step(`opening the 20-slide file from the cloud and from disk, ${repeats} times each`);
-  const env = { session: editor.session, screen: display.screen };
-  const opened = await openRoads(env, { markedPath: marked, filePath: twenty, cloudName: path.basename(twenty) }, repeats);
-  const painted = (road) => median(opened[road].map((r) => r.paintedMs));
-  const settled = (road) => median(opened[road].map((r) => r.settledMs));
-  row('20-slide .pptx, click on the Open page to first slide painted: cloud browser / recent file', ms(painted('cloud')), ms(painted('disk')), (painted('cloud') / painted('disk')).toFixed(2), '<= 1.30');
-  row('  click to settled (screen still 3 s)', ms(settled('cloud')), ms(settled('disk')), (settled('cloud') / settled('disk')).toFixed(2));
+  if (parts.has('open')) {
+    step(`opening the 20-slide file from the cloud and from disk, ${repeats} times each`);
+    const env = { session: editor.session, screen: display.screen };
+    const opened = await openRoads(env, { markedPath: marked, filePath: twenty, cloudName: path.basename(twenty) }, repeats);
+    const painted = (road) => median(opened[road].map((r) => r.paintedMs));
+    const settled = (road) => median(opened[road].map((r) => r.settledMs));
+    const spread = (road) => opened[road].map((r) => Math.round(r.paintedMs)).join(', ');
+    step(`painted, each run (ms): cloud ${spread('cloud')}; disk ${spread('disk')}`);
+    row('20-slide .pptx, click on the Open page to first slide painted: cloud browser / recent file', ms(painted('cloud')), ms(painted('disk')), (painted('cloud') / painted('disk')).toFixed(2), '<= 1.30');
+    row('  click to settled (screen still 3 s)', ms(settled('cloud')), ms(settled('disk')), (settled('cloud') / settled('disk')).toFixed(2));
+  }
 
-  step(`moving 30 MiB through the page and with curl, ${repeats} times each`);
-  const moved = await transfers({ session: editor.session, service, work, repeats });
-  const mib = TRANSFER_BYTES / 1024 / 1024;
-  const rate = (t) => `${Math.round(t)} ms (${(mib / (t / 1000)).toFixed(0)} MiB/s)`;
-  for (const [label, ours, theirs] of [
-    ['cloud_upload', median(moved.pageUpload), median(moved.curlUpload)],
-    ['cloud_download', median(moved.pageDownload), median(moved.curlDownload)],
-  ]) {
-    row(`${label} of ${mib} MiB from the page / curl on the same service and file`, rate(ours), rate(theirs), (ours / theirs).toFixed(2), '<= 1.50');
+  if (parts.has('transfers')) {
+    step(`moving 30 MiB through the page and with curl, ${repeats} times each`);
+    const moved = await transfers({ session: editor.session, service, work, repeats });
+    const mib = TRANSFER_BYTES / 1024 / 1024;
+    const rate = (t) => `${Math.round(t)} ms (${(mib / (t / 1000)).toFixed(0)} MiB/s)`;
+    for (const [label, ours, theirs] of [
+      ['cloud_upload', median(moved.pageUpload), median(moved.curlUpload)],
+      ['cloud_download', median(moved.pageDownload), median(moved.curlDownload)],
+    ]) {
+      row(`${label} of ${mib} MiB from the page / curl on the same service and file`, rate(ours), rate(theirs), (ours / theirs).toFixed(2), '<= 1.50');
+    }
+    row(`  the page's byte channel alone, same bytes: file_write / file_read of a local .pptx`, rate(median(moved.fileWrite)), rate(median(moved.fileRead)));
   }
   await stopEditor();
 
-  step(`the service under ${load.clients} clients for ${load.seconds} s`);
-  const road = await serviceLoad(service, load);
-  row(`service: sign-in + refresh + listing, ${load.clients} clients for ${load.seconds} s`, `${road.requestsPerSecond.toFixed(1)} requests/s, p99 ${ms(road.p99)}, ${road.errors} errors`, '', '', 'no error');
-  console.log('');
-  printRun('service under load', road, load);
+  if (parts.has('service')) {
+    step(`the service under ${load.clients} clients for ${load.seconds} s`);
+    const road = await serviceLoad(service, load);
+    row(`service: sign-in + refresh + listing, ${load.clients} clients for ${load.seconds} s`, `${road.requestsPerSecond.toFixed(1)} requests/s, p99 ${ms(road.p99)}, ${road.errors} errors`, '', '', 'no error');
+    row('  one scrypt password check (N=32768, r=8) on this machine now, for scale', ms(scryptMs()));
+    console.log('');
+    printRun('service under load', road, load);
+  }
 } finally {
   await cleanUp();
 }

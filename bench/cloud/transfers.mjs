@@ -52,6 +52,24 @@ async function pageDownload(session, digest) {
   );
 }
 
+// The page's byte channel alone with the same bytes: the share of each cloud figure that is the hop
+// between the page and the host (a local .pptx written and read back).
+async function pageChannel(session, file) {
+  return inPage(
+    session,
+    `let started = performance.now();
+     const written = await callRaw('file_write', window.__benchPackage, { 'x-path': args[0] });
+     const writeMs = performance.now() - started;
+     if (written.status !== 200) throw new Error('file_write: ' + written.status + ' ' + JSON.stringify(written.body));
+     started = performance.now();
+     const read = await call('file_read', { path: args[0] });
+     const readMs = performance.now() - started;
+     if (read.status !== 200) throw new Error('file_read: ' + read.status + ' ' + JSON.stringify(read.body));
+     return { writeMs, readMs };`,
+    [file],
+  );
+}
+
 const timed = async (work) => {
   const started = performance.now();
   await work();
@@ -60,7 +78,8 @@ const timed = async (work) => {
 
 /**
  * `repeats` rounds of: upload from the page, upload with curl, download from the page, download with
- * curl (the same file). Resolves with the times of each (ms).
+ * curl (the same file), then file_write and file_read of the same bytes from the page. Resolves with
+ * the times of each (ms).
  */
 export async function transfers({ session, service, work, repeats }) {
   const digest = await makeInPage(session);
@@ -75,7 +94,7 @@ export async function transfers({ session, service, work, repeats }) {
   const curlUpload = () =>
     run('curl', ['-sS', '--fail', '-H', `@${headers}`, '-o', '/dev/null', '-F', `file=@${local};filename=${NAME};type=${PRESENTATION}`, url(`/storage/upload?path=${FOLDER}`)]);
 
-  const times = { pageUpload: [], curlUpload: [], pageDownload: [], curlDownload: [] };
+  const times = { pageUpload: [], curlUpload: [], pageDownload: [], curlDownload: [], fileWrite: [], fileRead: [] };
   // Once untimed: the file exists and curl has the same bytes to send.
   await pageUpload(session);
   await curlDownload();
@@ -85,6 +104,9 @@ export async function transfers({ session, service, work, repeats }) {
     times.curlUpload.push(await timed(curlUpload));
     times.pageDownload.push(await pageDownload(session, digest));
     times.curlDownload.push(await timed(curlDownload));
+    const channel = await pageChannel(session, path.join(work, 'page-channel.pptx'));
+    times.fileWrite.push(channel.writeMs);
+    times.fileRead.push(channel.readMs);
   }
   await inPage(session, 'delete window.__benchPackage; return null;');
   return times;

@@ -4,6 +4,7 @@
 // failure by kind; never fails on a time.
 // Run: node bench/service/service.bench.mjs [seconds] [clients]
 // `serviceLoad` is also the third figure of bench/cloud.
+import { scryptSync } from 'node:crypto';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startService } from './service.mjs';
@@ -27,7 +28,11 @@ export async function loadRun(steps, { seconds, clients }) {
         const t = performance.now();
         const outcome = await step(state).catch((error) => String(error?.cause?.code ?? error?.name ?? error));
         times[name].push(performance.now() - t);
-        if (outcome !== true) fail(`${name}: ${outcome}`);
+        if (outcome !== true) {
+          // The rest of the round needs what this step gives: start the next round instead.
+          fail(`${name}: ${outcome}`);
+          break;
+        }
       }
     }
   }
@@ -60,6 +65,20 @@ export function accountRoad(base, email, password) {
   ];
 }
 
+/**
+ * What one password check costs on this machine now: scrypt at the service's default cost, in this
+ * process (median of 3, ms). Sign-ins are bound by it; it tells a busy machine from a slow service.
+ */
+export function scryptMs() {
+  const times = [];
+  for (let i = 0; i < 3; i++) {
+    const started = performance.now();
+    scryptSync('bench password', 'sixteen byte salt', 32, { N: 32768, r: 8, p: 1, maxmem: 64 * 1024 * 1024 });
+    times.push(performance.now() - started);
+  }
+  return percentile(times, 0.5);
+}
+
 /** Prints one run: all requests, then each step. */
 export function printRun(label, { times, failures, wallSeconds }, { seconds, clients }) {
   const all = Object.values(times).flat();
@@ -89,6 +108,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   const options = { seconds: Number(process.argv[2] ?? 20), clients: Number(process.argv[3] ?? 50) };
   const service = await startService();
   try {
+    console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);
     const baseline = await loadRun([['404', async () => (await fetch(service.base + '/bench-nowhere')).status === 404 || 'not 404']], options);
     printRun('baseline (unknown route)', baseline, options);
     const road = await serviceLoad(service, options);
