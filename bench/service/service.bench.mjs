@@ -1,88 +1,123 @@
 // The Tessaron service under load: 50 clients that each sign in, refresh their session and list a
 // folder, over and over for 20 s, against the same clients asking for a route that does not exist
-// (the server's bare round trip). Prints rates, median and 95th-percentile times; never fails on a time.
+// (the server's bare round trip). Prints rates, median, 95th and 99th percentile times and every
+// failure by kind; never fails on a time.
 // Run: node bench/service/service.bench.mjs [seconds] [clients]
-import { spawn, spawnSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
+// `serviceLoad` is also the third figure of bench/cloud.
+import { scryptSync } from 'node:crypto';
 import path from 'node:path';
-import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { startService } from './service.mjs';
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const binary = path.join(repo, 'build', 'tessaron-service');
-const seconds = Number(process.argv[2] ?? 20);
-const clients = Number(process.argv[3] ?? 50);
-const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-service-bench-'));
-const EMAIL = 'bench@example.org';
-const PASSWORD = 'bench password';
+export const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))] ?? 0;
 
-const added = spawnSync(binary, ['--data', data, '--add-user', EMAIL], { input: `${PASSWORD}\n` });
-if (added.status !== 0) throw new Error(`--add-user failed: ${added.stderr}`);
-const service = spawn(binary, ['--data', data, '--port', '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
-const lines = readline.createInterface({ input: service.stdout });
-const base = await new Promise((resolve, reject) => {
-  lines.on('line', (line) => line.startsWith('listening on ') && resolve(line.slice('listening on '.length)));
-  service.on('exit', () => reject(new Error('the service did not start')));
-});
-
-const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))] ?? 0;
-const post = (route, body, token) =>
-  fetch(base + route, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', ...(token ? { authorization: `Bearer ${token}` } : {}) },
-    body: JSON.stringify(body),
-  });
-
-async function run(label, steps) {
+/**
+ * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
+ * each step (ms), the failures by kind ("step: status" or "step: error text") and the wall time.
+ */
+export async function loadRun(steps, { seconds, clients }) {
   const times = Object.fromEntries(steps.map(([name]) => [name, []]));
-  let failures = 0;
-  const end = performance.now() + seconds * 1000;
+  const failures = new Map();
+  const fail = (kind) => failures.set(kind, (failures.get(kind) ?? 0) + 1);
+  const started = performance.now();
+  const end = started + seconds * 1000;
   async function client() {
     const state = {};
     while (performance.now() < end) {
       for (const [name, step] of steps) {
-        const started = performance.now();
-        const ok = await step(state).catch(() => false);
-        times[name].push(performance.now() - started);
-        if (!ok) failures++;
+        const t = performance.now();
+        const outcome = await step(state).catch((error) => String(error?.cause?.code ?? error?.name ?? error));
+        times[name].push(performance.now() - t);
+        if (outcome !== true) {
+          // The rest of the round needs what this step gives: start the next round instead.
+          fail(`${name}: ${outcome}`);
+          break;
+        }
       }
     }
   }
   await Promise.all(Array.from({ length: clients }, client));
-  console.log(`${label}: ${clients} clients, ${seconds} s, ${failures} failures`);
-  for (const [name, xs] of Object.entries(times)) {
-    console.log(`  ${name.padEnd(10)} ${(xs.length / seconds).toFixed(1).padStart(8)}/s  median ${percentile(xs, 0.5).toFixed(1).padStart(7)} ms  p95 ${percentile(xs, 0.95).toFixed(1).padStart(7)} ms`);
-  }
-  return times;
+  return { times, failures, wallSeconds: (performance.now() - started) / 1000 };
 }
 
-try {
-  const baseline = await run('baseline (unknown route)', [
-    ['404', async () => (await fetch(base + '/bench-nowhere')).status === 404],
-  ]);
-  const road = await run('sign-in, refresh, listing', [
-    ['login', async (s) => {
-      const reply = await post('/auth/login', { email: EMAIL, password: PASSWORD });
-      Object.assign(s, await reply.json());
-      return reply.ok;
-    }],
-    ['refresh', async (s) => {
-      const reply = await post('/auth/refresh', { refreshToken: s.refreshToken });
-      Object.assign(s, await reply.json());
-      return reply.ok;
-    }],
+// The editor's host gives up on a service request after 30 s: a slower answer is an error to a user.
+const CLIENT_TIMEOUT_MS = 30_000;
+
+/** The sign-in, refresh and listing road of one client, each step true or what went wrong. */
+export function accountRoad(base, email, password) {
+  const signal = () => AbortSignal.timeout(CLIENT_TIMEOUT_MS);
+  const post = (route, body) =>
+    fetch(base + route, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body), signal: signal() });
+  const answer = async (reply, state) => {
+    const body = await reply.json().catch(() => null);
+    if (!reply.ok) return `${reply.status} ${body?.code ?? ''}`.trim();
+    Object.assign(state, body);
+    return true;
+  };
+  return [
+    ['login', async (s) => answer(await post('/auth/login', { email, password }), s)],
+    ['refresh', async (s) => answer(await post('/auth/refresh', { refreshToken: s.refreshToken }), s)],
     ['list', async (s) => {
-      const reply = await fetch(base + '/storage/list?path=', { headers: { authorization: `Bearer ${s.accessToken}` } });
+      const reply = await fetch(base + '/storage/list?path=', { headers: { authorization: `Bearer ${s.accessToken}` }, signal: signal() });
       await reply.arrayBuffer();
-      return reply.ok;
+      return reply.ok || String(reply.status);
     }],
-  ]);
-  const bare = percentile(baseline['404'], 0.5);
-  for (const name of ['login', 'refresh', 'list']) {
-    console.log(`  ${name} median / bare round trip: ${(percentile(road[name], 0.5) / bare).toFixed(1)}x`);
+  ];
+}
+
+/**
+ * What one password check costs on this machine now: scrypt at the service's default cost, in this
+ * process (median of 3, ms). Sign-ins are bound by it; it tells a busy machine from a slow service.
+ */
+export function scryptMs() {
+  const times = [];
+  for (let i = 0; i < 3; i++) {
+    const started = performance.now();
+    scryptSync('bench password', 'sixteen byte salt', 32, { N: 32768, r: 8, p: 1, maxmem: 64 * 1024 * 1024 });
+    times.push(performance.now() - started);
   }
-} finally {
-  service.kill('SIGTERM');
-  fs.rmSync(data, { recursive: true, force: true });
+  return percentile(times, 0.5);
+}
+
+/** Prints one run: all requests, then each step. */
+export function printRun(label, { times, failures, wallSeconds }, { seconds, clients }) {
+  const all = Object.values(times).flat();
+  const errors = [...failures.values()].reduce((a, b) => a + b, 0);
+  const ms = (n) => `${n.toFixed(1).padStart(7)} ms`;
+  console.log(`${label}: ${clients} clients, ${seconds} s (${wallSeconds.toFixed(1)} s with the last round)`);
+  console.log(`  all        ${(all.length / wallSeconds).toFixed(1).padStart(8)} requests/s  median ${ms(percentile(all, 0.5))}  p95 ${ms(percentile(all, 0.95))}  p99 ${ms(percentile(all, 0.99))}  errors ${errors}`);
+  for (const [name, xs] of Object.entries(times)) {
+    console.log(`  ${name.padEnd(10)} ${(xs.length / wallSeconds).toFixed(1).padStart(8)}/s           median ${ms(percentile(xs, 0.5))}  p95 ${ms(percentile(xs, 0.95))}  p99 ${ms(percentile(xs, 0.99))}`);
+  }
+  for (const [kind, n] of failures) console.log(`  failed ${n}x: ${kind}`);
+}
+
+/** Figures of the account road under load: rates, p99 and errors. */
+export async function serviceLoad(service, options) {
+  const run = await loadRun(accountRoad(service.base, service.email, service.password), options);
+  const all = Object.values(run.times).flat();
+  return {
+    ...run,
+    requestsPerSecond: all.length / run.wallSeconds,
+    p99: percentile(all, 0.99),
+    errors: [...run.failures.values()].reduce((a, b) => a + b, 0),
+  };
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const options = { seconds: Number(process.argv[2] ?? 20), clients: Number(process.argv[3] ?? 50) };
+  const service = await startService();
+  try {
+    console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);
+    const baseline = await loadRun([['404', async () => (await fetch(service.base + '/bench-nowhere')).status === 404 || 'not 404']], options);
+    printRun('baseline (unknown route)', baseline, options);
+    const road = await serviceLoad(service, options);
+    printRun('sign-in, refresh, listing', road, options);
+    const bare = percentile(baseline.times['404'], 0.5);
+    for (const name of ['login', 'refresh', 'list']) {
+      console.log(`  ${name} median / bare round trip: ${(percentile(road.times[name], 0.5) / bare).toFixed(1)}x`);
+    }
+  } finally {
+    await service.stop();
+  }
 }

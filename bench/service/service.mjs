@@ -1,0 +1,51 @@
+// The real Tessaron service for the benches: a fresh data folder, one account made with --add-user,
+// listening on a free loopback port.
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import { fileURLToPath } from 'node:url';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const serviceBinary = process.env.TESSARON_SERVICE_BINARY || path.join(repo, 'build', 'tessaron-service');
+
+/** Starts the service; resolves with its address, the account and `stop()`. */
+export async function startService({ email = 'bench@example.org', password = 'bench password', logFile = null } = {}) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-service-bench-'));
+  const added = spawnSync(serviceBinary, ['--data', data, '--add-user', email], { input: `${password}\n` });
+  if (added.status !== 0) throw new Error(`--add-user failed: ${added.stderr}`);
+  // Its request log (one line per request, with the time it took) goes to `logFile` when given.
+  const log = logFile ? fs.openSync(logFile, 'a') : 'ignore';
+  const service = spawn(serviceBinary, ['--data', data, '--port', '0'], { stdio: ['ignore', 'pipe', log] });
+  if (logFile) fs.closeSync(log);
+  const lines = readline.createInterface({ input: service.stdout });
+  const base = await new Promise((resolve, reject) => {
+    lines.on('line', (line) => line.startsWith('listening on ') && resolve(line.slice('listening on '.length)));
+    service.on('exit', () => reject(new Error('the service did not start')));
+  });
+  return {
+    base,
+    email,
+    password,
+    pid: service.pid,
+    async stop() {
+      if (service.exitCode === null) {
+        service.kill('SIGTERM');
+        await new Promise((r) => service.once('exit', r));
+      }
+      fs.rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+/** Signs in over plain HTTP; resolves with the reply ({ accessToken, refreshToken, user }). */
+export async function signIn(base, email, password) {
+  const reply = await fetch(base + '/auth/login', {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({ email, password }),
+  });
+  if (!reply.ok) throw new Error(`sign-in failed: ${reply.status} ${await reply.text()}`);
+  return reply.json();
+}
