@@ -33,17 +33,8 @@ std::optional<ServiceResponse> refuse_slide_count(int count, const AiAccount& ac
 }
 
 template <class F>
-Handler authorised(ServiceContext& context, F&& handle) {
-  return [&context, handle = std::forward<F>(handle)](const ServiceRequest& request) -> ServiceResponse {
-    auto user = authenticate(context, request);
-    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
-    return handle(std::get<UserRecord>(user), request);
-  };
-}
-
-template <class F>
 Handler with_body(ServiceContext& context, F&& handle) {
-  return authorised(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
+  return signed_in(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
     auto body = json_object_body(request);
     if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
     return handle(user, std::get<json>(body));
@@ -53,16 +44,16 @@ Handler with_body(ServiceContext& context, F&& handle) {
 }  // namespace
 
 void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
-  router.add("GET", "/slides/pricing", authorised(context, [&ai](const UserRecord&, const ServiceRequest&) {
+  router.add("GET", "/slides/pricing", signed_in(context, [&ai](const UserRecord&, const ServiceRequest&) {
     return json_response(200, {{"chat", ai.settings().chat_price}, {"generate", ai.settings().generate_price}});
   }), 0);
 
-  router.add("GET", "/slides/me/limits", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+  router.add("GET", "/slides/me/limits", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     const AiAccount account = ai.store().account(user.id);
     return json_response(200, {{"maxSlidesPerDeck", plan_limit_json(account)}, {"freeDeckTrial", account.free_deck_trial}});
   }), 0);
 
-  router.add("GET", "/token-history/token-usage", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+  router.add("GET", "/token-history/token-usage", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     const AiAccount account = ai.store().account(user.id);
     return json_response(200, {{"remaining", account.remaining}, {"effectiveRemaining", account.remaining}});
   }), 0);
@@ -109,7 +100,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     return json_response(200, {{"id", context.decks.add(user, title, "completed", deck)}});
   }), kLargeBodyLimit);
 
-  router.add("POST", "/slides/{id}/ai/slide", authorised(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+  router.add("POST", "/slides/{id}/ai/slide", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
     if (!ai.store().owns_deck(user.id, request.params.at(0))) {
       return error_response(404, "SLIDE_NOT_FOUND", "Presentation not found");
     }
@@ -127,7 +118,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     return json_response(200, {{"slide", slide}, {"remaining", std::get<std::int64_t>(spent)}});
   }), kDefaultBodyLimit, RouteCost::Slow);
 
-  router.add("GET", "/company-library", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+  router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     return json_response(200, ai.store().library(user.id));
   }), 0);
 
@@ -137,7 +128,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     return json_response(200, {{"template", ai.store().save_template(user.id, std::get<SaveTemplateRequest>(read))}});
   }), kLargeBodyLimit);
 
-  router.add("POST", "/company-library/templates/{id}/use", authorised(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+  router.add("POST", "/company-library/templates/{id}/use", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
     auto found = ai.store().use_template(user.id, request.params.at(0));
     if (auto* status = std::get_if<unsigned>(&found)) {
       return *status == 403 ? error_response(403, "TEMPLATE_LOCKED", "This template is locked")
@@ -146,7 +137,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     return json_response(200, {{"template", std::get<json>(found)}});
   }));
 
-  router.add("GET", "/organizations", authorised(context, [&ai](const UserRecord& user, const ServiceRequest&) {
+  router.add("GET", "/organizations", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     return json_response(200, ai.store().organizations(user.id));
   }), 0);
 }

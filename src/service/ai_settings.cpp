@@ -5,16 +5,6 @@
 
 namespace tessaron::service {
 
-namespace {
-
-template <class T>
-bool parse_whole(const std::string& text, T& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
-
 std::optional<std::string> parse_ai_option(const std::string& arg, const std::string& value, AiSettings& settings) {
   if (arg == "--ai-credits") {
     if (!parse_whole(value, settings.start_credits) || settings.start_credits < 0) return "--ai-credits takes a number of tokens";

@@ -1,6 +1,7 @@
 // The AI routes' settings: credits of new accounts, prices, how long a job stays pending, the optional model.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,13 @@
 #include "service/ai_model.h"
 
 namespace tessaron::service {
+
+// A whole option value as a number; false for anything else, trailing text included.
+template <class T>
+bool parse_whole(const std::string& text, T& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
 
 struct AiSettings {
   std::int64_t start_credits = 100'000;  // tokens of an account the AI routes see first

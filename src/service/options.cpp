@@ -5,16 +5,6 @@
 
 namespace tessaron::service {
 
-namespace {
-
-template <class T>
-bool parse_whole(const std::string& text, T& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
-
 std::variant<ServiceOptions, std::string> parse_options(const std::vector<std::string>& args) {
   ServiceOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {

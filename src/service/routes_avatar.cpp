@@ -29,15 +29,6 @@ ServiceResponse update_avatar(AvatarStore& avatars, const UserRecord& user, cons
   return json_response(200, avatars.info(user.id));
 }
 
-template <class F>
-Handler signed_in(ServiceContext& context, F handler) {
-  return [&context, handler](const ServiceRequest& request) {
-    auto user = authenticate(context, request);
-    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
-    return handler(std::get<UserRecord>(user), request);
-  };
-}
-
 }  // namespace
 
 void add_avatar_routes(Router& router, ServiceContext& context, AvatarStore& avatars) {

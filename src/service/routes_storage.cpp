@@ -27,16 +27,6 @@ bool is_presentation(std::string_view name) {
   return ext == "pptx" || ext == "ppsx" || ext == "potx" || ext == "pptm";
 }
 
-// Wraps a handler with the bearer check.
-template <class F>
-Handler signed_in(ServiceContext& context, F handler) {
-  return [&context, handler](const ServiceRequest& request) {
-    auto user = authenticate(context, request);
-    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
-    return handler(std::get<UserRecord>(user), request);
-  };
-}
-
 ServiceResponse list(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
   const auto folder = parse_folder_path(request.query_value("path").value_or(""));
   if (!folder) return invalid_path();

@@ -32,6 +32,16 @@ nlohmann::json profile_json(ServiceContext& context, const UserRecord& user);
 // The user of the request's bearer token, or the 401 answer.
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
 
+// Wraps a handler of (user, request) with the bearer check.
+template <class F>
+Handler signed_in(ServiceContext& context, F handler) {
+  return [&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
+    auto user = authenticate(context, request);
+    if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
+    return handler(std::get<UserRecord>(user), request);
+  };
+}
+
 // The body as one JSON object, or the 400 answer.
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request);
 
