@@ -32,19 +32,23 @@ export function frameOf(theirs, ours) {
   return { scale, dx: (ours.width - theirs.width * scale) / 2, dy: (ours.height - theirs.height * scale) / 2, width: theirs.width * scale };
 }
 
+// Letters and digits only: list markers, dashes and spacing are not words, and a word that one
+// side breaks at its hyphen or spaces out letter by letter is still the same word.
+const bare = (word) => word.replace(/[^\p{L}\p{N}]+/gu, '');
+
 /** Compares one page: words of theirs found on ours, lines matched by text and their distances in % of slide width. */
 export function comparePage(theirs, ours) {
   const frame = frameOf(theirs, ours);
-  const ourWords = new Map();
-  for (const word of ours.lines.flatMap((l) => l.words)) ourWords.set(word, (ourWords.get(word) ?? 0) + 1);
+  // Each of our words can stand for one of theirs only once.
+  let ourText = ours.lines.map((l) => l.words.map(bare).join('')).join('\n');
   let words = 0;
   let wordsDrawn = 0;
-  for (const word of theirs.lines.flatMap((l) => l.words)) {
+  for (const word of theirs.lines.flatMap((l) => l.words).map(bare).filter((w) => w !== '')) {
     words++;
-    const left = ourWords.get(word) ?? 0;
-    if (left > 0) {
+    const at = ourText.indexOf(word);
+    if (at >= 0) {
       wordsDrawn++;
-      ourWords.set(word, left - 1);
+      ourText = ourText.slice(0, at) + '\n' + ourText.slice(at + word.length);
     }
   }
   const free = [...ours.lines];

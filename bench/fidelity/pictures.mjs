@@ -1,15 +1,33 @@
 // Pictures of PDF pages (poppler's pdftoppm), their difference, and side-by-side PNGs.
 import { execFileSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
+
+/** Every page of a PDF as { width, height, rgb }, each scaled to the given pixel size. */
+export function pagePictures(pdf, width, height) {
+  const dir = mkdtempSync(join(tmpdir(), 'fidelity-pages-'));
+  try {
+    execFileSync('pdftoppm', ['-scale-to-x', String(width), '-scale-to-y', String(height), pdf, join(dir, 'p')], { maxBuffer: 256 << 20 });
+    // pdftoppm numbers the files with as many digits as the page count needs.
+    const files = readdirSync(dir).sort((a, b) => Number(/(\d+)\.ppm$/.exec(a)[1]) - Number(/(\d+)\.ppm$/.exec(b)[1]));
+    return files.map((f) => readPpm(readFileSync(join(dir, f))));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 /** One page as { width, height, rgb }, scaled to the given pixel size. */
 export function pagePicture(pdf, page, width, height) {
-  const ppm = execFileSync(
-    'pdftoppm',
-    ['-f', String(page), '-l', String(page), '-scale-to-x', String(width), '-scale-to-y', String(height), pdf],
-    { maxBuffer: 256 << 20 },
+  return readPpm(
+    execFileSync('pdftoppm', ['-f', String(page), '-l', String(page), '-scale-to-x', String(width), '-scale-to-y', String(height), pdf], {
+      maxBuffer: 256 << 20,
+    }),
   );
+}
+
+function readPpm(ppm) {
   // P6 header: magic, width, height, maximum, each followed by one white space.
   let offset = 0;
   const fields = [];

@@ -1,18 +1,18 @@
 // How our drawing matches LibreOffice's: every file of the public corpus as the import opens it,
 // and one deck per curated template as the export writes it. LibreOffice converts each file to PDF,
 // our print path prints the opened (or the template's own) deck; both PDFs' text lines are matched
-// by text and their pages compared as pictures. `node bench/fidelity/run.mjs [--only name,...]`.
+// by text and their pages compared as pictures. `node bench/fidelity/run.mjs [--only name,...]`;
+// `--compare` compares the PDFs of the last run again without drawing or converting.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchChromium } from '../../frontend/e2e-browser/chromium.mjs';
 import { frontendDir, startViteServer } from '../../frontend/e2e-browser/viteServer.mjs';
 import { comparePage, frameOf, pdfPages } from './pdfLines.mjs';
-import { crop, pagePicture, pictureDifference, writeSideBySide } from './pictures.mjs';
+import { crop, pagePicture, pagePictures, pictureDifference, writeSideBySide } from './pictures.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const corpusDir = process.env.FIDELITY_CORPUS ?? join(root, '..', 'shared', 'corpus', 'pptx');
@@ -101,14 +101,17 @@ function compareEntry(entry) {
   const theirs = pdfPages(theirsPdf);
   const ours = pdfPages(entry.ours);
   const pages = [];
-  for (let i = 0; i < Math.min(theirs.length, ours.length); i++) {
-    const frame = frameOf(theirs[i], ours[i]);
-    const text = comparePage(theirs[i], ours[i]);
-    const px = PICTURE[0] / ours[i].width;
-    const box = [Math.round(frame.dx * px), Math.round(frame.dy * px), Math.round(frame.width * px), Math.round(theirs[i].height * frame.scale * px)];
-    const ourPicture = crop(pagePicture(entry.ours, i + 1, ...PICTURE), ...box);
-    const theirPicture = pagePicture(theirsPdf, i + 1, box[2], box[3]);
-    pages.push({ index: i + 1, leftOut: entry.kinds?.[i]?.leftOut ?? false, difference: pictureDifference(ourPicture, theirPicture), ...text });
+  const count = Math.min(theirs.length, ours.length);
+  if (count === 0) return { ...entry, theirsPdf, theirPages: theirs.length, ourPages: ours.length, pages };
+  // Every page of one file has the file's slide size, so one frame serves them all.
+  const frame = frameOf(theirs[0], ours[0]);
+  const px = PICTURE[0] / ours[0].width;
+  const box = [Math.round(frame.dx * px), Math.round(frame.dy * px), Math.round(frame.width * px), Math.round(theirs[0].height * frame.scale * px)];
+  const ourPictures = pagePictures(entry.ours, ...PICTURE);
+  const theirPictures = pagePictures(theirsPdf, box[2], box[3]);
+  for (let i = 0; i < count; i++) {
+    const difference = pictureDifference(crop(ourPictures[i], ...box), theirPictures[i]);
+    pages.push({ index: i + 1, leftOut: entry.kinds?.[i]?.leftOut ?? false, difference, ...comparePage(theirs[i], ours[i]) });
   }
   return { ...entry, theirsPdf, theirPages: theirs.length, ourPages: ours.length, pages };
 }
@@ -142,7 +145,23 @@ function summarize(set, results) {
   }
 }
 
+/** The last run's entries, read back from its files. */
+async function lastRun() {
+  const entries = [];
+  for (const set of ['corpus', 'templates']) {
+    for (const file of readdirSync(join(out, set)).filter((f) => f.endsWith('.pptx')).sort()) {
+      const name = basename(file, '.pptx');
+      const pptx = join(out, set, file);
+      const entry = { set, name, pptx, ours: join(out, set, `${name}.ours.pdf`), kinds: await slideKinds(readFileSync(pptx)) };
+      if (!existsSync(entry.ours)) entry.error = 'not drawn';
+      entries.push(entry);
+    }
+  }
+  return entries;
+}
+
 async function main() {
+  if (process.argv.includes('--compare')) return report(await lastRun());
   rmSync(out, { recursive: true, force: true });
   for (const dir of ['corpus/lo', 'templates/lo']) mkdirSync(join(out, dir), { recursive: true });
   const corpusFiles = readdirSync(corpusDir)
@@ -174,6 +193,10 @@ async function main() {
     const inputs = entries.filter((e) => e.set === set && existsSync(e.pptx)).map((e) => e.pptx);
     if (inputs.length > 0) convertWithLibreOffice(inputs, join(out, set, 'lo'));
   }
+  report(entries);
+}
+
+function report(entries) {
   const results = entries.map(compareEntry);
   writeFileSync(join(out, 'results.json'), JSON.stringify(results.map(({ kinds, ...r }) => r), null, 1));
   for (const set of ['corpus', 'templates']) if (results.some((r) => r.set === set)) summarize(set, results);
