@@ -10,13 +10,17 @@ import type { Deck } from '../../../deck/types';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../../design/catalog';
 import { curatedTemplates } from '../../../design/data/curated';
 import { newTemplateDeck } from '../../../design/gallery/templateActions';
+import { skinFontUrls } from '../../../design/stylesheet/skinFonts';
 import { englishDictionary } from '../../../editor/i18n/en';
 import { toBase64 } from '../../../host/media';
 import { PrintRoot, printDeck } from '../../../render/print';
+import { injectStylesheets } from '../../../render/structured/stylesheetLinks';
 import { exportPptx } from '../../export';
 import { importPptx } from '../../import';
 
 setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
+// The curated skins' faces, as the editor page loads them at start.
+injectStylesheets(skinFontUrls());
 
 // Imported media stay in the page under web addresses, which the bench answers from here.
 const stored = new Map<string, string>();
