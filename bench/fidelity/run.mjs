@@ -181,7 +181,13 @@ async function main() {
       await (data === null ? route.abort() : route.fulfill({ body: Buffer.from(data, 'base64') }));
     });
     await page.goto(started.url);
-    await page.waitForSelector('body[data-ready]', { state: 'attached', timeout: 600_000 });
+    // A first load may make Vite bundle the page's dependencies anew, which fails the modules already
+    // asked for: one reload then finds them.
+    const ready = (timeout) => page.waitForSelector('body[data-ready]', { state: 'attached', timeout });
+    await ready(300_000).catch(async () => {
+      await page.reload();
+      await ready(600_000);
+    });
     const curated = await page.evaluate(() => window.bench.curated);
     const templates = curated.filter((id) => !only || only.has(id));
     entries = await drawOurs(page, corpusFiles, templates);
