@@ -2,8 +2,13 @@
 # Host benchmarks through the real window (not part of the test command).
 # `./bench/run.sh all [parts] [--repeats N]`: Tessaron Slides beside LibreOffice Impress, one table.
 # `./bench/run.sh cloud [open] [transfers] [service] [--repeats N] [--seconds S] [--clients C]`: the cloud and service figures.
+# `./bench/run.sh fidelity [--only names]`: our drawing of opened and written files beside LibreOffice's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = fidelity ]; then
+  shift
+  exec node bench/fidelity/run.mjs "$@"
+fi
 if [ "${1:-}" = all ]; then
   shift
   exec ./bench/side-by-side/run.sh "$@"

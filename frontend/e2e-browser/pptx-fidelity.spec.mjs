@@ -96,6 +96,30 @@ describe('imported text', () => {
     assert.deepEqual(markers, ['1.', '•', '•', '2.', '•', '3.']);
   });
 
+  it('numbers paragraphs marked up without their numbers as the file does, as the edit box marks them', async () => {
+    // The edit box gives paragraphs only their list kind and level; the stylesheet alone numbers them.
+    await drawShapes([]);
+    const markers = await page.evaluate(async () => {
+      const box = document.createElement('div');
+      box.className = 'sv-text';
+      for (const [bullet, text] of [['bullet', 'a'], ['bullet', 'b'], ['bullet', 'c'], ['number', 'First'], ['number', 'Second'], ['', 'Plain'], ['number', 'Again']]) {
+        const p = document.createElement('div');
+        p.setAttribute('data-p', '');
+        if (bullet) p.setAttribute('data-bullet', bullet);
+        p.textContent = text;
+        box.append(p);
+      }
+      document.querySelector('[data-testid="stage"]').append(box);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }).then(async () => {
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      await cdp.detach();
+      return nodes.filter((n) => n.role?.value === 'ListMarker').map((n) => n.name?.value.trim());
+    });
+    assert.deepEqual(markers, ['•', '•', '•', '1.', '2.', '1.']);
+  });
+
   for (const [name, bodyPr, top] of [
     ['no top inset', ' lIns="91440" tIns="0"', 0],
     ['the default top inset', '', 3.6],

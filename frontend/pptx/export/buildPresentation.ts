@@ -3,6 +3,7 @@
 import type { Deck, FooterParts, MediaRef, Slide } from '../../deck/types';
 import { applyGradientToTheme, gradientToJpeg } from '../../design/gradient';
 import { applyBrand, resolveTheme } from '../../design/themes';
+import { withSkinLook } from './skinLooks';
 import { companyTextSizes, type SlideDrawContext } from './context';
 import { loadWriter, type Presentation, type PresentationSlide } from './library';
 import { loadSlideImages, reencodeTemplatePhoto } from './media';
@@ -44,7 +45,10 @@ export async function buildPresentation(title: string, deck: Deck, options: Buil
   pptx.title = xmlText(title);
   pptx.company = COMPANY_NAME;
 
-  const theme = applyGradientToTheme(applyBrand(resolveTheme(deck.theme.preset, deck.theme.style), deck.theme.brand ?? null), deck.theme.background ?? null);
+  // A curated skin's colours and heading case win over brand and gradient on screen; the file follows the screen.
+  const theme = withSkinLook(
+    applyGradientToTheme(applyBrand(resolveTheme(deck.theme.preset, deck.theme.style), deck.theme.brand ?? null), deck.theme.background ?? null),
+  );
   const backgroundImage = deck.theme.background ? (gradientToJpeg(deck.theme.background) ?? undefined) : undefined;
   const logoUrl = (deck.theme.brand?.logoUrl ?? '').trim();
   const photoIds = templatePhotoIds(theme.photos);

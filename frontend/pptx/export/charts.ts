@@ -43,7 +43,9 @@ export function drawChart(
   const multi = data.series.length > 1;
   const options: Record<string, any> = {
     ...box,
-    chartColors: pie ? data.categories.map((_, i) => palette[i % palette.length]) : palette,
+    // Bars and lines take one colour per series; given more colours than series, the writer
+    // would colour each bar of a single series on its own.
+    chartColors: pie ? data.categories.map((_, i) => palette[i % palette.length]) : palette.slice(0, Math.max(1, data.series.length)),
     showTitle: false,
     showLegend: pie || multi,
     legendPos: pie ? 'r' : 'b',

@@ -194,6 +194,25 @@ describe('exportPptx', () => {
     expect(await packageProblems(bytes)).toEqual([]);
   });
 
+  it.each([
+    ['one series', 1, 1],
+    ['two series', 2, 2],
+  ])('colours the bars of %s by series, as the slide draws them', async (_, seriesCount, colours) => {
+    const chart = {
+      type: 'bar' as const,
+      categories: ['a', 'b', 'c'],
+      series: Array.from({ length: seriesCount }, (_, i) => ({ name: `S${i}`, values: [1, 2, 3] })),
+      unit: null,
+      caption: null,
+    };
+    const { pkg } = await written({ ...deckWith([]), slides: [{ id: newSlideId(), layout: 'chart', title: 'Bars', chart }] });
+    const name = Object.keys(pkg.files).find((n) => /^ppt\/charts\/chart\d+\.xml$/.test(n))!;
+    const xml = await pkg.file(name)!.async('string');
+    expect(xml).not.toContain('<c:dPt>');
+    const fills = [...xml.matchAll(/<c:ser>[\s\S]*?<c:spPr>\s*<a:solidFill>\s*<a:srgbClr val="([0-9A-F]{6})"/g)].map((m) => m[1]);
+    expect(new Set(fills).size).toBe(colours);
+  });
+
   it('leaves out and counts a chart the writer refuses, and still writes the file', async () => {
     const chart = { id: 'e_000000000009', kind: 'chart', x: 0, y: 0, w: 200, h: 100, chart: { type: 'bar', categories: [], series: [], unit: null, caption: null }, style: { colors: [], color: '#111111', font: null } } as unknown as Element;
     const deck: Deck = { ...deckWith([]), slides: [{ id: newSlideId(), layout: 'free', elements: [chart] }] };
