@@ -225,6 +225,24 @@ describe('the editor window', () => {
       assert.deepEqual(fs.readdirSync(files).filter((n) => n.startsWith('.~')), []);
     });
 
+    it('carries bodies that outgrow the first read buffer intact over the page scheme', async () => {
+      const result = await inPage(
+        session,
+        `const out = [];
+         for (const size of [100 * 1024, 3 * 1024 * 1024]) {
+           const pkg = pptxShaped(noise(size, size));
+           const target = args[0] + '/scheme-' + size + '.pptx';
+           const post = (name, headers, body) => fetch('/__ipc/' + name, { method: 'POST', headers, body });
+           const written = await post('file_write', { 'content-type': 'application/octet-stream', 'x-path': encodeURIComponent(target) }, pkg);
+           const read = await post('file_read', { 'content-type': 'application/json' }, JSON.stringify({ path: target }));
+           out.push([written.status, read.status, await sha256(pkg), await sha256(await read.arrayBuffer())]);
+         }
+         return out;`,
+        [files],
+      );
+      for (const [writeStatus, readStatus, sent, received] of result) assert.deepEqual([writeStatus, readStatus, received], [200, 200, sent]);
+    });
+
     it('answers file errors as command error values', async () => {
       const r = await inPage(
         session,

@@ -46,30 +46,43 @@ const env = { ...process.env, TESSARON_API_URL: base, APPDATA: path.join(root, '
 const session = await startTracedSession({ binary, env, dir: root });
 try {
   await session.setScriptTimeout(600_000);
-  const { times: pageTimes, small: smallTimes } = await inPage(
+  // Each case goes through the script message channel the editor uses and through the page-scheme
+  // POST it falls back to; a no-op command through each splits the channel's own cost from the rest.
+  const figures = await inPage(
     session,
     `const [body, rounds, email, password] = args;
-     const call = async (name, payload) => {
+     const viaFetch = async (name, payload) => {
        const r = await fetch('/__ipc/' + name, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(payload) });
        if (!r.ok) throw new Error(name + ': ' + (await r.text()));
        return r.json();
      };
-     await call('auth_login', { email, password });
-     const times = [];
-     for (let i = 0; i < rounds + 2; i++) {
-       const started = performance.now();
-       const reply = await call('api_request', { method: 'POST', path: '/slides/chat', body, timeoutMs: 120000 });
-       if (typeof reply.message !== 'string') throw new Error('no chat reply: ' + JSON.stringify(reply));
-       if (i >= 2) times.push(performance.now() - started);
+     const viaMessage = async (name, payload) => {
+       const r = await window.webkit.messageHandlers.tessaron.postMessage({ token: window.__tessaronChannelToken, command: name, args: payload });
+       if (!r.ok) throw new Error(name + ': ' + JSON.stringify(r.error));
+       return r.value;
+     };
+     await viaFetch('auth_login', { email, password });
+     // Signing in sets the editor to work for a while; rounds taken then measure that work, not the path.
+     await new Promise((resolve) => setTimeout(resolve, 2000));
+     const chat = { method: 'POST', path: '/slides/chat', body, timeoutMs: 120000 };
+     const pricing = { method: 'GET', path: '/slides/pricing', body: null, timeoutMs: null };
+     const hasMessage = (reply) => { if (typeof reply.message !== 'string') throw new Error('no chat reply: ' + JSON.stringify(reply)); };
+     const cases = [];
+     for (const [channel, call] of [['message', viaMessage], ['fetch', viaFetch]]) {
+       cases.push([channel, 'chat', () => call('api_request', chat).then(hasMessage)]);
+       cases.push([channel, 'small', () => call('api_request', pricing)]);
+       cases.push([channel, 'noop', () => call('asset_dir', {})]);
      }
-     // The floor: a small GET through the same path.
-     const small = [];
+     // Round-robin, so a busy moment of the machine falls on every case alike.
+     const out = { message: { chat: [], small: [], noop: [] }, fetch: { chat: [], small: [], noop: [] } };
      for (let i = 0; i < rounds + 2; i++) {
-       const started = performance.now();
-       await call('api_request', { method: 'GET', path: '/slides/pricing', body: null, timeoutMs: null });
-       if (i >= 2) small.push(performance.now() - started);
+       for (const [channel, label, run] of cases) {
+         const started = performance.now();
+         await run();
+         if (i >= 2) out[channel][label].push(performance.now() - started);
+       }
      }
-     return { times, small };`,
+     return out;`,
     [body, rounds, EMAIL, PASSWORD],
   );
 
@@ -89,14 +102,25 @@ try {
   for (let i = 0; i < rounds + 2; i++) urls.push('-o', '/dev/null', `${base}/slides/chat`);
   const { stdout } = await run('curl', ['-s', '-f', '-w', '%{time_total}\\n', '-X', 'POST', '-H', 'content-type: application/json', '-H', `authorization: Bearer ${login.accessToken}`, '--data-binary', `@${bodyFile}`, ...urls]);
   const reusedTimes = stdout.trim().split('\n').slice(2).map((x) => Number(x) * 1000);
-  const page = median(pageTimes);
+  const smallUrls = [];
+  for (let i = 0; i < rounds + 2; i++) smallUrls.push('-o', '/dev/null', `${base}/slides/pricing`);
+  const small = await run('curl', ['-s', '-f', '-w', '%{time_total}\\n', '-H', `authorization: Bearer ${login.accessToken}`, ...smallUrls]);
+  const reusedSmall = median(small.stdout.trim().split('\n').slice(2).map((x) => Number(x) * 1000));
   const curl = median(curlTimes);
   const reused = median(reusedTimes);
+  const row = (label, times, against) =>
+    console.log(`  ${label.padEnd(44)}${median(times).toFixed(1).padStart(6)} ms${against ? `  (ratio ${(median(times) / against).toFixed(2)}x)` : ''}`);
   console.log(`chat, 24 messages (${JSON.stringify(body).length} B), median of ${rounds}:`);
-  console.log(`  api_request through the page:         ${page.toFixed(1)} ms`);
-  console.log(`  curl, same body, one process each:    ${curl.toFixed(1)} ms  (ratio ${(page / curl).toFixed(2)}x, goal <= 1.5x)`);
-  console.log(`  curl, same body, one connection:      ${reused.toFixed(1)} ms  (ratio ${(page / reused).toFixed(2)}x)`);
-  console.log(`  GET /slides/pricing through the page: ${median(smallTimes).toFixed(1)} ms  (the path's own cost)`);
+  row('api_request through the page (script message)', figures.message.chat, curl);
+  row('api_request through the page (page scheme)', figures.fetch.chat, curl);
+  console.log(`  ${'curl, same body, one process each'.padEnd(44)}${curl.toFixed(1).padStart(6)} ms  (goal: page <= 1.5x this)`);
+  console.log(`  ${'curl, same body, one connection'.padEnd(44)}${reused.toFixed(1).padStart(6)} ms`);
+  console.log('the path\'s own cost:');
+  row('GET /slides/pricing (script message)', figures.message.small, reusedSmall);
+  row('GET /slides/pricing (page scheme)', figures.fetch.small, reusedSmall);
+  console.log(`  ${'GET /slides/pricing, curl, one connection'.padEnd(44)}${reusedSmall.toFixed(1).padStart(6)} ms`);
+  row('no-op command (script message)', figures.message.noop);
+  row('no-op command (page scheme)', figures.fetch.noop);
 } finally {
   await session.quit();
   service.kill();

@@ -76,6 +76,9 @@ struct BodyReader {
   // Small bodies are already in memory: reading them at once saves a round through the GIO
   // workers and the main loop, which was most of a small command's round trip.
   static constexpr std::size_t kReadAtOnce = 1024 * 1024;
+  // The web view declares no length, and most bodies are a few KiB of JSON: the buffer starts small
+  // and doubles, since zero-filling a chunk-sized buffer took longer than the whole command.
+  static constexpr std::size_t kFirstRoom = 64 * 1024;
 
   static void start(GInputStream* stream, std::size_t hint, std::function<void(bool, std::vector<std::uint8_t>)> done) {
     auto* self = new BodyReader;
@@ -86,19 +89,23 @@ struct BodyReader {
     self->next();
   }
 
+  // Room for the next read: what is left of the buffer, grown only once it is full.
+  std::size_t room() {
+    if (used == data.size()) grow_bytes(data, std::min(kMaxBodyBytes, std::max(kFirstRoom, used * 2)));
+    return std::min(kChunk, data.size() - used);
+  }
+
   void next() {
     for (;;) {
       // Each read of the web view's body stream costs about a millisecond, so the read that would
       // only report the end is skipped when the declared length has arrived.
       if (used >= kMaxBodyBytes || (expected > 0 && used >= expected)) return finish(true);
-      const std::size_t want = std::min(kChunk, kMaxBodyBytes - used);
-      if (data.size() < used + want) grow_bytes(data, std::max(used + want, std::min(data.size() * 2, kMaxBodyBytes)));
       if (used >= kReadAtOnce || !G_IS_POLLABLE_INPUT_STREAM(stream) ||
           !g_pollable_input_stream_can_poll(G_POLLABLE_INPUT_STREAM(stream)))
         break;
       GError* error = nullptr;
       const gssize n = g_pollable_input_stream_read_nonblocking(G_POLLABLE_INPUT_STREAM(stream), data.data() + used,
-                                                                std::min(want, kReadAtOnce), nullptr, &error);
+                                                                std::min(room(), kReadAtOnce), nullptr, &error);
       if (n < 0) {
         const bool later = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
         g_error_free(error);
@@ -108,7 +115,7 @@ struct BodyReader {
       if (n == 0) return finish(true);
       used += std::size_t(n);
     }
-    const std::size_t want = std::min(kChunk, kMaxBodyBytes - used);
+    const std::size_t want = room();
     g_input_stream_read_async(stream, data.data() + used, want, G_PRIORITY_DEFAULT, nullptr, &BodyReader::on_read, this);
   }
 
