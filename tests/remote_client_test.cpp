@@ -415,6 +415,24 @@ TEST_F(RemoteClient, UploadSendsOneMultipartFile) {
   EXPECT_NE(sent.body.find("PK\x03\x04 deck"), std::string::npos);
 }
 
+// Files of several MiB go out and come back in many pieces, byte for byte.
+TEST_F(RemoteClient, FilesOfSeveralMiBTravelWhole) {
+  std::string deck = "PK\x03\x04";
+  for (std::uint32_t i = 0; deck.size() < (3u << 20) + 12'345; i++) deck += static_cast<char>((i * 2654435761u) >> 24);
+  start([&deck](const PeerRequest& request) {
+    if (request.target.rfind("/storage/download", 0) == 0) return PeerAnswer{200, deck};
+    return reply(200, {{"size", request.body.size()}, {"holdsDeck", request.body.find(deck) != std::string::npos}});
+  });
+  sign_in_as("A1", "R1");
+  const auto uploaded = cloud_upload(*client_, &app_, testing::to_bytes(deck), "big.pptx", "Slides");
+  ASSERT_TRUE(uploaded) << uploaded.error().message;
+  EXPECT_TRUE(uploaded.value()["holdsDeck"].get<bool>());
+  EXPECT_LT(uploaded.value()["size"].get<std::size_t>(), deck.size() + 1024);
+  const auto downloaded = cloud_download(*client_, &app_, "Slides/big.pptx");
+  ASSERT_TRUE(downloaded) << downloaded.error().message;
+  EXPECT_TRUE(downloaded.value() == testing::to_bytes(deck));
+}
+
 TEST_F(RemoteClient, FetchedAssetsAreKeptPerFileVersion) {
   start([](const PeerRequest& request) { return PeerAnswer{200, "bytes of " + request.target}; });
   const auto assets = dir_ / "assets";

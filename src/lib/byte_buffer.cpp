@@ -21,6 +21,12 @@ void populate(std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+void reserve_bytes(Bytes& bytes, std::size_t size) {
+  if (size <= bytes.capacity()) return;
+  bytes.reserve(size);
+  if (size >= kPopulateFrom) populate(bytes.data() + bytes.size(), size - bytes.size());
+}
+
 void grow_bytes(Bytes& bytes, std::size_t size) {
   if (size <= bytes.size()) {
     bytes.resize(size);

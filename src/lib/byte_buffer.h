@@ -14,4 +14,7 @@ Bytes zeroed_bytes(std::size_t size);
 // Grows bytes to size the same way (existing contents kept).
 void grow_bytes(Bytes& bytes, std::size_t size);
 
+// Makes room for size bytes in all (contents and size unchanged), populated the same way.
+void reserve_bytes(Bytes& bytes, std::size_t size);
+
 }  // namespace tessaron

@@ -1,7 +1,11 @@
 #include "lib/http_transfer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <curl/curl.h>
 
@@ -81,6 +85,31 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+// Multipart data is read straight from the caller's bytes: curl_mime_data would copy them first.
+struct MultipartSource {
+  const Bytes& data;
+  size_t offset = 0;
+};
+
+size_t read_multipart(char* buffer, size_t size, size_t count, void* user) {
+  auto* source = static_cast<MultipartSource*>(user);
+  const size_t n = std::min(size * count, source->data.size() - source->offset);
+  std::memcpy(buffer, source->data.data() + source->offset, n);
+  source->offset += n;
+  return n;
+}
+
+int seek_multipart(void* user, curl_off_t offset, int origin) {
+  auto* source = static_cast<MultipartSource*>(user);
+  if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > source->data.size()) return CURL_SEEKFUNC_CANTSEEK;
+  source->offset = static_cast<size_t>(offset);
+  return CURL_SEEKFUNC_OK;
+}
+
+// Larger pieces than curl's defaults: fewer callbacks and system calls per MiB of a file transfer.
+constexpr long kReceiveBufferBytes = 512 * 1024;
+constexpr long kSendBufferBytes = 2 * 1024 * 1024;
+
 }  // namespace
 
 HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const HttpConnectionSettings& connection,
@@ -96,6 +125,7 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
   for (const auto& header : request.headers) headers = curl_slist_append(headers, header.c_str());
   curl_mime* mime = nullptr;
+  std::optional<MultipartSource> multipart_source;
 
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   if (connection.pool != nullptr && connection.pool->shared().handle != nullptr) {
@@ -120,6 +150,8 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &exchange);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+  curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, kSendBufferBytes);
 
   if (request.multipart) {
     const MultipartFile& file = *request.multipart;
@@ -128,7 +160,9 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
     curl_mime_name(part, file.field.c_str());
     curl_mime_filename(part, file.file_name.c_str());
     curl_mime_type(part, file.content_type.c_str());
-    curl_mime_data(part, reinterpret_cast<const char*>(file.data->data()), file.data->size());
+    multipart_source.emplace(MultipartSource{*file.data});
+    curl_mime_data_cb(part, static_cast<curl_off_t>(file.data->size()), &read_multipart, &seek_multipart, nullptr,
+                      &*multipart_source);
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
   } else if (request.method != "GET") {
     // curl reads the body from the request itself, which outlives the exchange.

@@ -116,7 +116,8 @@ void send_response(int fd, SchemeResponse response) {
 
 // Reads and drops what the client still sends, so closing does not reset the answer away.
 void discard_input(int fd, std::uint64_t remaining) {
-  std::vector<char> sink(1024 * 1024);
+  if (remaining == 0) return;
+  std::vector<char> sink(std::size_t(std::min<std::uint64_t>(remaining, 1024 * 1024)));
   while (remaining > 0) {
     const ssize_t n = recv(fd, sink.data(), std::size_t(std::min<std::uint64_t>(sink.size(), remaining)), 0);
     if (n < 0 && errno == EINTR) continue;

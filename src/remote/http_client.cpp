@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/byte_buffer.h"
+
 namespace tessaron {
 
 HttpClient::HttpClient(std::string user_agent, long connect_timeout_ms)
@@ -24,6 +26,9 @@ HttpReply HttpClient::perform(const HttpRequest& request) const {
       reply.too_large = true;
       return false;
     }
+    // The announced length, within the limit, is room enough for the whole body at once.
+    const std::uint64_t limit = is_success(status) ? request.max_body : std::min(request.max_body, request.max_error_body);
+    if (length > 0) reserve_bytes(reply.body, static_cast<std::size_t>(std::min<std::uint64_t>(length, limit)));
     return true;
   };
   receiver.body = [&](long status, std::span<const std::uint8_t> piece) {
@@ -32,7 +37,8 @@ HttpReply HttpClient::perform(const HttpRequest& request) const {
       reply.too_large = true;
       return false;
     }
-    reply.body.insert(reply.body.end(), piece.begin(), piece.end());
+    // One bulk copy into the room the head reserved.
+    reply.body.insert(reply.body.end(), piece.data(), piece.data() + piece.size());
     return true;
   };
   HttpOutcome outcome = perform_http_transfer(request, connection_, receiver);
