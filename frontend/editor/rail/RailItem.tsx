@@ -1,4 +1,4 @@
-import { memo, useRef, type DragEvent, type MouseEvent } from 'react';
+import { memo, useDeferredValue, useRef, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
@@ -26,6 +26,10 @@ function RailItemImpl(props: RailItemProps) {
   // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
   const drawnContent = useRef(content);
   if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
+  // The thumbnail follows edits at low priority: a drag on the canvas gets its frames first and the
+  // thumbnail catches up when the page is idle.
+  const drawnSlide = useDeferredValue(slide);
+  const drawnDeck = useDeferredValue(drawnContent.current);
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
   const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
@@ -59,7 +63,7 @@ function RailItemImpl(props: RailItemProps) {
         onClick={(event) => props.onPick(slide.id, event)}
         onDoubleClick={() => props.onOpen(slide.id)}
       >
-        <SlideView slide={slide} content={drawnContent.current} position={index} thumb />
+        <SlideView slide={drawnSlide} content={drawnDeck} position={index} thumb />
       </button>
       {hidden ? <EyeOff className="rail-hidden-mark" size={12} aria-hidden="true" /> : null}
       {dropAfter ? <div className={dropClass + ' after'} data-testid="rail-drop-line" /> : null}
