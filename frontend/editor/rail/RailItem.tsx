@@ -1,7 +1,11 @@
-import { memo, useDeferredValue, useRef, type DragEvent, type MouseEvent } from 'react';
+import { memo, useRef, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
+import { useSettledValue } from './useSettledValue';
+
+/** A thumbnail waits this long for a run of edits (a drag, typing) to rest before it redraws. */
+const THUMB_QUIET_MS = 200;
 
 export interface RailItemProps {
   slide: Slide;
@@ -26,10 +30,9 @@ function RailItemImpl(props: RailItemProps) {
   // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
   const drawnContent = useRef(content);
   if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
-  // The thumbnail follows edits at low priority: a drag on the canvas gets its frames first and the
-  // thumbnail catches up when the page is idle.
-  const drawnSlide = useDeferredValue(slide);
-  const drawnDeck = useDeferredValue(drawnContent.current);
+  // Redrawing a thumbnail on every step of a drag costs more than the drag itself on the canvas.
+  const drawnSlide = useSettledValue(slide, THUMB_QUIET_MS);
+  const drawnDeck = useSettledValue(drawnContent.current, THUMB_QUIET_MS);
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
   const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
