@@ -30,7 +30,7 @@ function RailItemImpl(props: RailItemProps) {
   // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
   const drawnContent = useRef(content);
   if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
-  // Redrawing a thumbnail on every step of a drag costs more than the drag itself on the canvas.
+  // A thumbnail need not follow every step of a drag: it redraws once the edits rest.
   const drawnSlide = useSettledValue(slide, THUMB_QUIET_MS);
   const drawnDeck = useSettledValue(drawnContent.current, THUMB_QUIET_MS);
   const hidden = !!slide.hidden;
