@@ -13,12 +13,11 @@ import { EndedEarly, watchStart } from './watch.mjs';
  */
 async function markedStart(program, profile, file, { screen, display, cpus, work }) {
   const marked = await writeMarkedCopy(file, path.join(work, `${path.basename(file, '.pptx')}-marked.pptx`));
-  const run = start(program, { profile, file: marked, display, cpus });
   const shown = (capture) => {
     const area = largestArea(capture, MARK);
     return area && area.w >= 100 && area.h >= 60 ? area : null;
   };
-  const seen = await watchStart(run, screen, { quietMs: 3000, until: shown }).finally(() => stop(run));
+  const seen = await watchedStart(program, { profile, file: marked, screen, display, cpus }, { quietMs: 3000, until: shown });
   return shown(seen.capture);
 }
 
@@ -29,15 +28,14 @@ async function markedStart(program, profile, file, { screen, display, cpus, work
  */
 async function referenceStart(program, profile, file, region, { screen, display, cpus, frames }, name) {
   const empty = sample(screen.capture(), region);
-  const run = start(program, { profile, file, display, cpus });
-  const seen = await watchStart(run, screen, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 }).finally(() => stop(run));
+  const seen = await watchedStart(program, { profile, file, screen, display, cpus }, { quietMs: 12_000, until: (capture) => difference(sample(capture, region), empty) > 0.05 });
   const expected = sample(seen.capture, region);
   if (frames) writePng(seen.capture, path.join(frames, `${program.key}-${name.replace(/[^\w-]+/g, '-')}.png`));
   return expected;
 }
 
-/** A measured start; one that ends by itself before it settles is said and started once more. */
-async function timedStart(program, { profile, file, screen, display, cpus }, watch) {
+/** A watched start; one that ends by itself before it settles (a first start setting its profile up may) is said and started once more. */
+async function watchedStart(program, { profile, file, screen, display, cpus }, watch) {
   for (let attempt = 1; ; attempt++) {
     const run = start(program, { profile, file, display, cpus });
     try {
@@ -72,7 +70,7 @@ export async function startupRuns(programs, files, options) {
       for (let r = 0; r < options.repeats; r++) {
         for (const program of programs) {
           const { profile, region, expected } = prepared[program.key];
-          const seen = await timedStart(program, { profile, file, ...options }, { region, expected });
+          const seen = await watchedStart(program, { profile, file, ...options }, { region, expected });
           delete seen.capture;
           byProgram[program.key].push(seen);
         }
@@ -105,7 +103,7 @@ export async function memoryRuns(programs, cases, seed, options) {
       results[label] = Object.fromEntries(programs.map((p) => [p.key, []]));
       for (let r = 0; r < options.repeats; r++) {
         for (const program of programs) {
-          const seen = await timedStart(program, { profile: profiles[program.key], file, ...options }, { region: whole, expected: expected[program.key], tolerance: 0.005 });
+          const seen = await watchedStart(program, { profile: profiles[program.key], file, ...options }, { region: whole, expected: expected[program.key], tolerance: 0.005 });
           delete seen.capture;
           results[label][program.key].push(seen);
         }

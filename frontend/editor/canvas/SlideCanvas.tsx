@@ -33,6 +33,12 @@ function clearFocus(): void {
   document.getSelection()?.removeAllRanges();
 }
 
+/** A point of the window in slide points, given the stage's box on screen. */
+function pointOnStage(rect: DOMRect, clientX: number, clientY: number): Point {
+  if (!(rect.width > 0 && rect.height > 0)) return { x: 0, y: 0 };
+  return { x: ((clientX - rect.left) / rect.width) * SLIDE_W, y: ((clientY - rect.top) / rect.height) * SLIDE_H };
+}
+
 const isEditableElement = (element: Element) =>
   !element.locked && (element.kind === 'text' || (element.kind === 'shape' && element.geom !== 'line'));
 
@@ -102,10 +108,7 @@ export function SlideCanvas() {
   stageRef.current = stage;
   const slidePoint = useCallback((clientX: number, clientY: number): Point => {
     const node = stageRef.current;
-    if (!node) return { x: 0, y: 0 };
-    const r = node.getBoundingClientRect();
-    if (!(r.width > 0 && r.height > 0)) return { x: 0, y: 0 };
-    return { x: ((clientX - r.left) / r.width) * SLIDE_W, y: ((clientY - r.top) / r.height) * SLIDE_H };
+    return node ? pointOnStage(node.getBoundingClientRect(), clientX, clientY) : { x: 0, y: 0 };
   }, []);
 
   const effectiveBoxes = useMemo(() => {
@@ -134,6 +137,18 @@ export function SlideCanvas() {
   const dragging = drag !== null;
   useEffect(() => {
     if (!dragging) return;
+    // Reading the stage's box on every move would lay the page out again before each one: the box
+    // is read once and again only after a scroll, a zoom or a change of the canvas area's size.
+    let stageBox: { rect: DOMRect; width: number } | null = null;
+    const forgetStageBox = () => {
+      stageBox = null;
+    };
+    const movePoint = (clientX: number, clientY: number): Point => {
+      const node = stageRef.current;
+      if (!node) return { x: 0, y: 0 };
+      if (!stageBox || stageBox.width !== widthRef.current) stageBox = { rect: node.getBoundingClientRect(), width: widthRef.current };
+      return pointOnStage(stageBox.rect, clientX, clientY);
+    };
     const onMove = (event: globalThis.PointerEvent) => {
       const current = dragRef.current;
       const s = useDocumentStore.getState();
@@ -141,7 +156,7 @@ export function SlideCanvas() {
       if (!current || !live) return;
       const step = dragStep(
         current,
-        slidePoint(event.clientX, event.clientY),
+        movePoint(event.clientX, event.clientY),
         { shift: event.shiftKey, alt: event.altKey },
         { slide: live, partBoxes: partBoxesRef.current, threshold: snapThreshold(widthRef.current) },
       );
@@ -173,12 +188,17 @@ export function SlideCanvas() {
     window.addEventListener('pointermove', onMove);
     window.addEventListener('pointerup', onUp);
     window.addEventListener('pointercancel', onUp);
+    window.addEventListener('scroll', forgetStageBox, true);
+    const areaWatch = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(forgetStageBox);
+    if (areaRef.current) areaWatch?.observe(areaRef.current);
     return () => {
+      areaWatch?.disconnect();
       window.removeEventListener('pointermove', onMove);
       window.removeEventListener('pointerup', onUp);
       window.removeEventListener('pointercancel', onUp);
+      window.removeEventListener('scroll', forgetStageBox, true);
     };
-  }, [dragging, slidePoint]);
+  }, [dragging]);
   const effectiveBoxesRef = useRef(effectiveBoxes);
   effectiveBoxesRef.current = effectiveBoxes;
 

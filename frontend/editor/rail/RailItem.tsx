@@ -2,6 +2,10 @@ import { memo, useRef, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
+import { useSettledValue } from './useSettledValue';
+
+/** A thumbnail waits this long for a run of edits (a drag, typing) to rest before it redraws. */
+const THUMB_QUIET_MS = 200;
 
 export interface RailItemProps {
   slide: Slide;
@@ -26,6 +30,9 @@ function RailItemImpl(props: RailItemProps) {
   // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
   const drawnContent = useRef(content);
   if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
+  // A thumbnail need not follow every step of a drag: it redraws once the edits rest.
+  const drawnSlide = useSettledValue(slide, THUMB_QUIET_MS);
+  const drawnDeck = useSettledValue(drawnContent.current, THUMB_QUIET_MS);
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
   const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
@@ -59,7 +66,7 @@ function RailItemImpl(props: RailItemProps) {
         onClick={(event) => props.onPick(slide.id, event)}
         onDoubleClick={() => props.onOpen(slide.id)}
       >
-        <SlideView slide={slide} content={drawnContent.current} position={index} thumb />
+        <SlideView slide={drawnSlide} content={drawnDeck} position={index} thumb />
       </button>
       {hidden ? <EyeOff className="rail-hidden-mark" size={12} aria-hidden="true" /> : null}
       {dropAfter ? <div className={dropClass + ' after'} data-testid="rail-drop-line" /> : null}

@@ -9,12 +9,14 @@ import { useUiStore } from '../state/uiStore';
 import { SlideRail } from './SlideRail';
 
 const drawn = vi.hoisted(() => new Map<string, number>());
+const lastDrawnTitle = vi.hoisted(() => new Map<string, unknown>());
 // Memoised like the real view, counting drawings per slide.
 vi.mock('../../render/SlideView', async () => {
   const { memo } = await import('react');
   return {
     SlideView: memo(({ slide }: { slide: Slide }) => {
       drawn.set(slide.id, (drawn.get(slide.id) ?? 0) + 1);
+      lastDrawnTitle.set(slide.id, slide.title);
       return <div className="sv" />;
     }),
   };
@@ -190,6 +192,27 @@ describe('rail thumbnails', () => {
     drawn.clear();
     click(5);
     expect(drawn.size).toBe(0);
+  });
+
+  it('a run of quick edits (a drag) redraws the thumbnail once it rests, with the last edit', () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'performance'] });
+    try {
+      const retitle = (title: string) =>
+        act(() => useDocumentStore.getState().apply([{ type: 'updateSlide', id: 's3', patch: { title } } as never]));
+      drawn.clear();
+      retitle('A');
+      expect(drawn.get('s3')).toBe(1);
+      for (const title of ['B', 'C', 'D']) {
+        act(() => vi.advanceTimersByTime(16));
+        retitle(title);
+      }
+      expect(drawn.get('s3')).toBe(1);
+      act(() => vi.advanceTimersByTime(250));
+      expect(drawn.get('s3')).toBe(2);
+      expect(lastDrawnTitle.get('s3')).toBe('D');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('names an untitled slide by its number alone', async () => {
