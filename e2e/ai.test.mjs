@@ -1,10 +1,11 @@
 // The AI assistant in the real window against the real test service and a private keyring, in one
 // program session: the brief chat from a starter chip to a created deck (one undo step), the four
-// slide rewrites, the credit badge, a job whose file was replaced meanwhile, the plan and credit
-// errors with their buttons, and another user finding an empty panel.
+// slide rewrites, the credit badge, the deck saved as .pptx (reopened, and converted by LibreOffice),
+// that file as company template for the next deck, a job whose file was replaced meanwhile, the plan
+// and credit errors with their buttons, and another user finding an empty panel.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile, spawn } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -12,14 +13,21 @@ import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage } from './pageActions.mjs';
 import { inPage } from './page.mjs';
+import { convertToPdf } from './libreoffice.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 const serviceBinary = path.join(repo, 'build', 'test', 'tessaron-service');
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-ai-'));
+const files = path.join(root, 'files');
+fs.mkdirSync(files);
+// The native file dialogs' answers, read by the test build.
+const dialogs = path.join(root, 'dialogs.json');
+fs.writeFileSync(dialogs, '{}');
+const answer = (answers) => fs.writeFileSync(dialogs, JSON.stringify(answers));
 const ADA = { email: 'ada@example.org', password: 'ada password 1' };
 const BOB = { email: 'bob@example.org', password: 'bob password 2' };
 const START_CREDITS = 100_000;
@@ -58,11 +66,11 @@ async function startService(dir) {
   const found = await linesAfter(child, ['listening on ', 'test control token '], 'the service');
   const url = found['listening on '];
   const token = found['test control token '];
-  const control = async (route, body) => {
+  const control = async (route, body, method = 'POST') => {
     const response = await fetch(`${url}/__test/${route}`, {
-      method: 'POST',
+      method,
       headers: { 'content-type': 'application/json', 'x-test-token': token },
-      body: JSON.stringify(body),
+      body: body === undefined ? undefined : JSON.stringify(body),
     });
     if (!response.ok) throw new Error(`/__test/${route}: ${response.status} ${await response.text()}`);
     return response.status === 204 ? null : response.json();
@@ -124,6 +132,29 @@ const errorBox = () =>
   inPage(session, `const box = ${byTestId('ai-error')};
     return box ? { text: box.textContent, buttons: [...box.querySelectorAll('button')].map((b) => b.textContent.trim()) } : null;`);
 
+/** Each slide as the rail names it and the canvas draws its text, in rail order. */
+async function slidesShown() {
+  const ids = await inPage(session, `return [...document.querySelectorAll('.rail-item')].map((item) => item.dataset.slideId);`);
+  const shown = [];
+  for (const [i, id] of ids.entries()) {
+    await click(session, `.rail-item[data-slide-id="${id}"] [data-testid="rail-item"]`);
+    await waitFor(`${byTestId('status-slide')}?.textContent.startsWith('Slide ${i + 1} of')`);
+    await sleep(200);
+    shown.push(
+      await inPage(
+        session,
+        `return { name: document.querySelector('.rail-item[data-slide-id="${id}"] [data-testid="rail-item"]').getAttribute('aria-label'),
+                  text: document.querySelector('[data-testid="stage"] .sv-layer')?.textContent ?? '' };`,
+      ),
+    );
+  }
+  return shown;
+}
+
+function pdfPages(file) {
+  return Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+}
+
 async function signIn({ email, password }) {
   await click(session, '[data-testid="account-sign-in"]');
   await waitFor(byTestId('signin-dialog'));
@@ -163,6 +194,7 @@ describe('the AI assistant in the real window', () => {
         XDG_CACHE_HOME: path.join(root, 'cache'),
         DBUS_SESSION_BUS_ADDRESS: keyring.address,
         TESSARON_API_URL: service.url,
+        TESSARON_TEST_DIALOGS: dialogs,
       },
     });
     await session.setScriptTimeout(180_000);
@@ -242,6 +274,44 @@ describe('the AI assistant in the real window', () => {
         `${action} rewrites the slide in place`,
       );
     }
+  });
+
+  it('saves the generated deck as .pptx that reopens equal and converts with one page per slide', async () => {
+    const target = path.join(files, 'Generated.pptx');
+    answer({ save: target, open: target });
+    const shown = await slidesShown();
+    await chord(session, [CONTROL, SHIFT, 's']);
+    for (let waited = 0; !fs.existsSync(target); waited += 100) {
+      assert.ok(waited < 60_000, 'the file was not written');
+      await sleep(100);
+    }
+    await waitFor(`!document.title.startsWith('\u2022')`);
+
+    await chord(session, [CONTROL, 'n']);
+    await waitFor(`${count('[data-testid="rail-item"]')} === 1`);
+    await chord(session, [CONTROL, 'o']);
+    await waitFor(`${count('[data-testid="rail-item"]')} === ${shown.length}`);
+    assert.deepEqual(await slidesShown(), shown);
+
+    const pdf = await convertToPdf(target, files);
+    assert.equal(pdfPages(pdf), shown.length);
+  });
+
+  it('saves the open .pptx as company template, picks it, and the next deck is made in it', async () => {
+    await waitFor(byTestId('ai-save-open-template'));
+    await click(session, '[data-testid="ai-save-open-template"]');
+    await waitFor(`!${byTestId('ai-save-open-template')} && document.querySelector('#ai-company-template')?.value`);
+    const picked = await inPage(session, `return document.querySelector('#ai-company-template').value;`);
+    const slides = await railCount();
+    const slideCount = Number(await inPage(session, `return ${byTestId('ai-slide-count')}.value;`));
+    await click(session, '[data-testid="ai-generate"]');
+    await waitFor(byTestId('ai-job'));
+    await waitFor(`!${byTestId('ai-job')} && ${count('[data-testid="rail-item"]')} === ${slides + slideCount}`, 120_000);
+    assert.equal(await errorBox(), null);
+    const sent = (await service.control('requests', undefined, 'GET')).requests.filter((r) => r.method === 'POST' && r.path === '/slides/generate').at(-1);
+    const body = JSON.parse(sent.body);
+    assert.equal(body.companyTemplateId, picked);
+    assert.ok(body.style && typeof body.style === 'object', 'the request carries the template style');
   });
 
   it('leaves a file opened during a job unchanged and says where the deck waits', async () => {
