@@ -127,7 +127,15 @@ const railCount = () => inPage(session, `return ${count('[data-testid="rail-item
 // The badge's number ("94.5 credits"), in the page.
 const BADGE = `parseFloat((${byTestId('ai-credits')}?.textContent ?? '').replace(/[^\\d.]/g, ''))`;
 const credits = () => inPage(session, `return ${BADGE};`);
-const stageText = () => inPage(session, `return document.querySelector('[data-testid="stage"] .sv-layer')?.innerHTML ?? '';`);
+// The slide the canvas draws, without the editing layers over it: `prop` of a copy of it, in the page.
+const drawnSlide = (prop) =>
+  `(() => { const sv = document.querySelector('[data-testid="stage"] .sv'); if (!sv) return null;
+     const copy = sv.cloneNode(true); copy.querySelectorAll('.canvas-layer').forEach((layer) => layer.remove()); return copy.${prop}; })()`;
+const stageText = async () => {
+  const drawn = await inPage(session, `return ${drawnSlide('innerHTML')};`);
+  assert.ok(drawn, 'the canvas draws a slide');
+  return drawn;
+};
 const errorBox = () =>
   inPage(session, `const box = ${byTestId('ai-error')};
     return box ? { text: box.textContent, buttons: [...box.querySelectorAll('button')].map((b) => b.textContent.trim()) } : null;`);
@@ -144,7 +152,7 @@ async function slidesShown() {
       await inPage(
         session,
         `return { name: document.querySelector('.rail-item[data-slide-id="${id}"] [data-testid="rail-item"]').getAttribute('aria-label'),
-                  text: document.querySelector('[data-testid="stage"] .sv-layer')?.textContent ?? '' };`,
+                  text: ${drawnSlide('textContent')} };`,
       ),
     );
   }
@@ -247,32 +255,43 @@ describe('the AI assistant in the real window', () => {
   it('rewrites a structured slide with each of the four actions, spending credits each time', async () => {
     await click(session, '[data-testid="tab-ai"]');
     const ids = await inPage(session, `return [...document.querySelectorAll('.rail-item')].map((item) => item.dataset.slideId);`);
-    // The first slide after the cover that the rewrites take.
-    let picked = null;
-    for (const id of ids.slice(1)) {
+    const select = async (id) => {
       await click(session, `.rail-item[data-slide-id="${id}"] [data-testid="rail-item"]`);
-      await sleep(300);
-      if (await inPage(session, `return !${byTestId('rb-ai-simplify')}.disabled;`)) {
-        picked = id;
+      await waitFor(`document.querySelector('.rail-item[data-slide-id="${id}"] [aria-current="true"]')`);
+      await sleep(200);
+    };
+    const structured = [];
+    for (const id of ids.slice(1)) {
+      await select(id);
+      if (await inPage(session, `return !${byTestId('rb-ai-simplify')}.disabled;`)) structured.push(id);
+    }
+    assert.ok(structured.length > 0, 'a generated slide is structured');
+    const slides = await railCount();
+    // Each action, from the slide as generated, on the first slide it has something to change on; one
+    // undo takes it back. A slide already in the action's form may come back as it was.
+    for (const action of ['simplify', 'emphasize', 'expand', 'visualize']) {
+      let changed = null;
+      for (const id of structured) {
+        await select(id);
+        const original = await stageText();
+        const originalText = await inPage(session, `return ${drawnSlide('textContent')};`);
+        const spent = await credits();
+        await click(session, `[data-testid="rb-ai-${action}"]`);
+        await waitFor(`${BADGE} < ${spent} || ${byTestId('ai-error')}`);
+        assert.equal(await errorBox(), null, action);
+        await waitFor(`!${byTestId('rb-ai-simplify')}.disabled`);
+        assert.equal(await railCount(), slides, `${action} keeps the slide count`);
+        assert.ok(await inPage(session, `return document.querySelector('.rail-item[data-slide-id="${id}"] [aria-current="true"]') !== null;`), `${action} rewrites the slide in place`);
+        const now = await stageText();
+        if (now === original) continue;
+        changed = id;
+        await chord(session, [CONTROL, 'z']);
+        await waitFor(`${drawnSlide('textContent')} === ${JSON.stringify(originalText)}`).catch((error) => {
+          throw new Error(`one undo did not take back ${action}: ${error.message}`);
+        });
         break;
       }
-    }
-    assert.ok(picked, 'a generated slide is structured');
-    const slides = await railCount();
-    for (const action of ['simplify', 'emphasize', 'expand', 'visualize']) {
-      const before = await stageText();
-      const spent = await credits();
-      await click(session, `[data-testid="rb-ai-${action}"]`);
-      await waitFor(`${byTestId('rb-ai-simplify')} && !${byTestId('rb-ai-simplify')}.disabled && !${byTestId('ai-thinking')}`);
-      assert.equal(await errorBox(), null, action);
-      await waitFor(`document.querySelector('[data-testid="stage"] .sv-layer')?.innerHTML !== ${JSON.stringify(before)}`);
-      await waitFor(`${BADGE} < ${spent}`);
-      assert.equal(await railCount(), slides, `${action} keeps the slide count`);
-      assert.equal(
-        await inPage(session, `return document.querySelector('.rail-item[data-slide-id="${picked}"]') !== null;`),
-        true,
-        `${action} rewrites the slide in place`,
-      );
+      assert.ok(changed, `${action} changed none of the generated slides`);
     }
   });
 
