@@ -31,15 +31,17 @@ function linesAfter(child, prefixes, what) {
 }
 
 export class TestService {
-  constructor(dataDir) {
+  /** `extraArgs`: more options of the service (its AI settings, for one). */
+  constructor(dataDir, extraArgs = []) {
     this.dataDir = dataDir;
+    this.extraArgs = extraArgs;
     this.port = 0;
   }
 
   /** Starts (again) on the port it had, so the editor's address stays valid across a restart. */
   async start() {
     this.child = spawn(path.join(repo, 'build', 'test', 'tessaron-service'),
-      ['--port', String(this.port), '--data', this.dataDir, '--scrypt-n', '16'],
+      ['--port', String(this.port), '--data', this.dataDir, '--scrypt-n', '16', ...this.extraArgs],
       { stdio: ['ignore', 'pipe', fs.openSync(`${this.dataDir}.log`, 'a')] });
     const found = await linesAfter(this.child, ['listening on ', 'test control token '], 'the service');
     this.url = found['listening on '];

@@ -5,21 +5,20 @@
 // and credit errors with their buttons, and another user finding an empty panel.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile, execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage } from './pageActions.mjs';
 import { inPage } from './page.mjs';
 import { convertToPdf } from './libreoffice.mjs';
+import { startKeyring, TestService } from './accountPeers.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
-const serviceBinary = path.join(repo, 'build', 'test', 'tessaron-service');
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-ai-'));
 const files = path.join(root, 'files');
@@ -42,75 +41,6 @@ const texts = {
 let service;
 let keyring;
 let session;
-
-/** Reads `child`'s output until every prefix has shown; the rest of each line by prefix. */
-function linesAfter(child, prefixes, what) {
-  return new Promise((resolve, reject) => {
-    const found = {};
-    const fail = () => reject(new Error(`${what} did not start`));
-    child.once('exit', fail);
-    readline.createInterface({ input: child.stdout }).on('line', (line) => {
-      for (const prefix of prefixes) if (line.startsWith(prefix)) found[prefix] = line.slice(prefix.length).trim();
-      if (prefixes.every((p) => p in found)) {
-        child.off('exit', fail);
-        resolve(found);
-      }
-    });
-  });
-}
-
-async function startService(dir) {
-  const child = spawn(serviceBinary, ['--port', '0', '--data', dir, '--scrypt-n', '16', '--ai-credits', String(START_CREDITS), '--ai-job-polls', '3'], {
-    stdio: ['ignore', 'pipe', fs.openSync(`${dir}.log`, 'a')],
-  });
-  const found = await linesAfter(child, ['listening on ', 'test control token '], 'the service');
-  const url = found['listening on '];
-  const token = found['test control token '];
-  const control = async (route, body, method = 'POST') => {
-    const response = await fetch(`${url}/__test/${route}`, {
-      method,
-      headers: { 'content-type': 'application/json', 'x-test-token': token },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    if (!response.ok) throw new Error(`/__test/${route}: ${response.status} ${await response.text()}`);
-    return response.status === 204 ? null : response.json();
-  };
-  const stop = async () => {
-    if (child.exitCode !== null) return;
-    const exited = new Promise((r) => child.once('exit', r));
-    child.kill('SIGTERM');
-    await exited;
-  };
-  return { url, control, stop };
-}
-
-/** A session bus of its own with an unlocked gnome-keyring, so sign-in never reaches the user's keyring. */
-async function startKeyring(dir) {
-  const home = path.join(dir, 'home');
-  const runtime = path.join(dir, 'run');
-  fs.mkdirSync(path.join(home, 'data'), { recursive: true });
-  fs.mkdirSync(runtime, { recursive: true, mode: 0o700 });
-  const config = path.join(dir, 'bus.conf');
-  fs.writeFileSync(config, `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig><type>session</type><listen>unix:dir=${dir}</listen>
-  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
-</busconfig>
-`);
-  const bus = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
-  const address = await new Promise((resolve, reject) => {
-    bus.once('exit', () => reject(new Error('dbus-daemon did not start')));
-    readline.createInterface({ input: bus.stdout }).once('line', resolve);
-  });
-  // The keyring inherits this pipe: left open it would keep the test process alive.
-  bus.stdout.destroy();
-  const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: address, HOME: home, XDG_DATA_HOME: path.join(home, 'data'), XDG_RUNTIME_DIR: runtime };
-  await new Promise((resolve, reject) => {
-    const daemon = execFile('gnome-keyring-daemon', ['--unlock', '--components=secrets'], { env }, (error) => (error ? reject(error) : resolve()));
-    daemon.stdin.end('keyring-test');
-  });
-  return { address, stop: () => bus.kill('SIGTERM') };
-}
 
 /** waitFor that tells, when it fails, what the window showed. */
 async function waitFor(condition, timeoutMs = 60_000) {
@@ -190,9 +120,10 @@ async function clickQuickReply() {
 
 describe('the AI assistant in the real window', () => {
   before(async () => {
-    service = await startService(path.join(root, 'service'));
-    await service.control('users', { ...ADA, name: 'Ada' });
-    await service.control('users', { ...BOB, name: 'Bob' });
+    service = new TestService(path.join(root, 'service'), ['--ai-credits', String(START_CREDITS), '--ai-job-polls', '3']);
+    await service.start();
+    await service.addUser(ADA.email, ADA.password, 'Ada');
+    await service.addUser(BOB.email, BOB.password, 'Bob');
     keyring = await startKeyring(path.join(root, 'keyring'));
     session = await startSession({
       binary,
@@ -327,7 +258,7 @@ describe('the AI assistant in the real window', () => {
     await waitFor(byTestId('ai-job'));
     await waitFor(`!${byTestId('ai-job')} && ${count('[data-testid="rail-item"]')} === ${slides + slideCount}`, 120_000);
     assert.equal(await errorBox(), null);
-    const sent = (await service.control('requests', undefined, 'GET')).requests.filter((r) => r.method === 'POST' && r.path === '/slides/generate').at(-1);
+    const sent = (await service.requests()).filter((r) => r.method === 'POST' && r.path === '/slides/generate').at(-1);
     const body = JSON.parse(sent.body);
     assert.equal(body.companyTemplateId, picked);
     assert.ok(body.style && typeof body.style === 'object', 'the request carries the template style');
@@ -349,14 +280,14 @@ describe('the AI assistant in the real window', () => {
 
   it('shows the plan error with Upgrade and the credit hold with Get credits', async () => {
     // The editor still has the earlier limits: the service refuses the brief's deck under the new plan.
-    await service.control('ai/account', { email: ADA.email, maxSlidesPerDeck: 3 });
+    await service.control('POST', 'ai/account', { email: ADA.email, maxSlidesPerDeck: 3 });
     await click(session, '[data-testid="ai-generate"]');
     await waitFor(byTestId('ai-error'));
     const plan = await errorBox();
     assert.deepEqual(plan.buttons, [texts.upgrade], plan.text);
     assert.equal(await inPage(session, `return ${byTestId('ai-job')} === null;`), true);
 
-    await service.control('ai/account', { email: ADA.email, remaining: 0, maxSlidesPerDeck: null });
+    await service.control('POST', 'ai/account', { email: ADA.email, remaining: 0, maxSlidesPerDeck: null });
     const answers = await inPage(session, `return ${count('[data-testid="ai-msg-assistant"]')};`);
     await typeInto(session, '[data-testid="ai-input"]', 'Make it shorter');
     await click(session, '[data-testid="ai-send"]');
@@ -364,7 +295,7 @@ describe('the AI assistant in the real window', () => {
     const hold = await errorBox();
     assert.deepEqual(hold.buttons, [texts.getCredits], hold.text);
     assert.equal(await inPage(session, `return ${count('[data-testid="ai-msg-assistant"]')};`), answers);
-    await service.control('ai/account', { email: ADA.email, remaining: START_CREDITS });
+    await service.control('POST', 'ai/account', { email: ADA.email, remaining: START_CREDITS });
   });
 
   it('shows the next user an empty panel with their own credits', async () => {
