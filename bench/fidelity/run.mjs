@@ -174,7 +174,11 @@ async function main() {
   let entries;
   try {
     const page = await browser.newPage();
-    page.on('pageerror', (error) => console.error('page error: ' + error.message));
+    let loadErrors = 0;
+    page.on('pageerror', (error) => {
+      loadErrors += 1;
+      console.error('page error: ' + error.message);
+    });
     page.on('console', (msg) => msg.type() === 'error' && console.error('page: ' + msg.text()));
     await page.route('https://media.test/**', async (route) => {
       const data = await page.evaluate((url) => window.bench.storedMedia(url), route.request().url());
@@ -182,12 +186,15 @@ async function main() {
     });
     await page.goto(started.url);
     // A first load may make Vite bundle the page's dependencies anew, which fails the modules already
-    // asked for: one reload then finds them.
+    // asked for (the page never gets ready, or gets ready with two copies of React): one reload then
+    // finds them.
     const ready = (timeout) => page.waitForSelector('body[data-ready]', { state: 'attached', timeout });
-    await ready(300_000).catch(async () => {
+    const firstLoad = await ready(300_000).then(() => loadErrors === 0, () => false);
+    if (!firstLoad) {
+      loadErrors = 0;
       await page.reload();
       await ready(600_000);
-    });
+    }
     const curated = await page.evaluate(() => window.bench.curated);
     const templates = curated.filter((id) => !only || only.has(id));
     entries = await drawOurs(page, corpusFiles, templates);

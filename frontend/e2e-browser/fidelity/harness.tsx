@@ -2,7 +2,7 @@
 // the test's XML, opened by the import and drawn 960 px wide, so one point is one pixel.
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
-import { toBase64 } from '../../host/media';
+import { pageMediaStore } from '../../pptx/testing/pageMedia';
 import { importPptx } from '../../pptx/import/index';
 import { buildPptx, para, relType, sp, type FixtureOptions } from '../../pptx/import/pptxFixture.test-util';
 import { stylesheetsReady } from '../../render/structured/stylesheetLinks';
@@ -10,18 +10,7 @@ import { SlideView } from '../../render/SlideView';
 
 const root = createRoot(document.getElementById('root')!);
 
-// Media stay in the page under web addresses, which the deck keeps and the test answers.
-const stored = new Map<string, string>();
-const media = {
-  putMedia: async (bytes: Uint8Array, ext: string) => {
-    const url = `https://media.test/${stored.size + 1}.${ext}`;
-    stored.set(url, toBase64(bytes));
-    return url;
-  },
-  missingAssets: async () => [],
-  assetNameFor: async () => '',
-};
-const storedMedia = (url: string) => stored.get(url) ?? null;
+const { media, storedMedia } = pageMediaStore();
 
 /** Opens the package the options describe and draws its first slide; gives the imported slide. */
 async function draw(options: FixtureOptions) {

@@ -17,22 +17,14 @@ import { PrintRoot, printDeck } from '../../../render/print';
 import { injectStylesheets } from '../../../render/structured/stylesheetLinks';
 import { exportPptx } from '../../export';
 import { importPptx } from '../../import';
+import { pageMediaStore } from '../pageMedia';
 
 setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
 // The curated skins' faces, as the editor page loads them at start.
 injectStylesheets(skinFontUrls());
 
 // Imported media stay in the page under web addresses, which the bench answers from here.
-const stored = new Map<string, string>();
-const media = {
-  putMedia: async (bytes: Uint8Array, ext: string) => {
-    const url = `https://media.test/${stored.size + 1}.${ext}`;
-    stored.set(url, toBase64(bytes));
-    return url;
-  },
-  missingAssets: async () => [],
-  assetNameFor: async () => '',
-};
+const { media, storedMedia } = pageMediaStore();
 
 const fromBase64 = (text: string) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
@@ -84,7 +76,7 @@ Object.assign(window, {
     openTemplate,
     holdPrint,
     releasePrint,
-    storedMedia: (url: string) => stored.get(url) ?? null,
+    storedMedia,
   },
 });
 document.body.dataset.ready = '1';
