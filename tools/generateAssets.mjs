@@ -32,7 +32,7 @@ const generated = [
   {
     name: 'illustrations',
     outDir: 'frontend/assets/illustrations',
-    inputs: ['tools/illustrations', 'tools/lib'],
+    inputs: ['tools/illustrations', 'tools/png', 'tools/lib'],
     extra: [node],
     script: 'tools/illustrations/generate.mjs',
   },

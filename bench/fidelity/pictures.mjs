@@ -3,7 +3,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { encodePng } from '../../tools/png/png.mjs';
 
 /** Every page of a PDF as { width, height, rgb }, each scaled to the given pixel size. */
 export function pagePictures(pdf, width, height) {
@@ -62,44 +62,18 @@ export function pictureDifference(a, b) {
   return differing / pixels;
 }
 
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-function chunk(type, data) {
-  const head = Buffer.alloc(8);
-  head.writeUInt32BE(data.length, 0);
-  head.write(type, 4, 'ascii');
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(Buffer.concat([Buffer.from(type, 'ascii'), data])), 0);
-  return Buffer.concat([head, data, crc]);
-}
-
 /** Writes pictures of one size next to each other, a grey gap between, as a PNG. */
 export function writeSideBySide(path, pictures) {
   const gap = 8;
   const { height } = pictures[0];
   const width = pictures.reduce((w, p) => w + p.width, 0) + gap * (pictures.length - 1);
-  const raw = Buffer.alloc((width * 3 + 1) * height, 0x80);
+  const pixels = Buffer.alloc(width * 3 * height, 0x80);
   for (let y = 0; y < height; y++) {
-    raw[y * (width * 3 + 1)] = 0;
     let x0 = 0;
     for (const p of pictures) {
-      p.rgb.copy(raw, y * (width * 3 + 1) + 1 + x0 * 3, y * p.width * 3, (y + 1) * p.width * 3);
+      p.rgb.copy(pixels, (y * width + x0) * 3, y * p.width * 3, (y + 1) * p.width * 3);
       x0 += p.width + gap;
     }
   }
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = 2;
-  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  writeFileSync(path, Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
+  writeFileSync(path, encodePng({ width, height, pixels }));
 }

@@ -2,7 +2,7 @@
 // shared file, so a capture is a read of that file: no X client, nothing queued in the server.
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
+import { encodePng } from '../../tools/png/png.mjs';
 
 /** The screen of display 0 of the Xvfb whose -fbdir is `dir`. */
 export function openScreen(dir) {
@@ -106,31 +106,12 @@ function longestRun(flags) {
 /** Writes a capture as a PNG, for looking at what a bench saw. */
 export function writePng(capture, file) {
   const { width, height } = capture;
-  const raw = Buffer.alloc((width * 3 + 1) * height);
+  const pixels = Buffer.alloc(width * height * 3);
   for (let y = 0; y < height; y++) {
-    const row = y * (width * 3 + 1);
     for (let x = 0; x < width; x++) {
       const p = capture.at(x, y);
-      raw[row + 1 + x * 3] = p >> 16;
-      raw[row + 2 + x * 3] = (p >> 8) & 255;
-      raw[row + 3 + x * 3] = p & 255;
+      pixels.set([p >> 16, (p >> 8) & 255, p & 255], (y * width + x) * 3);
     }
   }
-  const chunk = (type, data) => {
-    const length = Buffer.alloc(4);
-    length.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(zlib.crc32(body) >>> 0);
-    return Buffer.concat([length, body, crc]);
-  };
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(width, 0);
-  ihdr.writeUInt32BE(height, 4);
-  ihdr[8] = 8;
-  ihdr[9] = 2;
-  fs.writeFileSync(
-    file,
-    Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', ihdr), chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]),
-  );
+  fs.writeFileSync(file, encodePng({ width, height, pixels }));
 }

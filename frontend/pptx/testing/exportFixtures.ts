@@ -1,7 +1,6 @@
 // Decks for export tests and benches, built with the deck model's own factories, and the media
 // their references point at.
 import { createHash } from 'node:crypto';
-import { deflateSync } from 'node:zlib';
 import { newChart, newImage, newShape, newTable, newTextBox, newVideo, textBody } from '../../deck/factories';
 import { newSlideId } from '../../deck/ids';
 import { slideForLayout } from '../../deck/layouts';
@@ -20,54 +19,22 @@ import {
 import { sampleDeckById, templateCatalog, templateSampleSlides } from '../../design/catalog';
 import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
 import { parsedDesigns } from '../../design/sourceTables';
+import { encodePng } from '../../../tools/png/png.mjs';
 
 // ---- media -------------------------------------------------------------------------------------
-
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes: Uint8Array): number {
-  let c = 0xffffffff;
-  for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type: string, data: Uint8Array): Buffer {
-  const head = Buffer.alloc(8);
-  head.writeUInt32BE(data.length, 0);
-  head.write(type, 4, 'ascii');
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(Buffer.concat([Buffer.from(type, 'ascii'), data])), 0);
-  return Buffer.concat([head, data, crc]);
-}
 
 /**
  * An RGB PNG of the given size. `noise` fills it with pseudo-random pixels so that it does not
  * compress (pictures of a real deck are already compressed).
  */
 export function pngBytes(width: number, height: number, rgb: [number, number, number], noise = false): Uint8Array {
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = 2;
-  const raw = Buffer.alloc((width * 3 + 1) * height);
+  const pixels = Buffer.alloc(width * height * 3);
   let seed = (rgb[0] * 65536 + rgb[1] * 256 + rgb[2] + 1) >>> 0;
-  for (let y = 0; y < height; y++) {
-    const row = y * (width * 3 + 1);
-    for (let x = 0; x < width; x++) {
-      for (let c = 0; c < 3; c++) {
-        seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
-        raw[row + 1 + x * 3 + c] = noise ? seed >>> 24 : rgb[c];
-      }
-    }
+  for (let i = 0; i < pixels.length; i++) {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    pixels[i] = noise ? seed >>> 24 : rgb[i % 3];
   }
-  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  return new Uint8Array(
-    Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', deflateSync(raw, { level: noise ? 0 : 6 })), chunk('IEND', new Uint8Array())]),
-  );
+  return new Uint8Array(encodePng({ width, height, pixels, level: noise ? 0 : 6 }));
 }
 
 const photoBytes = pngBytes(40, 30, [200, 80, 40]);
