@@ -1,10 +1,11 @@
 // The AI assistant's side panel: chat, company template, brief summary, job progress and errors.
-import { Loader2, RotateCcw, X } from 'lucide-react';
+import { Loader2, RotateCcw } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { useAuthStore } from '../account/authStore';
 import { makerSiteUrl } from '../account/siteUrls';
 import { useDocumentStore } from '../deck/store';
 import { useI18n } from '../editor/i18n';
+import { SidePane } from '../editor/panes/SidePane';
 import { useUiStore } from '../editor/state/uiStore';
 import { formatCredits } from '../host/credits';
 import { openExternal } from '../host/commands';
@@ -33,15 +34,14 @@ export function AiPanel() {
   }, [user]);
 
   return (
-    <aside
-      className="flex w-[340px] shrink-0 flex-col border-l border-[var(--tx-line)] bg-[var(--color-surface)]"
-      aria-label={t('ai.title')}
-      data-keep-editing=""
-      data-testid="ai-panel"
-    >
-      <div className="flex h-10 shrink-0 items-center justify-between gap-2 border-b border-[var(--tx-line)] px-4">
-        <h2 className="text-[13px] font-semibold">{t('ai.title')}</h2>
-        <div className="flex items-center gap-1">
+    <SidePane
+      width="w-[340px]"
+      label={t('ai.title')}
+      testId="ai-panel"
+      heading={<h2 className="text-[13px] font-semibold">{t('ai.title')}</h2>}
+      onClose={() => useUiStore.getState().setAiOpen(false)}
+      actions={
+        <>
           {remaining !== null ? (
             <span className="rounded-full bg-key-soft px-2 py-0.5 text-[11px] font-medium text-key-text" data-testid="ai-credits">
               {t('ai.credits', { n: formatCredits(remaining, intlLocale) })}
@@ -57,11 +57,9 @@ export function AiPanel() {
           >
             <RotateCcw size={14} aria-hidden="true" />
           </button>
-          <button type="button" className="icon-btn h-7 w-7" aria-label={t('common.close')} onClick={() => useUiStore.getState().setAiOpen(false)}>
-            <X size={15} aria-hidden="true" />
-          </button>
-        </div>
-      </div>
+        </>
+      }
+    >
       {user ? (
         <AiChat blocked={blocked} />
       ) : (
@@ -72,7 +70,7 @@ export function AiPanel() {
           </button>
         </div>
       )}
-    </aside>
+    </SidePane>
   );
 }
 

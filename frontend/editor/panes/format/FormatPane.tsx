@@ -1,9 +1,9 @@
 // The side pane right of the canvas: the selected elements' format, or the slide's own fields.
-import { X } from 'lucide-react';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
 import { useI18n } from '../../i18n';
 import { useUiStore } from '../../state/uiStore';
 import { SlideFieldsEditor } from '../fields/SlideFieldsEditor';
+import { SidePane } from '../SidePane';
 import { ElementFormat } from './ElementFormat';
 
 export function FormatPane() {
@@ -22,20 +22,17 @@ export function FormatPane() {
         : t('format.slide');
 
   return (
-    <aside
-      className="flex w-[280px] shrink-0 flex-col border-l border-[var(--tx-line)] bg-[var(--color-surface)]"
-      aria-label={t('format.label')}
-      data-keep-editing=""
-      data-testid="format-pane"
-    >
-      <div className="flex h-10 shrink-0 items-center justify-between border-b border-[var(--tx-line)] px-4">
+    <SidePane
+      width="w-[280px]"
+      label={t('format.label')}
+      testId="format-pane"
+      heading={
         <h2 className="text-[13px] font-semibold" data-testid="format-title">
           {title}
         </h2>
-        <button type="button" className="icon-btn h-7 w-7" aria-label={t('common.close')} onClick={() => useUiStore.getState().setFormatOpen(false)}>
-          <X size={15} aria-hidden="true" />
-        </button>
-      </div>
+      }
+      onClose={() => useUiStore.getState().setFormatOpen(false)}
+    >
       <div className="pane-scroll min-h-0 flex-1 overflow-y-auto">
         {elements.length > 0 ? (
           <ElementFormat key={slide.id + ':' + elements.map((element) => element.id).join(',')} elements={elements} />
@@ -43,6 +40,6 @@ export function FormatPane() {
           <SlideFieldsEditor key={slide.id} slide={slide} />
         )}
       </div>
-    </aside>
+    </SidePane>
   );
 }
