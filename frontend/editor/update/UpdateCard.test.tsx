@@ -1,9 +1,7 @@
 // @vitest-environment jsdom
 // What the account page's update card says and allows in each phase of the store.
-import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, expect, it, vi } from 'vitest';
-import { LocaleProvider } from '../i18n';
+import { afterEach, expect, it, vi } from 'vitest';
+import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { UpdateCard } from './UpdateCard';
 import { useUpdateStore, type UpdateInfo, type UpdatePhase } from './updateStore';
 
@@ -12,20 +10,8 @@ vi.mock('../../host/commands', async (importOriginal) => ({
   invokeCommand: vi.fn(() => new Promise(() => {})),
 }));
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let container: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  container = document.createElement('div');
-  document.body.append(container);
-  root = createRoot(container);
-});
-afterEach(async () => {
-  await act(async () => root.unmount());
-  container.remove();
-});
+let view: Mounted;
+afterEach(() => view?.unmount());
 
 const newer: UpdateInfo = { current: '0.1.10', latest: '0.2.0', available: true, automatic: true, ready: false };
 const latest: UpdateInfo = { ...newer, latest: '0.1.10', available: false };
@@ -39,13 +25,8 @@ it.each([
   ['idle', { ...newer, automatic: false }, 0, 'Version 0.2.0 is available', 'Download update', false],
 ] as const)('phase %s (case %#)', async (phase, info, percent, status, button, disabled) => {
   useUpdateStore.setState({ phase: phase as UpdatePhase, info, percent });
-  await act(async () =>
-    root.render(
-      <LocaleProvider>
-        <UpdateCard />
-      </LocaleProvider>,
-    ),
-  );
+  view = await renderInLocale(<UpdateCard />);
+  const { container } = view;
   expect(container.querySelector('[data-testid="update-status"]')?.textContent).toBe(status);
   const action = container.querySelector<HTMLButtonElement>('[data-testid="update-card"] button')!;
   expect(action.textContent).toBe(button);
