@@ -66,41 +66,45 @@ std::vector<std::string> text_list(const json* value, std::size_t count, std::si
 
 json list_or_null(std::vector<std::string> items) { return items.empty() ? json(nullptr) : json(std::move(items)); }
 
-json clean_columns(const json* value) {
-  json out = json::array();
+// The first `most` items of a list that `clean` keeps (it gives null for one to leave out); null for
+// anything but a list, or when nothing is kept.
+template <class Clean>
+json clean_items(const json* value, std::size_t most, Clean clean) {
   if (!value || !value->is_array()) return nullptr;
-  for (const json& column : *value) {
-    if (out.size() >= limits::columns) break;
-    auto heading = text_of(column, "heading", limits::title);
-    if (!heading) continue;
-    out.push_back({{"heading", *heading},
-                   {"body", text_or_null(column, "body", limits::body)},
-                   {"bullets", list_or_null(text_list(member(column, "bullets"), limits::bullets, limits::bullet))}});
+  json out = json::array();
+  for (const json& item : *value) {
+    if (out.size() >= most) break;
+    json kept = clean(item);
+    if (!kept.is_null()) out.push_back(std::move(kept));
   }
   return out.empty() ? json(nullptr) : out;
+}
+
+json clean_columns(const json* value) {
+  return clean_items(value, limits::columns, [](const json& column) -> json {
+    auto heading = text_of(column, "heading", limits::title);
+    if (!heading) return nullptr;
+    return {{"heading", *heading},
+            {"body", text_or_null(column, "body", limits::body)},
+            {"bullets", list_or_null(text_list(member(column, "bullets"), limits::bullets, limits::bullet))}};
+  });
 }
 
 json clean_stats(const json* value) {
-  json out = json::array();
-  if (!value || !value->is_array()) return nullptr;
-  for (const json& stat : *value) {
-    if (out.size() >= limits::stats) break;
+  return clean_items(value, limits::stats, [](const json& stat) -> json {
     auto figure = text_of(stat, "value", limits::statValue);
     auto label = text_of(stat, "label", limits::statLabel);
-    if (figure && label) out.push_back({{"value", *figure}, {"label", *label}});
-  }
-  return out.empty() ? json(nullptr) : out;
+    if (!figure || !label) return nullptr;
+    return {{"value", *figure}, {"label", *label}};
+  });
 }
 
 json clean_steps(const json* value) {
-  json out = json::array();
-  if (!value || !value->is_array()) return nullptr;
-  for (const json& step : *value) {
-    if (out.size() >= limits::steps) break;
+  return clean_items(value, limits::steps, [](const json& step) -> json {
     auto label = text_of(step, "label", limits::statLabel);
-    if (label) out.push_back({{"label", *label}, {"detail", text_or_null(step, "detail", limits::subtitle)}});
-  }
-  return out.empty() ? json(nullptr) : out;
+    if (!label) return nullptr;
+    return {{"label", *label}, {"detail", text_or_null(step, "detail", limits::subtitle)}};
+  });
 }
 
 json clean_quote(const json* value) {
