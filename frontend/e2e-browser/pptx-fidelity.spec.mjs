@@ -159,6 +159,37 @@ describe('Office families', () => {
   });
 });
 
+describe('families the system lacks', () => {
+  // The stack's bundled script faces draw only their scripts, so Latin text takes the generic family.
+  it('draws Latin text of a missing family with the generic family, and its Korean with the script face', async () => {
+    const latin = 'Quarterly revenue, margins and headcount';
+    await drawShapes([{ cx: 900 * EMU, cy: 200 * EMU, text: `<a:p>${run(latin, 40, 'Verdana')}</a:p><a:p>${run('분기별 매출', 40, 'Verdana')}</a:p>` }]);
+    const drawn = await page.evaluate(async (text) => {
+      const measure = (family) => {
+        const span = document.createElement('span');
+        span.style.cssText = `font: 40px ${family}; white-space: pre; position: absolute`;
+        span.textContent = text;
+        document.body.append(span);
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      };
+      await document.fonts.load('40px "Noto Sans KR"', text);
+      await document.fonts.ready;
+      const loaded = (family) => [...document.fonts].some((face) => face.family.replace(/"/g, '') === family && face.status === 'loaded');
+      return {
+        width: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
+        generic: measure('system-ui, sans-serif'),
+        scriptFace: measure('"Noto Sans KR"'),
+        koreanGlyphs: loaded('Noto Sans KR Script Glyphs'),
+      };
+    }, latin);
+    assert.ok(Math.abs(drawn.width - drawn.generic) < 0.5, `drawn ${drawn.width} px, generic family ${drawn.generic} px`);
+    assert.ok(Math.abs(drawn.width - drawn.scriptFace) > 0.02 * drawn.width, 'the Korean face has other widths');
+    assert.ok(drawn.koreanGlyphs, 'the Korean line drew with the bundled Korean face');
+  });
+});
+
 describe('decks of another shape', () => {
   it('keeps a 4:3 background picture inside the slide frame, with plain bands beside it', async () => {
     await page.evaluate(async () => {

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import postcss from 'postcss';
 import type { TableElement, TextBody } from '../deck/types';
-import { scriptBaseFaces } from '../design/fonts';
+import { scriptGlyphsTail } from '../design/fonts';
 import { chartTextStyle } from './charts/ChartSvg';
 import { fontStack } from './cssValues';
 import { TableView } from './elements/TableView';
 import { runStyle } from './elements/TextBodyView';
 import { textBodyStyle } from './slideStyles';
 
-const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
+const tail = scriptGlyphsTail;
 
 describe('free element font stacks', () => {
   it.each([
