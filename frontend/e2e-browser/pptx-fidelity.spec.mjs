@@ -134,6 +134,31 @@ describe('imported text', () => {
   }
 });
 
+describe('text in shapes', () => {
+  // Each preset's text rectangle: a rounded corner's text keeps clear of the corner, an ellipse's
+  // text sits in the inscribed rectangle; lines break inside it as the file's program breaks them.
+  const fill = '<a:solidFill><a:srgbClr val="DDEEFF"/></a:solidFill>';
+  for (const [geom, lines] of [['rect', 2], ['roundRect', 3]]) {
+    it(`breaks "No Outline Format" in a 72 pt ${geom} into ${lines} lines`, async () => {
+      const [el] = await drawShapes([
+        { cx: 72 * EMU, cy: 72 * EMU, geom: `<a:prstGeom prst="${geom}"><a:avLst/></a:prstGeom>`, spPr: fill, text: `<a:p>${run('No Outline Format', 12, 'Calibri')}</a:p>` },
+      ]);
+      // A space at a line's end gives a rectangle of its own: lines are counted by their tops.
+      assert.equal(new Set(el.paragraphs[0].lines.map((line) => Math.round(line.top))).size, lines);
+    });
+  }
+
+  it("keeps an ellipse's text inside the inscribed rectangle", async () => {
+    const [el] = await drawShapes([
+      { cx: 200 * EMU, cy: 100 * EMU, geom: '<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom>', spPr: fill, text: `<a:p>${run('Wide words that wrap', 18, 'Calibri')}</a:p>` },
+    ]);
+    const text = el.paragraphs[0].box;
+    // 1 - cos 45° of each half axis, then the default 7.2 pt inset.
+    assert.ok(Math.abs(text.left - el.box.left - (100 * 0.29289 + 7.2)) < 0.6, `the text starts ${text.left - el.box.left} px in`);
+    assert.ok(Math.abs(el.box.right - text.right - (100 * 0.29289 + 7.2)) < 0.6, `the text ends ${el.box.right - text.right} px before the edge`);
+  });
+});
+
 describe('Office families', () => {
   it('draws a run set in Calibri with the bundled Carlito and its widths', async () => {
     const text = 'Quarterly revenue, margins and headcount';
