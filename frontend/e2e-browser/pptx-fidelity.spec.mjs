@@ -213,6 +213,36 @@ describe('families the system lacks', () => {
     assert.ok(Math.abs(drawn.width - drawn.scriptFace) > 0.02 * drawn.width, 'the Korean face has other widths');
     assert.ok(drawn.koreanGlyphs, 'the Korean line drew with the bundled Korean face');
   });
+
+  for (const [family, generic] of [['Consolas', 'monospace']]) {
+    it(`draws a missing ${family} with the generic ${generic} family, as its kind`, async () => {
+      const text = 'Quarterly revenue, margins and headcount';
+      // One line at 30 pt even in a monospaced face.
+      await drawShapes([{ cx: 900 * EMU, cy: 100 * EMU, text: `<a:p>${run(text, 30, family)}</a:p>` }]);
+      const widths = await page.evaluate(
+        async ({ text, generic }) => {
+          const measure = (family) => {
+            const span = document.createElement('span');
+            span.style.cssText = `font: 30px ${family}; white-space: pre; position: absolute`;
+            span.textContent = text;
+            document.body.append(span);
+            const width = span.getBoundingClientRect().width;
+            span.remove();
+            return width;
+          };
+          await document.fonts.ready;
+          return {
+            drawn: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
+            generic: measure(generic),
+            sans: measure('sans-serif'),
+          };
+        },
+        { text, generic },
+      );
+      assert.ok(Math.abs(widths.drawn - widths.generic) < 0.5, `drawn ${widths.drawn} px, ${generic} ${widths.generic} px`);
+      assert.ok(Math.abs(widths.drawn - widths.sans) > 0.02 * widths.sans, 'the sans face has other widths');
+    });
+  }
 });
 
 describe('decks of another shape', () => {

@@ -21,14 +21,24 @@ describe('free element font stacks', () => {
     expect(fontStack(font, tailOf)).toBe(expected);
   });
 
+  const sans = `Pretendard, ${tail}, system-ui, sans-serif`;
   it.each([
-    ['Calibri', 'Carlito'],
-    ['cambria', 'Caladea'],
-    [' Arial ', 'Liberation Sans'],
-    ['Times New Roman', 'Liberation Serif'],
-    ['Courier New', 'Liberation Mono'],
-  ])('draws %s with the bundled face of its metrics, %s', (font, face) => {
-    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", Pretendard, ${tail}, system-ui, sans-serif`);
+    ['Calibri', 'Carlito', sans],
+    ['cambria', 'Caladea', sans],
+    [' Arial ', 'Liberation Sans', sans],
+    ['Times New Roman', 'Liberation Serif', sans],
+    ['Courier New', 'Liberation Mono', `${tail}, monospace`],
+  ])('draws %s with the bundled face of its metrics, %s', (font, face, rest) => {
+    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", ${rest}`);
+  });
+
+  it.each([
+    ['Consolas', `"Consolas", ${tail}, monospace`],
+    [' andale mono', `"andale mono", ${tail}, monospace`],
+    ['Verdana', `"Verdana", ${sans}`],
+    ['Consolas Pro', `"Consolas Pro", ${sans}`],
+  ])('falls back from %s to a generic family of its kind', (font, stack) => {
+    expect(fontStack(font)).toBe(stack);
   });
 
   it.each([[''], ['a";}body{x:y'], ['A, B'], [null], [42]])('gives %j no stack', (font) => {

@@ -3,6 +3,7 @@
 
 import { SLIDE_WIDTH } from '../deck/types';
 import { withScriptGlyphs } from '../design/fonts';
+import { genericFamilyOf } from './genericFamilies';
 import { metricCompatibleFace } from './metricFaces';
 
 const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
@@ -65,9 +66,11 @@ export function ptToCqw(pt: number): string {
  * Korean, Thai or Arabic, and the system may have no face that does. They draw their scripts only,
  * so Latin text of a family the system lacks takes the generic family, not a script face's letters.
  */
-export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
+export function fontStack(name: unknown, tail?: string): string | undefined {
   const family = safeFontName(name);
   if (!family) return undefined;
+  // A monospaced family the system lacks falls back to a monospaced face.
+  tail ??= genericFamilyOf(family) ?? 'Pretendard, system-ui, sans-serif';
   // An Office family draws with the bundled face of its metrics whatever the system has, so lines
   // break alike everywhere; the family itself only supplies glyphs that face lacks.
   const metricFace = metricCompatibleFace(family);
