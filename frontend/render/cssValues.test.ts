@@ -28,6 +28,9 @@ describe('free element font stacks', () => {
     [' Arial ', 'Liberation Sans', sans],
     ['Times New Roman', 'Liberation Serif', sans],
     ['Courier New', 'Liberation Mono', `${tail}, monospace`],
+    ['Helvetica', 'Liberation Sans', sans],
+    ['Times', 'Liberation Serif', sans],
+    ['courier', 'Liberation Mono', `${tail}, monospace`],
   ])('draws %s with the bundled face of its metrics, %s', (font, face, rest) => {
     expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", ${rest}`);
   });
