@@ -44,11 +44,11 @@ describe('font bundle', () => {
   });
 
   it('keys each stylesheet by the family spec that the /css2 address carries', () => {
-    expect(registrySheets.map(([spec]) => spec).sort()).toEqual(
+    expect(registrySheets.map(([key]) => key).sort()).toEqual(
       sample.filter((f) => f !== 'Jua').map((f) => fontRegistry.get(f)!.spec!).sort(),
     );
-    for (const [spec, entry] of registrySheets) {
-      expect(fontStylesheetUrl(entry.family)).toBe(`/css2?family=${spec}&display=swap`);
+    for (const [key, entry] of registrySheets) {
+      expect(fontStylesheetUrl(entry.family)).toBe(`/css2?family=${key}&display=swap`);
     }
     expect(manifest.fallback).toEqual(['Jua']);
     expect(manifest.display).toBe('swap');
@@ -90,8 +90,8 @@ describe('font bundle', () => {
     for (const [family, own] of [['Noto Sans KR', 0xac00], ['Mukta', 0x0915]] as const) {
       const glyphs = scriptGlyphsFamily(family);
       const url = scriptGlyphsStylesheetUrls()[scriptBaseFaces.indexOf(family)];
-      const spec = new URL(url, 'http://localhost').searchParams.get('family')!.replaceAll(' ', '+');
-      const entry = manifest.stylesheets[spec];
+      const key = new URL(url, 'http://localhost').searchParams.get('family')!.replaceAll(' ', '+');
+      const entry = manifest.stylesheets[key];
       expect(entry?.family).toBe(glyphs);
       const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
       expect(faces.length).toBeGreaterThan(0);
