@@ -42,6 +42,7 @@ describe('bundled page assets', () => {
         'family=Inter+Tight%3Awght%40400..900&display=swap',
         'family=Anton&family=Inter+Tight:wght@400..900&display=swap',
         'family=No+Such+Face&display=swap',
+        'family=Noto+Sans+KR+Script+Glyphs&display=swap',
       ]],
     );
     const faces = (q) => [...new Set(answers[q].faces)];
@@ -52,6 +53,8 @@ describe('bundled page assets', () => {
     assert.deepEqual(faces('family=Inter+Tight%3Awght%40400..900&display=swap'), ['Inter Tight']);
     assert.deepEqual(faces('family=Anton&family=Inter+Tight:wght@400..900&display=swap'), ['Anton', 'Inter Tight']);
     assert.equal(answers['family=No+Such+Face&display=swap'].status, 404);
+    // The script-only family that slide stacks name after a deck's own family.
+    assert.deepEqual(faces('family=Noto+Sans+KR+Script+Glyphs&display=swap'), ['Noto Sans KR Script Glyphs']);
   });
 
   it('serves the faces of Office metrics as TrueType files', async () => {

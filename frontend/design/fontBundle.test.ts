@@ -4,8 +4,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import postcss from 'postcss';
 // @ts-expect-error plain build script without type declarations
-import { bundleFonts, readRegistry } from '../../tools/fonts/bundle.mjs';
-import { fontRegistry, fontStylesheetUrl } from './fonts';
+import { bundleFonts, parseUnicodeRange, readRegistry, scriptStackFaces } from '../../tools/fonts/bundle.mjs';
+import { fontRegistry, fontStylesheetUrl, scriptBaseFaces, scriptGlyphsFamily, scriptGlyphsStylesheetUrls } from './fonts';
 
 interface Manifest {
   display: string;
@@ -17,8 +17,10 @@ interface Manifest {
 const out = mkdtempSync(join(tmpdir(), 'font-bundle-'));
 afterAll(() => rmSync(out, { recursive: true, force: true }));
 
-const sample = ['Cormorant Garamond', 'Gothic A1', 'Anton', 'Libre Baskerville', 'Jua', 'Noto Sans KR'];
+const sample = ['Cormorant Garamond', 'Gothic A1', 'Anton', 'Libre Baskerville', 'Jua', 'Noto Sans KR', 'Mukta'];
 const manifest: Manifest = bundleFonts(out, sample);
+const glyphFamilies = new Set(scriptBaseFaces.map(scriptGlyphsFamily));
+const registrySheets = Object.entries(manifest.stylesheets).filter(([, entry]) => !glyphFamilies.has(entry.family));
 const onDisk = (address: string) => join(out, address.replace(/^\/fonts\//, ''));
 
 function fontFaces(css: string) {
@@ -42,18 +44,18 @@ describe('font bundle', () => {
   });
 
   it('keys each stylesheet by the family spec that the /css2 address carries', () => {
-    expect(Object.keys(manifest.stylesheets).sort()).toEqual(
+    expect(registrySheets.map(([key]) => key).sort()).toEqual(
       sample.filter((f) => f !== 'Jua').map((f) => fontRegistry.get(f)!.spec!).sort(),
     );
-    for (const [spec, entry] of Object.entries(manifest.stylesheets)) {
-      expect(fontStylesheetUrl(entry.family)).toBe(`/css2?family=${spec}&display=swap`);
+    for (const [key, entry] of registrySheets) {
+      expect(fontStylesheetUrl(entry.family)).toBe(`/css2?family=${key}&display=swap`);
     }
     expect(manifest.fallback).toEqual(['Jua']);
     expect(manifest.display).toBe('swap');
   });
 
   it('writes sheets that name the registry family, swap, and point at copied woff2 files', () => {
-    for (const entry of Object.values(manifest.stylesheets)) {
+    for (const [, entry] of registrySheets) {
       const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
       expect(faces.length, entry.family).toBeGreaterThan(0);
       for (const face of faces) {
@@ -78,6 +80,28 @@ describe('font bundle', () => {
     const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
     expect(new Set(faces.map((f) => f['font-style']))).toEqual(new Set(styles));
     expect(new Set(faces.map((f) => f['font-weight']))).toEqual(new Set(weights));
+  });
+
+  // A deck's missing family falls through the script faces of its stack: they must not draw Latin.
+  it('serves each bundled script face as a family of its script only, at the address the stacks link', () => {
+    expect(scriptStackFaces.map((face: { family: string }) => face.family)).toEqual([...scriptBaseFaces]);
+    const covers = (faces: Record<string, string>[], codePoint: number) =>
+      faces.some((face) => parseUnicodeRange(face['unicode-range']).some(([from, to]: number[]) => from <= codePoint && codePoint <= to));
+    for (const [family, own] of [['Noto Sans KR', 0xac00], ['Mukta', 0x0915]] as const) {
+      const glyphs = scriptGlyphsFamily(family);
+      const url = scriptGlyphsStylesheetUrls()[scriptBaseFaces.indexOf(family)];
+      const key = new URL(url, 'http://localhost').searchParams.get('family')!.replaceAll(' ', '+');
+      const entry = manifest.stylesheets[key];
+      expect(entry?.family).toBe(glyphs);
+      const faces = fontFaces(readFileSync(onDisk(entry.stylesheet), 'utf8'));
+      expect(faces.length).toBeGreaterThan(0);
+      for (const face of faces) {
+        expect(face['font-family']).toBe(`"${glyphs}"`);
+        expect(existsSync(onDisk(/url\("([^"]+)"\)/.exec(face.src)![1]))).toBe(true);
+      }
+      expect(covers(faces, own), family).toBe(true);
+      for (const latin of [0x41, 0x61, 0x30, 0x20, 0xe9, 0x2022]) expect(covers(faces, latin), `${family} U+${latin.toString(16)}`).toBe(false);
+    }
   });
 
   it('ships the interface font files, the script faces limited to their script, with their page variables', () => {

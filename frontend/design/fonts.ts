@@ -15,21 +15,48 @@ export const scriptBaseFaces: readonly string[] = Object.freeze(
   (['hangul', 'kana', 'han', 'deva', 'thai', 'arab', 'cyrl', 'viet'] as const).map(scriptBaseFace),
 );
 
+/**
+ * The family under which the bundle serves a script face cut to its own script (tools/fonts). A deck
+ * from a file names families the system may lack; in their stacks these draw their script only, so
+ * the Latin text falls through to the generic families instead of a script face's Latin letters.
+ */
+export function scriptGlyphsFamily(family: string): string {
+  return `${family} Script Glyphs`;
+}
+
+/** Stylesheet addresses of the script-only families. */
+export function scriptGlyphsStylesheetUrls(): string[] {
+  return scriptBaseFaces.map((family) => `${fontServiceBase}/css2?family=${scriptGlyphsFamily(family).replaceAll(' ', '+')}&display=swap`);
+}
+
+const quotedList = (families: readonly string[]) => families.map((family) => `"${family}"`).join(', ');
 // System faces cannot be relied on for these scripts (a Linux desktop may have none), so every
 // generic stack names the bundled script faces just before its generic families.
-const scriptTail = scriptBaseFaces.map((family) => `"${family}"`).join(', ');
+const scriptTail = quotedList(scriptBaseFaces);
+/** The script-only families in the order of `scriptBaseFaces`, as a stack names them. */
+export const scriptGlyphsTail = quotedList(scriptBaseFaces.map(scriptGlyphsFamily));
 const genericFamilies = new Set(['system-ui', 'sans-serif', 'serif', 'monospace', 'cursive', 'ui-rounded', 'ui-monospace']);
+
+/** The stack with `tail` inserted before its trailing generic families, unless it names it already. */
+function withTail(stack: string, tail: string): string {
+  if (stack.includes(tail)) return stack;
+  const parts = stack.split(', ');
+  let at = parts.length;
+  while (at > 0 && genericFamilies.has(parts[at - 1])) at--;
+  return [...parts.slice(0, at), tail, ...parts.slice(at)].join(', ');
+}
 
 /**
  * The stack with the bundled script faces inserted before its trailing generic families; a stack
  * that already names them is returned as is, so stacks built on one another never repeat them.
  */
 export function withScriptFaces(stack: string): string {
-  if (stack.includes(scriptTail)) return stack;
-  const parts = stack.split(', ');
-  let at = parts.length;
-  while (at > 0 && genericFamilies.has(parts[at - 1])) at--;
-  return [...parts.slice(0, at), scriptTail, ...parts.slice(at)].join(', ');
+  return withTail(stack, scriptTail);
+}
+
+/** The same with the script-only families, for stacks led by a family that may be missing. */
+export function withScriptGlyphs(stack: string): string {
+  return withTail(stack, scriptGlyphsTail);
 }
 
 /** Generic stacks that follow a family in every font stack, by registry class. */

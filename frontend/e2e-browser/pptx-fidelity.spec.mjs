@@ -134,6 +134,31 @@ describe('imported text', () => {
   }
 });
 
+describe('text in shapes', () => {
+  // Each preset's text rectangle: a rounded corner's text keeps clear of the corner, an ellipse's
+  // text sits in the inscribed rectangle; lines break inside it as the file's program breaks them.
+  const fill = '<a:solidFill><a:srgbClr val="DDEEFF"/></a:solidFill>';
+  for (const [geom, lines] of [['rect', 2], ['roundRect', 3]]) {
+    it(`breaks "No Outline Format" in a 72 pt ${geom} into ${lines} lines`, async () => {
+      const [el] = await drawShapes([
+        { cx: 72 * EMU, cy: 72 * EMU, geom: `<a:prstGeom prst="${geom}"><a:avLst/></a:prstGeom>`, spPr: fill, text: `<a:p>${run('No Outline Format', 12, 'Calibri')}</a:p>` },
+      ]);
+      // A space at a line's end gives a rectangle of its own: lines are counted by their tops.
+      assert.equal(new Set(el.paragraphs[0].lines.map((line) => Math.round(line.top))).size, lines);
+    });
+  }
+
+  it("keeps an ellipse's text inside the inscribed rectangle", async () => {
+    const [el] = await drawShapes([
+      { cx: 200 * EMU, cy: 100 * EMU, geom: '<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom>', spPr: fill, text: `<a:p>${run('Wide words that wrap', 18, 'Calibri')}</a:p>` },
+    ]);
+    const text = el.paragraphs[0].box;
+    // 1 - cos 45° of each half axis, then the default 7.2 pt inset.
+    assert.ok(Math.abs(text.left - el.box.left - (100 * 0.29289 + 7.2)) < 0.6, `the text starts ${text.left - el.box.left} px in`);
+    assert.ok(Math.abs(el.box.right - text.right - (100 * 0.29289 + 7.2)) < 0.6, `the text ends ${el.box.right - text.right} px before the edge`);
+  });
+});
+
 describe('Office families', () => {
   it('draws a run set in Calibri with the bundled Carlito and its widths', async () => {
     const text = 'Quarterly revenue, margins and headcount';
@@ -157,6 +182,67 @@ describe('Office families', () => {
     assert.ok(Math.abs(widths.drawn - widths.carlito) < 0.5, `drawn ${widths.drawn} px, Carlito ${widths.carlito} px`);
     assert.ok(Math.abs(widths.drawn - widths.fallback) > 0.02 * widths.fallback, 'the fallback face has other widths');
   });
+});
+
+describe('families the system lacks', () => {
+  // The stack's bundled script faces draw only their scripts, so Latin text takes the generic family.
+  it('draws Latin text of a missing family with the generic family, and its Korean with the script face', async () => {
+    const latin = 'Quarterly revenue, margins and headcount';
+    await drawShapes([{ cx: 900 * EMU, cy: 200 * EMU, text: `<a:p>${run(latin, 40, 'Verdana')}</a:p><a:p>${run('분기별 매출', 40, 'Verdana')}</a:p>` }]);
+    const drawn = await page.evaluate(async (text) => {
+      const measure = (family) => {
+        const span = document.createElement('span');
+        span.style.cssText = `font: 40px ${family}; white-space: pre; position: absolute`;
+        span.textContent = text;
+        document.body.append(span);
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      };
+      await document.fonts.load('40px "Noto Sans KR"', text);
+      await document.fonts.ready;
+      const loaded = (family) => [...document.fonts].some((face) => face.family.replace(/"/g, '') === family && face.status === 'loaded');
+      return {
+        width: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
+        generic: measure('system-ui, sans-serif'),
+        scriptFace: measure('"Noto Sans KR"'),
+        koreanGlyphs: loaded('Noto Sans KR Script Glyphs'),
+      };
+    }, latin);
+    assert.ok(Math.abs(drawn.width - drawn.generic) < 0.5, `drawn ${drawn.width} px, generic family ${drawn.generic} px`);
+    assert.ok(Math.abs(drawn.width - drawn.scriptFace) > 0.02 * drawn.width, 'the Korean face has other widths');
+    assert.ok(drawn.koreanGlyphs, 'the Korean line drew with the bundled Korean face');
+  });
+
+  for (const [family, generic] of [['Consolas', 'monospace']]) {
+    it(`draws a missing ${family} with the generic ${generic} family, as its kind`, async () => {
+      const text = 'Quarterly revenue, margins and headcount';
+      // One line at 30 pt even in a monospaced face.
+      await drawShapes([{ cx: 900 * EMU, cy: 100 * EMU, text: `<a:p>${run(text, 30, family)}</a:p>` }]);
+      const widths = await page.evaluate(
+        async ({ text, generic }) => {
+          const measure = (family) => {
+            const span = document.createElement('span');
+            span.style.cssText = `font: 30px ${family}; white-space: pre; position: absolute`;
+            span.textContent = text;
+            document.body.append(span);
+            const width = span.getBoundingClientRect().width;
+            span.remove();
+            return width;
+          };
+          await document.fonts.ready;
+          return {
+            drawn: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
+            generic: measure(generic),
+            sans: measure('sans-serif'),
+          };
+        },
+        { text, generic },
+      );
+      assert.ok(Math.abs(widths.drawn - widths.generic) < 0.5, `drawn ${widths.drawn} px, ${generic} ${widths.generic} px`);
+      assert.ok(Math.abs(widths.drawn - widths.sans) > 0.02 * widths.sans, 'the sans face has other widths');
+    });
+  }
 });
 
 describe('decks of another shape', () => {

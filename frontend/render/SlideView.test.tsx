@@ -3,7 +3,7 @@ import { act, type ComponentProps } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Deck, Element, Slide, TableElement, TextBody } from '../deck/types';
-import { scriptBaseFaces } from '../design/fonts';
+import { scriptGlyphsTail } from '../design/fonts';
 import { ChartSvg } from './charts/ChartSvg';
 import { chartBoxSize } from './elements/ElementView';
 import { elementBoxStyle, ptToCqw, textBodyStyle } from './slideStyles';
@@ -37,7 +37,7 @@ function draw(props: ComponentProps<typeof SlideView>): HTMLElement {
   return host.firstElementChild as HTMLElement;
 }
 
-const scriptTail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
+const scriptTail = scriptGlyphsTail;
 
 const text = (t: string, extra: Partial<TextBody> = {}): TextBody => ({
   paragraphs: [{ runs: [{ text: t }] }],

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import postcss from 'postcss';
 import type { TableElement, TextBody } from '../deck/types';
-import { scriptBaseFaces } from '../design/fonts';
+import { scriptGlyphsTail } from '../design/fonts';
 import { chartTextStyle } from './charts/ChartSvg';
 import { fontStack } from './cssValues';
 import { TableView } from './elements/TableView';
 import { runStyle } from './elements/TextBodyView';
 import { textBodyStyle } from './slideStyles';
 
-const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
+const tail = scriptGlyphsTail;
 
 describe('free element font stacks', () => {
   it.each([
@@ -21,14 +21,27 @@ describe('free element font stacks', () => {
     expect(fontStack(font, tailOf)).toBe(expected);
   });
 
+  const sans = `Pretendard, ${tail}, system-ui, sans-serif`;
   it.each([
-    ['Calibri', 'Carlito'],
-    ['cambria', 'Caladea'],
-    [' Arial ', 'Liberation Sans'],
-    ['Times New Roman', 'Liberation Serif'],
-    ['Courier New', 'Liberation Mono'],
-  ])('draws %s with the bundled face of its metrics, %s', (font, face) => {
-    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", Pretendard, ${tail}, system-ui, sans-serif`);
+    ['Calibri', 'Carlito', sans],
+    ['cambria', 'Caladea', sans],
+    [' Arial ', 'Liberation Sans', sans],
+    ['Times New Roman', 'Liberation Serif', sans],
+    ['Courier New', 'Liberation Mono', `${tail}, monospace`],
+    ['Helvetica', 'Liberation Sans', sans],
+    ['Times', 'Liberation Serif', sans],
+    ['courier', 'Liberation Mono', `${tail}, monospace`],
+  ])('draws %s with the bundled face of its metrics, %s', (font, face, rest) => {
+    expect(fontStack(font)).toBe(`"${face}", "${font.trim()}", ${rest}`);
+  });
+
+  it.each([
+    ['Consolas', `"Consolas", ${tail}, monospace`],
+    [' andale mono', `"andale mono", ${tail}, monospace`],
+    ['Verdana', `"Verdana", ${sans}`],
+    ['Consolas Pro', `"Consolas Pro", ${sans}`],
+  ])('falls back from %s to a generic family of its kind', (font, stack) => {
+    expect(fontStack(font)).toBe(stack);
   });
 
   it.each([[''], ['a";}body{x:y'], ['A, B'], [null], [42]])('gives %j no stack', (font) => {

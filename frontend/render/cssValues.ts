@@ -2,7 +2,8 @@
 // value that reaches a style is checked against a narrow form or dropped.
 
 import { SLIDE_WIDTH } from '../deck/types';
-import { withScriptFaces } from '../design/fonts';
+import { withScriptGlyphs } from '../design/fonts';
+import { genericFamilyOf } from './genericFamilies';
 import { metricCompatibleFace } from './metricFaces';
 
 const HEX_COLOR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/;
@@ -62,14 +63,17 @@ export function ptToCqw(pt: number): string {
  * A font stack led by the quoted family (or the bundled face of its metrics), or undefined when the
  * name is not a plain family name.
  * The bundled script faces go before the tail's generic families: a named face rarely covers
- * Korean, Thai or Arabic, and the system may have no face that does.
+ * Korean, Thai or Arabic, and the system may have no face that does. They draw their scripts only,
+ * so Latin text of a family the system lacks takes the generic family, not a script face's letters.
  */
-export function fontStack(name: unknown, tail = 'Pretendard, system-ui, sans-serif'): string | undefined {
+export function fontStack(name: unknown, tail?: string): string | undefined {
   const family = safeFontName(name);
   if (!family) return undefined;
+  // A monospaced family the system lacks falls back to a monospaced face.
+  tail ??= genericFamilyOf(family) ?? 'Pretendard, system-ui, sans-serif';
   // An Office family draws with the bundled face of its metrics whatever the system has, so lines
   // break alike everywhere; the family itself only supplies glyphs that face lacks.
   const metricFace = metricCompatibleFace(family);
   const named = metricFace ? cssString(metricFace) + ', ' + cssString(family) : cssString(family);
-  return named + ', ' + withScriptFaces(tail);
+  return named + ', ' + withScriptGlyphs(tail);
 }

@@ -2,12 +2,17 @@
 // breaks its lines where the file's program breaks them, whether or not the family is installed.
 import { injectStylesheets } from './structured/stylesheetLinks';
 
+// Helvetica, Times and Courier are the faces Arial, Times New Roman and Courier New share their
+// metrics with, so the same bundled faces stand in for them.
 const metricFaces: ReadonlyMap<string, string> = new Map([
   ['calibri', 'Carlito'],
   ['cambria', 'Caladea'],
   ['arial', 'Liberation Sans'],
+  ['helvetica', 'Liberation Sans'],
   ['times new roman', 'Liberation Serif'],
+  ['times', 'Liberation Serif'],
   ['courier new', 'Liberation Mono'],
+  ['courier', 'Liberation Mono'],
 ]);
 
 /** The bundled face that stands in for a family with the same metrics, or null. */

@@ -121,3 +121,40 @@ export function shapePath(geom: string, w: number, h: number): string | undefine
   const points = polygonPoints(geom as ShapeGeometry, w, h);
   return points ? polygon(points) : undefined;
 }
+
+/** Insets of a text rectangle from the box's edges, in the box's units. */
+export interface TextArea {
+  top: number;
+  right: number;
+  bottom: number;
+  left: number;
+}
+
+// The share of the radius by which a rounded corner's text rectangle stands in: 1 - cos 45°.
+const CORNER_INSET = 0.29289;
+
+/**
+ * Where a geometry's text goes inside a w x h box: the text rectangle the preset shapes of .pptx
+ * files define at their default adjustments (a rounded rectangle's text keeps clear of its corners,
+ * an ellipse's text sits in the inscribed rectangle), so lines break where the file's program
+ * breaks them. Null for geometries whose text fills the box.
+ */
+export function shapeTextArea(geom: string, w: number, h: number): TextArea | null {
+  switch (geom) {
+    case 'roundRect': {
+      const inset = Math.min(w, h) * 0.16667 * CORNER_INSET;
+      return { top: inset, right: inset, bottom: inset, left: inset };
+    }
+    case 'ellipse': {
+      const x = (w / 2) * CORNER_INSET;
+      const y = (h / 2) * CORNER_INSET;
+      return { top: y, right: x, bottom: y, left: x };
+    }
+    case 'diamond':
+      return { top: h / 4, right: w / 4, bottom: h / 4, left: w / 4 };
+    case 'triangle':
+      return { top: h / 2, right: w / 4, bottom: 0, left: w / 4 };
+    default:
+      return null;
+  }
+}

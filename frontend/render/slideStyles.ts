@@ -4,6 +4,7 @@
 import type { CSSProperties } from 'react';
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type ElementBase, type TextBody } from '../deck/types';
 import { fontStack, positiveNumber, ptToCqw, safeColor } from './cssValues';
+import { shapeTextArea } from './shapes';
 
 export { ptToCqw } from './cssValues';
 
@@ -23,6 +24,14 @@ export function elementBoxStyle(element: ElementBase): CSSProperties {
   const opacity = element.opacity;
   if (typeof opacity === 'number' && Number.isFinite(opacity) && opacity < 1) style.opacity = Math.max(0, opacity);
   return style;
+}
+
+/** Where a shape's text box lies inside the element: its geometry's text rectangle; empty for a plain box. */
+export function textAreaStyle(element: ElementBase & { kind?: string; geom?: unknown }): CSSProperties {
+  if (element.kind !== 'shape' || typeof element.geom !== 'string') return {};
+  const area = shapeTextArea(element.geom, atLeastTenth(element.w), atLeastTenth(element.h));
+  if (!area) return {};
+  return { top: ptToCqw(area.top), right: ptToCqw(area.right), bottom: ptToCqw(area.bottom), left: ptToCqw(area.left) };
 }
 
 const insetOf = (value: unknown, fallback: number): number =>

@@ -215,6 +215,88 @@ function bundleOfficeFaces(manifest) {
   return files;
 }
 
+// The script faces that slide font stacks name after a deck's own family (frontend/design/fonts.ts
+// `scriptBaseFaces`, same order). In a stack each must draw only its own script: with its Latin
+// subsets a family the system lacks would draw its Latin text in, say, the Korean face. So each gets
+// a second family, "<family> Script Glyphs", whose faces keep only the ranges of its script.
+const CJK_COMMON = 'U+2E80-2FDF, U+3000-303F, U+3190-319F, U+31C0-31EF, U+3200-33FF, U+3400-4DBF, U+4E00-9FFF, U+F900-FAFF, U+FE30-FE4F, U+FF00-FFEF, U+20000-2FA1F';
+const JOINERS = 'U+200C-200D, U+25CC';
+export const scriptStackFaces = [
+  { script: 'hangul', family: 'Noto Sans KR', ranges: `U+1100-11FF, U+3130-318F, U+A960-A97F, U+AC00-D7FF, ${CJK_COMMON}` },
+  { script: 'kana', family: 'Zen Kaku Gothic New', ranges: `U+3040-30FF, U+31F0-31FF, ${CJK_COMMON}` },
+  { script: 'han', family: 'Noto Sans SC', ranges: `U+3100-312F, U+31A0-31BF, ${CJK_COMMON}` },
+  { script: 'deva', family: 'Mukta', ranges: `U+0900-097F, U+1CD0-1CFF, U+A8E0-A8FF, U+20B9, ${JOINERS}` },
+  { script: 'thai', family: 'Sarabun', ranges: `U+0E00-0E7F, ${JOINERS}` },
+  { script: 'arab', family: 'Tajawal', ranges: `U+0600-06FF, U+0750-077F, U+0870-08FF, U+FB50-FDFF, U+FE70-FEFF, ${JOINERS}, U+200E-200F` },
+  { script: 'cyrl', family: 'PT Sans', ranges: 'U+0400-052F, U+1C80-1C8F, U+2DE0-2DFF, U+A640-A69F, U+20BD' },
+  { script: 'viet', family: 'Be Vietnam Pro', ranges: 'U+0102-0103, U+0110-0111, U+0128-0129, U+0168-0169, U+01A0-01A1, U+01AF-01B0, U+0300-0301, U+0303-0304, U+0308-0309, U+0323, U+1EA0-1EF9, U+20AB' },
+];
+export const scriptGlyphsFamily = (family) => `${family} Script Glyphs`;
+
+/** A unicode-range value as sorted [from, to] pairs. */
+export function parseUnicodeRange(value) {
+  return value
+    .split(',')
+    .map((part) => /^U\+([0-9a-f?]+)(?:-([0-9a-f]+))?$/i.exec(part.trim()))
+    .filter(Boolean)
+    .map(([, from, to]) =>
+      from.includes('?') ? [parseInt(from.replaceAll('?', '0'), 16), parseInt(from.replaceAll('?', 'f'), 16)] : [parseInt(from, 16), parseInt(to ?? from, 16)],
+    )
+    .sort((a, b) => a[0] - b[0]);
+}
+
+const hex = (n) => n.toString(16).toUpperCase().padStart(4, '0');
+
+const formatRange = (pairs) => pairs.map(([from, to]) => (from === to ? `U+${hex(from)}` : `U+${hex(from)}-${hex(to)}`)).join(', ');
+
+/** The code points of `a` that are in `b` and not in `taken` (pairs, extended here), as a unicode-range value, or null. */
+export function keptUnicodeRange(a, b, taken = []) {
+  let out = [];
+  for (const [aFrom, aTo] of parseUnicodeRange(a)) {
+    for (const [bFrom, bTo] of parseUnicodeRange(b)) {
+      const from = Math.max(aFrom, bFrom);
+      const to = Math.min(aTo, bTo);
+      if (from <= to) out.push([from, to]);
+    }
+  }
+  for (const [tFrom, tTo] of taken) {
+    out = out.flatMap(([from, to]) =>
+      tTo < from || tFrom > to ? [[from, to]] : [...(from < tFrom ? [[from, tFrom - 1]] : []), ...(to > tTo ? [[tTo + 1, to]] : [])],
+    );
+  }
+  out.sort((x, y) => x[0] - y[0]);
+  taken.push(...out);
+  return out.length === 0 ? null : formatRange(out);
+}
+
+/** The script-only family of each bundled script face: its faces cut to the script's ranges. */
+function bundleScriptStackFaces(manifest) {
+  for (const face of scriptStackFaces) {
+    const entry = Object.values(manifest.stylesheets).find((e) => e.family === face.family);
+    if (!entry) continue;
+    const family = scriptGlyphsFamily(face.family);
+    const css = readFileSync(join(outDir, entry.stylesheet.slice(publicBase.length + 1)), 'utf8');
+    const rules = [];
+    // Code points already given to a face of each weight and style: a later file adds only new ones.
+    const taken = new Map();
+    for (const [, body] of css.matchAll(/@font-face\s*{([^}]*)}/g)) {
+      const range = /unicode-range:\s*([^;]+);/.exec(body);
+      const key = [/font-weight:\s*([^;]+);/, /font-style:\s*([^;]+);/].map((re) => re.exec(body)?.[1]).join('/');
+      if (!taken.has(key)) taken.set(key, []);
+      const kept = keptUnicodeRange(range ? range[1] : 'U+0-10FFFF', face.ranges, taken.get(key));
+      if (!kept) continue;
+      const lines = body
+        .split('\n')
+        .filter((line) => line.trim() && !/^\s*unicode-range:/.test(line))
+        .map((line) => (/^\s*font-family:/.test(line) ? `  font-family: ${cssString(family)};` : line));
+      rules.push(`@font-face {\n${[...lines, `  unicode-range: ${kept};`].join('\n')}\n}`);
+    }
+    const slug = slugOf(family);
+    putFile(join(outDir, `${slug}.css`), rules.join('\n\n') + '\n');
+    manifest.stylesheets[family.replaceAll(' ', '+')] = { family, stylesheet: `${publicBase}/${slug}.css`, package: entry.package, files: 0 };
+  }
+}
+
 /** Brings the output folder up to date (its .gitignore stays) and returns the manifest; `only` limits the families. */
 export function bundleFonts(target = outDir, only = null) {
   outDir = target;
@@ -240,6 +322,7 @@ export function bundleFonts(target = outDir, only = null) {
     fileCount += copied.size;
   }
   if (!only) fileCount += bundleOfficeFaces(manifest);
+  bundleScriptStackFaces(manifest);
   manifest.ui = bundleUiFaces();
   putFile(join(outDir, 'manifest.json'), JSON.stringify(manifest, null, 1) + '\n');
   removeStale(outDir);

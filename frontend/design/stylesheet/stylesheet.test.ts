@@ -156,21 +156,29 @@ describe('script faces of the deck stylesheet', () => {
   // A stack that ends in generic families draws what its named faces lack from system faces, and a
   // system may have no Korean, Thai or Arabic face at all.
   it('names the bundled script faces, in order, before the generic families of every stack', async () => {
-    const { scriptBaseFaces } = await import('../fonts');
+    const { scriptBaseFaces, scriptGlyphsTail } = await import('../fonts');
     const tail = scriptBaseFaces.map((f) => `"${f}"`).join(', ');
-    const stacks: string[] = [];
-    // The free slide view's own stacks follow the same rule.
+    const stacksOf = (ruleList: Rule[]) => {
+      const stacks: string[] = [];
+      for (const r of ruleList) {
+        r.walkDecls((d) => {
+          const fontValue = d.prop === 'font-family' || /^--[\w-]*(display|body|label)$/.test(d.prop);
+          if (fontValue && /(serif|monospace|cursive|system-ui)$/.test(d.value)) stacks.push(d.value);
+        });
+      }
+      return stacks;
+    };
+    const endsIn = (stacks: string[], scriptTail: string) =>
+      stacks.filter((stack) => !new RegExp(`${scriptTail}, (system-ui, )?(sans-serif|serif|monospace|cursive)$`).test(stack));
+    // The free slide view's own stacks follow the same rule, with the script-only faces: the faces
+    // before them may be missing, and Latin text must then reach the generic family.
     const slideView = postcss.parse(readFileSync(join(here, '../../render/slideView.css'), 'utf8'));
     const slideViewRules: Rule[] = [];
     slideView.walkRules((r) => void slideViewRules.push(r));
-    for (const r of [...rules, ...slideViewRules]) {
-      r.walkDecls((d) => {
-        const fontValue = d.prop === 'font-family' || /^--[\w-]*(display|body|label)$/.test(d.prop);
-        if (fontValue && /(serif|monospace|cursive|system-ui)$/.test(d.value)) stacks.push(d.value);
-      });
-    }
-    expect(stacks.length).toBeGreaterThan(70);
-    expect(stacks.filter((stack) => !new RegExp(`${tail}, (system-ui, )?(sans-serif|serif|monospace|cursive)$`).test(stack))).toEqual([]);
+    expect(stacksOf(rules).length).toBeGreaterThan(70);
+    expect(endsIn(stacksOf(rules), tail)).toEqual([]);
+    expect(stacksOf(slideViewRules).length).toBeGreaterThan(2);
+    expect(endsIn(stacksOf(slideViewRules), scriptGlyphsTail)).toEqual([]);
   });
 });
 

@@ -5,8 +5,12 @@ import { createRoot } from 'react-dom/client';
 import { pageMediaStore } from '../../pptx/testing/pageMedia';
 import { importPptx } from '../../pptx/import/index';
 import { buildPptx, para, relType, sp, type FixtureOptions } from '../../pptx/import/pptxFixture.test-util';
-import { stylesheetsReady } from '../../render/structured/stylesheetLinks';
+import { skinFontUrls } from '../../design/stylesheet/skinFonts';
+import { injectStylesheets, stylesheetsReady } from '../../render/structured/stylesheetLinks';
 import { SlideView } from '../../render/SlideView';
+
+// The web faces the editor links at start, as slides are drawn there.
+injectStylesheets(skinFontUrls());
 
 const root = createRoot(document.getElementById('root')!);
 

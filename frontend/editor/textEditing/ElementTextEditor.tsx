@@ -2,7 +2,7 @@
 import { useEffect, useLayoutEffect, useRef, type ClipboardEvent, type KeyboardEvent } from 'react';
 import { useDocumentStore } from '../../deck/store';
 import type { Element, TextParagraph } from '../../deck/types';
-import { elementBoxStyle, textBodyStyle } from '../../render/slideStyles';
+import { elementBoxStyle, textAreaStyle, textBodyStyle } from '../../render/slideStyles';
 import { followEditorSelection, releaseActiveTextEditor, setActiveTextEditor } from './activeEditor';
 import { commitElementText, findElement } from './elementCommit';
 import { textBodyNodes } from './editorDom';
@@ -115,7 +115,7 @@ export function ElementTextEditor({ element, slideId, stageWidth }: ElementTextE
         ref={boxRef}
         className="sv-text sv-text-edit"
         data-valign={body?.valign ?? 'middle'}
-        style={body ? textBodyStyle(body) : undefined}
+        style={body ? { ...textBodyStyle(body), ...textAreaStyle(element) } : undefined}
         contentEditable
         suppressContentEditableWarning
         spellCheck

@@ -5,7 +5,7 @@ import type { ChartElement, Element, LineStyle } from '../../deck/types';
 import { assetUrl } from '../../host/media';
 import { ChartSvg, type ChartPalette } from '../charts/ChartSvg';
 import { positiveNumber, ptToCqw, safeColor } from '../cssValues';
-import { elementBoxStyle } from '../slideStyles';
+import { elementBoxStyle, textAreaStyle } from '../slideStyles';
 import { ShapeSvg } from './ShapeSvg';
 import { TableView } from './TableView';
 import { TextBodyView } from './TextBodyView';
@@ -66,7 +66,7 @@ export const ElementView = memo(function ElementView({ element, play = false, hi
       return (
         <div className="sv-el" style={box}>
           <ShapeSvg element={element} />
-          {element.text && !hideText ? <TextBodyView body={element.text} /> : null}
+          {element.text && !hideText ? <TextBodyView body={element.text} area={textAreaStyle(element)} /> : null}
         </div>
       );
     case 'image': {

@@ -66,7 +66,7 @@ export function ParagraphView({ paragraph, boxSize = 18, number = null }: Paragr
   );
 }
 
-export function TextBodyView({ body }: { body: TextBody }) {
+export function TextBodyView({ body, area }: { body: TextBody; area?: CSSProperties }) {
   const paragraphs = (Array.isArray(body.paragraphs) ? body.paragraphs : []).filter(
     (p): p is TextParagraph => typeof p === 'object' && p !== null,
   );
@@ -74,7 +74,7 @@ export function TextBodyView({ body }: { body: TextBody }) {
   const numbers = paragraphNumbers(paragraphs);
   const boxSize = boxSizeOf(body);
   return (
-    <div className="sv-text" data-valign={valign} style={textBodyStyle(body)}>
+    <div className="sv-text" data-valign={valign} style={area ? { ...textBodyStyle(body), ...area } : textBodyStyle(body)}>
       {paragraphs.map((paragraph, i) => (
         <ParagraphView key={i} paragraph={paragraph} boxSize={boxSize} number={numbers[i]} />
       ))}
