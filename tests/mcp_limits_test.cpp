@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
+
+#include <boost/asio/post.hpp>
 
 #include "mcp/mcp_control.h"
 #include "mcp/mcp_server.h"
@@ -109,6 +112,13 @@ class LimitsTest : public ::testing::Test {
     return answer.status;
   }
   int open_socket() { return fds_.emplace_back(connect_to(port_)); }
+  // Returns once the endpoint's thread has run everything queued so far, its first accept included.
+  void wait_for_endpoint_thread() {
+    auto ran = std::make_shared<std::promise<void>>();
+    auto done = ran->get_future();
+    boost::asio::post(shared_->io(), [ran] { ran->set_value(); });
+    done.wait();
+  }
 
   TempDir dir_;
   std::shared_ptr<McpShared> shared_ = new_mcp_shared(dir_.path());
@@ -282,6 +292,9 @@ TEST_F(LimitsTest, Http2BodiesWithTheKeyStayWithinTheConnectionBudget) {
 
 TEST_F(LimitsTest, WhenDescriptorsRunOutWaitingConnectionsAreClosed) {
   start({});
+  // An accept with nobody waiting holds a descriptor for a moment: were the first one still to come,
+  // it could leave the filling below one descriptor short.
+  wait_for_endpoint_thread();
   std::vector<int> clients;
   for (int i = 0; i < 4; ++i) clients.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   rlimit saved{};

@@ -625,17 +625,31 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
   }
 
   // With no descriptor left, the oldest waiting connection is taken with the reserve and closed at
-  // once, so that it does not sit in the queue while its client waits for an answer.
+  // once, so that it does not sit in the queue while its client waits for an answer. The failed
+  // accept may be stale by then: when the reserve opens again beside the taken connection,
+  // descriptors have come free and the connection is served instead.
   void drop_one_waiting() {
     if (reserve_fd_ < 0) return;
-    ::close(reserve_fd_);
-    reserve_fd_ = -1;
+    ::close(std::exchange(reserve_fd_, -1));
+    int taken = -1;
     pollfd waiting{acceptor_.native_handle(), POLLIN, 0};
-    if (::poll(&waiting, 1, 0) == 1) {
-      const int dropped = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-      if (dropped >= 0) ::close(dropped);
-    }
+    if (::poll(&waiting, 1, 0) == 1) taken = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
     reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (taken < 0) return;
+    if (reserve_fd_ >= 0) return admit_taken(taken);
+    ::close(taken);
+    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  }
+
+  void admit_taken(int fd) {
+    tcp::socket socket(io_);
+    boost::system::error_code error;
+    socket.assign(tcp::v4(), fd, error);
+    if (error) {
+      ::close(fd);
+      return;
+    }
+    admit(std::move(socket));
   }
 
   // Every accepted connection counts from accept on. When all slots are taken, the oldest connection
