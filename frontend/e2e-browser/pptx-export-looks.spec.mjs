@@ -1,0 +1,92 @@
+// The curated templates' slides as the editor draws them, beside what the export writes for them,
+// in Debian's chromium with the skins' faces: no word is broken inside on screen (the written file
+// never breaks one), an agenda that shares the slide with a photo stacks its heading above the
+// list as the file does, and a closing slide beside a photo is left-aligned as in the file.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { launchChromium } from './chromium.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
+
+let server;
+let browser;
+let page;
+const problems = [];
+
+before(async () => {
+  const started = await startViteServer('pptx/testing/templateSlides/index.html', {
+    configFile: join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
+  });
+  server = started.server;
+  browser = await launchChromium();
+  page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  await page.goto(started.url);
+  await page.waitForSelector('body[data-ready="1"]', { state: 'attached', timeout: 180_000 });
+  // The skins' faces load once the slides use them.
+  await page.waitForFunction(() => document.fonts.status === 'loaded', null, { timeout: 120_000 });
+  await page.evaluate(() => document.fonts.ready);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+describe('curated template slides', () => {
+  it('break no word inside, on any slide of any curated template', async () => {
+    const broken = await page.evaluate(() => {
+      const found = [];
+      for (const slide of document.querySelectorAll('[data-template]')) {
+        const walker = document.createTreeWalker(slide.querySelector('.deck-body'), NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          // A break after a hyphen, dash or slash is a line break between words.
+          for (const match of node.data.matchAll(/[^\s\-\u2010-\u2014/]+/g)) {
+            const range = document.createRange();
+            range.setStart(node, match.index);
+            range.setEnd(node, match.index + match[0].length);
+            const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+            if (lines.size > 1) found.push(`${slide.dataset.template} ${slide.dataset.position} (${slide.dataset.layout}): "${match[0]}"`);
+          }
+        }
+      }
+      return found;
+    });
+    assert.deepEqual(problems, []);
+    assert.deepEqual(broken, []);
+  });
+
+  it('stack an agenda beside a photo: the heading above the list, which takes the body\'s width', async () => {
+    const agendas = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-layout="agenda"]')]
+        .filter((slide) => slide.querySelector('.deck-photo') !== null)
+        .map((slide) => ({
+          template: slide.dataset.template,
+          head: slide.querySelector('.deck-agenda-head').getBoundingClientRect().toJSON(),
+          list: slide.querySelector('.deck-agenda-list').getBoundingClientRect().toJSON(),
+        })),
+    );
+    assert.ok(agendas.length > 0);
+    for (const a of agendas) {
+      assert.ok(a.head.bottom <= a.list.top + 1, `${a.template}: heading above the list`);
+      assert.ok(a.list.width >= a.head.width - 1, `${a.template}: the list as wide as the heading`);
+    }
+  });
+
+  it('align a closing slide left when a photo stands beside its text', async () => {
+    const closings = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-layout="closing"]')].flatMap((slide) => {
+        const photo = slide.querySelector('.deck-photo')?.getBoundingClientRect();
+        const stage = slide.querySelector('.deck-stage').getBoundingClientRect();
+        // A photo over the whole slide or across its top leaves the text the full width.
+        if (!photo || photo.width > stage.width * 0.9) return [];
+        const body = slide.querySelector('.deck-body').getBoundingClientRect();
+        const title = document.createRange();
+        title.selectNodeContents(slide.querySelector('.deck-h'));
+        return [{ template: slide.dataset.template, body: body.left, title: title.getClientRects()[0].left }];
+      }),
+    );
+    assert.ok(closings.length > 0);
+    for (const c of closings) assert.ok(Math.abs(c.title - c.body) < 2, `${c.template}: title starts at the body's left edge (${c.title} vs ${c.body})`);
+  });
+});
