@@ -1,7 +1,8 @@
 // The curated templates' slides as the editor draws them, beside what the export writes for them,
 // in Debian's chromium with the skins' faces: no word is broken inside on screen (the written file
 // never breaks one), an agenda that shares the slide with a photo stacks its heading above the
-// list as the file does, and a closing slide beside a photo is left-aligned as in the file.
+// list as the file does, a stats or timeline photo takes its skin's mode rather than the band, and
+// a closing slide beside a photo is left-aligned as in the file.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -70,6 +71,24 @@ describe('curated template slides', () => {
     for (const a of agendas) {
       assert.ok(a.head.bottom <= a.list.top + 1, `${a.template}: heading above the list`);
       assert.ok(a.list.width >= a.head.width - 1, `${a.template}: the list as wide as the heading`);
+    }
+  });
+
+  it('place the photo of stats and timeline slides in the box of their skin\'s mode', async () => {
+    const slides = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-layout="stats"], [data-layout="timeline"]')].flatMap((slide) => {
+        const mode = slide.dataset.mode;
+        const photo = slide.querySelector('.deck-photo')?.getBoundingClientRect();
+        if (!mode || !photo) return [];
+        const frame = slide.querySelector('.deck-stage').getBoundingClientRect();
+        return [{ name: `${slide.dataset.template} ${slide.dataset.layout}`, mode, height: photo.height / frame.height }];
+      }),
+    );
+    assert.ok(slides.some((s) => s.mode !== 'band'));
+    for (const s of slides) {
+      // A band is 300 of the slide's 1080 units high; every other mode is far taller.
+      if (s.mode === 'band') assert.ok(Math.abs(s.height - 300 / 1080) < 0.01, `${s.name}: a band`);
+      else assert.ok(s.height > 0.5, `${s.name}: ${s.mode} photo ${(s.height * 100).toFixed(0)} % of the slide high`);
     }
   });
 

@@ -142,6 +142,14 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
   }
 
   if (kind === 'kit') {
+    // Kit skins draw stats and timeline slides under a photo band; a skin whose mode for them is
+    // another takes back the full height, and the mode's own box below sets its height.
+    const unbanded = ['stats', 'timeline'].filter((l) => modes[l] && modes[l] !== 'band' && modeBoxes[modes[l]]);
+    if (unbanded.length > 0) {
+      const on = unbanded.map((l) => `.deck-l-${l}`).join(', ');
+      rule(`${s}.pm-skin:is(${on}) > .deck-photo`, 'height: auto;');
+      rule(`${s}.pm-skin:is(${on}) > .deck-body`, `top: ${u(104)};`);
+    }
     const byMode = new Map();
     for (const [layout, mode] of Object.entries(modes)) {
       if (mode === 'cards' || !modeBoxes[mode]) continue;
