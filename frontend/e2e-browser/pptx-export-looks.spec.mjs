@@ -1,8 +1,9 @@
 // The curated templates' slides as the editor draws them, beside what the export writes for them,
 // in Debian's chromium with the skins' faces: no word is broken inside on screen (the written file
 // never breaks one), an agenda that shares the slide with a photo stacks its heading above the
-// list as the file does, a stats or timeline photo takes its skin's mode rather than the band, and
-// a closing slide beside a photo is left-aligned as in the file.
+// list as the file does, a stats or timeline photo takes its skin's mode rather than the band, a
+// bleed photo lies under a dark scrim with light text, and a closing slide beside a photo is
+// left-aligned as in the file.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -89,6 +90,32 @@ describe('curated template slides', () => {
       // A band is 300 of the slide's 1080 units high; every other mode is far taller.
       if (s.mode === 'band') assert.ok(Math.abs(s.height - 300 / 1080) < 0.01, `${s.name}: a band`);
       else assert.ok(s.height > 0.5, `${s.name}: ${s.mode} photo ${(s.height * 100).toFixed(0)} % of the slide high`);
+    }
+  });
+
+  it('lay a dark scrim and light text over a bleed photo on every skin, light ones too', async () => {
+    const slides = page.locator('[data-mode="bleed"]');
+    const count = await slides.count();
+    assert.ok(count > 0);
+    for (let i = 0; i < count; i++) {
+      const slide = slides.nth(i);
+      const name = `${await slide.getAttribute('data-template')} ${await slide.getAttribute('data-layout')}`;
+      const png = (await slide.screenshot()).toString('base64');
+      const { picture, heading } = await slide.evaluate(async (el, png) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + png;
+        await img.decode();
+        const canvas = Object.assign(document.createElement('canvas'), { width: img.naturalWidth, height: img.naturalHeight });
+        const ctx = canvas.getContext('2d');
+        ctx.drawImage(img, 0, 0);
+        const { data } = ctx.getImageData(0, 0, canvas.width, canvas.height);
+        let sum = 0;
+        for (let o = 0; o < data.length; o += 4) sum += (0.2126 * data[o] + 0.7152 * data[o + 1] + 0.0722 * data[o + 2]) / 255;
+        const [r, g, b] = getComputedStyle(el.querySelector('.deck-h, .deck-quote-text')).color.match(/\d+/g).map(Number);
+        return { picture: sum / (data.length / 4), heading: (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255 };
+      }, png);
+      assert.ok(picture < 0.45, `${name}: the slide is dark (mean luminance ${picture.toFixed(2)})`);
+      assert.ok(heading > 0.9, `${name}: the heading is light (${heading.toFixed(2)})`);
     }
   });
 

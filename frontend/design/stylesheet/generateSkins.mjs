@@ -161,7 +161,14 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
       const box = modeBoxes[mode];
       rule(`${s}.pm-skin:is(${on}) > .deck-photo`, box.photo);
       if (box.body) rule(`${s}.pm-skin:is(${on}) > .deck-body`, box.body);
-      if (box.scrim) rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: linear-gradient(to top, color-mix(in srgb, ${v('bg')} 86%, transparent), color-mix(in srgb, ${v('bg')} 30%, transparent));`);
+      if (box.scrim) {
+        // The bleed photo lies under a dark scrim with light text on every skin, light ones too, as
+        // the written file draws it (black at 58 %, text white, muted text #ECECEC).
+        rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: color-mix(in srgb, #000 58%, transparent);`);
+        rule(`${s}.pm-skin:is(${on}) > *`, '--d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; --d-section-fg: #FFFFFF;');
+        rule(`${s}.pm-skin:is(${on}) :is(.deck-body, .deck-h, .deck-stat-value, .deck-eyebrow, .deck-card-index, .deck-step-no)`, 'color: #FFFFFF;');
+        rule(`${s}.pm-skin:is(${on}) :is(.deck-sub, .deck-text, .deck-quote-by), ${s}.pm-skin:is(${on}) > .deck-footer`, 'color: #ECECEC;');
+      }
       if (box.fade) rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: linear-gradient(to right, ${v('bg')}, transparent 60%);`);
     }
     // Beside the photo an agenda stacks its heading above the list and a closing slide aligns left,
