@@ -36,21 +36,42 @@ export function frameOf(theirs, ours) {
 // side breaks at its hyphen or spaces out letter by letter is still the same word.
 const bare = (word) => word.replace(/[^\p{L}\p{N}]+/gu, '');
 
-/** Compares one page: words of theirs found on ours, lines matched by text and their distances in % of slide width. */
-export function comparePage(theirs, ours) {
-  const frame = frameOf(theirs, ours);
-  // Each of our words can stand for one of theirs only once.
-  let ourText = ours.lines.map((l) => l.words.map(bare).join('')).join('\n');
+/**
+ * How many of their words our page draws; each of our words stands for one of theirs only once.
+ * Whole words first, so that a short word does not use up the letters of a longer one ("in" of
+ * "chain"); then the rest within our lines' letters (words spaced out letter by letter), where a
+ * word we break after its hyphen joins the next line.
+ */
+function wordsFound(theirs, ours) {
+  const ourWords = ours.lines.map((l) => l.words.map(bare));
+  const left = [];
   let words = 0;
   let wordsDrawn = 0;
   for (const word of theirs.lines.flatMap((l) => l.words).map(bare).filter((w) => w !== '')) {
     words++;
+    // A single letter may be one of a word we space out letter by letter: it waits for the rest.
+    const line = word.length > 1 ? ourWords.find((w) => w.includes(word)) : undefined;
+    if (line) {
+      line[line.indexOf(word)] = '';
+      wordsDrawn++;
+    } else left.push(word);
+  }
+  let ourText = ourWords.map((w, i) => w.join('') + (ours.lines[i].words.at(-1).endsWith('-') ? '' : '\n')).join('');
+  // Longer words first, so that a short one takes letters no longer one needs.
+  for (const word of left.sort((a, b) => b.length - a.length)) {
     const at = ourText.indexOf(word);
     if (at >= 0) {
       wordsDrawn++;
       ourText = ourText.slice(0, at) + '\n' + ourText.slice(at + word.length);
     }
   }
+  return { words, wordsDrawn };
+}
+
+/** Compares one page: words of theirs found on ours, lines matched by text and their distances in % of slide width. */
+export function comparePage(theirs, ours) {
+  const frame = frameOf(theirs, ours);
+  const { words, wordsDrawn } = wordsFound(theirs, ours);
   const free = [...ours.lines];
   const distances = [];
   for (const line of theirs.lines) {

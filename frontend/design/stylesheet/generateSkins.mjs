@@ -62,17 +62,21 @@ const coverCaps = {
   horizon: [150, 2400], zine: [168, 2400], gilded: [132, 2200],
 };
 const longCovers = ['folio', 'cobalt', 'overprint', 'atelier'];
+// Advance of one letter of a long word in the display face, in em (measured, in the skin's case), so
+// the longest word's size cap keeps it inside the body beside the photo: a word never breaks inside.
+const displayLetterEm = { folio: 0.5, cobalt: 0.62, overprint: 0.56, atelier: 0.56, noir: 0.41, horizon: 0.58, zine: 0.78, gilded: 0.74 };
 
-// Where the photo sits for a mode under a skin, and where the body then ends.
+// Where the photo sits for a mode under a skin, where the body then ends, and the body's width in
+// units that leaves (narrow: the photo stands beside the body).
 const modeBoxes = {
-  bleed: { photo: 'inset: 0;', body: `right: ${u(128)};`, scrim: true },
-  fade: { photo: 'inset: 0 0 0 30%;', body: `right: 52%; justify-content: center;`, fade: true },
-  side: { photo: 'inset: 0 0 0 60%;', body: `right: calc(40% + ${u(96)});` },
-  'side-left': { photo: 'inset: 0 60% 0 0;', body: `left: calc(40% + ${u(96)}); right: ${u(128)};` },
-  band: { photo: `inset: 0 0 auto 0; height: ${u(300)};`, body: `top: ${u(360)}; right: ${u(128)};` },
-  block: { photo: `inset: auto ${u(96)} 0 auto; width: 36%; height: 64%;`, body: `right: calc(36% + ${u(160)});` },
-  frame: { photo: `inset: ${u(140)} ${u(120)} ${u(160)} 60%; border-radius: ${u(20)};`, body: `right: calc(40% + ${u(110)});` },
-  circle: { photo: `inset: auto; right: ${u(110)}; top: calc(50% - ${u(290)}); width: ${u(580)}; height: ${u(580)}; border-radius: 50%;`, body: `right: ${u(800)};` },
+  bleed: { photo: 'inset: 0;', body: `right: ${u(128)};`, scrim: true, width: 1664 },
+  fade: { photo: 'inset: 0 0 0 30%;', body: `right: 52%; justify-content: center;`, fade: true, width: 794, narrow: true },
+  side: { photo: 'inset: 0 0 0 60%;', body: `right: calc(40% + ${u(96)});`, width: 928, narrow: true },
+  'side-left': { photo: 'inset: 0 60% 0 0;', body: `left: calc(40% + ${u(96)}); right: ${u(128)};`, width: 928, narrow: true },
+  band: { photo: `inset: 0 0 auto 0; height: ${u(300)};`, body: `top: ${u(360)}; right: ${u(128)};`, width: 1664 },
+  block: { photo: `inset: auto ${u(96)} 0 auto; width: 36%; height: 64%;`, body: `right: calc(36% + ${u(160)});`, width: 941, narrow: true },
+  frame: { photo: `inset: ${u(140)} ${u(120)} ${u(160)} 60%; border-radius: ${u(20)};`, body: `right: calc(40% + ${u(110)});`, width: 914, narrow: true },
+  circle: { photo: `inset: auto; right: ${u(110)}; top: calc(50% - ${u(290)}); width: ${u(580)}; height: ${u(580)}; border-radius: 50%;`, body: `right: ${u(800)};`, width: 992, narrow: true },
 };
 
 function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
@@ -113,15 +117,19 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
       content: ${content}; position: absolute; right: ${u(128)}; bottom: ${u(90)}; z-index: 0;
       font-family: ${v('display')}; font-size: ${u(220)}; line-height: 1; opacity: 0.25; color: ${v('sfg')}; pointer-events: none;`);
   }
+  const modes = skinModes.get(id)?.modes ?? {};
   if (id in coverCaps) {
     const [hs, budget] = coverCaps[id];
-    // Capped by the longest word and by the area a title of that length needs beside the photo.
+    // Capped by the longest word and by the area a title of that length needs beside the photo;
+    // the longest word also fits the body's width in the display face.
     const area = (w, h) => `calc(var(--u) * sqrt(${w * h} / (var(--len, 20) * 0.7 * 1.1)))`;
-    rule(`${s}.deck-l-cover .deck-h`, `font-size: min(calc(var(--u) * ${hs} * var(--fit)), calc(var(--u) * ${budget} / var(--word, 8)), ${area(860, 520)});`);
-    rule(`${s}.deck-l-closing .deck-h`, `font-size: min(calc(var(--u) * ${Math.round(hs * 0.8)} * var(--fit)), calc(var(--u) * ${Math.round(budget * 0.8)} / var(--word, 8)), ${area(1000, 560)});`);
+    const wordBudget = (layout, own) => Math.min(own, Math.floor((modeBoxes[modes[layout]]?.width ?? 1664) / displayLetterEm[id]));
+    rule(`${s}.deck-l-cover .deck-h`, `font-size: min(calc(var(--u) * ${hs} * var(--fit)), calc(var(--u) * ${wordBudget('cover', budget)} / var(--word, 8)), ${area(860, 520)});`);
+    rule(`${s}.deck-l-closing .deck-h`, `font-size: min(calc(var(--u) * ${Math.round(hs * 0.8)} * var(--fit)), calc(var(--u) * ${wordBudget('closing', Math.round(budget * 0.8))} / var(--word, 8)), ${area(1000, 560)});`);
   }
   if (longCovers.includes(id)) {
-    rule(`${s}.deck-l-cover .deck-h[data-long]`, `font-size: min(calc(var(--u) * ${Math.round(coverCaps[id][0] * 0.62)} * var(--fit)), calc(var(--u) * ${Math.round(coverCaps[id][1] * 0.7)} / var(--word, 8)), calc(var(--u) * sqrt(460000 / (var(--len, 20) * 0.62 * 1.1)))); max-width: ${u(1100)};`);
+    const longBudget = Math.min(Math.round(coverCaps[id][1] * 0.7), Math.floor((modeBoxes[modes.cover]?.width ?? 1664) / displayLetterEm[id]));
+    rule(`${s}.deck-l-cover .deck-h[data-long]`, `font-size: min(calc(var(--u) * ${Math.round(coverCaps[id][0] * 0.62)} * var(--fit)), calc(var(--u) * ${longBudget} / var(--word, 8)), calc(var(--u) * sqrt(460000 / (var(--len, 20) * 0.62 * 1.1)))); max-width: ${u(1100)};`);
     if (id !== 'atelier') rule(`${s}.pm-skin.deck-l-cover:has(.deck-h[data-long]) > .deck-photo`, `height: 44%; width: 30%;`);
   }
   if (id === 'crayon') rule(`${s}.deck-alt > .deck-photo`, `transform: rotate(-3deg); will-change: transform;`);
@@ -133,8 +141,15 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
       box-shadow: 0 0 0 ${u(8)} ${v('bg')};`);
   }
 
-  const modes = skinModes.get(id)?.modes ?? {};
   if (kind === 'kit') {
+    // Kit skins draw stats and timeline slides under a photo band; a skin whose mode for them is
+    // another takes back the full height, and the mode's own box below sets its height.
+    const unbanded = ['stats', 'timeline'].filter((l) => modes[l] && modes[l] !== 'band' && modeBoxes[modes[l]]);
+    if (unbanded.length > 0) {
+      const on = unbanded.map((l) => `.deck-l-${l}`).join(', ');
+      rule(`${s}.pm-skin:is(${on}) > .deck-photo`, 'height: auto;');
+      rule(`${s}.pm-skin:is(${on}) > .deck-body`, `top: ${u(104)};`);
+    }
     const byMode = new Map();
     for (const [layout, mode] of Object.entries(modes)) {
       if (mode === 'cards' || !modeBoxes[mode]) continue;
@@ -146,9 +161,24 @@ function skinBlock([id, p, pal, display, body, label, size, weight, caps]) {
       const box = modeBoxes[mode];
       rule(`${s}.pm-skin:is(${on}) > .deck-photo`, box.photo);
       if (box.body) rule(`${s}.pm-skin:is(${on}) > .deck-body`, box.body);
-      if (box.scrim) rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: linear-gradient(to top, color-mix(in srgb, ${v('bg')} 86%, transparent), color-mix(in srgb, ${v('bg')} 30%, transparent));`);
+      if (box.scrim) {
+        // The bleed photo lies under a dark scrim with light text on every skin, light ones too, as
+        // the written file draws it (black at 58 %, text white, muted text #ECECEC).
+        rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: color-mix(in srgb, #000 58%, transparent);`);
+        rule(`${s}.pm-skin:is(${on}) > *`, '--d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; --d-section-fg: #FFFFFF;');
+        rule(`${s}.pm-skin:is(${on}) :is(.deck-body, .deck-h, .deck-stat-value, .deck-eyebrow, .deck-card-index, .deck-step-no)`, 'color: #FFFFFF;');
+        rule(`${s}.pm-skin:is(${on}) :is(.deck-sub, .deck-text, .deck-quote-by), ${s}.pm-skin:is(${on}) > .deck-footer`, 'color: #ECECEC;');
+      }
       if (box.fade) rule(`${s}.pm-skin:is(${on}) > .deck-photo::after`, `content: ""; position: absolute; inset: 0; background: linear-gradient(to right, ${v('bg')}, transparent 60%);`);
     }
+    // Beside the photo an agenda stacks its heading above the list and a closing slide aligns left,
+    // as the written file draws them.
+    if (modeBoxes[modes.agenda]?.narrow) {
+      rule(`${s}.pm-skin.deck-l-agenda > .deck-body`, `flex-direction: column; gap: ${u(96)};`);
+      rule(`${s}.pm-skin.deck-l-agenda .deck-agenda-head`, 'flex: none; width: auto;');
+      rule(`${s}.pm-skin.deck-l-agenda .deck-agenda-list`, 'flex: none; justify-content: flex-start;');
+    }
+    if (modeBoxes[modes.closing]?.narrow) rule(`${s}.pm-skin.deck-l-closing > .deck-body`, 'align-items: flex-start; text-align: left;');
   } else {
     // Legacy skins draw the shared photo modes in their own palette.
     rule(`${s}.pm-side > .deck-photo, ${s}.pm-side-left > .deck-photo`, `filter: saturate(0.9);`);

@@ -63,6 +63,16 @@ export function drawTitleText(
   });
 }
 
+/**
+ * Line heights the deck stylesheet draws text with (body texts and lists, subtitles); the file
+ * spaces its lines alike, so lines wrap down the box as on screen (lineHeights.test.ts keeps them
+ * equal to the stylesheet).
+ */
+export const lineHeights = { text: 1.45, subtitle: 1.4 } as const;
+
+/** Exact line spacing in points for text of a size in units. */
+export const lineSpacing = (size: number, kind: keyof typeof lineHeights = 'text'): number => uPt(size) * lineHeights[kind];
+
 export function drawBodyText(
   f: SlideFrame,
   ctx: SlideDrawContext,
@@ -82,6 +92,7 @@ export function drawBodyText(
     fit: 'shrink',
     margin: 0,
     paraSpaceAfter: 6,
+    lineSpacing: lineSpacing(size),
     ...overrides,
   });
 }
@@ -112,6 +123,7 @@ export function drawBulletList(
     valign: 'top',
     fit: 'shrink',
     margin: 0,
+    lineSpacing: lineSpacing(size),
     ...overrides,
   });
 }

@@ -13,6 +13,7 @@ import {
   drawPicture,
   drawShape,
   drawTitleText,
+  lineSpacing,
   placedBox,
   titleAlign,
   type Box,
@@ -45,7 +46,7 @@ export function drawTitleRow(f: SlideFrame, ctx: SlideDrawContext): number {
   });
   y += h + 10;
   if (s.subtitle) {
-    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, y - 10, company ? w : Math.min(1500, w), 60), sizeOf(ctx, 'sub', 32), { align: a });
+    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, y - 10, company ? w : Math.min(1500, w), 60), sizeOf(ctx, 'sub', 32), { align: a, lineSpacing: lineSpacing(sizeOf(ctx, 'sub', 32), 'subtitle') });
     y += 70;
   }
   return y + 20;
@@ -69,7 +70,7 @@ function coverOrClosing(f: SlideFrame, ctx: SlideDrawContext): void {
     { align, valign: 'bottom' },
   );
   if (s.subtitle) {
-    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, ty + 290, company ? W : lim(ctx, centred ? W : 1200), 120), sizeOf(ctx, 'sub', 38), { align });
+    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, ty + 290, company ? W : lim(ctx, centred ? W : 1200), 120), sizeOf(ctx, 'sub', 38), { align, lineSpacing: lineSpacing(sizeOf(ctx, 'sub', 38), 'subtitle') });
   }
   if (s.body) {
     if (centred) bodyAt(f, ctx, s.body, placedBox(f, 'body', L + 280, ty + 420, W - 560, 160), 32, { align: 'center' });
@@ -87,7 +88,7 @@ function section(f: SlideFrame, ctx: SlideDrawContext): void {
   drawEyebrow(f, ctx, s.eyebrow, L, 330, contentWidth(f, ctx), ctx.theme.sectionFg);
   drawTitleText(f, ctx, s.title ?? '', placedBox(f, 'title', L, 390, lim(ctx, 1500), 300), sizeOf(ctx, 'cover', 132), { align: a, color: colour });
   if (s.subtitle) {
-    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, 710, lim(ctx, 1300), 100), sizeOf(ctx, 'sub', 38), { align: a, color: colour });
+    bodyAt(f, ctx, s.subtitle, placedBox(f, 'subtitle', L, 710, lim(ctx, 1300), 100), sizeOf(ctx, 'sub', 38), { align: a, color: colour, lineSpacing: lineSpacing(sizeOf(ctx, 'sub', 38), 'subtitle') });
   }
 }
 
