@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/call_streams.h"
 #include "lib/command_call.h"
 
 namespace tessaron {
@@ -42,7 +43,8 @@ struct MultipartFile {
   std::string field;
   std::string file_name;
   std::string content_type;
-  const Bytes* data = nullptr;  // owned by the caller for the whole exchange
+  // Owned by the caller for the whole exchange; read as it arrives when it is still arriving.
+  const IncomingBody* data = nullptr;
 };
 
 struct HttpTransferRequest {

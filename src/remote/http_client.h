@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/call_streams.h"
 #include "lib/command_call.h"
 #include "lib/http_transfer.h"
 
@@ -27,6 +28,8 @@ struct HttpReply {
   long status = 0;  // 0: no reply status arrived
   Bytes body;
   bool too_large = false;
+  // A success's body went to a stream whose reader has gone.
+  bool reader_gone = false;
   // Set when the exchange broke; with a status, it broke while the body was read.
   std::optional<TransportFailure> failure;
 
@@ -42,8 +45,11 @@ class HttpClient {
 
   // Never throws; every failure is in the reply.
   HttpReply perform(const HttpRequest& request) const;
+  // The same with a success's body handed on to `into` as it arrives (begun at its head), not kept.
+  HttpReply perform(const HttpRequest& request, ReplyStream& into) const;
 
  private:
+  HttpReply perform_into(const HttpRequest& request, ReplyStream* stream) const;
   HttpConnectionPool pool_;
   HttpConnectionSettings connection_;
 };
