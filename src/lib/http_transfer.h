@@ -1,5 +1,6 @@
 // One HTTP exchange over libcurl (OpenSSL), its reply handed over as it arrives. Blocking: it runs on
-// the caller's worker thread. The service client keeps whole replies, the updater streams a download.
+// the caller's worker thread. The service client keeps whole replies or hands a cloud download on;
+// the updater streams a download.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The service client's HTTPS exchanges: whole replies, kept within a size limit, over one shared
-// connection pool. Each exchange is blocking and runs on a service worker thread.
+// The service client's HTTPS exchanges: whole replies, or a download handed on as it arrives, kept
+// within a size limit, over one shared connection pool. Each exchange is blocking and runs on a
+// service worker thread.
 #pragma once
 
 #include <cstdint>
