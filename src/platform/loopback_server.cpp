@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -140,6 +141,29 @@ void discard_input(int fd, std::uint64_t remaining) {
 
 }  // namespace
 
+struct LoopbackServer::BrokenReplies {
+  std::atomic<std::uint64_t> last_number{0};
+  std::mutex mutex;
+  std::deque<std::pair<std::uint64_t, Reply>> failures;
+
+  void keep(std::uint64_t number, Reply reply) {
+    std::lock_guard<std::mutex> lock(mutex);
+    failures.emplace_back(number, std::move(reply));
+    // Only a page that just saw a reply break off asks; a few are plenty.
+    while (failures.size() > 16) failures.pop_front();
+  }
+  std::optional<Reply> take(std::string_view number) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto at = failures.begin(); at != failures.end(); ++at) {
+      if (std::to_string(at->first) != number) continue;
+      Reply reply = std::move(at->second);
+      failures.erase(at);
+      return reply;
+    }
+    return std::nullopt;
+  }
+};
+
 std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallSink commands) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return nullptr;
@@ -168,6 +192,7 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
   server->port_ = ntohs(addr.sin_port);
   server->assets_dir_ = std::move(assets_dir);
   server->commands_ = std::move(commands);
+  server->broken_ = std::make_shared<BrokenReplies>();
   const LoopbackServer* self = server.get();
   std::thread([self, fd] { self->accept_loop(fd); }).detach();
   return server;
@@ -289,8 +314,8 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   }
   if (head.method != "POST") return send_status(client, 405, "Method Not Allowed", cors_headers() + "Allow: POST\r\n");
   if (failure_lookup) {
-    auto failure = take_failure(head.header("X-Stream"));
-    return send_response(client, failure ? std::move(*failure) : response_for(RejectReply{"No such reply"}));
+    auto failure = broken_->take(head.header("X-Stream"));
+    return send_response(client, response_for(failure ? std::move(*failure) : RejectReply{"No such reply"}));
   }
   if (!carried)
     return send_response(client, response_for(RejectReply{"Command " + (decoded ? name : std::string(encoded_name)) + " not found"}));
@@ -327,7 +352,7 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   auto result = answer->reply.get_future();
   answer.reset();  // a call dropped unanswered then breaks the promise instead of hanging this thread
   std::shared_ptr<SocketReplyStream> stream;
-  const std::uint64_t stream_id = next_stream_id_.fetch_add(1) + 1;
+  const std::uint64_t stream_id = broken_->last_number.fetch_add(1) + 1;
   if (streams_reply(name)) {
     stream = std::make_shared<SocketReplyStream>(client, cors_headers() + kByteReplyHeaders + "Access-Control-Expose-Headers: X-Stream\r\nX-Stream: " +
                                                              std::to_string(stream_id) + "\r\n");
@@ -369,32 +394,13 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   if (stream && stream->started()) {
     if (stream->ended()) return;
     // The reply broke off after it began: the page's fetch fails, and the page asks for the reason.
-    keep_failure(stream_id, reply && (std::holds_alternative<ErrorReply>(*reply) || std::holds_alternative<RejectReply>(*reply))
-                                ? response_for(std::move(*reply))
-                                : text_response(500, "the command's reply broke off"));
+    const bool failed = reply && (std::holds_alternative<ErrorReply>(*reply) || std::holds_alternative<RejectReply>(*reply));
+    broken_->keep(stream_id, failed ? std::move(*reply) : Reply(RejectReply{"The command's reply broke off"}));
     stream->abort();
     return;
   }
   send_response(client, reply ? response_for(std::move(*reply)) : text_response(500, "the command ended without an answer"));
   discard_input(client, unread);
-}
-
-void LoopbackServer::keep_failure(std::uint64_t id, SchemeResponse response) const {
-  std::lock_guard<std::mutex> lock(failures_mutex_);
-  failures_.emplace_back(id, std::move(response));
-  // Only a page that just saw a reply break off asks; a few are plenty.
-  while (failures_.size() > 16) failures_.pop_front();
-}
-
-std::optional<SchemeResponse> LoopbackServer::take_failure(std::string_view id) const {
-  std::lock_guard<std::mutex> lock(failures_mutex_);
-  for (auto at = failures_.begin(); at != failures_.end(); ++at) {
-    if (std::to_string(at->first) != id) continue;
-    SchemeResponse response = std::move(at->second);
-    failures_.erase(at);
-    return response;
-  }
-  return std::nullopt;
 }
 
 void LoopbackServer::serve_media(int client, const HttpRequestHead& head, std::string_view name) const {

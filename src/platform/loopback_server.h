@@ -8,20 +8,13 @@
 //   "stream_failure" (with the reply's X-Stream number) for the command's failure.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
 
 #include "lib/command_call.h"
-#include "platform/scheme_response.h"
 
 namespace tessaron::platform {
 
@@ -46,17 +39,14 @@ class LoopbackServer {
   void serve(int client) const;
   void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
   void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;
-  // Why a streamed reply broke off, kept for the page to ask once.
-  void keep_failure(std::uint64_t id, SchemeResponse response) const;
-  std::optional<SchemeResponse> take_failure(std::string_view id) const;
+  // Why streamed replies broke off, kept for the page to ask once.
+  struct BrokenReplies;
+  std::shared_ptr<BrokenReplies> broken_;
   int listener_ = -1;
   int port_ = 0;
   std::string token_;
   std::filesystem::path assets_dir_;
   CallSink commands_;
-  mutable std::atomic<std::uint64_t> next_stream_id_{0};
-  mutable std::mutex failures_mutex_;
-  mutable std::deque<std::pair<std::uint64_t, SchemeResponse>> failures_;
 };
 
 bool is_video_asset(std::string_view asset_name);
