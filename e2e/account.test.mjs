@@ -221,6 +221,24 @@ describe('the account in the real window', () => {
     await session.execute(`${file}.click();`);
     await waitFor(session, `${byTestId('editor')} && ${slideCount(4)} && document.title.startsWith('Cloud Deck')`);
     assert.deepEqual((await notices()).filter((text) => /fail|could not|couldn't/i.test(text)), []);
+
+    // A download that breaks off after its bytes began to reach the page fails with the command's own text.
+    const downloads = async () => (await service.requests()).filter((r) => r.path === '/storage/download').length;
+    const before = await downloads();
+    await service.fault({ method: 'GET', path: '/storage/download', delivery: 'trickle', chunkBytes: 256, intervalMs: 1000 });
+    await openFilePage('open');
+    await waitFor(session, file);
+    await session.execute(`${file}.click();`);
+    while ((await downloads()) === before) await sleep(100);
+    await sleep(1500);
+    await service.stop();
+    try {
+      await waitFor(session, noticeShown(texts.network));
+    } finally {
+      await service.start();
+    }
+    await click(session, '[data-testid="backstage-back"]');
+    await waitFor(session, `${byTestId('editor')} && ${slideCount(4)}`);
   });
 
   it('puts a cloud picture and a cloud video on a slide from the picker', async () => {

@@ -397,13 +397,13 @@ TEST_F(RemoteClient, ASignInWhoseProfileCannotBeCachedLeavesNobodySignedIn) {
 
 TEST_F(RemoteClient, UploadSendsOneMultipartFile) {
   start([](const PeerRequest&) { return reply(200, {{"ok", true}}); });
-  const Bytes deck = testing::to_bytes("PK\x03\x04 deck");
-  EXPECT_EQ(cloud_upload(*client_, &app_, Bytes(kCloudUploadLimit + 1), "a.pptx", "").error().code,
+  const auto deck = IncomingBody::whole(testing::to_bytes("PK\x03\x04 deck"));
+  EXPECT_EQ(cloud_upload(*client_, &app_, *IncomingBody::whole(Bytes(kCloudUploadLimit + 1)), "a.pptx", "").error().code,
             "CLOUD_FILE_TOO_LARGE");
-  EXPECT_EQ(cloud_upload(*client_, &app_, deck, "a.pptx", "").error().code, "NOT_SIGNED_IN");
-  EXPECT_EQ(cloud_upload(*client_, &app_, deck, "a.ppt", "").error().message, "Invalid file name");
+  EXPECT_EQ(cloud_upload(*client_, &app_, *deck, "a.pptx", "").error().code, "NOT_SIGNED_IN");
+  EXPECT_EQ(cloud_upload(*client_, &app_, *deck, "a.ppt", "").error().message, "Invalid file name");
   sign_in_as("A1", "R1");
-  const auto result = cloud_upload(*client_, &app_, deck, "My deck.PPTX", "Slides/2024");
+  const auto result = cloud_upload(*client_, &app_, *deck, "My deck.PPTX", "Slides/2024");
   ASSERT_TRUE(result) << result.error().message;
   EXPECT_EQ(result.value(), (json{{"ok", true}}));
   const auto sent = peer_->requests().back();
@@ -424,7 +424,7 @@ TEST_F(RemoteClient, FilesOfSeveralMiBTravelWhole) {
     return reply(200, {{"size", request.body.size()}, {"holdsDeck", request.body.find(deck) != std::string::npos}});
   });
   sign_in_as("A1", "R1");
-  const auto uploaded = cloud_upload(*client_, &app_, testing::to_bytes(deck), "big.pptx", "Slides");
+  const auto uploaded = cloud_upload(*client_, &app_, *IncomingBody::whole(testing::to_bytes(deck)), "big.pptx", "Slides");
   ASSERT_TRUE(uploaded) << uploaded.error().message;
   EXPECT_TRUE(uploaded.value()["holdsDeck"].get<bool>());
   EXPECT_LT(uploaded.value()["size"].get<std::size_t>(), deck.size() + 1024);

@@ -162,7 +162,7 @@ TEST_F(RealService, CloudUploadAndDownloadRoundTrip) {
   ASSERT_TRUE(auth_login(*client_, *db_, "bo@example.com", "secret"));
   Bytes deck = testing::to_bytes("PK\x03\x04 not really a deck ");
   for (int i = 0; i < 2000; ++i) deck.push_back(static_cast<std::uint8_t>(i * 7));
-  const auto uploaded = cloud_upload(*client_, &app_, deck, "Q3 plan é.pptx", "Slides/2024");
+  const auto uploaded = cloud_upload(*client_, &app_, *IncomingBody::whole(deck), "Q3 plan é.pptx", "Slides/2024");
   ASSERT_TRUE(uploaded) << uploaded.error().message;
   const auto downloaded = cloud_download(*client_, &app_, "Slides/2024/Q3 plan é.pptx");
   ASSERT_TRUE(downloaded) << downloaded.error().message;

@@ -89,6 +89,42 @@ describe('falling back between channels', () => {
   });
 });
 
+describe('a streamed byte reply that breaks off', () => {
+  const broken = (stream: string | null) => {
+    const headers: Record<string, string> = { 'content-type': 'application/octet-stream' };
+    if (stream !== null) headers['x-stream'] = stream;
+    const response = new Response(new Uint8Array([1, 2]), { status: 200, headers });
+    vi.spyOn(response, 'arrayBuffer').mockRejectedValue(new TypeError('Load failed'));
+    return response;
+  };
+  const failure = { code: 'TIMEOUT', status: null, message: 'Operation timed out', details: null };
+  beforeEach(() => {
+    Object.defineProperty(window, '__tessaronCommandBase', { value: BASE, configurable: true });
+  });
+
+  it("rejects with the command's failure, asked for by the reply's number, and is not sent again", async () => {
+    fetchMock.mockImplementationOnce(async () => broken('7'));
+    fetchMock.mockImplementationOnce(
+      async () => new Response(JSON.stringify(failure), { status: 500, headers: { 'content-type': 'application/json' } }),
+    );
+    const error = await invokeRaw('cloud_download', { path: 'a.pptx' }).catch((e: unknown) => e);
+    expect(error).toBeInstanceOf(HostRejection);
+    expect((error as HostRejection).value).toEqual(failure);
+    const calls = fetchMock.mock.calls as Array<[string, RequestInit]>;
+    expect(calls.map(([url]) => url)).toEqual([BASE + 'cloud_download', BASE + 'stream_failure']);
+    expect(calls[1][1].headers).toEqual({ 'x-stream': '7' });
+  });
+
+  it('keeps the read failure when the reply has no number or its failure is unknown', async () => {
+    fetchMock.mockImplementationOnce(async () => broken(null));
+    await expect(invokeRaw('cloud_download', { path: 'a.pptx' })).rejects.toThrow('Load failed');
+    fetchMock.mockImplementationOnce(async () => broken('8'));
+    fetchMock.mockImplementationOnce(() => Promise.reject(new TypeError('gone')));
+    await expect(invokeRaw('cloud_download', { path: 'a.pptx' })).rejects.toThrow('Load failed');
+    expect(fetchMock).toHaveBeenCalledTimes(3);
+  });
+});
+
 describe('the script message channel', () => {
   let posted: unknown[];
   beforeEach(() => {

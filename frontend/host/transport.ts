@@ -13,6 +13,8 @@
 //   application/octet-stream.
 // - Failure: any other status; the body is the JSON rejection value: the command error object, or a
 //   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
+// - A byte reply the loopback channel streams carries an X-Stream number; when the host breaks it off
+//   (the command failed after its bytes began), "stream_failure" with that number gives the failure.
 // Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
 
 export type HostEvent = 'auth-expired' | 'update-progress' | 'mcp-call';
@@ -103,7 +105,27 @@ async function viaFetch(label: string, url: string, init: RequestInit): Promise<
   }
   if (!response.ok) return { ok: false, error: await response.json() };
   if (type.startsWith('application/json')) return { ok: true, value: await response.json() };
-  return { ok: true, value: new Uint8Array(await response.arrayBuffer()) };
+  try {
+    return { ok: true, value: new Uint8Array(await response.arrayBuffer()) };
+  } catch (error) {
+    // A streamed reply the host broke off: the command failed after its bytes began to arrive.
+    const stream = response.headers.get('x-stream');
+    if (stream === null) throw error;
+    return streamFailure(url, stream, error);
+  }
+}
+
+// Asks the loopback channel why the streamed reply numbered `stream` broke off: the command's failure.
+async function streamFailure(url: string, stream: string, broken: unknown): Promise<Outcome> {
+  const failureUrl = url.slice(0, url.lastIndexOf('/') + 1) + 'stream_failure';
+  let outcome: Outcome;
+  try {
+    outcome = await viaFetch('loopback channel', failureUrl, { headers: { 'x-stream': stream } });
+  } catch {
+    throw broken;
+  }
+  if (outcome.ok) throw broken;
+  return outcome;
 }
 
 // Tries each channel in turn until one carries the call; a host answer (even a refusal) ends the search.

@@ -35,11 +35,18 @@ using Reply = std::variant<JsonReply, BytesReply, ErrorReply, RejectReply>;
 // Answers a call exactly once; may be invoked from any thread.
 using Resolver = std::function<void(Reply)>;
 
+class IncomingBody;
+class ReplyStream;
+
 struct CommandCall {
   std::string name;
   CallBody body;
   Headers headers;
   Resolver resolve;
+  // Set only by a channel that streams: the raw body while it still arrives (body is then empty),
+  // and a reply a command may send in pieces before it answers.
+  std::shared_ptr<IncomingBody> incoming = nullptr;
+  std::shared_ptr<ReplyStream> reply_stream = nullptr;
 };
 using CallPtr = std::shared_ptr<CommandCall>;
 

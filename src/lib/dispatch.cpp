@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lib/assets.h"
+#include "lib/call_streams.h"
 #include "lib/drafts.h"
 #include "lib/files.h"
 #include "lib/path_text.h"
@@ -46,6 +47,22 @@ void reject(CommandCall& call, Rejection rejection) { call.resolve(RejectReply{s
 Result<Bytes> take_binary_body(CommandCall& call) {
   if (auto* bytes = std::get_if<Bytes>(&call.body)) return std::move(*bytes);
   return command_error("VALIDATION_ERROR", "Expected a binary body", 400);
+}
+
+Result<std::shared_ptr<IncomingBody>> take_incoming_body(CommandCall& call) {
+  if (call.incoming) return std::move(call.incoming);
+  auto bytes = take_binary_body(call);
+  if (!bytes) return std::move(bytes).error();
+  return IncomingBody::whole(std::move(bytes).value());
+}
+
+void answer_streamed(CommandCall& call, Status sent) {
+  if (sent) {
+    // The bytes went out through the stream; this only ends the call.
+    call.resolve(BytesReply{});
+  } else {
+    call.resolve(ErrorReply{std::move(sent).error()});
+  }
 }
 
 namespace {
@@ -191,17 +208,18 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        });
      }},
     {"cloud_upload", CommandKind::Task, HANDLER {
-       TAKE_OR_ERROR(body, take_binary_body(*call));
+       TAKE_OR_ERROR(body, take_incoming_body(*call));
        TAKE_OR_ERROR(file_name, header_string(*call, "x-name"));
        TAKE_OR_ERROR(folder, header_string(*call, "x-folder"));
        on_service_thread(call, [call, state = context.state, app = context.app, body = std::move(body).value(),
                                 file_name = std::move(file_name).value(), folder = std::move(folder).value()] {
-         answer(*call, cloud_upload(*state->remote, app.get(), body, file_name, folder));
+         answer(*call, cloud_upload(*state->remote, app.get(), *body, file_name, folder));
        });
      }},
     {"cloud_download", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
        on_service_thread(call, [call, state = context.state, app = context.app, path = std::move(path).value()] {
+         if (call->reply_stream) return answer_streamed(*call, cloud_download(*state->remote, app.get(), path, *call->reply_stream));
          answer_bytes(*call, cloud_download(*state->remote, app.get(), path));
        });
      }},

@@ -50,5 +50,9 @@ void answer_bytes(CommandCall& call, Result<Bytes> result);
 void reject(CommandCall& call, Rejection rejection);
 // Moves the raw body out of the call (bodies reach hundreds of megabytes).
 Result<Bytes> take_binary_body(CommandCall& call);
+// The raw body as an IncomingBody: the call's own while it is still arriving, else its whole bytes.
+Result<std::shared_ptr<IncomingBody>> take_incoming_body(CommandCall& call);
+// Ends a call whose success went out through its reply stream.
+void answer_streamed(CommandCall& call, Status sent);
 
 }  // namespace tessaron

@@ -85,18 +85,19 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-// Multipart data is read straight from the caller's bytes: curl_mime_data would copy them first.
+// Multipart data is read straight from the caller's bytes (curl_mime_data would copy them first),
+// and while they are still arriving: the upload does not wait for the last of them.
 struct MultipartSource {
-  const Bytes& data;
+  const IncomingBody& data;
   size_t offset = 0;
 };
 
 size_t read_multipart(char* buffer, size_t size, size_t count, void* user) {
   auto* source = static_cast<MultipartSource*>(user);
-  const size_t n = std::min(size * count, source->data.size() - source->offset);
-  std::memcpy(buffer, source->data.data() + source->offset, n);
-  source->offset += n;
-  return n;
+  const auto n = source->data.read(source->offset, std::span(reinterpret_cast<std::uint8_t*>(buffer), size * count));
+  if (!n) return CURL_READFUNC_ABORT;
+  source->offset += *n;
+  return *n;
 }
 
 int seek_multipart(void* user, curl_off_t offset, int origin) {

@@ -1,5 +1,6 @@
 // One HTTP exchange over libcurl (OpenSSL), its reply handed over as it arrives. Blocking: it runs on
-// the caller's worker thread. The service client keeps whole replies, the updater streams a download.
+// the caller's worker thread. The service client keeps whole replies or hands a cloud download on;
+// the updater streams a download.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/call_streams.h"
 #include "lib/command_call.h"
 
 namespace tessaron {
@@ -42,7 +44,8 @@ struct MultipartFile {
   std::string field;
   std::string file_name;
   std::string content_type;
-  const Bytes* data = nullptr;  // owned by the caller for the whole exchange
+  // Owned by the caller for the whole exchange; read as it arrives when it is still arriving.
+  const IncomingBody* data = nullptr;
 };
 
 struct HttpTransferRequest {

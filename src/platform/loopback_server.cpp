@@ -16,13 +16,17 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "../../config/app_config.h"
 #include "lib/assets.h"
 #include "lib/byte_buffer.h"
+#include "lib/socket_streams.h"
 #include "platform/asset_scheme.h"
 #include "platform/http_request_head.h"
 #include "platform/ipc_channel.h"
@@ -82,7 +86,16 @@ bool is_byte_command(std::string_view name) {
 namespace {
 
 // Request headers the page's byte commands send; a preflight asking for any other is refused.
-constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path", "x-ext", "x-name", "x-folder"};
+constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path", "x-ext", "x-name", "x-folder", "x-stream"};
+
+// Answers why a streamed reply broke off (the stream's X-Stream number in the request's X-Stream).
+constexpr std::string_view kStreamFailure = "stream_failure";
+
+constexpr const char* kByteReplyHeaders = "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
+
+// The upload reads its body while the page still sends it; the download reaches the page as it comes.
+bool streams_body(std::string_view name) { return name == "cloud_upload"; }
+bool streams_reply(std::string_view name) { return name == "cloud_download"; }
 
 bool allowed_request_headers(std::string_view list) {
   while (!list.empty()) {
@@ -103,7 +116,7 @@ std::string cors_headers() { return "Access-Control-Allow-Origin: " + std::strin
 void send_response(int fd, SchemeResponse response) {
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + reason_phrase(response.status) +
                      "\r\nContent-Type: " + response.content_type + "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                     "\r\n" + cors_headers() + "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n";
+                     "\r\n" + cors_headers() + kByteReplyHeaders + "Connection: close\r\n\r\n";
   // Small answers go out in one segment; large ones straight from the result's buffer.
   if (response.body.size() <= 64 * 1024) {
     head.append(response.body.begin(), response.body.end());
@@ -127,6 +140,29 @@ void discard_input(int fd, std::uint64_t remaining) {
 }
 
 }  // namespace
+
+struct LoopbackServer::BrokenReplies {
+  std::atomic<std::uint64_t> last_number{0};
+  std::mutex mutex;
+  std::deque<std::pair<std::uint64_t, Reply>> failures;
+
+  void keep(std::uint64_t number, Reply reply) {
+    std::lock_guard<std::mutex> lock(mutex);
+    failures.emplace_back(number, std::move(reply));
+    // Only a page that just saw a reply break off asks; a few are plenty.
+    while (failures.size() > 16) failures.pop_front();
+  }
+  std::optional<Reply> take(std::string_view number) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto at = failures.begin(); at != failures.end(); ++at) {
+      if (std::to_string(at->first) != number) continue;
+      Reply reply = std::move(at->second);
+      failures.erase(at);
+      return reply;
+    }
+    return std::nullopt;
+  }
+};
 
 std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallSink commands) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -156,6 +192,7 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
   server->port_ = ntohs(addr.sin_port);
   server->assets_dir_ = std::move(assets_dir);
   server->commands_ = std::move(commands);
+  server->broken_ = std::make_shared<BrokenReplies>();
   const LoopbackServer* self = server.get();
   std::thread([self, fd] { self->accept_loop(fd); }).detach();
   return server;
@@ -264,8 +301,9 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   bool decoded = false;
   const std::string name = percent_decode(encoded_name, decoded);
   const bool carried = decoded && is_byte_command(name);
+  const bool failure_lookup = decoded && name == kStreamFailure;
   if (head.method == "OPTIONS") {
-    if (!carried || head.header("Access-Control-Request-Method") != "POST" ||
+    if (!(carried || failure_lookup) || head.header("Access-Control-Request-Method") != "POST" ||
         !allowed_request_headers(head.header("Access-Control-Request-Headers")))
       return send_status(client, 403, "Forbidden");
     std::string allowed;
@@ -275,6 +313,10 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
                            "\r\nAccess-Control-Max-Age: 600\r\n");
   }
   if (head.method != "POST") return send_status(client, 405, "Method Not Allowed", cors_headers() + "Allow: POST\r\n");
+  if (failure_lookup) {
+    auto failure = broken_->take(head.header("X-Stream"));
+    return send_response(client, response_for(failure ? std::move(*failure) : RejectReply{"No such reply"}));
+  }
   if (!carried)
     return send_response(client, response_for(RejectReply{"Command " + (decoded ? name : std::string(encoded_name)) + " not found"}));
   if (head.has_header("Transfer-Encoding")) return send_status(client, 411, "Length Required", cors_headers());
@@ -290,16 +332,7 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
 
   // One byte past the largest accepted body is enough for the command to refuse it as too large.
   const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, kMaxBodyBytes));
-  Bytes body = zeroed_bytes(wanted);
-  std::size_t used = std::min(buffered.size(), wanted);
-  std::memcpy(body.data(), buffered.data(), used);
-  while (used < wanted) {
-    const ssize_t n = recv(client, body.data() + used, wanted - used, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    used += std::size_t(n);
-  }
-  const std::uint64_t unread = length - std::min<std::uint64_t>(length, std::max<std::uint64_t>(buffered.size(), wanted));
+  const bool raw = is_raw_content_type(head.header("Content-Type"));
 
   auto call = std::make_shared<CommandCall>();
   call->name = name;
@@ -309,23 +342,64 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
     std::atomic<bool> given{false};
   };
   auto answer = std::make_shared<Answer>();
-  call->resolve = [answer](Reply reply) {
+  std::shared_ptr<IncomingBody> incoming;
+  if (raw && streams_body(name)) incoming = call->incoming = std::make_shared<IncomingBody>(wanted);
+  call->resolve = [answer, incoming](Reply reply) {
+    // What the page still sends after the answer is read and dropped, not kept.
+    if (incoming) incoming->release();
     if (!answer->given.exchange(true)) answer->reply.set_value(std::move(reply));
   };
   auto result = answer->reply.get_future();
   answer.reset();  // a call dropped unanswered then breaks the promise instead of hanging this thread
-  if (auto refused = decode_call_body(*call, is_raw_content_type(head.header("Content-Type")), std::move(body)))
-    call->resolve(RejectReply{std::move(*refused)});
-  else
-    commands_(call);
-  call.reset();  // the dispatcher holds the call (and its bytes) only as long as it needs them
-  SchemeResponse response;
-  try {
-    response = response_for(result.get());
-  } catch (const std::future_error&) {
-    response = text_response(500, "the command ended without an answer");
+  std::shared_ptr<SocketReplyStream> stream;
+  const std::uint64_t stream_id = broken_->last_number.fetch_add(1) + 1;
+  if (streams_reply(name)) {
+    stream = std::make_shared<SocketReplyStream>(client, cors_headers() + kByteReplyHeaders + "Access-Control-Expose-Headers: X-Stream\r\nX-Stream: " +
+                                                             std::to_string(stream_id) + "\r\n");
+    call->reply_stream = stream;
   }
-  send_response(client, std::move(response));
+
+  std::uint64_t consumed = 0;
+  if (incoming) {
+    // The command starts at once and reads the body while it arrives.
+    commands_(call);
+    call.reset();
+    const auto taken = fill_body_from_socket(client, *incoming, buffered, length);
+    if (!taken) return;
+    consumed = std::min<std::uint64_t>(buffered.size(), wanted) + *taken;
+  } else {
+    Bytes body = zeroed_bytes(wanted);
+    std::size_t used = std::min(buffered.size(), wanted);
+    std::memcpy(body.data(), buffered.data(), used);
+    while (used < wanted) {
+      const ssize_t n = recv(client, body.data() + used, wanted - used, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      used += std::size_t(n);
+    }
+    consumed = std::max<std::uint64_t>(buffered.size(), wanted);
+    if (auto refused = decode_call_body(*call, raw, std::move(body)))
+      call->resolve(RejectReply{std::move(*refused)});
+    else
+      commands_(call);
+    call.reset();  // the dispatcher holds the call (and its bytes) only as long as it needs them
+  }
+  const std::uint64_t unread = length - std::min(length, consumed);
+
+  std::optional<Reply> reply;
+  try {
+    reply = result.get();
+  } catch (const std::future_error&) {
+  }
+  if (stream && stream->started()) {
+    if (stream->ended()) return;
+    // The reply broke off after it began: the page's fetch fails, and the page asks for the reason.
+    const bool failed = reply && (std::holds_alternative<ErrorReply>(*reply) || std::holds_alternative<RejectReply>(*reply));
+    broken_->keep(stream_id, failed ? std::move(*reply) : Reply(RejectReply{"The command's reply broke off"}));
+    stream->abort();
+    return;
+  }
+  send_response(client, reply ? response_for(std::move(*reply)) : text_response(500, "the command ended without an answer"));
   discard_input(client, unread);
 }
 

@@ -3,6 +3,9 @@
 // - stored videos, with byte ranges (the media player does not play from a custom scheme);
 // - the bodies and byte results of the byte-carrying commands, which the scheme path moves at a
 //   small fraction of the disk's speed. Only the page's origin may call them (CORS, no wildcard).
+//   A cloud upload starts while its body still arrives and a cloud download reaches the page as it
+//   comes; a download that fails after its reply began is reset, and the page then asks
+//   "stream_failure" (with the reply's X-Stream number) for the command's failure.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +39,9 @@ class LoopbackServer {
   void serve(int client) const;
   void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
   void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;
+  // Why streamed replies broke off, kept for the page to ask once.
+  struct BrokenReplies;
+  std::shared_ptr<BrokenReplies> broken_;
   int listener_ = -1;
   int port_ = 0;
   std::string token_;

@@ -16,18 +16,19 @@ constexpr const char* kPresentationType = "application/vnd.openxmlformats-office
 
 bool is_success(long status) { return status >= 200 && status <= 299; }
 
+CommandError body_broke_off() { return command_error("NETWORK_ERROR", "The file did not arrive whole from the editor", 0); }
+
 CommandError not_allowed() { return command_error("PATH_NOT_ALLOWED", "This request is not allowed", 400); }
 
-// A storage reply: the bytes of a success, or the JSON of any other status.
+// A storage reply: a success's bytes went to the caller's stream; any other status gives its JSON.
 struct StorageReply {
   std::uint16_t status = 0;
-  Bytes bytes;
   nlohmann::json value;
 };
 
-Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms) {
+Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms, ReplyStream& into) {
   const auto token = current_access_token(client);
-  if (!token) return StorageReply{401, {}, nullptr};
+  if (!token) return StorageReply{401, nullptr};
   auto url = service_url(client, route);
   if (!url) return std::move(url).error();
   HttpRequest request;
@@ -35,31 +36,40 @@ Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view ro
   request.headers = {"Authorization: Bearer " + *token};
   request.timeout_ms = timeout_ms;
   request.max_body = client.max_download;
-  HttpReply reply = client.http->perform(request);
+  HttpReply reply = client.http->perform(request, into);
   if (reply.status == 0) return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
   const auto status = static_cast<std::uint16_t>(reply.status);
-  if (!is_success(reply.status)) return StorageReply{status, {}, reply_json(reply)};
+  if (!is_success(reply.status)) return StorageReply{status, reply_json(reply)};
   if (reply.too_large) return command_error("FILE_TOO_LARGE", "The file is too large", 413);
+  if (reply.reader_gone) return command_error("NETWORK_ERROR", "The editor stopped reading the file", 0);
   if (reply.failure) return map_transport_error(*reply.failure);
-  return StorageReply{status, std::move(reply.body), nullptr};
+  return StorageReply{status, nullptr};
 }
 
-Result<Bytes> storage_get(ServiceClient& client, std::string_view route, long timeout_ms) {
+// A storage file handed on to `into` as it arrives; the stream is ended only after a whole success.
+Status storage_get(ServiceClient& client, std::string_view route, long timeout_ms, ReplyStream& into) {
   if (!check_api_path("GET", route)) return not_allowed();
   if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
-  auto reply = storage_get_once(client, route, timeout_ms);
+  auto reply = storage_get_once(client, route, timeout_ms, into);
   if (!reply) return std::move(reply).error();
   if (reply.value().status == 401) {
     if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
-    reply = storage_get_once(client, route, timeout_ms);
+    reply = storage_get_once(client, route, timeout_ms, into);
     if (!reply) return std::move(reply).error();
   }
   if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().value);
-  return std::move(reply.value().bytes);
+  if (!into.end()) return command_error("NETWORK_ERROR", "The editor stopped reading the file", 0);
+  return ok_status();
+}
+
+Result<Bytes> storage_get(ServiceClient& client, std::string_view route, long timeout_ms) {
+  BytesCollector collected;
+  if (auto got = storage_get(client, route, timeout_ms, collected); !got) return std::move(got).error();
+  return collected.take();
 }
 
 Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view route, std::string_view name,
-                                         const Bytes& bytes) {
+                                         const IncomingBody& bytes) {
   const auto token = current_access_token(client);
   if (!token) return ServiceReply{401, nullptr};
   auto url = service_url(client, route);
@@ -72,12 +82,15 @@ Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view
   request.timeout_ms = kUploadTimeoutMs;
   request.max_body = client.max_json_reply;
   const HttpReply reply = client.http->perform(request);
-  if (reply.status == 0) return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
+  if (reply.status == 0) {
+    if (!bytes.wait_complete()) return body_broke_off();
+    return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
+  }
   return ServiceReply{static_cast<std::uint16_t>(reply.status), reply_json(reply)};
 }
 
 Result<nlohmann::json> upload_with_refresh(ServiceClient& client, std::string_view route, std::string_view name,
-                                           const Bytes& body) {
+                                           const IncomingBody& body) {
   if (!check_api_path("POST", route)) return not_allowed();
   if (body.size() > kCloudUploadLimit) {
     return command_error("CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud", 413);
@@ -87,6 +100,8 @@ Result<nlohmann::json> upload_with_refresh(ServiceClient& client, std::string_vi
   if (!reply) return std::move(reply).error();
   if (reply.value().status == 401) {
     if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
+    // The service may refuse before the page has sent everything; the body is kept whole to send again.
+    if (!body.wait_complete()) return body_broke_off();
     reply = upload_storage_file(client, route, name, body);
     if (!reply) return std::move(reply).error();
   }
@@ -147,7 +162,7 @@ std::string cloud_asset_key(std::string_view path, std::string_view updated) {
   return "cloud_asset:" + std::to_string(path.size()) + ":" + std::string(path) + ":" + std::string(updated);
 }
 
-Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const Bytes& body, std::string_view name,
+Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const IncomingBody& body, std::string_view name,
                                     std::string_view folder) {
   if (auto valid = validate_upload_name(name); !valid) return std::move(valid).error();
   if (auto valid = validate_upload_folder(folder); !valid) return std::move(valid).error();
@@ -155,14 +170,20 @@ Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const
   return expire_on_failure(client, app, upload_with_refresh(client, route, name, body));
 }
 
-Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_view path) {
+Status cloud_download(ServiceClient& client, AppHandle* app, std::string_view path, ReplyStream& into) {
   if (auto valid = validate_storage_path(path); !valid) return std::move(valid).error();
   const auto ext = lower_extension(path);
   if (!ext || !(*ext == "pptx" || *ext == "ppsx" || *ext == "potx" || *ext == "pptm")) {
     return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
   }
   const std::string route = "/storage/download?path=" + encode_storage_path(path);
-  return expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs));
+  return expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs, into));
+}
+
+Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_view path) {
+  BytesCollector collected;
+  if (auto got = cloud_download(client, app, path, collected); !got) return std::move(got).error();
+  return collected.take();
 }
 
 Result<Bytes> cloud_thumbnail(ServiceClient& client, std::string_view path) {

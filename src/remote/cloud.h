@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lib/call_streams.h"
 #include "lib/command_call.h"
 #include "lib/command_error.h"
 #include "lib/store.h"
@@ -29,8 +30,12 @@ Status validate_upload_folder(std::string_view folder);
 // The meta key of one version of a storage file; distinct for distinct (path, updated) pairs.
 std::string cloud_asset_key(std::string_view path, std::string_view updated);
 
-Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const Bytes& body, std::string_view name,
+// The body may still be arriving: the upload sends what has come and waits for the rest.
+Result<nlohmann::json> cloud_upload(ServiceClient& client, AppHandle* app, const IncomingBody& body, std::string_view name,
                                     std::string_view folder);
+// Hands the file to `into` as it arrives and ends it after a whole success. A failure after the
+// stream has begun is still the result: the caller breaks the stream off.
+Status cloud_download(ServiceClient& client, AppHandle* app, std::string_view path, ReplyStream& into);
 Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_view path);
 Result<Bytes> cloud_thumbnail(ServiceClient& client, std::string_view path);
 Result<nlohmann::json> cloud_fetch_asset(ServiceClient& client, AppHandle* app, Store& db,

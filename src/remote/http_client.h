@@ -1,5 +1,6 @@
-// The service client's HTTPS exchanges: whole replies, kept within a size limit, over one shared
-// connection pool. Each exchange is blocking and runs on a service worker thread.
+// The service client's HTTPS exchanges: whole replies, or a download handed on as it arrives, kept
+// within a size limit, over one shared connection pool. Each exchange is blocking and runs on a
+// service worker thread.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/call_streams.h"
 #include "lib/command_call.h"
 #include "lib/http_transfer.h"
 
@@ -27,6 +29,8 @@ struct HttpReply {
   long status = 0;  // 0: no reply status arrived
   Bytes body;
   bool too_large = false;
+  // A success's body went to a stream whose reader has gone.
+  bool reader_gone = false;
   // Set when the exchange broke; with a status, it broke while the body was read.
   std::optional<TransportFailure> failure;
 
@@ -42,8 +46,11 @@ class HttpClient {
 
   // Never throws; every failure is in the reply.
   HttpReply perform(const HttpRequest& request) const;
+  // The same with a success's body handed on to `into` as it arrives (begun at its head), not kept.
+  HttpReply perform(const HttpRequest& request, ReplyStream& into) const;
 
  private:
+  HttpReply perform_into(const HttpRequest& request, ReplyStream* stream) const;
   HttpConnectionPool pool_;
   HttpConnectionSettings connection_;
 };

@@ -1,0 +1,85 @@
+#include "lib/socket_streams.h"
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tessaron {
+
+std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
+                                                   std::uint64_t announced) {
+  const std::size_t wanted = std::min<std::uint64_t>(announced, body.size());
+  const std::size_t first = std::min(buffered.size(), wanted);
+  std::span<std::uint8_t> room = body.room();
+  std::memcpy(room.data(), buffered.data(), first);
+  body.filled(first);
+  std::size_t got = first;
+  std::uint64_t taken = 0;
+  while (got < wanted && !body.released()) {
+    room = body.room();
+    // Pieces of at most 1 MiB, so a reader can go on with the first ones while the rest arrives.
+    const std::size_t piece = std::min<std::size_t>({room.size(), wanted - got, 1024 * 1024});
+    const ssize_t n = recv(fd, room.data(), piece, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      body.fail();
+      return std::nullopt;
+    }
+    body.filled(std::size_t(n));
+    got += std::size_t(n);
+    taken += std::uint64_t(n);
+  }
+  return taken;
+}
+
+bool SocketReplyStream::send_all(const void* data, std::size_t size, bool more) {
+  if (broken_) return false;
+  const char* at = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = send(fd_, at, size, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      broken_ = true;
+      return false;
+    }
+    at += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+bool SocketReplyStream::begin(std::optional<std::uint64_t> length) {
+  if (started_) return false;
+  started_ = true;
+  chunked_ = !length;
+  std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+  head += length ? "Content-Length: " + std::to_string(*length) + "\r\n" : std::string("Transfer-Encoding: chunked\r\n");
+  head += headers_ + "Connection: close\r\n\r\n";
+  return send_all(head.data(), head.size(), true);
+}
+
+bool SocketReplyStream::write(std::span<const std::uint8_t> piece) {
+  if (!started_ || ended_) return false;
+  if (piece.empty()) return !broken_;
+  if (!chunked_) return send_all(piece.data(), piece.size(), false);
+  char size_line[24];
+  const int n = std::snprintf(size_line, sizeof size_line, "%zx\r\n", piece.size());
+  return send_all(size_line, std::size_t(n), true) && send_all(piece.data(), piece.size(), true) && send_all("\r\n", 2, false);
+}
+
+bool SocketReplyStream::end() {
+  if (!started_ || ended_) return false;
+  ended_ = true;
+  return !chunked_ ? !broken_ : send_all("0\r\n\r\n", 5, false);
+}
+
+void SocketReplyStream::abort() {
+  const linger reset{1, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  broken_ = true;
+}
+
+}  // namespace tessaron

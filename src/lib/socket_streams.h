@@ -1,0 +1,47 @@
+// The socket ends of a streamed call on the host's loopback command server: a request body read
+// into an IncomingBody while the command already uses it, and a byte reply written to the caller
+// as the command makes it (with its announced length, else chunked).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lib/call_streams.h"
+
+namespace tessaron {
+
+// Reads a body of `announced` bytes from fd into `body`; `buffered` came with the request head.
+// Stops when the body is full or released (the rest stays unread). The bytes taken from the socket;
+// nothing when the connection broke first (the body then fails).
+std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
+                                                   std::uint64_t announced);
+
+class SocketReplyStream : public ReplyStream {
+ public:
+  // headers: further response header lines, each ending in "\r\n".
+  SocketReplyStream(int fd, std::string headers) : fd_(fd), headers_(std::move(headers)) {}
+
+  bool begin(std::optional<std::uint64_t> length) override;
+  bool write(std::span<const std::uint8_t> piece) override;
+  bool end() override;
+
+  bool started() const { return started_; }
+  bool ended() const { return ended_; }
+  // Breaks off a reply that has begun: the connection is reset when it closes, so the reader sees
+  // a failure rather than a short body.
+  void abort();
+
+ private:
+  bool send_all(const void* data, std::size_t size, bool more);
+  int fd_;
+  std::string headers_;
+  bool started_ = false;
+  bool ended_ = false;
+  bool chunked_ = false;
+  bool broken_ = false;
+};
+
+}  // namespace tessaron
