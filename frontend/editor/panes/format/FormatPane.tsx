@@ -1,14 +1,29 @@
 // The side pane right of the canvas: the selected elements' format, or the slide's own fields.
+import { useRef } from 'react';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
+import type { Slide } from '../../../deck/types';
+import { useCanvasGesture } from '../../canvas/canvasGesture';
 import { useI18n } from '../../i18n';
 import { useUiStore } from '../../state/uiStore';
 import { SlideFieldsEditor } from '../fields/SlideFieldsEditor';
 import { SidePane } from '../SidePane';
 import { ElementFormat } from './ElementFormat';
 
+/**
+ * The current slide as the pane shows it: while a canvas gesture moves, resizes or turns elements
+ * of this slide, the slide as it was when the gesture began; the end of the gesture shows the result.
+ */
+function useShownSlide(): Slide | null {
+  const live = useDocumentStore(currentSlide);
+  const gesture = useCanvasGesture((s) => s.active);
+  const shown = useRef(live);
+  if (!gesture || !live || shown.current?.id !== live.id) shown.current = live;
+  return shown.current;
+}
+
 export function FormatPane() {
   const { t } = useI18n();
-  const slide = useDocumentStore(currentSlide);
+  const slide = useShownSlide();
   const selected = useDocumentStore((s) => s.selected);
   if (!slide) return null;
   const keys = new Set(selected);
