@@ -14,11 +14,14 @@ import { ElementFormat } from './ElementFormat';
  * of this slide, the slide as it was when the gesture began; the end of the gesture shows the result.
  */
 function useShownSlide(): Slide | null {
-  const live = useDocumentStore(currentSlide);
   const gesture = useCanvasGesture((s) => s.active);
-  const shown = useRef(live);
-  if (!gesture || !live || shown.current?.id !== live.id) shown.current = live;
-  return shown.current;
+  const shown = useRef<Slide | null>(null);
+  // The held slide is what the selector returns, so moves during the gesture do not even re-render.
+  return useDocumentStore((s) => {
+    const live = currentSlide(s);
+    if (!gesture || !live || shown.current?.id !== live.id) shown.current = live;
+    return shown.current;
+  });
 }
 
 export function FormatPane() {
