@@ -96,18 +96,30 @@ export function ElementHits({ elements, editing, ...rest }: ElementHitsProps) {
   );
 }
 
+/**
+ * The snapping guides. One line per axis stays in the document and is only hidden when unused:
+ * WebKit repaints the whole stage whenever a line is added or removed, on nearly every move of a
+ * drag across a busy slide.
+ */
 export function Guides({ v, h }: { v: readonly number[]; h: readonly number[] }) {
-  if (v.length === 0 && h.length === 0) return null;
   return (
     <div className="canvas-layer" style={{ zIndex: 19 }}>
-      {v.map((x) => (
+      <GuideLine axis="v" at={v[0]} />
+      <GuideLine axis="h" at={h[0]} />
+      {v.slice(1).map((x) => (
         <div key={'v' + x} className="guide-v" style={{ left: pct(x, SLIDE_W) }} />
       ))}
-      {h.map((y) => (
+      {h.slice(1).map((y) => (
         <div key={'h' + y} className="guide-h" style={{ top: pct(y, SLIDE_H) }} />
       ))}
     </div>
   );
+}
+
+function GuideLine({ axis, at }: { axis: 'v' | 'h'; at: number | undefined }) {
+  if (at === undefined) return <div className={'guide-off guide-' + axis + '-off'} />;
+  const style = axis === 'v' ? { left: pct(at, SLIDE_W) } : { top: pct(at, SLIDE_H) };
+  return <div className={'guide-' + axis} style={style} />;
 }
 
 export interface HandlesProps {

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { act } from 'react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../../deck/store';
 import { deckOf, rectShape } from '../../deck/testDecks.test-util';
 import type { Element } from '../../deck/types';
@@ -76,5 +76,32 @@ describe('SlideCanvas', () => {
     });
     expect(useDocumentStore.getState().selected).toEqual(['a']);
     expect(document.querySelectorAll('[data-testid="context-menu"] [role="menuitem"]:not(:disabled)')).toHaveLength(6);
+  });
+
+  it('shows a snapping guide while it applies and hides it on Alt and on release, keeping the line in the document', () => {
+    // The stage drawn 1:1 in slide points, so pointer travel is travel in points.
+    const box = vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue(DOMRect.fromRect({ x: 0, y: 0, width: 960, height: 540 }));
+    const pointer = (target: EventTarget, type: string, x: number, y: number, altKey = false) =>
+      act(() => {
+        target.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, button: 0, clientX: x, clientY: y, altKey }));
+      });
+    try {
+      pointer(q('[data-element-id="a"]')[0], 'pointerdown', 15, 15);
+      // The shape's centre 2 pt right of the slide's centre line snaps onto it.
+      pointer(window, 'pointermove', 15 + 467, 215);
+      const line = q('.guide-v')[0] as HTMLElement;
+      expect(line.style.left).toBe('50%');
+      expect(q('.guide-h')).toHaveLength(0);
+      expect(useDocumentStore.getState().doc!.content.slides[0].elements![0].x).toBe(475);
+      pointer(window, 'pointermove', 15 + 467, 215, true);
+      expect(q('.guide-v')).toHaveLength(0);
+      pointer(window, 'pointermove', 15 + 467, 215);
+      expect(q('.guide-v')[0]).toBe(line);
+      pointer(window, 'pointerup', 15 + 467, 215);
+      expect(q('.guide-v')).toHaveLength(0);
+      expect(line.isConnected).toBe(true);
+    } finally {
+      box.mockRestore();
+    }
   });
 });

@@ -10,6 +10,7 @@ import { useUiStore } from '../state/uiStore';
 import { ElementTextEditor } from '../textEditing/ElementTextEditor';
 import { PartEditor } from '../textEditing/PartEditor';
 import { startPartEditing } from '../textEditing/startPartEditing';
+import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
 import { isCornerHandle, marqueeKeys, rectBetween, snapThreshold, type Box, type HandleName, type Point } from './dragMath';
@@ -128,6 +129,7 @@ export function SlideCanvas() {
   const startDrag = (next: CanvasDrag) => {
     dragRef.current = next;
     setDrag(next);
+    setCanvasGesture(true);
   };
   const partBoxesRef = useRef(partBoxes);
   partBoxesRef.current = partBoxes;
@@ -182,6 +184,7 @@ export function SlideCanvas() {
       dragRef.current = null;
       setDrag(null);
       setGuides(NO_GUIDES);
+      setCanvasGesture(false);
       // The next gesture is a new undo step even inside the merge window.
       useDocumentStore.setState({ coalesceKey: null });
     };
@@ -192,6 +195,7 @@ export function SlideCanvas() {
     const areaWatch = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(forgetStageBox);
     if (areaRef.current) areaWatch?.observe(areaRef.current);
     return () => {
+      setCanvasGesture(false);
       areaWatch?.disconnect();
       window.removeEventListener('pointermove', onMove);
       window.removeEventListener('pointerup', onUp);

@@ -10,9 +10,10 @@ type AreaEvent = TextFieldEvent & { currentTarget: HTMLTextAreaElement };
 
 export function NotesPane() {
   const { t } = useI18n();
-  const slide = useDocumentStore(currentSlide);
-  if (!slide) return null;
-  const slideId = slide.id;
+  // The id and the notes only: a drag that moves elements leaves this band untouched.
+  const slideId = useDocumentStore((s) => currentSlide(s)?.id ?? null);
+  const notes = useDocumentStore((s) => currentSlide(s)?.notes ?? '');
+  if (slideId === null) return null;
   const handlers = limitedInputProps<AreaEvent>(NOTES_LIMIT, (event) => {
     const notes = event.currentTarget.value;
     patchSlide(slideId, () => ({ notes }), 'notes:' + slideId);
@@ -21,7 +22,7 @@ export function NotesPane() {
     <div className="h-[120px] shrink-0 border-t border-[var(--tx-line)] bg-[var(--color-surface)]">
       <textarea
         className="h-full w-full resize-none bg-transparent px-6 py-3 text-[13.5px] leading-[1.625] text-[var(--color-tessaron-brand)] outline-none placeholder:text-[var(--color-tessaron-muted)]"
-        value={slide.notes ?? ''}
+        value={notes}
         placeholder={t('notes.placeholder')}
         aria-label={t('notes.label')}
         data-testid="notes"

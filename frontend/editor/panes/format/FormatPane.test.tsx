@@ -1,9 +1,10 @@
 // @vitest-environment jsdom
 // The format pane follows the selection and writes each field to every selected element it concerns.
 import { act } from 'react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { newImage, newShape, newTable, newTextBox } from '../../../deck/factories';
 import type { Element, Slide, TableElement } from '../../../deck/types';
+import { SlideCanvas } from '../../canvas/SlideCanvas';
 import { renderInLocale, type Mounted } from '../../controls/renderInLocale.test-util';
 import { useUiStore } from '../../state/uiStore';
 import { buttonNamed, click, deckWith, fieldNamed, fixedIds, leave, store, typeInto } from '../paneTesting.test-util';
@@ -187,5 +188,34 @@ describe('chart section', () => {
     expect(seriesColours()).toBe(3);
     click(document.querySelector('[data-testid="chart-type-bar"]')!);
     expect(seriesColours()).toBe(1);
+  });
+});
+
+describe('format pane during a canvas drag', () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it('holds the position fields while the element moves and shows where it landed on release', async () => {
+    // The stage drawn 1:1 in slide points, so pointer travel is travel in points.
+    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue(DOMRect.fromRect({ x: 0, y: 0, width: 960, height: 540 }));
+    store().open({ title: 't', filePath: null, cloud: null, content: deckWith([{ id: 's1', layout: 'free', elements: [{ ...bare, x: 100, y: 100 }] }]) });
+    act(() => store().select(['e-rect']));
+    view = await renderInLocale(
+      <>
+        <SlideCanvas />
+        <FormatPane />
+      </>,
+    );
+    const pointer = (target: EventTarget, type: string, x: number) =>
+      act(() => {
+        target.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, button: 0, clientX: x, clientY: 130 }));
+      });
+    pointer(document.querySelector('[data-element-id="e-rect"]')!, 'pointerdown', 130);
+    pointer(window, 'pointermove', 160);
+    pointer(window, 'pointermove', 333.3);
+    expect(el('e-rect').x).toBe(303.3);
+    expect(fieldNamed('X').value).toBe('100');
+    pointer(window, 'pointerup', 333.3);
+    expect(fieldNamed('X').value).toBe('303.3');
+    expect(store().past).toHaveLength(1);
   });
 });

@@ -1,14 +1,32 @@
 // The side pane right of the canvas: the selected elements' format, or the slide's own fields.
+import { useRef } from 'react';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
+import type { Slide } from '../../../deck/types';
+import { useCanvasGesture } from '../../canvas/canvasGesture';
 import { useI18n } from '../../i18n';
 import { useUiStore } from '../../state/uiStore';
 import { SlideFieldsEditor } from '../fields/SlideFieldsEditor';
 import { SidePane } from '../SidePane';
 import { ElementFormat } from './ElementFormat';
 
+/**
+ * The current slide as the pane shows it: while a canvas gesture moves, resizes or turns elements
+ * of this slide, the slide as it was when the gesture began; the end of the gesture shows the result.
+ */
+function useShownSlide(): Slide | null {
+  const gesture = useCanvasGesture((s) => s.active);
+  const shown = useRef<Slide | null>(null);
+  // The held slide is what the selector returns, so moves during the gesture do not even re-render.
+  return useDocumentStore((s) => {
+    const live = currentSlide(s);
+    if (!gesture || !live || shown.current?.id !== live.id) shown.current = live;
+    return shown.current;
+  });
+}
+
 export function FormatPane() {
   const { t } = useI18n();
-  const slide = useDocumentStore(currentSlide);
+  const slide = useShownSlide();
   const selected = useDocumentStore((s) => s.selected);
   if (!slide) return null;
   const keys = new Set(selected);
