@@ -843,17 +843,27 @@ describe('native pieces the editor relies on', () => {
     const euckr = Buffer.concat([Buffer.from(root + '/'), Buffer.from([0xb0, 0xa1]), Buffer.from('.pptx')]);
     fs.writeFileSync(euckr, 'PK\x03\x04korean name');
     const { session } = await traced(t, { rawArgs: [euckr] });
+    // The page takes the start-up list as it boots and reads the file, which is no real deck: an
+    // error notice other than "not found" shows the name it was handed opened the file.
+    const notice = await inPage(
+      session,
+      `for (let i = 0; i < 300; i++) {
+         const toast = document.querySelector('[data-sonner-toast][data-type="error"]');
+         if (toast) return toast.textContent;
+         await new Promise((r) => setTimeout(r, 50));
+       }
+       return null;`,
+    );
+    assert.ok(notice, 'the editor shows an error notice for the start-up file it could not open');
+    assert.ok(!notice.includes('could not be found'), notice);
+    const handed = root + '/' + String.fromCodePoint(0x10ffb0, 0x10ffa1) + '.pptx';
     const r = await inPage(
       session,
-      `const files = (await call('startup_files')).body;
-       const read = await call('file_read', { path: files[0] });
-       return { files, text: new TextDecoder().decode(read.body), exists: (await call('path_exists', { path: files[0] })).body };`,
+      `const read = await call('file_read', { path: args[0] });
+       return { files: (await call('startup_files')).body, text: new TextDecoder().decode(read.body), exists: (await call('path_exists', { path: args[0] })).body };`,
+      [handed],
     );
-    assert.deepEqual(r, {
-      files: [root + '/' + String.fromCodePoint(0x10ffb0, 0x10ffa1) + '.pptx'],
-      text: 'PK\x03\x04korean name',
-      exists: true,
-    });
+    assert.deepEqual(r, { files: [], text: 'PK\x03\x04korean name', exists: true });
   });
 });
 

@@ -45,17 +45,16 @@ async function rename(page, title) {
 }
 
 describe('boot', () => {
-  it('applies the theme first, renders nothing before the asset folder is known, then opens the File screen', async () => {
+  it('applies the theme first, asks for the start-up list, renders nothing before the asset folder is known, then opens the File screen', async () => {
     const assetDir = deferred();
     await withEditor({ storage: { slides_theme: 'dark' }, handlers: { asset_dir: () => assetDir.promise } }, async (app) => {
       await app.page.waitForFunction(() => document.documentElement.classList.contains('dark'));
       await pause(500);
       assert.equal(await app.page.evaluate(() => document.getElementById('root').childElementCount), 0);
-      assert.deepEqual(app.names(), ['asset_dir']);
+      // The start-up file's read travels while the page sets up.
+      assert.deepEqual(app.names(), ['startup_files', 'asset_dir']);
       assetDir.resolve({ dir: '/data/assets', sep: '/' });
       await app.page.getByTestId('backstage').waitFor();
-      const names = app.names();
-      assert.ok(names.indexOf('startup_files') > names.indexOf('asset_dir'));
       assert.equal(await app.page.title(), PRODUCT);
       assert.ok(titles(app).length > 0 && titles(app).every((title) => title === PRODUCT), titles(app).join());
       assert.equal(await app.page.getByTestId('editor').count(), 0);

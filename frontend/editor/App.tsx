@@ -1,24 +1,35 @@
 // The page's root: which screen shows, the dialogs that are always mounted and the toast host.
+import { Suspense } from 'react';
 import { Toaster } from 'sonner';
 import { useDocumentStore } from '../deck/store';
 import { PrintRoot } from '../render/print';
 import { useAuthStore } from '../account/authStore';
-import { SignInDialog } from '../account/SignInDialog';
-import { CloudDialog } from '../account/CloudDialog';
-import { AssetPicker } from '../account/AssetPicker';
+import { lazyPart } from './boot/lazyPart';
 import { useStartupOpen } from './boot/startupOpen';
 import { useRootEffects } from './boot/useRootEffects';
 import { insertMediaBytes } from './media/insertMedia';
 import { useShortcuts } from './shortcuts/useShortcuts';
 import { TemplatesDialog, UnsavedDialog } from './dialogs';
-import { SlideShow } from './show/SlideShow';
 import { useUiStore } from './state/uiStore';
 import { useThemePreferenceStore } from './theme';
 import { Spinner, appFontStylesheets } from './ui';
 import { EditorLayout } from './layout/EditorLayout';
-import { Backstage } from './backstage/Backstage';
 import { useMcpBridge } from '../mcp/useMcpBridge';
 import { useUpdateChecks } from './update';
+
+const SignInDialog = lazyPart(() => import('../account/SignInDialog'), 'SignInDialog');
+const CloudDialog = lazyPart(() => import('../account/CloudDialog'), 'CloudDialog');
+const AssetPicker = lazyPart(() => import('../account/AssetPicker'), 'AssetPicker');
+const SlideShow = lazyPart(() => import('./show/SlideShow'), 'SlideShow');
+const Backstage = lazyPart(() => import('./backstage/Backstage'), 'Backstage');
+
+function StartSpinner() {
+  return (
+    <div className="flex h-dvh items-center justify-center bg-tessaron-warm">
+      <Spinner />
+    </div>
+  );
+}
 
 export function App() {
   useShortcuts();
@@ -38,19 +49,27 @@ export function App() {
       {appFontStylesheets.map((href) => (
         <link key={href} rel="stylesheet" href={href} />
       ))}
-      {!ready && !hasDocument ? (
-        <div className="flex h-dvh items-center justify-center bg-tessaron-warm">
-          <Spinner />
-        </div>
-      ) : hasDocument ? (
-        <EditorLayout />
+      {!ready && !hasDocument ? <StartSpinner /> : hasDocument ? <EditorLayout /> : null}
+      {backstage !== null || (!hasDocument && ready) ? (
+        // Over a document nothing shows while the File screen's code arrives; alone, the start screen stays.
+        <Suspense fallback={hasDocument ? null : <StartSpinner />}>
+          <Backstage />
+        </Suspense>
       ) : null}
-      {backstage !== null || (!hasDocument && ready) ? <Backstage /> : null}
-      {show !== null && hasDocument ? <SlideShow /> : null}
+      {show !== null && hasDocument ? (
+        <Suspense fallback={null}>
+          <SlideShow />
+        </Suspense>
+      ) : null}
       <TemplatesDialog />
-      <SignInDialog />
-      <CloudDialog />
-      <AssetPicker />
+      {/* Closed at start: their code comes once the start-up file is open, off its way. */}
+      {startupPending ? null : (
+        <Suspense fallback={null}>
+          <SignInDialog />
+          <CloudDialog />
+          <AssetPicker />
+        </Suspense>
+      )}
       <UnsavedDialog />
       <PrintRoot />
       <Toaster position="bottom-center" richColors theme={isDark ? 'dark' : 'light'} offset={40} />

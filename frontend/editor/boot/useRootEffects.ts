@@ -8,7 +8,7 @@ import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { errorText, openPresentationFile, openStartupFile } from '../workflow';
 import { onAuthExpired, useAuthStore } from '../../account/authStore';
-import { useStartupOpen } from './startupOpen';
+import { takeStartupRead, useStartupOpen } from './startupOpen';
 import { onWindowCloseRequested } from './closeGuard';
 import { handleDroppedPaths, type DropActions } from './fileDrop';
 import { listenCloseRequests, listenFileDrops, registerListener, setWindowTitle } from './windowBridge';
@@ -28,7 +28,7 @@ export function useRootEffects(insertMedia: InsertMedia): void {
     if (bootStarted.current) return;
     bootStarted.current = true;
     void useAuthStore.getState().bootstrap();
-    void openStartupFile()
+    void openStartupFile(takeStartupRead())
       .catch(() => false)
       .then((hadPath) => {
         if (!hadPath && !useDocumentStore.getState().doc) useUiStore.getState().openBackstage('home');

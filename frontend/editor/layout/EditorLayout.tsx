@@ -1,15 +1,18 @@
 // The editing screen's frame. It subscribes to the view flags only, so document edits, selection
 // and zoom never re-render it.
-import { AiPanel } from '../../ai/AiPanel';
+import { Suspense } from 'react';
 import { SlideCanvas } from '../canvas/SlideCanvas';
 import { FormatPane } from '../panes/format/FormatPane';
 import { NotesPane } from '../panes/NotesPane';
 import { SlideRail } from '../rail/SlideRail';
 import { SlideSorter } from '../rail/SlideSorter';
+import { lazyPart } from '../boot/lazyPart';
 import { Ribbon } from '../ribbon/Ribbon';
 import { useUiStore } from '../state/uiStore';
 import { StatusBar } from '../status/StatusBar';
 import { TopBar } from './TopBar';
+
+const AiPanel = lazyPart(() => import('../../ai/AiPanel'), 'AiPanel');
 
 export function EditorLayout() {
   const view = useUiStore((s) => s.view);
@@ -34,7 +37,11 @@ export function EditorLayout() {
             {formatOpen ? <FormatPane /> : null}
           </>
         )}
-        {aiOpen ? <AiPanel /> : null}
+        {aiOpen ? (
+          <Suspense fallback={null}>
+            <AiPanel />
+          </Suspense>
+        ) : null}
       </div>
       <div className="h-7 shrink-0">
         <StatusBar />

@@ -103,8 +103,10 @@ function isNotPresentation(error: unknown): boolean {
   return error instanceof Error && !(error instanceof SlidesApiError) && error.message === 'NOT_A_PRESENTATION';
 }
 
-/** Opens a presentation file with notices; true when it opened. */
-export async function openPresentationFile(path: string): Promise<boolean> {
+const readFile = (path: string) => invokeBytes('file_read', { path });
+
+/** Opens a presentation file with notices; true when it opened. `read` gives its bytes (a read under way). */
+export async function openPresentationFile(path: string, read: (path: string) => Promise<Uint8Array> = readFile): Promise<boolean> {
   if (fileExtension(path) === 'ppt') {
     showErrorNotice('files.legacyPpt');
     return false;
@@ -112,7 +114,7 @@ export async function openPresentationFile(path: string): Promise<boolean> {
   if (!(await confirmUnsavedChanges())) return false;
   const notice = showLoadingNotice('files.opening', { name: baseName(path) });
   try {
-    const bytes = await invokeBytes('file_read', { path });
+    const bytes = await read(path);
     await openPresentationBytes(bytes, baseName(path), { filePath: path });
   } catch (error) {
     keepDiscardedChanges();
@@ -130,17 +132,37 @@ export async function openPresentationDialog(): Promise<void> {
   if (typeof path === 'string' && path !== '') await openPresentationFile(path);
 }
 
-/** Opens the first presentation named on the command line; true when there was one. */
-export async function openStartupFile(): Promise<boolean> {
+/** The first presentation named on the command line, its bytes already on their way. */
+export interface StartupRead {
+  path: string;
+  bytes: Promise<Uint8Array>;
+}
+
+/**
+ * Asks for the start-up path and starts reading the file at once, so its bytes travel while the
+ * page is still starting. Null when no presentation was named.
+ */
+export async function beginStartupRead(): Promise<StartupRead | null> {
   let paths: unknown = [];
   try {
     paths = await invokeCommand<string[]>('startup_files');
   } catch {
     paths = [];
   }
-  const first = Array.isArray(paths) ? paths.find((p): p is string => typeof p === 'string') : undefined;
-  if (first === undefined) return false;
-  await openPresentationFile(first);
+  const path = Array.isArray(paths) ? paths.find((p): p is string => typeof p === 'string') : undefined;
+  if (path === undefined) return null;
+  // A legacy .ppt is refused by name; nothing to read.
+  const bytes = fileExtension(path) === 'ppt' ? Promise.reject(new Error('not read')) : readFile(path);
+  // The opener looks at a failed read later; it is no unhandled failure meanwhile.
+  bytes.catch(() => {});
+  return { path, bytes };
+}
+
+/** Opens the first presentation named on the command line; true when there was one. */
+export async function openStartupFile(read: Promise<StartupRead | null> = beginStartupRead()): Promise<boolean> {
+  const startup = await read;
+  if (startup === null) return false;
+  await openPresentationFile(startup.path, () => startup.bytes);
   return true;
 }
 

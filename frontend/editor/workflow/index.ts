@@ -1,4 +1,4 @@
-export { closeDocument, importMediaAccess, newBlankPresentation, newPresentationFromTemplate, openDocument, openPresentationBytes, openPresentationDialog, openPresentationFile, openStartupFile, type OpenDocumentOptions } from './documentFiles';
+export { closeDocument, importMediaAccess, newBlankPresentation, newPresentationFromTemplate, openDocument, openPresentationBytes, openPresentationDialog, openPresentationFile, openStartupFile, beginStartupRead, type StartupRead, type OpenDocumentOptions } from './documentFiles';
 export { discardDraft, listDrafts, restoreDraft, type DraftSummary } from './drafts';
 export { commitOpenEdits, registerOpenEditCommit } from './openEdits';
 export { baseName, errorText, mediaFileFilters, newDocumentOptions, pptxFileFilters, presentationFileFilters, stripExtension } from './paths';

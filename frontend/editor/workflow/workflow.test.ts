@@ -72,6 +72,7 @@ import {
   newPresentationFromTemplate,
   openPresentationFile,
   openStartupFile,
+  beginStartupRead,
   recoveryCopyPath,
   registerOpenEditCommit,
   restoreDraft,
@@ -351,6 +352,28 @@ describe('opening', () => {
       throw new Error('down');
     });
     expect(await openStartupFile()).toBe(false);
+  });
+
+  it('reads the start-up file as soon as its path is known, and only once', async () => {
+    disk.set('/d/one.pptx', 'one');
+    decks.set('one', {});
+    host.handlers.set('startup_files', () => ['/d/one.pptx']);
+    const read = beginStartupRead();
+    await read;
+    expect(named('file_read')).toHaveLength(1);
+    expect(state().doc).toBeNull();
+    expect(await openStartupFile(read)).toBe(true);
+    expect(state().doc!.title).toBe('one');
+    expect(named('file_read')).toHaveLength(1);
+  });
+
+  it('a failed early read of the start-up file is reported when it opens', async () => {
+    host.handlers.set('startup_files', () => ['/d/gone.pptx']);
+    const read = beginStartupRead();
+    await read;
+    expect(await openStartupFile(read)).toBe(true);
+    expect(state().doc).toBeNull();
+    expect(toastTexts('error')).toHaveLength(1);
   });
 });
 

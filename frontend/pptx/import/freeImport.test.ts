@@ -202,6 +202,27 @@ describe('free import: transparency, pictures, tables', () => {
     fetched.mockRestore();
   });
 
+  test('pictures are stored while the import reads on; it ends only when every store has, and fails with a store', async () => {
+    const PNG2 = new Uint8Array([...PNG, 9]);
+    const options: FixtureOptions = {
+      slides: [{ tree: pic('rA') + pic('rB'), rels: [mediaRel('rA', '../media/image1.png'), mediaRel('rB', '../media/image2.png')] }],
+      extra: { 'ppt/media/image1.png': PNG, 'ppt/media/image2.png': PNG2 },
+    };
+    const memory = memoryMediaStore();
+    const held: (() => void)[] = [];
+    const holding = { ...memory, putMedia: (bytes: Uint8Array, ext: string) => new Promise<string>((resolve) => held.push(() => void memory.putMedia(bytes, ext).then(resolve))) };
+    let done = false;
+    const opening = importPptx(await buildPptx(options), 'Fallback', holding).then((result) => ((done = true), result));
+    await vi.waitFor(() => expect(held).toHaveLength(2));
+    expect(done).toBe(false);
+    held.forEach((release) => release());
+    const result = await opening;
+    expect(result.content.slides[0].elements!.map((e) => (e as { src?: string }).src)).toEqual([...memory.stored.keys()].map((name) => 'asset:' + name));
+
+    const failing = { ...memory, putMedia: async () => Promise.reject(new Error('disk full')) };
+    await expect(importPptx(await buildPptx(options), 'Fallback', failing)).rejects.toThrow('disk full');
+  });
+
   test('a master picture in a format the editor cannot show counts once on every slide that shows it', async () => {
     const result = await open({
       masterTree: pic('rE'),

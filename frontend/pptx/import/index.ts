@@ -6,6 +6,7 @@ import { DECK_VERSION, type CloudRef, type Deck } from '../../deck/types';
 import { parseDeckPart } from '../deckPart';
 import { loadPackage, PackageReader } from '../package';
 import { readDeckPart, restoreMissingMedia, slidesMatch, withoutRemoteMedia, type MediaAccess } from './deckPart';
+import { storeMediaAlongside } from './mediaAlongside';
 import { importSlidesFromPackage, NOT_A_PRESENTATION } from './slides';
 
 export { importSlidesAsFree, NOT_A_PRESENTATION } from './slides';
@@ -36,6 +37,14 @@ export async function importPptx(
   media: MediaAccess,
   options: ImportOptions = {},
 ): Promise<PptxImportResult> {
+  const alongside = storeMediaAlongside(media);
+  const result = await importWith(bytes, fallbackTitle, alongside, options);
+  // Nothing that names a picture is handed on before the picture is stored.
+  await alongside.stored();
+  return result;
+}
+
+async function importWith(bytes: Uint8Array, fallbackTitle: string, media: MediaAccess, options: ImportOptions): Promise<PptxImportResult> {
   const pkg = new PackageReader(await loadPackage(bytes));
   if (!pkg.has('ppt/presentation.xml')) throw new Error(NOT_A_PRESENTATION);
 
