@@ -18,6 +18,19 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = process.env.TESSARON_BINARY || path.join(repo, 'build', 'test', 'tessaron-slides');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
+// The text of the first error notice the editor shows within 15 s, or null.
+function errorNotice(session) {
+  return inPage(
+    session,
+    `for (let i = 0; i < 300; i++) {
+       const toast = document.querySelector('[data-sonner-toast][data-type="error"]');
+       if (toast) return toast.textContent;
+       await new Promise((r) => setTimeout(r, 50));
+     }
+     return null;`,
+  );
+}
+
 function freshRoot() {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-'));
   const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache') };
@@ -76,15 +89,7 @@ describe('the editor window', () => {
     it('hands the presentation named on the command line to the page once, and "--MCP" or "--mcp=1" do not switch modes', async () => {
       // The editor takes the start-up list as it boots and tries to open the file, which is no real
       // deck here: its error notice shows the page got it. Which paths count is a host unit test.
-      const notice = await inPage(
-        session,
-        `for (let i = 0; i < 300; i++) {
-           const toast = document.querySelector('[data-sonner-toast][data-type="error"]');
-           if (toast) return toast.textContent;
-           await new Promise((r) => setTimeout(r, 50));
-         }
-         return null;`,
-      );
+      const notice = await errorNotice(session);
       assert.ok(notice, 'the editor shows an error notice for the start-up file it could not open');
       assert.deepEqual(await inPage(session, `return (await call('startup_files')).body;`), []);
     });
@@ -845,15 +850,7 @@ describe('native pieces the editor relies on', () => {
     const { session } = await traced(t, { rawArgs: [euckr] });
     // The page takes the start-up list as it boots and reads the file, which is no real deck: an
     // error notice other than "not found" shows the name it was handed opened the file.
-    const notice = await inPage(
-      session,
-      `for (let i = 0; i < 300; i++) {
-         const toast = document.querySelector('[data-sonner-toast][data-type="error"]');
-         if (toast) return toast.textContent;
-         await new Promise((r) => setTimeout(r, 50));
-       }
-       return null;`,
-    );
+    const notice = await errorNotice(session);
     assert.ok(notice, 'the editor shows an error notice for the start-up file it could not open');
     assert.ok(!notice.includes('could not be found'), notice);
     const handed = root + '/' + String.fromCodePoint(0x10ffb0, 0x10ffa1) + '.pptx';

@@ -140,7 +140,9 @@ TEST(PercentDecoding, StrictAboutBrokenEscapes) {
     bool ok = false;
     const std::string out = percent_decode(text, ok);
     EXPECT_EQ(ok, decoded.has_value()) << text;
-    if (decoded) EXPECT_EQ(out, *decoded) << text;
+    if (decoded) {
+      EXPECT_EQ(out, *decoded) << text;
+    }
   }
 }
 
@@ -175,7 +177,9 @@ TEST(AssetPaths, OnlyAStoredNameDirectlyInTheFolder) {
   for (const auto& [url_path, allowed] : cases) {
     const auto file = asset_file_for(url_path, assets);
     EXPECT_EQ(file.has_value(), allowed) << url_path;
-    if (file) EXPECT_EQ(*file, assets / name);
+    if (file) {
+      EXPECT_EQ(*file, assets / name);
+    }
   }
 }
 

@@ -300,7 +300,7 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
   const std::string port = good.url("").substr(good.url("").rfind(':'));
   ::setenv("SLIDES_UPDATE_MANIFEST_URL", good.url("/latest.json").c_str(), 1);
   ASSERT_TRUE(update_check(state_));
-  for (const std::string refused : {std::string(), "http://0.0.0.0" + port + "/latest.json", good.url("/moved"),
+  for (const std::string& refused : {std::string(), "http://0.0.0.0" + port + "/latest.json", good.url("/moved"),
                                     std::string("file:///etc/hostname")}) {
     ::setenv("SLIDES_UPDATE_MANIFEST_URL", refused.c_str(), 1);
     auto failed = update_check(state_);

@@ -42,6 +42,35 @@ const run = (text, size, font = '') =>
   `<a:r><a:rPr lang="en-US" sz="${size * 100}">${font ? `<a:latin typeface="${font}"/>` : ''}</a:rPr><a:t>${text}</a:t></a:r>`;
 
 /** Draws a one-slide package of the given shapes; gives each drawn element's box and text lines. */
+// The drawn width of the stage's first run, beside the width of the same text set in each named font
+// list: which face drew it.
+function drawnBeside(text, px, families) {
+  return page.evaluate(
+    async ({ text, px, families }) => {
+      await document.fonts.ready;
+      const measure = (family) => {
+        const span = document.createElement('span');
+        span.style.cssText = `font: ${px}px ${family}; white-space: pre; position: absolute`;
+        span.textContent = text;
+        document.body.append(span);
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      };
+      const drawn = document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width;
+      return { drawn, ...Object.fromEntries(Object.entries(families).map(([name, family]) => [name, measure(family)])) };
+    },
+    { text, px, families },
+  );
+}
+
+function loadedFace(family) {
+  return page.evaluate(
+    (family) => [...document.fonts].some((face) => face.family.replace(/"/g, '') === family && face.status === 'loaded'),
+    family,
+  );
+}
+
 function drawShapes(shapes, extra = {}) {
   return page.evaluate(
     async ({ shapes, extra }) => {
@@ -163,22 +192,9 @@ describe('Office families', () => {
   it('draws a run set in Calibri with the bundled Carlito and its widths', async () => {
     const text = 'Quarterly revenue, margins and headcount';
     await drawShapes([{ cx: 900 * EMU, cy: 100 * EMU, text: `<a:p>${run(text, 40, 'Calibri')}</a:p>` }]);
-    const widths = await page.evaluate(async (text) => {
-      const measure = (family) => {
-        const span = document.createElement('span');
-        span.style.cssText = `font: 40px ${family}; white-space: pre; position: absolute`;
-        span.textContent = text;
-        document.body.append(span);
-        const width = span.getBoundingClientRect().width;
-        span.remove();
-        return width;
-      };
-      await document.fonts.ready;
-      const drawn = document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width;
-      const bundled = [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Carlito' && face.status === 'loaded').length;
-      return { drawn, carlito: measure('Carlito'), fallback: measure('sans-serif'), bundled };
-    }, text);
-    assert.ok(widths.bundled > 0, 'the page loaded the bundled Carlito');
+    const widths = await drawnBeside(text, 40, { carlito: 'Carlito', fallback: 'sans-serif' });
+    const bundled = await loadedFace('Carlito');
+    assert.ok(bundled, 'the page loaded the bundled Carlito');
     assert.ok(Math.abs(widths.drawn - widths.carlito) < 0.5, `drawn ${widths.drawn} px, Carlito ${widths.carlito} px`);
     assert.ok(Math.abs(widths.drawn - widths.fallback) > 0.02 * widths.fallback, 'the fallback face has other widths');
   });
@@ -189,29 +205,12 @@ describe('families the system lacks', () => {
   it('draws Latin text of a missing family with the generic family, and its Korean with the script face', async () => {
     const latin = 'Quarterly revenue, margins and headcount';
     await drawShapes([{ cx: 900 * EMU, cy: 200 * EMU, text: `<a:p>${run(latin, 40, 'Verdana')}</a:p><a:p>${run('분기별 매출', 40, 'Verdana')}</a:p>` }]);
-    const drawn = await page.evaluate(async (text) => {
-      const measure = (family) => {
-        const span = document.createElement('span');
-        span.style.cssText = `font: 40px ${family}; white-space: pre; position: absolute`;
-        span.textContent = text;
-        document.body.append(span);
-        const width = span.getBoundingClientRect().width;
-        span.remove();
-        return width;
-      };
-      await document.fonts.load('40px "Noto Sans KR"', text);
-      await document.fonts.ready;
-      const loaded = (family) => [...document.fonts].some((face) => face.family.replace(/"/g, '') === family && face.status === 'loaded');
-      return {
-        width: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
-        generic: measure('system-ui, sans-serif'),
-        scriptFace: measure('"Noto Sans KR"'),
-        koreanGlyphs: loaded('Noto Sans KR Script Glyphs'),
-      };
-    }, latin);
-    assert.ok(Math.abs(drawn.width - drawn.generic) < 0.5, `drawn ${drawn.width} px, generic family ${drawn.generic} px`);
-    assert.ok(Math.abs(drawn.width - drawn.scriptFace) > 0.02 * drawn.width, 'the Korean face has other widths');
-    assert.ok(drawn.koreanGlyphs, 'the Korean line drew with the bundled Korean face');
+    await page.evaluate(() => document.fonts.load('40px "Noto Sans KR"', '분기별 매출'));
+    const drawn = await drawnBeside(latin, 40, { generic: 'system-ui, sans-serif', scriptFace: '"Noto Sans KR"' });
+    const koreanGlyphs = await loadedFace('Noto Sans KR Script Glyphs');
+    assert.ok(Math.abs(drawn.drawn - drawn.generic) < 0.5, `drawn ${drawn.drawn} px, generic family ${drawn.generic} px`);
+    assert.ok(Math.abs(drawn.drawn - drawn.scriptFace) > 0.02 * drawn.drawn, 'the Korean face has other widths');
+    assert.ok(koreanGlyphs, 'the Korean line drew with the bundled Korean face');
   });
 
   for (const [family, generic] of [['Consolas', 'monospace']]) {
@@ -219,26 +218,7 @@ describe('families the system lacks', () => {
       const text = 'Quarterly revenue, margins and headcount';
       // One line at 30 pt even in a monospaced face.
       await drawShapes([{ cx: 900 * EMU, cy: 100 * EMU, text: `<a:p>${run(text, 30, family)}</a:p>` }]);
-      const widths = await page.evaluate(
-        async ({ text, generic }) => {
-          const measure = (family) => {
-            const span = document.createElement('span');
-            span.style.cssText = `font: 30px ${family}; white-space: pre; position: absolute`;
-            span.textContent = text;
-            document.body.append(span);
-            const width = span.getBoundingClientRect().width;
-            span.remove();
-            return width;
-          };
-          await document.fonts.ready;
-          return {
-            drawn: document.querySelector('[data-testid="stage"] [data-p] span').getBoundingClientRect().width,
-            generic: measure(generic),
-            sans: measure('sans-serif'),
-          };
-        },
-        { text, generic },
-      );
+      const widths = await drawnBeside(text, 30, { generic, sans: 'sans-serif' });
       assert.ok(Math.abs(widths.drawn - widths.generic) < 0.5, `drawn ${widths.drawn} px, ${generic} ${widths.generic} px`);
       assert.ok(Math.abs(widths.drawn - widths.sans) > 0.02 * widths.sans, 'the sans face has other widths');
     });

@@ -36,14 +36,17 @@ export function slidesMatch(pkg: PackageReader, fingerprint: string): Promise<bo
 export interface MediaAccess {
   putMedia: PutMedia;
   missingAssets: (names: string[]) => Promise<string[]>;
-  assetNameFor: (bytes: Uint8Array, ext: string) => Promise<string>;
+  /** Given by a store that names pictures by their bytes (the host's asset store); the import then stores them alongside. */
+  assetNameFor?: (bytes: Uint8Array, ext: string) => Promise<string>;
 }
 
 const MEDIA_ENTRY = /^(?:ppt\/media\/|tessaron\/media\/).*\.([A-Za-z0-9]+)$/;
 
 export async function restoreMissingMedia(pkg: PackageReader, deck: Deck, media: MediaAccess): Promise<void> {
   const names = assetNamesIn(deck);
-  if (names.length === 0) return;
+  const { assetNameFor } = media;
+  // Only a store that names pictures by their bytes holds asset references to restore.
+  if (names.length === 0 || !assetNameFor) return;
   const missing = new Set(await media.missingAssets(names));
   if (missing.size === 0) return;
   for (const path of pkg.paths()) {
@@ -53,7 +56,7 @@ export async function restoreMissingMedia(pkg: PackageReader, deck: Deck, media:
     const ext = match[1].toLowerCase();
     const bytes = await pkg.bytes(path);
     if (!bytes) continue;
-    const name = await media.assetNameFor(bytes, ext);
+    const name = await assetNameFor(bytes, ext);
     if (missing.has(name)) {
       await media.putMedia(bytes, ext);
       missing.delete(name);

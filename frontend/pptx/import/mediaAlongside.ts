@@ -13,9 +13,12 @@ export interface MediaAlongside extends MediaAccess {
 }
 
 export function storeMediaAlongside(media: MediaAccess): MediaAlongside {
+  const { assetNameFor } = media;
+  // A store that names a picture only when it has it is waited for, picture by picture.
+  if (!assetNameFor) return { ...media, stored: async () => {} };
   const puts: Promise<void>[] = [];
   const putMedia: PutMedia = async (bytes, ext) => {
-    const ref: MediaRef = ASSET_REF_PREFIX + (await media.assetNameFor(bytes, ext));
+    const ref: MediaRef = ASSET_REF_PREFIX + (await assetNameFor(bytes, ext));
     const put = media.putMedia(bytes, ext).then(() => undefined);
     // Looked at by stored(); no unhandled failure before that.
     put.catch(() => {});

@@ -10,7 +10,6 @@ export function pageMediaStore() {
       return url;
     },
     missingAssets: async () => [],
-    assetNameFor: async () => '',
   };
   /** The stored bytes of a media address as Base64, or null. */
   const storedMedia = (url: string): string | null => stored.get(url) ?? null;
