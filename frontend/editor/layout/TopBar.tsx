@@ -13,13 +13,16 @@ import { TitleField } from './TitleField';
 
 export function TopBar() {
   const { t } = useI18n();
-  const doc = useDocumentStore((s) => s.doc);
+  // Only what the bar draws, so edits of the slides (a drag) leave it alone.
+  const title = useDocumentStore((s) => s.doc?.title ?? null);
+  const filePath = useDocumentStore((s) => s.doc?.filePath ?? null);
+  const cloudPath = useDocumentStore((s) => s.doc?.cloud?.storagePath ?? null);
   const dirty = useDocumentStore((s) => s.dirty);
   const canUndo = useDocumentStore((s) => s.past.length > 0);
   const canRedo = useDocumentStore((s) => s.future.length > 0);
-  if (!doc) return null;
+  if (title === null) return null;
 
-  const state = saveStateOf({ dirty, filePath: doc.filePath, cloudPath: doc.cloud?.storagePath ?? null });
+  const state = saveStateOf({ dirty, filePath, cloudPath });
   return (
     <header
       data-keep-editing=""
@@ -40,7 +43,7 @@ export function TopBar() {
         <Play size={16} />
       </QuickButton>
       <div className="flex min-w-0 flex-1 items-center justify-center gap-2">
-        <TitleField title={doc.title} />
+        <TitleField title={title} />
         <span data-testid="save-state" className="inline-flex shrink-0 items-center gap-1 text-[11.5px] text-tessaron-muted">
           {state.cloud ? <Cloud size={12} aria-hidden="true" /> : null}
           {t(state.key)}

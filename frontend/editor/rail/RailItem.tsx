@@ -1,15 +1,19 @@
-import { memo, useRef, type DragEvent, type MouseEvent } from 'react';
+import { memo, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
+import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
+import { useI18n } from '../i18n';
+import { railItemName } from './slideLabel';
 import { useSettledValue } from './useSettledValue';
 
 /** A thumbnail waits this long for a run of edits (a drag, typing) to rest before it redraws. */
 const THUMB_QUIET_MS = 200;
 
 export interface RailItemProps {
-  slide: Slide;
+  slideId: string;
   index: number;
+  /** The deck's look (theme, footer, meta, slide count); its slides may be older than the row's. */
   content: Deck;
   current: boolean;
   selected: boolean;
@@ -17,7 +21,6 @@ export interface RailItemProps {
   dropBefore: boolean;
   dropAfter: boolean;
   grid: boolean;
-  name: string;
   /** During a drag over the item: whether the pointer is in its second half. */
   onHalf(index: number, second: boolean): void;
   onPick(slideId: string, event: MouseEvent): void;
@@ -25,14 +28,23 @@ export interface RailItemProps {
   onDragStart(slideId: string, event: DragEvent): void;
 }
 
+/** The row's slide, looked up at its index first: the rail's order is at most one render behind. */
+function slideOf(state: DocumentStoreState, slideId: string, index: number): Slide | null {
+  const slides = state.doc?.content.slides;
+  if (!slides) return null;
+  const at = slides[index];
+  return at?.id === slideId ? at : (slides.find((slide) => slide.id === slideId) ?? null);
+}
+
 function RailItemImpl(props: RailItemProps) {
-  const { slide, index, content, current, selected, flash, dropBefore, dropAfter, grid } = props;
-  // The drawing keeps the deck object it was drawn with while the deck's look stays the same.
-  const drawnContent = useRef(content);
-  if (!sameDeckLook(drawnContent.current, content)) drawnContent.current = content;
+  const { slideId, index, content, current, selected, flash, dropBefore, dropAfter, grid } = props;
+  const { t } = useI18n();
+  // Each row follows its own slide, so an edit of one slide re-renders one row.
+  const slide = useDocumentStore((state) => slideOf(state, slideId, index));
   // A thumbnail need not follow every step of a drag: it redraws once the edits rest.
   const drawnSlide = useSettledValue(slide, THUMB_QUIET_MS);
-  const drawnDeck = useSettledValue(drawnContent.current, THUMB_QUIET_MS);
+  const drawnDeck = useSettledValue(content, THUMB_QUIET_MS);
+  if (!slide || !drawnSlide) return null;
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
   const dropClass = grid ? 'rail-drop-v' : 'rail-drop-h';
@@ -60,7 +72,7 @@ function RailItemImpl(props: RailItemProps) {
         className={thumbClass}
         aria-selected={selected}
         aria-current={current ? 'true' : undefined}
-        aria-label={props.name}
+        aria-label={railItemName(slide, index, t)}
         data-selected={selected ? 'true' : undefined}
         data-testid="rail-item"
         onClick={(event) => props.onPick(slide.id, event)}
@@ -75,15 +87,8 @@ function RailItemImpl(props: RailItemProps) {
 }
 
 /** Deck fields a thumbnail draws besides its own slide: theme, footer, meta and the slide count. */
-function sameDeckLook(a: Deck, b: Deck): boolean {
+export function sameDeckLook(a: Deck, b: Deck): boolean {
   return a === b || (a.theme === b.theme && a.footer === b.footer && a.meta === b.meta && a.slides.length === b.slides.length);
 }
 
-// An edit of one slide gives a new deck object; the other rows keep their drawings.
-export const RailItem = memo(RailItemImpl, (a, b) => {
-  for (const key of Object.keys(a) as (keyof RailItemProps)[]) {
-    if (key === 'content') continue;
-    if (a[key] !== b[key]) return false;
-  }
-  return sameDeckLook(a.content, b.content);
-});
+export const RailItem = memo(RailItemImpl);

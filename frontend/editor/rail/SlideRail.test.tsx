@@ -22,6 +22,19 @@ vi.mock('../../render/SlideView', async () => {
   };
 });
 
+// Each row names its slide when it renders: counts the rows rendered per slide.
+const named = vi.hoisted(() => new Map<string, number>());
+vi.mock('./slideLabel', async (importOriginal) => {
+  const real = await importOriginal<typeof import('./slideLabel')>();
+  return {
+    ...real,
+    railItemName: (...args: Parameters<typeof real.railItemName>) => {
+      named.set(args[0].id, (named.get(args[0].id) ?? 0) + 1);
+      return real.railItemName(...args);
+    },
+  };
+});
+
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 const slide = (n: number, extra: Partial<Slide> = {}): Slide => ({ id: 's' + n, layout: 'bullets', title: 'T' + n, ...extra });
@@ -185,10 +198,13 @@ describe('rail keys and menu', () => {
 });
 
 describe('rail thumbnails', () => {
-  it('an edit of one slide redraws only its thumbnail', () => {
+  it('an edit of one slide re-renders only its row and redraws only its thumbnail', () => {
     drawn.clear();
+    named.clear();
     act(() => useDocumentStore.getState().apply([{ type: 'updateSlide', id: 's3', patch: { title: 'New' } } as never]));
     expect([...drawn.keys()]).toEqual(['s3']);
+    expect([...named.keys()]).toEqual(['s3']);
+    expect(items()[2].getAttribute('aria-label')).toBe('Slide 3: New');
     drawn.clear();
     click(5);
     expect(drawn.size).toBe(0);

@@ -1,24 +1,45 @@
 import { useCallback, useEffect, useRef, useState, type DragEvent, type KeyboardEvent, type MouseEvent } from 'react';
 import { Plus } from 'lucide-react';
-import { useDocumentStore } from '../../deck/store';
+import { useShallow } from 'zustand/react/shallow';
+import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
+import type { Deck } from '../../deck/types';
 import { addSlide, deleteSelectedSlides, moveSelectedSlides } from '../commands/slideCommands';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
-import { RailItem } from './RailItem';
+import { RailItem, sameDeckLook } from './RailItem';
 import { RailMenu } from './RailMenu';
 import { railKeyAction } from './railKeys';
 import { movesAnything } from './railMove';
-import { railItemName } from './slideLabel';
 import './rail.css';
 
 /** Marks the rail's own drags, so that files or text dragged over it never move slides. */
 export const RAIL_DRAG_TYPE = 'application/x-tessaron-slides';
 
+function slideIdsOf(state: DocumentStoreState): string[] | null {
+  return state.doc ? state.doc.content.slides.map((slide) => slide.id) : null;
+}
+
+/** The deck the thumbnails draw with, kept while its look stays the same (a slide's edit gives a new deck). */
+function useDeckLook(): Deck | null {
+  const held = useRef<Deck | null>(null);
+  const deck = useDocumentStore((state) => {
+    const next = state.doc?.content ?? null;
+    return held.current && next && sameDeckLook(held.current, next) ? held.current : next;
+  });
+  useEffect(() => {
+    held.current = deck;
+  }, [deck]);
+  return deck;
+}
+
 export function SlideRail({ grid = false }: { grid?: boolean }) {
   const { t } = useI18n();
-  const doc = useDocumentStore((state) => state.doc);
+  // The slide order and the deck's look, not the slides: an edit inside one slide re-renders only its row.
+  const ids = useDocumentStore(useShallow(slideIdsOf));
+  const content = useDeckLook();
   const slideId = useDocumentStore((state) => state.slideId);
-  const slideSelection = useDocumentStore((state) => state.slideSelection);
+  // Each deck change gives a new selection array, compared here by its ids.
+  const slideSelection = useDocumentStore(useShallow((state) => state.slideSelection));
   const highlight = useDocumentStore((state) => state.highlight);
   const [drop, setDropState] = useState<number | null>(null);
   // The drop reads the position from here: a drag-over just before it may not have rendered yet.
@@ -105,8 +126,7 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
     else addSlide(action.layout);
   };
 
-  if (!doc) return null;
-  const slides = doc.content.slides;
+  if (!ids || !content) return null;
   const selection = new Set(slideSelection);
   const flashing = new Set(highlight);
 
@@ -129,19 +149,18 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
         setMenu({ x: event.clientX, y: event.clientY });
       }}
     >
-      {slides.map((slide, index) => (
+      {ids.map((id, index) => (
         <RailItem
-          key={slide.id}
-          slide={slide}
+          key={id}
+          slideId={id}
           index={index}
-          content={doc.content}
-          current={slide.id === slideId}
-          selected={selection.has(slide.id)}
-          flash={flashing.has(slide.id)}
+          content={content}
+          current={id === slideId}
+          selected={selection.has(id)}
+          flash={flashing.has(id)}
           dropBefore={drop === index}
-          dropAfter={drop === slides.length && index === slides.length - 1}
+          dropAfter={drop === ids.length && index === ids.length - 1}
           grid={grid}
-          name={railItemName(slide, index, t)}
           onHalf={onHalf}
           onPick={onPick}
           onOpen={onOpen}

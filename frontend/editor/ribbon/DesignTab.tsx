@@ -60,7 +60,9 @@ function TemplateThumb({ template, pressed, sampleSlides }: TemplateThumbProps) 
 export function DesignTab() {
   const { t } = useI18n();
   const theme = useDocumentStore((state) => state.doc?.content.theme ?? null);
-  const slide = useDocumentStore(currentSlide);
+  // The slide's layout and colour only: edits of its elements leave the tab alone.
+  const layout = useDocumentStore((state) => currentSlide(state)?.layout ?? null);
+  const background = useDocumentStore((state) => currentSlide(state)?.background?.color ?? null);
   const catalog = useChunk(loadCatalog);
   if (!theme) return null;
   return (
@@ -99,10 +101,10 @@ export function DesignTab() {
         </div>
       </RibbonGroup>
       <RibbonGroup label={t('ribbon.groups.background')}>
-        <DropdownButton big icon={<Palette size={20} />} label={t('design.background')} disabled={slide?.layout !== 'free'} testId="rb-background">
+        <DropdownButton big icon={<Palette size={20} />} label={t('design.background')} disabled={layout !== 'free'} testId="rb-background">
           {(close) => (
             <SwatchPicker
-              value={slide?.background?.color ?? null}
+              value={background}
               allowNone
               noneLabel={t('design.themeBackground')}
               onPick={(color) => {

@@ -22,6 +22,7 @@ import {
   Type,
   Underline,
 } from 'lucide-react';
+import { useShallow } from 'zustand/react/shallow';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { alignSelection, deleteSelection, orderSelection, type AlignEdge } from '../commands/elementCommands';
 import { copySelection, cutSelection, pasteClipboard } from '../commands/clipboard';
@@ -42,15 +43,15 @@ const L = 20;
 
 export function HomeTab() {
   const { t } = useI18n();
-  // Read on every document change so the shown format follows the selection.
-  useDocumentStore((state) => state.doc);
-  const selected = useDocumentStore((state) => state.selected);
+  // The shown format by value: a move of the selection leaves the tab alone.
+  const shown = useDocumentStore(useShallow(selectionTextFormat));
+  // Each deck change gives a new selection array, compared here by its keys.
+  const selected = useDocumentStore(useShallow((state) => state.selected));
   const editing = useDocumentStore((state) => state.editing);
   const clipboard = useDocumentStore((state) => state.clipboard);
   const hasSlide = useDocumentStore((state) => currentSlide(state) !== null);
   const hasSelection = selected.length > 0;
   const canFormat = canFormatText(selected, editing);
-  const shown = selectionTextFormat();
   const sizes = sizeOptions(shown ? shown.size : null);
 
   return (

@@ -1,6 +1,6 @@
 import { Grid2x2, Maximize, Minus, NotebookPen, PanelLeft, Play, Plus } from 'lucide-react';
 import { useAuthStore } from '../../account/authStore';
-import { useDocumentStore } from '../../deck/store';
+import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import { deckLanguageName } from '../../deck/types';
 import { useI18n } from '../i18n';
 import { RibbonIconButton } from '../ribbon/RibbonBlocks';
@@ -13,28 +13,32 @@ export function shownZoom(zoom: number | null, fitPercent: number): number {
   return zoom ?? fitPercent;
 }
 
+function slideIndex(state: DocumentStoreState): number {
+  return state.doc ? state.doc.content.slides.findIndex((slide) => slide.id === state.slideId) : -1;
+}
+
 export function StatusBar() {
   const { t } = useI18n();
-  const doc = useDocumentStore((state) => state.doc);
-  const slideId = useDocumentStore((state) => state.slideId);
+  // The slide's place, the count and the language: edits inside a slide (a drag) leave the bar alone.
+  const total = useDocumentStore((state) => state.doc?.content.slides.length ?? null);
+  const at = useDocumentStore(slideIndex);
+  const language = useDocumentStore((state) => state.doc?.content.meta.language);
   const zoom = useUiStore((state) => state.zoom);
   const fitPercent = useUiStore((state) => state.fitPercent);
   const view = useUiStore((state) => state.view);
   const railOpen = useUiStore((state) => state.railOpen);
   const notesOpen = useUiStore((state) => state.notesOpen);
   const email = useAuthStore((state) => state.user?.email ?? null);
-  if (!doc) return null;
+  if (total === null || language === undefined) return null;
 
   const ui = useUiStore.getState;
-  const slides = doc.content.slides;
-  const at = slides.findIndex((slide) => slide.id === slideId);
   const shown = shownZoom(zoom, fitPercent);
 
   return (
     <footer className="status-bar" data-testid="status-bar">
-      <span data-testid="status-slide">{t('status.slideOf', { n: at < 0 ? 1 : at + 1, total: slides.length })}</span>
+      <span data-testid="status-slide">{t('status.slideOf', { n: at < 0 ? 1 : at + 1, total })}</span>
       <span aria-hidden="true">·</span>
-      <span>{deckLanguageName(doc.content.meta.language)}</span>
+      <span>{deckLanguageName(language)}</span>
       <span aria-hidden="true">·</span>
       <span data-testid="status-account">{email ? t('status.account', { email }) : t('status.local')}</span>
       <span className="status-spacer" />

@@ -158,8 +158,8 @@ export function setTextValign(valign: VerticalAlign): void {
   patchSelectedElements((element) => (hasTextBody(element) ? { text: { ...element.text, valign } } : null));
 }
 
-export function selectionTextFormat(): TextFormat | null {
-  const element = selectedElements().find(hasTextBody);
+export function selectionTextFormat(state?: Parameters<typeof selectedElements>[0]): TextFormat | null {
+  const element = selectedElements(state).find(hasTextBody);
   if (!element) return null;
   const body = element.text;
   let run: TextBody['paragraphs'][number]['runs'][number] = { text: '' };
