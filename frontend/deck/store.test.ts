@@ -183,6 +183,17 @@ describe('apply', () => {
     expect(state().editing).toBeNull();
   });
 
+  it('keeps the very selection arrays when an edit leaves them whole, so their readers stay put', () => {
+    state().open(docOf([slide('a', { elements: [shape('e1'), shape('e2')] }), slide('b')]));
+    state().goTo('b', { extend: 'toggle' });
+    state().goTo('a');
+    state().select(['e1']);
+    const { selected, slideSelection } = state();
+    state().apply([{ type: 'deleteElements', slideId: 'a', ids: ['e2'] }]);
+    expect(state().selected).toBe(selected);
+    expect(state().slideSelection).toBe(slideSelection);
+  });
+
   it('drops deleted slides from the rail selection', () => {
     state().open(docOf(abc()));
     state().goTo('b', { extend: 'toggle' });

@@ -88,6 +88,12 @@ function validKeys(slide: Slide | null): Set<string> {
   return keys;
 }
 
+/** The list without the items `keep` refuses; the same array when it keeps them all, so readers of a
+ *  selection do not re-render on edits that leave it alone. */
+function kept<T>(list: T[], keep: (item: T) => boolean): T[] {
+  return list.every(keep) ? list : list.filter(keep);
+}
+
 const pushBounded = <T>(list: T[], entry: T): T[] => [...list, entry].slice(-HISTORY_LIMIT);
 const unshiftBounded = <T>(list: T[], entry: T): T[] => [entry, ...list].slice(0, HISTORY_LIMIT);
 
@@ -180,8 +186,8 @@ export function createDocumentStore(deps: DocumentStoreDeps = {}) {
         coalesceAt: at,
         slideId,
         slideSelection:
-          options.select !== undefined ? [options.select] : state.slideSelection.filter((id) => nextIds.has(id)),
-        selected: slideId === state.slideId ? state.selected.filter((key) => keys.has(key)) : [],
+          options.select !== undefined ? [options.select] : kept(state.slideSelection, (id) => nextIds.has(id)),
+        selected: slideId === state.slideId ? kept(state.selected, (key) => keys.has(key)) : [],
         editing: state.editing !== null && keys.has(state.editing) ? state.editing : null,
         highlight: options.highlight ? touchedSlideIds(ops) : state.highlight,
       });
