@@ -41,7 +41,6 @@ const EMU = 12700;
 const run = (text, size, font = '') =>
   `<a:r><a:rPr lang="en-US" sz="${size * 100}">${font ? `<a:latin typeface="${font}"/>` : ''}</a:rPr><a:t>${text}</a:t></a:r>`;
 
-/** Draws a one-slide package of the given shapes; gives each drawn element's box and text lines. */
 // The drawn width of the stage's first run, beside the width of the same text set in each named font
 // list: which face drew it.
 function drawnBeside(text, px, families) {
@@ -71,6 +70,7 @@ function loadedFace(family) {
   );
 }
 
+/** Draws a one-slide package of the given shapes; gives each drawn element's box and text lines. */
 function drawShapes(shapes, extra = {}) {
   return page.evaluate(
     async ({ shapes, extra }) => {
