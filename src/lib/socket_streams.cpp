@@ -35,20 +35,22 @@ std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, s
   return taken;
 }
 
-bool SocketReplyStream::send_all(const void* data, std::size_t size, bool more) {
-  if (broken_) return false;
+bool send_all(int fd, const void* data, std::size_t size, int flags) {
   const char* at = static_cast<const char*>(data);
   while (size > 0) {
-    const ssize_t n = send(fd_, at, size, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
+    const ssize_t n = send(fd, at, size, MSG_NOSIGNAL | flags);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      broken_ = true;
-      return false;
-    }
+    if (n <= 0) return false;
     at += n;
     size -= std::size_t(n);
   }
   return true;
+}
+
+bool SocketReplyStream::send_all(const void* data, std::size_t size, bool more) {
+  if (broken_) return false;
+  if (!tessaron::send_all(fd_, data, size, more ? MSG_MORE : 0)) broken_ = true;
+  return !broken_;
 }
 
 bool SocketReplyStream::begin(std::optional<std::uint64_t> length) {

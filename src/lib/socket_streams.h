@@ -19,6 +19,9 @@ namespace tessaron {
 std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
                                                    std::uint64_t announced);
 
+// Sends every byte unless the connection breaks (no SIGPIPE); `flags` adds send flags such as MSG_MORE.
+bool send_all(int fd, const void* data, std::size_t size, int flags = 0);
+
 class SocketReplyStream : public ReplyStream {
  public:
   // headers: further response header lines, each ending in "\r\n".

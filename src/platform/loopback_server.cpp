@@ -45,17 +45,6 @@ constexpr int kMaxConnections = 64;
 // How long a caller has from connecting to the end of its request head.
 constexpr std::chrono::milliseconds kHeadDeadline{3000};
 
-bool send_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= std::size_t(n);
-  }
-  return true;
-}
-
 void send_status(int fd, int status, const char* reason, const std::string& extra = {}) {
   const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason +
                            "\r\nContent-Length: 0\r\nConnection: close\r\n" + extra + "\r\n";

@@ -38,8 +38,7 @@ export function SlideRail({ grid = false }: { grid?: boolean }) {
   const ids = useDocumentStore(useShallow(slideIdsOf));
   const content = useDeckLook();
   const slideId = useDocumentStore((state) => state.slideId);
-  // Each deck change gives a new selection array, compared here by its ids.
-  const slideSelection = useDocumentStore(useShallow((state) => state.slideSelection));
+  const slideSelection = useDocumentStore((state) => state.slideSelection);
   const highlight = useDocumentStore((state) => state.highlight);
   const [drop, setDropState] = useState<number | null>(null);
   // The drop reads the position from here: a drag-over just before it may not have rendered yet.

@@ -45,8 +45,7 @@ export function HomeTab() {
   const { t } = useI18n();
   // The shown format by value: a move of the selection leaves the tab alone.
   const shown = useDocumentStore(useShallow(selectionTextFormat));
-  // Each deck change gives a new selection array, compared here by its keys.
-  const selected = useDocumentStore(useShallow((state) => state.selected));
+  const selected = useDocumentStore((state) => state.selected);
   const editing = useDocumentStore((state) => state.editing);
   const clipboard = useDocumentStore((state) => state.clipboard);
   const hasSlide = useDocumentStore((state) => currentSlide(state) !== null);
