@@ -6,7 +6,7 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
-import { createServer } from 'vite';
+import { startViteServer } from './viteServer.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontend, '..', 'artifacts', 'gallery');
@@ -35,11 +35,7 @@ async function openPage(view) {
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = await createServer({
-    configFile: join(fixture, 'vite.config.ts'),
-    server: { port: 0, strictPort: false },
-  });
-  await server.listen();
+  ({ server } = await startViteServer('design/gallery/fixture/index.html', { configFile: join(fixture, 'vite.config.ts') }));
   base = server.resolvedUrls.local[0];
   browser = await launchChromium();
 });

@@ -7,7 +7,7 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
-import { createServer } from 'vite';
+import { startViteServer } from './viteServer.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const languages = readdirSync(join(frontend, 'editor', 'i18n', 'locales'))
@@ -22,13 +22,7 @@ let messages = [];
 let requests = [];
 
 before(async () => {
-  server = await createServer({
-    root: frontend,
-    configFile: join(frontend, 'vite.config.ts'),
-    logLevel: 'error',
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
-  });
-  await server.listen();
+  ({ server } = await startViteServer('e2e-browser/i18n/index.html'));
   const base = server.resolvedUrls.local[0];
   browser = await launchChromium();
   page = await browser.newPage();

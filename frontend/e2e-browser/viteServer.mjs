@@ -1,5 +1,6 @@
 // A Vite dev server for one browser spec: loopback only, a free port, no reloads mid-run.
-import { dirname, join } from 'node:path';
+import { existsSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
 
@@ -25,13 +26,26 @@ function fontRoute() {
  * server and the address of `page`, a path under frontend/.
  */
 export async function startViteServer(page, { configFile = join(frontendDir, 'vite.config.ts'), plugins = [] } = {}) {
+  const pagePath = page.split('?')[0];
   const server = await createServer({
     root: frontendDir,
     configFile,
     logLevel: 'error',
     plugins: [fontRoute(), ...plugins],
     server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
+    // Without reloads a page cannot recover from its dependencies being bundled again mid-load
+    // ("504 Outdated Optimize Dep"), which happens when a dependency is first met at run time or
+    // when the cache was last filled for another configuration or page. So each configuration and
+    // page keeps its own cache, and the page is scanned before it is served.
+    cacheDir: join(frontendDir, 'node_modules', '.vite', 'e2e', cacheName(configFile, pagePath)),
+    // A page no file holds (one a plugin serves) keeps the configuration's own entries.
+    ...(existsSync(join(frontendDir, pagePath)) ? { optimizeDeps: { entries: [pagePath] } } : {}),
   });
   await server.listen();
   return { server, url: new URL(page, server.resolvedUrls.local[0]).href };
+}
+
+function cacheName(configFile, pagePath) {
+  const name = (path) => path.replace(/\.[a-z.]+$/, '').replace(/[\\/]/g, '-');
+  return name(relative(frontendDir, configFile)) + '--' + name(pagePath);
 }
