@@ -3,7 +3,7 @@
 // Enter and Shift+Enter, paste of text and of a picture; each gesture is exactly one undo step.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { centreOf, elementOf, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
+import { centreOf, elementOf, layoutSettled, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
 import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -59,6 +59,7 @@ describeWebKit('canvas editing in WebKitGTK', () => {
     session = webkit.session;
     await session.navigate(started.url);
     await session.waitFor(() => !!document.querySelector('[data-element-id="rect"]'), { timeout: 20_000, what: 'the canvas' });
+    await session.waitFor(layoutSettled, { what: 'the canvas to settle' }, '[data-testid="stage"]');
   });
 
   after(async () => {

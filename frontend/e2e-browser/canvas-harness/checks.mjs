@@ -26,6 +26,19 @@ export function paragraphRows(id) {
 }
 
 /** The centre of an element in viewport pixels. */
+/**
+ * True once the fonts are in and the element's box is the one the previous call saw: the stage fits
+ * itself to the window after its first render, and a gesture aimed before that misses.
+ */
+export function layoutSettled(selector) {
+  const element = document.querySelector(selector);
+  if (!element || document.fonts.status !== 'loaded') return false;
+  const box = JSON.stringify(element.getBoundingClientRect());
+  const settled = window.__lastLayoutBox === box;
+  window.__lastLayoutBox = box;
+  return settled;
+}
+
 export function centreOf(selector) {
   const r = document.querySelector(selector).getBoundingClientRect();
   return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
