@@ -78,7 +78,7 @@ describe('SlideCanvas', () => {
     expect(document.querySelectorAll('[data-testid="context-menu"] [role="menuitem"]:not(:disabled)')).toHaveLength(6);
   });
 
-  it('shows a move by shifting the element on screen and changes the deck once, on release, with its snapping guide', () => {
+  it('shows a move by placing the element on screen and changes the deck once, on release, with its snapping guide', () => {
     // The stage drawn 1:1 in slide points, so pointer travel is travel in points.
     const box = vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue(DOMRect.fromRect({ x: 0, y: 0, width: 960, height: 540 }));
     const pointer = (target: EventTarget, type: string, x: number, y: number, altKey = false) =>
@@ -97,8 +97,9 @@ describe('SlideCanvas', () => {
       expect(line.style.left).toBe('50%');
       expect(q('.guide-h')).toHaveLength(0);
       expect(useDocumentStore.getState().doc!.content).toBe(content);
-      const px = (points: number) => ((points * parseFloat((q('[data-testid="stage"]')[0] as HTMLElement).style.width)) / 960).toFixed(2) + 'px';
-      expect(nodes().map((node) => node.style.transform)).toEqual(Array(3).fill(`translate(${px(465)}, ${px(200)})`));
+      const placed = () => nodes().map((node) => [node.style.left, node.style.top]);
+      const after = [((475 / 960) * 100).toFixed(4) + '%', ((210 / 540) * 100).toFixed(4) + '%'];
+      expect(placed()).toEqual(Array(3).fill(after));
       pointer(window, 'pointermove', 15 + 467, 215, true);
       expect(q('.guide-v')).toHaveLength(0);
       pointer(window, 'pointermove', 15 + 467, 215);
@@ -108,8 +109,7 @@ describe('SlideCanvas', () => {
       expect(line.isConnected).toBe(true);
       expect([shape().x, shape().y]).toEqual([475, 210]);
       expect(useDocumentStore.getState().past).toHaveLength(1);
-      expect(nodes().map((node) => node.style.transform)).toEqual(['', '', '']);
-      expect((q('.hit[data-element-id="a"]')[0] as HTMLElement).style.left).toBe(((475 / 960) * 100).toFixed(4) + '%');
+      expect(placed()).toEqual(Array(3).fill(after));
     } finally {
       box.mockRestore();
     }

@@ -16,7 +16,7 @@ import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
 import { isCornerHandle, marqueeKeys, rectBetween, snapThreshold, type Box, type HandleName, type Point } from './dragMath';
-import { dragPreview, type DragPreview, type Offset } from './dragPreview';
+import { dragPreview, type DragPreview, type Place } from './dragPreview';
 import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag, type PartTarget } from './gestures';
 import { measureParts, sameBoxes } from './partMeasure';
 import { NO_GUIDES, showGuides } from './snapGuides';
@@ -51,17 +51,17 @@ function movePreview(stage: HTMLElement | null, drag: MoveDrag, slide: Slide, ed
   return dragPreview(stage, slide.elements ?? [], new Set(drag.origin.keys()));
 }
 
-/** How far a move step's element patches put each element from where the gesture found it. */
-function moveOffsets(drag: MoveDrag, ops: readonly DeckOp[]): Map<string, Offset> {
-  const offsets = new Map<string, Offset>();
+/** Where a move step's element patches put each element. */
+function movePlaces(drag: MoveDrag, ops: readonly DeckOp[]): Map<string, Place> {
+  const places = new Map<string, Place>();
   for (const op of ops) {
     if (op.type !== 'updateElements') continue;
     for (const { id, patch } of op.patches) {
       const from = drag.origin.get(id);
-      if (from) offsets.set(id, { dx: (patch?.x ?? from.x) - from.x, dy: (patch?.y ?? from.y) - from.y });
+      if (from) places.set(id, { x: patch?.x ?? from.x, y: patch?.y ?? from.y });
     }
   }
-  return offsets;
+  return places;
 }
 
 const isEditableElement = (element: Element) =>
@@ -174,7 +174,7 @@ export function SlideCanvas() {
       if (!stageBox || stageBox.width !== widthRef.current) stageBox = { rect: node.getBoundingClientRect(), width: widthRef.current };
       return pointOnStage(stageBox.rect, clientX, clientY);
     };
-    // A move of elements is shown by shifting their nodes; the deck changes once, on release.
+    // A move of elements is shown by placing their nodes directly; the deck changes once, on release.
     let preview: DragPreview | null | undefined;
     let pending: { ops: DeckOp[]; coalesce?: string } | null = null;
     const onMove = (event: globalThis.PointerEvent) => {
@@ -195,7 +195,7 @@ export function SlideCanvas() {
       }
       if (step.ops.length > 0 && preview && current.mode === 'move') {
         pending = { ops: step.ops, coalesce: step.coalesce };
-        preview.show(moveOffsets(current, step.ops), widthRef.current / SLIDE_W);
+        preview.show(movePlaces(current, step.ops));
       } else if (step.ops.length > 0) {
         s.apply(step.ops, step.coalesce ? { coalesce: step.coalesce } : {});
       }
@@ -210,8 +210,9 @@ export function SlideCanvas() {
       if (pending) {
         const { ops, coalesce } = pending;
         pending = null;
-        // The moved nodes take their new place in this same task, before their shift is dropped.
+        // Drawn at once, so the page's own values replace the preview's equal ones in this task.
         flushSync(() => useDocumentStore.getState().apply(ops, coalesce ? { coalesce } : {}));
+        preview?.keep();
       }
       preview?.clear();
       preview = undefined;

@@ -1,24 +1,27 @@
 // Shows a move gesture on screen without changing the deck: the dragged elements' drawn boxes, hit
-// boxes and selection frames are shifted in place. Redrawing a slide of hundreds of elements, and its
-// rail thumbnail, on every pointer move cost the canvas its frames; the deck takes the final place
-// once, when the gesture ends.
+// boxes and selection frames are placed anew in the document directly. Redrawing a slide of hundreds
+// of elements, and its rail thumbnail, on every pointer move cost the canvas its frames; the deck
+// takes the final place once, when the gesture ends.
 import type { Element as DeckElement } from '../../deck/types';
+import { elementBoxStyle } from '../../render/slideStyles';
 
-export interface Offset {
-  dx: number;
-  dy: number;
+export interface Place {
+  x: number;
+  y: number;
 }
 
 export interface DragPreview {
-  /** Shifts each listed element by its offset in slide points; `scale` is CSS pixels per point. */
-  show(offsets: ReadonlyMap<string, Offset>, scale: number): void;
-  /** Puts every shifted node back as the page draws it. */
+  /** Puts each listed element's nodes at its place in slide points. */
+  show(places: ReadonlyMap<string, Place>): void;
+  /** Puts every node back where the page draws it. */
   clear(): void;
+  /** Leaves the nodes where they are: the deck now holds the places last shown. */
+  keep(): void;
 }
 
-interface Shifted {
-  node: HTMLElement;
-  base: string;
+interface Moved {
+  left: string;
+  top: string;
 }
 
 /**
@@ -29,37 +32,42 @@ interface Shifted {
 export function dragPreview(stage: HTMLElement, elements: readonly DeckElement[], ids: ReadonlySet<string>): DragPreview | null {
   const layer = stage.querySelector(':scope > .sv > .sv-layer');
   if (!layer || layer.children.length !== elements.length) return null;
-  const nodes = new Map<string, HTMLElement[]>();
+  const byId = new Map<string, { element: DeckElement; nodes: HTMLElement[] }>();
   const add = (id: string | undefined, node: Element | null | undefined) => {
-    if (id === undefined || !ids.has(id) || !(node instanceof HTMLElement)) return;
-    const list = nodes.get(id);
-    if (list) list.push(node);
-    else nodes.set(id, [node]);
+    const entry = id === undefined ? undefined : byId.get(id);
+    if (entry && node instanceof HTMLElement) entry.nodes.push(node);
   };
+  for (const element of elements) if (ids.has(element.id)) byId.set(element.id, { element, nodes: [] });
   elements.forEach((element, index) => add(element.id, layer.children[index]));
-  if (nodes.size !== ids.size) return null;
+  if (byId.size !== ids.size) return null;
   for (const hit of stage.querySelectorAll<HTMLElement>('.hit[data-element-id]')) add(hit.dataset.elementId, hit);
   for (const frame of stage.querySelectorAll<HTMLElement>('.sel-box[data-frame-id]')) add(frame.dataset.frameId, frame);
 
-  const shifted = new Map<HTMLElement, Shifted>();
+  // Left and top as the page writes them, so the deck's change on release leaves the nodes as they
+  // are; a shift by transform cost WebKit twice the paint without a GPU.
+  const moved = new Map<HTMLElement, Moved>();
   return {
-    show(offsets, scale) {
-      for (const [id, { dx, dy }] of offsets) {
-        for (const node of nodes.get(id) ?? []) {
-          let entry = shifted.get(node);
-          if (!entry) {
-            entry = { node, base: node.style.transform };
-            shifted.set(node, entry);
-          }
-          // The shift comes first, so it is taken along the slide's axes whatever the rotation.
-          const shift = `translate(${(dx * scale).toFixed(2)}px, ${(dy * scale).toFixed(2)}px)`;
-          node.style.transform = entry.base ? `${shift} ${entry.base}` : shift;
+    show(places) {
+      for (const [id, place] of places) {
+        const entry = byId.get(id);
+        if (!entry) continue;
+        const { left, top } = elementBoxStyle({ ...entry.element, x: place.x, y: place.y });
+        for (const node of entry.nodes) {
+          if (!moved.has(node)) moved.set(node, { left: node.style.left, top: node.style.top });
+          node.style.left = String(left);
+          node.style.top = String(top);
         }
       }
     },
     clear() {
-      for (const { node, base } of shifted.values()) node.style.transform = base;
-      shifted.clear();
+      for (const [node, { left, top }] of moved) {
+        node.style.left = left;
+        node.style.top = top;
+      }
+      moved.clear();
+    },
+    keep() {
+      moved.clear();
     },
   };
 }
