@@ -3,6 +3,7 @@ import { memo, useRef, type CSSProperties, type MouseEvent, type PointerEvent } 
 import type { Element, SlidePartName } from '../../deck/types';
 import { elementBoxStyle } from '../../render/slideStyles';
 import { HANDLES, type Box, type HandleName } from './dragMath';
+import { useSnapGuides } from './snapGuides';
 import { SLIDE_H, SLIDE_W } from './stageFit';
 
 const pct = (value: number, of: number) => `${(value / of) * 100}%`;
@@ -101,7 +102,8 @@ export function ElementHits({ elements, editing, ...rest }: ElementHitsProps) {
  * WebKit repaints the whole stage whenever a line is added or removed, on nearly every move of a
  * drag across a busy slide.
  */
-export function Guides({ v, h }: { v: readonly number[]; h: readonly number[] }) {
+export function Guides() {
+  const { v, h } = useSnapGuides();
   return (
     <div className="canvas-layer" style={{ zIndex: 19 }}>
       <GuideLine axis="v" at={v[0]} />

@@ -78,7 +78,7 @@ describe('SlideCanvas', () => {
     expect(document.querySelectorAll('[data-testid="context-menu"] [role="menuitem"]:not(:disabled)')).toHaveLength(6);
   });
 
-  it('shows a snapping guide while it applies and hides it on Alt and on release, keeping the line in the document', () => {
+  it('shows a move by placing the element on screen and changes the deck once, on release, with its snapping guide', () => {
     // The stage drawn 1:1 in slide points, so pointer travel is travel in points.
     const box = vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue(DOMRect.fromRect({ x: 0, y: 0, width: 960, height: 540 }));
     const pointer = (target: EventTarget, type: string, x: number, y: number, altKey = false) =>
@@ -86,13 +86,20 @@ describe('SlideCanvas', () => {
         target.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, button: 0, clientX: x, clientY: y, altKey }));
       });
     try {
+      const content = useDocumentStore.getState().doc!.content;
+      const shape = () => useDocumentStore.getState().doc!.content.slides[0].elements![0];
+      // The shape's drawn box, its hit box and its selection frame.
+      const nodes = () => [q('.sv-layer > .sv-el')[0], q('.hit[data-element-id="a"]')[0], q('.sel-box')[0]] as HTMLElement[];
       pointer(q('[data-element-id="a"]')[0], 'pointerdown', 15, 15);
-      // The shape's centre 2 pt right of the slide's centre line snaps onto it.
+      // The shape's centre 2 pt right of the slide's centre line snaps onto it: 465 pt to the right.
       pointer(window, 'pointermove', 15 + 467, 215);
       const line = q('.guide-v')[0] as HTMLElement;
       expect(line.style.left).toBe('50%');
       expect(q('.guide-h')).toHaveLength(0);
-      expect(useDocumentStore.getState().doc!.content.slides[0].elements![0].x).toBe(475);
+      expect(useDocumentStore.getState().doc!.content).toBe(content);
+      const placed = () => nodes().map((node) => [node.style.left, node.style.top]);
+      const after = [((475 / 960) * 100).toFixed(4) + '%', ((210 / 540) * 100).toFixed(4) + '%'];
+      expect(placed()).toEqual(Array(3).fill(after));
       pointer(window, 'pointermove', 15 + 467, 215, true);
       expect(q('.guide-v')).toHaveLength(0);
       pointer(window, 'pointermove', 15 + 467, 215);
@@ -100,6 +107,9 @@ describe('SlideCanvas', () => {
       pointer(window, 'pointerup', 15 + 467, 215);
       expect(q('.guide-v')).toHaveLength(0);
       expect(line.isConnected).toBe(true);
+      expect([shape().x, shape().y]).toEqual([475, 210]);
+      expect(useDocumentStore.getState().past).toHaveLength(1);
+      expect(placed()).toEqual(Array(3).fill(after));
     } finally {
       box.mockRestore();
     }

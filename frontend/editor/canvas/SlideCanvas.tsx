@@ -1,9 +1,11 @@
 // The editing stage: the current slide at the fitted or chosen zoom, with selection, drag gestures,
 // snapping guides, the in-place editors and the context menu laid over it.
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent, type PointerEvent } from 'react';
+import { flushSync } from 'react-dom';
+import type { DeckOp } from '../../deck/operations';
 import { isPartKey, partKey, partOfKey, setPartOffset } from '../../deck/parts';
 import { currentSlide, useDocumentStore } from '../../deck/store';
-import type { Element, SlidePartName } from '../../deck/types';
+import type { Element, Slide, SlidePartName } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
 import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
@@ -14,15 +16,16 @@ import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
 import { isCornerHandle, marqueeKeys, rectBetween, snapThreshold, type Box, type HandleName, type Point } from './dragMath';
+import { dragPreview, type DragPreview, type Place } from './dragPreview';
 import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag, type PartTarget } from './gestures';
 import { measureParts, sameBoxes } from './partMeasure';
+import { NO_GUIDES, showGuides } from './snapGuides';
 import { fitPercentOf, fitWidth, SLIDE_H, SLIDE_W, STAGE_MARGIN, stageWidth } from './stageFit';
 import { useAreaSize } from './useAreaSize';
 import './canvas.css';
 
 const REMEASURE_MS = 400;
 const PART_FIX_TRIES = 3;
-const NO_GUIDES = { v: [] as number[], h: [] as number[] };
 
 /**
  * Takes the keyboard focus from whatever held it (a field, a ribbon button, the rail) and drops any
@@ -38,6 +41,27 @@ function clearFocus(): void {
 function pointOnStage(rect: DOMRect, clientX: number, clientY: number): Point {
   if (!(rect.width > 0 && rect.height > 0)) return { x: 0, y: 0 };
   return { x: ((clientX - rect.left) / rect.width) * SLIDE_W, y: ((clientY - rect.top) / rect.height) * SLIDE_H };
+}
+
+type MoveDrag = Extract<CanvasDrag, { mode: 'move' }>;
+
+/** The on-screen preview of a move of elements only, none of them being edited; null for any other gesture. */
+function movePreview(stage: HTMLElement | null, drag: MoveDrag, slide: Slide, editing: string | null): DragPreview | null {
+  if (!stage || drag.parts.size > 0 || (editing !== null && drag.origin.has(editing))) return null;
+  return dragPreview(stage, slide.elements ?? [], new Set(drag.origin.keys()));
+}
+
+/** Where a move step's element patches put each element. */
+function movePlaces(drag: MoveDrag, ops: readonly DeckOp[]): Map<string, Place> {
+  const places = new Map<string, Place>();
+  for (const op of ops) {
+    if (op.type !== 'updateElements') continue;
+    for (const { id, patch } of op.patches) {
+      const from = drag.origin.get(id);
+      if (from) places.set(id, { x: patch?.x ?? from.x, y: patch?.y ?? from.y });
+    }
+  }
+  return places;
 }
 
 const isEditableElement = (element: Element) =>
@@ -61,7 +85,6 @@ export function SlideCanvas() {
   const [stage, setStage] = useState<HTMLDivElement | null>(null);
   const [partBoxes, setPartBoxes] = useState<Map<SlidePartName, Box>>(() => new Map());
   const [drag, setDrag] = useState<CanvasDrag | null>(null);
-  const [guides, setGuides] = useState(NO_GUIDES);
   const [menu, setMenu] = useState<Point | null>(null);
   const partTarget = useRef<PartTarget | null>(null);
 
@@ -151,6 +174,9 @@ export function SlideCanvas() {
       if (!stageBox || stageBox.width !== widthRef.current) stageBox = { rect: node.getBoundingClientRect(), width: widthRef.current };
       return pointOnStage(stageBox.rect, clientX, clientY);
     };
+    // A move of elements is shown by placing their nodes directly; the deck changes once, on release.
+    let preview: DragPreview | null | undefined;
+    let pending: { ops: DeckOp[]; coalesce?: string } | null = null;
     const onMove = (event: globalThis.PointerEvent) => {
       const current = dragRef.current;
       const s = useDocumentStore.getState();
@@ -164,14 +190,35 @@ export function SlideCanvas() {
       );
       if (!step) return;
       if (step.partTarget) partTarget.current = step.partTarget;
-      if (step.ops.length > 0) s.apply(step.ops, step.coalesce ? { coalesce: step.coalesce } : {});
-      if (step.guides) setGuides(step.guides);
+      if (step.ops.length > 0 && current.mode === 'move') {
+        if (preview === undefined) preview = movePreview(stageRef.current, current, live, s.editing);
+      }
+      if (step.ops.length > 0 && preview && current.mode === 'move') {
+        pending = { ops: step.ops, coalesce: step.coalesce };
+        preview.show(movePlaces(current, step.ops));
+      } else if (step.ops.length > 0) {
+        s.apply(step.ops, step.coalesce ? { coalesce: step.coalesce } : {});
+      }
+      if (step.guides) showGuides(step.guides);
       if (step.drag !== current) {
         dragRef.current = step.drag;
-        setDrag(step.drag);
+        // Only the marquee draws from the gesture's state; a move keeps it in the ref.
+        if (step.drag.mode === 'marquee') setDrag(step.drag);
       }
     };
+    const commitMove = () => {
+      if (pending) {
+        const { ops, coalesce } = pending;
+        pending = null;
+        // Drawn at once, so the page's own values replace the preview's equal ones in this task.
+        flushSync(() => useDocumentStore.getState().apply(ops, coalesce ? { coalesce } : {}));
+        preview?.keep();
+      }
+      preview?.clear();
+      preview = undefined;
+    };
     const onUp = () => {
+      commitMove();
       const current = dragRef.current;
       const s = useDocumentStore.getState();
       const live = currentSlide(s);
@@ -183,7 +230,7 @@ export function SlideCanvas() {
       partTarget.current = null;
       dragRef.current = null;
       setDrag(null);
-      setGuides(NO_GUIDES);
+      showGuides(NO_GUIDES);
       setCanvasGesture(false);
       // The next gesture is a new undo step even inside the merge window.
       useDocumentStore.setState({ coalesceKey: null });
@@ -195,6 +242,8 @@ export function SlideCanvas() {
     const areaWatch = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(forgetStageBox);
     if (areaRef.current) areaWatch?.observe(areaRef.current);
     return () => {
+      preview?.clear();
+      showGuides(NO_GUIDES);
       setCanvasGesture(false);
       areaWatch?.disconnect();
       window.removeEventListener('pointermove', onMove);
@@ -353,7 +402,7 @@ export function SlideCanvas() {
         if (!element || editing === key) return null;
         const handles = single && !element.locked;
         return (
-          <div key={key} className="sel-box" data-locked={element.locked ? '' : undefined} style={frameStyle(element)}>
+          <div key={key} className="sel-box" data-frame-id={key} data-locked={element.locked ? '' : undefined} style={frameStyle(element)}>
             {handles ? (
               <Handles
                 onHandle={(handle, event) => pressHandle(element, handle, event)}
@@ -394,7 +443,7 @@ export function SlideCanvas() {
                 onDoubleClick={doubleClickElement}
                 onMenu={openMenuOn}
               />
-              <Guides v={guides.v} h={guides.h} />
+              <Guides />
               {drag?.mode === 'marquee' ? <Marquee box={rectBetween(drag.start, drag.now)} /> : null}
               {editedElement ? (
                 <div className="canvas-layer canvas-edit-layer" style={{ zIndex: 30 }}>

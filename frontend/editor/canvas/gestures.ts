@@ -23,6 +23,8 @@ export type CanvasDrag =
       origin: Map<string, RotatedBox>;
       parts: Map<SlidePartName, MovePart>;
       moved: boolean;
+      /** The boxes to snap to, gathered on the first step: they hold still while the gesture lasts. */
+      others?: readonly Box[];
     }
   | { mode: 'resize'; start: Point; id: string; origin: RotatedBox; handle: HandleName; keepRatio: boolean }
   | { mode: 'rotate'; id: string; center: Point }
@@ -78,10 +80,16 @@ export interface StepContext {
   threshold: number;
 }
 
-function moveOps(drag: Extract<CanvasDrag, { mode: 'move' }>, point: Point, mods: Modifiers, ctx: StepContext): DragStep | null {
-  const { slide, partBoxes } = ctx;
+/** Every box a move can snap to: the elements and parts that do not move with it. */
+function snapTargets(drag: Extract<CanvasDrag, { mode: 'move' }>, { slide, partBoxes }: StepContext): Box[] {
   const others: Box[] = (slide.elements ?? []).filter((element) => !drag.origin.has(element.id));
   for (const [name, box] of partBoxes) if (!drag.parts.has(name)) others.push(box);
+  return others;
+}
+
+function moveOps(drag: Extract<CanvasDrag, { mode: 'move' }>, point: Point, mods: Modifiers, ctx: StepContext): DragStep | null {
+  const { slide } = ctx;
+  const others = drag.others ?? snapTargets(drag, ctx);
   const result = moveStep({
     start: drag.start,
     point,
@@ -107,7 +115,8 @@ function moveOps(drag: Extract<CanvasDrag, { mode: 'move' }>, point: Point, mods
     ops.push({ type: 'updateSlide', id: slide.id, patch: { place } });
   }
   const keys = [...drag.origin.keys(), ...[...drag.parts.keys()].map(partKey)];
-  return { drag: { ...drag, moved: true }, ops, coalesce: 'move:' + keys.join(','), guides: result.guides };
+  const next = drag.moved && drag.others === others ? drag : { ...drag, moved: true, others };
+  return { drag: next, ops, coalesce: 'move:' + keys.join(','), guides: result.guides };
 }
 
 /** What a pointer move at `point` does during the drag; null when it changes nothing yet. */

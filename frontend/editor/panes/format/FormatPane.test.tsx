@@ -212,9 +212,9 @@ describe('format pane during a canvas drag', () => {
     pointer(document.querySelector('[data-element-id="e-rect"]')!, 'pointerdown', 130);
     pointer(window, 'pointermove', 160);
     pointer(window, 'pointermove', 333.3);
-    expect(el('e-rect').x).toBe(303.3);
     expect(fieldNamed('X').value).toBe('100');
     pointer(window, 'pointerup', 333.3);
+    expect(el('e-rect').x).toBe(303.3);
     expect(fieldNamed('X').value).toBe('303.3');
     expect(store().past).toHaveLength(1);
   });
