@@ -4,10 +4,12 @@
 import { memo, useEffect, useMemo, type CSSProperties, type ReactNode } from 'react';
 import { slideFooterParts } from '../deck/footers';
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type Deck, type Slide } from '../deck/types';
+import { scriptGlyphsStylesheetUrlsFor } from '../design/fonts';
 import { assetUrl } from '../host/media';
 import { cssUrl, safeColor, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
 import { linkMetricFaces } from './metricFaces';
+import { injectStylesheets } from './structured/stylesheetLinks';
 import { structuredRenderer } from './structuredPort';
 import { budgetedElements } from './textBudget';
 import './slideView.css';
@@ -83,6 +85,12 @@ function SlideViewImpl({
   const free = slide.layout === 'free';
   const number = slideNumberOf(slide, content, index, position);
   const footer = slideFooterParts(content, slide, number);
+  // The script-only faces that the text's font stacks name come once the slide has text in their script.
+  const elementGlyphSheets = useMemo(() => scriptGlyphsStylesheetUrlsFor(JSON.stringify(slide.elements ?? null)), [slide.elements]);
+  const glyphSheets = [...elementGlyphSheets, ...scriptGlyphsStylesheetUrlsFor(footer?.text ?? '')].join('\n');
+  useEffect(() => {
+    if (glyphSheets) injectStylesheets(glyphSheets.split('\n'));
+  }, [glyphSheets]);
   const theme = content.theme;
   const { DeckSlide, resolveTheme } = structuredRenderer();
   const rootClass = className ? 'sv ' + className : 'sv';
