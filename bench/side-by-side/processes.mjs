@@ -42,18 +42,31 @@ export function cpuSeconds(tree) {
   return tree.reduce((sum, s) => sum + s.utime + s.stime + s.cutime + s.cstime, 0) / TICKS;
 }
 
-/** Proportional set size of the tree, in MiB: shared pages split among the processes that map them. */
-export function pssMiB(tree) {
+/** The sum over the tree of `fields` of each process's smaps_rollup, in MiB. */
+function rollupMiB(tree, fields) {
   let kib = 0;
   for (const { pid } of tree) {
     try {
-      const match = /^Pss:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-      if (match) kib += Number(match[1]);
+      const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      for (const field of fields) kib += Number(new RegExp(`^${field}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0);
     } catch {
       // ended meanwhile
     }
   }
   return kib / 1024;
+}
+
+/**
+ * Proportional set size of the tree, in MiB: shared pages split among the processes that map them,
+ * so the libraries' share falls when other programs on the machine map the same ones.
+ */
+export function pssMiB(tree) {
+  return rollupMiB(tree, ['Pss']);
+}
+
+/** Pages that only the tree's own processes map, each in one of them (unique set size), in MiB: the same however busy the machine is. */
+export function privateMiB(tree) {
+  return rollupMiB(tree, ['Private_Clean', 'Private_Dirty']);
 }
 
 /** Ends the tree at once; the bench has what it needs from it. */

@@ -62,6 +62,7 @@ try {
       row(`  start to settled (screen still 3 s; polled every ${Math.round(pollMs)} ms)`, ms(med(ours, 'settledMs')), ms(med(libreoffice, 'settledMs')), ratio(med(ours, 'settledMs'), med(libreoffice, 'settledMs')));
       row('  CPU seconds of the process tree', s(med(ours, 'cpuSeconds')), s(med(libreoffice, 'cpuSeconds')), ratio(med(ours, 'cpuSeconds'), med(libreoffice, 'cpuSeconds')), '<= 2');
       row('  memory once settled (PSS of the tree)', mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')));
+      row('  of it private to the tree (USS)', mib(med(ours, 'privateMiB')), mib(med(libreoffice, 'privateMiB')), ratio(med(ours, 'privateMiB'), med(libreoffice, 'privateMiB')));
     }
   }
   if (parts.has('memory')) {
@@ -86,6 +87,7 @@ try {
     for (const { label } of cases) {
       const { ours, libreoffice } = results[label];
       row(`memory, ${label}`, mib(med(ours, 'pssMiB')), mib(med(libreoffice, 'pssMiB')), ratio(med(ours, 'pssMiB'), med(libreoffice, 'pssMiB')), label.startsWith('blank') ? 'ours <= 350 MiB' : '');
+      row('  of it private to the tree (USS)', mib(med(ours, 'privateMiB')), mib(med(libreoffice, 'privateMiB')), ratio(med(ours, 'privateMiB'), med(libreoffice, 'privateMiB')));
       row('  start to settled; CPU seconds', `${ms(med(ours, 'settledMs'))}; ${s(med(ours, 'cpuSeconds'))}`, `${ms(med(libreoffice, 'settledMs'))}; ${s(med(libreoffice, 'cpuSeconds'))}`);
     }
   }
@@ -139,7 +141,9 @@ console.log(`Medians of ${repeats} runs; programs and the display pinned to CPUs
 console.log('Start-up: spawned as a user starts them (our build/tessaron-slides without test hooks; soffice --impress),');
 console.log('each with a fresh private profile set up by two untimed starts; "painted" = the first screen capture from');
 console.log("which on the slide's area matches the finished slide. CPU: user + system seconds of the whole process tree");
-console.log("from spawn to the end of the run; memory: proportional set size of the tree. Ratio = ours / LibreOffice's.");
+console.log("from spawn to the end of the run; memory: proportional set size of the tree (its libraries' share falls while");
+console.log('other programs map the same ones, so compare it between quiet runs only) and, the same on a busy machine, the');
+console.log("pages private to the tree (USS). Ratio = ours / LibreOffice's.");
 const widths = [0, 1, 2, 3, 4].map((i) => Math.max(...[['', 'Tessaron Slides', 'LibreOffice', 'ratio', 'goal'], ...rows].map((r) => String(r[i]).length)));
 const line = (r) => r.map((c, i) => (i === 0 || i === 4 ? String(c).padEnd(widths[i]) : String(c).padStart(widths[i]))).join('  ');
 console.log(line(['', 'Tessaron Slides', 'LibreOffice', 'ratio', 'goal']));

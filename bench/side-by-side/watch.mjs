@@ -1,5 +1,5 @@
 // Watches the screen from a program's spawn until it has painted what is expected and gone quiet.
-import { cpuSeconds, pssMiB, processTree } from './processes.mjs';
+import { cpuSeconds, privateMiB, pssMiB, processTree } from './processes.mjs';
 import { difference, fingerprint, sample } from './screen.mjs';
 
 /** The program went away by itself before the screen settled. */
@@ -14,7 +14,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
  * - `settled`: the first capture of the last unchanged stretch of the whole screen, once the screen
  *   has not changed for `quietMs` (and, with `expected`, the slide has been painted; with `until`,
  *   that holds for the capture).
- * CPU seconds and proportional memory of the program's process tree are read at the end.
+ * CPU seconds and proportional and private memory of the program's process tree are read at the end.
  */
 export async function watchStart(run, screen, { region = null, expected = null, until = null, quietMs = 3000, timeoutMs = 120_000, pollMs = 25, tolerance = 0.002 } = {}) {
   let lastPrint = null;
@@ -52,6 +52,7 @@ export async function watchStart(run, screen, { region = null, expected = null, 
     settledMs: lastChange,
     cpuSeconds: cpuSeconds(tree),
     pssMiB: pssMiB(tree),
+    privateMiB: privateMiB(tree),
     processes: tree.length,
     pollMs: (performance.now() - run.spawned) / polls,
     capture,

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import postcss from 'postcss';
 // @ts-expect-error plain build script without type declarations
 import { bundleFonts, parseUnicodeRange, readRegistry, scriptStackFaces } from '../../tools/fonts/bundle.mjs';
-import { fontRegistry, fontStylesheetUrl, scriptBaseFaces, scriptGlyphsFamily, scriptGlyphsStylesheetUrls } from './fonts';
+import { fontRegistry, fontStylesheetUrl, scriptBaseFaces, scriptGlyphsFamily, scriptGlyphsRanges, scriptGlyphsStylesheetUrls } from './fonts';
 
 interface Manifest {
   display: string;
@@ -85,6 +85,8 @@ describe('font bundle', () => {
   // A deck's missing family falls through the script faces of its stack: they must not draw Latin.
   it('serves each bundled script face as a family of its script only, at the address the stacks link', () => {
     expect(scriptStackFaces.map((face: { family: string }) => face.family)).toEqual([...scriptBaseFaces]);
+    // The page links a family once text has a code point of these ranges.
+    expect(scriptStackFaces.map((face: { ranges: string }) => face.ranges)).toEqual([...scriptGlyphsRanges]);
     const covers = (faces: Record<string, string>[], codePoint: number) =>
       faces.some((face) => parseUnicodeRange(face['unicode-range']).some(([from, to]: number[]) => from <= codePoint && codePoint <= to));
     for (const [family, own] of [['Noto Sans KR', 0xac00], ['Mukta', 0x0915]] as const) {

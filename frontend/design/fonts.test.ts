@@ -11,6 +11,8 @@ import {
   fontStylesheetUrls,
   scriptBaseFace,
   scriptBaseFaces,
+  scriptGlyphsStylesheetUrls,
+  scriptGlyphsStylesheetUrlsFor,
   scriptOfText,
   withScriptFaces,
   type ScriptName,
@@ -137,6 +139,24 @@ describe('stylesheet addresses', () => {
       '/css2?family=Jost:wght@300..900&display=swap',
       '/css2?family=Work+Sans:wght@300..900&display=swap',
     ]);
+  });
+});
+
+describe('script-only stylesheets for a text', () => {
+  const sheetOf = (family: string) => scriptGlyphsStylesheetUrls()[scriptBaseFaces.indexOf(family)];
+  it.each([
+    ['', []],
+    ['Quarterly results, café, naïve – “quoted” €5', []],
+    ['매출 보고서', ['Noto Sans KR']],
+    ['Выручка', ['PT Sans']],
+    ['ราคา and मूल्य', ['Mukta', 'Sarabun']],
+    ['Doanh thu tăng', ['Be Vietnam Pro']],
+    ['かな', ['Zen Kaku Gothic New']],
+    // The common CJK block is in each CJK face's ranges.
+    ['売上', ['Noto Sans KR', 'Zen Kaku Gothic New', 'Noto Sans SC']],
+    ['\u{20000}', ['Noto Sans KR', 'Zen Kaku Gothic New', 'Noto Sans SC']],
+  ] as const)('links for %j the faces of %j', (text, families) => {
+    expect(scriptGlyphsStylesheetUrlsFor(text)).toEqual(families.map(sheetOf));
   });
 });
 

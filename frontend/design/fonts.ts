@@ -29,6 +29,42 @@ export function scriptGlyphsStylesheetUrls(): string[] {
   return scriptBaseFaces.map((family) => `${fontServiceBase}/css2?family=${scriptGlyphsFamily(family).replaceAll(' ', '+')}&display=swap`);
 }
 
+// The code points each script-only family keeps, in the order of `scriptBaseFaces` (the bundle cuts
+// the faces to these ranges).
+const CJK_COMMON = 'U+2E80-2FDF, U+3000-303F, U+3190-319F, U+31C0-31EF, U+3200-33FF, U+3400-4DBF, U+4E00-9FFF, U+F900-FAFF, U+FE30-FE4F, U+FF00-FFEF, U+20000-2FA1F';
+const JOINERS = 'U+200C-200D, U+25CC';
+export const scriptGlyphsRanges: readonly string[] = Object.freeze([
+  `U+1100-11FF, U+3130-318F, U+A960-A97F, U+AC00-D7FF, ${CJK_COMMON}`,
+  `U+3040-30FF, U+31F0-31FF, ${CJK_COMMON}`,
+  `U+3100-312F, U+31A0-31BF, ${CJK_COMMON}`,
+  `U+0900-097F, U+1CD0-1CFF, U+A8E0-A8FF, U+20B9, ${JOINERS}`,
+  `U+0E00-0E7F, ${JOINERS}`,
+  `U+0600-06FF, U+0750-077F, U+0870-08FF, U+FB50-FDFF, U+FE70-FEFF, ${JOINERS}, U+200E-200F`,
+  'U+0400-052F, U+1C80-1C8F, U+2DE0-2DFF, U+A640-A69F, U+20BD',
+  'U+0102-0103, U+0110-0111, U+0128-0129, U+0168-0169, U+01A0-01A1, U+01AF-01B0, U+0300-0301, U+0303-0304, U+0308-0309, U+0323, U+1EA0-1EF9, U+20AB',
+]);
+
+/** A test for any code point of a unicode-range value. */
+function rangeTest(range: string): RegExp {
+  const codePoint = (hex: string) => `\\u{${hex}}`;
+  const parts = range.split(', ').map((part) => {
+    const [from, to] = part.slice(2).split('-');
+    return to ? `${codePoint(from)}-${codePoint(to)}` : codePoint(from);
+  });
+  return new RegExp(`[${parts.join('')}]`, 'u');
+}
+
+const scriptGlyphsTests = scriptGlyphsRanges.map(rangeTest);
+
+/**
+ * Stylesheet addresses of the script-only families that draw some character of `text`. Each family
+ * declares hundreds of faces that the page holds once linked, so text without their script links none.
+ */
+export function scriptGlyphsStylesheetUrlsFor(text: string): string[] {
+  const urls = scriptGlyphsStylesheetUrls();
+  return urls.filter((_, i) => scriptGlyphsTests[i].test(text));
+}
+
 const quotedList = (families: readonly string[]) => families.map((family) => `"${family}"`).join(', ');
 // System faces cannot be relied on for these scripts (a Linux desktop may have none), so every
 // generic stack names the bundled script faces just before its generic families.

@@ -12,7 +12,7 @@ import { useShortcuts } from './shortcuts/useShortcuts';
 import { TemplatesDialog, UnsavedDialog } from './dialogs';
 import { useUiStore } from './state/uiStore';
 import { useThemePreferenceStore } from './theme';
-import { Spinner, appFontStylesheets } from './ui';
+import { Spinner } from './ui';
 import { EditorLayout } from './layout/EditorLayout';
 import { useMcpBridge } from '../mcp/useMcpBridge';
 import { useUpdateChecks } from './update';
@@ -46,9 +46,6 @@ export function App() {
 
   return (
     <>
-      {appFontStylesheets.map((href) => (
-        <link key={href} rel="stylesheet" href={href} />
-      ))}
       {!ready && !hasDocument ? <StartSpinner /> : hasDocument ? <EditorLayout /> : null}
       {backstage !== null || (!hasDocument && ready) ? (
         // Over a document nothing shows while the File screen's code arrives; alone, the start screen stays.

@@ -3,12 +3,13 @@ import { act, type ComponentProps } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Deck, Element, Slide, TableElement, TextBody } from '../deck/types';
-import { scriptGlyphsTail } from '../design/fonts';
+import { scriptBaseFaces, scriptGlyphsStylesheetUrls, scriptGlyphsTail } from '../design/fonts';
 import { ChartSvg } from './charts/ChartSvg';
 import { chartBoxSize } from './elements/ElementView';
 import { elementBoxStyle, ptToCqw, textBodyStyle } from './slideStyles';
 import { freeSlideBackground, SlideView } from './SlideView';
 import { boxTextCapacity, SLIDE_TEXT_BUDGET } from './textBudget';
+import { resetStylesheetLinksForTests } from './structured/stylesheetLinks';
 import { installStructuredRenderer, type DeckSlideProps } from './structuredPort';
 
 vi.mock('../host/media', async (importOriginal) => ({
@@ -147,6 +148,23 @@ describe('SlideView of a free slide', () => {
     expect(Array.from(footer.children, (s) => s.textContent)).toEqual(['ACME', '05 / 12']);
     // Without index or position the slide's place in the deck counts.
     expect(draw({ slide: slides[2], content }).querySelector('.sv-footer')!.textContent).toBe('ACME03 / 12');
+  });
+
+  // Each script-only family declares hundreds of faces, which the page holds once it is linked.
+  it('links the script-only faces of a script only once the slide has text in it', () => {
+    resetStylesheetLinksForTests();
+    const linked = () => new Set([...document.head.querySelectorAll('link[rel="stylesheet"]')].map((l) => l.getAttribute('href') ?? ''));
+    const glyphSheets = new Set(scriptGlyphsStylesheetUrls());
+    const slide = freeSlide([{ id: 't', kind: 'text', ...base, text: text('Quarterly review'), fill: null, line: null }]);
+    const content = deckOf([slide], { footer: { slideNumber: false, footer: true, text: 'ACME', hideOnTitle: false } });
+    draw({ slide, content });
+    expect([...linked()].filter((href) => glyphSheets.has(href))).toEqual([]);
+    const korean = { ...slide, elements: [{ id: 't', kind: 'text', ...base, text: text('분기 보고'), fill: null, line: null }] as Element[] };
+    draw({ slide: korean, content: deckOf([korean], { footer: { slideNumber: false, footer: true, text: 'Выручка', hideOnTitle: false } }) });
+    const sheetOf = (family: string) => scriptGlyphsStylesheetUrls()[scriptBaseFaces.indexOf(family)];
+    expect([...linked()].filter((href) => glyphSheets.has(href))).toEqual([sheetOf('Noto Sans KR'), sheetOf('PT Sans')]);
+    for (const link of document.head.querySelectorAll('link[rel="stylesheet"]')) link.remove();
+    resetStylesheetLinksForTests();
   });
 
   it('has no footer when the settings are off', () => {

@@ -4,10 +4,12 @@
 import { memo, useEffect, useMemo, type CSSProperties, type ReactNode } from 'react';
 import { slideFooterParts } from '../deck/footers';
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type Deck, type Slide } from '../deck/types';
+import { scriptGlyphsStylesheetUrlsFor } from '../design/fonts';
 import { assetUrl } from '../host/media';
 import { cssUrl, safeColor, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
 import { linkMetricFaces } from './metricFaces';
+import { injectStylesheets } from './structured/stylesheetLinks';
 import { structuredRenderer } from './structuredPort';
 import { budgetedElements } from './textBudget';
 import './slideView.css';
@@ -53,6 +55,25 @@ export function freeSlideBackground(slide: Slide, bgSolid: string): string | und
   return `${cssUrl(image)} ${frame} no-repeat` + (color ? ' ' + color : '');
 }
 
+// Read once per element object: a move makes new objects of the moved elements only.
+const glyphSheetsByElement = new WeakMap<object, readonly string[]>();
+
+/** Stylesheet addresses of the script-only families that some element's text needs. */
+function glyphSheetsOfElements(elements: unknown): string[] {
+  if (!Array.isArray(elements)) return [];
+  const sheets = new Set<string>();
+  for (const element of elements) {
+    if (!element || typeof element !== 'object') continue;
+    let own = glyphSheetsByElement.get(element);
+    if (!own) {
+      own = scriptGlyphsStylesheetUrlsFor(JSON.stringify(element));
+      glyphSheetsByElement.set(element, own);
+    }
+    for (const sheet of own) sheets.add(sheet);
+  }
+  return [...sheets];
+}
+
 const finiteIn = (n: unknown, max: number): number | null => (typeof n === 'number' && Number.isFinite(n) ? Math.min(max, Math.max(0, n)) : null);
 const pct = (n: number) => n.toFixed(4) + '%';
 
@@ -83,6 +104,12 @@ function SlideViewImpl({
   const free = slide.layout === 'free';
   const number = slideNumberOf(slide, content, index, position);
   const footer = slideFooterParts(content, slide, number);
+  // The script-only faces that the text's font stacks name come once the slide has text in their script.
+  const elementGlyphSheets = useMemo(() => glyphSheetsOfElements(slide.elements), [slide.elements]);
+  const glyphSheets = [...new Set([...elementGlyphSheets, ...scriptGlyphsStylesheetUrlsFor(footer?.text ?? '')])].join('\n');
+  useEffect(() => {
+    if (glyphSheets) injectStylesheets(glyphSheets.split('\n'));
+  }, [glyphSheets]);
   const theme = content.theme;
   const { DeckSlide, resolveTheme } = structuredRenderer();
   const rootClass = className ? 'sv ' + className : 'sv';

@@ -1,6 +1,6 @@
 // Web-font families the deck stylesheet and the generic font stacks name (the curated skins' faces and
 // the bundled script faces); the page links their stylesheets once at start.
-import { fontStylesheetUrls, scriptBaseFaces, scriptGlyphsStylesheetUrls } from '../fonts';
+import { fontStylesheetUrls, scriptBaseFaces } from '../fonts';
 
 export const skinFontFamilies: readonly string[] = Object.freeze([
   'Bodoni Moda', 'Manrope', 'Shrikhand', 'Libre Baskerville', 'Space Grotesk', 'Source Serif 4', 'JetBrains Mono',
@@ -10,7 +10,7 @@ export const skinFontFamilies: readonly string[] = Object.freeze([
   'Cinzel', 'Noto Serif KR', ...scriptBaseFaces,
 ]);
 
-/** Stylesheet addresses of the skin faces that are served as web fonts, and of the stacks' script-only faces. */
+/** Stylesheet addresses of the skin faces that are served as web fonts. */
 export function skinFontUrls(): string[] {
-  return [...fontStylesheetUrls(skinFontFamilies), ...scriptGlyphsStylesheetUrls()];
+  return fontStylesheetUrls(skinFontFamilies);
 }

@@ -2,5 +2,4 @@ export { Spinner } from './Spinner';
 export { AnimatedPicture, EmptyStateArt, EmptyStateArtImage, type EmptyStateArtProps } from './EmptyStateArt';
 export { emptyStateScenes, scenePictures, type EmptyStateScene } from './emptyStateScenes';
 export { BrandMark } from './BrandMark';
-export { appFontStylesheets } from './appFontStylesheets';
 export { useChunk } from './useChunk';
