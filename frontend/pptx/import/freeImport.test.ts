@@ -223,6 +223,22 @@ describe('free import: transparency, pictures, tables', () => {
     await expect(importPptx(await buildPptx(options), 'Fallback', failing)).rejects.toThrow('disk full');
   });
 
+  test('the first slide is handed on alone, its pictures stored, before the whole deck; the deck holds it as handed', async () => {
+    const options: FixtureOptions = {
+      slides: [{ tree: pic('rA'), rels: [mediaRel('rA', '../media/image1.png')] }, { tree: sp({ x: 0, y: 0, cx: EMU, cy: EMU }) }],
+      extra: { 'ppt/media/image1.png': PNG },
+    };
+    const memory = memoryMediaStore();
+    const handed: { slides: Slide[]; storedThen: number; title: string }[] = [];
+    const result = await importPptx(await buildPptx(options), 'Fallback', memory, {
+      onFirstSlide: (first) => handed.push({ slides: first.content.slides, storedThen: memory.stored.size, title: first.title }),
+    });
+    expect(handed).toHaveLength(1);
+    expect(handed[0]).toMatchObject({ storedThen: 1, title: result.title });
+    expect(handed[0].slides).toEqual([result.content.slides[0]]);
+    expect(result.content.slides).toHaveLength(2);
+  });
+
   test('a master picture in a format the editor cannot show counts once on every slide that shows it', async () => {
     const result = await open({
       masterTree: pic('rE'),
