@@ -97,6 +97,8 @@ export async function openPresentationBytes(
           openDocument(first.title || fallbackTitle, first.content, { filePath: pptxPath, cloud: cloudOf(first.cloud), restToCome: true });
           const opened = useDocumentStore.getState().doc;
           if (opened) early = { docId: opened.id, firstId: first.content.slides[0].id };
+          // The other slides are read once the first is on screen, not in the way of its drawing.
+          return afterNextPaint();
         }
       : undefined;
   try {
@@ -134,6 +136,22 @@ export async function openPresentationBytes(
     const store = useDocumentStore.getState();
     if (shown && store.doc?.id === shown.docId && store.restToCome) store.close();
   }
+}
+
+// A window that draws no frames (hidden) holds the reading back no longer than this.
+const PAINT_WAIT_MS = 250;
+
+/** Resolves once the page has drawn its next frame, or after a short while if it draws none. */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    const done = () => setTimeout(resolve, 0);
+    if (typeof requestAnimationFrame !== 'function') return done();
+    const timer = setTimeout(resolve, PAINT_WAIT_MS);
+    requestAnimationFrame(() => {
+      clearTimeout(timer);
+      done();
+    });
+  });
 }
 
 function isNotPresentation(error: unknown): boolean {

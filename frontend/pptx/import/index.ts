@@ -31,10 +31,10 @@ export interface ImportOptions {
   fromCloud?: boolean;
   /**
    * Given the deck of the file's first slide alone, its pictures stored, while the other slides are
-   * still being read (a file read as free slides only). The result still holds every slide, the
-   * first one as it was given here.
+   * still being read (a file read as free slides only); they are read once what it returns has
+   * settled. The result still holds every slide, the first one as it was given here.
    */
-  onFirstSlide?: (first: FirstSlideImport) => void;
+  onFirstSlide?: (first: FirstSlideImport) => Promise<void> | void;
 }
 
 export interface FirstSlideImport {
@@ -51,18 +51,15 @@ export async function importPptx(
 ): Promise<PptxImportResult> {
   const alongside = storeMediaAlongside(media);
   const { onFirstSlide } = options;
-  let firstHanded: Promise<void> = Promise.resolve();
   const handFirst = onFirstSlide
-    ? (first: FirstSlideImport) => {
+    ? async (first: FirstSlideImport) => {
         // Nothing that names a picture is handed on before the picture is stored.
-        firstHanded = alongside.stored().then(() => onFirstSlide(first));
-        firstHanded.catch(() => {});
+        await alongside.stored();
+        await onFirstSlide(first);
       }
     : undefined;
   const result = await importWith(bytes, fallbackTitle, alongside, options, handFirst);
   await alongside.stored();
-  // The first slide is always handed on before the whole deck.
-  await firstHanded;
   return result;
 }
 
@@ -93,7 +90,7 @@ async function importWith(
   fallbackTitle: string,
   media: MediaAccess,
   options: ImportOptions,
-  handFirst?: (first: FirstSlideImport) => void,
+  handFirst?: (first: FirstSlideImport) => Promise<void>,
 ): Promise<PptxImportResult> {
   const pkg = new PackageReader(await loadPackage(bytes));
   if (!pkg.has('ppt/presentation.xml')) throw new Error(NOT_A_PRESENTATION);
@@ -125,7 +122,7 @@ async function importWith(
     handFirst &&
       ((slide, title) => {
         const first = freeDeck([slide], language);
-        if (first && first.deck.slides.length > 0) handFirst({ title, content: first.deck, cloud });
+        return first && first.deck.slides.length > 0 ? handFirst({ title, content: first.deck, cloud }) : undefined;
       }),
   );
   const fitted = freeDeck(free.slides, language);

@@ -208,8 +208,11 @@ export async function importSlidesAsFree(bytes: Uint8Array, putMedia: PutMedia, 
   return importSlidesFromPackage(pkg, putMedia, fallbackTitle);
 }
 
-/** Told the first slide read, with the deck's title, while the other slides are still to be read. */
-export type FirstSlideListener = (slide: Slide, title: string) => void;
+/**
+ * Told the first slide read, with the deck's title, while the other slides are still to be read;
+ * reading goes on once what it returns has settled.
+ */
+export type FirstSlideListener = (slide: Slide, title: string) => Promise<void> | void;
 
 export async function importSlidesFromPackage(
   pkg: PackageReader,
@@ -238,7 +241,7 @@ export async function importSlidesFromPackage(
     const slide = await importSlide(shared, target, position);
     if (!slide) continue;
     slides.push(slide);
-    if (slides.length === 1) onFirstSlide?.(slide, title);
+    if (slides.length === 1) await onFirstSlide?.(slide, title);
   }
   return { title, slides, skipped: shared.skipped.count };
 }
