@@ -77,6 +77,15 @@ function editorState(session) {
   );
 }
 
+const packageSlideCount = async (file) => (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
+
+/** The slide count of `file`, once every one of its slides is in the rail: the first may show before the rest is read. */
+async function waitForWholeFile(session, file) {
+  const count = await packageSlideCount(file);
+  await waitFor(session, `document.querySelectorAll('[data-testid="rail-item"]').length === ${count}`);
+  return count;
+}
+
 async function waitForFile(file, timeoutMs = 60_000) {
   const until = Date.now() + timeoutMs;
   while (!fs.existsSync(file)) {
@@ -146,9 +155,9 @@ describe('the main road', () => {
   it('opens a corpus presentation named on the command line with its slides in the rail', async () => {
     const home = freshHome();
     const file = path.join(corpus, 'ph-populated-placeholders.pptx');
-    const count = (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
     const session = await start(home, [file]);
     await waitFor(session, byTestId('editor'));
+    const count = await waitForWholeFile(session, file);
     const state = await editorState(session);
     assert.equal(state.slides.length, count);
     assert.equal(state.status, `Slide 1 of ${count}`);
@@ -230,6 +239,7 @@ describe('the main road', () => {
     home.answer({ save: copy });
     const session = await start(home, [original]);
     await waitFor(session, byTestId('editor'));
+    await waitForWholeFile(session, original);
     const openedAt = Date.now();
     const notices = () => inPage(session, `return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent);`);
     const leftOut = /could not be opened and was left out/;
@@ -268,12 +278,12 @@ describe('the main road', () => {
     home.answer({ save: target });
     const session = await start(home, [source]);
     await waitFor(session, byTestId('editor'));
-    const slides = (await editorState(session)).slides.length;
+    // Asked for as soon as the editor shows, perhaps before every slide is read: it writes them all.
     await chord(session, [CONTROL, SHIFT, 's']);
     await waitForFile(target);
     await quit(session);
     const pdf = await convertToPdf(target, home.files);
-    assert.equal(pdfPages(pdf), slides);
+    assert.equal(pdfPages(pdf), await packageSlideCount(source));
   });
 });
 

@@ -3,7 +3,7 @@
 import { toast } from 'sonner';
 import { deleteDraft } from '../deck/autosave';
 import { normalizeDeck } from '../deck/normalize';
-import { useDocumentStore } from '../deck/store';
+import { useDocumentStore, whenDeckWhole } from '../deck/store';
 import { isDeck, type CloudRef } from '../deck/types';
 import { SlidesApiError } from '../host/commands';
 import { fileExtension, isVideoExtension } from '../host/media';
@@ -36,6 +36,7 @@ const documentRevision = createRevisionCounter(useDocumentStore);
  */
 export async function saveToCloud(): Promise<void> {
   if (!requireSignIn(() => void saveToCloud())) return;
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) return;

@@ -115,6 +115,16 @@ describe('when a draft is saved', () => {
     expect(saved[0]).toMatchObject({ id: DOC_ID, title: 'Plan', path: '/home/u/plan.pptx' });
   });
 
+  it("an edit made while an opened file's other slides are read is saved with them, once they are in", async () => {
+    store.getState().open({ id: DOC_ID, title: 'Plan', content: { ...deck, slides: [slides[0]] }, filePath: null, cloud: null }, { restToCome: true });
+    edit('early');
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(saveDraft).not.toHaveBeenCalled();
+    store.getState().takeImportRest(DOC_ID, { slides: [slides[1]], filePath: null });
+    await vi.advanceTimersByTimeAsync(1500);
+    expect(JSON.parse(saved[0].content).content.slides.map((s: Slide) => s.title)).toEqual(['early', 'B']);
+  });
+
   it('a title change alone is saved', async () => {
     openDoc();
     store.getState().setTitle('Renamed');

@@ -65,8 +65,9 @@ export function createDraftAutosave(deps: DraftAutosaveDeps) {
 
   function saveNow() {
     pending = null;
-    const { doc, dirty } = deps.store.getState();
-    if (!doc || !dirty) return;
+    const { doc, dirty, restToCome } = deps.store.getState();
+    // An opened file still being read is saved once its other slides are in: their arrival is a change.
+    if (!doc || !dirty || restToCome) return;
     const input = draftInputOf(doc, deps.pathOf);
     void enqueue(() => deps.saveDraft(input), 'draft save failed');
   }

@@ -1,7 +1,7 @@
 import fc from 'fast-check';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { DeckOp } from './operations';
-import { createDocumentStore, currentSlide } from './store';
+import { createDocumentStore, currentSlide, whenDeckWhole } from './store';
 import type { DocumentStore, OpenDocument } from './store';
 import { deckOf, rectShape } from './testDecks.test-util';
 import type { Slide } from './types';
@@ -212,6 +212,49 @@ describe('apply', () => {
     expect(state().highlight).toEqual(['b']);
     advance(400);
     expect(state().highlight).toEqual([]);
+  });
+});
+
+describe('the rest of an opened file', () => {
+  const firstOnly = () => state().open(docOf([slide('a')], { filePath: '/d/f.pptx' }), { restToCome: true });
+
+  it('comes after what the user made meanwhile, in every undo step, as no undo step and no unsaved change', async () => {
+    firstOnly();
+    let whole = false;
+    void whenDeckWhole(store).then(() => (whole = true));
+    state().apply([rename('a', 'edited')]);
+    state().apply([{ type: 'insertSlides', at: 1, slides: [slide('new')] }], { select: 'new' });
+    state().undo();
+    state().takeImportRest(state().doc!.id, { slides: [slide('b'), slide('c')], filePath: null });
+    expect(state()).toMatchObject({ restToCome: false, dirty: true, slideId: 'a', past: [{}], future: [{}] });
+    expect(titles()).toEqual(['edited', 'b', 'c']);
+    expect(state().doc!.filePath).toBeNull();
+    expect(state().doc!.content.meta.slideCount).toBe(3);
+    await Promise.resolve();
+    expect(whole).toBe(true);
+    state().redo();
+    expect(titles()).toEqual(['edited', 'new', 'b', 'c']);
+    state().undo();
+    state().undo();
+    expect(titles()).toEqual(['a', 'b', 'c']);
+    expect(state().past).toEqual([]);
+  });
+
+  it('leaves a document that was only opened clean, and is ignored once another document is open', () => {
+    firstOnly();
+    const id = state().doc!.id;
+    state().takeImportRest(id, { slides: [slide('b')], filePath: '/d/f.pptx' });
+    expect(state()).toMatchObject({ dirty: false, past: [], restToCome: false });
+    expect(titles()).toEqual(['a', 'b']);
+    state().takeImportRest(id, { slides: [slide('again')], filePath: null });
+    expect(titles()).toEqual(['a', 'b']);
+
+    firstOnly();
+    state().close();
+    expect(state().restToCome).toBe(false);
+    state().open(docOf(abc(), { id: 'doc_0000000000000002' }));
+    state().takeImportRest(id, { slides: [slide('late')], filePath: null });
+    expect(titles()).toEqual(['a', 'b', 'c']);
   });
 });
 

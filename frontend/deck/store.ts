@@ -27,6 +27,13 @@ export interface ApplyOptions {
 
 export type OpenDocument = Omit<Document, 'id'> & { id?: string | null };
 
+/** The slides of an opened file that follow the first one, read while it was already shown. */
+export interface ImportRest {
+  slides: Slide[];
+  /** The file Save writes, now that the whole file is known. */
+  filePath: string | null;
+}
+
 export interface DocumentStoreState {
   doc: Document | null;
   dirty: boolean;
@@ -40,9 +47,16 @@ export interface DocumentStoreState {
   coalesceKey: string | null;
   coalesceAt: number;
   clipboard: ClipboardEntry | null;
+  /** The open deck is an opened file's first slide; its other slides are still being read. */
+  restToCome: boolean;
 
-  open(doc: OpenDocument, options?: { dirty?: boolean }): void;
+  open(doc: OpenDocument, options?: { dirty?: boolean; restToCome?: boolean }): void;
   close(): void;
+  /**
+   * The rest of the file whose first slide `open` showed, after every slide of the deck and of each
+   * undo step: no undo step of its own and no unsaved change. Ignored once another document is open.
+   */
+  takeImportRest(docId: string, rest: ImportRest): void;
   apply(ops: readonly DeckOp[], options?: ApplyOptions): void;
   undo(): void;
   redo(): void;
@@ -65,6 +79,18 @@ export interface DocumentStoreDeps {
 export function currentSlide(state: Pick<DocumentStoreState, 'doc' | 'slideId'>): Slide | null {
   if (!state.doc || state.slideId === null) return null;
   return state.doc.content.slides.find((slide) => slide.id === state.slideId) ?? null;
+}
+
+/** Resolves once the open deck is whole: no slides of an opened file are still to come. */
+export function whenDeckWhole(store: Pick<DocumentStore, 'getState' | 'subscribe'> = useDocumentStore): Promise<void> {
+  if (!store.getState().restToCome) return Promise.resolve();
+  return new Promise((resolve) => {
+    const stop = store.subscribe((state) => {
+      if (state.restToCome) return;
+      stop();
+      resolve();
+    });
+  });
 }
 
 const withSlideCount = (deck: Deck): Deck =>
@@ -114,6 +140,7 @@ export function createDocumentStore(deps: DocumentStoreDeps = {}) {
     coalesceKey: null,
     coalesceAt: 0,
     clipboard: null,
+    restToCome: false,
 
     open(doc, options = {}) {
       // A new document reports its real slide count before its first edit.
@@ -130,11 +157,13 @@ export function createDocumentStore(deps: DocumentStoreDeps = {}) {
         past: [],
         future: [],
         coalesceKey: null,
+        restToCome: options.restToCome ?? false,
       });
     },
 
     close() {
       set({
+        restToCome: false,
         doc: null,
         slideId: null,
         dirty: false,
@@ -143,6 +172,21 @@ export function createDocumentStore(deps: DocumentStoreDeps = {}) {
         past: [],
         future: [],
         editing: null,
+      });
+    },
+
+    takeImportRest(docId, rest) {
+      const state = get();
+      const doc = state.doc;
+      if (!doc || doc.id !== docId || !state.restToCome) return;
+      // After whatever the user made of the first slide meanwhile, in the order they see it.
+      const whole = (deck: Deck): Deck => withSlideCount({ ...deck, slides: [...deck.slides, ...rest.slides] });
+      const wholeEntry = (entry: HistoryEntry): HistoryEntry => ({ ...entry, content: whole(entry.content) });
+      set({
+        doc: { ...doc, content: whole(doc.content), filePath: rest.filePath },
+        past: state.past.map(wholeEntry),
+        future: state.future.map(wholeEntry),
+        restToCome: false,
       });
     },
 

@@ -76,6 +76,8 @@ describe('boot', () => {
       { handlers: { startup_files: () => [path, '/home/user/other.pptx'], file_read: ({ path: p }) => (p === path ? bytes(nineSlides) : failure(404, 'FILE_NOT_FOUND')) } },
       async (app) => {
         await app.page.getByTestId('editor').waitFor();
+        // The first slide may show before the others are read; they follow on their own.
+        await app.page.getByTestId('rail-item').nth(8).waitFor();
         assert.equal(await app.page.getByTestId('rail-item').count(), 9);
         assert.equal(await app.page.getByTestId('status-slide').textContent(), 'Slide 1 of 9');
         assert.equal(await app.page.getByTestId('backstage').count(), 0);

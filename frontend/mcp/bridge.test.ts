@@ -66,6 +66,20 @@ describe('editor tool-call bridge', () => {
     expect(h.unlisten).toHaveBeenCalled();
   });
 
+  it("answers about an opened file only once its other slides are in", async () => {
+    const store = useDocumentStore.getState();
+    const [first, second] = store.doc!.content.slides;
+    store.open({ title: 'Deck', content: { ...store.doc!.content, slides: [first] }, filePath: null, cloud: null }, { restToCome: true });
+    const h = harness();
+    h.send({ id: 1, name: 'get_presentation', args: null });
+    await settle();
+    expect(h.replies()).toEqual([]);
+    useDocumentStore.getState().takeImportRest(useDocumentStore.getState().doc!.id, { slides: [second], filePath: null });
+    await settle();
+    expect(JSON.parse(String(h.replies()[0]!.text)).slideCount).toBe(2);
+    h.dispose();
+  });
+
   it('shows the working notice for changing calls at most every 10 s, never for reads', async () => {
     const h = harness();
     h.send({ id: 1, name: 'get_presentation' });

@@ -1,6 +1,6 @@
 // The editor's end of a tool call: the host's mcp-call event in, the mcp_reply command out.
 import { toast } from 'sonner';
-import { useDocumentStore } from '../deck/store';
+import { useDocumentStore, whenDeckWhole } from '../deck/store';
 import { isRecord } from '../deck/textRules';
 import { invokeCommand } from '../host/commands';
 import { listenHost } from '../host/transport';
@@ -29,6 +29,8 @@ export async function runMcpTool(name: string, args: unknown, invoke: typeof inv
   const input: Record<string, unknown> = isRecord(args) ? args : {};
   try {
     const { NO_PRESENTATION, isPlannedTool, planMcpTool, runMcpFileTool } = await loadMcpTools();
+    // A tool sees and writes only whole decks, never an opened file's first slide alone.
+    await whenDeckWhole();
     if (isPlannedTool(name)) {
       await refuseMissingAssets(input, invoke);
       const snapshot = documentSnapshot();

@@ -1,6 +1,6 @@
 // What the root owns for the page's whole life: the start-up file, notices of host events, the
 // window title, the close guard and dropped files.
-import { useEffect, useRef } from 'react';
+import { useEffect, useLayoutEffect, useRef } from 'react';
 import { toast } from 'sonner';
 import { useDocumentStore } from '../../deck/store';
 import { debugLog, invokeBytes } from '../../host/commands';
@@ -24,7 +24,8 @@ export function useRootEffects(insertMedia: InsertMedia): void {
   const insertRef = useRef(insertMedia);
   insertRef.current = insertMedia;
 
-  useEffect(() => {
+  // At the first commit, not after the first paint: the start-up file's import is what the window waits for.
+  useLayoutEffect(() => {
     if (bootStarted.current) return;
     bootStarted.current = true;
     void useAuthStore.getState().bootstrap();

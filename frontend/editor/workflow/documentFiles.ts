@@ -12,7 +12,7 @@ import { useUiStore } from '../state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from './notices';
 import { baseName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
-import { pptxCodec, type ImportMediaAccess } from './pptxCodec';
+import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
 import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
 
@@ -26,19 +26,24 @@ export interface OpenDocumentOptions {
   filePath?: string | null;
   cloud?: CloudRef | null;
   dirty?: boolean;
+  /** Only the file's first slide: the rest follows through the store's `takeImportRest`. */
+  restToCome?: boolean;
 }
 
 /** Loads a new document into the store and closes the File screen. */
 export function openDocument(title: string, content: Deck, options: OpenDocumentOptions = {}): void {
-  openInStore({ title, content, filePath: options.filePath ?? null, cloud: options.cloud ?? null }, options.dirty);
+  openInStore({ title, content, filePath: options.filePath ?? null, cloud: options.cloud ?? null }, options);
 }
 
 // The notice that an import left items out stays until it is closed or another document opens.
 const LEFT_OUT_NOTICE = 'files-left-out';
 
-function openInStore(doc: Parameters<ReturnType<typeof useDocumentStore.getState>['open']>[0], dirty = false): void {
+function openInStore(
+  doc: Parameters<ReturnType<typeof useDocumentStore.getState>['open']>[0],
+  options: { dirty?: boolean; restToCome?: boolean } = {},
+): void {
   dismissNotice(LEFT_OUT_NOTICE);
-  useDocumentStore.getState().open(doc, { dirty });
+  useDocumentStore.getState().open(doc, { dirty: options.dirty ?? false, restToCome: options.restToCome ?? false });
   useUiStore.getState().openBackstage(null);
   void settleDiscardedChanges();
 }
@@ -69,34 +74,84 @@ export async function newPresentationFromTemplate(templateId: string, withSample
   useUiStore.getState().setTemplatesOpen(false);
 }
 
-/** Imports .pptx bytes and opens them; throws on failure. */
+/**
+ * Imports .pptx bytes and opens them; throws on failure. With no document open, the first slide is
+ * shown as soon as it is read and the other slides follow as one change; a failure after that
+ * closes it again, so it ends as a failure before it would have.
+ */
 export async function openPresentationBytes(
   bytes: Uint8Array,
   fileName: string,
   options: { filePath?: string | null; storagePath?: string | null } = {},
 ): Promise<void> {
   const fallbackTitle = stripExtension(fileName);
-  // A cloud reference inside a local file is not trusted to aim the next save at a cloud file.
-  const result = await pptxCodec().importPptx(bytes, fallbackTitle, importMediaAccess, {
-    fromCloud: Boolean(options.storagePath),
+  const cloudOf = (found: CloudRef | null): CloudRef | null =>
+    options.storagePath ? { ...(found ?? { deckId: null }), storagePath: options.storagePath } : found;
+  const pptxPath = options.filePath && fileExtension(options.filePath) === 'pptx' ? options.filePath : null;
+  // Over an open document the file replaces it only whole, so a failure leaves that one in place.
+  let early = null as { docId: string; firstId: string } | null;
+  const onFirstSlide =
+    useDocumentStore.getState().doc === null
+      ? (first: FirstSlideImport) => {
+          if (useDocumentStore.getState().doc !== null) return;
+          openDocument(first.title || fallbackTitle, first.content, { filePath: pptxPath, cloud: cloudOf(first.cloud), restToCome: true });
+          const opened = useDocumentStore.getState().doc;
+          if (opened) early = { docId: opened.id, firstId: first.content.slides[0].id };
+          // The other slides are read once the first is on screen, not in the way of its drawing.
+          return afterNextPaint();
+        }
+      : undefined;
+  try {
+    // A cloud reference inside a local file is not trusted to aim the next save at a cloud file.
+    const result = await pptxCodec().importPptx(bytes, fallbackTitle, importMediaAccess, {
+      fromCloud: Boolean(options.storagePath),
+      onFirstSlide,
+    });
+    if (result.content.slides.length === 0) {
+      throw new SlidesApiError(translate('files.empty'), { code: 'EMPTY_PRESENTATION' });
+    }
+    const cloud = cloudOf(result.cloud);
+    // Only part of a deck too large to open whole came in: a plain Save must not write it over the file.
+    const filePath = result.trimmed ? null : pptxPath;
+    const shown = early;
+    if (shown) {
+      // Replaced or closed meanwhile: the user has moved on from this file.
+      if (useDocumentStore.getState().doc?.id !== shown.docId) return;
+      const rest = result.content.slides.filter((slide) => slide.id !== shown.firstId);
+      useDocumentStore.getState().takeImportRest(shown.docId, { slides: rest, filePath });
+    } else {
+      openDocument(result.title || fallbackTitle, result.content, { filePath, cloud });
+    }
+    if (result.trimmed) showNotice('files.tooLarge');
+    if (result.editedElsewhere) showNotice('files.editedElsewhere');
+    if (result.skipped > 0) {
+      // The file still holds what was left out: Save must not write over it.
+      const opened = useDocumentStore.getState().doc;
+      if (opened && filePath) rememberPartialImport(opened.id, filePath);
+      showLastingNotice(LEFT_OUT_NOTICE, translateCount('files.skipped', result.skipped));
+    }
+  } finally {
+    // However the import ended, a first slide still waiting for its rest goes: the file did not open.
+    const shown = early;
+    const store = useDocumentStore.getState();
+    if (shown && store.doc?.id === shown.docId && store.restToCome) store.close();
+  }
+}
+
+// A window that draws no frames (hidden) holds the reading back no longer than this.
+const PAINT_WAIT_MS = 250;
+
+/** Resolves once the page has drawn its next frame, or after a short while if it draws none. */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    const done = () => setTimeout(resolve, 0);
+    if (typeof requestAnimationFrame !== 'function') return done();
+    const timer = setTimeout(resolve, PAINT_WAIT_MS);
+    requestAnimationFrame(() => {
+      clearTimeout(timer);
+      done();
+    });
   });
-  if (result.content.slides.length === 0) {
-    throw new SlidesApiError(translate('files.empty'), { code: 'EMPTY_PRESENTATION' });
-  }
-  const cloud: CloudRef | null = options.storagePath
-    ? { ...(result.cloud ?? { deckId: null }), storagePath: options.storagePath }
-    : result.cloud;
-  // Only part of a deck too large to open whole came in: a plain Save must not write it over the file.
-  const filePath = options.filePath && fileExtension(options.filePath) === 'pptx' && !result.trimmed ? options.filePath : null;
-  openDocument(result.title || fallbackTitle, result.content, { filePath, cloud });
-  if (result.trimmed) showNotice('files.tooLarge');
-  if (result.editedElsewhere) showNotice('files.editedElsewhere');
-  if (result.skipped > 0) {
-    // The file still holds what was left out: Save must not write over it.
-    const opened = useDocumentStore.getState().doc;
-    if (opened && filePath) rememberPartialImport(opened.id, filePath);
-    showLastingNotice(LEFT_OUT_NOTICE, translateCount('files.skipped', result.skipped));
-  }
 }
 
 function isNotPresentation(error: unknown): boolean {

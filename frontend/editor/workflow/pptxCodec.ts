@@ -2,9 +2,9 @@
 import type { Deck } from '../../deck/types';
 import { chunkLoader } from '../../host/chunks';
 import type { ExportOptions, ExportResult } from '../../pptx/export';
-import { importPptx, type ImportOptions, type MediaAccess, type PptxImportResult } from '../../pptx/import';
+import { importPptx, type FirstSlideImport, type ImportOptions, type MediaAccess, type PptxImportResult } from '../../pptx/import';
 
-export type { PptxImportResult };
+export type { FirstSlideImport, PptxImportResult };
 export type ImportMediaAccess = MediaAccess;
 export type PptxExportOptions = ExportOptions;
 export type PptxExportResult = ExportResult;

@@ -1,7 +1,7 @@
 // Save, Save as and the write beneath them.
 import { deleteDraft } from '../../deck/autosave';
 import { defaultFileName } from '../../deck/fileName';
-import { useDocumentStore } from '../../deck/store';
+import { useDocumentStore, whenDeckWhole } from '../../deck/store';
 import { debugLog, invokeCommand, invokeRaw } from '../../host/commands';
 import { saveFileDialog } from '../../host/framework';
 import { readMedia } from '../../host/media';
@@ -18,8 +18,12 @@ import { fileTitleOf, isUntitled, withoutUntitledMark } from './untitled';
 
 const documentRevision = createRevisionCounter(useDocumentStore);
 
+// Every entry point below first waits for an opened file's other slides: a file is never written from
+// its first slide alone.
+
 /** The open document as .pptx bytes; throws when none is open. */
 export async function exportDocumentBytes(): Promise<Uint8Array> {
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new Error('no document');
@@ -33,6 +37,7 @@ export async function exportDocumentBytes(): Promise<Uint8Array> {
  * since the export began; later edits stay unsaved and keep their recovery copy.
  */
 export async function writeDocumentTo(path: string): Promise<void> {
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const exported = documentRevision();
   const exportedId = useDocumentStore.getState().doc?.id;
@@ -55,6 +60,7 @@ export async function writeDocumentTo(path: string): Promise<void> {
 
 /** Writes to a given .pptx path; an untitled document takes the file's name as its title. */
 export async function saveDocumentToPath(path: string): Promise<void> {
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new Error('no document');
@@ -75,6 +81,7 @@ export async function saveDocumentToPath(path: string): Promise<void> {
  * the import left out (a copy is proposed instead of writing over them).
  */
 export async function saveDocument(): Promise<boolean> {
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) return false;
@@ -124,6 +131,7 @@ function saveDialogProposal(doc: Document): { defaultPath: string; reason?: stri
 
 /** Save as with the system dialog. */
 export async function saveDocumentAs(): Promise<boolean> {
+  if (useDocumentStore.getState().restToCome) await whenDeckWhole();
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) return false;

@@ -90,6 +90,9 @@ const dec = (bytes: Uint8Array) => new TextDecoder().decode(bytes);
 let disk: Map<string, string>;
 let decks: Map<string, Partial<PptxImportResult> | Error>;
 let exportGate: Promise<void> | null;
+/** When set, the fake import hands on the first slide and reads on only once this settles. */
+let restGate: Promise<void> | null;
+let exported: Deck[];
 
 function deck(title: string, slideCount = 1): Deck {
   return deckOf(Array.from({ length: slideCount }, (_, i) => ({ id: `s_${title}${i}`, layout: 'cover', title })));
@@ -131,6 +134,8 @@ beforeEach(() => {
   disk = new Map();
   decks = new Map();
   exportGate = null;
+  restGate = null;
+  exported = [];
   host.handlers.set('file_read', ({ path }) => {
     const text = disk.get(String(path));
     if (text === undefined) throw Object.assign(new Error('FILE_NOT_FOUND'), {});
@@ -142,11 +147,11 @@ beforeEach(() => {
   });
   host.handlers.set('path_exists', ({ path }) => disk.has(String(path)));
   installPptxCodec({
-    async importPptx(bytes, fallbackTitle) {
+    async importPptx(bytes, fallbackTitle, _media, options) {
       const found = decks.get(dec(bytes));
       if (found instanceof Error) throw found;
       if (!found) throw new Error('NOT_A_PRESENTATION');
-      return {
+      const result: PptxImportResult = {
         title: fallbackTitle,
         content: deck(fallbackTitle),
         cloud: null,
@@ -155,8 +160,15 @@ beforeEach(() => {
         skipped: 0,
         ...found,
       };
+      const [first] = result.content.slides;
+      if (restGate) {
+        if (first) options?.onFirstSlide?.({ title: result.title, content: { ...result.content, slides: [first] }, cloud: result.cloud });
+        await restGate;
+      }
+      return result;
     },
-    async exportPptx(title) {
+    async exportPptx(title, content) {
+      exported.push(content);
       if (exportGate) await exportGate;
       return { bytes: enc('PK:' + title), missingMedia: 0 };
     },
@@ -374,6 +386,70 @@ describe('opening', () => {
     expect(await openStartupFile(read)).toBe(true);
     expect(state().doc).toBeNull();
     expect(toastTexts('error')).toHaveLength(1);
+  });
+});
+
+describe("a file's first slide shown before the rest is read", () => {
+  function stepped(path: string, slides: number) {
+    const text = path;
+    disk.set(path, text);
+    decks.set(text, { content: deck('F', slides) });
+    let release!: () => void;
+    let fail!: (error: Error) => void;
+    restGate = new Promise((resolve, reject) => ((release = resolve), (fail = reject)));
+    return { release: () => release(), fail };
+  }
+  const slideTitles = () => state().doc!.content.slides.map((s) => s.title);
+
+  it('a save and an edit made meanwhile: the edit is kept, the save writes the whole deck once it is in', async () => {
+    const rest = stepped('/d/f.pptx', 3);
+    const opening = openPresentationFile('/d/f.pptx');
+    await settle();
+    expect(state().doc!.content.slides.map((s) => s.id)).toEqual(['s_F0']);
+    expect(state().restToCome).toBe(true);
+    expect(useUiStore.getState().backstage).toBeNull();
+    edit('slide one, edited early');
+    const saving = saveDocument();
+    await settle();
+    expect(named('file_write')).toEqual([]);
+    rest.release();
+    expect(await opening).toBe(true);
+    expect(await saving).toBe(true);
+    expect(exported.map((d) => d.slides.map((s) => s.title))).toEqual([['slide one, edited early', 'F', 'F']]);
+    expect(named('file_write').map((c) => c.args['x-path'])).toEqual(['/d/f.pptx']);
+    expect(state()).toMatchObject({ dirty: false, restToCome: false });
+    // The early edit is one undo step; the slides that followed are none.
+    state().undo();
+    expect(slideTitles()).toEqual(['F', 'F', 'F']);
+    expect(state().past).toEqual([]);
+  });
+
+  it('a file that fails after its first slide showed closes and is reported as a file that did not open', async () => {
+    const rest = stepped('/d/f.pptx', 3);
+    useUiStore.getState().openBackstage('home');
+    const opening = openPresentationFile('/d/f.pptx');
+    await settle();
+    expect(state().doc).not.toBeNull();
+    const saving = saveDocument();
+    rest.fail(new Error('Corrupted zip'));
+    expect(await opening).toBe(false);
+    expect(await saving).toBe(false);
+    expect(state()).toMatchObject({ doc: null, restToCome: false });
+    expect(named('file_write')).toEqual([]);
+    expect(named('recent_add')).toEqual([]);
+    const loading = host.toasts.find((t) => t.kind === 'loading')!;
+    expect(host.toasts.at(-1)).toEqual({ kind: 'error', text: englishDictionary.errors.status.generic, id: loading.id });
+  });
+
+  it('over an open document the file comes in only whole', async () => {
+    openClean('Current');
+    const rest = stepped('/d/f.pptx', 2);
+    const opening = openPresentationFile('/d/f.pptx');
+    await settle();
+    expect(state().doc!.title).toBe('Current');
+    rest.release();
+    expect(await opening).toBe(true);
+    expect(slideTitles()).toEqual(['F', 'F']);
   });
 });
 

@@ -223,6 +223,35 @@ describe('free import: transparency, pictures, tables', () => {
     await expect(importPptx(await buildPptx(options), 'Fallback', failing)).rejects.toThrow('disk full');
   });
 
+  test('the first slide is handed on alone, its pictures stored; the other slides are read after it settles and hold it as handed', async () => {
+    const options: FixtureOptions = {
+      slides: [
+        { tree: pic('rA'), rels: [mediaRel('rA', '../media/image1.png')] },
+        { tree: pic('rB'), rels: [mediaRel('rB', '../media/image2.png')] },
+      ],
+      extra: { 'ppt/media/image1.png': PNG, 'ppt/media/image2.png': new Uint8Array([...PNG, 9]) },
+    };
+    const memory = memoryMediaStore();
+    const handed: { slides: Slide[]; storedThen: number; title: string }[] = [];
+    let release!: () => void;
+    const opening = importPptx(await buildPptx(options), 'Fallback', memory, {
+      onFirstSlide: (first) => {
+        handed.push({ slides: first.content.slides, storedThen: memory.stored.size, title: first.title });
+        return new Promise<void>((resolve) => (release = resolve));
+      },
+    });
+    await vi.waitFor(() => expect(handed).toHaveLength(1));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(memory.puts).toBe(1);
+    release();
+    const result = await opening;
+    expect(memory.puts).toBe(2);
+    expect(handed).toHaveLength(1);
+    expect(handed[0]).toMatchObject({ storedThen: 1, title: result.title });
+    expect(handed[0].slides).toEqual([result.content.slides[0]]);
+    expect(result.content.slides).toHaveLength(2);
+  });
+
   test('a master picture in a format the editor cannot show counts once on every slide that shows it', async () => {
     const result = await open({
       masterTree: pic('rE'),

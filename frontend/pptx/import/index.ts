@@ -2,7 +2,7 @@
 // comes back exactly from its deck part; any other file is read as free slides.
 import { fitDeckToLoadBudget } from '../../deck/loadBudget';
 import { normalizeDeck } from '../../deck/normalize';
-import { DECK_VERSION, type CloudRef, type Deck } from '../../deck/types';
+import { DECK_VERSION, type CloudRef, type Deck, type Slide } from '../../deck/types';
 import { parseDeckPart } from '../deckPart';
 import { loadPackage, PackageReader } from '../package';
 import { readDeckPart, restoreMissingMedia, slidesMatch, withoutRemoteMedia, type MediaAccess } from './deckPart';
@@ -29,6 +29,18 @@ export interface ImportOptions {
    * a local file must not be able to point the editor's next save at someone's cloud file.
    */
   fromCloud?: boolean;
+  /**
+   * Given the deck of the file's first slide alone, its pictures stored, while the other slides are
+   * still being read (a file read as free slides only); they are read once what it returns has
+   * settled. The result still holds every slide, the first one as it was given here.
+   */
+  onFirstSlide?: (first: FirstSlideImport) => Promise<void> | void;
+}
+
+export interface FirstSlideImport {
+  title: string;
+  content: Deck;
+  cloud: CloudRef | null;
 }
 
 export async function importPptx(
@@ -38,13 +50,48 @@ export async function importPptx(
   options: ImportOptions = {},
 ): Promise<PptxImportResult> {
   const alongside = storeMediaAlongside(media);
-  const result = await importWith(bytes, fallbackTitle, alongside, options);
-  // Nothing that names a picture is handed on before the picture is stored.
+  const { onFirstSlide } = options;
+  const handFirst = onFirstSlide
+    ? async (first: FirstSlideImport) => {
+        // Nothing that names a picture is handed on before the picture is stored.
+        await alongside.stored();
+        await onFirstSlide(first);
+      }
+    : undefined;
+  const result = await importWith(bytes, fallbackTitle, alongside, options, handFirst);
   await alongside.stored();
   return result;
 }
 
-async function importWith(bytes: Uint8Array, fallbackTitle: string, media: MediaAccess, options: ImportOptions): Promise<PptxImportResult> {
+/** The free slides as a deck under the same limits, id and text rules as every other deck; null if none. */
+function freeDeck(slides: Slide[], language: string): { deck: Deck; cut: boolean } | null {
+  const built = {
+    version: DECK_VERSION,
+    theme: { preset: 'minimal' },
+    meta: {
+      purpose: 'general',
+      language,
+      audience: null,
+      prompt: '',
+      sources: [],
+      outline: null,
+      slideCount: slides.length,
+    },
+    slides,
+  };
+  const content = normalizeDeck(built);
+  if (!content) return null;
+  const fitted = fitDeckToLoadBudget(content);
+  return { deck: fitted.deck, cut: fitted.cut };
+}
+
+async function importWith(
+  bytes: Uint8Array,
+  fallbackTitle: string,
+  media: MediaAccess,
+  options: ImportOptions,
+  handFirst?: (first: FirstSlideImport) => Promise<void>,
+): Promise<PptxImportResult> {
   const pkg = new PackageReader(await loadPackage(bytes));
   if (!pkg.has('ppt/presentation.xml')) throw new Error(NOT_A_PRESENTATION);
 
@@ -67,25 +114,19 @@ async function importWith(bytes: Uint8Array, fallbackTitle: string, media: Media
     };
   }
 
-  const free = await importSlidesFromPackage(pkg, media.putMedia, fallbackTitle);
-  const built = {
-    version: DECK_VERSION,
-    theme: { preset: 'minimal' },
-    meta: {
-      purpose: 'general',
-      language: payload?.content.meta.language ?? 'en',
-      audience: null,
-      prompt: '',
-      sources: [],
-      outline: null,
-      slideCount: free.slides.length,
-    },
-    slides: free.slides,
-  };
-  // Imported decks meet the same limits, id and text rules as every other deck.
-  const content = normalizeDeck(built);
-  if (!content) throw new Error(NOT_A_PRESENTATION);
-  const fitted = fitDeckToLoadBudget(content);
+  const language = payload?.content.meta.language ?? 'en';
+  const free = await importSlidesFromPackage(
+    pkg,
+    media.putMedia,
+    fallbackTitle,
+    handFirst &&
+      ((slide, title) => {
+        const first = freeDeck([slide], language);
+        return first && first.deck.slides.length > 0 ? handFirst({ title, content: first.deck, cloud }) : undefined;
+      }),
+  );
+  const fitted = freeDeck(free.slides, language);
+  if (!fitted) throw new Error(NOT_A_PRESENTATION);
   return {
     title: free.title,
     content: fitted.deck,

@@ -208,8 +208,20 @@ export async function importSlidesAsFree(bytes: Uint8Array, putMedia: PutMedia, 
   return importSlidesFromPackage(pkg, putMedia, fallbackTitle);
 }
 
-export async function importSlidesFromPackage(pkg: PackageReader, putMedia: PutMedia, fallbackTitle: string): Promise<FreeImport> {
+/**
+ * Told the first slide read, with the deck's title, while the other slides are still to be read;
+ * reading goes on once what it returns has settled.
+ */
+export type FirstSlideListener = (slide: Slide, title: string) => Promise<void> | void;
+
+export async function importSlidesFromPackage(
+  pkg: PackageReader,
+  putMedia: PutMedia,
+  fallbackTitle: string,
+  onFirstSlide?: FirstSlideListener,
+): Promise<FreeImport> {
   const presentation = await presentationOf(pkg);
+  const title = (await coreTitle(pkg)) || fallbackTitle;
   const size = childNamed(presentation, 'p:sldSz');
   const shared: SharedImportState = {
     pkg,
@@ -227,7 +239,9 @@ export async function importSlidesFromPackage(pkg: PackageReader, putMedia: PutM
       continue;
     }
     const slide = await importSlide(shared, target, position);
-    if (slide) slides.push(slide);
+    if (!slide) continue;
+    slides.push(slide);
+    if (slides.length === 1) await onFirstSlide?.(slide, title);
   }
-  return { title: (await coreTitle(pkg)) || fallbackTitle, slides, skipped: shared.skipped.count };
+  return { title, slides, skipped: shared.skipped.count };
 }

@@ -1,5 +1,6 @@
 // Printing the open deck through the web view's own print dialog: the pages are drawn, fonts and
 // pictures are waited for, the dialog opens, and the pages go again whatever the dialog did.
+import { whenDeckWhole } from '../../deck/store';
 import { invokeRaw } from '../../host/transport';
 import { stylesheetsReady } from '../structured/stylesheetLinks';
 import { setPrinting } from './printStore';
@@ -87,5 +88,11 @@ const browserDeps: PrintDeps = {
   print: () => (window.__tessaronEvents ? invokeRaw('window:print').then(() => undefined) : window.print()),
 };
 
+const printPages = createPrintDeck(browserDeps);
+
 /** Prints every visible slide of the open deck, one per page; fails only when the print call fails. */
-export const printDeck: () => Promise<void> = createPrintDeck(browserDeps);
+export async function printDeck(): Promise<void> {
+  // An opened file's other slides are printed too.
+  await whenDeckWhole();
+  return printPages();
+}
