@@ -1,5 +1,5 @@
 // A Vite dev server for one browser spec: loopback only, a free port, no reloads mid-run.
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
@@ -12,6 +12,12 @@ function fontRoute() {
     name: 'stand-in-font-route',
     configureServer(server) {
       server.middlewares.use(async (req, res, next) => {
+        const face = fontFile(req.url ?? '');
+        if (face) {
+          res.setHeader('content-type', 'font/woff2');
+          res.end(readFileSync(face));
+          return;
+        }
         if (!req.url?.startsWith('/css2?')) return next();
         const { bundledFontStylesheet } = await server.ssrLoadModule('/render/fixtures/fontRoute.ts');
         res.setHeader('content-type', 'text/css');
@@ -19,6 +25,14 @@ function fontRoute() {
       });
     },
   };
+}
+
+// The faces those stylesheets name, from the bundle (the editor's own configuration serves no assets).
+function fontFile(url) {
+  const match = /^\/fonts\/([a-z0-9-]+)\/([a-z0-9-]+\.woff2)$/.exec(url.split('?')[0]);
+  if (!match) return null;
+  const file = join(frontendDir, 'assets', 'fonts', match[1], match[2]);
+  return existsSync(file) ? file : null;
 }
 
 /**
