@@ -36,13 +36,26 @@ export function openDocument(title: string, content: Deck, options: OpenDocument
 }
 
 // The notice that an import left items out stays until it is closed or another document opens.
-const LEFT_OUT_NOTICE = 'files-left-out';
+// Each document's notice has its own id: the notice list removes a dismissed id a frame later, which
+// would take a new notice of the same id with it.
+let leftOutNotice: string | null = null;
+
+function dismissLeftOutNotice(): void {
+  if (leftOutNotice !== null) dismissNotice(leftOutNotice);
+  leftOutNotice = null;
+}
+
+function showLeftOutNotice(docId: string, skipped: number): void {
+  dismissLeftOutNotice();
+  leftOutNotice = 'files-left-out-' + docId;
+  showLastingNotice(leftOutNotice, translateCount('files.skipped', skipped));
+}
 
 function openInStore(
   doc: Parameters<ReturnType<typeof useDocumentStore.getState>['open']>[0],
   options: { dirty?: boolean; restToCome?: boolean } = {},
 ): void {
-  dismissNotice(LEFT_OUT_NOTICE);
+  dismissLeftOutNotice();
   useDocumentStore.getState().open(doc, { dirty: options.dirty ?? false, restToCome: options.restToCome ?? false });
   useUiStore.getState().openBackstage(null);
   void settleDiscardedChanges();
@@ -128,7 +141,7 @@ export async function openPresentationBytes(
       // The file still holds what was left out: Save must not write over it.
       const opened = useDocumentStore.getState().doc;
       if (opened && filePath) rememberPartialImport(opened.id, filePath);
-      showLastingNotice(LEFT_OUT_NOTICE, translateCount('files.skipped', result.skipped));
+      if (opened) showLeftOutNotice(opened.id, result.skipped);
     }
   } finally {
     // However the import ended, a first slide still waiting for its rest goes: the file did not open.
@@ -225,7 +238,7 @@ export async function openStartupFile(read: Promise<StartupRead | null> = beginS
 export async function closeDocument(): Promise<boolean> {
   if (!useDocumentStore.getState().doc) return false;
   if (!(await confirmUnsavedChanges())) return false;
-  dismissNotice(LEFT_OUT_NOTICE);
+  dismissLeftOutNotice();
   useDocumentStore.getState().close();
   useUiStore.getState().openBackstage('home');
   await settleDiscardedChanges();
