@@ -252,11 +252,10 @@ describe('the main road', () => {
       await chord(session, [CONTROL, 's']);
       await waitFor(session, `!document.title.startsWith('\u2022')`);
     };
-    const slidesIn = async (file) => (await JSZip.loadAsync(fs.readFileSync(file))).file(/^ppt\/slides\/slide\d+\.xml$/).length;
 
     await addSlideAndSave(slides + 1);
     assert.deepEqual(fs.readFileSync(original), before, 'the original file changed');
-    assert.equal(await slidesIn(copy), slides + 1);
+    assert.equal(await packageSlideCount(copy), slides + 1);
     const asked = home.asked();
     assert.deepEqual(asked.map((a) => [a.kind, a.question.defaultPath]), [['save', copy]]);
     assert.match(asked[0].question.title, /saving over this file would remove the items that could not be opened/);
@@ -265,7 +264,7 @@ describe('the main road', () => {
     assert.ok((await notices()).some((text) => leftOut.test(text)), 'the notice of the chart left out went away by itself');
 
     await addSlideAndSave(slides + 2);
-    assert.equal(await slidesIn(copy), slides + 2);
+    assert.equal(await packageSlideCount(copy), slides + 2);
     assert.equal(home.asked().length, 1, 'the second save asked again');
     assert.deepEqual(fs.readFileSync(original), before);
     await quit(session);
