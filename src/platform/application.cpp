@@ -12,6 +12,7 @@
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
+#include "platform/allocator_scavenger.h"
 #include "platform/main_thread.h"
 #include "platform/main_window.h"
 
@@ -80,6 +81,7 @@ fs::path web_data_dir() {
 }  // namespace
 
 int run_window_mode(const std::vector<std::string>& args, const AppContext& context) {
+  pause_allocator_scavenger();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "error while running Tessaron Slides: cannot open the display\n");
     return 101;
