@@ -1,13 +1,17 @@
 // WebKit's allocator returns freed memory to the system from a thread of its own whose lock spins by
-// yielding. In the window's process that thread and WebKit's message-receiving thread can spin against
-// each other for seconds while the page starts, taking both CPUs of a small machine from the page; the
-// window's process frees little, so it keeps its freed memory for reuse instead.
+// yielding. While the window's process sets WebKit up, that thread and WebKit's message-receiving thread
+// can spin against each other for seconds, taking both CPUs of a small machine from the starting page.
+// The scavenger is held off while the page loads and runs again from then on, so memory freed later
+// (a long video streamed to the page) still goes back to the system.
 #pragma once
 
 namespace tessaron::platform {
 
-// Stops the allocator's scavenging thread in this process for good. False when this WebKit has none
-// to stop (an allocator without it), which leaves everything as it was.
+// Holds the scavenging thread in this process off. False when this WebKit's allocator has none to
+// hold (the call then changes nothing).
 bool pause_allocator_scavenger();
+
+// Lets it run again after a pause; does nothing when it is not paused.
+void resume_allocator_scavenger();
 
 }  // namespace tessaron::platform

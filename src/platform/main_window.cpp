@@ -5,6 +5,7 @@
 #include "../../config/app_config.h"
 #include "lib/host.h"
 #include "lib/path_text.h"
+#include "platform/allocator_scavenger.h"
 #include "platform/asset_scheme.h"
 #include "platform/display_rendering.h"
 #include "platform/embedded_assets.h"
@@ -306,6 +307,7 @@ struct WindowSignals {
 
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
     if (event == WEBKIT_LOAD_STARTED) static_cast<MainWindow*>(user)->close_guard_ = false;
+    if (event == WEBKIT_LOAD_FINISHED) resume_allocator_scavenger();
   }
 
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer user) {
