@@ -13,6 +13,7 @@
 
 #include "../../config/app_config.h"
 #include "lib/host.h"
+#include "platform/allocator_scavenger.h"
 #include "platform/main_thread.h"
 
 namespace tessaron::platform {
@@ -148,6 +149,8 @@ class AssetReaders {
 
 }  // namespace
 
+constexpr std::uint64_t kLongStream = 16ull << 20;
+
 void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
   const char* method = webkit_uri_scheme_request_get_http_method(request);
   if (method && std::string_view(method) != "GET" && std::string_view(method) != "HEAD") {
@@ -165,6 +168,8 @@ void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
     auto answer = std::make_shared<AssetAnswer>(read_asset_answer(file, range));
     answer->response = with_cors(std::move(answer->response));
     run_on_main([held, answer] {
+      // A long stream allocates and frees as it goes: the allocator must be returning memory by then.
+      if (answer->stream_fd >= 0 && answer->stream_length >= kLongStream) resume_allocator_scavenger();
       if (answer->stream_fd >= 0)
         finish_request_streaming(held, std::move(answer->response), answer->stream_fd, answer->stream_length);
       else

@@ -25,6 +25,8 @@ namespace {
 
 using json = nlohmann::json;
 
+constexpr guint kScavengerHoldAfterLoadMs = 4000;
+
 // Installed before any page script: the registry the host's events are dispatched through.
 constexpr const char* kEventsScript = R"JS((() => {
   if (window.__tessaronEvents) return;
@@ -307,7 +309,13 @@ struct WindowSignals {
 
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
     if (event == WEBKIT_LOAD_STARTED) static_cast<MainWindow*>(user)->close_guard_ = false;
-    if (event == WEBKIT_LOAD_FINISHED) resume_allocator_scavenger();
+    // The page's own start follows its load; the allocator catching up on everything freed meanwhile
+    // would spin against that start, so it waits a while longer.
+    if (event == WEBKIT_LOAD_FINISHED)
+      g_timeout_add(kScavengerHoldAfterLoadMs, [](gpointer) -> gboolean {
+        resume_allocator_scavenger();
+        return G_SOURCE_REMOVE;
+      }, nullptr);
   }
 
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer user) {
