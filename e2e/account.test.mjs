@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { inPage } from './page.mjs';
 import { startSession } from './webdriver.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage } from './pageActions.mjs';
 import { browserHandlerHome, startKeyring, startSilentKeyring, TestService } from './accountPeers.mjs';
@@ -239,6 +240,29 @@ describe('the account in the real window', () => {
     }
     await click(session, '[data-testid="backstage-back"]');
     await waitFor(session, `${byTestId('editor')} && ${slideCount(4)}`);
+  });
+
+  it('joins an upload whose parts come out of order into the one file it stores', async () => {
+    const r = await inPage(
+      session,
+      `const [size, name] = args;
+       const bytes = pptxShaped(noise(size, 3));
+       const count = 3;
+       const tags = { 'x-parts': String(count), 'x-total': String(bytes.length) };
+       const opened = await callRaw('cloud_upload', new Uint8Array(0), { 'x-name': name, 'x-folder': '', ...tags });
+       const part = Math.ceil(bytes.length / count);
+       const statuses = [];
+       for (const i of [2, 0, 1]) {
+         const sent = await callRaw('cloud_upload', bytes.subarray(i * part, (i + 1) * part), { ...tags, 'x-transfer': opened.body.transfer, 'x-part': String(i) });
+         statuses.push(sent.status);
+       }
+       const stored = await call('cloud_download', { path: name });
+       return { statuses, same: stored.status === 200 && (await sha256(stored.body)) === (await sha256(bytes)) };`,
+      [1 << 20, 'In parts.pptx'],
+    );
+    // Each part is taken at once; the one that completes the body carries the upload's answer.
+    assert.deepEqual(r.statuses, [202, 202, 200]);
+    assert.ok(r.same);
   });
 
   it('puts a cloud picture and a cloud video on a slide from the picker', async () => {
