@@ -1,6 +1,15 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { commandUrl, HostRejection, HostUnavailableError, invokeBytesRaw, invokeRaw, PART_COUNT, PART_THRESHOLD } from './transport';
+import {
+  commandUrl,
+  HostRejection,
+  HostUnavailableError,
+  invokeBytesRaw,
+  invokeRaw,
+  PART_COUNT,
+  PART_THRESHOLD,
+  PARTS_AT_ONCE,
+} from './transport';
 
 const BASE = 'http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/__ipc/';
 
@@ -134,15 +143,16 @@ describe('a large upload sent in parts', () => {
   for (let i = 0; i < deck.length; i++) deck[i] = (i * 7) % 251;
   const upload = () => invokeBytesRaw('cloud_upload', deck, { 'x-name': 'Big.pptx', 'x-folder': '' });
   const partCalls = () => (fetchMock.mock.calls as Array<[string, Init]>).filter(([, init]) => 'x-transfer' in init.headers);
-  // The open request answers the transfer; each part waits until every part has been sent.
+  // The open request answers the transfer; each part is answered a turn later, so parts overlap.
+  let inFlight = 0;
+  let mostInFlight = 0;
   const openThen = (answerPart: (index: number) => Promise<Response>) => {
-    let sent = 0;
-    let allSent: () => void = () => {};
-    const everyPart = new Promise<void>((resolve) => (allSent = resolve));
+    inFlight = mostInFlight = 0;
     fetchMock.mockImplementation(async (_url: string, init: Init) => {
       if (!('x-transfer' in init.headers)) return json({ transfer: 't1' });
-      if (++sent === PART_COUNT) allSent();
-      await everyPart;
+      mostInFlight = Math.max(mostInFlight, ++inFlight);
+      await new Promise((resolve) => setTimeout(resolve, 1));
+      inFlight--;
       return answerPart(Number(init.headers['x-part']));
     });
   };
@@ -150,8 +160,8 @@ describe('a large upload sent in parts', () => {
     Object.defineProperty(window, '__tessaronCommandBase', { value: BASE, configurable: true });
   });
 
-  it('opens a transfer, sends every part at once, and takes the answer of the part that completed it', async () => {
-    openThen(async (index) => (index === 2 ? json({ id: 'file-1' }) : received()));
+  it('opens a transfer, sends the parts in order several at once, and takes the answer of the part that completed it', async () => {
+    openThen(async (index) => (index === PART_COUNT - 2 ? json({ id: 'file-1' }) : received()));
     await expect(upload()).resolves.toEqual({ id: 'file-1' });
 
     const [[openUrl, open]] = fetchMock.mock.calls as Array<[string, Init]>;
@@ -160,6 +170,7 @@ describe('a large upload sent in parts', () => {
     expect((open.body as Uint8Array).length).toBe(0);
     const parts = partCalls();
     expect(parts.map(([, init]) => init.headers['x-part'])).toEqual(Array.from({ length: PART_COUNT }, (_, i) => String(i)));
+    expect(mostInFlight).toBe(PARTS_AT_ONCE);
     for (const [url, init] of parts) {
       expect(url).toBe(BASE + 'cloud_upload');
       expect(init.headers).toMatchObject({ 'x-transfer': 't1', 'x-parts': String(PART_COUNT), 'x-total': String(deck.length) });
@@ -184,7 +195,8 @@ describe('a large upload sent in parts', () => {
     expect(error).toBeInstanceOf(HostRejection);
     expect((error as HostRejection).value).toEqual(failure);
     expect((fetchMock.mock.calls as Array<[string]>).every(([url]) => url === BASE + 'cloud_upload')).toBe(true);
-    expect(fetchMock).toHaveBeenCalledTimes(PART_COUNT + 1);
+    // The parts already in flight end; none is sent after the failure.
+    expect(partCalls().length).toBeLessThan(PART_COUNT);
   });
 
   it('sends no part when the transfer is refused, and keeps one request for a body at the threshold', async () => {

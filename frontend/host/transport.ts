@@ -13,8 +13,8 @@
 //   application/octet-stream.
 // - Failure: any other status; the body is the JSON rejection value: the command error object, or a
 //   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
-// - A large upload body goes to the loopback channel in parts sent at once (one connection moves only
-//   so much): a request with x-parts and x-total opens a transfer and answers its id, then each part
+// - A large upload body goes to the loopback channel in parts, several at once (one connection moves
+//   only so much): a request with x-parts and x-total opens a transfer and answers its id, then each part
 //   goes with x-transfer and x-part. A part is answered 202 once taken; the part that completes the
 //   body, and any part after a failure, gets the command's answer.
 // - A byte reply the loopback channel streams carries an X-Stream number; when the host breaks it off
@@ -47,7 +47,12 @@ const BYTE_COMMANDS: ReadonlySet<string> = new Set([
 const PART_COMMANDS: ReadonlySet<string> = new Set(['cloud_upload']);
 /** Bodies above this size go in parts. */
 export const PART_THRESHOLD = 4 * 1024 * 1024;
-export const PART_COUNT = 8;
+export const PART_COUNT = 16;
+/**
+ * Parts in flight at once, taken in order: the host's upload reads the body from the front, so it
+ * starts sooner when the first parts arrive first than when all arrive together at the end.
+ */
+export const PARTS_AT_ONCE = 4;
 
 /** Where a command is posted: byte commands to the loopback command address when the host set one. */
 export function commandUrl(command: string): string {
@@ -204,13 +209,23 @@ async function viaParts(url: string, body: RawBody, headers: Record<string, stri
   if (!opened.ok) return opened;
   const transfer = (opened.value as { transfer?: unknown } | null)?.transfer;
   if (typeof transfer !== 'string') throw new ChannelFailure(`${label}: no upload transfer`);
-  const parts = await Promise.allSettled(
-    Array.from({ length: PART_COUNT }, async (_, index) => {
-      const response = await post(label, url, {
-        headers: { 'content-type': 'application/octet-stream', ...tags, 'x-transfer': transfer, 'x-part': String(index) },
-        body: bodySlice(body, ...partRange(total, PART_COUNT, index)),
-      });
-      return response.status === PART_RECEIVED ? undefined : outcomeOf(label, url, response);
+  const sendPart = async (index: number) => {
+    const response = await post(label, url, {
+      headers: { 'content-type': 'application/octet-stream', ...tags, 'x-transfer': transfer, 'x-part': String(index) },
+      body: bodySlice(body, ...partRange(total, PART_COUNT, index)),
+    });
+    return response.status === PART_RECEIVED ? undefined : outcomeOf(label, url, response);
+  };
+  const parts: Array<PromiseSettledResult<Outcome | undefined>> = [];
+  let next = 0;
+  await Promise.all(
+    Array.from({ length: PARTS_AT_ONCE }, async () => {
+      while (next < PART_COUNT) {
+        const [part] = await Promise.allSettled([sendPart(next++)]);
+        parts.push(part);
+        // After a failure the host refuses the remaining parts: they are not sent.
+        if (part.status === 'rejected' || (part.value && !part.value.ok)) next = PART_COUNT;
+      }
     }),
   );
   // The part that completed the body carries the command's answer; after a failure, any part may.
