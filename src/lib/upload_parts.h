@@ -9,9 +9,9 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <deque>
 #include <string>
 #include <unordered_map>
-#include <deque>
 #include <utility>
 
 #include "lib/call_streams.h"
@@ -60,12 +60,11 @@ class UploadParts : public std::enable_shared_from_this<UploadParts> {
     std::uint64_t bytes = 0;
     CommandError refusal;
   };
-  // A transfer of `total` bytes in `count` parts. The caller starts the command on the body and
-  // gives its answer to answer().
+  // A transfer of `total` bytes in `count` parts. The caller starts the command on the body with
+  // the transfer's resolver().
   Result<Opened> open(std::uint64_t total, std::size_t count, const Limit& limit);
-  // The command's answer: the transfer ends and every part's request gets it.
-  void answer(const std::string& id, Reply reply);
-  // The command's resolver for a transfer; dropped unused, it ends the transfer as unanswered.
+  // Answers the transfer: it ends, and every part waiting for the answer gets it. Dropped unused,
+  // it ends the transfer as unanswered.
   Resolver resolver(const std::string& id);
   // Checks a part of `length` bytes against its transfer.
   Result<ClaimedPart> claim(const PartTag& tag, std::uint64_t length);
@@ -74,6 +73,7 @@ class UploadParts : public std::enable_shared_from_this<UploadParts> {
 
  private:
   struct Transfer;
+  void answer(const std::string& id, Reply reply);
   std::chrono::milliseconds stall_limit_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Transfer>> open_;
