@@ -4,18 +4,22 @@
 // keyring that never answers. One program start per restart the cases need.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { randomBytes } from 'node:crypto';
+import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import { encodePng } from '../tools/png/png.mjs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { inPage } from './page.mjs';
 import { startSession } from './webdriver.mjs';
 import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage } from './pageActions.mjs';
 import { browserHandlerHome, startKeyring, startSilentKeyring, TestService } from './accountPeers.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
+const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-account-'));
 const appdata = path.join(root, 'appdata');
@@ -102,13 +106,23 @@ function onePicture(width, height, rgb) {
 }
 
 /** Puts files straight into the account's storage, as another device would. */
-async function uploadToStorage(files) {
+async function storageToken() {
   const login = await fetch(`${service.url}/auth/login`, {
     method: 'POST',
     headers: { 'content-type': 'application/json' },
     body: JSON.stringify({ email: EMAIL, password: PASSWORD }),
   });
-  const { accessToken } = await login.json();
+  return (await login.json()).accessToken;
+}
+
+async function downloadFromStorage(file) {
+  const reply = await fetch(`${service.url}/storage/download?path=${encodeURIComponent(file)}`, { headers: { authorization: `Bearer ${await storageToken()}` } });
+  assert.equal(reply.ok, true, `${file}: ${reply.status}`);
+  return Buffer.from(await reply.arrayBuffer());
+}
+
+async function uploadToStorage(files) {
+  const accessToken = await storageToken();
   for (const [name, bytes] of files) {
     const form = new FormData();
     form.append('file', new Blob([bytes]), name);
@@ -241,9 +255,33 @@ describe('the account in the real window', () => {
     await waitFor(session, `${byTestId('editor')} && ${slideCount(4)}`);
   });
 
+  it('joins an upload whose parts come out of order into the one file it stores', async () => {
+    const r = await inPage(
+      session,
+      `const [size, name] = args;
+       const bytes = pptxShaped(noise(size, 3));
+       const count = 3;
+       const tags = { 'x-parts': String(count), 'x-total': String(bytes.length) };
+       const opened = await callRaw('cloud_upload', new Uint8Array(0), { 'x-name': name, 'x-folder': '', ...tags });
+       const part = Math.ceil(bytes.length / count);
+       const statuses = [];
+       for (const i of [2, 0, 1]) {
+         const sent = await callRaw('cloud_upload', bytes.subarray(i * part, (i + 1) * part), { ...tags, 'x-transfer': opened.body.transfer, 'x-part': String(i) });
+         statuses.push(sent.status);
+       }
+       const stored = await call('cloud_download', { path: name });
+       return { statuses, same: stored.status === 200 && (await sha256(stored.body)) === (await sha256(bytes)) };`,
+      [1 << 20, 'In parts.pptx'],
+    );
+    // Each part is taken at once; the one that completes the body carries the upload's answer.
+    assert.deepEqual(r.statuses, [202, 202, 200]);
+    assert.ok(r.same);
+  });
+
   it('puts a cloud picture and a cloud video on a slide from the picker', async () => {
     await uploadToStorage([
-      ['Sunset.png', onePicture(32, 24, [230, 120, 40])],
+      // Noise, so that the deck it goes into is large enough to be saved in parts.
+      ['Sunset.png', encodePng({ width: 1300, height: 1100, pixels: randomBytes(1300 * 1100 * 3) })],
       ['Sunrise clip.webm', fs.readFileSync(path.join(repo, 'e2e', 'fixtures', 'tiny.webm'))],
       ['Sunny notes.txt', Buffer.from('not a picture')],
     ]);
@@ -265,6 +303,17 @@ describe('the account in the real window', () => {
     await session.execute(`${tiles}[0].click();`);
     await waitFor(session, byTestId('el-video'));
     assert.equal(await session.execute(`return document.querySelectorAll('[data-testid="el-image"]').length;`), 1);
+
+    // The page sends a deck this large in parts; the service takes it as one file.
+    await openFilePage('save-as');
+    await click(session, '[data-testid="save-as-cloud"]');
+    await waitFor(session, `${noticeShown(texts.saved)} && !${byTestId('backstage')} && !document.title.startsWith('\u2022')`);
+    const upload = (await service.requests()).filter((r) => r.path === '/storage/upload').at(-1);
+    assert.ok(upload.bodyBytes > 4 * 1024 * 1024, `${upload.bodyBytes} bytes`);
+    const folder = new URL(upload.target, service.url).searchParams.get('path');
+    const stored = await JSZip.loadAsync(await downloadFromStorage(`${folder ? `${folder}/` : ''}Cloud Deck.pptx`), { checkCRC32: true });
+    const media = await Promise.all(stored.file(/^ppt\/media\//).map((f) => f.async('nodebuffer')));
+    assert.ok(media.some((bytes) => bytes.length > 4 * 1000 * 1000), 'the picture is in the stored deck');
   });
 
   it('signs out, which clears the keyring even when the service is gone', async () => {

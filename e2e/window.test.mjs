@@ -461,10 +461,16 @@ describe('the editor window', () => {
         /socket hang up|ECONNRESET/,
       );
       const json = { 'content-type': 'application/json' };
+      const opening = { 'content-type': 'application/octet-stream', 'x-name': 'a.pptx', 'x-parts': '2', 'x-total': '10' };
+      const part = { 'content-type': 'application/octet-stream', 'x-transfer': '0'.repeat(32), 'x-part': '0', 'x-parts': '2', 'x-total': '10' };
       const cases = [
         { name: 'another origin', url: base + 'file_read', headers: { origin: 'http://127.0.0.1:1', ...json }, status: 403 },
         { name: 'a look-alike origin', url: base + 'file_read', headers: { origin: PAGE + '.evil', ...json }, status: 403 },
         { name: 'no origin', url: base + 'file_read', headers: json, status: 403 },
+        { name: 'an upload part from another origin', url: base + 'cloud_upload', headers: { origin: 'http://127.0.0.1:1', ...part }, status: 403 },
+        { name: 'an upload part without origin', url: base + 'cloud_upload', headers: part, status: 403 },
+        { name: 'a part of no upload', url: base + 'cloud_upload', headers: { origin: PAGE, ...part }, status: 400, body: { code: 'VALIDATION_ERROR', message: 'No such upload' } },
+        { name: 'an upload in parts over the limit', url: base + 'cloud_upload', headers: { origin: PAGE, ...opening, 'x-total': '31457281' }, status: 413, body: { code: 'CLOUD_FILE_TOO_LARGE' } },
         { name: 'GET', url: base + 'file_read', method: 'GET', headers: { origin: PAGE }, status: 405 },
         { name: 'a JSON command', url: base + 'recent_list', headers: { origin: PAGE, ...json }, status: 400, body: 'Command recent_list not found' },
         { name: 'a framework service', url: base + 'app%3Aversion', headers: { origin: PAGE, ...json }, status: 400, body: 'Command app:version not found' },
@@ -472,7 +478,8 @@ describe('the editor window', () => {
       for (const c of cases) {
         const r = await request(c.url, { method: c.method, headers: c.headers, body: JSON.stringify({ path: path.join(files, 'Opening Deck.PPTX') }) });
         assert.equal(r.status, c.status, c.name);
-        if (c.body) assert.equal(r.body, c.body, c.name);
+        if (typeof c.body === 'string') assert.equal(r.body, c.body, c.name);
+        else if (c.body) assert.deepEqual(Object.fromEntries(Object.keys(c.body).map((k) => [k, r.body[k]])), c.body, c.name);
         assert.equal(r.headers['access-control-allow-origin'], c.status === 403 || c.status === 404 ? undefined : PAGE, c.name);
       }
     });
@@ -503,7 +510,7 @@ describe('the editor window', () => {
           method: 'OPTIONS',
           headers: { origin, 'access-control-request-method': method, 'access-control-request-headers': headers },
         });
-      const ok = await preflight(PAGE, 'POST', 'content-type,x-path');
+      const ok = await preflight(PAGE, 'POST', 'content-type,x-path,x-transfer,x-part,x-parts,x-total');
       assert.equal(ok.status, 204);
       assert.equal(ok.headers['access-control-allow-origin'], PAGE);
       assert.equal(ok.headers['access-control-allow-methods'], 'POST');

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "lib/socket_streams.h"
+#include "lib/upload_parts.h"
 #include "remote/cloud.h"
 #include "remote_peer.h"
 #include "test_support.h"
@@ -245,6 +246,53 @@ TEST(RemoteStreams, AnUploadWhosePageGoesAwayFailsAndNeverCompletes) {
   EXPECT_EQ(result.error().code, "NETWORK_ERROR");
   EXPECT_FALSE(service.wait_for_body(deck.size()));
   EXPECT_FALSE(service.whole());
+}
+
+TEST(RemoteStreams, AnUploadInPartsSentOutOfOrderGoesOutInOrderAndAnswersEveryPart) {
+  UploadService service;
+  auto client = signed_in_client(service.url());
+  const std::string deck = deck_of(3 << 20);
+  auto parts = std::make_shared<UploadParts>(std::chrono::seconds(60));
+  auto opened = parts->open(deck.size(), 3, {kCloudUploadLimit, cloud_upload_too_large()});
+  ASSERT_TRUE(opened);
+  const auto body = opened.value().body;
+  auto uploaded = std::async(std::launch::async, [&, resolve = parts->resolver(opened.value().id)] {
+    auto result = cloud_upload(*client, nullptr, *body, "big.pptx", "Slides");
+    resolve(result ? Reply(JsonReply{result.value()}) : Reply(ErrorReply{result.error()}));
+  });
+  Connection pages[3];
+  std::vector<std::shared_future<Reply>> answers;
+  std::vector<std::future<std::optional<std::uint64_t>>> filled;
+  for (std::size_t index = 0; index < 3; index++) {
+    const auto range = part_range(deck.size(), 3, index);
+    auto part = parts->claim(PartTag{opened.value().id, index, 3, deck.size()}, range.length);
+    ASSERT_TRUE(part) << part.error().message;
+    answers.push_back(part.value().answer);
+    filled.push_back(std::async(std::launch::async, [&pages, index, range, part = std::move(part).value()] {
+      return fill_body_from_socket(pages[index].host, *part.body, {}, range.length, part.offset);
+    }));
+  }
+  const auto send_part = [&](std::size_t index) {
+    const auto range = part_range(deck.size(), 3, index);
+    return pages[index].send_page(std::string_view(deck).substr(range.offset, range.length));
+  };
+
+  ASSERT_TRUE(send_part(2));
+  ASSERT_TRUE(send_part(0));
+  // The first part goes on to the service while the middle one is still missing.
+  ASSERT_TRUE(service.wait_for_body(part_range(deck.size(), 3, 0).length));
+  EXPECT_FALSE(service.whole());
+  ASSERT_TRUE(send_part(1));
+
+  uploaded.get();
+  EXPECT_NE(service.body().find(deck), std::string::npos);
+  for (auto& answer : answers) {
+    const auto* json = std::get_if<JsonReply>(&answer.get());
+    ASSERT_NE(json, nullptr);
+    EXPECT_EQ(json->value, (nlohmann::json{{"ok", true}}));
+  }
+  for (auto& part : filled) EXPECT_TRUE(part.get());
+  EXPECT_EQ(parts->open_count(), 0u);
 }
 
 TEST(RemoteStreams, ADownloadReachesThePageAsItComes) {

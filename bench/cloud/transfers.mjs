@@ -27,15 +27,36 @@ async function makeInPage(session) {
   );
 }
 
+// The editor's transport sends a body this large in parts, a few at once and in order
+// (frontend/host/transport.ts): a request opens the transfer, the parts follow, and the part that
+// completes the body answers.
+const UPLOAD_PARTS = 16;
+const PARTS_AT_ONCE = 4;
+
 async function pageUpload(session) {
   return inPage(
     session,
-    `const started = performance.now();
-     const r = await callRaw('cloud_upload', window.__benchPackage, { 'x-name': args[0], 'x-folder': args[1] });
+    `const [name, folder, count, atOnce] = args;
+     const bytes = window.__benchPackage;
+     const started = performance.now();
+     const tags = { 'x-parts': String(count), 'x-total': String(bytes.length) };
+     const opened = await callRaw('cloud_upload', new Uint8Array(0), { 'x-name': name, 'x-folder': folder, ...tags });
+     if (opened.status !== 200 || typeof opened.body?.transfer !== 'string') throw new Error('cloud_upload: ' + opened.status + ' ' + JSON.stringify(opened.body));
+     const size = Math.ceil(bytes.length / count);
+     const parts = [];
+     let next = 0;
+     await Promise.all(Array.from({ length: atOnce }, async () => {
+       while (next < count) {
+         const i = next++;
+         parts.push(await callRaw('cloud_upload', bytes.subarray(i * size, Math.min(bytes.length, (i + 1) * size)),
+           { ...tags, 'x-transfer': opened.body.transfer, 'x-part': String(i) }));
+       }
+     }));
      const ms = performance.now() - started;
-     if (r.status !== 200) throw new Error('cloud_upload: ' + r.status + ' ' + JSON.stringify(r.body));
+     const answers = parts.filter((r) => r.status !== 202);
+     if (answers.length === 0 || answers.some((r) => r.status !== 200)) throw new Error('cloud_upload: ' + JSON.stringify(answers.map((r) => [r.status, r.body])));
      return ms;`,
-    [NAME, FOLDER],
+    [NAME, FOLDER, UPLOAD_PARTS, PARTS_AT_ONCE],
   );
 }
 

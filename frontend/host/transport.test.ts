@@ -1,6 +1,15 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { commandUrl, HostRejection, HostUnavailableError, invokeBytesRaw, invokeRaw } from './transport';
+import {
+  commandUrl,
+  HostRejection,
+  HostUnavailableError,
+  invokeBytesRaw,
+  invokeRaw,
+  PART_COUNT,
+  PART_THRESHOLD,
+  PARTS_AT_ONCE,
+} from './transport';
 
 const BASE = 'http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/__ipc/';
 
@@ -122,6 +131,86 @@ describe('a streamed byte reply that breaks off', () => {
     fetchMock.mockImplementationOnce(() => Promise.reject(new TypeError('gone')));
     await expect(invokeRaw('cloud_download', { path: 'a.pptx' })).rejects.toThrow('Load failed');
     expect(fetchMock).toHaveBeenCalledTimes(3);
+  });
+});
+
+describe('a large upload sent in parts', () => {
+  type Init = RequestInit & { headers: Record<string, string> };
+  const json = (value: unknown, status = 200) =>
+    new Response(JSON.stringify(value), { status, headers: { 'content-type': 'application/json' } });
+  const received = () => new Response(null, { status: 202 });
+  const deck = new Uint8Array(PART_THRESHOLD + 1001);
+  for (let i = 0; i < deck.length; i++) deck[i] = (i * 7) % 251;
+  const upload = () => invokeBytesRaw('cloud_upload', deck, { 'x-name': 'Big.pptx', 'x-folder': '' });
+  const partCalls = () => (fetchMock.mock.calls as Array<[string, Init]>).filter(([, init]) => 'x-transfer' in init.headers);
+  // The open request answers the transfer; each part is answered a turn later, so parts overlap.
+  let inFlight = 0;
+  let mostInFlight = 0;
+  const openThen = (answerPart: (index: number) => Promise<Response>) => {
+    inFlight = mostInFlight = 0;
+    fetchMock.mockImplementation(async (_url: string, init: Init) => {
+      if (!('x-transfer' in init.headers)) return json({ transfer: 't1' });
+      mostInFlight = Math.max(mostInFlight, ++inFlight);
+      await new Promise((resolve) => setTimeout(resolve, 1));
+      inFlight--;
+      return answerPart(Number(init.headers['x-part']));
+    });
+  };
+  beforeEach(() => {
+    Object.defineProperty(window, '__tessaronCommandBase', { value: BASE, configurable: true });
+  });
+
+  it('opens a transfer, sends the parts in order several at once, and takes the answer of the part that completed it', async () => {
+    openThen(async (index) => (index === PART_COUNT - 2 ? json({ id: 'file-1' }) : received()));
+    await expect(upload()).resolves.toEqual({ id: 'file-1' });
+
+    const [[openUrl, open]] = fetchMock.mock.calls as Array<[string, Init]>;
+    expect(openUrl).toBe(BASE + 'cloud_upload');
+    expect(open.headers).toMatchObject({ 'x-name': 'Big.pptx', 'x-parts': String(PART_COUNT), 'x-total': String(deck.length) });
+    expect((open.body as Uint8Array).length).toBe(0);
+    const parts = partCalls();
+    expect(parts.map(([, init]) => init.headers['x-part'])).toEqual(Array.from({ length: PART_COUNT }, (_, i) => String(i)));
+    expect(mostInFlight).toBe(PARTS_AT_ONCE);
+    for (const [url, init] of parts) {
+      expect(url).toBe(BASE + 'cloud_upload');
+      expect(init.headers).toMatchObject({ 'x-transfer': 't1', 'x-parts': String(PART_COUNT), 'x-total': String(deck.length) });
+    }
+    const joined = new Uint8Array(deck.length);
+    let at = 0;
+    for (const [, init] of parts) {
+      joined.set(init.body as Uint8Array, at);
+      at += (init.body as Uint8Array).length;
+    }
+    expect(at).toBe(deck.length);
+    expect(joined.findIndex((byte, i) => byte !== deck[i])).toBe(-1);
+  });
+
+  it("rejects with the command's failure when any part carries it, and sends nothing again", async () => {
+    const failure = { code: 'NETWORK_ERROR', status: null, message: 'did not arrive whole', details: null };
+    openThen(async (index) => {
+      if (index === 1) throw new TypeError('Load failed');
+      return index === 3 ? json(failure, 500) : received();
+    });
+    const error = await upload().catch((e: unknown) => e);
+    expect(error).toBeInstanceOf(HostRejection);
+    expect((error as HostRejection).value).toEqual(failure);
+    expect((fetchMock.mock.calls as Array<[string]>).every(([url]) => url === BASE + 'cloud_upload')).toBe(true);
+    // The parts already in flight end; none is sent after the failure.
+    expect(partCalls().length).toBeLessThan(PART_COUNT);
+  });
+
+  it('sends no part when the transfer is refused, and keeps one request for a body at the threshold', async () => {
+    fetchMock.mockImplementationOnce(async () => json({ code: 'CLOUD_FILE_TOO_LARGE', status: 413, message: 'x', details: null }, 413));
+    const error = await upload().catch((e: unknown) => e);
+    expect((error as HostRejection).value).toMatchObject({ code: 'CLOUD_FILE_TOO_LARGE' });
+    expect(fetchMock).toHaveBeenCalledTimes(1);
+
+    fetchMock.mockReset();
+    fetchMock.mockImplementation(async () => json({ id: 'file-2' }));
+    await expect(invokeBytesRaw('cloud_upload', deck.subarray(0, PART_THRESHOLD), { 'x-name': 'a.pptx' })).resolves.toEqual({ id: 'file-2' });
+    const [[, init]] = fetchMock.mock.calls as Array<[string, Init]>;
+    expect(fetchMock).toHaveBeenCalledTimes(1);
+    expect(init.headers).not.toHaveProperty('x-parts');
   });
 });
 

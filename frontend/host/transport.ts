@@ -13,6 +13,10 @@
 //   application/octet-stream.
 // - Failure: any other status; the body is the JSON rejection value: the command error object, or a
 //   JSON string for the host's own rejections ("Command x not found", "invalid args ...").
+// - A large upload body goes to the loopback channel in parts, several at once (one connection moves
+//   only so much): a request with x-parts and x-total opens a transfer and answers its id, then each part
+//   goes with x-transfer and x-part. A part is answered 202 once taken; the part that completes the
+//   body, and any part after a failure, gets the command's answer.
 // - A byte reply the loopback channel streams carries an X-Stream number; when the host breaks it off
 //   (the command failed after its bytes began), "stream_failure" with that number gives the failure.
 // Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
@@ -38,6 +42,17 @@ const BYTE_COMMANDS: ReadonlySet<string> = new Set([
   'cloud_download',
   'cloud_thumbnail',
 ]);
+
+/** Commands whose large bodies the loopback channel takes in parts. */
+const PART_COMMANDS: ReadonlySet<string> = new Set(['cloud_upload']);
+/** Bodies above this size go in parts. */
+export const PART_THRESHOLD = 4 * 1024 * 1024;
+export const PART_COUNT = 16;
+/**
+ * Parts in flight at once, taken in order: the host's upload reads the body from the front, so it
+ * starts sooner when the first parts arrive first than when all arrive together at the end.
+ */
+export const PARTS_AT_ONCE = 4;
 
 /** Where a command is posted: byte commands to the loopback command address when the host set one. */
 export function commandUrl(command: string): string {
@@ -90,13 +105,19 @@ async function viaMessage(handler: ScriptMessageHandler, message: Record<string,
   return { ok: true, value: r.value };
 }
 
-async function viaFetch(label: string, url: string, init: RequestInit): Promise<Outcome> {
-  let response: Response;
+async function post(label: string, url: string, init: RequestInit): Promise<Response> {
   try {
-    response = await fetch(url, { method: 'POST', ...init });
+    return await fetch(url, { method: 'POST', ...init });
   } catch (error) {
     throw new ChannelFailure(`${label}: ${error instanceof Error ? error.message : String(error)}`);
   }
+}
+
+async function viaFetch(label: string, url: string, init: RequestInit): Promise<Outcome> {
+  return outcomeOf(label, url, await post(label, url, init));
+}
+
+async function outcomeOf(label: string, url: string, response: Response): Promise<Outcome> {
   const type = response.headers.get('content-type') ?? '';
   // Only JSON answers come from the host's dispatcher; anything else (503 with every slot taken,
   // a refusal of the connection itself) means this channel did not carry the call.
@@ -161,19 +182,73 @@ export async function invokeRaw(command: string, args: Record<string, unknown> =
   return send(command, attempts);
 }
 
+type RawBody = Uint8Array | ArrayBuffer | Blob;
+
+const bodySize = (body: RawBody) => (body instanceof Blob ? body.size : body.byteLength);
+
+function bodySlice(body: RawBody, start: number, end: number): BodyInit {
+  if (body instanceof Blob) return body.slice(start, end);
+  return (body instanceof Uint8Array ? body : new Uint8Array(body)).subarray(start, end) as BodyInit;
+}
+
+// The same split as the host's: every part but the last has the same length.
+function partRange(total: number, count: number, index: number): [number, number] {
+  const size = Math.ceil(total / count);
+  const start = Math.min(total, size * index);
+  return [start, Math.min(total, start + size)];
+}
+
+/** A part taken by the host whose answer goes with another part. */
+const PART_RECEIVED = 202;
+
+async function viaParts(url: string, body: RawBody, headers: Record<string, string>): Promise<Outcome> {
+  const label = 'loopback channel';
+  const total = bodySize(body);
+  const tags = { 'x-parts': String(PART_COUNT), 'x-total': String(total) };
+  const opened = await viaFetch(label, url, { headers: { ...headers, ...tags }, body: new Uint8Array(0) });
+  if (!opened.ok) return opened;
+  const transfer = (opened.value as { transfer?: unknown } | null)?.transfer;
+  if (typeof transfer !== 'string') throw new ChannelFailure(`${label}: no upload transfer`);
+  const sendPart = async (index: number) => {
+    const response = await post(label, url, {
+      headers: { 'content-type': 'application/octet-stream', ...tags, 'x-transfer': transfer, 'x-part': String(index) },
+      body: bodySlice(body, ...partRange(total, PART_COUNT, index)),
+    });
+    return response.status === PART_RECEIVED ? undefined : outcomeOf(label, url, response);
+  };
+  const parts: Array<PromiseSettledResult<Outcome | undefined>> = [];
+  let next = 0;
+  await Promise.all(
+    Array.from({ length: PARTS_AT_ONCE }, async () => {
+      while (next < PART_COUNT) {
+        const [part] = await Promise.allSettled([sendPart(next++)]);
+        parts.push(part);
+        // After a failure the host refuses the remaining parts: they are not sent.
+        if (part.status === 'rejected' || (part.value && !part.value.ok)) next = PART_COUNT;
+      }
+    }),
+  );
+  // The part that completed the body carries the command's answer; after a failure, any part may.
+  const answers = parts.flatMap((part) => (part.status === 'fulfilled' && part.value ? [part.value] : []));
+  const answer = answers.find((outcome) => !outcome.ok) ?? answers[0];
+  if (answer) return answer;
+  // The host may have the upload already: it is not sent again on another channel.
+  const broken = parts.find((part): part is PromiseRejectedResult => part.status === 'rejected');
+  throw new Error(broken ? String(broken.reason instanceof Error ? broken.reason.message : broken.reason) : `${label}: no answer to the upload`);
+}
+
 /** Calls a raw-body command; header values are percent-encoded here. */
-export async function invokeBytesRaw(
-  command: string,
-  body: Uint8Array | ArrayBuffer | Blob,
-  headers: Record<string, string> = {},
-): Promise<unknown> {
+export async function invokeBytesRaw(command: string, body: RawBody, headers: Record<string, string> = {}): Promise<unknown> {
   const encoded: Record<string, string> = {};
   for (const [name, value] of Object.entries(headers)) encoded[name] = encodeURIComponent(value);
   const init = { headers: { 'content-type': 'application/octet-stream', ...encoded }, body: body as BodyInit };
   // The script channel does not carry typed arrays as bytes: raw bodies go over HTTP.
   const attempts: Array<() => Promise<Outcome>> = [];
   const loopback = commandUrl(command);
-  if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
+  if (!loopback.startsWith(IPC_PREFIX)) {
+    const inParts = PART_COMMANDS.has(command) && bodySize(body) > PART_THRESHOLD;
+    attempts.push(inParts ? () => viaParts(loopback, body, init.headers) : () => viaFetch('loopback channel', loopback, init));
+  }
   attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));
   return send(command, attempts);
 }

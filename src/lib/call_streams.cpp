@@ -12,7 +12,7 @@ IncomingBody::IncomingBody(std::size_t length) : bytes_(zeroed_bytes(length)) {}
 std::shared_ptr<IncomingBody> IncomingBody::whole(Bytes bytes) {
   auto body = std::make_shared<IncomingBody>(0);
   body->bytes_ = std::move(bytes);
-  body->filled_ = body->bytes_.size();
+  body->filled_ = body->received_ = body->bytes_.size();
   return body;
 }
 
@@ -37,17 +37,49 @@ bool IncomingBody::wait_complete() const {
   return filled_ == bytes_.size();
 }
 
-std::span<std::uint8_t> IncomingBody::room() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return std::span<std::uint8_t>(bytes_).subspan(filled_);
+std::span<std::uint8_t> IncomingBody::room(std::size_t offset) {
+  return std::span<std::uint8_t>(bytes_).subspan(std::min(offset, bytes_.size()));
 }
 
-void IncomingBody::filled(std::size_t count) {
+void IncomingBody::filled(std::size_t offset, std::size_t count) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    filled_ = std::min(bytes_.size(), filled_ + count);
+    offset = std::min(offset, bytes_.size());
+    const std::size_t end = std::min(bytes_.size(), offset + count);
+    received_ += end - offset;
+    if (offset <= filled_) {
+      filled_ = std::max(filled_, end);
+    } else {
+      // A later range: joined to the one it continues, else kept until the gap before it closes.
+      auto next = ahead_.upper_bound(offset);
+      if (next != ahead_.begin() && std::prev(next)->second >= offset) {
+        auto& last = std::prev(next)->second;
+        last = std::max(last, end);
+      } else {
+        ahead_[offset] = std::max(ahead_[offset], end);
+      }
+    }
+    while (!ahead_.empty() && ahead_.begin()->first <= filled_) {
+      filled_ = std::max(filled_, ahead_.begin()->second);
+      ahead_.erase(ahead_.begin());
+    }
   }
   changed_.notify_all();
+}
+
+std::size_t IncomingBody::received() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return received_;
+}
+
+bool IncomingBody::settled() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return filled_ == bytes_.size() || failed_ || released_;
+}
+
+bool IncomingBody::wait_for_progress(std::size_t seen, std::chrono::milliseconds limit) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return received_ > seen || filled_ == bytes_.size() || failed_ || released_; });
 }
 
 void IncomingBody::fail() {
@@ -59,8 +91,11 @@ void IncomingBody::fail() {
 }
 
 void IncomingBody::release() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  released_ = true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+  }
+  changed_.notify_all();
 }
 
 bool IncomingBody::released() const {

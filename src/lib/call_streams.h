@@ -3,8 +3,10 @@
 // has sent everything; a download reaches the page as it comes from the service).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,8 +16,9 @@
 
 namespace tessaron {
 
-// A body of a known length, written once from the front by one producer and read by any number of
-// readers at any offset. Every byte is kept, so a reader may start again from the beginning.
+// A body of a known length, written once by its producers (one from the front, or several each into
+// its own range) and read by any number of readers at any offset. Readers see the bytes up to the
+// first gap. Every byte is kept, so a reader may start again from the beginning.
 class IncomingBody {
  public:
   // Room for length bytes, filled by the producer.
@@ -33,9 +36,16 @@ class IncomingBody {
   // The whole body, once wait_complete() said yes.
   const Bytes& bytes() const { return bytes_; }
 
-  // The producer's side. The part not filled yet: write into it, then say how much was written.
-  std::span<std::uint8_t> room();
-  void filled(std::size_t count);
+  // The producer's side. The room from `offset` on: write into it, then say which bytes were written.
+  // A range is written by one producer only.
+  std::span<std::uint8_t> room(std::size_t offset);
+  void filled(std::size_t offset, std::size_t count);
+  // Bytes written so far, wherever they lie.
+  std::size_t received() const;
+  // Every byte is there, or the body failed or was released: nothing more will change.
+  bool settled() const;
+  // Waits up to `limit` for more than `seen` bytes or the body to settle; false when neither came.
+  bool wait_for_progress(std::size_t seen, std::chrono::milliseconds limit) const;
   // The rest will not come (the connection broke): readers stop waiting.
   void fail();
   // Nobody reads any more (the command has answered): the producer may drop what still comes.
@@ -46,7 +56,9 @@ class IncomingBody {
   Bytes bytes_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
-  std::size_t filled_ = 0;
+  std::size_t filled_ = 0;  // every byte below it is there
+  std::map<std::size_t, std::size_t> ahead_;  // ranges [first, second) written beyond a gap
+  std::size_t received_ = 0;
   bool failed_ = false;
   bool released_ = false;
 };

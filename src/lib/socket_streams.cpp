@@ -10,16 +10,15 @@
 namespace tessaron {
 
 std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
-                                                   std::uint64_t announced) {
-  const std::size_t wanted = std::min<std::uint64_t>(announced, body.size());
+                                                   std::uint64_t announced, std::size_t offset) {
+  const std::size_t wanted = std::min<std::uint64_t>(announced, body.size() - std::min(offset, body.size()));
   const std::size_t first = std::min(buffered.size(), wanted);
-  std::span<std::uint8_t> room = body.room();
-  std::memcpy(room.data(), buffered.data(), first);
-  body.filled(first);
+  std::memcpy(body.room(offset).data(), buffered.data(), first);
+  body.filled(offset, first);
   std::size_t got = first;
   std::uint64_t taken = 0;
   while (got < wanted && !body.released()) {
-    room = body.room();
+    const std::span<std::uint8_t> room = body.room(offset + got);
     // Pieces of at most 1 MiB, so a reader can go on with the first ones while the rest arrives.
     const std::size_t piece = std::min<std::size_t>({room.size(), wanted - got, 1024 * 1024});
     const ssize_t n = recv(fd, room.data(), piece, 0);
@@ -28,7 +27,7 @@ std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, s
       body.fail();
       return std::nullopt;
     }
-    body.filled(std::size_t(n));
+    body.filled(offset + got, std::size_t(n));
     got += std::size_t(n);
     taken += std::uint64_t(n);
   }

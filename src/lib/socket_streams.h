@@ -13,11 +13,11 @@
 
 namespace tessaron {
 
-// Reads a body of `announced` bytes from fd into `body`; `buffered` came with the request head.
-// Stops when the body is full or released (the rest stays unread). The bytes taken from the socket;
-// nothing when the connection broke first (the body then fails).
+// Reads `announced` bytes from fd into `body` from `offset` on; `buffered` came with the request head.
+// Stops when its range is full or the body released (the rest stays unread). The bytes taken from
+// the socket; nothing when the connection broke first (the body then fails).
 std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
-                                                   std::uint64_t announced);
+                                                   std::uint64_t announced, std::size_t offset = 0);
 
 // Sends every byte unless the connection breaks (no SIGPIPE); `flags` adds send flags such as MSG_MORE.
 bool send_all(int fd, const void* data, std::size_t size, int flags = 0);

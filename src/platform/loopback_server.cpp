@@ -30,6 +30,7 @@
 #include "platform/asset_scheme.h"
 #include "platform/http_request_head.h"
 #include "platform/ipc_channel.h"
+#include "remote/cloud.h"
 
 namespace tessaron::platform {
 
@@ -44,6 +45,8 @@ constexpr std::string_view kCommandPath = "__ipc/";
 constexpr int kMaxConnections = 64;
 // How long a caller has from connecting to the end of its request head.
 constexpr std::chrono::milliseconds kHeadDeadline{3000};
+// How long a body may go without a byte before its transfer fails.
+constexpr std::chrono::seconds kBodyStall{10};
 
 void send_status(int fd, int status, const char* reason, const std::string& extra = {}) {
   const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason +
@@ -75,7 +78,8 @@ bool is_byte_command(std::string_view name) {
 namespace {
 
 // Request headers the page's byte commands send; a preflight asking for any other is refused.
-constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path", "x-ext", "x-name", "x-folder", "x-stream"};
+constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path",     "x-ext",  "x-name",  "x-folder",
+                                                       "x-stream",     "x-transfer", "x-part", "x-parts", "x-total"};
 
 // Answers why a streamed reply broke off (the stream's X-Stream number in the request's X-Stream).
 constexpr std::string_view kStreamFailure = "stream_failure";
@@ -85,6 +89,15 @@ constexpr const char* kByteReplyHeaders = "Cache-Control: no-store\r\nX-Content-
 // The upload reads its body while the page still sends it; the download reaches the page as it comes.
 bool streams_body(std::string_view name) { return name == "cloud_upload"; }
 bool streams_reply(std::string_view name) { return name == "cloud_download"; }
+// The largest body of a command that takes its body in parts.
+std::optional<UploadParts::Limit> parts_limit(std::string_view name) {
+  if (name == "cloud_upload") return UploadParts::Limit{kCloudUploadLimit, cloud_upload_too_large()};
+  return std::nullopt;
+}
+
+std::optional<std::uint64_t> number_header(const HttpRequestHead& head, std::string_view name) {
+  return head.has_header(name) ? parse_content_length(head.header(name)) : std::nullopt;
+}
 
 bool allowed_request_headers(std::string_view list) {
   while (!list.empty()) {
@@ -182,6 +195,7 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
   server->assets_dir_ = std::move(assets_dir);
   server->commands_ = std::move(commands);
   server->broken_ = std::make_shared<BrokenReplies>();
+  server->parts_ = std::make_shared<UploadParts>(kBodyStall);
   const LoopbackServer* self = server.get();
   std::thread([self, fd] { self->accept_loop(fd); }).detach();
   return server;
@@ -272,7 +286,7 @@ void LoopbackServer::serve(int client) const {
     }
   }
   if (!ours && classify_request_start(buffer, prefix) != RequestStart::Ours) return;
-  timeout = timeval{10, 0};
+  timeout = timeval{kBodyStall.count(), 0};
   setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   const auto head = parse_request_head(std::string_view(buffer).substr(0, head_end));
   if (!head) return send_status(client, 400, "Bad Request");
@@ -322,6 +336,10 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   // One byte past the largest accepted body is enough for the command to refuse it as too large.
   const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, kMaxBodyBytes));
   const bool raw = is_raw_content_type(head.header("Content-Type"));
+  if (raw && parts_limit(name)) {
+    if (head.has_header("X-Transfer")) return serve_part(client, head, length, buffered);
+    if (head.has_header("X-Parts")) return open_transfer(client, head, name, length, buffered);
+  }
 
   auto call = std::make_shared<CommandCall>();
   call->name = name;
@@ -390,6 +408,50 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   }
   send_response(client, reply ? response_for(std::move(*reply)) : text_response(500, "the command ended without an answer"));
   discard_input(client, unread);
+}
+
+void LoopbackServer::open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,
+                                   std::string_view buffered) const {
+  discard_input(client, length - std::min<std::uint64_t>(length, buffered.size()));
+  const auto total = number_header(head, "X-Total");
+  const auto count = number_header(head, "X-Parts");
+  if (!total || !count)
+    return send_response(client, response_for(ErrorReply{command_error("VALIDATION_ERROR", "Invalid upload parts", 400)}));
+  auto opened = parts_->open(*total, std::size_t(std::min<std::uint64_t>(*count, kMaxUploadParts + 1)), *parts_limit(name));
+  if (!opened) return send_response(client, response_for(ErrorReply{std::move(opened).error()}));
+  auto call = std::make_shared<CommandCall>();
+  call->name = name;
+  call->headers = head.headers;
+  call->incoming = opened.value().body;
+  call->resolve = parts_->resolver(opened.value().id);
+  commands_(std::move(call));
+  // A command that refused at once (its options, say) answers here, before any part is sent.
+  const auto& answer = opened.value().answer;
+  if (answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return send_response(client, response_for(answer.get()));
+  send_response(client, response_for(JsonReply{nlohmann::json{{"transfer", opened.value().id}}}));
+}
+
+void LoopbackServer::serve_part(int client, const HttpRequestHead& head, std::uint64_t length, std::string_view buffered) const {
+  const std::uint64_t unread = length - std::min<std::uint64_t>(length, buffered.size());
+  const auto index = number_header(head, "X-Part");
+  const auto count = number_header(head, "X-Parts");
+  const auto total = number_header(head, "X-Total");
+  Result<ClaimedPart> part = command_error("VALIDATION_ERROR", "Invalid upload part", 400);
+  if (index && count && total)
+    part = parts_->claim(PartTag{head.header("X-Transfer"), std::size_t(std::min<std::uint64_t>(*index, kMaxUploadParts)),
+                                 std::size_t(std::min<std::uint64_t>(*count, kMaxUploadParts + 1)), *total},
+                         length);
+  if (!part) {
+    send_response(client, response_for(ErrorReply{std::move(part).error()}));
+    return discard_input(client, unread);
+  }
+  const auto taken = fill_body_from_socket(client, *part.value().body, buffered, length, part.value().offset);
+  if (!taken) return;
+  // Only a part that finds the body settled waits for the command's answer; the others free their
+  // connection at once (the page's connections to one host are few, and a part may wait for one).
+  if (!part.value().body->settled()) return send_status(client, 202, "Accepted", cors_headers());
+  send_response(client, response_for(part.value().answer.get()));
+  discard_input(client, length - std::min<std::uint64_t>(length, buffered.size() + *taken));
 }
 
 void LoopbackServer::serve_media(int client, const HttpRequestHead& head, std::string_view name) const {

@@ -6,6 +6,9 @@
 //   A cloud upload starts while its body still arrives and a cloud download reaches the page as it
 //   comes; a download that fails after its reply began is reset, and the page then asks
 //   "stream_failure" (with the reply's X-Stream number) for the command's failure.
+//   A large upload may come as several part requests at once (X-Parts, X-Total open a transfer;
+//   X-Transfer, X-Part fill one part): a part is answered 202 once its bytes are in, and the part
+//   that completes the body (or any part after a failure) with the command's answer.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <string_view>
 
 #include "lib/command_call.h"
+#include "lib/upload_parts.h"
 
 namespace tessaron::platform {
 
@@ -39,9 +43,13 @@ class LoopbackServer {
   void serve(int client) const;
   void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
   void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;
+  void open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,
+                     std::string_view buffered) const;
+  void serve_part(int client, const HttpRequestHead& head, std::uint64_t length, std::string_view buffered) const;
   // Why streamed replies broke off, kept for the page to ask once.
   struct BrokenReplies;
   std::shared_ptr<BrokenReplies> broken_;
+  std::shared_ptr<UploadParts> parts_;
   int listener_ = -1;
   int port_ = 0;
   std::string token_;

@@ -92,9 +92,7 @@ Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view
 Result<nlohmann::json> upload_with_refresh(ServiceClient& client, std::string_view route, std::string_view name,
                                            const IncomingBody& body) {
   if (!check_api_path("POST", route)) return not_allowed();
-  if (body.size() > kCloudUploadLimit) {
-    return command_error("CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud", 413);
-  }
+  if (body.size() > kCloudUploadLimit) return cloud_upload_too_large();
   if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
   auto reply = upload_storage_file(client, route, name, body);
   if (!reply) return std::move(reply).error();
@@ -116,6 +114,10 @@ Result<T> expire_on_failure(ServiceClient& client, AppHandle* app, Result<T> res
 }
 
 }  // namespace
+
+CommandError cloud_upload_too_large() {
+  return command_error("CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud", 413);
+}
 
 Status validate_storage_path(std::string_view path) {
   if (path.empty() || path.size() > 1024 || path.find("..") != std::string_view::npos || path.front() == '.') {

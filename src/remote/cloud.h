@@ -17,6 +17,8 @@
 namespace tessaron {
 
 inline constexpr std::uint64_t kCloudUploadLimit = 31'457'280;
+// The refusal of an upload body over kCloudUploadLimit.
+CommandError cloud_upload_too_large();
 
 // 1 to 1,024 bytes, no "..", not beginning with ".".
 Status validate_storage_path(std::string_view path);
