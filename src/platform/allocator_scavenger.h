@@ -1,8 +1,8 @@
 // WebKit's allocator returns freed memory to the system from a thread of its own whose lock spins by
 // yielding. While the window's process sets WebKit up, that thread and WebKit's message-receiving thread
 // can spin against each other for seconds, taking both CPUs of a small machine from the starting page.
-// The scavenger is held off while the page loads and runs again from then on, so memory freed later
-// (a long video streamed to the page) still goes back to the system.
+// The window holds the scavenger off until the page's start is over (a while after its load), and at
+// once lets it run again when a long video starts streaming, so memory freed then goes back to the system.
 #pragma once
 
 namespace tessaron::platform {

@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A stream at least this long (a video) ends the allocator's hold at start (allocator_scavenger.h).
+constexpr std::uint64_t kLongStream = 16ull << 20;
+
 // One range answer is capped so that a media element seeking in a large video never makes the host
 // hold the whole file; players ask again for the rest.
 constexpr std::uint64_t kMaxRangeBytes = 16 * 1024 * 1024;
@@ -148,8 +151,6 @@ class AssetReaders {
 };
 
 }  // namespace
-
-constexpr std::uint64_t kLongStream = 16ull << 20;
 
 void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
   const char* method = webkit_uri_scheme_request_get_http_method(request);
