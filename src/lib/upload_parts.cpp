@@ -1,10 +1,10 @@
 #include "lib/upload_parts.h"
 
-#include <openssl/rand.h>
-
 #include <atomic>
 #include <thread>
 #include <vector>
+
+#include "lib/random_hex.h"
 
 namespace tessaron {
 
@@ -13,18 +13,6 @@ namespace {
 constexpr std::size_t kEndedKept = 16;
 
 CommandError refused(std::string_view message) { return command_error("VALIDATION_ERROR", message, 400); }
-
-std::optional<std::string> random_id() {
-  unsigned char random[16];
-  if (RAND_bytes(random, sizeof random) != 1) return std::nullopt;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : random) {
-    id += kHex[b >> 4];
-    id += kHex[b & 15];
-  }
-  return id;
-}
 
 // Fails the body once no byte has come for `limit`, as a connection's own receive time-out does:
 // this also covers a part whose request never arrives.
@@ -63,7 +51,7 @@ Result<UploadParts::Opened> UploadParts::open(std::uint64_t total, std::size_t c
   if (total > limit.bytes) return limit.refusal;
   if (count < 2 || count > kMaxUploadParts || part_range(total, count, count - 1).length == 0)
     return refused("Invalid number of upload parts");
-  auto id = random_id();
+  auto id = random_hex(16);
   if (!id) return error_from_framework("no random bytes for an upload's id");
   auto transfer = std::make_shared<Transfer>();
   transfer->body = std::make_shared<IncomingBody>(std::size_t(total));

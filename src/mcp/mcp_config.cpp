@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <openssl/rand.h>
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -84,22 +82,11 @@ std::mutex& mcp_config_lock() {
   return lock;
 }
 
-std::string hex_token(std::span<const std::uint8_t> bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (const std::uint8_t b : bytes) {
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
-  }
-  return out;
-}
-
 std::string new_mcp_token() {
-  std::uint8_t random[32];
+  auto key = random_hex(32);
   // Without a working generator there is no safe key to hand out.
-  if (RAND_bytes(random, sizeof random) != 1) throw std::runtime_error("the system random number generator failed");
-  return hex_token(random);
+  if (!key) throw std::runtime_error("the system random number generator failed");
+  return std::move(*key);
 }
 
 bool is_strong_token(std::string_view token) {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "lib/command_error.h"
+#include "lib/random_hex.h"
 
 namespace tessaron {
 
@@ -32,9 +32,6 @@ Result<Unit> save_mcp_config(const std::filesystem::path& data_dir, const McpCon
 
 // Every read-modify-write of mcp.json in this process holds this lock for its whole length.
 std::mutex& mcp_config_lock();
-
-// Each byte as two lower-case hex digits.
-std::string hex_token(std::span<const std::uint8_t> bytes);
 
 // 32 random bytes from the system's generator as 64 hex digits.
 std::string new_mcp_token();

@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <openssl/rand.h>
-
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -26,6 +24,7 @@
 #include "../../config/app_config.h"
 #include "lib/assets.h"
 #include "lib/byte_buffer.h"
+#include "lib/random_hex.h"
 #include "lib/socket_streams.h"
 #include "platform/asset_scheme.h"
 #include "platform/http_request_head.h"
@@ -179,17 +178,13 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
     close(fd);
     return nullptr;
   }
-  unsigned char random[16];
-  if (RAND_bytes(random, sizeof random) != 1) {
+  auto token = random_hex(16);
+  if (!token) {
     close(fd);
     return nullptr;
   }
   std::unique_ptr<LoopbackServer> server(new LoopbackServer);
-  static const char* kHex = "0123456789abcdef";
-  for (unsigned char b : random) {
-    server->token_ += kHex[b >> 4];
-    server->token_ += kHex[b & 15];
-  }
+  server->token_ = std::move(*token);
   server->listener_ = fd;
   server->port_ = ntohs(addr.sin_port);
   server->assets_dir_ = std::move(assets_dir);

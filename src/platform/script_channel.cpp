@@ -1,7 +1,5 @@
 #include "platform/script_channel.h"
 
-#include <openssl/rand.h>
-
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "../../config/app_config.h"
 #include "lib/command_args.h"
+#include "lib/random_hex.h"
 #include "platform/ipc_channel.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
@@ -93,13 +92,9 @@ ScriptChannel::ScriptChannel(WebKitWebView* view, IpcChannel* routes) : view_(vi
 ScriptChannel::~ScriptChannel() = default;
 
 bool ScriptChannel::install() {
-  unsigned char random[16];
-  if (RAND_bytes(random, sizeof random) != 1) return false;
-  static const char* kHex = "0123456789abcdef";
-  for (unsigned char b : random) {
-    token_ += kHex[b >> 4];
-    token_ += kHex[b & 15];
-  }
+  auto token = random_hex(16);
+  if (!token) return false;
+  token_ = std::move(*token);
   WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content, kName, nullptr)) return false;
   g_signal_connect(content, (std::string("script-message-with-reply-received::") + kName).c_str(),
