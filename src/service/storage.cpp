@@ -35,6 +35,19 @@ std::string ascii_lower(std::string_view text) {
   return out;
 }
 
+// One sized read: a stored file may be hundreds of MiB, and growing a string byte by byte took longer
+// than sending it.
+std::optional<std::string> read_whole_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 std::string iso_time(std::int64_t ms) {
@@ -176,8 +189,7 @@ std::optional<std::string> Storage::read(const UserRecord& user, const FilePath&
       return row.text(0);
     });
     if (!blob) return std::nullopt;
-    std::ifstream in(user_folder(user) / *blob, std::ios::binary);
-    if (in) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (auto bytes = read_whole_file(user_folder(user) / *blob)) return bytes;
   }
   return std::nullopt;
 }
