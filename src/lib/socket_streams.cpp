@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lib/websocket_frames.h"
+
 namespace tessaron {
 
 std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
@@ -81,6 +83,87 @@ void SocketReplyStream::abort() {
   const linger reset{1, 0};
   setsockopt(fd_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
   broken_ = true;
+}
+
+bool WebSocketReplyStream::send_message(std::span<const std::uint8_t> payload) {
+  if (closed_) return false;
+  const std::string head = websocket::frame_head(websocket::Opcode::Binary, payload.size());
+  if (!tessaron::send_all(fd_, head.data(), head.size(), MSG_MORE) || !tessaron::send_all(fd_, payload.data(), payload.size())) closed_ = true;
+  return !closed_;
+}
+
+bool WebSocketReplyStream::begin(std::optional<std::uint64_t>) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (started_ || closed_) return false;
+  started_ = true;
+  return true;
+}
+
+bool WebSocketReplyStream::write(std::span<const std::uint8_t> piece) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!started_ || ended_ || closed_) return false;
+  // Pieces are gathered into whole messages: the page takes each message in one step.
+  while (!piece.empty()) {
+    if (pending_.empty() && piece.size() >= message_bytes_) {
+      if (!send_message(piece.first(message_bytes_))) return false;
+      piece = piece.subspan(message_bytes_);
+      continue;
+    }
+    const std::size_t taken = std::min(piece.size(), message_bytes_ - pending_.size());
+    pending_.insert(pending_.end(), piece.begin(), piece.begin() + std::ptrdiff_t(taken));
+    piece = piece.subspan(taken);
+    if (pending_.size() == message_bytes_) {
+      if (!send_message(pending_)) return false;
+      pending_.clear();
+    }
+  }
+  return true;
+}
+
+bool WebSocketReplyStream::end() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!started_ || ended_ || closed_) return false;
+  ended_ = true;
+  if (pending_.empty()) return true;
+  const bool sent = send_message(pending_);
+  pending_ = Bytes();
+  return sent;
+}
+
+bool WebSocketReplyStream::send_whole(std::span<const std::uint8_t> bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (started_ || closed_) return false;
+  started_ = ended_ = true;
+  for (std::size_t at = 0; at < bytes.size(); at += message_bytes_)
+    if (!send_message(bytes.subspan(at, std::min(message_bytes_, bytes.size() - at)))) return false;
+  return true;
+}
+
+bool WebSocketReplyStream::finish(std::string_view outcome) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (closed_) return false;
+  closed_ = true;
+  const std::string frames = websocket::frame_head(websocket::Opcode::Text, outcome.size()) + std::string(outcome) +
+                             websocket::close_frame(websocket::kNormalClosure);
+  return tessaron::send_all(fd_, frames.data(), frames.size());
+}
+
+void WebSocketReplyStream::close(std::uint16_t code) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (closed_) return;
+  closed_ = true;
+  const std::string frame = websocket::close_frame(code);
+  tessaron::send_all(fd_, frame.data(), frame.size());
+}
+
+bool WebSocketReplyStream::started() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return started_;
+}
+
+bool WebSocketReplyStream::ended() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return ended_;
 }
 
 }  // namespace tessaron

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,39 @@ class SocketReplyStream : public ReplyStream {
   bool ended_ = false;
   bool chunked_ = false;
   bool broken_ = false;
+};
+
+// A byte reply over an open WebSocket: binary messages of `message_bytes` each (the last may be
+// shorter), then one text message with the outcome and the close. The command's thread writes while
+// the connection's thread may close: every send holds one lock, so frames never interleave.
+class WebSocketReplyStream : public ReplyStream {
+ public:
+  static constexpr std::size_t kMessageBytes = 1024 * 1024;
+  explicit WebSocketReplyStream(int fd, std::size_t message_bytes = kMessageBytes) : fd_(fd), message_bytes_(message_bytes) {}
+
+  bool begin(std::optional<std::uint64_t> length) override;
+  bool write(std::span<const std::uint8_t> piece) override;
+  bool end() override;
+
+  // Sends a reply that came whole, as messages straight from its buffer.
+  bool send_whole(std::span<const std::uint8_t> bytes);
+  // The outcome as the last message, then the close frame; nothing is sent after it.
+  bool finish(std::string_view outcome);
+  // Closes at once with `code` (the caller broke a rule or left): later writes fail.
+  void close(std::uint16_t code);
+
+  bool started() const;
+  bool ended() const;
+
+ private:
+  bool send_message(std::span<const std::uint8_t> payload);  // with mutex_ held
+  int fd_;
+  std::size_t message_bytes_;
+  mutable std::mutex mutex_;
+  Bytes pending_;
+  bool started_ = false;
+  bool ended_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace tessaron

@@ -26,6 +26,7 @@
 #include "lib/byte_buffer.h"
 #include "lib/random_hex.h"
 #include "lib/socket_streams.h"
+#include "lib/websocket_frames.h"
 #include "platform/asset_scheme.h"
 #include "platform/http_request_head.h"
 #include "platform/ipc_channel.h"
@@ -74,7 +75,41 @@ bool is_byte_command(std::string_view name) {
   return false;
 }
 
+bool is_byte_result_command(std::string_view name) {
+  return name == "file_read" || name == "asset_read" || name == "cloud_download" || name == "cloud_thumbnail";
+}
+
 namespace {
+
+// The largest message the page may send on a WebSocket: the arguments of one byte-result command.
+constexpr std::size_t kMaxSocketArguments = 64 * 1024;
+
+bool header_has_token(const HttpRequestHead& head, std::string_view name, std::string_view token) {
+  std::string value = head.header(name);
+  for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
+  std::string_view rest = value;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    if (item == token) return true;
+  }
+  return false;
+}
+
+bool asks_websocket(const HttpRequestHead& head) {
+  return head.method == "GET" && header_has_token(head, "Upgrade", "websocket");
+}
+
+// The last message of a byte reply over a WebSocket: success, or the failure body the HTTP road sends.
+std::string socket_outcome(Reply reply) {
+  if (std::holds_alternative<BytesReply>(reply)) return R"({"ok":true})";
+  const SchemeResponse response = response_for(std::move(reply));
+  const std::string body(response.body.begin(), response.body.end());
+  return response.status == 200 ? R"({"ok":true,"value":)" + body + "}" : R"({"ok":false,"error":)" + body + "}";
+}
 
 // Request headers the page's byte commands send; a preflight asking for any other is refused.
 constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path",     "x-ext",  "x-name",  "x-folder",
@@ -300,6 +335,7 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   const std::string name = percent_decode(encoded_name, decoded);
   const bool carried = decoded && is_byte_command(name);
   const bool failure_lookup = decoded && name == kStreamFailure;
+  if (asks_websocket(head)) return serve_socket(client, head, decoded ? name : std::string(), std::move(buffered));
   if (head.method == "OPTIONS") {
     if (!(carried || failure_lookup) || head.header("Access-Control-Request-Method") != "POST" ||
         !allowed_request_headers(head.header("Access-Control-Request-Headers")))
@@ -403,6 +439,119 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   }
   send_response(client, reply ? response_for(std::move(*reply)) : text_response(500, "the command ended without an answer"));
   discard_input(client, unread);
+}
+
+void LoopbackServer::serve_socket(int client, const HttpRequestHead& head, const std::string& name, std::string buffered) const {
+  if (!is_byte_result_command(name)) return send_status(client, 404, "Not Found");
+  const auto accept = websocket::accept_key(head.header("Sec-WebSocket-Key"));
+  if (!accept || head.header("Sec-WebSocket-Version") != "13" || !header_has_token(head, "Connection", "upgrade"))
+    return send_status(client, 400, "Bad Request", "Sec-WebSocket-Version: 13\r\n");
+  const std::string switching = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                *accept + "\r\n\r\n";
+  if (!send_all(client, switching.data(), switching.size())) return;
+  auto stream = std::make_shared<WebSocketReplyStream>(client);
+
+  // The arguments: one whole text message, within the byte path's time-out.
+  const auto deadline = std::chrono::steady_clock::now() + kBodyStall;
+  std::string arguments;
+  for (;;) {
+    const auto parsed = websocket::parse_client_frame(buffered, kMaxSocketArguments);
+    if (parsed.state == websocket::ParsedFrame::State::Breach) return stream->close(parsed.close_code);
+    if (parsed.state == websocket::ParsedFrame::State::Frame) {
+      if (parsed.frame.opcode == websocket::Opcode::Close) return stream->close(websocket::kNormalClosure);
+      if (parsed.frame.opcode != websocket::Opcode::Text || !parsed.frame.fin) return stream->close(websocket::kPolicyViolation);
+      arguments = parsed.frame.payload;
+      buffered.erase(0, parsed.used);
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return stream->close(websocket::kPolicyViolation);
+    pollfd waiting{client, POLLIN, 0};
+    const int ready = poll(&waiting, 1, int(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return stream->close(websocket::kPolicyViolation);
+    char buf[16 * 1024];
+    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n <= 0) return;
+    buffered.append(buf, std::size_t(n));
+  }
+
+  // The answer wakes this thread through a socket pair, so it can watch the page's side meanwhile;
+  // a call dropped unanswered closes the far end, which wakes it too.
+  int wake[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wake) != 0) return stream->close(websocket::kPolicyViolation);
+  struct Answer {
+    std::promise<Reply> reply;
+    std::atomic<bool> given{false};
+    int signal = -1;
+    ~Answer() { ::close(signal); }
+  };
+  auto answer = std::make_shared<Answer>();
+  answer->signal = wake[1];
+  auto call = std::make_shared<CommandCall>();
+  call->name = name;
+  call->headers = head.headers;
+  call->resolve = [answer](Reply reply) {
+    if (answer->given.exchange(true)) return;
+    answer->reply.set_value(std::move(reply));
+    const char woken = 1;
+    ::send(answer->signal, &woken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  };
+  auto result = answer->reply.get_future();
+  answer.reset();
+  if (streams_reply(name)) call->reply_stream = stream;
+  if (auto refused = decode_call_body(*call, false, Bytes(arguments.begin(), arguments.end())))
+    call->resolve(RejectReply{std::move(*refused)});
+  else
+    commands_(call);
+  call.reset();
+
+  // The page sends nothing more but its close: anything else breaks the rules and ends the reply.
+  bool watching = true;
+  for (;;) {
+    pollfd waiting[2] = {{wake[0], POLLIN, 0}, {client, POLLIN, 0}};
+    const int ready = poll(waiting, watching ? 2 : 1, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0 || waiting[0].revents != 0) break;
+    if (waiting[1].revents == 0) continue;
+    char buf[4096];
+    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n > 0) buffered.append(buf, std::size_t(n));
+    const auto parsed = websocket::parse_client_frame(buffered, kMaxSocketArguments);
+    if (n > 0 && parsed.state == websocket::ParsedFrame::State::NeedMore) continue;
+    // The page left, closed, or broke the rules: writes fail from now on and the command stops.
+    const bool breach = parsed.state == websocket::ParsedFrame::State::Breach ||
+                        (parsed.state == websocket::ParsedFrame::State::Frame && parsed.frame.opcode != websocket::Opcode::Close);
+    stream->close(breach ? (parsed.state == websocket::ParsedFrame::State::Breach ? parsed.close_code : websocket::kPolicyViolation)
+                         : websocket::kNormalClosure);
+    watching = false;
+  }
+  ::close(wake[0]);
+  std::optional<Reply> reply;
+  try {
+    reply = result.get();
+  } catch (const std::future_error&) {
+  }
+  if (!reply) reply = RejectReply{"the command ended without an answer"};
+  const bool failed = std::holds_alternative<ErrorReply>(*reply) || std::holds_alternative<RejectReply>(*reply);
+  if (stream->started() && !failed)
+    reply = stream->ended() ? Reply(BytesReply{}) : Reply(RejectReply{"The command's reply broke off"});
+  else if (auto* bytes = std::get_if<BytesReply>(&*reply))
+    stream->send_whole(bytes->bytes);
+  // A failure after the bytes began is the command's failure: the outcome says so either way.
+  if (!stream->finish(socket_outcome(std::move(*reply)))) return;
+  // The page answers the close; waiting for it (within the receive time-out) lets the page read
+  // everything before this end goes away.
+  while (watching) {
+    char buf[4096];
+    const ssize_t n = recv(client, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    buffered.append(buf, std::size_t(n));
+    if (websocket::parse_client_frame(buffered, kMaxSocketArguments).state != websocket::ParsedFrame::State::NeedMore) return;
+  }
 }
 
 void LoopbackServer::open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,
