@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
 #include <thread>
 
 #include "lib/socket_streams.h"
@@ -82,7 +83,9 @@ TEST(WebSocketFrames, ThePagesFramesAreHeldToTheRules) {
   for (const auto& c : cases) {
     const auto parsed = websocket::parse_client_frame(c.data, 200 + (c.data == long_text ? 200 : 0));
     EXPECT_EQ(parsed.state, c.state) << c.name;
-    if (c.state == ParsedFrame::State::Breach) EXPECT_EQ(parsed.close_code, c.code) << c.name;
+    if (c.state == ParsedFrame::State::Breach) {
+      EXPECT_EQ(parsed.close_code, c.code) << c.name;
+    }
   }
   const auto parsed = websocket::parse_client_frame(text + "rest", 200);
   EXPECT_EQ(parsed.frame.payload, R"({"path":"/a"})");
@@ -200,22 +203,8 @@ TEST(WebSocketReplyStream, ARepliesBytesComeAsWholeMessagesThenTheOutcomeAndTheC
   }
 }
 
-TEST(WebSocketReplyStream, AFailureAfterBytesBeganIsTheLastMessageAndNothingFollowsAClose) {
-  const std::string failure = R"({"ok":false,"error":{"code":"NETWORK_ERROR","message":"cut"}})";
-  auto frames = exchange(1024, [&](WebSocketReplyStream& stream) {
-    ASSERT_TRUE(stream.begin(std::nullopt));
-    ASSERT_TRUE(stream.write(span_of(pattern(2500))));
-    ASSERT_TRUE(stream.finish(failure));
-    EXPECT_FALSE(stream.write(span_of("late")));
-    EXPECT_FALSE(stream.end());
-  });
-  ASSERT_EQ(frames.size(), 4u);
-  EXPECT_EQ(frames[0].payload.size() + frames[1].payload.size(), 2048u);
-  EXPECT_EQ(frames[2].payload, failure);
-  EXPECT_EQ(frames[3].opcode, 0x8);
-
-  // Closed for a broken rule: the command's later writes fail and nothing more is sent.
-  frames = exchange(1024, [&](WebSocketReplyStream& stream) {
+TEST(WebSocketReplyStream, ClosedForABrokenRuleItSendsNothingMore) {
+  const auto frames = exchange(1024, [&](WebSocketReplyStream& stream) {
     ASSERT_TRUE(stream.begin(std::nullopt));
     stream.close(websocket::kPolicyViolation);
     EXPECT_FALSE(stream.write(span_of(pattern(4096))));
@@ -223,6 +212,175 @@ TEST(WebSocketReplyStream, AFailureAfterBytesBeganIsTheLastMessageAndNothingFoll
   });
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].payload, websocket::close_frame(websocket::kPolicyViolation).substr(2));
+}
+
+
+// Reads whole server frames from the page's end until a close frame (or the end of the connection).
+std::vector<ServerFrame> read_until_close(int fd) {
+  std::vector<ServerFrame> frames;
+  std::string data;
+  char chunk[65536];
+  for (;;) {
+    while (data.size() >= 2) {
+      std::uint64_t length = std::uint8_t(data[1]) & 0x7F;
+      std::size_t at = 2;
+      const std::size_t extra = length == 126 ? 2 : length == 127 ? 8 : 0;
+      if (data.size() < at + extra) break;
+      if (extra) {
+        length = 0;
+        for (std::size_t i = 0; i < extra; ++i) length = (length << 8) | std::uint8_t(data[at + i]);
+        at += extra;
+      }
+      if (data.size() < at + length) break;
+      frames.push_back({std::uint8_t(data[0]) & 0x0F, data.substr(at, std::size_t(length))});
+      data.erase(0, at + std::size_t(length));
+      if (frames.back().opcode == 0x8) return frames;
+    }
+    const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+    if (n <= 0) return frames;
+    data.append(chunk, std::size_t(n));
+  }
+}
+
+std::string close_code_of(const ServerFrame& frame) {
+  return frame.opcode == 0x8 && frame.payload.size() >= 2
+             ? std::to_string((std::uint8_t(frame.payload[0]) << 8) | std::uint8_t(frame.payload[1]))
+             : "no close";
+}
+
+// The page's end and the host's end of one socket, the host's serving one byte result with `run`.
+class SocketSession {
+ public:
+  explicit SocketSession(std::function<void(std::string, Resolver, std::shared_ptr<WebSocketReplyStream>)> run) {
+    int ends[2];
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    page = ends[0];
+    host_ = ends[1];
+    timeval limit{60, 0};
+    ::setsockopt(page, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    command_.run = std::move(run);
+    command_.outcome = [](Reply reply) {
+      if (std::holds_alternative<BytesReply>(reply)) return std::string("ok");
+      if (auto* error = std::get_if<ErrorReply>(&reply)) return "error " + error->error.code.value_or("");
+      return "rejected " + std::get<RejectReply>(reply).text;
+    };
+    command_.max_message = 100;
+    server_ = std::thread([this] {
+      serve_reply_socket(host_, {}, command_);
+      ::shutdown(host_, SHUT_RDWR);
+    });
+  }
+  ~SocketSession() {
+    ::shutdown(page, SHUT_RDWR);
+    server_.join();
+    ::close(page);
+    ::close(host_);
+  }
+  void send(std::string_view bytes) const { ASSERT_TRUE(send_all(page, bytes.data(), bytes.size())); }
+
+  int page = -1;
+
+ private:
+  int host_ = -1;
+  SocketCommand command_;
+  std::thread server_;
+};
+
+TEST(ReplySocket, ARulesBreachClosesTheSocketBeforeTheCommandRuns) {
+  const std::string arguments = client_frame(0x81, "{}");
+  const struct {
+    const char* name;
+    std::string sent;
+    std::string code;
+  } cases[] = {
+      {"a second message behind the arguments", arguments + client_frame(0x81, "{}"), "1008"},
+      {"unmasked arguments", bytes_of({0x81, 2, '{', '}'}), "1002"},
+      {"arguments over the limit", client_frame(0x81, std::string(101, ' ')), "1009"},
+      {"binary arguments", client_frame(0x82, "{}"), "1008"},
+      {"arguments in fragments", client_frame(0x01, "{"), "1008"},
+      {"a close instead of arguments", client_frame(0x88, ""), "1000"},
+  };
+  for (const auto& c : cases) {
+    bool ran = false;
+    SocketSession session([&](std::string, Resolver resolve, std::shared_ptr<WebSocketReplyStream>) {
+      ran = true;
+      resolve(BytesReply{});
+    });
+    session.send(c.sent);
+    const auto frames = read_until_close(session.page);
+    ASSERT_EQ(frames.size(), 1u) << c.name;
+    EXPECT_EQ(close_code_of(frames[0]), c.code) << c.name;
+    EXPECT_FALSE(ran) << c.name;
+  }
+}
+
+TEST(ReplySocket, TheReplyComesInMessagesOfOneMebibyteWhetherWholeOrStreamed) {
+  const std::string reply = pattern(2 * WebSocketReplyStream::kMessageBytes + 12345);
+  for (const bool streamed : {false, true}) {
+    std::string arguments;
+    std::thread command;
+    {
+      SocketSession session([&](std::string text, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream) {
+        arguments = std::move(text);
+        if (!streamed) return resolve(BytesReply{Bytes(reply.begin(), reply.end())});
+        // As a download does: from its own thread, in pieces that do not match the messages.
+        command = std::thread([&reply, resolve, stream] {
+          EXPECT_TRUE(stream->begin(reply.size()));
+          for (std::size_t at = 0; at < reply.size(); at += 300'000)
+            EXPECT_TRUE(stream->write(span_of(std::string_view(reply).substr(at, 300'000))));
+          EXPECT_TRUE(stream->end());
+          resolve(BytesReply{});
+        });
+      });
+      session.send(client_frame(0x81, R"({"path":"/d.pptx"})"));
+      const auto frames = read_until_close(session.page);
+      ASSERT_EQ(frames.size(), 5u) << streamed;
+      std::string joined;
+      for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames[i].opcode, 0x2);
+        EXPECT_EQ(frames[i].payload.size(), i < 2 ? WebSocketReplyStream::kMessageBytes : 12345u);
+        joined += frames[i].payload;
+      }
+      EXPECT_TRUE(joined == reply) << streamed;
+      EXPECT_EQ(frames[3].payload, "ok");
+      EXPECT_EQ(close_code_of(frames[4]), "1000");
+      session.send(client_frame(0x88, ""));
+    }
+    if (command.joinable()) command.join();
+    EXPECT_EQ(arguments, R"({"path":"/d.pptx"})");
+  }
+}
+
+TEST(ReplySocket, AFailureAfterBytesBeganIsTheOutcome) {
+  SocketSession session([](std::string, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream) {
+    EXPECT_TRUE(stream->begin(std::nullopt));
+    EXPECT_TRUE(stream->write(span_of(pattern(WebSocketReplyStream::kMessageBytes + 10))));
+    resolve(ErrorReply{command_error("NETWORK_ERROR", "the service went away", 502)});
+  });
+  session.send(client_frame(0x81, "{}"));
+  const auto frames = read_until_close(session.page);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0].payload.size(), WebSocketReplyStream::kMessageBytes);
+  EXPECT_EQ(frames[1].opcode, 0x1);
+  EXPECT_EQ(frames[1].payload, "error NETWORK_ERROR");
+  EXPECT_EQ(close_code_of(frames[2]), "1000");
+}
+
+TEST(ReplySocket, ASecondMessageWhileTheCommandRunsEndsItsReply) {
+  std::promise<std::pair<Resolver, std::shared_ptr<WebSocketReplyStream>>> started;
+  SocketSession session([&](std::string, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream) {
+    started.set_value({std::move(resolve), std::move(stream)});
+  });
+  session.send(client_frame(0x81, "{}"));
+  auto [resolve, stream] = started.get_future().get();
+  session.send(client_frame(0x81, "{}"));
+  const auto frames = read_until_close(session.page);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(close_code_of(frames[0]), "1008");
+  // The command learns it at its next write, and its answer sends nothing more.
+  EXPECT_FALSE(stream->begin(std::nullopt));
+  EXPECT_FALSE(stream->write(span_of("late")));
+  resolve(BytesReply{});
 }
 
 }  // namespace

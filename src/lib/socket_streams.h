@@ -3,7 +3,10 @@
 // as the command makes it (with its announced length, else chunked).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -80,5 +83,22 @@ class WebSocketReplyStream : public ReplyStream {
   bool ended_ = false;
   bool closed_ = false;
 };
+
+// One byte result on a WebSocket that has just opened (its 101 sent): the page's one text message
+// holds the arguments; the reply goes out through a WebSocketReplyStream and the outcome last.
+struct SocketCommand {
+  // Starts the command with the arguments' text; it answers through `resolve` exactly once, and
+  // may send its bytes through `stream` before it does.
+  std::function<void(std::string arguments, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream)> run;
+  // The last message's text for the command's answer.
+  std::function<std::string(Reply)> outcome;
+  std::size_t max_message = 64 * 1024;
+  // How long the page may take to send its arguments, and to answer the close.
+  std::chrono::milliseconds page_wait{10'000};
+};
+// `buffered`: bytes that came with the handshake. The page may send nothing but its arguments and
+// its close: a second message, an unmasked or oversized frame closes the socket (the command's
+// writes then fail and it stops).
+void serve_reply_socket(int fd, std::string buffered, const SocketCommand& command);
 
 }  // namespace tessaron

@@ -449,109 +449,22 @@ void LoopbackServer::serve_socket(int client, const HttpRequestHead& head, const
   const std::string switching = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
                                 *accept + "\r\n\r\n";
   if (!send_all(client, switching.data(), switching.size())) return;
-  auto stream = std::make_shared<WebSocketReplyStream>(client);
-
-  // The arguments: one whole text message, within the byte path's time-out.
-  const auto deadline = std::chrono::steady_clock::now() + kBodyStall;
-  std::string arguments;
-  for (;;) {
-    const auto parsed = websocket::parse_client_frame(buffered, kMaxSocketArguments);
-    if (parsed.state == websocket::ParsedFrame::State::Breach) return stream->close(parsed.close_code);
-    if (parsed.state == websocket::ParsedFrame::State::Frame) {
-      if (parsed.frame.opcode == websocket::Opcode::Close) return stream->close(websocket::kNormalClosure);
-      if (parsed.frame.opcode != websocket::Opcode::Text || !parsed.frame.fin) return stream->close(websocket::kPolicyViolation);
-      arguments = parsed.frame.payload;
-      buffered.erase(0, parsed.used);
-      break;
-    }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return stream->close(websocket::kPolicyViolation);
-    pollfd waiting{client, POLLIN, 0};
-    const int ready = poll(&waiting, 1, int(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return stream->close(websocket::kPolicyViolation);
-    char buf[16 * 1024];
-    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (n <= 0) return;
-    buffered.append(buf, std::size_t(n));
-  }
-
-  // The answer wakes this thread through a socket pair, so it can watch the page's side meanwhile;
-  // a call dropped unanswered closes the far end, which wakes it too.
-  int wake[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wake) != 0) return stream->close(websocket::kPolicyViolation);
-  struct Answer {
-    std::promise<Reply> reply;
-    std::atomic<bool> given{false};
-    int signal = -1;
-    ~Answer() { ::close(signal); }
+  SocketCommand command;
+  command.max_message = kMaxSocketArguments;
+  command.page_wait = kBodyStall;
+  command.outcome = socket_outcome;
+  command.run = [this, &head, &name](std::string arguments, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream) {
+    auto call = std::make_shared<CommandCall>();
+    call->name = name;
+    call->headers = head.headers;
+    call->resolve = std::move(resolve);
+    if (streams_reply(name)) call->reply_stream = std::move(stream);
+    if (auto refused = decode_call_body(*call, false, Bytes(arguments.begin(), arguments.end())))
+      call->resolve(RejectReply{std::move(*refused)});
+    else
+      commands_(std::move(call));
   };
-  auto answer = std::make_shared<Answer>();
-  answer->signal = wake[1];
-  auto call = std::make_shared<CommandCall>();
-  call->name = name;
-  call->headers = head.headers;
-  call->resolve = [answer](Reply reply) {
-    if (answer->given.exchange(true)) return;
-    answer->reply.set_value(std::move(reply));
-    const char woken = 1;
-    ::send(answer->signal, &woken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-  };
-  auto result = answer->reply.get_future();
-  answer.reset();
-  if (streams_reply(name)) call->reply_stream = stream;
-  if (auto refused = decode_call_body(*call, false, Bytes(arguments.begin(), arguments.end())))
-    call->resolve(RejectReply{std::move(*refused)});
-  else
-    commands_(call);
-  call.reset();
-
-  // The page sends nothing more but its close: anything else breaks the rules and ends the reply.
-  bool watching = true;
-  for (;;) {
-    pollfd waiting[2] = {{wake[0], POLLIN, 0}, {client, POLLIN, 0}};
-    const int ready = poll(waiting, watching ? 2 : 1, -1);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0 || waiting[0].revents != 0) break;
-    if (waiting[1].revents == 0) continue;
-    char buf[4096];
-    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (n > 0) buffered.append(buf, std::size_t(n));
-    const auto parsed = websocket::parse_client_frame(buffered, kMaxSocketArguments);
-    if (n > 0 && parsed.state == websocket::ParsedFrame::State::NeedMore) continue;
-    // The page left, closed, or broke the rules: writes fail from now on and the command stops.
-    const bool breach = parsed.state == websocket::ParsedFrame::State::Breach ||
-                        (parsed.state == websocket::ParsedFrame::State::Frame && parsed.frame.opcode != websocket::Opcode::Close);
-    stream->close(breach ? (parsed.state == websocket::ParsedFrame::State::Breach ? parsed.close_code : websocket::kPolicyViolation)
-                         : websocket::kNormalClosure);
-    watching = false;
-  }
-  ::close(wake[0]);
-  std::optional<Reply> reply;
-  try {
-    reply = result.get();
-  } catch (const std::future_error&) {
-  }
-  if (!reply) reply = RejectReply{"the command ended without an answer"};
-  const bool failed = std::holds_alternative<ErrorReply>(*reply) || std::holds_alternative<RejectReply>(*reply);
-  if (stream->started() && !failed)
-    reply = stream->ended() ? Reply(BytesReply{}) : Reply(RejectReply{"The command's reply broke off"});
-  else if (auto* bytes = std::get_if<BytesReply>(&*reply))
-    stream->send_whole(bytes->bytes);
-  // A failure after the bytes began is the command's failure: the outcome says so either way.
-  if (!stream->finish(socket_outcome(std::move(*reply)))) return;
-  // The page answers the close; waiting for it (within the receive time-out) lets the page read
-  // everything before this end goes away.
-  while (watching) {
-    char buf[4096];
-    const ssize_t n = recv(client, buf, sizeof buf, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    buffered.append(buf, std::size_t(n));
-    if (websocket::parse_client_frame(buffered, kMaxSocketArguments).state != websocket::ParsedFrame::State::NeedMore) return;
-  }
+  serve_reply_socket(client, std::move(buffered), command);
 }
 
 void LoopbackServer::open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,
