@@ -1,6 +1,6 @@
 // The socket ends of a streamed call on the host's loopback command server: a request body read
 // into an IncomingBody while the command already uses it, and a byte reply written to the caller
-// as the command makes it (with its announced length, else chunked).
+// as the command makes it (with its announced length, else chunked), or as WebSocket messages.
 #pragma once
 
 #include <chrono>
