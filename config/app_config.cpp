@@ -5,6 +5,16 @@
 
 namespace tessaron::config {
 
+namespace {
+
+// The loopback origin's WebSocket form (ws:// for http://), which carries large byte results.
+std::string socket_form(std::string_view origin) {
+  constexpr std::string_view kHttp = "http://";
+  return origin.starts_with(kHttp) ? " ws://" + std::string(origin.substr(kHttp.size())) : std::string();
+}
+
+}  // namespace
+
 std::string content_security_policy(std::string_view loopback_origin) {
   const std::string asset_origin(kAssetOrigin);
   const std::string loopback = loopback_origin.empty() ? std::string() : " " + std::string(loopback_origin);
@@ -17,7 +27,7 @@ std::string content_security_policy(std::string_view loopback_origin) {
       "img-src 'self' data: blob: asset: " + asset_origin + " https:",
       "media-src 'self' blob: asset: " + asset_origin + loopback,
       "font-src 'self' data: " + std::string(kFontFilesOrigin),
-      "connect-src 'self' asset: " + asset_origin + " data: blob:" + loopback,
+      "connect-src 'self' asset: " + asset_origin + " data: blob:" + loopback + socket_form(loopback_origin),
   };
   std::string policy;
   for (const auto& d : directives) {

@@ -101,7 +101,8 @@ describe('the editor window', () => {
       assert.match(policy, /^default-src 'self'; script-src 'self'; /);
       assert.match(policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost https:;/);
       const loopback = new URL(await inPage(session, `return window.__tessaronCommandBase;`)).origin;
-      assert.ok(policy.endsWith(`; connect-src 'self' asset: asset://localhost data: blob: ${loopback}`), policy);
+      const socket = loopback.replace(/^http:/, 'ws:');
+      assert.ok(policy.endsWith(`; connect-src 'self' asset: asset://localhost data: blob: ${loopback} ${socket}`), policy);
       assert.ok(policy.includes(`; media-src 'self' blob: asset: asset://localhost ${loopback};`), policy);
     });
 
@@ -429,8 +430,34 @@ describe('the editor window', () => {
            const res = await fetch(window.__tessaronCommandBase + name, { method: 'POST', ...init });
            return { status: res.status, type: res.headers.get('content-type'), body: await res.text() };
          };
+         // The WebSocket road of byte results: the arguments out, binary messages and the outcome back.
+         const viaSocket = (name, text) => new Promise((resolve, reject) => {
+           const socket = new WebSocket(window.__tessaronCommandBase.replace(/^http:/, 'ws:') + name);
+           socket.binaryType = 'arraybuffer';
+           const parts = [];
+           socket.onopen = () => socket.send(text);
+           socket.onmessage = (e) => {
+             if (typeof e.data === 'string') resolve({ outcome: JSON.parse(e.data), parts });
+             else parts.push(new Uint8Array(e.data));
+           };
+           socket.onclose = (e) => reject(new Error('closed ' + e.code));
+         });
          const json = (args) => ({ headers: { 'content-type': 'application/json' }, body: JSON.stringify(args) });
          const raw = (bytes, headers) => ({ headers: { 'content-type': 'application/octet-stream', ...headers }, body: bytes });
+         // A deck of a few MiB, read back by every road.
+         const deck = pptxShaped(noise(3 * 1024 * 1024 + 5, 11));
+         await viaLoopback('file_write', raw(deck, { 'x-path': encodeURIComponent(args[0] + '/Socket Deck.pptx') }));
+         const socketReads = [];
+         for (const [name, init] of [['file_read', json({ path: args[0] + '/Socket Deck.pptx' })], ['file_read', json({ path: args[0] + '/gone.pptx' })],
+                                     ['file_read', json({ path: 5 })], ['file_read', { body: '{not json' }], ['asset_read', json({ name: 'a'.repeat(32) + '.png' })]]) {
+           const { outcome, parts } = await viaSocket(name, init.body);
+           const scheme = await fetch('/__ipc/' + name, { method: 'POST', headers: { 'content-type': 'application/json' }, body: init.body });
+           const schemeBody = scheme.ok ? await sha256(await scheme.arrayBuffer()) : await scheme.json();
+           const joined = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+           let at = 0;
+           for (const part of parts) { joined.set(part, at); at += part.length; }
+           socketReads.push({ name, outcome, sizes: parts.map((part) => part.length), bytes: await sha256(joined), scheme: schemeBody });
+         }
          const cases = [
            ['file_write', raw(new Uint8Array([0x50, 0x4b, 3, 4]), { 'x-path': encodeURIComponent(args[0] + '/deck.ppsx') })],
            ['file_write', raw(new Uint8Array([1, 2, 3, 4]), { 'x-path': encodeURIComponent(args[0] + '/deck.pptx') })],
@@ -447,19 +474,31 @@ describe('the editor window', () => {
          ];
          const out = [];
          for (const [name, init] of cases) out.push([name, await viaScheme(name, init), await viaLoopback(name, init)]);
-         return out;`,
+         return { out, socketReads, deck: await sha256(deck) };`,
         [files],
       );
-      for (const [name, scheme, loopback] of r) assert.deepEqual(loopback, scheme, name);
-      assert.deepEqual(r.map(([, s]) => s.status), [400, 400, 400, 404, 400, 400, 400, 200, 400, 400, 400, 404]);
+      // Over the socket: the deck in whole messages of 1 MiB, byte for byte; a failure is the same value.
+      const [deck, ...failures] = r.socketReads;
+      assert.deepEqual(deck.outcome, { ok: true });
+      assert.deepEqual(deck.sizes, [1048576, 1048576, 1048576, deck.sizes[3]]);
+      assert.equal(deck.bytes, r.deck);
+      assert.equal(deck.scheme, r.deck);
+      assert.equal(failures[0].outcome.error.code, 'FILE_NOT_FOUND');
+      for (const f of failures) assert.deepEqual(f.outcome, { ok: false, error: f.scheme }, f.name);
+      const out = r.out;
+      for (const [name, scheme, loopback] of out) assert.deepEqual(loopback, scheme, name);
+      assert.deepEqual(out.map(([, s]) => s.status), [400, 400, 400, 404, 400, 400, 400, 200, 400, 400, 400, 404]);
     });
 
     it('refuses callers and requests it does not carry', async () => {
       const wrongToken = base.replace(/\/[0-9a-f]{32}\//, `/${'0'.repeat(32)}/`);
-      await assert.rejects(
-        request(wrongToken + 'file_read', { headers: { origin: PAGE, 'content-type': 'application/json' }, body: '{}' }),
-        /socket hang up|ECONNRESET/,
-      );
+      // A WebSocket's opening request, refused or taken by the same checks as any command.
+      const upgrade = { connection: 'Upgrade', upgrade: 'websocket', 'sec-websocket-version': '13', 'sec-websocket-key': 'dGhlIHNhbXBsZSBub25jZQ==' };
+      for (const refused of [
+        { headers: { origin: PAGE, 'content-type': 'application/json' }, body: '{}' },
+        { method: 'GET', headers: { origin: PAGE, ...upgrade } },
+      ])
+        await assert.rejects(request(wrongToken + 'file_read', refused), /socket hang up|ECONNRESET/);
       const json = { 'content-type': 'application/json' };
       const opening = { 'content-type': 'application/octet-stream', 'x-name': 'a.pptx', 'x-parts': '2', 'x-total': '10' };
       const part = { 'content-type': 'application/octet-stream', 'x-transfer': '0'.repeat(32), 'x-part': '0', 'x-parts': '2', 'x-total': '10' };
@@ -474,13 +513,18 @@ describe('the editor window', () => {
         { name: 'GET', url: base + 'file_read', method: 'GET', headers: { origin: PAGE }, status: 405 },
         { name: 'a JSON command', url: base + 'recent_list', headers: { origin: PAGE, ...json }, status: 400, body: 'Command recent_list not found' },
         { name: 'a framework service', url: base + 'app%3Aversion', headers: { origin: PAGE, ...json }, status: 400, body: 'Command app:version not found' },
+        { name: 'a socket from another origin', url: base + 'file_read', method: 'GET', headers: { origin: 'http://127.0.0.1:1', ...upgrade }, status: 403 },
+        { name: 'a socket without origin', url: base + 'file_read', method: 'GET', headers: upgrade, status: 403 },
+        { name: 'a socket with a bad key', url: base + 'file_read', method: 'GET', headers: { origin: PAGE, ...upgrade, 'sec-websocket-key': 'short' }, status: 400 },
+        { name: 'a socket for a body command', url: base + 'file_write', method: 'GET', headers: { origin: PAGE, ...upgrade }, status: 404 },
       ];
       for (const c of cases) {
-        const r = await request(c.url, { method: c.method, headers: c.headers, body: JSON.stringify({ path: path.join(files, 'Opening Deck.PPTX') }) });
+        const socket = c.headers.upgrade !== undefined;
+        const r = await request(c.url, { method: c.method, headers: c.headers, body: socket ? undefined : JSON.stringify({ path: path.join(files, 'Opening Deck.PPTX') }) });
         assert.equal(r.status, c.status, c.name);
         if (typeof c.body === 'string') assert.equal(r.body, c.body, c.name);
         else if (c.body) assert.deepEqual(Object.fromEntries(Object.keys(c.body).map((k) => [k, r.body[k]])), c.body, c.name);
-        assert.equal(r.headers['access-control-allow-origin'], c.status === 403 || c.status === 404 ? undefined : PAGE, c.name);
+        assert.equal(r.headers['access-control-allow-origin'], c.status === 403 || c.status === 404 || socket ? undefined : PAGE, c.name);
       }
     });
 

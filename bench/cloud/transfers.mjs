@@ -60,11 +60,33 @@ async function pageUpload(session) {
   );
 }
 
+// The editor's transport reads whole decks over a WebSocket at the loopback command address
+// (frontend/host/transport.ts): the arguments out, binary messages and a last text outcome back.
+const SOCKET_READ = String.raw`
+const readOverSocket = (name, commandArgs) => new Promise((resolve, reject) => {
+  const socket = new WebSocket(window.__tessaronCommandBase.replace(/^http:/, 'ws:') + name);
+  socket.binaryType = 'arraybuffer';
+  const parts = [];
+  socket.onopen = () => socket.send(JSON.stringify(commandArgs));
+  socket.onmessage = (e) => {
+    if (typeof e.data !== 'string') return void parts.push(new Uint8Array(e.data));
+    const outcome = JSON.parse(e.data);
+    if (!outcome.ok) return resolve({ status: 500, body: outcome.error });
+    const body = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+    let at = 0;
+    for (const part of parts) { body.set(part, at); at += part.length; }
+    resolve({ status: 200, body });
+  };
+  socket.onclose = (e) => reject(new Error(name + ': the socket closed (' + e.code + ')'));
+});
+`;
+
 async function pageDownload(session, digest) {
   return inPage(
     session,
-    `const started = performance.now();
-     const r = await call('cloud_download', { path: args[0] });
+    `${SOCKET_READ}
+     const started = performance.now();
+     const r = await readOverSocket('cloud_download', { path: args[0] });
      const ms = performance.now() - started;
      if (r.status !== 200) throw new Error('cloud_download: ' + r.status + ' ' + JSON.stringify(r.body));
      if (await sha256(r.body) !== args[1]) throw new Error('cloud_download gave other bytes');
@@ -78,12 +100,13 @@ async function pageDownload(session, digest) {
 async function pageChannel(session, file) {
   return inPage(
     session,
-    `let started = performance.now();
+    `${SOCKET_READ}
+     let started = performance.now();
      const written = await callRaw('file_write', window.__benchPackage, { 'x-path': args[0] });
      const writeMs = performance.now() - started;
      if (written.status !== 200) throw new Error('file_write: ' + written.status + ' ' + JSON.stringify(written.body));
      started = performance.now();
-     const read = await call('file_read', { path: args[0] });
+     const read = await readOverSocket('file_read', { path: args[0] });
      const readMs = performance.now() - started;
      if (read.status !== 200) throw new Error('file_read: ' + read.status + ' ' + JSON.stringify(read.body));
      return { writeMs, readMs };`,

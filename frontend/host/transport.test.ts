@@ -9,6 +9,7 @@ import {
   PART_COUNT,
   PART_THRESHOLD,
   PARTS_AT_ONCE,
+  socketUrl,
 } from './transport';
 
 const BASE = 'http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/__ipc/';
@@ -17,6 +18,8 @@ let fetchMock: ReturnType<typeof vi.fn>;
 beforeEach(() => {
   fetchMock = vi.fn(async () => new Response('null', { status: 200, headers: { 'content-type': 'application/json' } }));
   vi.stubGlobal('fetch', fetchMock);
+  // Without a WebSocket every byte result goes over HTTP; the socket's own cases put one in.
+  vi.stubGlobal('WebSocket', undefined);
 });
 afterEach(() => {
   vi.unstubAllGlobals();
@@ -257,5 +260,104 @@ describe('the script message channel', () => {
   it('falls back to the page scheme when the channel refuses the message', async () => {
     await invokeRaw('gone');
     expect((fetchMock.mock.calls as Array<[string]>).map(([url]) => url)).toEqual(['/__ipc/gone']);
+  });
+});
+
+describe('byte results over the loopback socket', () => {
+  const SOCKET = 'ws://127.0.0.1:4321/0123456789abcdef0123456789abcdef/__ipc/';
+  const failure = { code: 'FILE_NOT_FOUND', status: 404, message: 'gone', details: null };
+  type Step = { open: true } | { binary: number[] } | { text: string } | { close: number };
+
+  // A socket that plays `steps` once the page has sent its arguments (or at once, when it never opens).
+  class FakeSocket {
+    static steps: Step[] = [];
+    static made: FakeSocket[] = [];
+    binaryType = 'blob';
+    sent: unknown[] = [];
+    onopen: (() => void) | null = null;
+    onmessage: ((event: { data: unknown }) => void) | null = null;
+    onclose: ((event: { code: number }) => void) | null = null;
+    constructor(readonly url: string) {
+      FakeSocket.made.push(this);
+      setTimeout(() => this.play(FakeSocket.steps), 0);
+    }
+    send(data: unknown) {
+      this.sent.push(data);
+    }
+    close() {}
+    private play(steps: Step[]) {
+      for (const step of steps) {
+        if ('open' in step) this.onopen?.();
+        else if ('binary' in step) this.onmessage?.({ data: new Uint8Array(step.binary).buffer });
+        else if ('text' in step) this.onmessage?.({ data: step.text });
+        else this.onclose?.({ code: step.close });
+      }
+    }
+  }
+
+  beforeEach(() => {
+    Object.defineProperty(window, '__tessaronCommandBase', { value: BASE, configurable: true });
+    FakeSocket.made = [];
+    vi.stubGlobal('WebSocket', FakeSocket);
+  });
+
+  it('carries whole decks only, at the ws form of the loopback address', () => {
+    expect(socketUrl('file_read')).toBe(SOCKET + 'file_read');
+    expect(socketUrl('cloud_download')).toBe(SOCKET + 'cloud_download');
+    for (const command of ['asset_read', 'cloud_thumbnail', 'file_write', 'recent_list']) expect(socketUrl(command)).toBeUndefined();
+    delete window.__tessaronCommandBase;
+    expect(socketUrl('file_read')).toBeUndefined();
+  });
+
+  const cases: Array<{ name: string; steps: Step[]; result?: unknown; rejection?: unknown; error?: string }> = [
+    {
+      name: 'a reply in several messages is joined byte for byte',
+      steps: [{ open: true }, { binary: [1, 2, 3] }, { binary: [] }, { binary: [4, 5] }, { text: '{"ok":true}' }, { close: 1000 }],
+      result: new Uint8Array([1, 2, 3, 4, 5]),
+    },
+    { name: 'a JSON result', steps: [{ open: true }, { text: '{"ok":true,"value":null}' }, { close: 1000 }], result: null },
+    {
+      name: 'a failure before any byte',
+      steps: [{ open: true }, { text: JSON.stringify({ ok: false, error: failure }) }, { close: 1000 }],
+      rejection: failure,
+    },
+    {
+      name: 'a failure after bytes began is the command failure',
+      steps: [{ open: true }, { binary: [1, 2] }, { text: JSON.stringify({ ok: false, error: 'Command x not found' }) }],
+      rejection: 'Command x not found',
+    },
+    { name: 'a socket that closes after it opened', steps: [{ open: true }, { binary: [1] }, { close: 1006 }], error: 'the reply broke off (1006)' },
+    { name: 'a malformed outcome', steps: [{ open: true }, { text: 'ok' }], error: 'malformed outcome' },
+  ];
+  it.each(cases)('$name, with nothing sent again over HTTP', async ({ steps, result, rejection, error }) => {
+    FakeSocket.steps = steps;
+    const outcome = invokeRaw('file_read', { path: '/a b.pptx' });
+    if (result !== undefined) await expect(outcome).resolves.toEqual(result);
+    else if (rejection !== undefined) {
+      const thrown = await outcome.catch((e: unknown) => e);
+      expect(thrown).toBeInstanceOf(HostRejection);
+      expect((thrown as HostRejection).value).toEqual(rejection);
+    } else await expect(outcome).rejects.toThrow(error);
+    expect(FakeSocket.made.map((socket) => socket.url)).toEqual([SOCKET + 'file_read']);
+    expect(FakeSocket.made[0].binaryType).toBe('arraybuffer');
+    expect(FakeSocket.made[0].sent).toEqual([JSON.stringify({ path: '/a b.pptx' })]);
+    expect(fetchMock).not.toHaveBeenCalled();
+  });
+
+  it('falls back to HTTP when the socket cannot open', async () => {
+    const bytes = new Uint8Array([9, 8, 7]);
+    fetchMock.mockImplementation(async () => new Response(bytes, { headers: { 'content-type': 'application/octet-stream' } }));
+    FakeSocket.steps = [{ close: 1006 }];
+    await expect(invokeRaw('cloud_download', { path: 'a.pptx' })).resolves.toEqual(bytes);
+    expect((fetchMock.mock.calls as Array<[string]>).map(([url]) => url)).toEqual([BASE + 'cloud_download']);
+
+    // Neither road carried it: both reasons are told.
+    fetchMock.mockReset();
+    fetchMock.mockImplementation(async () => new Response('', { status: 503 }));
+    const thrown = await invokeRaw('file_read', { path: '/a.pptx' }).catch((e: unknown) => e);
+    expect(thrown).toBeInstanceOf(HostUnavailableError);
+    expect((thrown as Error).message).toBe(
+      'file_read: the host could not be reached (loopback socket: could not open (1006); loopback channel: answered 503; page scheme: answered 503)',
+    );
   });
 });

@@ -19,6 +19,11 @@
 //   body, and any part after a failure, gets the command's answer.
 // - A byte reply the loopback channel streams carries an X-Stream number; when the host breaks it off
 //   (the command failed after its bytes began), "stream_failure" with that number gives the failure.
+// - Whole-deck byte results (SOCKET_COMMANDS) come over a WebSocket at the loopback command address
+//   (ws:// form): the page sends the JSON arguments as one text message; the host answers with binary
+//   messages and a last text message, {"ok":true} or {"ok":false,"error":<the HTTP failure body>}.
+//   A socket that cannot open falls back to HTTP; one that closes without the last message after it
+//   opened is the command's failure (the host may have run it).
 // Events: the host calls window.__tessaronEvents.dispatch(event, payload) on the main thread.
 
 export type HostEvent = 'auth-expired' | 'update-progress' | 'mcp-call';
@@ -53,6 +58,13 @@ export const PART_COUNT = 16;
  * starts sooner when the first parts arrive first than when all arrive together at the end.
  */
 export const PARTS_AT_ONCE = 4;
+
+/**
+ * Byte results that come over a WebSocket: whole decks. WebKit hands the page a whole message at a
+ * time but an HTTP body in many small pieces; a 30 MiB deck came 1.5x faster, while below about 4 MiB
+ * HTTP was as fast or faster (the socket's own set-up), so single pictures and thumbnails keep HTTP.
+ */
+const SOCKET_COMMANDS: ReadonlySet<string> = new Set(['file_read', 'cloud_download']);
 
 /** Where a command is posted: byte commands to the loopback command address when the host set one. */
 export function commandUrl(command: string): string {
@@ -149,6 +161,77 @@ async function streamFailure(url: string, stream: string, broken: unknown): Prom
   return outcome;
 }
 
+/** The WebSocket address of a byte result's command, when the host set a loopback base and it goes there. */
+export function socketUrl(command: string): string | undefined {
+  const base = typeof window === 'undefined' ? undefined : window.__tessaronCommandBase;
+  if (!base || !SOCKET_COMMANDS.has(command) || typeof WebSocket === 'undefined') return undefined;
+  return base.replace(/^http:/, 'ws:') + encodeURIComponent(command);
+}
+
+function joined(parts: ArrayBuffer[]): Uint8Array {
+  if (parts.length === 1) return new Uint8Array(parts[0]);
+  const out = new Uint8Array(parts.reduce((size, part) => size + part.byteLength, 0));
+  let at = 0;
+  for (const part of parts) {
+    out.set(new Uint8Array(part), at);
+    at += part.byteLength;
+  }
+  return out;
+}
+
+function socketOutcome(text: string, parts: ArrayBuffer[]): Outcome {
+  let outcome: { ok?: unknown; value?: unknown; error?: unknown };
+  try {
+    outcome = JSON.parse(text) as typeof outcome;
+  } catch {
+    throw new Error('loopback socket: malformed outcome');
+  }
+  if (outcome?.ok === false) return { ok: false, error: outcome.error };
+  if (outcome?.ok !== true) throw new Error('loopback socket: malformed outcome');
+  return { ok: true, value: 'value' in outcome ? outcome.value : joined(parts) };
+}
+
+// One byte result over a WebSocket: the arguments out, the reply's messages back, then the outcome.
+function viaSocket(url: string, args: Record<string, unknown>): Promise<Outcome> {
+  return new Promise((resolve, reject) => {
+    let socket: WebSocket;
+    try {
+      socket = new WebSocket(url);
+    } catch (error) {
+      reject(new ChannelFailure(`loopback socket: ${error instanceof Error ? error.message : String(error)}`));
+      return;
+    }
+    socket.binaryType = 'arraybuffer';
+    const parts: ArrayBuffer[] = [];
+    let opened = false;
+    let settled = false;
+    socket.onopen = () => {
+      opened = true;
+      socket.send(JSON.stringify(args));
+    };
+    socket.onmessage = (event: MessageEvent) => {
+      if (settled) return;
+      if (typeof event.data !== 'string') {
+        parts.push(event.data as ArrayBuffer);
+        return;
+      }
+      settled = true;
+      try {
+        resolve(socketOutcome(event.data, parts));
+      } catch (error) {
+        reject(error);
+      }
+    };
+    socket.onclose = (event: CloseEvent) => {
+      if (settled) return;
+      settled = true;
+      // Once open, the host has the call: it is not sent again on another channel.
+      if (opened) reject(new Error(`loopback socket: the reply broke off (${event.code})`));
+      else reject(new ChannelFailure(`loopback socket: could not open (${event.code})`));
+    };
+  });
+}
+
 // Tries each channel in turn until one carries the call; a host answer (even a refusal) ends the search.
 async function send(command: string, attempts: Array<() => Promise<Outcome>>): Promise<unknown> {
   const reasons: string[] = [];
@@ -176,6 +259,8 @@ export async function invokeRaw(command: string, args: Record<string, unknown> =
   // An empty argument object travels as no body at all: the host reads a missing body as {}.
   const empty = Object.keys(args).length === 0;
   const init = { headers: { 'content-type': 'application/json' }, body: empty ? undefined : JSON.stringify(args) };
+  const socket = socketUrl(command);
+  if (socket) attempts.push(() => viaSocket(socket, args));
   const loopback = commandUrl(command);
   if (!loopback.startsWith(IPC_PREFIX)) attempts.push(() => viaFetch('loopback channel', loopback, init));
   attempts.push(() => viaFetch('page scheme', IPC_PREFIX + encodeURIComponent(command), init));

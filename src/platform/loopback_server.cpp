@@ -26,6 +26,7 @@
 #include "lib/byte_buffer.h"
 #include "lib/random_hex.h"
 #include "lib/socket_streams.h"
+#include "lib/websocket_frames.h"
 #include "platform/asset_scheme.h"
 #include "platform/http_request_head.h"
 #include "platform/ipc_channel.h"
@@ -74,7 +75,41 @@ bool is_byte_command(std::string_view name) {
   return false;
 }
 
+bool is_byte_result_command(std::string_view name) {
+  return name == "file_read" || name == "asset_read" || name == "cloud_download" || name == "cloud_thumbnail";
+}
+
 namespace {
+
+// The largest message the page may send on a WebSocket: the arguments of one byte-result command.
+constexpr std::size_t kMaxSocketArguments = 64 * 1024;
+
+bool header_has_token(const HttpRequestHead& head, std::string_view name, std::string_view token) {
+  std::string value = head.header(name);
+  for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
+  std::string_view rest = value;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    if (item == token) return true;
+  }
+  return false;
+}
+
+bool asks_websocket(const HttpRequestHead& head) {
+  return head.method == "GET" && header_has_token(head, "Upgrade", "websocket");
+}
+
+// The last message of a byte reply over a WebSocket: success, or the failure body the HTTP road sends.
+std::string socket_outcome(Reply reply) {
+  if (std::holds_alternative<BytesReply>(reply)) return R"({"ok":true})";
+  const SchemeResponse response = response_for(std::move(reply));
+  const std::string body(response.body.begin(), response.body.end());
+  return response.status == 200 ? R"({"ok":true,"value":)" + body + "}" : R"({"ok":false,"error":)" + body + "}";
+}
 
 // Request headers the page's byte commands send; a preflight asking for any other is refused.
 constexpr std::string_view kAllowedRequestHeaders[] = {"content-type", "x-path",     "x-ext",  "x-name",  "x-folder",
@@ -300,6 +335,7 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   const std::string name = percent_decode(encoded_name, decoded);
   const bool carried = decoded && is_byte_command(name);
   const bool failure_lookup = decoded && name == kStreamFailure;
+  if (asks_websocket(head)) return serve_socket(client, head, decoded ? name : std::string(), std::move(buffered));
   if (head.method == "OPTIONS") {
     if (!(carried || failure_lookup) || head.header("Access-Control-Request-Method") != "POST" ||
         !allowed_request_headers(head.header("Access-Control-Request-Headers")))
@@ -403,6 +439,32 @@ void LoopbackServer::serve_command(int client, const HttpRequestHead& head, std:
   }
   send_response(client, reply ? response_for(std::move(*reply)) : text_response(500, "the command ended without an answer"));
   discard_input(client, unread);
+}
+
+void LoopbackServer::serve_socket(int client, const HttpRequestHead& head, const std::string& name, std::string buffered) const {
+  if (!is_byte_result_command(name)) return send_status(client, 404, "Not Found");
+  const auto accept = websocket::accept_key(head.header("Sec-WebSocket-Key"));
+  if (!accept || head.header("Sec-WebSocket-Version") != "13" || !header_has_token(head, "Connection", "upgrade"))
+    return send_status(client, 400, "Bad Request", "Sec-WebSocket-Version: 13\r\n");
+  const std::string switching = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                *accept + "\r\n\r\n";
+  if (!send_all(client, switching.data(), switching.size())) return;
+  SocketCommand command;
+  command.max_message = kMaxSocketArguments;
+  command.page_wait = kBodyStall;
+  command.outcome = socket_outcome;
+  command.run = [this, &head, &name](std::string arguments, Resolver resolve, std::shared_ptr<WebSocketReplyStream> stream) {
+    auto call = std::make_shared<CommandCall>();
+    call->name = name;
+    call->headers = head.headers;
+    call->resolve = std::move(resolve);
+    if (streams_reply(name)) call->reply_stream = std::move(stream);
+    if (auto refused = decode_call_body(*call, false, Bytes(arguments.begin(), arguments.end())))
+      call->resolve(RejectReply{std::move(*refused)});
+    else
+      commands_(std::move(call));
+  };
+  serve_reply_socket(client, std::move(buffered), command);
 }
 
 void LoopbackServer::open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,

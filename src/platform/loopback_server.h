@@ -9,6 +9,11 @@
 //   A large upload may come as several part requests at once (X-Parts, X-Total open a transfer;
 //   X-Transfer, X-Part fill one part): a part is answered 202 once its bytes are in, and the part
 //   that completes the body (or any part after a failure) with the command's answer.
+// - a byte result over a WebSocket (a GET upgrade of the command's address, the same token and
+//   Origin checks): the page sends the arguments as one text message, the host answers with binary
+//   messages of 1 MiB and a last text message with the outcome ({"ok":true} or {"ok":false,"error":
+//   the failure body the HTTP road would send}), then closes. WebKit hands a whole message to the page
+//   in one step, where an HTTP body comes in many small ones.
 #pragma once
 
 #include <filesystem>
@@ -43,6 +48,7 @@ class LoopbackServer {
   void serve(int client) const;
   void serve_media(int client, const HttpRequestHead& head, std::string_view name) const;
   void serve_command(int client, const HttpRequestHead& head, std::string_view encoded_name, std::string buffered) const;
+  void serve_socket(int client, const HttpRequestHead& head, const std::string& name, std::string buffered) const;
   void open_transfer(int client, const HttpRequestHead& head, const std::string& name, std::uint64_t length,
                      std::string_view buffered) const;
   void serve_part(int client, const HttpRequestHead& head, std::uint64_t length, std::string_view buffered) const;
@@ -61,5 +67,7 @@ bool is_video_asset(std::string_view asset_name);
 
 // The commands whose bodies or results are raw bytes: the only ones the loopback server carries.
 bool is_byte_command(std::string_view name);
+// The commands whose results are raw bytes: the ones a WebSocket may carry.
+bool is_byte_result_command(std::string_view name);
 
 }  // namespace tessaron::platform
