@@ -298,7 +298,15 @@ describe('the account in the real window', () => {
     await waitFor(session, `${noticeShown('Added to the slide')} && ${byTestId('el-image')}`);
 
     await click(session, '[data-testid="rb-assets"]');
-    await typeInto(session, '[data-testid="asset-search"]', 'clip');
+    // The query outlives closing; a new one is typed over it the way a user does, as real key presses
+    // (the driver's clear reached the box but not always the page's own copy of the query, which then
+    // came back under the new keys).
+    await waitFor(session, `${byTestId('asset-search')}.value === 'sun' && ${tiles}.length === 2`);
+    await click(session, '[data-testid="asset-search"]');
+    await chord(session, [CONTROL, 'a']);
+    const keys = [...'clip'].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+    await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
+    await waitFor(session, `${byTestId('asset-search')}.value === 'clip'`);
     await waitFor(session, `${tiles}.length === 1`);
     await session.execute(`${tiles}[0].click();`);
     await waitFor(session, byTestId('el-video'));
