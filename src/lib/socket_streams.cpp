@@ -89,6 +89,21 @@ void SocketReplyStream::abort() {
   broken_ = true;
 }
 
+bool receive_some(int fd, std::string& buffered, int wait_ms) {
+  for (;;) {
+    pollfd waiting{fd, POLLIN, 0};
+    const int ready = poll(&waiting, 1, wait_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char chunk[16 * 1024];
+    const ssize_t n = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n <= 0) return false;
+    buffered.append(chunk, std::size_t(n));
+    return true;
+  }
+}
+
 bool WebSocketReplyStream::send_message(std::span<const std::uint8_t> payload) {
   if (closed_) return false;
   const std::string head = websocket::frame_head(websocket::Opcode::Binary, payload.size());
@@ -174,22 +189,6 @@ namespace {
 
 using websocket::ParsedFrame;
 
-// Reads more of the page's bytes; false when the connection ended or `wait_ms` passed (-1: no limit).
-bool receive_more(int fd, std::string& buffered, int wait_ms) {
-  for (;;) {
-    pollfd waiting{fd, POLLIN, 0};
-    const int ready = poll(&waiting, 1, wait_ms);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    char chunk[16 * 1024];
-    const ssize_t n = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (n <= 0) return false;
-    buffered.append(chunk, std::size_t(n));
-    return true;
-  }
-}
-
 // Why a frame the page sent after its arguments ends the socket: its close is a normal end, anything
 // else breaks the rules.
 std::uint16_t close_code_after(const ParsedFrame& parsed) {
@@ -216,7 +215,7 @@ void serve_reply_socket(int fd, std::string buffered, const SocketCommand& comma
     }
     if (parsed.state == ParsedFrame::State::Breach) return stream->close(parsed.close_code);
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !receive_more(fd, buffered, int(left.count()))) return stream->close(websocket::kPolicyViolation);
+    if (left.count() <= 0 || !receive_some(fd, buffered, int(left.count()))) return stream->close(websocket::kPolicyViolation);
   }
   // Anything already behind the arguments is a second message: refused before the command runs.
   if (!buffered.empty()) return stream->close(close_code_after(websocket::parse_client_frame(buffered, command.max_message)));
@@ -251,7 +250,7 @@ void serve_reply_socket(int fd, std::string buffered, const SocketCommand& comma
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0 || waiting[0].revents != 0) break;
     if (waiting[1].revents == 0) continue;
-    const bool more = receive_more(fd, buffered, 0);
+    const bool more = receive_some(fd, buffered, 0);
     const auto parsed = websocket::parse_client_frame(buffered, command.max_message);
     if (more && parsed.state == ParsedFrame::State::NeedMore) continue;
     // The page left, closed, or broke the rules: writes fail from now on and the command stops.
@@ -273,7 +272,7 @@ void serve_reply_socket(int fd, std::string buffered, const SocketCommand& comma
   // A failure after the bytes began is the command's failure: the outcome says so either way.
   if (!stream->finish(command.outcome(std::move(*reply)))) return;
   // The page answers the close; waiting for it lets the page read everything before this end goes away.
-  while (watching && receive_more(fd, buffered, int(command.page_wait.count())))
+  while (watching && receive_some(fd, buffered, int(command.page_wait.count())))
     if (websocket::parse_client_frame(buffered, command.max_message).state != ParsedFrame::State::NeedMore) return;
 }
 

@@ -23,6 +23,10 @@ namespace tessaron {
 std::optional<std::uint64_t> fill_body_from_socket(int fd, IncomingBody& body, std::string_view buffered,
                                                    std::uint64_t announced, std::size_t offset = 0);
 
+// Appends what the peer sent next to `buffered`; false when the connection ended or `wait_ms` passed
+// first (-1: no limit).
+bool receive_some(int fd, std::string& buffered, int wait_ms);
+
 // Sends every byte unless the connection breaks (no SIGPIPE); `flags` adds send flags such as MSG_MORE.
 bool send_all(int fd, const void* data, std::size_t size, int flags = 0);
 

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -295,19 +294,10 @@ void LoopbackServer::serve(int client) const {
   std::string buffer;
   size_t head_end = std::string::npos;
   bool ours = false;
-  char buf[16 * 1024];
   while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
     if (buffer.size() > kMaxRequestHead) return send_status(client, 431, "Request Header Fields Too Large");
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    pollfd waiting{client, POLLIN, 0};
-    const int ready = poll(&waiting, 1, int(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return;
-    const ssize_t n = recv(client, buf, sizeof buf, MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (n <= 0) return;
-    buffer.append(buf, std::size_t(n));
+    if (left.count() <= 0 || !receive_some(client, buffer, int(left.count()))) return;
     if (!ours) {
       // A wrong request line or token ends the connection as soon as it shows, without an answer.
       const auto start = classify_request_start(buffer, prefix);
