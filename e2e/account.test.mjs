@@ -298,14 +298,12 @@ describe('the account in the real window', () => {
     await waitFor(session, `${noticeShown('Added to the slide')} && ${byTestId('el-image')}`);
 
     await click(session, '[data-testid="rb-assets"]');
-    // The query outlives closing; a new one is typed over it the way a user does, as real key presses
-    // (the driver's clear reached the box but not always the page's own copy of the query, which then
-    // came back under the new keys).
+    // The query outlives closing. The new one goes in as the box's own input event: the driver's clear
+    // and keys raced the picker's reply and focus, leaving the old query under the new keys.
     await waitFor(session, `${byTestId('asset-search')}.value === 'sun' && ${tiles}.length === 2`);
-    await click(session, '[data-testid="asset-search"]');
-    await chord(session, [CONTROL, 'a']);
-    const keys = [...'clip'].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
-    await session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
+    await session.execute(`const box = ${byTestId('asset-search')};
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(box, 'clip');
+      box.dispatchEvent(new Event('input', { bubbles: true }));`);
     await waitFor(session, `${byTestId('asset-search')}.value === 'clip'`);
     await waitFor(session, `${tiles}.length === 1`);
     await session.execute(`${tiles}[0].click();`);
