@@ -15,7 +15,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '.
 // Installed in the page before the drag. Each animation frame queues a zero-delay timer, which runs
 // once that frame's style, layout and paint are done; that moment is the frame's end.
 const RECORDER = `
-  const log = { moves: [], changes: [], frames: [], stamped: 0 };
+  const log = { moves: [], handled: [], changes: [], frames: [], stamped: 0 };
   window.__dragLog = log;
   addEventListener('pointermove', (e) => {
     const now = performance.now();
@@ -23,6 +23,7 @@ const RECORDER = `
     const stamped = e.timeStamp > 0 && e.timeStamp <= now + 1 && now - e.timeStamp < 60000;
     if (stamped) log.stamped++;
     log.moves.push(stamped ? e.timeStamp : now);
+    log.handled.push(now);
   }, { capture: true, passive: true });
   new MutationObserver(() => log.changes.push(performance.now()))
     .observe(document.querySelector('[data-testid="canvas-wrap"]'), { subtree: true, attributes: true, childList: true });
@@ -42,18 +43,21 @@ const percentile = (values, p) => {
 const summary = (values) => ({ p50: percentile(values, 50), p95: percentile(values, 95), max: Math.max(...values), count: values.length });
 
 /**
- * For each move: the first change of the document after it, the first frame begun after that
- * change, and that frame's end; moves that changed nothing (coalesced into a later one) count up to
- * the change that followed them.
+ * For each move: the end of the first frame begun after the move was handled, that is after the
+ * change of the document it made, or after its dispatch when it changed nothing (a move that snaps to
+ * the place already shown has nothing new to draw; counting it up to the next move's change would time
+ * the gap between moves, not the editor).
  */
 function latencies(log) {
   const out = [];
-  for (const move of log.moves) {
-    const change = log.changes.find((c) => c >= move);
-    if (change === undefined) continue;
-    const frame = log.frames.find(([begun, ended]) => begun >= change && ended > 0);
+  log.moves.forEach((move, i) => {
+    const handled = log.handled[i];
+    const next = log.handled[i + 1] ?? Infinity;
+    const change = log.changes.find((c) => c >= handled && c < next);
+    const drawnFrom = change ?? handled;
+    const frame = log.frames.find(([begun, ended]) => begun >= drawnFrom && ended > 0);
     if (frame) out.push(frame[1] - move);
-  }
+  });
   return out;
 }
 
