@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
+#include "platform/scavenger_hold.h"
 
 namespace tessaron::platform {
 
@@ -14,22 +14,27 @@ using Switch = void (*)();
 // interface, so a build without them must still start.
 Switch allocator_function(const char* name) { return reinterpret_cast<Switch>(dlsym(RTLD_DEFAULT, name)); }
 
-std::atomic<bool> paused{false};
+// Null when this WebKit's allocator has no scavenger to hold.
+ScavengerHold* scavenger() {
+  static ScavengerHold* hold = [] {
+    const Switch suspend = allocator_function("pas_scavenger_suspend");
+    const Switch resume = allocator_function("pas_scavenger_resume");
+    return suspend != nullptr && resume != nullptr ? new ScavengerHold(suspend, resume) : nullptr;
+  }();
+  return hold;
+}
 
 }  // namespace
 
 bool pause_allocator_scavenger() {
-  const Switch suspend = allocator_function("pas_scavenger_suspend");
-  const Switch resume = allocator_function("pas_scavenger_resume");
-  if (suspend == nullptr || resume == nullptr) return false;
-  if (paused.exchange(true)) return true;
-  suspend();
+  ScavengerHold* hold = scavenger();
+  if (hold == nullptr) return false;
+  hold->hold();
   return true;
 }
 
 void resume_allocator_scavenger() {
-  if (!paused.exchange(false)) return;
-  if (const Switch resume = allocator_function("pas_scavenger_resume")) resume();
+  if (ScavengerHold* hold = scavenger()) hold->release();
 }
 
 }  // namespace tessaron::platform

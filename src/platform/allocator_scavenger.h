@@ -7,11 +7,13 @@
 
 namespace tessaron::platform {
 
-// Holds the scavenging thread in this process off. False when this WebKit's allocator has none to
-// hold (the call then changes nothing).
+// Holds the scavenging thread in this process off. The allocator's own suspend waits for the
+// scavenger's current sleep to end (up to a tenth of a second), so it runs on a thread of its own and
+// the caller goes on at once. False when this WebKit's allocator has none to hold.
 bool pause_allocator_scavenger();
 
-// Lets it run again after a pause; does nothing when it is not paused.
+// Lets it run again after a pause; does nothing when it is not paused. Safe before the pause's own
+// thread has run: the pause is then dropped.
 void resume_allocator_scavenger();
 
 }  // namespace tessaron::platform
