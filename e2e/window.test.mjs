@@ -49,8 +49,24 @@ async function countingServer() {
   return { url: `http://127.0.0.1:${server.address().port}/`, hits: () => hits, close: () => server.close() };
 }
 
+// The user's default program for https addresses: a script that writes down what it was given.
+function recordingBrowser(root) {
+  const apps = path.join(root, 'data', 'applications');
+  fs.mkdirSync(apps, { recursive: true });
+  fs.mkdirSync(path.join(root, 'config'), { recursive: true });
+  const record = path.join(root, 'browser-saw.txt');
+  const script = path.join(root, 'browser.sh');
+  fs.writeFileSync(script, `#!/bin/sh\n{ echo "url=$1"; env; } > "${record}.part" && mv "${record}.part" "${record}"\n`, { mode: 0o755 });
+  fs.writeFileSync(path.join(apps, 'recording-browser.desktop'), `[Desktop Entry]\nType=Application\nName=Recording browser\nExec=${script} %u\nMimeType=x-scheme-handler/https;\n`);
+  fs.writeFileSync(path.join(root, 'config', 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/https=recording-browser.desktop\n');
+  return { env: { XDG_DATA_HOME: path.join(root, 'data'), XDG_CONFIG_HOME: path.join(root, 'config') }, record };
+}
+
 describe('the editor window', () => {
-  const { root, env, dataDir } = freshRoot();
+  const { root, env: baseEnv, dataDir } = freshRoot();
+  const browser = recordingBrowser(root);
+  // Drawing without GL, as on a machine without a GPU, whatever this one has.
+  const env = { ...baseEnv, ...browser.env, TESSARON_HARDWARE_ACCELERATION: 'never' };
   const files = path.join(root, 'files');
   let session;
   let outside;
@@ -703,6 +719,27 @@ describe('the editor window', () => {
       const r = await inPage(session, `const out = []; for (const url of args[0]) out.push(await call('opener:open_url', { url })); return out;`, [refused]);
       assert.deepEqual(r.map((x) => x.status), refused.map(() => 400));
       assert.deepEqual(r.map((x) => x.body), refused.map((u) => `Not allowed to open url ${u}`));
+    });
+
+    it("opens a service address in the user's default browser, which gets the user's own environment", async () => {
+      const url = 'https://tessaron.kr/pricing';
+      const r = await inPage(session, `return await call('opener:open_url', { url: args[0] });`, [url]);
+      assert.equal(r.status, 200, r.body);
+      for (let waited = 0; waited < 10_000 && !fs.existsSync(browser.record); waited += 50) await sleep(50);
+      const seen = fs.readFileSync(browser.record, 'utf8').split('\n');
+      assert.equal(seen[0], `url=${url}`);
+      // Without GL compositing the editor turns GTK's GL off for itself and its web process only.
+      const webProcess = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).find((p) => {
+        try {
+          const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
+          return stat.includes('(WebKitWebProces)') && Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === session.pid();
+        } catch {
+          return false;
+        }
+      });
+      assert.ok(webProcess, 'the web process');
+      assert.ok(fs.readFileSync(`/proc/${webProcess}/environ`, 'utf8').split('\0').includes('GDK_GL=disable'));
+      assert.ok(!seen.some((line) => line.startsWith('GDK_GL=')), seen.filter((line) => line.startsWith('GDK_GL')).join());
     });
   });
 

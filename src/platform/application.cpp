@@ -13,8 +13,10 @@
 #include "../../config/app_config.h"
 #include "lib/host.h"
 #include "platform/allocator_scavenger.h"
+#include "platform/graphics_probe.h"
 #include "platform/main_thread.h"
 #include "platform/main_window.h"
+#include "platform/toolkit_gl.h"
 
 namespace tessaron::platform {
 
@@ -48,7 +50,7 @@ class WindowHandle : public AppHandle {
     auto answer = opened->get_future();
     run_on_main([url, opened] {
       GError* error = nullptr;
-      if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return opened->set_value(std::nullopt);
+      if (open_uri_externally(url.c_str(), &error)) return opened->set_value(std::nullopt);
       std::string text = error != nullptr ? error->message : "cannot open the browser";
       if (error != nullptr) g_error_free(error);
       opened->set_value(std::move(text));
@@ -81,6 +83,7 @@ fs::path web_data_dir() {
 }  // namespace
 
 int run_window_mode(const std::vector<std::string>& args, const AppContext& context) {
+  leave_toolkit_gl_off_where_software(graphics_facts_before_display());
   pause_allocator_scavenger();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "error while running Tessaron Slides: cannot open the display\n");

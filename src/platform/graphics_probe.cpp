@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,6 +33,18 @@ bool has_gpu_render_node(const std::filesystem::path& drm_class_dir, const std::
     if (::access((dev_dri_dir / node).c_str(), R_OK | W_OK) == 0) return true;
   }
   return false;
+}
+
+GraphicsFacts graphics_facts_before_display() {
+  const auto env = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  GraphicsFacts facts;
+  facts.forced = env("TESSARON_HARDWARE_ACCELERATION");
+  facts.software_gl = env("LIBGL_ALWAYS_SOFTWARE");
+  facts.gpu_render_node = has_gpu_render_node();
+  return facts;
 }
 
 }  // namespace tessaron::platform

@@ -18,6 +18,7 @@
 #include "platform/script_channel.h"
 #include "platform/slide_printing.h"
 #include "platform/test_dialog_answers.h"
+#include "platform/toolkit_gl.h"
 
 namespace tessaron::platform {
 
@@ -123,18 +124,9 @@ GtkMessageType message_type(const std::string& kind) {
   return GTK_MESSAGE_INFO;
 }
 
-std::optional<std::string> env_value(const char* name) {
-  const char* value = g_getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
-
 void apply_compositing_policy(WebKitSettings* settings) {
-  GraphicsFacts facts;
-  facts.forced = env_value("TESSARON_HARDWARE_ACCELERATION");
-  facts.software_gl = env_value("LIBGL_ALWAYS_SOFTWARE");
+  GraphicsFacts facts = graphics_facts_before_display();
   facts.display_without_direct_rendering = display_lacks_direct_rendering();
-  facts.gpu_render_node = has_gpu_render_node();
   switch (choose_compositing(facts)) {
     case Compositing::Never:
       webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
@@ -186,7 +178,7 @@ struct WindowSignals {
     click.alt = mods & GDK_MOD1_MASK;
     click.meta = mods & (GDK_META_MASK | GDK_SUPER_MASK);
     click.new_window = new_window;
-    if (opens_externally(click)) g_app_info_launch_default_for_uri(target.c_str(), nullptr, nullptr);
+    if (opens_externally(click)) open_uri_externally(target.c_str(), nullptr);
     // Everything else leaves the page's origin and is refused.
     webkit_policy_decision_ignore(decision);
     return TRUE;
@@ -724,7 +716,7 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
     const std::string url = string_arg(args, "url");
     if (!config::is_openable_url(url)) return resolve(RejectReply{"Not allowed to open url " + url});
     GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+    if (!open_uri_externally(url.c_str(), &error)) {
       std::string text = error ? error->message : "cannot open url";
       if (error) g_error_free(error);
       return resolve(RejectReply{text});
