@@ -108,6 +108,34 @@ describe('rail keys in chromium', () => {
     assert.equal(await page.getByTestId('status-slide').textContent(), 'Slide 4 of 6');
   });
 
+});
+
+describe('rail thumbnails of a long deck in chromium', () => {
+  const drawn = () =>
+    page.evaluate(() => [...document.querySelectorAll('.rail-list [data-testid="rail-item"]')].map((button) => button.textContent.includes('Slide text')));
+
+  it('draws the slides in and near sight, and the others once the rail comes near them', async () => {
+    await page.goto(new URL('?slides=60', page.url()).href);
+    await page.waitForSelector('[data-testid="rail-item"]');
+    await page.waitForFunction(() => document.querySelectorAll('.rail-list [data-testid="rail-item"]').length === 60);
+    // Every row is there with its name; only the first screenful or so holds its slide.
+    assert.equal(await page.getByTestId('rail-item').nth(59).getAttribute('aria-label'), 'Slide 60: Slide text 60');
+    const first = await drawn();
+    assert.ok(first[0] && first[5], 'the slides in sight are drawn');
+    assert.ok(first.filter(Boolean).length <= 20 && !first[59], `drawn at start: ${first.filter(Boolean).length}`);
+    // A frame not drawn yet takes the drawn thumbnail's place exactly.
+    const height = (n) => page.getByTestId('rail-item').nth(n).evaluate((button) => button.getBoundingClientRect().height);
+    assert.ok(Math.abs((await height(59)) - (await height(0))) < 1);
+
+    await page.evaluate(() => document.querySelector('.rail-list').scrollTo({ top: 1e6 }));
+    await page.waitForFunction(() => document.querySelectorAll('.rail-list [data-testid="rail-item"]')[59].textContent.includes('Slide text 60'));
+    // Drawn once, drawn for good: scrolling back keeps what was seen.
+    await page.evaluate(() => document.querySelector('.rail-list').scrollTo({ top: 0 }));
+    const after = await drawn();
+    assert.ok(after[0] && after[59]);
+
+  });
+
   it('the page threw nothing', () => {
     assert.deepEqual(problems, []);
   });

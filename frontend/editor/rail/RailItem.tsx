@@ -1,10 +1,11 @@
-import { memo, type DragEvent, type MouseEvent } from 'react';
+import { memo, useState, type DragEvent, type MouseEvent } from 'react';
 import { EyeOff } from 'lucide-react';
 import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
 import { useI18n } from '../i18n';
 import { railItemName } from './slideLabel';
+import { useDrawnOnceNear } from './useDrawnOnceNear';
 import { useSettledValue } from './useSettledValue';
 
 /** A thumbnail waits this long for a run of edits (a drag, typing) to rest before it redraws. */
@@ -44,6 +45,9 @@ function RailItemImpl(props: RailItemProps) {
   // A thumbnail need not follow every step of a drag: it redraws once the edits rest.
   const drawnSlide = useSettledValue(slide, THUMB_QUIET_MS);
   const drawnDeck = useSettledValue(content, THUMB_QUIET_MS);
+  const [thumbButton, setThumbButton] = useState<HTMLButtonElement | null>(null);
+  // The current slide is drawn at once: the rail is about to scroll it into sight.
+  const drawn = useDrawnOnceNear(thumbButton, current);
   if (!slide || !drawnSlide) return null;
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');
@@ -66,6 +70,7 @@ function RailItemImpl(props: RailItemProps) {
       {dropBefore ? <div className={dropClass + ' before'} data-testid="rail-drop-line" /> : null}
       <div className="rail-num">{index + 1}</div>
       <button
+        ref={setThumbButton}
         type="button"
         role="option"
         tabIndex={-1}
@@ -78,7 +83,7 @@ function RailItemImpl(props: RailItemProps) {
         onClick={(event) => props.onPick(slide.id, event)}
         onDoubleClick={() => props.onOpen(slide.id)}
       >
-        <SlideView slide={drawnSlide} content={drawnDeck} position={index} thumb />
+        {drawn ? <SlideView slide={drawnSlide} content={drawnDeck} position={index} thumb /> : <div className="sv rail-pending" aria-hidden="true" />}
       </button>
       {hidden ? <EyeOff className="rail-hidden-mark" size={12} aria-hidden="true" /> : null}
       {dropAfter ? <div className={dropClass + ' after'} data-testid="rail-drop-line" /> : null}
