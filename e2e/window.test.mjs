@@ -728,7 +728,7 @@ describe('the editor window', () => {
       for (let waited = 0; waited < 10_000 && !fs.existsSync(browser.record); waited += 50) await sleep(50);
       const seen = fs.readFileSync(browser.record, 'utf8').split('\n');
       assert.equal(seen[0], `url=${url}`);
-      // Without GL compositing the editor turns GTK's GL off for itself and its web process only.
+      // Without GL compositing the editor turns GL off for itself and its web process only.
       const webProcess = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).find((p) => {
         try {
           const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
@@ -738,8 +738,11 @@ describe('the editor window', () => {
         }
       });
       assert.ok(webProcess, 'the web process');
-      assert.ok(fs.readFileSync(`/proc/${webProcess}/environ`, 'utf8').split('\0').includes('GDK_GL=disable'));
-      assert.ok(!seen.some((line) => line.startsWith('GDK_GL=')), seen.filter((line) => line.startsWith('GDK_GL')).join());
+      const webEnv = fs.readFileSync(`/proc/${webProcess}/environ`, 'utf8').split('\0');
+      for (const setting of ['GDK_GL=disable', 'WEBKIT_DISABLE_DMABUF_RENDERER=1']) {
+        assert.ok(webEnv.includes(setting), setting);
+        assert.ok(!seen.some((line) => line.startsWith(setting.split('=')[0] + '=')), `the browser got ${setting}`);
+      }
     });
   });
 
