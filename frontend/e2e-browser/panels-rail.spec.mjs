@@ -107,7 +107,6 @@ describe('rail keys in chromium', () => {
     assert.equal((await order()).length, 6);
     assert.equal(await page.getByTestId('status-slide').textContent(), 'Slide 4 of 6');
   });
-
 });
 
 describe('rail thumbnails of a long deck in chromium', () => {
@@ -133,7 +132,6 @@ describe('rail thumbnails of a long deck in chromium', () => {
     await page.evaluate(() => document.querySelector('.rail-list').scrollTo({ top: 0 }));
     const after = await drawn();
     assert.ok(after[0] && after[59]);
-
   });
 
   it('the page threw nothing', () => {

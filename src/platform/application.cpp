@@ -83,7 +83,8 @@ fs::path web_data_dir() {
 }  // namespace
 
 int run_window_mode(const std::vector<std::string>& args, const AppContext& context) {
-  leave_toolkit_gl_off_where_software(graphics_facts_before_display());
+  const GraphicsFacts graphics = graphics_facts_before_display();
+  leave_toolkit_gl_off_where_software(graphics);
   pause_allocator_scavenger();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "error while running Tessaron Slides: cannot open the display\n");
@@ -98,6 +99,7 @@ int run_window_mode(const std::vector<std::string>& args, const AppContext& cont
   options.content_security_policy = context.content_security_policy;
   if (const auto data_dir = resolve_data_dir()) options.state_file = *data_dir / std::string(config::kWindowStateFile);
   options.web_data_dir = web_data_dir();
+  options.graphics = graphics;
 
   auto window = std::make_unique<MainWindow>(std::move(options));
   auto handle = std::make_shared<WindowHandle>(window.get());

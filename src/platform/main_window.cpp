@@ -11,7 +11,6 @@
 #include "platform/embedded_assets.h"
 #include "platform/font_stylesheets.h"
 #include "platform/graphics_policy.h"
-#include "platform/graphics_probe.h"
 #include "platform/loopback_server.h"
 #include "platform/main_thread.h"
 #include "platform/navigation_rules.h"
@@ -124,8 +123,7 @@ GtkMessageType message_type(const std::string& kind) {
   return GTK_MESSAGE_INFO;
 }
 
-void apply_compositing_policy(WebKitSettings* settings) {
-  GraphicsFacts facts = graphics_facts_before_display();
+void apply_compositing_policy(WebKitSettings* settings, GraphicsFacts facts) {
   facts.display_without_direct_rendering = display_lacks_direct_rendering();
   switch (choose_compositing(facts)) {
     case Compositing::Never:
@@ -376,7 +374,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options)) {
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  apply_compositing_policy(settings);
+  apply_compositing_policy(settings, options_.graphics);
 
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content,
                                        "settings", settings, "is-controlled-by-automation", options_.automation, nullptr));

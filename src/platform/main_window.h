@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/command_call.h"
+#include "platform/graphics_policy.h"
 #include "platform/ipc_channel.h"
 #include "platform/window_state.h"
 
@@ -29,6 +30,8 @@ struct WindowOptions {
   std::string content_security_policy;
   std::optional<std::filesystem::path> state_file;  // absent when no data folder can be named
   std::filesystem::path web_data_dir;
+  // What the machine has for GL, read before the display opened; the window adds the display's fact.
+  GraphicsFacts graphics;
 };
 
 class LoopbackServer;
