@@ -127,6 +127,29 @@ describe('editing screen frame', () => {
     await ui(page, 'toggleNormalView()');
     await page.close();
   });
+
+  it('draws the slide at its fitted size from the first frame it shows in', async () => {
+    const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 } });
+    // The stage's width when it first enters the page, read before the browser can paint it.
+    await page.addInitScript(() => {
+      new MutationObserver((_, observer) => {
+        const stage = document.querySelector('[data-testid="stage"]');
+        if (!stage) return;
+        window.firstStageWidth = stage.style.width;
+        observer.disconnect();
+      }).observe(document, { childList: true, subtree: true });
+    });
+    await standInHost(page);
+    await page.goto(suite.url);
+    await page.getByTestId('new-blank').click();
+    await page.getByTestId('stage').waitFor();
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const [first, settled] = await page.evaluate(() => [window.firstStageWidth, document.querySelector('[data-testid="stage"]').style.width]);
+    assert.equal(first, settled);
+    // The fit of the canvas area itself, not of the size assumed before it was measured.
+    assert.notEqual(settled, '686px');
+    await page.close();
+  });
 });
 
 describe('colour theme', () => {
