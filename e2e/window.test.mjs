@@ -728,7 +728,8 @@ describe('the editor window', () => {
       for (let waited = 0; waited < 10_000 && !fs.existsSync(browser.record); waited += 50) await sleep(50);
       const seen = fs.readFileSync(browser.record, 'utf8').split('\n');
       assert.equal(seen[0], `url=${url}`);
-      // Without GL compositing the editor turns GL off for itself and its web process only.
+      // Without GL compositing (and without a GPU render node) the editor turns GL off for itself and
+      // its web process only.
       const webProcess = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).find((p) => {
         try {
           const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
@@ -739,7 +740,7 @@ describe('the editor window', () => {
       });
       assert.ok(webProcess, 'the web process');
       const webEnv = fs.readFileSync(`/proc/${webProcess}/environ`, 'utf8').split('\0');
-      for (const setting of ['GDK_GL=disable', 'WEBKIT_DISABLE_DMABUF_RENDERER=1']) {
+      for (const setting of ['GDK_GL=disable', 'WEBKIT_DISABLE_DMABUF_RENDERER=1', 'WEBKIT_WEB_RENDER_DEVICE_FILE=/dev/null']) {
         assert.ok(webEnv.includes(setting), setting);
         assert.ok(!seen.some((line) => line.startsWith(setting.split('=')[0] + '=')), `the browser got ${setting}`);
       }

@@ -11,7 +11,9 @@
 namespace tessaron::platform {
 
 // Before GTK starts: where `facts` say the web view will not composite, sets GDK_GL=disable and
-// WEBKIT_DISABLE_DMABUF_RENDERER=1 for this process and the web process, each unless the user set it.
+// WEBKIT_DISABLE_DMABUF_RENDERER=1 for this process and the web process, and where there is no GPU
+// render node names no render device (WEBKIT_WEB_RENDER_DEVICE_FILE=/dev/null); each unless the user
+// set it.
 void leave_toolkit_gl_off_where_software(const GraphicsFacts& facts);
 
 // Opens `uri` in the user's default program for it, which gets the user's environment as it was
