@@ -29,8 +29,27 @@ export async function find(session, selector) {
   return Object.values(element)[0];
 }
 
-export async function click(session, selector) {
-  await session.command('POST', `/element/${await find(session, selector)}/click`, {});
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+/**
+ * Clicks the first element matching `selector`. The driver refuses a click, without sending it, when
+ * the element's centre lies outside the box it scrolls in; its own scrolling leaves an element that
+ * shows a sliver where it is (seen with a list whose smooth scroll to its end the click cut short).
+ * After such a refusal the element is scrolled fully into its box, as a person would, and clicked
+ * again until `timeoutMs`.
+ */
+export async function click(session, selector, timeoutMs = 5_000) {
+  const id = await find(session, selector);
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await session.command('POST', `/element/${id}/click`, {});
+    } catch (error) {
+      if (!/element not interactable/.test(error.message) || Date.now() > until) throw error;
+      await session.execute(`arguments[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });`, [{ [ELEMENT]: id }]);
+      await sleep(100);
+    }
+  }
 }
 
 /** Whether the window has gone (the driver no longer reaches its page) within `timeoutMs`. */
