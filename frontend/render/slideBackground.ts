@@ -1,6 +1,7 @@
-// What a free slide's background is, resolved once: the slide view draws it and the written file
+// What a slide's background is, resolved once: the slide view draws it and the written file
 // carries it, so both follow the same rules.
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type MediaRef, type Slide } from '../deck/types';
+import { themeClassNames, type ResolvedTheme } from '../design/themes';
 import { safeColor, safeThemeColor } from './cssValues';
 
 export interface FreeBackgroundPicture {
@@ -34,4 +35,25 @@ export function freeBackgroundLook(slide: Slide, themeBgSolid: string): FreeBack
   const color = safeColor(background?.color) ?? safeThemeColor(themeBgSolid);
   const image = typeof background?.image === 'string' && background.image !== '' ? background.image : null;
   return { color, picture: image ? { image, frame: usableFrame(background?.frame) } : null };
+}
+
+// The pattern surfaces that paint the stage in a colour of their own (the deck stylesheet's
+// `pat-u-*` rules); the others lay a texture over the theme's colour. Kept equal to the
+// stylesheet by slideBackground.test.ts.
+export const surfaceColors: Readonly<Record<string, string>> = Object.freeze({
+  kraft: '#C8A77C',
+  denim: '#2E4A6B',
+  chalk: '#2F3B35',
+  greenboard: '#1F4D3A',
+});
+
+/**
+ * The colour a structured slide's stage is painted in under its decoration: the pattern surface's
+ * own colour, which the stylesheet ranks above every layout, else the section colour on section
+ * slides (unless a company card frames them), else the theme's solid background.
+ */
+export function structuredBackgroundColor(theme: Readonly<ResolvedTheme>, layout: string, card: boolean): string {
+  const surface = /(?:^| )pat-u-([a-z]+)(?: |$)/.exec(themeClassNames(theme))?.[1];
+  if (surface && Object.hasOwn(surfaceColors, surface)) return surfaceColors[surface];
+  return layout === 'section' && !card ? theme.sectionBg : theme.bgSolid;
 }

@@ -18,9 +18,9 @@ const media = new Map([...fixtureMedia(), [WIDE169_REF, wide169]]);
 
 const free = (background: SlideBackground | null): Slide => ({ id: newSlideId(), layout: 'free', elements: [], ...(background ? { background } : {}) });
 
-function gazetteDeck(slides: Slide[]): Deck {
+function templateDeck(id: string, slides: Slide[]): Deck {
   setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-  const deck = newTemplateDeck(templateById('gazette')!, true, (key) => key, 'en');
+  const deck = newTemplateDeck(templateById(id)!, true, (key) => key, 'en');
   return { ...deck, slides };
 }
 
@@ -46,7 +46,7 @@ function drawnColor(deck: Deck, slide: Slide): string {
 
 describe('free slide backgrounds are written as the slide view draws them', () => {
   it.each([
-    ['a Blank slide takes the template colour', () => gazetteDeck([free(null)])],
+    ['a Blank slide takes the template colour', () => templateDeck('gazette', [free(null)])],
     ['a Blank slide of a preset takes its colour', () => deckWith([free(null)], { preset: 'editorial' })],
     ['a colour of its own', () => deckWith([free({ color: '#112233', image: null })], { preset: 'editorial' })],
     ['a colour that is no colour falls back to the theme', () => deckWith([free({ color: 'red;x', image: null })], { preset: 'editorial' })],
@@ -79,5 +79,14 @@ describe('structured slide backgrounds', () => {
     const deck = deckWith([{ id: newSlideId(), layout, title: 'T' } as Slide], { preset: 'editorial' });
     const file = await written(deck);
     expect(file.color).toBe(color);
+  });
+
+  it.each([
+    ['cover', 'C8A77C'],
+    // The surface outranks the section colour on screen.
+    ['section', 'C8A77C'],
+  ] as const)('a %s slide on a kraft paper surface takes its colour', async (layout, color) => {
+    const deck = templateDeck('fresh-bistro', [{ id: newSlideId(), layout, title: 'T' } as Slide]);
+    expect((await written(deck)).color).toBe(color);
   });
 });

@@ -22,6 +22,7 @@ import {
 import type { PresentationSlide } from './library';
 import { drawCard, drawMonoText, drawPicture, drawShape } from './primitives';
 import { drawLayoutContents } from './structuredLayouts';
+import { structuredBackgroundColor } from '../../render/slideBackground';
 import { pptxColor, xmlText } from './units';
 
 const isCoverLike = (layout: string) => layout === 'cover' || layout === 'closing';
@@ -233,7 +234,7 @@ export function drawStructuredSlide(slide: PresentationSlide, context: SlideDraw
 
   const t = context.theme;
   if (context.backgroundImage && !card) slide.background = { data: context.backgroundImage };
-  else slide.background = { color: pptxColor(section && !card ? t.sectionBg : t.bgSolid) };
+  else slide.background = { color: pptxColor(structuredBackgroundColor(t, layout, card !== null)) };
 
   if (!section || card) drawCompanyShapes(f, context);
   const photo = drawSlidePhoto(f, context);
