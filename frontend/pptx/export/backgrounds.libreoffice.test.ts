@@ -1,7 +1,7 @@
 // LibreOffice as the independent reader of slide backgrounds: each written slide, turned into a
 // picture, shows the colours the slide view draws.
 import { execFile } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { beforeAll, describe, expect, it } from 'vitest';
@@ -10,7 +10,7 @@ import { newSlideId } from '../../deck/ids';
 import type { Deck, Slide, SlideBackground } from '../../deck/types';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
 import { newTemplateDeck } from '../../design/gallery/templateActions';
-import { assetRef, mediaReader, pngBytes } from '../testing/exportFixtures';
+import { assetRef, deckWith, mediaReader, pngBytes } from '../testing/exportFixtures';
 import { convertWithLibreOffice } from '../testing/libreoffice';
 import { exportPptx } from './index';
 
@@ -45,22 +45,38 @@ function readPpm(path: string): (fx: number, fy: number) => Rgb {
 
 const near = (a: Rgb, b: Rgb) => a.every((v, i) => Math.abs(v - b[i]) <= 10);
 
+const structuredDeck = (theme: Deck['theme']): Deck => deckWith([{ id: newSlideId(), layout: 'statement', title: 'Gradient' } as Slide], theme);
+
 describe('LibreOffice shows the written backgrounds', () => {
-  const pages: ((fx: number, fy: number) => Rgb)[] = [];
+  const files: [string, () => Deck][] = [
+    ['backgrounds', backgroundsDeck],
+    ['midnight', () => structuredDeck({ preset: 'midnight' })],
+    ['sunset', () => structuredDeck({ preset: 'sunset' })],
+    ['style', () => structuredDeck({ preset: 'editorial', style: { bg: '#102030', bg2: '#C04050', background: 'linear', angle: 90 } })],
+  ];
+  const pages = new Map<string, (fx: number, fy: number) => Rgb>();
 
   beforeAll(async () => {
     rmSync(OUT, { recursive: true, force: true });
     mkdirSync(OUT, { recursive: true });
-    const { bytes } = await exportPptx('backgrounds', backgroundsDeck(), { readMedia: mediaReader(new Map([[PICTURE_REF, picture]])) });
-    const input = join(OUT, 'backgrounds.pptx');
-    writeFileSync(input, bytes);
-    await convertWithLibreOffice([input], 'pdf', OUT);
-    await promisify(execFile)('pdftoppm', ['-r', '24', join(OUT, 'backgrounds.pdf'), join(OUT, 'page')]);
-    pages.push(readPpm(join(OUT, 'page-1.ppm')), readPpm(join(OUT, 'page-2.ppm')));
+    const readMedia = mediaReader(new Map([[PICTURE_REF, picture]]));
+    const inputs: string[] = [];
+    for (const [name, make] of files) {
+      const { bytes } = await exportPptx(name, make(), { readMedia });
+      inputs.push(join(OUT, `${name}.pptx`));
+      writeFileSync(inputs.at(-1)!, bytes);
+    }
+    await convertWithLibreOffice(inputs, 'pdf', OUT);
+    for (const [name] of files) {
+      await promisify(execFile)('pdftoppm', ['-r', '24', join(OUT, `${name}.pdf`), join(OUT, name)]);
+      for (const page of readdirSync(OUT).filter((f) => f.startsWith(name + '-') && f.endsWith('.ppm'))) {
+        pages.set(page.replace(/-0*(\d+)\.ppm$/, ' $1'), readPpm(join(OUT, page)));
+      }
+    }
   }, 300_000);
 
   it('a Blank slide in the template colour', () => {
-    expect(pages[0](0.5, 0.5)).toSatisfy((rgb: Rgb) => near(rgb, [242, 239, 230]));
+    expect(pages.get('backgrounds 1')!(0.5, 0.5)).toSatisfy((rgb: Rgb) => near(rgb, [242, 239, 230]));
   });
 
   it.each([
@@ -69,6 +85,16 @@ describe('LibreOffice shows the written backgrounds', () => {
     ['the picture at the centre', 0.5, [200, 80, 40]],
     ['the right band in the slide colour', 0.94, [17, 34, 51]],
   ] as [string, number, Rgb][])('a 4:3 picture in its area: %s', (_name, fx, rgb) => {
-    expect(pages[1](fx, 0.5)).toSatisfy((drawn: Rgb) => near(drawn, rgb));
+    expect(pages.get('backgrounds 2')!(fx, 0.5)).toSatisfy((drawn: Rgb) => near(drawn, rgb));
+  });
+
+  it.each([
+    ['midnight: lighter at the radial centre, top right', 'midnight 1', 0.85, 0.01, [27, 37, 80]],
+    ['midnight: the outer colour far from it', 'midnight 1', 0.02, 0.98, [11, 16, 32]],
+    ['sunset: the first colour top left', 'sunset 1', 0.01, 0.01, [255, 246, 238]],
+    ['a style from its first colour on the left', 'style 1', 0.01, 0.5, [16, 32, 48]],
+    ['a style to its second colour on the right', 'style 1', 0.99, 0.5, [192, 64, 80]],
+  ] as [string, string, number, number, Rgb][])('a gradient theme: %s', (_name, page, fx, fy, rgb) => {
+    expect(pages.get(page)!(fx, fy)).toSatisfy((drawn: Rgb) => near(drawn, rgb));
   });
 });

@@ -35,7 +35,10 @@ async function written(deck: Deck) {
     const [w, h] = /<a:ext cx="(\d+)" cy="(\d+)"/.exec(pic)!.slice(1).map(Number);
     return { box: [x, y, w, h].map((n) => Math.round(n / EMU)), cropped: /<a:srcRect /.test(pic) };
   });
-  return { color, picture: /<a:blip /.test(bg), pictures };
+  const stops = [...bg.matchAll(/<a:gs pos="(\d+)"><a:srgbClr val="([0-9A-F]{6})"/g)].map(([, pos, val]) => `${val}@${pos}`);
+  const shade = /<a:lin ang="(\d+)"|<a:fillToRect l="(\d+)" t="(\d+)"/.exec(bg);
+  const gradient = stops.length > 0 ? { stops, shade: shade?.[1] ? `lin ${shade[1]}` : `path ${shade?.[2]} ${shade?.[3]}` } : null;
+  return { color, picture: /<a:blip /.test(bg), pictures, gradient };
 }
 
 /** The colour the slide view fills a free slide with, as the file writes it. */
@@ -67,7 +70,7 @@ describe('free slide backgrounds are written as the slide view draws them', () =
     ['a frame that is no box covers the slide', { color: '#112233', image: WIDE_REF, frame: { x: 0, y: 0, w: 0, h: 540 } }, '112233', false, [{ box: [0, 0, 960, 540], cropped: true }]],
   ] as const)('%s', async (_name, background, color, picture, pictures) => {
     const file = await written(deckWith([free(background as SlideBackground)], { preset: 'editorial' }));
-    expect(file).toEqual({ color, picture, pictures });
+    expect(file).toEqual({ color, picture, pictures, gradient: null });
   });
 });
 
@@ -79,6 +82,16 @@ describe('structured slide backgrounds', () => {
     const deck = deckWith([{ id: newSlideId(), layout, title: 'T' } as Slide], { preset: 'editorial' });
     const file = await written(deck);
     expect(file.color).toBe(color);
+  });
+
+  it.each([
+    ['a sunset preset slide: its linear gradient', { preset: 'sunset' }, 'bullets', { stops: ['FFF6EE@0', 'FFE4D6@55000', 'FBD3E4@100000'], shade: 'lin 2700000' }],
+    ['a midnight preset slide: its radial gradient', { preset: 'midnight' }, 'cover', { stops: ['1B2550@0', '0B1020@55000'], shade: 'path 85000 0' }],
+    ['a style with a second colour', { preset: 'editorial', style: { bg: '#102030', bg2: '#405060', background: 'linear', angle: 90 } }, 'stats', { stops: ['102030@0', '405060@100000'], shade: 'lin 0' }],
+    ['a section slide of a gradient theme keeps its section colour', { preset: 'sunset' }, 'section', null],
+  ] as const)('%s', async (_name, theme, layout, gradient) => {
+    const deck = deckWith([{ id: newSlideId(), layout, title: 'T' } as Slide], theme as Deck['theme']);
+    expect((await written(deck)).gradient).toEqual(gradient);
   });
 
   it.each([

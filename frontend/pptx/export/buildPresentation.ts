@@ -9,6 +9,7 @@ import { loadWriter, type Presentation, type PresentationSlide } from './library
 import { loadSlideImages, reencodeTemplatePhoto } from './media';
 import { drawStructuredSlide } from './structuredSlide';
 import { xmlText } from './units';
+import type { SlideGradient } from '../../render/slideBackground';
 
 export const COMPANY_NAME = 'Tessaron Slides';
 
@@ -17,7 +18,8 @@ export interface RenderSlideArgs {
   pptx: Presentation;
   slide: Slide;
   index: number;
-  renderDefault: () => void;
+  /** Draws the slide as a structured slide; gives the gradient its background still needs, or null. */
+  renderDefault: () => SlideGradient | null;
 }
 
 export interface BuildOptions {

@@ -11,6 +11,8 @@ import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './fre
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
 import { patchScriptLanguages } from './scriptLanguages';
+import { writeGradientBackgrounds } from './gradientBackgrounds';
+import type { SlideGradient } from '../../render/slideBackground';
 
 export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
 export { drawFreeElement, drawFreeFooter, freeElementBox, freeLineStyle, freeTextRuns } from './freeElements';
@@ -95,13 +97,17 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   };
   const freeColors = freeSlideColors(deck);
   const footer = (index: number) => slideFooterParts(deck, deck.slides[index], index + 1);
+  const gradients = new Map<number, SlideGradient>();
 
   const built = await buildPresentation(title, deck, {
     loadImage,
     footer,
     renderSlide: async ({ pptxSlide, pptx, slide, index, renderDefault }) => {
       if (slide.layout === 'free') await drawFreeSlideFrame(pptxSlide, slide, readMedia, footer(index), freeColors);
-      else renderDefault();
+      else {
+        const gradient = renderDefault();
+        if (gradient) gradients.set(index + 1, gradient);
+      }
       for (const element of slide.elements ?? []) {
         if (!(await drawFreeElement(pptx, pptxSlide, element, readMedia))) failed++;
       }
@@ -110,6 +116,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   });
 
   const pkg = await patchScriptLanguages(built.pptx);
+  await writeGradientBackgrounds(pkg, gradients);
   await dropDanglingOverrides(pkg);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);
