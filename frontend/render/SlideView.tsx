@@ -6,9 +6,10 @@ import { slideFooterParts } from '../deck/footers';
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type Deck, type Slide } from '../deck/types';
 import { scriptGlyphsStylesheetUrlsFor } from '../design/fonts';
 import { assetUrl } from '../host/media';
-import { cssUrl, safeColor, safeThemeColor } from './cssValues';
+import { cssUrl, safeThemeColor } from './cssValues';
 import { ElementView } from './elements/ElementView';
 import { linkMetricFaces } from './metricFaces';
+import { freeBackgroundLook } from './slideBackground';
 import { injectStylesheets } from './structured/stylesheetLinks';
 import { structuredRenderer } from './structuredPort';
 import { budgetedElements } from './textBudget';
@@ -47,12 +48,12 @@ function withDisplayImage(slide: Slide): Slide {
  * with a frame is stretched over that box only, and the colour fills the rest of the slide.
  */
 export function freeSlideBackground(slide: Slide, bgSolid: string): string | undefined {
-  const image = slide.background?.image ? assetUrl(slide.background.image) : null;
-  const color = safeColor(slide.background?.color) ?? safeThemeColor(bgSolid);
-  if (!image) return color;
-  const frame = framePlacement(slide.background?.frame);
+  const look = freeBackgroundLook(slide, bgSolid);
+  const image = look.picture ? assetUrl(look.picture.image) : null;
+  if (!look.picture || !image) return look.color;
+  const frame = framePlacement(look.picture.frame);
   if (!frame) return 'center / cover no-repeat ' + cssUrl(image);
-  return `${cssUrl(image)} ${frame} no-repeat` + (color ? ' ' + color : '');
+  return `${cssUrl(image)} ${frame} no-repeat` + (look.color ? ' ' + look.color : '');
 }
 
 // Read once per element object: a move makes new objects of the moved elements only.
@@ -74,14 +75,12 @@ function glyphSheetsOfElements(elements: unknown): string[] {
   return [...sheets];
 }
 
-const finiteIn = (n: unknown, max: number): number | null => (typeof n === 'number' && Number.isFinite(n) ? Math.min(max, Math.max(0, n)) : null);
 const pct = (n: number) => n.toFixed(4) + '%';
 
-/** "position / size" of a frame box as background percentages, or null for no usable frame. */
-function framePlacement(frame: BackgroundFrame | null | undefined): string | null {
-  if (!frame || typeof frame !== 'object') return null;
-  const [x, y, w, h] = [finiteIn(frame.x, SLIDE_WIDTH), finiteIn(frame.y, SLIDE_HEIGHT), finiteIn(frame.w, SLIDE_WIDTH), finiteIn(frame.h, SLIDE_HEIGHT)];
-  if (x === null || y === null || w === null || h === null || w <= 0 || h <= 0) return null;
+/** "position / size" of a frame box as background percentages, or null for none. */
+function framePlacement(frame: BackgroundFrame | null): string | null {
+  if (!frame) return null;
+  const { x, y, w, h } = frame;
   // A background position of p% puts the picture's p% point on the box's p% point.
   const position = (at: number, size: number, whole: number) => (size >= whole ? 0 : (at / (whole - size)) * 100);
   return `${pct(position(x, w, SLIDE_WIDTH))} ${pct(position(y, h, SLIDE_HEIGHT))} / ${pct((w / SLIDE_WIDTH) * 100)} ${pct((h / SLIDE_HEIGHT) * 100)}`;

@@ -2,7 +2,7 @@
 // show (400 boxes of 300 paragraphs of 200 runs); laying all of it out would stall the page for
 // seconds. Each box draws no more than it can show, and the slide draws elements in order until
 // its budget is spent; the deck keeps everything.
-import type { Element, TableCell, TextBody, TextParagraph } from '../deck/types';
+import { SLIDE_HEIGHT, type Element, type TableCell, type TextBody, type TextParagraph } from '../deck/types';
 
 /** Characters a slide draws, paragraphs and table cells counting one each as well. */
 export const SLIDE_TEXT_BUDGET = 20000;
@@ -25,10 +25,23 @@ function bodyCost(body: TextBody): number {
 }
 
 /**
- * Characters that can show in the box, with room to spare: the box clips its text, so more than
- * this is laid out for nothing (a box 1 pt wide would lay out one line per character).
+ * Height in points that the box's text can show in: text runs on beyond the box, as far as the
+ * slide's edge in the direction its anchor lets it grow (down from the top, up from the bottom,
+ * both ways from the middle).
  */
-export function boxTextCapacity(w: number, h: number, body: TextBody): number {
+function roomForText(y: number, h: number, valign: unknown): number {
+  const below = SLIDE_HEIGHT - y - h;
+  const grown = valign === 'bottom' ? h + y : valign === 'middle' ? h + 2 * Math.min(y, below) : h + below;
+  return Math.max(h, grown);
+}
+
+/**
+ * Characters that can show in the box at `y`: the slide clips its text, so more than this is laid
+ * out for nothing (a box 1 pt wide would lay out one line per character). Lines hold the narrowest
+ * glyphs, about a fifth of the size wide; the box's own lines are counted twice for room to spare,
+ * the lines that run on beyond it once.
+ */
+export function boxTextCapacity(w: number, h: number, body: TextBody, y = 0): number {
   let size = finiteOr(body.size, 18);
   for (const p of Array.isArray(body.paragraphs) ? body.paragraphs : []) {
     for (const run of Array.isArray(p?.runs) ? p.runs : []) size = Math.min(size, finiteOr(run?.size, size));
@@ -36,12 +49,13 @@ export function boxTextCapacity(w: number, h: number, body: TextBody): number {
   size = Math.max(4, size);
   const inset = Math.min(72, Math.max(0, finiteOr(body.inset, 7)));
   const width = Math.max(1, finiteOr(w, 0) - 2 * inset);
-  const height = Math.max(1, finiteOr(h, 0) - 2 * inset);
+  const boxHeight = Math.max(0, finiteOr(h, 0));
+  const height = Math.max(1, boxHeight - 2 * inset);
+  const beyond = roomForText(Math.min(SLIDE_HEIGHT, Math.max(0, finiteOr(y, 0))), boxHeight, body.valign) - boxHeight;
   const lineHeight = 1.2 * Math.max(0.5, finiteOr(body.lineHeight, 1)) * size;
-  // The narrowest glyphs are about a fifth of the size wide.
-  const perLine = Math.ceil(width / (0.2 * size)) + 1;
+  const glyphs = Math.ceil(width / (0.2 * size));
   const lines = Math.ceil(height / lineHeight) + 1;
-  return 2 * perLine * lines;
+  return 2 * (glyphs + 1) * lines + glyphs * Math.ceil(beyond / lineHeight);
 }
 
 /**
@@ -73,8 +87,8 @@ function windowOf(body: TextBody, keep: number): TextBody {
   return { ...body, paragraphs: kept };
 }
 
-function cutBody(body: TextBody, w: number, h: number, budget: Budget): TextBody {
-  const keep = Math.max(0, Math.min(boxTextCapacity(w, h, body), budget.left));
+function cutBody(body: TextBody, box: { y: number; w: number; h: number }, budget: Budget): TextBody {
+  const keep = Math.max(0, Math.min(boxTextCapacity(box.w, box.h, body, box.y), budget.left));
   const drawn = windowOf(body, keep);
   budget.left -= Math.min(keep, bodyCost(drawn));
   return drawn;
@@ -111,7 +125,7 @@ export function budgetedElements(elements: readonly Element[], limit = SLIDE_TEX
   let cut = false;
   const out = elements.map((element) => {
     if ((element.kind === 'text' || element.kind === 'shape') && element.text) {
-      const text = cutBody(element.text, element.w, element.h, budget);
+      const text = cutBody(element.text, element, budget);
       if (text === element.text) return element;
       cut = true;
       return { ...element, text } as Element;

@@ -2,13 +2,14 @@
 // one after another through the caller's hook.
 import type { Deck, FooterParts, MediaRef, Slide } from '../../deck/types';
 import { applyGradientToTheme, gradientToJpeg } from '../../design/gradient';
-import { applyBrand, resolveTheme } from '../../design/themes';
+import { applyBrand, resolveTheme, type ResolvedTheme } from '../../design/themes';
 import { withSkinLook } from './skinLooks';
 import { companyTextSizes, type SlideDrawContext } from './context';
 import { loadWriter, type Presentation, type PresentationSlide } from './library';
 import { loadSlideImages, reencodeTemplatePhoto } from './media';
 import { drawStructuredSlide } from './structuredSlide';
 import { xmlText } from './units';
+import type { SlideGradient } from '../../render/slideBackground';
 
 export const COMPANY_NAME = 'Tessaron Slides';
 
@@ -17,7 +18,8 @@ export interface RenderSlideArgs {
   pptx: Presentation;
   slide: Slide;
   index: number;
-  renderDefault: () => void;
+  /** Draws the slide as a structured slide; gives the gradient its background still needs, or null. */
+  renderDefault: () => SlideGradient | null;
 }
 
 export interface BuildOptions {
@@ -38,6 +40,14 @@ function templatePhotoIds(photos: { ids?: readonly string[]; cards?: readonly st
   return [...new Set(all.filter((id): id is string => typeof id === 'string' && id !== ''))];
 }
 
+/** The theme structured slides are written with: the deck's, with brand, gradient and skin look. */
+export function structuredTheme(deck: Deck): Readonly<ResolvedTheme> {
+  // A curated skin's colours and heading case win over brand and gradient on screen; the file follows the screen.
+  return withSkinLook(
+    applyGradientToTheme(applyBrand(resolveTheme(deck.theme.preset, deck.theme.style), deck.theme.brand ?? null), deck.theme.background ?? null),
+  );
+}
+
 export async function buildPresentation(title: string, deck: Deck, options: BuildOptions): Promise<BuiltPresentation> {
   const Writer = await loadWriter();
   const pptx = new Writer();
@@ -45,10 +55,7 @@ export async function buildPresentation(title: string, deck: Deck, options: Buil
   pptx.title = xmlText(title);
   pptx.company = COMPANY_NAME;
 
-  // A curated skin's colours and heading case win over brand and gradient on screen; the file follows the screen.
-  const theme = withSkinLook(
-    applyGradientToTheme(applyBrand(resolveTheme(deck.theme.preset, deck.theme.style), deck.theme.brand ?? null), deck.theme.background ?? null),
-  );
+  const theme = structuredTheme(deck);
   const backgroundImage = deck.theme.background ? (gradientToJpeg(deck.theme.background) ?? undefined) : undefined;
   const logoUrl = (deck.theme.brand?.logoUrl ?? '').trim();
   const photoIds = templatePhotoIds(theme.photos);

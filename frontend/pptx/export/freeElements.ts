@@ -1,12 +1,13 @@
 // Free slides one to one: background, notes, footer and every positioned element in the deck's
 // own geometry (points on the 960 x 540 slide, handed over in inches).
-import type { Element, FooterParts, LineStyle, Slide, TextBody } from '../../deck/types';
+import { SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type FooterParts, type LineStyle, type Slide, type TextBody } from '../../deck/types';
+import { freeBackgroundLook } from '../../render/slideBackground';
 import { drawChart } from './charts';
 import type { Presentation, PresentationSlide } from './library';
 import { drawableSvg, loadMediaData, pictureData, svgAsPng, type ReadMedia } from './media';
-import { pictureSize } from './imageSize';
+import { pictureSize, type PixelSize } from './imageSize';
 import { pictureFrame } from './primitives';
-import { pptxColor, ptIn, safeFace, u, xmlText } from './units';
+import { cssFill, pptxColor, ptIn, safeFace, u, xmlText } from './units';
 
 /* eslint-disable @typescript-eslint/no-explicit-any -- the writer's option records are loose */
 type Options = Record<string, any>;
@@ -95,21 +96,50 @@ export function drawFreeFooter(slide: PresentationSlide, parts: FooterParts, col
   if (parts.number) slide.addText(xmlText(parts.number), { ...base, x: u(1492), w: u(300), align: 'right' });
 }
 
+/** Colours of the theme a free slide draws with: its footer and its default background. */
+export interface FreeSlideColors {
+  footer: string;
+  background: string;
+}
+
+// Pictures this close to the slide's proportions fill it as they are; others are cropped to cover.
+const fillsSlide = (size: PixelSize) => Math.abs(size.w / size.h / (SLIDE_WIDTH / SLIDE_HEIGHT) - 1) < 0.01;
+
+/**
+ * The background the slide view draws: the colour under and around the picture, and the picture
+ * either as the slide's own background (when it fills the slide as it is) or placed at the back,
+ * stretched over its frame or cropped to cover the slide.
+ */
+async function drawFreeBackground(slide: PresentationSlide, deckSlide: Slide, readMedia: ReadMedia, themeBackground: string): Promise<void> {
+  const look = freeBackgroundLook(deckSlide, themeBackground);
+  const color = { color: cssFill(look.color ?? '#FFFFFF').color };
+  const media = look.picture ? await loadMediaData(readMedia, look.picture.image) : null;
+  const frame = look.picture?.frame ?? null;
+  const size = media && media.ext !== 'svg' ? pictureSize(media.bytes) : null;
+  if (!media || (!frame && (!size || fillsSlide(size)))) {
+    // The writer names a background picture by its data, as PNG unless told: SVG is drawn as PNG.
+    const data = media?.ext === 'svg' ? await svgAsPng(media, 1920, 1080) : (media?.data ?? null);
+    slide.background = data ? { data } : color;
+    return;
+  }
+  slide.background = color;
+  if (media.ext === 'svg' && (await drawableSvg(media)) === null) return;
+  const box = frame ?? { x: 0, y: 0, w: SLIDE_WIDTH, h: SLIDE_HEIGHT };
+  const inches = { x: ptIn(box.x), y: ptIn(box.y), w: ptIn(box.w), h: ptIn(box.h) };
+  slide.addImage({ data: pictureData(media), ...(frame ? inches : pictureFrame(inches, size, 'cover')), altText: '' } as any);
+}
+
 /** Background, notes and footer of a free slide, before its elements. */
 export async function drawFreeSlideFrame(
   slide: PresentationSlide,
   deckSlide: Slide,
   readMedia: ReadMedia,
   footer: FooterParts | null,
-  footerColor: string,
+  colors: FreeSlideColors,
 ): Promise<void> {
-  const image = deckSlide.background?.image;
-  const media = image ? await loadMediaData(readMedia, image) : null;
-  // The writer names a background picture by its data, as PNG unless told: SVG is drawn as PNG.
-  const data = media?.ext === 'svg' ? await svgAsPng(media, 1920, 1080) : (media?.data ?? null);
-  slide.background = data ? { data } : { color: pptxColor(deckSlide.background?.color ?? '#FFFFFF') };
+  await drawFreeBackground(slide, deckSlide, readMedia, colors.background);
   if (deckSlide.notes) slide.addNotes(xmlText(deckSlide.notes));
-  if (footer) drawFreeFooter(slide, footer, footerColor);
+  if (footer) drawFreeFooter(slide, footer, colors.footer);
 }
 
 export async function drawFreeElement(

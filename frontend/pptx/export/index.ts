@@ -7,10 +7,12 @@ import type { CloudRef, Deck, MediaRef } from '../../deck/types';
 import { resolveTheme } from '../../design/themes';
 import { editFingerprint, mediaDigest, writeDeckPart, type DeckPartPayload } from '../deckPart';
 import { buildPresentation } from './buildPresentation';
-import { drawFreeElement, drawFreeSlideFrame } from './freeElements';
+import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './freeElements';
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
 import { patchScriptLanguages } from './scriptLanguages';
+import { writeGradientBackgrounds } from './gradientBackgrounds';
+import type { SlideGradient } from '../../render/slideBackground';
 
 export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
 export { drawFreeElement, drawFreeFooter, freeElementBox, freeLineStyle, freeTextRuns } from './freeElements';
@@ -33,9 +35,10 @@ export interface ExportResult {
 
 const MEDIA_ENTRY = /^ppt\/media\/.+\.([A-Za-z0-9]+)$/;
 
-function freeFooterColor(deck: Deck): string {
-  const muted = resolveTheme(deck.theme.preset, deck.theme.style).muted;
-  return /^#[0-9A-Fa-f]{6}/.test(muted) ? muted : '#6B7280';
+/** Free slides draw with the theme's own colours, without brand or animated background. */
+function freeSlideColors(deck: Deck): FreeSlideColors {
+  const { muted, bgSolid } = resolveTheme(deck.theme.preset, deck.theme.style);
+  return { footer: /^#[0-9A-Fa-f]{6}/.test(muted) ? muted : '#6B7280', background: bgSolid };
 }
 
 /** SHA-256 of every embedded picture and video, read once for both asset names and fingerprint. */
@@ -92,15 +95,19 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
     const media = await loadMediaData(readMedia, ref);
     return media ? 'data:' + media.data : null;
   };
-  const footerColor = freeFooterColor(deck);
+  const freeColors = freeSlideColors(deck);
   const footer = (index: number) => slideFooterParts(deck, deck.slides[index], index + 1);
+  const gradients = new Map<number, SlideGradient>();
 
   const built = await buildPresentation(title, deck, {
     loadImage,
     footer,
     renderSlide: async ({ pptxSlide, pptx, slide, index, renderDefault }) => {
-      if (slide.layout === 'free') await drawFreeSlideFrame(pptxSlide, slide, readMedia, footer(index), footerColor);
-      else renderDefault();
+      if (slide.layout === 'free') await drawFreeSlideFrame(pptxSlide, slide, readMedia, footer(index), freeColors);
+      else {
+        const gradient = renderDefault();
+        if (gradient) gradients.set(index + 1, gradient);
+      }
       for (const element of slide.elements ?? []) {
         if (!(await drawFreeElement(pptx, pptxSlide, element, readMedia))) failed++;
       }
@@ -109,6 +116,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   });
 
   const pkg = await patchScriptLanguages(built.pptx);
+  await writeGradientBackgrounds(pkg, gradients);
   await dropDanglingOverrides(pkg);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);

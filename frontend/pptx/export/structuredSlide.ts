@@ -22,6 +22,7 @@ import {
 import type { PresentationSlide } from './library';
 import { drawCard, drawMonoText, drawPicture, drawShape } from './primitives';
 import { drawLayoutContents } from './structuredLayouts';
+import { structuredBackground, type SlideGradient } from '../../render/slideBackground';
 import { pptxColor, xmlText } from './units';
 
 const isCoverLike = (layout: string) => layout === 'cover' || layout === 'closing';
@@ -223,7 +224,11 @@ function drawFooter(f: SlideFrame, ctx: SlideDrawContext): void {
   if (parts.number) drawMonoText(f, ctx, parts.number, { x: 1920 - r0 - 300, y, w: 300, h: 30 }, size, color, { align: 'right' });
 }
 
-export function drawStructuredSlide(slide: PresentationSlide, context: SlideDrawContext, deckSlide: Slide): void {
+/**
+ * Draws one structured slide; gives the gradient its background should have, which the writer
+ * cannot write (it is given the gradient's stand-in colour), or null.
+ */
+export function drawStructuredSlide(slide: PresentationSlide, context: SlideDrawContext, deckSlide: Slide): SlideGradient | null {
   const rules = context.theme.corporate ?? null;
   const card = rules ? companyCardStyle(rules) : null;
   const f: SlideFrame = { slide, deckSlide, margins: exportMargins(context, deckSlide), place: deckSlide.place ?? null, card };
@@ -232,8 +237,9 @@ export function drawStructuredSlide(slide: PresentationSlide, context: SlideDraw
   const framed = card !== null && (isCoverLike(layout) || section || layout === 'quote');
 
   const t = context.theme;
-  if (context.backgroundImage && !card) slide.background = { data: context.backgroundImage };
-  else slide.background = { color: pptxColor(section && !card ? t.sectionBg : t.bgSolid) };
+  const background = structuredBackground(t, layout, card !== null);
+  const picture = context.backgroundImage && !card ? context.backgroundImage : null;
+  slide.background = picture ? { data: picture } : { color: pptxColor(background.color) };
 
   if (!section || card) drawCompanyShapes(f, context);
   const photo = drawSlidePhoto(f, context);
@@ -255,4 +261,5 @@ export function drawStructuredSlide(slide: PresentationSlide, context: SlideDraw
   }
   if (context.logo) drawPicture(f, context.logo, { x: 1592, y: 40, w: 280, h: 64 }, 'contain', { altText: '' });
   drawFooter(f, photoCtx);
+  return picture ? null : background.gradient;
 }
