@@ -90,6 +90,8 @@ TEST(AiPlanner, GeneratedDecksHoldTheRequestedCountForEveryPurpose) {
   }
   EXPECT_EQ(title_from_prompt("a lesson on the water cycle for 10-year-olds.\nMore"), "A lesson on the water cycle for 10-year-olds");
   EXPECT_EQ(title_from_prompt("  "), "Presentation");
+  EXPECT_EQ(title_from_prompt("Seed pitch deck, 12 slides, friendly tone"), "Seed pitch deck");
+  EXPECT_EQ(title_from_prompt("Revenue, costs and hiring"), "Revenue, costs and hiring");
 }
 
 TEST(AiPlanner, EachRewriteChangesEveryKindOfSlideAndStaysClean) {

@@ -483,6 +483,14 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
 std::string title_from_prompt(std::string_view prompt) {
   std::string line(prompt.substr(0, prompt.find('\n')));
   line = clamp_text(line, 4000);
+  // "Seed pitch deck, 3 slides, formal tone" is titled "Seed pitch deck".
+  std::string kept;
+  bool dropped = false;
+  for (const auto& clause : clauses_of(line)) {
+    if (slide_count_in(clause) || tone_in(clause)) dropped = true;
+    else kept += (kept.empty() ? "" : ", ") + clause;
+  }
+  if (dropped && !kept.empty()) line = kept;
   std::string title = first_words(line, 12);
   title = clamp_text(title, 80);
   while (!title.empty() && std::string_view(".!?,;:").find(title.back()) != std::string_view::npos) title.pop_back();
