@@ -36,6 +36,7 @@ const texts = {
   getCredits: 'Get credits',
   upgrade: 'Upgrade',
   waitsInWebDecks: 'The file these slides were made for is no longer open. They wait among your web decks in the cloud browser.',
+  declined: 'The AI could not finish this request. Please try again.',
 };
 
 let service;
@@ -199,7 +200,8 @@ describe('the AI assistant in the real window', () => {
     assert.ok(structured.length > 0, 'a generated slide is structured');
     const slides = await railCount();
     // Each action, from the slide as generated, on the first slide it has something to change on; one
-    // undo takes it back. A slide already in the action's form may come back as it was.
+    // undo takes it back. A slide already in the action's form may come back as it was, and one the
+    // built-in planner has too little on for the action is declined at no cost.
     for (const action of ['simplify', 'emphasize', 'expand', 'visualize']) {
       let changed = null;
       for (const id of structured) {
@@ -207,10 +209,18 @@ describe('the AI assistant in the real window', () => {
         const original = await stageText();
         const originalText = await inPage(session, `return ${drawnSlide('textContent')};`);
         const spent = await credits();
+        // A box left by the last declined action is marked, so only a new one counts.
+        await inPage(session, `const box = ${byTestId('ai-error')}; if (box) box.dataset.stale = '1'; return null;`);
         await click(session, `[data-testid="rb-ai-${action}"]`);
-        await waitFor(`${BADGE} < ${spent} || ${byTestId('ai-error')}`);
-        assert.equal(await errorBox(), null, action);
+        await waitFor(`${BADGE} < ${spent} || (${byTestId('ai-error')} && !${byTestId('ai-error')}.dataset.stale)`);
         await waitFor(`!${byTestId('rb-ai-simplify')}.disabled`);
+        const declined = await errorBox();
+        if (declined) {
+          assert.ok(declined.text.includes(texts.declined), `${action}: ${declined.text}`);
+          assert.equal(await credits(), spent, `a declined ${action} costs nothing`);
+          assert.equal(await stageText(), original, `a declined ${action} leaves the slide`);
+          continue;
+        }
         assert.equal(await railCount(), slides, `${action} keeps the slide count`);
         assert.ok(await inPage(session, `return document.querySelector('.rail-item[data-slide-id="${id}"] [aria-current="true"]') !== null;`), `${action} rewrites the slide in place`);
         const now = await stageText();

@@ -2,7 +2,10 @@
 // used after the checks, a bad, slow or refused one falls back to the built-in planner with one log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "remote_peer.h"
 #include "service_test_support.h"
@@ -121,6 +124,14 @@ TEST(AiModel, BadSlowOrRefusedAnswersFallBackToTheBuiltInPlanner) {
       {"wrong record", completion({{"message", 42}, {"brief", "x"}}), "failed the check", "Who will watch"},
       {"too few slides", completion({{"message", "Hi"}, {"brief", json::object()}, {"quickReplies", json::array()},
                                      {"ready", false}, {"slides", slide_list(2)}}), "failed the check", "Hi"},
+      {"wrong json types", completion({{"message", "Hi"}, {"brief", {{"slideCount", "8"}}}, {"quickReplies", json::array()},
+                                        {"ready", false}, {"title", "Typed"}, {"slides", [] {
+                                          json slides = slide_list(5);
+                                          slides[2] = {{"layout", "chart"}, {"title", "Sales"},
+                                                       {"chart", {{"type", 5}, {"categories", {"a"}}, {"series", {{{"values", {1}}}}}}}};
+                                          return slides;
+                                        }()}}),
+       "failed the check", "Who will watch"},
       {"server error", PeerAnswer{500, "{}"}, "status 500", "Who will watch"},
       {"slow", PeerAnswer{200, "", PeerAnswer::Mode::Silent}, "timed out", "Who will watch"},
   };
@@ -155,6 +166,60 @@ TEST(AiModel, BadSlowOrRefusedAnswersFallBackToTheBuiltInPlanner) {
   const Reply chat = service->post_json("/slides/chat", kChat, token);
   ASSERT_EQ(chat.status, 200);
   EXPECT_NE(service->log().find("ai model: chat: no connection"), std::string::npos) << service->log();
+}
+
+TEST(AiModel, EightChatsWithCreditsForOneMakeOneModelCall) {
+  Peer fake([](const PeerRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return completion({{"message", "Who is it for?"}, {"brief", json::object()}, {"quickReplies", json::array()}, {"ready", false}});
+  });
+  auto service = service_with_model(fake.url());
+  const std::string token = sign_in(*service);
+  ASSERT_EQ(service->control("POST", "ai/account", {{"email", "model@example.com"}, {"remaining", 2000}}).status, 200);
+  std::vector<std::thread> chats;
+  std::vector<unsigned> statuses(8);
+  for (std::size_t i = 0; i < statuses.size(); ++i) {
+    chats.emplace_back([&, i] { statuses[i] = service->post_json("/slides/chat", kChat, token).status; });
+  }
+  for (auto& chat : chats) chat.join();
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200u), 1);
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 402u), 7);
+  EXPECT_EQ(fake.requests().size(), 1u);
+  EXPECT_EQ(service->get("/token-history/token-usage", token).json()["remaining"], 0);
+}
+
+TEST(AiModel, OnlyPicturesTheServiceCanNameReachTheEditor) {
+  const std::string photo = "/templates/photos/photo-1634647626758-ad751a260e9f-1280.webp";
+  const std::string mine = "https://pictures.example.org/mine.png";
+  Peer fake([&](const PeerRequest& request) {
+    const std::string instructions = json::parse(request.body)["messages"][0]["content"];
+    if (instructions.find("rewrite one") != std::string::npos) {
+      return completion({{"slide", {{"layout", "image-text"}, {"title", "Look"}, {"image", {{"url", mine}}}}}});
+    }
+    json slides = slide_list(5);
+    slides[1] = {{"layout", "image-text"}, {"title", "Tracked"}, {"image", {{"url", "https://tracker.example/p.png?u=1"}}}};
+    slides[2] = {{"layout", "image-text"}, {"title", "Catalog"}, {"image", {{"url", photo}, {"alt", "Hills"}}}};
+    return completion({{"title", "Pictures"}, {"slides", slides}});
+  });
+  auto service = service_with_model(fake.url());
+  const std::string token = sign_in(*service);
+  const std::string id = service->post_json("/slides/generate", generate_body(5), token).json()["id"];
+  const json deck = service->get("/slides/" + id, token).json();
+  ASSERT_EQ(deck["status"], "completed") << deck.dump();
+  const json& slides = deck["content"]["slides"];
+  EXPECT_EQ(slides[1]["title"], "Tracked");
+  EXPECT_TRUE(slides[1]["image"].is_null()) << slides[1].dump();
+  EXPECT_EQ(slides[2]["image"]["url"], photo);
+
+  // The model may hand back the slide's own picture, never one of its choosing.
+  const json own = {{"id", "p1"}, {"layout", "image-text"}, {"title", "Mine"}, {"image", {{"url", mine}, {"alt", nullptr}}}};
+  const json bare = {{"id", "p2"}, {"layout", "bullets"}, {"title", "Bare"}, {"bullets", {"One", "Two"}}};
+  const Reply kept = service->post_json("/slides/" + id + "/ai/slide", {{"slide", own}, {"action", "emphasize"}}, token);
+  ASSERT_EQ(kept.status, 200) << kept.body;
+  EXPECT_EQ(kept.json()["slide"]["image"]["url"], mine);
+  const Reply dropped = service->post_json("/slides/" + id + "/ai/slide", {{"slide", bare}, {"action", "emphasize"}}, token);
+  ASSERT_EQ(dropped.status, 200) << dropped.body;
+  EXPECT_TRUE(dropped.json()["slide"]["image"].is_null()) << dropped.body;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The built-in planner and the AI records' checks, without the service process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "service/ai_planner.h"
@@ -88,6 +90,8 @@ TEST(AiPlanner, GeneratedDecksHoldTheRequestedCountForEveryPurpose) {
   }
   EXPECT_EQ(title_from_prompt("a lesson on the water cycle for 10-year-olds.\nMore"), "A lesson on the water cycle for 10-year-olds");
   EXPECT_EQ(title_from_prompt("  "), "Presentation");
+  EXPECT_EQ(title_from_prompt("Seed pitch deck, 12 slides, friendly tone"), "Seed pitch deck");
+  EXPECT_EQ(title_from_prompt("Revenue, costs and hiring"), "Revenue, costs and hiring");
 }
 
 TEST(AiPlanner, EachRewriteChangesEveryKindOfSlideAndStaysClean) {
@@ -102,7 +106,10 @@ TEST(AiPlanner, EachRewriteChangesEveryKindOfSlideAndStaysClean) {
     const json slide = *clean_slide(input);
     std::set<std::string> results;
     for (const char* action : {"simplify", "emphasize", "expand", "visualize"}) {
-      const json out = rewrite_slide(slide, action);
+      const auto rewritten = rewrite_slide(slide, action);
+      if (std::string(action) == "simplify" && !rewritten) continue;  // already as short as it gets
+      ASSERT_TRUE(rewritten) << action << slide.dump();
+      const json out = *rewritten;
       EXPECT_EQ(clean_slide(out), out) << action << out.dump();
       EXPECT_EQ(out["id"], slide["id"]);
       if (std::string(action) != "simplify") {
@@ -112,8 +119,194 @@ TEST(AiPlanner, EachRewriteChangesEveryKindOfSlideAndStaysClean) {
     }
     EXPECT_GE(results.size(), 3u) << slide.dump();
   }
-  EXPECT_EQ(rewrite_slide(*clean_slide(slides[4]), "visualize")["layout"], "chart");
-  EXPECT_EQ(rewrite_slide(*clean_slide(slides[0]), "visualize")["layout"], "chart");
+  EXPECT_EQ((*rewrite_slide(*clean_slide(slides[4]), "visualize"))["layout"], "chart");
+  EXPECT_EQ((*rewrite_slide(*clean_slide(slides[0]), "visualize"))["layout"], "chart");
+}
+
+TEST(AiPlanner, ARewriteWithNothingToWorkFromIsDeclinedNotPadded) {
+  struct Case {
+    json slide;
+    const char* action;
+  };
+  const std::vector<Case> cases = {
+      {{{"layout", "statement"}, {"title", "Solar power"}}, "expand"},
+      {{{"layout", "statement"}, {"title", "Solar power"}}, "visualize"},
+      {{{"layout", "statement"}, {"title", "Solar power"}}, "emphasize"},
+      {{{"layout", "bullets"}, {"title", "Why"}, {"bullets", {"Cheap"}}}, "simplify"},
+      {{{"layout", "bullets"}, {"title", "Wind"}, {"bullets", {"Add the main fact about wind", "Add an example that shows it"}}}, "expand"},
+      {{{"layout", "section"}, {"title", "Part two"}, {"subtitle", "Costs"}}, "visualize"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(rewrite_slide(*clean_slide(c.slide), c.action)) << c.action << " " << c.slide.dump();
+  }
+}
+
+// The catalog's sample decks: every text of them, to check that none reaches a generated deck.
+std::vector<std::string> sample_texts() {
+  std::vector<std::string> texts;
+  std::function<void(const json&)> walk = [&](const json& value) {
+    if (value.is_string()) texts.push_back(value.get<std::string>());
+    if (value.is_structured()) {
+      for (const auto& item : value) walk(item);
+    }
+  };
+  const json list = json::parse(embedded_sample_decks_json());
+  for (const auto& deck : list) walk(deck["sample"]);
+  return texts;
+}
+
+std::string deck_text(const json& deck) {
+  std::string text;
+  std::function<void(const json&)> walk = [&](const json& value) {
+    if (value.is_string()) text += value.get<std::string>() + "\n";
+    if (value.is_structured()) {
+      for (const auto& item : value) walk(item);
+    }
+  };
+  walk(deck["slides"]);
+  return text;
+}
+
+// Plays the user's messages through the chat, each answered by the planner: the last answer.
+ChatAnswer converse(const std::vector<std::string>& said) {
+  ChatRequest request;
+  request.brief = default_brief(slide_range(std::nullopt));
+  ChatAnswer answer;
+  for (const auto& text : said) {
+    request.messages.emplace_back("user", text);
+    answer = plan_chat(request, slide_range(std::nullopt));
+    request.messages.emplace_back("assistant", answer.message);
+    request.brief = answer.brief;
+  }
+  return answer;
+}
+
+GenerateRequest request_from(const json& brief) {
+  GenerateRequest request;
+  request.prompt = brief["topic"];
+  request.purpose = brief["purpose"];
+  request.language = brief["language"];
+  request.slide_count = brief["slideCount"];
+  if (brief["audience"].is_string()) request.audience = brief["audience"];
+  if (brief["tone"].is_string()) request.tone = brief["tone"];
+  request.key_points = brief["keyPoints"].get<std::vector<std::string>>();
+  return request;
+}
+
+TEST(AiPlanner, TheChatReadsCountsTonesAndAudiencesApartFromThePoints) {
+  struct Case {
+    std::vector<std::string> said;
+    std::vector<std::string> points;
+    int slides;
+    json tone;
+    json audience;
+    std::string purpose;
+  };
+  const std::vector<Case> cases = {
+      {{"A lesson on renewable energy for 12-year-olds", "Make it 6 slides, friendly tone, for a school class"},
+       {}, 6, "friendly", "a school class", "education"},
+      {{"Quarterly report on our bakery's sales", "Bread, cakes and coffee. 5 slides"},
+       {"Bread", "cakes", "coffee"}, 5, nullptr, nullptr, "report"},
+      {{"Quarterly report on our bakery's sales", "The owners", "Bread, cakes and coffee. 5 slides"},
+       {"Bread", "cakes", "coffee"}, 5, nullptr, "The owners", "report"},
+      {{"Pitch for our robot vacuum startup", "Investors", "Market size; traction; the team. Keep it formal, 8 slides"},
+       {"Market size", "traction", "the team"}, 8, "formal", "Investors", "pitch"},
+      {{"Project kickoff for the new website", "For the design team, in a casual tone", "Timeline and budget"},
+       {"Timeline", "budget"}, 10, "casual", "the design team", "project"},
+      {{"Team update", "My team", "12 slides"}, {}, 12, nullptr, "My team", "general"},
+  };
+  for (const auto& c : cases) {
+    const ChatAnswer answer = converse(c.said);
+    const std::string name = c.said.back();
+    EXPECT_TRUE(answer.ready) << name << answer.message;
+    EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name;
+    EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
+    EXPECT_EQ(answer.brief["tone"], c.tone) << name;
+    EXPECT_EQ(answer.brief["audience"], c.audience) << name;
+    EXPECT_EQ(answer.brief["purpose"], c.purpose) << name;
+    EXPECT_EQ(answer.brief["topic"], c.said.front()) << name;
+  }
+}
+
+TEST(AiPlanner, ABuiltInDeckCarriesTheRequestAndNoSampleFacts) {
+  struct Case {
+    std::vector<std::string> said;
+    std::vector<std::string> in_titles;  // besides every key point
+    std::vector<std::string> never;      // tone and count phrases, nowhere in the deck
+  };
+  const std::vector<Case> cases = {
+      {{"A lesson on renewable energy for 12-year-olds", "Make it 6 slides, friendly tone, for a school class"},
+       {"renewable energy"}, {"friendly", "6 slides"}},
+      {{"Quarterly report on our bakery's sales", "Bread, cakes and coffee. 5 slides"}, {}, {"5 slides"}},
+      {{"A sales proposal for a hotel chain's laundry service", "Their purchasing managers", "Pricing, pickup schedule, eco detergents, 8 slides"},
+       {}, {"8 slides"}},
+      {{"Strategy for our city library over the next five years", "The council", "Opening hours, digital loans and a new branch. 12 slides"},
+       {}, {"12 slides"}},
+      {{"Marketing plan for a vegan ice cream launch", "For our marketing team, playful tone", "Instagram, street sampling. 7 slides"},
+       {}, {"playful", "7 slides"}},
+      {{"Pitch deck for a drone delivery startup", "Investors", "Keep it formal", "20 slides"}, {"drone delivery startup"}, {"formal", "20 slides"}},
+  };
+  const auto samples = sample_texts();
+  for (const auto& c : cases) {
+    const ChatAnswer answer = converse(c.said);
+    const GenerateRequest request = request_from(answer.brief);
+    const json deck = build_deck(request, title_from_prompt(request.prompt), SampleDecks::built_in());
+    const std::string name = c.said.front();
+    ASSERT_EQ(deck["slides"].size(), static_cast<std::size_t>(request.slide_count)) << name;
+    std::string titles;
+    for (const auto& slide : deck["slides"]) titles += slide.value("title", std::string()) + "|";
+    std::string lower_titles = titles;
+    std::transform(lower_titles.begin(), lower_titles.end(), lower_titles.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    for (const auto& point : request.key_points) {
+      std::string lower = point;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      EXPECT_NE(lower_titles.find(lower), std::string::npos) << name << ": " << point << " in " << titles;
+    }
+    for (const auto& phrase : c.in_titles) EXPECT_NE(lower_titles.find(phrase), std::string::npos) << name << ": " << titles;
+    const std::string text = deck_text(deck);
+    for (const auto& phrase : c.never) EXPECT_EQ(text.find(phrase), std::string::npos) << name << ": " << phrase << " in " << text;
+    // The audience is who watches, never a point of its own.
+    if (request.audience) {
+      for (const auto& slide : deck["slides"]) {
+        std::string title = slide.value("title", std::string());
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        std::string who = *request.audience;
+        std::transform(who.begin(), who.end(), who.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_EQ(title.find(who), std::string::npos) << name << ": " << title;
+      }
+    }
+    for (const auto& sample : samples) {
+      // Structure words ("Next steps") may match; no sentence, name or figure of a sample deck may.
+      const bool fact = sample.size() >= 24 ||
+                        (sample.size() >= 3 && std::any_of(sample.begin(), sample.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+      if (fact) EXPECT_EQ(text.find(sample), std::string::npos) << name << ": " << sample;
+    }
+    EXPECT_NE(text.find("Add a"), std::string::npos) << name << ": no invitation to fill in";
+  }
+}
+
+TEST(AiRecords, WrongJsonTypesAreNamedAndOnlyNamedPicturesStay) {
+  EXPECT_EQ(mistyped_slide({{"layout", "chart"}, {"chart", {{"type", 5}, {"categories", {"a"}}}}}), "slide.chart.type must be a text");
+  EXPECT_EQ(mistyped_slide({{"layout", "bullets"}, {"bullets", "one"}}), "slide.bullets must be a list");
+  EXPECT_EQ(mistyped_slide({{"layout", 3}}), "slide.layout must be a text");
+  EXPECT_FALSE(mistyped_slide({{"layout", "cover"}, {"title", "x"}, {"image", nullptr}, {"chart", nullptr}}));
+  EXPECT_EQ(mistyped_brief({{"slideCount", "8"}}), "brief.slideCount must be a number");
+  EXPECT_FALSE(mistyped_brief(default_brief(slide_range(std::nullopt))));
+
+  const std::string photo = "/templates/photos/photo-1634647626758-ad751a260e9f-1280.webp";
+  for (const std::string url : {photo, std::string("/templates/photos/photo-1634647626758-ad751a260e9f-480.webp")}) {
+    EXPECT_TRUE(is_template_photo_path(url)) << url;
+  }
+  for (const std::string url : {"/templates/photos/photo-1634647626758-ad751a260e9f-640.webp", "/templates/photos/photo-12-ab12cd-480.webp",
+                                "/templates/photos/photo-1634647626758-AD751A260E9F-480.webp", "https://example.com/a.png",
+                                "/templates/photos/photo-1634647626758-ad751a260e9f-480.webp?x"}) {
+    EXPECT_FALSE(is_template_photo_path(url)) << url;
+  }
+  auto with_image = [](const std::string& url) { return *clean_slide(json{{"layout", "image-text"}, {"title", "t"}, {"image", {{"url", url}}}}); };
+  EXPECT_EQ(keep_named_pictures(with_image(photo), {})["image"]["url"], photo);
+  EXPECT_TRUE(keep_named_pictures(with_image("https://tracker.example/p.png"), {})["image"].is_null());
+  EXPECT_EQ(keep_named_pictures(with_image("https://mine.example/p.png"), {"https://mine.example/p.png"})["image"]["url"],
+            "https://mine.example/p.png");
 }
 
 TEST(AiSettings, TheModelAddressKeepsTheKeyOffTheOpenNetwork) {

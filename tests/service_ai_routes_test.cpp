@@ -332,6 +332,51 @@ TEST_F(AiRoutes, BlankDecksAndTheFourRewrites) {
   EXPECT_EQ(remaining(token), balance);
 }
 
+TEST_F(AiRoutes, FieldsOfTheWrongJsonTypeAreRefusedAndCostNothing) {
+  const std::string token = sign_in("types");
+  const std::string deck_id = service_->post_json("/slides/blank", {{"title", "Typed"}}, token).json()["id"];
+  const json chat = {{"messages", {{{"role", "user"}, {"content", "A pitch"}}}}};
+  auto with = [](json body, const json& patch) {
+    body.merge_patch(patch);
+    return body;
+  };
+  const json chart = {{"layout", "chart"}, {"title", "Sales"}, {"chart", {{"type", 5}, {"categories", {"a"}}, {"series", json::array()}}}};
+  const std::vector<std::pair<std::string, json>> cases = {
+      {"/slides/blank", {{"title", "x"}, {"slides", {chart}}}},
+      {"/slides/blank", {{"title", 5}}},
+      {"/slides/blank", {{"slides", "none"}}},
+      {"/slides/blank", {{"style", "dark"}}},
+      {"/slides/chat", with(chat, {{"template", {{"kind", 5}}}})},
+      {"/slides/chat", with(chat, {{"template", "corporate"}})},
+      {"/slides/chat", with(chat, {{"brief", {{"slideCount", "8"}}}})},
+      {"/slides/chat", with(chat, {{"uiLanguage", 7}})},
+      {"/slides/generate", with(generate_body(5), {{"keyPoints", "Revenue"}})},
+      {"/slides/generate", with(generate_body(5), {{"tone", 1}})},
+      {"/slides/" + deck_id + "/ai/slide", {{"slide", with(kNumbersSlide, {{"bullets", "x"}})}, {"action", "expand"}}},
+      {"/slides/" + deck_id + "/ai/slide", {{"slide", chart}, {"action", "visualize"}}},
+      {"/company-library/templates", {{"name", "T"}, {"corporate", json::object()}, {"info", {{"wide", "yes"}}}}},
+  };
+  for (const auto& [path, body] : cases) {
+    const Reply reply = service_->post_json(path, body, token);
+    EXPECT_EQ(reply.status, 400) << path << " " << body.dump() << reply.body;
+    EXPECT_EQ(reply.error_code(), "VALIDATION_ERROR") << path;
+  }
+  EXPECT_EQ(remaining(token), 100000);
+}
+
+TEST_F(AiRoutes, ARewriteThePlannerCannotDoSaysSoAndCostsNothing) {
+  const std::string token = sign_in("declined");
+  const json slide = {{"id", "t1"}, {"layout", "statement"}, {"title", "Solar power"}};
+  const std::string deck_id = service_->post_json("/slides/blank", {{"title", "Deck"}, {"slides", {slide}}}, token).json()["id"];
+  for (const std::string action : {"expand", "visualize"}) {
+    const Reply reply = service_->post_json("/slides/" + deck_id + "/ai/slide", {{"slide", slide}, {"action", action}}, token);
+    EXPECT_EQ(reply.status, 422) << action << reply.body;
+    EXPECT_EQ(reply.error_code(), "AI_FAILED");
+    EXPECT_NE(reply.json()["error"]["message"].get<std::string>().find(action), std::string::npos) << reply.body;
+  }
+  EXPECT_EQ(remaining(token), 100000);
+}
+
 TEST_F(AiRoutes, CompanyLibraryHoldsOwnAndOrganizationTemplates) {
   const std::string token = sign_in("library");
   const std::string email = email_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "service/ai_limits.h"
@@ -242,6 +243,13 @@ std::optional<int> slide_count_in(std::string_view text) {
   return std::nullopt;
 }
 
+bool names_listeners(std::string_view text) {
+  static const std::regex listeners(
+      R"(\b(teams?|students?|pupils|learners|kids|children|\d+-year-olds|(\d+(st|nd|rd|th)\s+)?grade(rs)?|investors?|board|customers?|clients?|staff|employees|colleagues|co-?workers|workers|managers|executives|partners|class(es)?|audiences?|beginners|parents|teachers|members|leaders|developers|engineers|people|adults|seniors|newcomers|volunteers|donors|community|public|users|visitors|guests|family|friends|readers|school|committee|council|panel|jury|interns|trainees|hires|residents|citizens|patients|doctors|nurses|buyers|shoppers|fans|everyone|stakeholders|shareholders|sponsors|judges|recruiters|researchers|scientists|experts)\b)",
+      std::regex::icase);
+  return std::regex_search(std::string(text), listeners);
+}
+
 // "... for the sales team" gives "the sales team".
 std::optional<std::string> audience_in(std::string_view text) {
   static const std::regex for_whom(R"(\bfor\s+(the\s+|our\s+|a\s+|an\s+)?([^.,;!?\n]{3,80}))", std::regex::icase);
@@ -250,9 +258,7 @@ std::optional<std::string> audience_in(std::string_view text) {
   if (!std::regex_search(line.c_str(), match, for_whom)) return std::nullopt;
   const std::string who = match[2].str();
   // "a deck for a coffee subscription startup" names the subject, not the listeners.
-  static const std::regex listeners(R"(team|students?|kids|children|\d+-year-olds|investors?|board|customers?|clients?|staff|employees|managers|executives|partners|class|audience|beginners|parents|teachers|members|leaders|developers|engineers)",
-                                    std::regex::icase);
-  if (!std::regex_search(who, listeners)) return std::nullopt;
+  if (!names_listeners(who)) return std::nullopt;
   return clamp_text(std::string(match[1].str()) + who, limits::audience);
 }
 
@@ -276,6 +282,109 @@ std::vector<std::string> points_in(std::string_view text) {
     }
   }
   flush();
+  return points;
+}
+
+// ---- reading an answer ----------------------------------------------------------------------
+
+// The clauses of a message: split at commas, semicolons, line ends and sentence stops.
+std::vector<std::string> clauses_of(std::string_view text) {
+  std::vector<std::string> clauses;
+  std::string current;
+  auto flush = [&] {
+    std::string clause = clamp_text(current, limits::keyPoint);
+    if (!clause.empty()) clauses.push_back(std::move(clause));
+    current.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool stop = (text[i] == '.' || text[i] == '!' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
+    if (text[i] == ',' || text[i] == ';' || text[i] == '\n' || stop) flush();
+    else current.push_back(text[i]);
+  }
+  flush();
+  return clauses;
+}
+
+std::string bare_word(std::string word) {
+  word = lower_ascii(word);
+  while (!word.empty() && std::string_view(":;,.!?\"'()").find(word.back()) != std::string_view::npos) word.pop_back();
+  while (!word.empty() && std::string_view("\"'(").find(word.front()) != std::string_view::npos) word.erase(0, 1);
+  return word;
+}
+
+// "friendly tone", "in a formal style", "keep it casual", "tone: playful" give the tone's words.
+std::optional<std::string> tone_in(const std::string& clause) {
+  static const std::set<std::string> filler = {"in", "with", "use", "using", "keep", "make", "it", "a", "an", "the",
+                                               "please", "very", "quite", "rather", "more", "should", "be", "is",
+                                               "and", "but", "of", "set", "sound", "overall", "tone", "style", "voice"};
+  static const std::set<std::string> tones = {
+      "friendly", "formal", "informal", "casual", "playful", "serious", "professional", "upbeat", "warm", "fun",
+      "funny", "humorous", "humourous", "lighthearted", "light-hearted", "inspiring", "inspirational", "persuasive",
+      "neutral", "academic", "conversational", "enthusiastic", "calm", "confident", "energetic", "relaxed",
+      "engaging", "optimistic", "encouraging", "positive", "cheerful", "businesslike", "witty", "gentle"};
+  const auto words = words_of(clause);
+  if (words.empty()) return std::nullopt;
+  const std::string first = bare_word(words.front());
+  const std::string last = bare_word(words.back());
+  const bool marked = last == "tone" || last == "voice" || last == "style" ||
+                      ((first == "tone" || first == "voice") && words.size() > 1);
+  std::string kept;
+  bool all_tones = true;
+  std::size_t count = 0;
+  for (const auto& word : words) {
+    const std::string bare = bare_word(word);
+    if (bare.empty() || filler.count(bare)) continue;
+    all_tones = all_tones && tones.count(bare) > 0;
+    kept += (kept.empty() ? "" : " ") + bare;
+    ++count;
+  }
+  if (kept.empty() || count > 4 || !(marked || all_tones)) return std::nullopt;
+  return clamp_text(kept, limits::tone);
+}
+
+// "for a school class", "aimed at investors", "audience: parents" give who will watch.
+std::optional<std::string> audience_clause(const std::string& clause) {
+  static const std::regex aimed(R"(^(?:(?:it'?s|it is|this is|that'?s|mainly|mostly|mostly|aimed|meant|made|written|intended|and|but)\s+)*(?:for|at)\s+(.{2,120})$)",
+                                std::regex::icase);
+  static const std::regex named(R"(^(?:the\s+)?audience\s*(?::|is|are|will be)\s*(.{2,120})$)", std::regex::icase);
+  std::smatch match;
+  if (std::regex_match(clause, match, named)) return clamp_text(match[1].str(), limits::audience);
+  if (!std::regex_match(clause, match, aimed)) return std::nullopt;
+  const std::string who = match[1].str();
+  if (!names_listeners(who)) return std::nullopt;
+  return clamp_text(who, limits::audience);
+}
+
+// One chat message read as an answer: its slide count, tone and audience phrases apart from what is left.
+struct Answer {
+  std::optional<int> slide_count;
+  std::optional<std::string> tone;
+  std::optional<std::string> audience;
+  std::vector<std::string> rest;  // the clauses that are none of those
+};
+
+Answer read_answer(std::string_view text) {
+  Answer answer;
+  for (const auto& clause : clauses_of(text)) {
+    if (auto count = slide_count_in(clause)) answer.slide_count = count;
+    else if (auto tone = tone_in(clause)) answer.tone = tone;
+    else if (auto who = audience_clause(clause)) answer.audience = who;
+    else answer.rest.push_back(clause);
+  }
+  return answer;
+}
+
+// The points of the clauses: "cakes and coffee" gives two.
+std::vector<std::string> points_of(const std::vector<std::string>& clauses) {
+  std::vector<std::string> points;
+  for (const auto& clause : clauses) {
+    for (auto point : points_in(clause)) {
+      for (std::string_view lead : {"and ", "or ", "also ", "plus "}) {
+        if (lower_ascii(point).rfind(lead, 0) == 0) point = clamp_text(point.substr(lead.size()), limits::keyPoint);
+      }
+      if (!point.empty() && points.size() < limits::keyPoints) points.push_back(point);
+    }
+  }
   return points;
 }
 
@@ -316,27 +425,44 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
   if (auto language = language_of_script(latest)) brief["language"] = *language;
-  if (auto count = slide_count_in(latest)) brief["slideCount"] = range.clamp(*count);
 
+  Answer said = read_answer(latest);
+  if (said.slide_count) brief["slideCount"] = range.clamp(*said.slide_count);
+  if (said.tone) brief["tone"] = *said.tone;
   const std::string asked = last_assistant(request);
-  if (asked.find(kAskAudience) != std::string::npos && !slide_count_in(latest)) {
-    brief["audience"] = clamp_text(latest, limits::audience);
+  if (said.audience) {
+    brief["audience"] = *said.audience;
+  } else if (asked.find(kAskAudience) != std::string::npos && said.rest.size() == 1 &&
+             (names_listeners(said.rest.front()) || (!said.slide_count && !said.tone))) {
+    // The answer to the question: who, in the user's words.
+    brief["audience"] = clamp_text(said.rest.front(), limits::audience);
+    said.rest.clear();
   } else if (brief["audience"].is_null()) {
     if (auto who = audience_in(latest)) brief["audience"] = *who;
   }
-  if (asked.find(kAskPoints) != std::string::npos) {
-    auto points = points_in(latest);
+  if (!opening) {
+    const auto points = points_of(said.rest);
     if (!points.empty()) {
-      points.resize(std::min(points.size(), limits::keyPoints));
-      brief["keyPoints"] = points;
+      std::vector<std::string> kept;
+      // Points given after the brief was ready add to it; an answer to the question replaces them.
+      if (asked.find(kAskPoints) == std::string::npos && brief["keyPoints"].is_array()) {
+        for (const auto& p : brief["keyPoints"]) {
+          if (p.is_string()) kept.push_back(p.get<std::string>());
+        }
+      }
+      for (const auto& p : points) {
+        if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
+      }
+      brief["keyPoints"] = kept;
     }
   }
   answer.brief = clean_brief(brief, request.brief, range);
 
+  const bool has_points = !answer.brief["keyPoints"].empty();
   if (answer.brief["audience"].is_null() && !was_asked(request, kAskAudience)) {
     answer.message = "Happy to help with \"" + first_words(answer.brief["topic"].get<std::string>(), 12) + "\". " + kAskAudience;
     answer.quick_replies = {"Investors", "My team", "Customers", "Students", "Executives", "A general audience"};
-  } else if (!was_asked(request, kAskPoints)) {
+  } else if (!has_points && !was_asked(request, kAskPoints)) {
     answer.message = std::string("Got it. ") + kAskPoints;
     for (int count : {5, 8, 10, 12, 15, 20}) {
       if (range.contains(count)) answer.quick_replies.push_back(std::to_string(count) + " slides");
@@ -357,6 +483,14 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
 std::string title_from_prompt(std::string_view prompt) {
   std::string line(prompt.substr(0, prompt.find('\n')));
   line = clamp_text(line, 4000);
+  // "Seed pitch deck, 3 slides, formal tone" is titled "Seed pitch deck".
+  std::string kept;
+  bool dropped = false;
+  for (const auto& clause : clauses_of(line)) {
+    if (slide_count_in(clause) || tone_in(clause)) dropped = true;
+    else kept += (kept.empty() ? "" : ", ") + clause;
+  }
+  if (dropped && !kept.empty()) line = kept;
   std::string title = first_words(line, 12);
   title = clamp_text(title, 80);
   while (!title.empty() && std::string_view(".!?,;:").find(title.back()) != std::string_view::npos) title.pop_back();
@@ -380,20 +514,149 @@ json deck_around(const GenerateRequest& request, json slides) {
   return {{"version", "2.0"}, {"theme", theme}, {"meta", meta}, {"slides", std::move(slides)}};
 }
 
-json build_deck(const GenerateRequest& request, const std::string& title, const SampleDecks& samples) {
-  const int count = std::max(1, request.slide_count);
+namespace {
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+void replace_all(std::string& text, std::string_view from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// What the deck is about, from its topic: "A lesson on renewable energy for 12-year-olds" gives
+// "renewable energy"; count, tone and audience phrases are left out.
+std::string subject_of(std::string_view topic) {
+  const Answer read = read_answer(topic.substr(0, topic.find('\n')));
+  std::string subject;
+  for (const auto& clause : read.rest) subject += (subject.empty() ? "" : ", ") + clause;
+  const std::string lower = lower_ascii(subject);
+  const std::size_t for_at = lower.rfind(" for ");
+  if (for_at != std::string::npos && names_listeners(subject.substr(for_at + 5))) subject.resize(for_at);
+  // "A lesson on …", "Pitch deck for …": the words after a short lead are the subject.
+  for (std::string_view marker : {" on ", " about ", " for "}) {
+    const std::size_t at = lower_ascii(subject).find(marker);
+    if (at != std::string::npos && words_of(subject.substr(0, at)).size() <= 4 && at + marker.size() < subject.size()) {
+      subject = subject.substr(at + marker.size());
+      break;
+    }
+  }
+  subject = tidy(subject);
+  while (!subject.empty() && std::string_view(".!?").find(subject.back()) != std::string_view::npos) subject.pop_back();
+  subject = clamp_text(subject, 80);
+  return subject.empty() ? clamp_text(std::string(topic), 80) : subject;
+}
+
+// Headings of the slides that no key point fills, by purpose: the structure of such a deck, no facts.
+const std::vector<std::string>& section_headings(std::string_view purpose) {
+  static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
+      {"education", {"What is {s}?", "Why {s} matters", "How {s} works", "{S} in everyday life", "Try it yourself", "What we learned"}},
+      {"report", {"{S} at a glance", "Results", "What drove the results", "What held us back", "Next steps"}},
+      {"pitch", {"The problem", "Our solution", "The market", "How we make money", "The team", "The ask"}},
+      {"marketing", {"Who we want to reach", "The message", "The channels", "The plan", "How we measure success"}},
+      {"sales", {"The challenge", "Our offer", "How it works", "What it costs", "Next steps"}},
+      {"strategy", {"Where we stand", "Where we want to be", "How we get there", "What we need", "Next steps"}},
+      {"project", {"Goals", "The plan", "Where we are", "Risks", "Next steps"}},
+      {"general", {"{S}: an overview", "Why {s} matters", "Key ideas", "An example", "Next steps"}},
+  };
+  auto it = table.find(purpose);
+  return it != table.end() ? it->second : table.at("general");
+}
+
+struct Fill {
+  std::string heading;  // the slide's title
+  std::string about;    // what its invitations ask about
+  std::string who;      // the audience, or "your audience"
+};
+
+// A slide of the layout holding the heading and plain invitations to add what the planner cannot know.
+json invitation_slide(const std::string& layout, const Fill& f) {
+  const std::string about = clamp_text(first_words(f.about, 8), 80);
+  if (layout == "columns") {
+    return {{"layout", layout}, {"title", f.heading},
+            {"columns", {{{"heading", "What it is"}, {"body", "Add a short explanation of " + about}},
+                         {{"heading", "Why it matters"}, {"body", "Add why it matters to " + f.who}},
+                         {{"heading", "An example"}, {"body", "Add an example of " + about}}}}};
+  }
+  if (layout == "comparison") {
+    return {{"layout", layout}, {"title", f.heading},
+            {"columns", {{{"heading", "Before"}, {"body", "Add how things stood before"}},
+                         {{"heading", "After"}, {"body", "Add what " + about + " changes"}}}}};
+  }
+  if (layout == "stats") {
+    return {{"layout", layout}, {"title", f.heading},
+            {"stats", {{{"value", "—"}, {"label", "Add a figure for " + about}},
+                       {{"value", "—"}, {"label", "Add a second figure"}},
+                       {{"value", "—"}, {"label", "Add a third figure"}}}}};
+  }
+  if (layout == "timeline") {
+    return {{"layout", layout}, {"title", f.heading},
+            {"steps", {{{"label", "First"}, {"detail", "Add the first step of " + about}},
+                       {{"label", "Next"}, {"detail", "Add the next step"}},
+                       {{"label", "Finally"}, {"detail", "Add where it leads"}}}}};
+  }
+  if (layout == "quote") {
+    return {{"layout", layout}, {"title", f.heading},
+            {"quote", {{"text", "Add a quote about " + about}, {"attribution", "Add who said it"}}}};
+  }
+  if (layout == "statement") {
+    return {{"layout", layout}, {"title", f.heading}, {"body", "Add the one thing " + f.who + " should remember about " + about}};
+  }
+  if (layout == "section") {
+    return {{"layout", layout}, {"title", f.heading}, {"subtitle", "Add a line that introduces " + about}};
+  }
+  return {{"layout", "bullets"}, {"title", f.heading},
+          {"bullets", {"Add the main fact about " + about, "Add an example that shows it", "Add what it means for " + f.who}}};
+}
+
+// The body layouts of the purpose's sample decks in their order, starting at a deck the prompt picks.
+std::vector<std::string> sample_layouts(const GenerateRequest& request, const SampleDecks& samples) {
   const auto decks = samples.for_purpose(request.purpose);
   const std::size_t start = decks.empty() ? 0 : std::hash<std::string>{}(request.prompt) % decks.size();
-  std::vector<json> middle;  // body slides of the purpose's samples, starting at one picked by the prompt
+  std::vector<std::string> layouts;
   for (std::size_t k = 0; k < decks.size(); ++k) {
     for (const auto& slide : (*decks[(start + k) % decks.size()])["sample"]) {
       const std::string layout = slide["layout"];
-      if (layout != "cover" && layout != "closing") middle.push_back(slide);
+      if (layout != "cover" && layout != "closing" && layout != "agenda") layouts.push_back(layout);
     }
   }
+  if (layouts.empty()) layouts.push_back("bullets");
+  return layouts;
+}
+
+// The audience as written inside a sentence: "Their purchasing managers" gives "their purchasing managers";
+// a name ("ACME staff", "Maria's class") stays as typed.
+std::string audience_in_sentence(const std::string& audience) {
+  static const std::set<std::string> common = {"the", "their", "my", "our", "your", "a", "an", "all", "every", "new",
+                                               "young", "local", "senior", "junior", "future", "existing", "potential"};
+  const auto words = words_of(audience);
+  if (words.empty()) return audience;
+  const std::string first = words.front();
+  const bool plain = first.size() > 1 && std::all_of(first.begin() + 1, first.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
+  if (plain && (common.count(lower_ascii(first)) || names_listeners(first))) {
+    std::string out = audience;
+    if (out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    return out;
+  }
+  return audience;
+}
+
+}  // namespace
+
+json build_deck(const GenerateRequest& request, const std::string& title, const SampleDecks& samples) {
+  // Only the request's words and plain invitations to fill in: the sample decks give the layouts,
+  // never their facts.
+  const int count = std::max(1, request.slide_count);
+  const std::string subject = subject_of(request.prompt.empty() ? title : request.prompt);
+  const std::string who = request.audience ? audience_in_sentence(*request.audience) : "your audience";
+  const auto layouts = sample_layouts(request, samples);
+
   json slides = json::array();
   json cover = {{"layout", "cover"}, {"title", clamp_text(title, limits::title)}};
-  if (request.audience) cover["eyebrow"] = clamp_text(*request.audience, limits::eyebrow);
+  if (request.audience) cover["eyebrow"] = clamp_text("For " + who, limits::eyebrow);
   std::string subtitle = request.prompt != title ? request.prompt : std::string();
   if (!request.key_points.empty()) {
     subtitle.clear();
@@ -403,23 +666,40 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
   slides.push_back(cover);
 
   const int body_count = count - (count >= 2 ? 2 : 1);
-  std::size_t next = 0;
-  std::size_t point = 0;
-  if (!request.key_points.empty() && body_count > 0) {
-    json agenda = {{"layout", "agenda"}, {"title", "What we will cover"}};
-    agenda["bullets"] = json::array();
+  // The agenda when it leaves room for a slide per point, or lists the points that get none.
+  const std::size_t points_count = request.key_points.size();
+  if (points_count > 0 && body_count >= 2 && static_cast<std::size_t>(body_count) != points_count) {
+    json agenda = {{"layout", "agenda"},
+                   {"title", request.purpose == "education" ? "What we will learn" : "What we will cover"},
+                   {"bullets", json::array()}};
     for (const auto& p : request.key_points) {
       if (agenda["bullets"].size() < limits::bullets) agenda["bullets"].push_back(clamp_text(p, limits::bullet));
     }
     slides.push_back(agenda);
   }
+  const auto& headings = section_headings(request.purpose);
+  std::size_t point = 0;
+  std::size_t heading = 0;
+  std::size_t layout = 0;
   while (static_cast<int>(slides.size()) < 1 + body_count) {
-    json slide = middle.empty() ? json{{"layout", "statement"}, {"title", title}} : middle[next++ % middle.size()];
-    // Each key point heads one of the body slides.
-    if (point < request.key_points.size() && slide.contains("title")) {
-      slide["title"] = clamp_text(request.key_points[point++], limits::title);
+    Fill fill{"", subject, who};
+    if (point < request.key_points.size()) {
+      fill.heading = capitalised(request.key_points[point]);
+      fill.about = request.key_points[point++];
+    } else {
+      static const std::vector<std::string> more = {"{S}: key ideas", "{S}: an example", "{S}: the details",
+                                                    "{S}: questions to discuss", "Summary"};
+      std::string text = heading < headings.size()                 ? headings[heading]
+                         : heading < headings.size() + more.size() ? more[heading - headings.size()]
+                                                                   : "More on {s} (" + std::to_string(heading - headings.size() - more.size() + 1) + ")";
+      ++heading;
+      replace_all(text, "{S}", capitalised(subject));
+      replace_all(text, "{s}", subject);
+      fill.heading = capitalised(text);
     }
-    slides.push_back(cleaned(slide, json{{"layout", "statement"}, {"title", title}}));
+    fill.heading = clamp_text(fill.heading, limits::title);
+    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill);
+    slides.push_back(cleaned(slide, json{{"layout", "statement"}, {"title", fill.heading}}));
   }
   if (count >= 2) {
     json closing = {{"layout", "closing"}, {"title", "Thank you"}, {"subtitle", clamp_text(title, limits::subtitle)}};
@@ -479,24 +759,31 @@ json emphasize(const json& slide) {
   return out;
 }
 
-json expand(const json& slide) {
+// More bullets from what the slide already says; none when it says too little to add any.
+std::optional<json> expand(const json& slide) {
   std::vector<std::string> lines;
   for (const auto& line : content_lines(slide)) {
     if (line != str(slide, "subtitle")) lines.push_back(line);
   }
   const std::size_t before = list(slide, "bullets").size();
-  // With nothing more to say, clauses become bullets of their own.
+  bool subtitle_used = false;
+  // With nothing more to say, clauses (the subtitle's too) become bullets of their own.
   if (lines.size() <= before) {
     std::vector<std::string> clauses;
     for (const auto& line : lines) {
       for (auto& part : points_in(line)) clauses.push_back(part);
     }
+    if (clauses.size() <= before && !str(slide, "subtitle").empty()) {
+      for (auto& part : points_in(str(slide, "subtitle"))) clauses.push_back(part);
+      subtitle_used = true;
+    }
     if (clauses.size() > lines.size()) lines = clauses;
+    else subtitle_used = false;
   }
-  if (lines.empty() && !str(slide, "title").empty()) lines.push_back(str(slide, "title"));
+  if (lines.size() <= before) return std::nullopt;
   json out = bare_slide(slide, "bullets");
   if (!str(slide, "title").empty()) out["title"] = slide["title"];
-  if (!str(slide, "subtitle").empty()) out["subtitle"] = slide["subtitle"];
+  if (!str(slide, "subtitle").empty() && !subtitle_used) out["subtitle"] = slide["subtitle"];
   json bullets = json::array();
   for (const auto& line : lines) {
     if (bullets.size() < limits::bullets) bullets.push_back(line);
@@ -554,7 +841,7 @@ std::vector<Figure> figures_in(const json& slide) {
   return out;
 }
 
-json visualize(const json& slide) {
+std::optional<json> visualize(const json& slide) {
   const auto figures = figures_in(slide);
   const bool from_stats = !list(slide, "stats").empty() || slide["chart"].is_object();
   json out = bare_slide(slide, "stats");
@@ -583,10 +870,16 @@ json visualize(const json& slide) {
     out["stats"] = stats;
     return out;
   }
-  // No numbers: the points side by side as columns.
+  // No numbers: the points (or sentences) side by side as columns, when there are two or more.
+  std::vector<std::string> points;
+  for (const auto& line : content_lines(slide)) {
+    for (auto& sentence : sentences_of(line)) points.push_back(std::move(sentence));
+  }
+  if (points.size() < 2) points = points_in(clamp_text(points.empty() ? "" : points.front(), limits::body));
+  if (points.size() < 2) return std::nullopt;
   out["layout"] = "columns";
   json columns = json::array();
-  for (const auto& line : content_lines(slide)) {
+  for (const auto& line : points) {
     if (columns.size() >= limits::columns) break;
     const std::string heading = first_words(line, 4);
     std::string rest = line.size() > heading.size() ? clamp_text(line.substr(heading.size()), limits::body) : "";
@@ -598,12 +891,16 @@ json visualize(const json& slide) {
 
 }  // namespace
 
-json rewrite_slide(const json& slide, std::string_view action) {
-  json out = action == "simplify"    ? simplify(slide)
-             : action == "emphasize" ? emphasize(slide)
-             : action == "expand"    ? expand(slide)
-                                     : visualize(slide);
-  return cleaned(out, slide);
+std::optional<json> rewrite_slide(const json& slide, std::string_view action) {
+  const std::optional<json> out = action == "simplify"    ? std::optional<json>(simplify(slide))
+                                  : action == "emphasize" ? std::optional<json>(emphasize(slide))
+                                  : action == "expand"    ? expand(slide)
+                                                          : visualize(slide);
+  if (!out) return std::nullopt;
+  auto result = clean_slide(*out);
+  // A rewrite that would hand the slide back as it was is one it cannot do.
+  if (!result || *result == slide) return std::nullopt;
+  return result;
 }
 
 }  // namespace tessaron::service

@@ -2,6 +2,7 @@
 // and rewrites slides, with no outside model.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ nlohmann::json build_deck(const GenerateRequest& request, const std::string& tit
 nlohmann::json deck_around(const GenerateRequest& request, nlohmann::json slides);
 
 // simplify: fewer words; emphasize: one statement; expand: more bullets; visualize: stats or a chart
-// from the slide's numbers. The result passes clean_slide and keeps the slide's id.
-nlohmann::json rewrite_slide(const nlohmann::json& slide, std::string_view action);
+// from the slide's numbers. The result passes clean_slide and keeps the slide's id; none when the
+// slide holds too little for the action without making content up.
+std::optional<nlohmann::json> rewrite_slide(const nlohmann::json& slide, std::string_view action);
 
 }  // namespace tessaron::service

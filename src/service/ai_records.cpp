@@ -38,6 +38,48 @@ const json* member(const json& object, const char* key) {
   return it == object.end() ? nullptr : &*it;
 }
 
+enum class Kind { Text, Number, Boolean, List, Record };
+
+bool is_kind(const json& value, Kind kind) {
+  switch (kind) {
+    case Kind::Text: return value.is_string();
+    case Kind::Number: return value.is_number();
+    case Kind::Boolean: return value.is_boolean();
+    case Kind::List: return value.is_array();
+    case Kind::Record: return value.is_object();
+  }
+  return false;
+}
+
+const char* kind_name(Kind kind) {
+  switch (kind) {
+    case Kind::Text: return "a text";
+    case Kind::Number: return "a number";
+    case Kind::Boolean: return "true or false";
+    case Kind::List: return "a list";
+    case Kind::Record: return "an object";
+  }
+  return "";
+}
+
+// The first member present with a value other than null and of another kind than its own, as the
+// message of a refusal: "prefix.name must be a text".
+std::optional<std::string> mistyped(const json& object, std::initializer_list<std::pair<const char*, Kind>> fields,
+                                    const std::string& prefix = "") {
+  if (!object.is_object()) return std::nullopt;
+  for (const auto& [name, kind] : fields) {
+    const auto it = object.find(name);
+    if (it != object.end() && !it->is_null() && !is_kind(*it, kind)) {
+      return prefix + name + " must be " + kind_name(kind);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> mistyped_chat_template(const json& ref) {
+  return mistyped(ref, {{"kind", Kind::Text}, {"name", Kind::Text}, {"notes", Kind::List}}, "template.");
+}
+
 // The text of a string member, cut; none when absent, not a string or blank.
 std::optional<std::string> text_of(const json& object, const char* key, std::size_t limit) {
   const json* value = member(object, key);
@@ -125,8 +167,10 @@ bool is_https_address(const std::string& url) {
 json clean_image(const json* value) {
   if (!value || !value->is_object()) return nullptr;
   const json* url = member(*value, "url");
-  if (!url || !url->is_string() || !is_https_address(url->get<std::string>())) return nullptr;
-  return {{"url", url->get<std::string>()}, {"alt", text_or_null(*value, "alt", limits::tableCaption)}};
+  if (!url || !url->is_string()) return nullptr;
+  const std::string& address = url->get_ref<const std::string&>();
+  if (!is_https_address(address) && !is_template_photo_path(address)) return nullptr;
+  return {{"url", address}, {"alt", text_or_null(*value, "alt", limits::tableCaption)}};
 }
 
 json clean_table(const json* value) {
@@ -166,8 +210,8 @@ json clean_chart(const json* value) {
   const json* categories = member(*value, "categories");
   const json* series = member(*value, "series");
   if (!categories || !categories->is_array() || !series || !series->is_array()) return nullptr;
-  const std::string type = value->value("type", std::string("bar"));
-  const std::string kind = type == "line" || type == "pie" ? type : "bar";
+  const json* type = member(*value, "type");
+  const std::string kind = type && (*type == "line" || *type == "pie") ? type->get<std::string>() : "bar";
   json names = json::array();
   for (const json& c : *categories) {
     if (names.size() >= limits::chartCategories) break;
@@ -210,6 +254,74 @@ std::optional<std::string> optional_id(const json& body, const char* key) {
 }
 
 }  // namespace
+
+std::optional<std::string> mistyped_slide(const json& slide) {
+  if (!slide.is_object()) return std::string("a slide must be an object");
+  if (auto problem = mistyped(slide, {{"id", Kind::Text}, {"layout", Kind::Text}, {"eyebrow", Kind::Text},
+                                      {"title", Kind::Text}, {"subtitle", Kind::Text}, {"body", Kind::Text},
+                                      {"notes", Kind::Text}, {"bullets", Kind::List}, {"columns", Kind::List},
+                                      {"stats", Kind::List}, {"steps", Kind::List}, {"quote", Kind::Record},
+                                      {"image", Kind::Record}, {"table", Kind::Record}, {"chart", Kind::Record}},
+                              "slide.")) {
+    return problem;
+  }
+  if (const json* quote = member(slide, "quote")) {
+    if (auto problem = mistyped(*quote, {{"text", Kind::Text}, {"attribution", Kind::Text}}, "slide.quote.")) return problem;
+  }
+  if (const json* image = member(slide, "image")) {
+    if (auto problem = mistyped(*image, {{"url", Kind::Text}, {"alt", Kind::Text}}, "slide.image.")) return problem;
+  }
+  if (const json* table = member(slide, "table")) {
+    if (auto problem = mistyped(*table, {{"headers", Kind::List}, {"rows", Kind::List}, {"caption", Kind::Text}}, "slide.table.")) {
+      return problem;
+    }
+  }
+  if (const json* chart = member(slide, "chart")) {
+    if (auto problem = mistyped(*chart, {{"type", Kind::Text}, {"categories", Kind::List}, {"series", Kind::List},
+                                         {"unit", Kind::Text}, {"caption", Kind::Text}},
+                                "slide.chart.")) {
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> mistyped_brief(const json& brief) {
+  return mistyped(brief, {{"topic", Kind::Text}, {"purpose", Kind::Text}, {"audience", Kind::Text}, {"language", Kind::Text},
+                          {"slideCount", Kind::Number}, {"keyPoints", Kind::List}, {"tone", Kind::Text}},
+                  "brief.");
+}
+
+bool is_template_photo_path(std::string_view url) {
+  // "/templates/photos/photo-" digits "-" hex "-" (480 or 1280) ".webp": the catalog's own photos.
+  constexpr std::string_view prefix = "/templates/photos/photo-";
+  if (url.substr(0, prefix.size()) != prefix) return false;
+  url.remove_prefix(prefix.size());
+  auto run = [&url](auto accept) {
+    std::size_t n = 0;
+    while (n < url.size() && accept(url[n])) ++n;
+    url.remove_prefix(n);
+    return n;
+  };
+  const std::size_t digits = run([](char c) { return c >= '0' && c <= '9'; });
+  if (digits < 9 || digits > 16 || url.empty() || url.front() != '-') return false;
+  url.remove_prefix(1);
+  const std::size_t hex = run([](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  if (hex < 6 || hex > 20) return false;
+  return url == "-480.webp" || url == "-1280.webp";
+}
+
+json keep_named_pictures(json slide, const std::vector<std::string>& own) {
+  if (!slide.is_object()) return slide;
+  const json* image = member(slide, "image");
+  if (!image || !image->is_object()) return slide;
+  const json* url = member(*image, "url");
+  const bool named = url && url->is_string() &&
+                     (is_template_photo_path(url->get_ref<const std::string&>()) ||
+                      std::find(own.begin(), own.end(), url->get_ref<const std::string&>()) != own.end());
+  if (!named) slide["image"] = nullptr;
+  return slide;
+}
 
 SlideRange slide_range(std::optional<int> plan_limit) {
   SlideRange range{limits::minSlides, limits::maxSlides};
@@ -307,6 +419,13 @@ json clean_brief(const json& value, const json& fallback, SlideRange range) {
 
 std::variant<ChatRequest, std::string> read_chat_request(const json& body, SlideRange range) {
   ChatRequest request;
+  if (auto problem = mistyped(body, {{"messages", Kind::List}, {"brief", Kind::Record}, {"template", Kind::Record},
+                                     {"uiLanguage", Kind::Text}, {"sources", Kind::List}})) {
+    return *problem;
+  }
+  if (const json* ref = member(body, "template")) {
+    if (auto problem = mistyped_chat_template(*ref)) return *problem;
+  }
   const json* messages = member(body, "messages");
   if (!messages || !messages->is_array() || messages->empty()) return std::string("messages must be a non-empty list");
   if (messages->size() > limits::chatMessages) return std::string("messages holds at most 24 entries");
@@ -324,10 +443,13 @@ std::variant<ChatRequest, std::string> read_chat_request(const json& body, Slide
     return std::string("the last message must be the user's, and not empty");
   }
   const json* brief = member(body, "brief");
+  if (brief && brief->is_object()) {
+    if (auto problem = mistyped_brief(*brief)) return *problem;
+  }
   request.brief = clean_brief(brief && brief->is_object() ? *brief : json(nullptr), json(nullptr), range);
   if (const json* ref = member(body, "template"); ref && ref->is_object()) {
-    const std::string kind = ref->value("kind", std::string("none"));
-    request.template_kind = kind == "corporate" || kind == "gallery" ? kind : "none";
+    const json* kind = member(*ref, "kind");
+    if (kind && (*kind == "corporate" || *kind == "gallery")) request.template_kind = kind->get<std::string>();
     request.template_name = text_of(*ref, "name", limits::title);
     request.template_notes = text_list(member(*ref, "notes"), 16, limits::keyPoint);
   }
@@ -340,6 +462,13 @@ std::variant<ChatRequest, std::string> read_chat_request(const json& body, Slide
 
 std::variant<GenerateRequest, std::string> read_generate_request(const json& body) {
   GenerateRequest request;
+  if (auto problem = mistyped(body, {{"prompt", Kind::Text}, {"purpose", Kind::Text}, {"category", Kind::Text},
+                                     {"audience", Kind::Text}, {"language", Kind::Text}, {"slideCount", Kind::Number},
+                                     {"sources", Kind::List}, {"keyPoints", Kind::List}, {"tone", Kind::Text},
+                                     {"theme", Kind::Text}, {"style", Kind::Record}, {"templateId", Kind::Text},
+                                     {"companyTemplateId", Kind::Text}, {"title", Kind::Text}})) {
+    return *problem;
+  }
   const json* prompt = member(body, "prompt");
   if (!prompt || !prompt->is_string()) return std::string("prompt must be a text");
   request.prompt = clamp_text(prompt->get_ref<const std::string&>(), limits::prompt);
@@ -372,6 +501,10 @@ std::variant<GenerateRequest, std::string> read_generate_request(const json& bod
 }
 
 std::variant<RewriteRequest, std::string> read_rewrite_request(const json& body) {
+  if (auto problem = mistyped(body, {{"slide", Kind::Record}, {"action", Kind::Text}})) return *problem;
+  if (const json* slide = member(body, "slide"); slide && slide->is_object()) {
+    if (auto problem = mistyped_slide(*slide)) return *problem;
+  }
   const json* action = member(body, "action");
   if (!action || !action->is_string() || !is_rewrite_action(action->get_ref<const std::string&>())) {
     return std::string("action must be simplify, emphasize, expand or visualize");
@@ -383,6 +516,16 @@ std::variant<RewriteRequest, std::string> read_rewrite_request(const json& body)
 }
 
 std::variant<json, std::string> read_blank_deck_request(const json& body) {
+  if (auto problem = mistyped(body, {{"title", Kind::Text}, {"theme", Kind::Text}, {"purpose", Kind::Text},
+                                     {"language", Kind::Text}, {"style", Kind::Record}, {"templateId", Kind::Text},
+                                     {"category", Kind::Text}, {"slides", Kind::List}})) {
+    return *problem;
+  }
+  if (const json* raw = member(body, "slides"); raw && raw->is_array()) {
+    for (const json& entry : *raw) {
+      if (auto problem = mistyped_slide(entry)) return *problem;
+    }
+  }
   auto title = text_of(body, "title", 256);
   json theme = {{"preset", "minimal"}};
   if (const json* preset = member(body, "theme"); preset && preset->is_string() && is_theme_preset(preset->get_ref<const std::string&>())) {
@@ -415,6 +558,12 @@ std::variant<json, std::string> read_blank_deck_request(const json& body) {
 }
 
 std::variant<SaveTemplateRequest, std::string> read_save_template_request(const json& body) {
+  if (auto problem = mistyped(body, {{"name", Kind::Text}, {"corporate", Kind::Record}, {"info", Kind::Record}})) return *problem;
+  if (const json* info = member(body, "info")) {
+    if (auto problem = mistyped(*info, {{"wide", Kind::Boolean}, {"tableFromSlides", Kind::Boolean}, {"slides", Kind::Number}}, "info.")) {
+      return *problem;
+    }
+  }
   auto name = text_of(body, "name", 120);
   if (!name) return std::string("name must be a text of 1 to 120 characters");
   const json* corporate = member(body, "corporate");

@@ -31,6 +31,17 @@ bool is_rewrite_action(std::string_view value);
 // 1 to 64 of A-Z, a-z, 0-9, "_", "-": the deck model's ids.
 bool is_deck_id(std::string_view value);
 
+// The message of a refusal when a field of the slide (or of its quote, image, table or chart), or of
+// the brief, holds a value of the wrong JSON type; none when every field present has its own type or null.
+std::optional<std::string> mistyped_slide(const nlohmann::json& slide);
+std::optional<std::string> mistyped_brief(const nlohmann::json& brief);
+
+// A built-in template photo of the catalog: "/templates/photos/photo-<id>-<480 or 1280>.webp".
+bool is_template_photo_path(std::string_view url);
+// The slide with its picture dropped unless it is a catalog photo or one of the account's own
+// pictures in `own`: a model may not make the editor fetch an address of its choosing.
+nlohmann::json keep_named_pictures(nlohmann::json slide, const std::vector<std::string>& own);
+
 // A structured slide in the deck model's form with empty items dropped and every text within the
 // content limits; none when the value is no structured slide or holds nothing to show.
 std::optional<nlohmann::json> clean_slide(const nlohmann::json& value);

@@ -32,6 +32,28 @@ std::optional<ServiceResponse> refuse_slide_count(int count, const AiAccount& ac
   return validation_error("slideCount must be from " + std::to_string(range.low) + " to " + std::to_string(range.high));
 }
 
+// Takes the price before the work runs, so that parallel requests cannot all pass one balance and
+// call the model for free; gives it back when the work throws or declines (answers none), which is
+// refused with `declined`.
+template <class Work>
+ServiceResponse with_price_held(AiStore& store, const std::string& user_id, std::int64_t price, Work&& work,
+                                const std::string& declined = "") {
+  auto held = store.spend(user_id, price);
+  if (auto* shortfall = std::get_if<Shortfall>(&held)) return insufficient(*shortfall);
+  std::optional<ServiceResponse> answer;
+  try {
+    answer = work(std::get<std::int64_t>(held));
+  } catch (...) {
+    store.refund(user_id, price);
+    throw;
+  }
+  if (!answer) {
+    store.refund(user_id, price);
+    return error_response(422, "AI_FAILED", declined);
+  }
+  return *answer;
+}
+
 template <class F>
 Handler with_body(ServiceContext& context, F&& handle) {
   return signed_in(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
@@ -63,16 +85,14 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     const SlideRange range = slide_range(account.max_slides);
     auto read = read_chat_request(body, range);
     if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
-    const std::int64_t price = ai.settings().chat_price;
-    if (account.remaining < price) return insufficient({price, account.remaining});
-    const ChatAnswer answer = ai.answer_chat(std::get<ChatRequest>(read), range);
-    auto spent = ai.store().spend(user.id, price);
-    if (auto* shortfall = std::get_if<Shortfall>(&spent)) return insufficient(*shortfall);
-    return json_response(200, {{"message", answer.message},
-                               {"brief", answer.brief},
-                               {"quickReplies", answer.quick_replies},
-                               {"ready", answer.ready},
-                               {"remaining", std::get<std::int64_t>(spent)}});
+    return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) {
+      const ChatAnswer answer = ai.answer_chat(std::get<ChatRequest>(read), range);
+      return std::optional<ServiceResponse>(json_response(200, {{"message", answer.message},
+                                                                {"brief", answer.brief},
+                                                                {"quickReplies", answer.quick_replies},
+                                                                {"ready", answer.ready},
+                                                                {"remaining", remaining}}));
+    });
   }), kDefaultBodyLimit, RouteCost::Slow);
 
   router.add("POST", "/slides/generate", with_body(context, [&ai](const UserRecord& user, const json& body) {
@@ -108,14 +128,12 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
     auto read = read_rewrite_request(std::get<json>(body));
     if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
-    const std::int64_t price = ai.settings().chat_price;
-    const AiAccount account = ai.store().account(user.id);
-    if (account.remaining < price) return insufficient({price, account.remaining});
     const RewriteRequest& rewrite = std::get<RewriteRequest>(read);
-    const json slide = ai.rewrite(rewrite.slide, rewrite.action);
-    auto spent = ai.store().spend(user.id, price);
-    if (auto* shortfall = std::get_if<Shortfall>(&spent)) return insufficient(*shortfall);
-    return json_response(200, {{"slide", slide}, {"remaining", std::get<std::int64_t>(spent)}});
+    return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) -> std::optional<ServiceResponse> {
+      const auto slide = ai.rewrite(rewrite.slide, rewrite.action);
+      if (!slide) return std::nullopt;
+      return json_response(200, {{"slide", *slide}, {"remaining", remaining}});
+    }, "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used");
   }), kDefaultBodyLimit, RouteCost::Slow);
 
   router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {

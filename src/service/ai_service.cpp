@@ -62,7 +62,7 @@ ChatAnswer AiService::answer_chat(const ChatRequest& request, SlideRange range) 
       const json& ready = (*reply)["ready"];
       const json quick = reply->value("quickReplies", json::array());
       if (message.is_string() && !clamp_text(message.get<std::string>(), limits::chatMessage).empty() &&
-          brief.is_object() && ready.is_boolean() && quick.is_array()) {
+          brief.is_object() && !mistyped_brief(brief) && ready.is_boolean() && quick.is_array()) {
         ChatAnswer out;
         out.message = clamp_text(message.get<std::string>(), limits::chatMessage);
         out.brief = clean_brief(brief, request.brief, range);
@@ -96,9 +96,9 @@ json AiService::generate(const GenerateRequest& request, std::string& title) con
       json kept = json::array();
       if (slides.is_array() && static_cast<int>(slides.size()) >= request.slide_count) {
         for (int i = 0; i < request.slide_count; ++i) {
-          auto slide = clean_slide(slides[i]);
+          auto slide = mistyped_slide(slides[i]) ? std::nullopt : clean_slide(slides[i]);
           if (!slide) break;
-          kept.push_back(std::move(*slide));
+          kept.push_back(keep_named_pictures(std::move(*slide), {}));
         }
       }
       if (static_cast<int>(kept.size()) == request.slide_count) {
@@ -116,7 +116,7 @@ json AiService::generate(const GenerateRequest& request, std::string& title) con
   return build_deck(request, title, samples_);
 }
 
-json AiService::rewrite(const json& slide, const std::string& action) const {
+std::optional<json> AiService::rewrite(const json& slide, const std::string& action) const {
   if (model_.configured()) {
     const std::string instructions =
         "You rewrite one presentation slide. simplify: the same message in fewer words; emphasize: one strong "
@@ -124,9 +124,12 @@ json AiService::rewrite(const json& slide, const std::string& action) const {
         "{\"slide\": the rewritten slide}. " + std::string(kSlideFields);
     auto answer = model_.ask_json(instructions, {{"action", action}, {"slide", slide}});
     if (auto* reply = std::get_if<json>(&answer)) {
-      if (auto out = clean_slide((*reply)["slide"])) {
+      const json& answered = (*reply)["slide"];
+      if (auto out = mistyped_slide(answered) ? std::nullopt : clean_slide(answered)) {
         if (slide.contains("id")) (*out)["id"] = slide["id"];
-        return *out;
+        std::vector<std::string> own;
+        if (slide["image"].is_object()) own.push_back(slide["image"]["url"].get<std::string>());
+        return keep_named_pictures(std::move(*out), own);
       }
       log_model_fallback("rewrite", "the reply failed the check");
     } else {

@@ -34,7 +34,8 @@ class AiService {
   const AiSettings& settings() const { return settings_; }
 
   ChatAnswer answer_chat(const ChatRequest& request, SlideRange range) const;
-  nlohmann::json rewrite(const nlohmann::json& slide, const std::string& action) const;
+  // The rewritten slide; none when neither the model nor the built-in planner can do the action.
+  std::optional<nlohmann::json> rewrite(const nlohmann::json& slide, const std::string& action) const;
   // Counts a poll of the deck when it is a pending job, and builds it once it is due.
   void advance_job(const UserRecord& user, const std::string& deck_id);
 

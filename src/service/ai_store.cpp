@@ -100,6 +100,14 @@ std::variant<std::int64_t, Shortfall> AiStore::spend(const std::string& user_id,
   });
 }
 
+std::int64_t AiStore::refund(const std::string& user_id, std::int64_t amount) {
+  return db_.transaction([&](sqlite3* db) {
+    ensure_account(db, user_id, start_credits_);
+    Statement(db, "UPDATE ai_accounts SET remaining = remaining + ?2 WHERE user_id = ?1").bind(1, user_id).bind(2, amount).run();
+    return read_account(db, user_id).remaining;
+  });
+}
+
 std::variant<std::string, Shortfall, TooManyGenerations> AiStore::start_job(const std::string& user_id,
                                                                            const std::string& title,
                                                                            const json& request, std::int64_t cost,
