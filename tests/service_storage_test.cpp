@@ -3,7 +3,10 @@
 
 #include <boost/beast/zlib/deflate_stream.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -185,6 +188,55 @@ TEST_F(ServiceStorage, QuotaRefusesWhatWouldNotFit) {
   EXPECT_EQ(service_->get("/storage/list?path=", token).json()["items"].size(), 1u);
 }
 
+TEST_F(ServiceStorage, DecksAndTemplatesCountTowardTheQuotaAndEachHasASizeLimit) {
+  const std::string token = sign_in(100 * 1024);
+  const auto style = [](std::size_t bytes) { return nlohmann::json{{"logo", {{"dataUrl", std::string(bytes, 'A')}}}}; };
+  const auto blank = [&](std::size_t style_bytes) {
+    return service_->post_json("/slides/blank", {{"title", "Deck"}, {"style", style(style_bytes)}, {"slides", nullptr}}, token);
+  };
+  const auto save_template = [&](std::size_t rules_bytes) {
+    return service_->post_json("/company-library/templates", {{"name", "Brand"}, {"corporate", style(rules_bytes)}}, token);
+  };
+  struct Case {
+    const char* what;
+    Reply reply;
+    long status;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"a 600 KiB style", blank(600 * 1024), 400, "VALIDATION_ERROR"},
+      {"600 KiB of rules", save_template(600 * 1024), 400, "VALIDATION_ERROR"},
+      {"a 60 KiB style", blank(60 * 1024), 200, ""},
+      {"60 KiB more of rules", save_template(60 * 1024), 413, "STORAGE_QUOTA_EXCEEDED"},
+      {"a 60 KiB file", service_->upload("", "a.pptx", std::string(60 * 1024, 'a'), token), 413, "STORAGE_QUOTA_EXCEEDED"},
+      {"20 KiB of rules", save_template(20 * 1024), 200, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.reply.status, c.status) << c.what << ": " << c.reply.body.substr(0, 200);
+    if (*c.code) EXPECT_EQ(c.reply.error_code(), c.code) << c.what;
+  }
+  const auto info = service_->get("/storage/info", token).json();
+  EXPECT_GT(info["usedBytes"].get<long long>(), 80 * 1024);
+  EXPECT_EQ(info["fileCount"], 0);
+}
+
+TEST_F(ServiceStorage, FolderPathsAreBoundedInDepthAndLength) {
+  const std::string token = sign_in();
+  std::string deepest;
+  for (int level = 0; level < 32; ++level) deepest += (level ? "/" : "") + std::string("d");
+  EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", deepest}}, token).status, 200);
+  EXPECT_EQ(service_->upload(deepest, "in.pptx", "x", token).status, 200);
+  const Reply deeper = service_->post_json("/storage/mkdir", {{"path", deepest + "/d"}}, token);
+  EXPECT_EQ(deeper.status, 400);
+  EXPECT_EQ(deeper.error_code(), "VALIDATION_ERROR");
+  EXPECT_EQ(service_->upload(deepest + "/d", "in.pptx", "x", token).error_code(), "VALIDATION_ERROR");
+  // A file whose whole path could not be named again to read it is not stored.
+  const std::string long_folder = std::string(200, 'f') + "/" + std::string(200, 'g') + "/" + std::string(200, 'h') +
+                                  "/" + std::string(200, 'i');
+  EXPECT_EQ(service_->upload(long_folder, std::string(230, 'n') + ".pptx", "x", token).error_code(), "VALIDATION_ERROR");
+  EXPECT_EQ(service_->upload(long_folder, "n.pptx", "x", token).status, 200);
+}
+
 TEST_F(ServiceStorage, ConcurrentUploadsToOneNameLeaveOneWholeFile) {
   const std::string token = sign_in();
   std::vector<std::string> bodies;
@@ -285,6 +337,50 @@ TEST_F(ServiceStorage, WebDecksListAndOpen) {
   EXPECT_EQ(service_->get("/slides/" + done, sign_in()).status, 404);
   EXPECT_EQ(service_->get("/slides/unknown-id", token).error_code(), "NOT_FOUND");
   EXPECT_EQ(service_->get("/slides/my").status, 401);
+}
+
+mode_t folder_mode(const std::filesystem::path& folder) {
+  struct stat info {};
+  return ::stat(folder.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(ServiceDataFolder, ANewFolderIsPrivateAndAnExistingOneKeepsItsMode) {
+  char pattern[] = "/tmp/tessaron-data-mode-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path base = pattern;
+  const std::filesystem::path shared = base / "shared";
+  const std::filesystem::path fresh = base / "new" / "data";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 02775), 0);
+  {
+    Service on_shared({"--data", shared.string()});
+    Service on_fresh({"--data", fresh.string()});
+  }
+  EXPECT_EQ(folder_mode(shared), 02775u);
+  EXPECT_EQ(folder_mode(fresh), 0700u);
+  EXPECT_EQ(folder_mode(fresh.parent_path()), 0700u);
+  EXPECT_EQ(folder_mode(fresh / "files"), 0700u);
+  std::error_code ec;
+  std::filesystem::remove_all(base, ec);
+}
+
+TEST(ServiceDataFolder, AFolderOthersMayWriteToIsRefusedWithTheReason) {
+  char pattern[] = "/tmp/tessaron-data-open-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path open = pattern;
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  const std::string output = (open.parent_path() / (open.filename().string() + ".out")).string();
+  const std::string command = std::string("timeout 10 ") + TESSARON_SERVICE_TEST_EXE + " --port 0 --scrypt-n 16 --data " +
+                              open.string() + " >" + output + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(output);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+  EXPECT_NE(said.find("writable by other users"), std::string::npos) << said;
+  EXPECT_EQ(folder_mode(open), 0777u);
+  std::error_code ec;
+  std::filesystem::remove_all(open, ec);
+  std::filesystem::remove(output, ec);
 }
 
 TEST(ServiceRestart, EverythingSurvivesARestart) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "service/account_quota.h"
 #include "service/secrets.h"
 #include "service/storage.h"
 
@@ -112,8 +113,14 @@ std::variant<std::string, Shortfall, TooManyGenerations> AiStore::start_job(cons
                                                                            const std::string& title,
                                                                            const json& request, std::int64_t cost,
                                                                            int most_running) {
+  // The request is kept with its deck, so it counts toward the account's quota as the deck does.
+  throw_refusal(refuse_oversize(style_bytes(request), kMaxStyleBytes, "The style"));
+  const std::string request_text = request.dump();
+  const auto stored = static_cast<std::int64_t>(title.size() + request_text.size());
   return db_.transaction([&](sqlite3* db) -> std::variant<std::string, Shortfall, TooManyGenerations> {
     ensure_account(db, user_id, start_credits_);
+    throw_refusal(refuse_over_count(db, user_id, Kept::Decks));
+    throw_refusal(refuse_over_quota(db, user_id, stored));
     Statement running(db, "SELECT count(*) FROM ai_jobs WHERE user_id = ?1 AND state IN ('pending', 'building')");
     running.bind(1, user_id).step();
     if (running.integer(0) >= most_running) return TooManyGenerations{};
@@ -127,20 +134,21 @@ std::variant<std::string, Shortfall, TooManyGenerations> AiStore::start_job(cons
     const std::string id = new_id();
     const std::int64_t now = now_ms();
     Statement(db,
-              "INSERT INTO web_decks(id, user_id, title, status, slide_count, content, created_ms, updated_ms) "
-              "VALUES(?1, ?2, ?3, 'generating', ?4, NULL, ?5, ?5)")
+              "INSERT INTO web_decks(id, user_id, title, status, slide_count, content, created_ms, updated_ms, "
+              "stored_bytes) VALUES(?1, ?2, ?3, 'generating', ?4, NULL, ?5, ?5, ?6)")
         .bind(1, id)
         .bind(2, user_id)
         .bind(3, title)
         .bind(4, std::int64_t{request.value("slideCount", 0)})
         .bind(5, now)
+        .bind(6, stored)
         .run();
     Statement(db,
               "INSERT INTO ai_jobs(deck_id, user_id, request, title, cost, state, polls, fail, created_ms) "
               "VALUES(?1, ?2, ?3, ?4, ?5, 'pending', 0, 0, ?6)")
         .bind(1, id)
         .bind(2, user_id)
-        .bind(3, request.dump())
+        .bind(3, request_text)
         .bind(4, title)
         .bind(5, held)
         .bind(6, now)
@@ -189,15 +197,17 @@ std::vector<GenerationJob> AiStore::claim_jobs_started_before(std::int64_t start
 }
 
 void AiStore::complete_job(const GenerationJob& job, const json& deck, const std::string& title) {
+  const std::string content = deck.dump();
   db_.transaction([&](sqlite3* db) {
     Statement(db,
-              "UPDATE web_decks SET status = 'completed', content = ?2, title = ?3, slide_count = ?4, updated_ms = ?5 "
-              "WHERE id = ?1")
+              "UPDATE web_decks SET status = 'completed', content = ?2, title = ?3, slide_count = ?4, updated_ms = ?5, "
+              "stored_bytes = stored_bytes + ?6 WHERE id = ?1")
         .bind(1, job.deck_id)
-        .bind(2, deck.dump())
+        .bind(2, content)
         .bind(3, title)
         .bind(4, static_cast<std::int64_t>(deck["slides"].size()))
         .bind(5, now_ms())
+        .bind(6, static_cast<std::int64_t>(content.size()))
         .run();
     Statement(db, "UPDATE ai_jobs SET state = 'completed' WHERE deck_id = ?1").bind(1, job.deck_id).run();
   });
@@ -264,16 +274,23 @@ std::variant<json, unsigned> AiStore::use_template(const std::string& user_id, c
 
 json AiStore::save_template(const std::string& user_id, const SaveTemplateRequest& request) {
   const std::string id = new_id();
-  db_.with([&](sqlite3* db) {
+  const std::string corporate = request.corporate.dump();
+  const std::string info = request.info.dump();
+  throw_refusal(refuse_oversize(corporate.size() + info.size(), kMaxTemplateRulesBytes, "The template's rules"));
+  const auto stored = static_cast<std::int64_t>(request.name.size() + corporate.size() + info.size());
+  db_.transaction([&](sqlite3* db) {
+    throw_refusal(refuse_over_count(db, user_id, Kept::Templates));
+    throw_refusal(refuse_over_quota(db, user_id, stored));
     Statement(db,
-              "INSERT INTO ai_company_templates(id, owner_user_id, organization_id, name, corporate, info, locked, created_ms) "
-              "VALUES(?1, ?2, NULL, ?3, ?4, ?5, 0, ?6)")
+              "INSERT INTO ai_company_templates(id, owner_user_id, organization_id, name, corporate, info, locked, "
+              "created_ms, stored_bytes) VALUES(?1, ?2, NULL, ?3, ?4, ?5, 0, ?6, ?7)")
         .bind(1, id)
         .bind(2, user_id)
         .bind(3, request.name)
-        .bind(4, request.corporate.dump())
-        .bind(5, request.info.dump())
+        .bind(4, corporate)
+        .bind(5, info)
         .bind(6, now_ms())
+        .bind(7, stored)
         .run();
   });
   return std::get<json>(use_template(user_id, id));

@@ -53,7 +53,8 @@ class AiStore {
   std::int64_t refund(const std::string& user_id, std::int64_t amount);
 
   // Holds the cost (nothing during a free-deck trial, which it ends) and records a pending job with
-  // its web deck, in one step: the deck id, or why not.
+  // its web deck, in one step: the deck id, or why not. The kept request counts toward the account's
+  // storage: StorageRefused when it does not fit.
   std::variant<std::string, Shortfall, TooManyGenerations> start_job(const std::string& user_id, const std::string& title,
                                                                     const nlohmann::json& request, std::int64_t cost,
                                                                     int most_running);
@@ -72,6 +73,7 @@ class AiStore {
   nlohmann::json library(const std::string& user_id);
   // The template, or 404 when the user cannot reach it, 403 when locked.
   std::variant<nlohmann::json, unsigned> use_template(const std::string& user_id, const std::string& id);
+  // StorageRefused when the rules are too large or the account has no room for them.
   nlohmann::json save_template(const std::string& user_id, const SaveTemplateRequest& request);
   nlohmann::json organizations(const std::string& user_id);
 

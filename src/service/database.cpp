@@ -29,7 +29,8 @@ CREATE TABLE IF NOT EXISTS files(
   blob TEXT NOT NULL, updated_ms INTEGER NOT NULL, PRIMARY KEY(user_id, folder, name));
 CREATE TABLE IF NOT EXISTS web_decks(
   id TEXT PRIMARY KEY, user_id TEXT NOT NULL, title TEXT NOT NULL, status TEXT NOT NULL,
-  slide_count INTEGER NOT NULL, content TEXT, created_ms INTEGER NOT NULL, updated_ms INTEGER NOT NULL);
+  slide_count INTEGER NOT NULL, content TEXT, created_ms INTEGER NOT NULL, updated_ms INTEGER NOT NULL,
+  stored_bytes INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS web_decks_by_user ON web_decks(user_id, updated_ms);
 CREATE TABLE IF NOT EXISTS ai_accounts(
   user_id TEXT PRIMARY KEY, remaining INTEGER NOT NULL, max_slides INTEGER,
@@ -44,10 +45,29 @@ CREATE TABLE IF NOT EXISTS ai_organization_members(
   organization_id TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY(organization_id, user_id));
 CREATE TABLE IF NOT EXISTS ai_company_templates(
   id TEXT PRIMARY KEY, owner_user_id TEXT, organization_id TEXT, name TEXT NOT NULL, corporate TEXT NOT NULL,
-  info TEXT NOT NULL, locked INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL);
+  info TEXT NOT NULL, locked INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL,
+  stored_bytes INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS ai_company_templates_by_owner ON ai_company_templates(owner_user_id);
 PRAGMA user_version = 1;
 )sql";
+
+// Databases made before records counted toward the quota: their sizes, worked out once.
+const char* kStoredBytesColumns[][3] = {
+    {"web_decks", "stored_bytes",
+     "UPDATE web_decks SET stored_bytes = length(CAST(title AS BLOB)) + coalesce(length(CAST(content AS BLOB)), 0) + "
+     "coalesce((SELECT length(CAST(request AS BLOB)) FROM ai_jobs WHERE deck_id = web_decks.id), 0)"},
+    {"ai_company_templates", "stored_bytes",
+     "UPDATE ai_company_templates SET stored_bytes = length(CAST(name AS BLOB)) + length(CAST(corporate AS BLOB)) + "
+     "length(CAST(info AS BLOB))"},
+};
+
+bool has_column(sqlite3* db, const std::string& table, const std::string& column) {
+  Statement info(db, "PRAGMA table_info(" + table + ")");
+  while (info.step()) {
+    if (info.text(1) == column) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -111,7 +131,29 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
   sqlite3_busy_timeout(db, 10000);  // another process (--add-user) may write meanwhile
   out->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
   out->exec(kSchema);
+  out->migrate();
   return out;
+}
+
+void Database::migrate() {
+  for (const auto& [table, column, fill] : kStoredBytesColumns) {
+    if (has_column(db_, table, column)) continue;
+    transaction([&](sqlite3* db) {
+      Statement(db, std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " INTEGER NOT NULL DEFAULT 0").run();
+      Statement(db, fill).run();
+    });
+  }
+  // The quota sums sizes from these alone, without reading the records themselves.
+  exec("CREATE INDEX IF NOT EXISTS web_decks_sizes ON web_decks(user_id, stored_bytes);"
+       "CREATE INDEX IF NOT EXISTS ai_company_templates_sizes ON ai_company_templates(owner_user_id, stored_bytes);");
+}
+
+Database::SyncLevel::SyncLevel(Database& db, Commit commit) : db_(db), raised_(commit == Commit::Durable) {
+  if (raised_) db_.exec("PRAGMA synchronous = FULL");
+}
+
+Database::SyncLevel::~SyncLevel() {
+  if (raised_) db_.exec_quietly("PRAGMA synchronous = NORMAL");
 }
 
 Database::~Database() { sqlite3_close(db_); }

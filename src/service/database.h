@@ -60,10 +60,15 @@ class Database {
     return f(db_);
   }
 
+  // Normal commits may be lost to a power cut (never half-applied); a durable one is on disk when
+  // transaction() returns, so what it replaced may be deleted then.
+  enum class Commit { Normal, Durable };
+
   // Runs f(sqlite3*) inside BEGIN IMMEDIATE .. COMMIT, rolled back when f throws.
   template <class F>
-  auto transaction(F&& f) {
+  auto transaction(F&& f, Commit commit = Commit::Normal) {
     std::lock_guard<std::mutex> lock(mutex_);
+    const SyncLevel sync(*this, commit);
     exec("BEGIN IMMEDIATE");
     try {
       if constexpr (std::is_void_v<decltype(f(db_))>) {
@@ -81,7 +86,21 @@ class Database {
   }
 
  private:
+  // Syncs the log on the commits made while it lives, when asked to.
+  class SyncLevel {
+   public:
+    SyncLevel(Database& db, Commit commit);
+    ~SyncLevel();
+    SyncLevel(const SyncLevel&) = delete;
+    SyncLevel& operator=(const SyncLevel&) = delete;
+
+   private:
+    Database& db_;
+    bool raised_;
+  };
+
   explicit Database(sqlite3* db) : db_(db) {}
+  void migrate();
   void exec(const char* sql);
   void exec_quietly(const char* sql);
   sqlite3* db_;

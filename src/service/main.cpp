@@ -101,9 +101,10 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path data = options.data_dir.empty() ? default_data_dir() : options.data_dir;
-  std::error_code ec;
-  std::filesystem::create_directories(data / "files", ec);
-  std::filesystem::permissions(data, std::filesystem::perms::owner_all, ec);
+  if (const auto problem = prepare_data_folder(data)) {
+    std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
+    return 1;
+  }
   std::unique_ptr<Database> db;
   try {
     db = Database::open(data / "service.db");

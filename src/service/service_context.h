@@ -32,13 +32,18 @@ nlohmann::json profile_json(ServiceContext& context, const UserRecord& user);
 // The user of the request's bearer token, or the 401 answer.
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
 
-// Wraps a handler of (user, request) with the bearer check.
+// Wraps a handler of (user, request) with the bearer check; a record the account may not keep is
+// answered with its refusal.
 template <class F>
 Handler signed_in(ServiceContext& context, F handler) {
   return [&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
     auto user = authenticate(context, request);
     if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
-    return handler(std::get<UserRecord>(user), request);
+    try {
+      return handler(std::get<UserRecord>(user), request);
+    } catch (const StorageRefused& refused) {
+      return error_response(refused.refusal.status, refused.refusal.code, refused.refusal.message);
+    }
   };
 }
 

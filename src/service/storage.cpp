@@ -1,11 +1,15 @@
 #include "service/storage.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <unordered_set>
 
 #include "lib/atomic_file.h"
 #include "service/secrets.h"
@@ -48,7 +52,46 @@ std::optional<std::string> read_whole_file(const fs::path& file) {
   return bytes;
 }
 
+StorageRefusal too_deep() {
+  return {400, "VALIDATION_ERROR", "Folders nest at most " + std::to_string(kMaxFolderDepth) + " deep"};
+}
+
+// The folders up to `folder` that are missing, each made 0700.
+std::optional<std::string> make_missing_folders(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::exists(folder, ec)) return std::nullopt;
+  if (const fs::path parent = folder.parent_path(); !parent.empty() && parent != folder) {
+    if (auto problem = make_missing_folders(parent)) return problem;
+  }
+  if (::mkdir(folder.c_str(), 0700) == 0) {
+    ::chmod(folder.c_str(), 0700);  // whatever the umask took
+    return std::nullopt;
+  }
+  if (errno == EEXIST) return std::nullopt;
+  return "cannot make the folder " + folder.string() + ": " + std::strerror(errno);
+}
+
+// Whoever may write into the folder may swap the database or the stored files under the service.
+std::optional<std::string> refuse_shared_folder(const fs::path& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return "cannot use the folder " + folder.string() + ": " + std::strerror(errno);
+  if (!S_ISDIR(info.st_mode)) return folder.string() + " is not a folder";
+  if ((info.st_mode & S_IWOTH) == 0) return std::nullopt;
+  char mode[16];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  return "the folder " + folder.string() + " is writable by other users (mode " + mode +
+         "); take that away with chmod o-w, or give another folder with --data";
+}
+
 }  // namespace
+
+std::optional<std::string> prepare_data_folder(const fs::path& data) {
+  for (const fs::path& folder : {data, data / "files"}) {
+    if (auto problem = make_missing_folders(folder)) return problem;
+    if (auto problem = refuse_shared_folder(folder)) return problem;
+  }
+  return std::nullopt;
+}
 
 std::string iso_time(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
@@ -71,26 +114,55 @@ nlohmann::json storage_item_json(const StorageItem& item) {
 }
 
 Storage::Storage(Database& db, fs::path root) : db_(db), root_(std::move(root)) {
-  // Uploads cut short by a crash leave their temporary files behind.
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root_, ec)) {
-    if (entry.is_directory(ec)) remove_stale_temp_files(entry.path().string(), ".upload-", ".tmp");
+    if (!entry.is_directory(ec)) continue;
+    remove_stale_temp_files(entry.path().string(), ".upload-", ".tmp");
+    remove_unnamed_blobs(entry.path());
   }
+}
+
+// Bytes whose record never committed (a full disk, a crash, a power cut that rolled it back), or
+// that a record named before it was replaced.
+void Storage::remove_unnamed_blobs(const fs::path& folder) {
+  const auto named = db_.with([&](sqlite3* db) {
+    std::unordered_set<std::string> blobs;
+    Statement rows(db, "SELECT blob FROM files WHERE user_id = ?1");
+    rows.bind(1, folder.filename().string());
+    while (rows.step()) blobs.insert(rows.text(0));
+    return blobs;
+  });
+  std::vector<fs::path> unnamed;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".bin" && entry.is_regular_file(ec) && !named.count(entry.path().filename().string())) {
+      unnamed.push_back(entry.path());
+    }
+  }
+  for (const auto& path : unnamed) fs::remove(path, ec);
 }
 
 fs::path Storage::user_folder(const UserRecord& user) const { return root_ / user.id; }
 
-bool Storage::ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now) {
+std::optional<StorageRefusal> Storage::ensure_folders(sqlite3* db, const std::string& user_id,
+                                                      const std::string& folder, std::int64_t now) {
+  std::vector<std::string> missing;
   for (std::string path = folder; !path.empty(); path = parent_folder(path)) {
     if (folder_exists(db, user_id, path)) break;
-    if (file_exists(db, user_id, parent_folder(path), last_segment(path))) return false;
+    if (file_exists(db, user_id, parent_folder(path), last_segment(path))) {
+      return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
+    }
+    missing.push_back(path);
   }
-  for (std::string path = folder; !path.empty(); path = parent_folder(path)) {
-    if (folder_exists(db, user_id, path)) break;
+  if (missing.empty()) return std::nullopt;
+  if (auto refused = refuse_over_count(db, user_id, Kept::Folders, static_cast<std::int64_t>(missing.size()))) {
+    return refused;
+  }
+  for (const std::string& path : missing) {
     Statement insert(db, "INSERT INTO folders(user_id, path, parent, name, updated_ms) VALUES(?1,?2,?3,?4,?5)");
     insert.bind(1, user_id).bind(2, path).bind(3, parent_folder(path)).bind(4, last_segment(path)).bind(5, now).run();
   }
-  return true;
+  return std::nullopt;
 }
 
 std::optional<std::vector<StorageItem>> Storage::list(const UserRecord& user, const std::string& folder) {
@@ -126,15 +198,21 @@ std::vector<StorageItem> Storage::search(const UserRecord& user, std::string_vie
 
 StorageResult<StorageItem> Storage::make_folder(const UserRecord& user, const std::string& folder) {
   if (folder.empty()) return StorageRefusal{400, "VALIDATION_ERROR", "Invalid path"};
+  if (folder_depth(folder) > kMaxFolderDepth) return too_deep();
   return db_.transaction([&](sqlite3* db) -> StorageResult<StorageItem> {
     const std::int64_t now = now_ms();
-    if (!ensure_folders(db, user.id, folder, now)) return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
+    if (auto refused = ensure_folders(db, user.id, folder, now)) return *refused;
     return StorageItem{last_segment(folder), folder + "/", true, now, 0};
   });
 }
 
 StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::string& folder, const std::string& name,
                                         std::string_view bytes) {
+  // A longer path could be stored but never named again to read it.
+  if (join_storage_path(folder, name).size() > kMaxStoragePathBytes) {
+    return StorageRefusal{400, "VALIDATION_ERROR", "Invalid path"};
+  }
+  if (folder_depth(folder) > kMaxFolderDepth) return too_deep();
   const fs::path dir = user_folder(user);
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -145,7 +223,7 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
 
   std::optional<std::string> replaced_blob;
   const auto size = static_cast<std::int64_t>(bytes.size());
-  auto outcome = db_.transaction([&](sqlite3* db) -> StorageResult<StorageItem> {
+  auto store_row = [&](sqlite3* db) -> StorageResult<StorageItem> {
     if (folder_exists(db, user.id, join_storage_path(folder, name))) {
       return StorageRefusal{409, "CONFLICT", "A folder with this name exists"};
     }
@@ -155,17 +233,15 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
     if (old.step()) {
       replaced_blob = old.text(0);
       old_size = old.integer(1);
-    }
-    Statement used(db, "SELECT coalesce(sum(size), 0) FROM files WHERE user_id = ?1");
-    used.bind(1, user.id).step();
-    if (used.integer(0) - old_size + size > user.quota_bytes) {
-      replaced_blob.reset();
-      return StorageRefusal{413, "STORAGE_QUOTA_EXCEEDED", "Your storage is full"};
+    } else if (auto refused = refuse_over_count(db, user.id, Kept::Files)) {
+      return *refused;
     }
     const std::int64_t now = now_ms();
-    if (!ensure_folders(db, user.id, folder, now)) {
+    auto refused = refuse_over_quota(db, user.id, size - old_size);
+    if (!refused) refused = ensure_folders(db, user.id, folder, now);
+    if (refused) {
       replaced_blob.reset();
-      return StorageRefusal{409, "CONFLICT", "A file with this name exists"};
+      return *refused;
     }
     Statement upsert(db,
                      "INSERT INTO files(user_id, folder, name, size, blob, updated_ms) VALUES(?1,?2,?3,?4,?5,?6) "
@@ -173,7 +249,16 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
                      "updated_ms = excluded.updated_ms");
     upsert.bind(1, user.id).bind(2, folder).bind(3, name).bind(4, size).bind(5, blob).bind(6, now).run();
     return StorageItem{name, join_storage_path(folder, name), false, now, size};
-  });
+  };
+  StorageResult<StorageItem> outcome;
+  try {
+    // Durable, so the replaced bytes are never deleted while a power cut could still bring back the
+    // record that names them.
+    outcome = db_.transaction(store_row, Database::Commit::Durable);
+  } catch (...) {
+    fs::remove(dir / blob, ec);
+    throw;
+  }
   if (std::holds_alternative<StorageRefusal>(outcome)) fs::remove(dir / blob, ec);
   if (replaced_blob) fs::remove(dir / *replaced_blob, ec);
   return outcome;
@@ -196,9 +281,7 @@ std::optional<std::string> Storage::read(const UserRecord& user, const FilePath&
 
 StorageUsage Storage::usage(const UserRecord& user) {
   return db_.with([&](sqlite3* db) {
-    Statement row(db, "SELECT coalesce(sum(size), 0), count(*) FROM files WHERE user_id = ?1");
-    row.bind(1, user.id).step();
-    return StorageUsage{row.integer(0), user.quota_bytes, row.integer(1)};
+    return StorageUsage{stored_bytes(db, user.id), user.quota_bytes, count_kept(db, user.id, Kept::Files)};
   });
 }
 

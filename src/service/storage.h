@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/account_quota.h"
 #include "service/accounts.h"
 #include "service/database.h"
 #include "service/storage_paths.h"
@@ -29,12 +30,6 @@ struct StorageItem {
 nlohmann::json storage_item_json(const StorageItem& item);
 std::string iso_time(std::int64_t ms);
 
-struct StorageRefusal {
-  unsigned status;
-  std::string code;
-  std::string message;
-};
-
 template <class T>
 using StorageResult = std::variant<T, StorageRefusal>;
 
@@ -44,15 +39,21 @@ struct StorageUsage {
   std::int64_t files = 0;
 };
 
+// Makes the data folder and its "files" folder where they are missing (0700), and leaves the mode
+// of one that exists: a team may share it through its group. The reason not to start, when there
+// is one.
+std::optional<std::string> prepare_data_folder(const std::filesystem::path& data);
+
 class Storage {
  public:
+  // Removes what a crash or a full disk left behind: temporary files and bytes no record names.
   Storage(Database& db, std::filesystem::path root);
 
   // Folders first, then files, each by name. None when the folder does not exist.
   std::optional<std::vector<StorageItem>> list(const UserRecord& user, const std::string& folder);
   // Files whose name holds the query (ASCII letters without case), across every folder.
   std::vector<StorageItem> search(const UserRecord& user, std::string_view query, std::size_t limit);
-  // Makes the folder and the ones above it.
+  // Makes the folder and the ones above it, at most kMaxFolderDepth deep.
   StorageResult<StorageItem> make_folder(const UserRecord& user, const std::string& folder);
   // Stores the bytes under folder/name, replacing a file of that name whole; makes the folders.
   StorageResult<StorageItem> put(const UserRecord& user, const std::string& folder, const std::string& name,
@@ -62,8 +63,10 @@ class Storage {
 
  private:
   std::filesystem::path user_folder(const UserRecord& user) const;
-  // False when a file holds the name of one of the folders to make.
-  bool ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder, std::int64_t now);
+  // Refused when a file holds the name of one of the folders to make, or when they are too many.
+  std::optional<StorageRefusal> ensure_folders(sqlite3* db, const std::string& user_id, const std::string& folder,
+                                               std::int64_t now);
+  void remove_unnamed_blobs(const std::filesystem::path& user_folder);
 
   Database& db_;
   std::filesystem::path root_;

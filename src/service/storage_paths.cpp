@@ -59,4 +59,11 @@ std::string last_segment(std::string_view folder) {
   return std::string(slash == std::string_view::npos ? folder : folder.substr(slash + 1));
 }
 
+std::size_t folder_depth(std::string_view folder) {
+  if (folder.empty()) return 0;
+  std::size_t depth = 1;
+  for (char c : folder) depth += c == '/' ? 1 : 0;
+  return depth;
+}
+
 }  // namespace tessaron::service

@@ -9,6 +9,8 @@ namespace tessaron::service {
 
 inline constexpr std::size_t kMaxStoragePathBytes = 1024;
 inline constexpr std::size_t kMaxStorageNameBytes = 255;
+// Every level of a new folder is a row of its own: a deep path costs as many rows as it has levels.
+inline constexpr std::size_t kMaxFolderDepth = 32;
 
 // A file or folder name: valid UTF-8, 1 to 255 bytes, no "/", "\", control characters, "." or "..".
 bool is_storage_name(std::string_view name);
@@ -28,5 +30,7 @@ std::string join_storage_path(std::string_view folder, std::string_view name);
 // Everything before the last "/", "" when there is none.
 std::string parent_folder(std::string_view folder);
 std::string last_segment(std::string_view folder);
+// How many names the folder path holds, 0 for the root.
+std::size_t folder_depth(std::string_view folder);
 
 }  // namespace tessaron::service

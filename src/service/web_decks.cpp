@@ -60,13 +60,18 @@ std::string WebDecks::add(const UserRecord& user, const std::string& title, cons
   if (content.is_object() && content.contains("slides") && content["slides"].is_array()) {
     slides = static_cast<std::int64_t>(content["slides"].size());
   }
-  db_.with([&](sqlite3* db) {
+  const std::optional<std::string> text = content.is_null() ? std::nullopt : std::optional<std::string>(content.dump());
+  throw_refusal(refuse_oversize(style_bytes(content), kMaxStyleBytes, "The style"));
+  throw_refusal(refuse_oversize(text ? text->size() : 0, kMaxDeckContentBytes, "The presentation"));
+  const auto bytes = static_cast<std::int64_t>(title.size() + (text ? text->size() : 0));
+  db_.transaction([&](sqlite3* db) {
+    throw_refusal(refuse_over_count(db, user.id, Kept::Decks));
+    throw_refusal(refuse_over_quota(db, user.id, bytes));
     Statement insert(db,
-                     "INSERT INTO web_decks(id, user_id, title, status, slide_count, content, created_ms, updated_ms) "
-                     "VALUES(?1,?2,?3,?4,?5,?6,?7,?7)");
-    insert.bind(1, id).bind(2, user.id).bind(3, title).bind(4, status).bind(5, slides);
-    insert.bind(6, content.is_null() ? std::optional<std::string>() : std::optional<std::string>(content.dump()));
-    insert.bind(7, now_ms()).run();
+                     "INSERT INTO web_decks(id, user_id, title, status, slide_count, content, created_ms, updated_ms, "
+                     "stored_bytes) VALUES(?1,?2,?3,?4,?5,?6,?7,?7,?8)");
+    insert.bind(1, id).bind(2, user.id).bind(3, title).bind(4, status).bind(5, slides).bind(6, text);
+    insert.bind(7, now_ms()).bind(8, bytes).run();
   });
   return id;
 }

@@ -25,7 +25,8 @@ class WebDecks {
   WebDeckPage list(const UserRecord& user, const std::string& status, std::int64_t page, std::int64_t limit);
   // {"id","title","status","slideCount","content","updatedAt"}; none when the user has no such deck.
   std::optional<nlohmann::json> get(const UserRecord& user, const std::string& id);
-  // The deck's id.
+  // The deck's id. Throws StorageRefused when the deck or its style is too large (400), or the account
+  // keeps as many decks as it may or has no room left (413).
   std::string add(const UserRecord& user, const std::string& title, const std::string& status,
                   const nlohmann::json& content);
 
