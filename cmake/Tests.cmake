@@ -7,8 +7,9 @@ if(HOST_TEST_SOURCES)
   target_link_libraries(host_tests PRIVATE tessaron_platform_rules tessaron_core GTest::gtest GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
 endif()
-# The Secret Service store needs a keyring: this run brings its own private bus and keyring.
+# The Secret Service store and two editors sharing it need a keyring: this run brings its own
+# private bus and keyring.
 if(HOST_TEST_SOURCES)
   add_test(NAME remote_keyring_session
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/remote_keyring_session.sh $<TARGET_FILE:host_tests> --gtest_filter=SecretServiceStore.*)
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/remote_keyring_session.sh $<TARGET_FILE:host_tests> --gtest_filter=SecretServiceStore.*:RealService.TwoEditors*)
 endif()

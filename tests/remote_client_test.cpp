@@ -4,15 +4,19 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <thread>
 
 #include "lib/assets.h"
+#include "lib/dispatch.h"
 #include "oauth/pkce.h"
 #include "remote/account.h"
 #include "remote/api_request.h"
 #include "remote/cloud.h"
 #include "remote/provider_sign_in.h"
+#include "memory_credential_store.h"
 #include "remote_peer.h"
 #include "test_support.h"
 
@@ -24,33 +28,12 @@ using testing::Peer;
 using testing::PeerAnswer;
 using testing::PeerRequest;
 
-// The credential store in memory.
-class MemoryStore : public CredentialStore {
- public:
-  std::optional<std::string> read() override {
-    std::lock_guard<std::mutex> lock(mutex);
-    return secret;
-  }
-  bool write(const std::string& value) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    secret = value;
-    return true;
-  }
-  bool remove() override {
-    std::lock_guard<std::mutex> lock(mutex);
-    secret.reset();
-    return true;
-  }
-  std::mutex mutex;
-  std::optional<std::string> secret;
-};
-
 // A store whose every call waits, as one behind an unanswered unlock prompt would.
 class StuckStore : public CredentialStore {
  public:
-  std::optional<std::string> read() override { return wait(), std::nullopt; }
-  bool write(const std::string&) override { return wait(), false; }
-  bool remove() override { return wait(), false; }
+  std::optional<std::string> read(std::string_view) override { return wait(), std::nullopt; }
+  bool write(std::string_view, const std::string&) override { return wait(), false; }
+  bool remove(std::string_view) override { return wait(), false; }
   void release() {
     std::lock_guard<std::mutex> lock(mutex_);
     released_ = true;
@@ -104,7 +87,7 @@ class RemoteClient : public ::testing::Test {
 
   std::optional<std::string> stored_token() {
     client_->credentials->flush();
-    return store_->read();
+    return store_->read(client_->base_url);
   }
 
   std::optional<std::string> cached_user_row() {
@@ -118,7 +101,7 @@ class RemoteClient : public ::testing::Test {
   }
 
   testing::TempDir dir_;
-  std::shared_ptr<MemoryStore> store_ = std::make_shared<MemoryStore>();
+  std::shared_ptr<CredentialStore> store_ = std::make_shared<testing::MemoryCredentialStore>();
   std::unique_ptr<Peer> peer_;
   std::unique_ptr<ServiceClient> client_;
   std::unique_ptr<Store> db_;
@@ -159,7 +142,7 @@ TEST_F(RemoteClient, WithoutAccessTokenTheFirstRequestWaitsForTheRefresh) {
 
 TEST_F(RemoteClient, ARefusedRefreshEndsTheSessionBeforeThePageIsTold) {
   start([](const PeerRequest& request) { return request.target == "/auth/refresh" ? reply(403) : reply(401); });
-  store_->write("R1");
+  store_->write(client_->base_url, "R1");
   sign_in_as("A1", "R1");
   class CheckingApp : public AppHandle {
    public:
@@ -183,6 +166,27 @@ TEST_F(RemoteClient, ARefusedRefreshEndsTheSessionBeforeThePageIsTold) {
   sign_in_as("A1", "R1");
   EXPECT_EQ(cloud_thumbnail(*client_, "a.png").error().code, "INVALID_REFRESH_TOKEN");
   EXPECT_EQ(session().refresh_token, "R1");
+}
+
+// A token goes only to the service that issued it, and another service's refusal of its own token
+// leaves the first service's sign-in stored.
+TEST_F(RemoteClient, ARefreshTokenGoesOnlyToTheServiceThatIssuedIt) {
+  start(usual_service);
+  store_->write(client_->base_url, "R1");
+  Peer other([](const PeerRequest&) { return reply(401); });
+  auto elsewhere = std::move(build_service_client(store_)).value();
+  elsewhere->base_url = other.url();
+  EXPECT_TRUE(auth_restore(*elsewhere, *db_).value().is_null());
+  EXPECT_TRUE(other.requests().empty());
+
+  store_->write(other.url(), "R-other");
+  *elsewhere->session.lock().value() = Session{std::nullopt, "R-other", std::nullopt};
+  EXPECT_EQ(api_request(*elsewhere, &app_, "GET", "/users/me", std::nullopt, std::nullopt).error().code,
+            "INVALID_REFRESH_TOKEN");
+  elsewhere->credentials->flush();
+  EXPECT_EQ(store_->read(other.url()), std::nullopt);
+  EXPECT_EQ(stored_token(), "R1");
+  EXPECT_EQ(auth_restore(*client_, *db_).value(), kFreshUser);
 }
 
 TEST_F(RemoteClient, ASecond401IsTheServicesErrorWithoutAnotherRefresh) {
@@ -298,8 +302,7 @@ TEST_F(RemoteClient, RestoreOutcomes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    store_ = std::make_shared<MemoryStore>();
-    if (c.token) store_->write(*c.token);
+    store_ = std::make_shared<testing::MemoryCredentialStore>();
     const int refresh_status = c.refresh_status;
     const bool profile_ok = c.profile_ok;
     start([refresh_status, profile_ok](const PeerRequest& request) {
@@ -307,6 +310,7 @@ TEST_F(RemoteClient, RestoreOutcomes) {
       return profile_ok ? reply(200, kFreshUser) : reply(500);
     });
     if (refresh_status == 0) client_->base_url = "http://127.0.0.1:1";
+    if (c.token) store_->write(client_->base_url, *c.token);
     {
       auto locked = lock_db(*db_);
       ASSERT_TRUE(meta_delete(locked.value(), "account_user"));
@@ -332,7 +336,8 @@ TEST_F(RemoteClient, ARestoreBehindAStuckKeyringCountsAsSignedOut) {
   const auto result = auth_restore(*client_, *db_);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result.value().is_null());
-  // Keyring writes never hold the session: a refresh that rotates the token still completes.
+  // A stuck keyring holds a refresh only for its read and write waits: one that rotates the token
+  // still completes.
   sign_in_as(std::nullopt, "R1");
   EXPECT_TRUE(refresh_session(*client_));
   EXPECT_EQ(client_->session.lock().value()->refresh_token, "R2");
@@ -536,6 +541,65 @@ TEST_F(RemoteClient, ANewerSignInOrACancelEndsTheWaitingOne) {
   cancel_pending_sign_in(*client_);  // nothing waits: nothing happens
   EXPECT_EQ(auth_provider_login(*client_, *db_, &quiet, "google", CallbackPage{"a", "b", "c", "d"}).error().code,
             "BROWSER_OPEN_FAILED");
+}
+
+// A browser sign-in waiting on the browser and many transfers stalled at the service hold up no
+// short call: the pass-through and the sign-out are answered meanwhile.
+TEST_F(RemoteClient, StalledTransfersAndASignInHoldUpNoShortCall) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  peer_ = std::make_unique<Peer>(Peer::Handler([release](const PeerRequest& request, testing::PeerConnection& connection) {
+    if (request.target.rfind("/storage/", 0) == 0) {
+      while (!*release && !connection.stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Peer::send_answer(connection, reply(200, json::object()));
+  }));
+  auto state = std::make_shared<AppState>();
+  auto built = build_service_client(store_);
+  ASSERT_TRUE(built);
+  state->remote = std::move(built).value();
+  state->remote->base_url = peer_->url();
+  *state->remote->session.lock().value() = Session{"A1", "R1", std::nullopt};
+  auto db = open_store(dir_ / "slides.db");
+  ASSERT_TRUE(db);
+  state->db = std::move(db).value();
+  state->assets_dir = dir_ / "assets";
+  class SilentBrowser : public testing::RecordingApp {
+    std::optional<std::string> open_url(const std::string&) override { return std::nullopt; }
+  };
+  Runtime runtime{1, 1};
+  const CommandContext context{state, nullptr, std::make_shared<SilentBrowser>(), &runtime};
+  auto dispatch = [&](const std::string& name, json args) {
+    auto answer = std::make_shared<std::promise<Reply>>();
+    auto future = answer->get_future();
+    auto call = std::make_shared<CommandCall>(
+        CommandCall{name, std::move(args), {}, [answer](Reply reply) { answer->set_value(std::move(reply)); }});
+    EXPECT_TRUE(dispatch_command(call, context));
+    return future;
+  };
+
+  std::vector<std::future<Reply>> waiting;
+  waiting.push_back(dispatch("auth_provider_login",
+                             {{"provider", "google"},
+                              {"page", {{"successTitle", "a"}, {"successBody", "b"}, {"errorTitle", "c"}, {"errorBody", "d"}}}}));
+  for (int i = 0; i < 12; ++i) {
+    waiting.push_back(dispatch("cloud_download", {{"path", "deck" + std::to_string(i) + ".pptx"}}));
+    waiting.push_back(dispatch("cloud_thumbnail", {{"path", "deck" + std::to_string(i) + ".pptx"}}));
+  }
+  auto answered = [](std::future<Reply>& answer) {
+    return answer.wait_for(std::chrono::seconds(20)) == std::future_status::ready &&
+           std::holds_alternative<JsonReply>(answer.get());
+  };
+  auto pass_through = dispatch("api_request", {{"method", "GET"}, {"path", "/users/me"}});
+  EXPECT_TRUE(answered(pass_through));
+  auto sign_out = dispatch("auth_logout", json::object());
+  EXPECT_TRUE(answered(sign_out));
+
+  *release = true;
+  for (int i = 0; i < 1000 && !*state->remote->pending_sign_in.lock().value(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  cancel_pending_sign_in(*state->remote);
+  for (auto& answer : waiting) EXPECT_EQ(answer.wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 }  // namespace

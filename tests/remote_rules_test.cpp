@@ -2,6 +2,7 @@
 // address, user records and the cloud commands' names and paths.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "remote/api_paths.h"
@@ -115,6 +116,14 @@ TEST(ServiceAddress, ConfiguredBaseUrlTable) {
       {"http://localhost:9/", "http://localhost:9", false},
       {"http://[::1]:9", "http://[::1]:9", false},
       {"http://api.example.com", kDefaultServiceUrl, true},
+      // Plain http only to a host that is a loopback address, never to one that looks like it.
+      {"http://127.9.9.9:1", "http://127.9.9.9:1", false},
+      {"HTTP://LOCALHOST:9", "HTTP://LOCALHOST:9", false},
+      {"http://127.evil.example", kDefaultServiceUrl, true},
+      {"http://127.0.0.1.nip.io:8787", kDefaultServiceUrl, true},
+      {"http://localhost.example:9", kDefaultServiceUrl, true},
+      {"http://[::2]:9", kDefaultServiceUrl, true},
+      {"http://10.0.0.1", kDefaultServiceUrl, true},
       {"ftp://api.example.com", kDefaultServiceUrl, true},
       {"", kDefaultServiceUrl, true},
       {"not a url", kDefaultServiceUrl, true},
@@ -125,6 +134,16 @@ TEST(ServiceAddress, ConfiguredBaseUrlTable) {
     EXPECT_EQ(choice.url, c.url) << (c.configured ? c.configured : "(unset)");
     EXPECT_EQ(choice.refusal.has_value(), c.refused) << (c.configured ? c.configured : "(unset)");
   }
+}
+
+TEST(ServiceAddress, ARefusedAddressIsToldOnStandardError) {
+  ::setenv("TESSARON_API_URL", "http://127.evil.example", 1);
+  ::testing::internal::CaptureStderr();
+  const std::string url = service_base_url();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ::unsetenv("TESSARON_API_URL");
+  EXPECT_EQ(url, kDefaultServiceUrl);
+  EXPECT_EQ(told, std::string("TESSARON_API_URL must use https, or http to this computer; using ") + kDefaultServiceUrl + "\n");
 }
 
 TEST(ServiceAddress, RequestPathsJoinTheBasePathAndNeverMoveTheHost) {

@@ -8,37 +8,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <future>
+
 #include "remote/account.h"
 #include "remote/api_request.h"
 #include "remote/cloud.h"
+#include "remote/service_address.h"
+#include "memory_credential_store.h"
 #include "test_support.h"
 
 namespace tessaron {
 namespace {
 
 using json = nlohmann::json;
-
-class MemoryStore : public CredentialStore {
- public:
-  std::optional<std::string> read() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return secret_;
-  }
-  bool write(const std::string& value) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    secret_ = value;
-    return true;
-  }
-  bool remove() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    secret_.reset();
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::optional<std::string> secret_;
-};
 
 class RealService : public ::testing::Test {
  protected:
@@ -109,7 +92,7 @@ class RealService : public ::testing::Test {
 
   std::optional<std::string> stored_token() {
     client_->credentials->flush();
-    return store_->read();
+    return store_->read(client_->base_url);
   }
 
   static inline testing::TempDir* data_ = nullptr;
@@ -117,7 +100,7 @@ class RealService : public ::testing::Test {
   static inline std::string url_;
   static inline std::string token_;
   testing::TempDir dir_;
-  std::shared_ptr<MemoryStore> store_ = std::make_shared<MemoryStore>();
+  std::shared_ptr<CredentialStore> store_ = std::make_shared<testing::MemoryCredentialStore>();
   std::unique_ptr<ServiceClient> client_;
   std::unique_ptr<Store> db_;
   testing::RecordingApp app_;
@@ -145,7 +128,9 @@ TEST_F(RealService, SignInRefreshRotationAndARefusedRefresh) {
   next.value()->base_url = url_;
   EXPECT_EQ(auth_restore(*next.value(), *db_).value()["id"], user.value()["id"]);
 
-  // The first token was used up by the rotation: a session holding it ends.
+  // The first token was used up by the rotation: a session holding only it (none stored) ends.
+  next.value()->credentials->flush();
+  store_->remove(url_);
   {
     auto session = client_->session.lock();
     *session.value() = Session{std::nullopt, *first_token, std::nullopt};
@@ -155,6 +140,49 @@ TEST_F(RealService, SignInRefreshRotationAndARefusedRefresh) {
   ASSERT_EQ(app_.events.size(), 1u);
   EXPECT_EQ(app_.events[0].first, "auth-expired");
   EXPECT_FALSE(client_->session.lock().value()->refresh_token);
+}
+
+// Two editor processes of one user share the stored sign-in and the data folder; each refreshes the
+// session it holds, one after the other and both at once. Under the keyring session they share the
+// real keyring.
+TEST_F(RealService, TwoEditorsRefreshingTheSharedSignInBothStaySignedIn) {
+  const bool keyring = std::getenv("TESSARON_KEYRING_SESSION") != nullptr;
+  const std::shared_ptr<CredentialStore> shared = keyring ? make_secret_service_store(kDefaultServiceUrl) : store_;
+  auto editor = [&] {
+    auto built = build_service_client(shared, dir_.path());
+    EXPECT_TRUE(built);
+    built.value()->base_url = url_;
+    return std::move(built).value();
+  };
+  control("/__test/users", {{"email", "cy@example.com"}, {"password", "two windows"}});
+  auto first = editor();
+  ASSERT_TRUE(auth_login(*first, *db_, "cy@example.com", "two windows"));
+  first->credentials->flush();
+  auto second = editor();
+  ASSERT_FALSE(auth_restore(*second, *db_).value().is_null());
+
+  testing::RecordingApp first_app, second_app;
+  auto me = [](ServiceClient& client, testing::RecordingApp& app) {
+    const auto reply = api_request(client, &app, "GET", "/users/me", std::nullopt, std::nullopt);
+    return reply ? std::string("ok") : reply.error().code.value_or("?");
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    control("/__test/expire-access-tokens");
+    EXPECT_EQ(me(*first, first_app), "ok");
+    EXPECT_EQ(me(*second, second_app), "ok");
+    control("/__test/expire-access-tokens");
+    auto at_once = std::async(std::launch::async, [&] { return me(*second, second_app); });
+    EXPECT_EQ(me(*first, first_app), "ok");
+    EXPECT_EQ(at_once.get(), "ok");
+  }
+  EXPECT_TRUE(first_app.events.empty());
+  EXPECT_TRUE(second_app.events.empty());
+  // The next start still finds a live sign-in.
+  second->credentials->flush();
+  auto third = editor();
+  EXPECT_FALSE(auth_restore(*third, *db_).value().is_null());
+  if (keyring) shared->remove(url_);
 }
 
 TEST_F(RealService, CloudUploadAndDownloadRoundTrip) {

@@ -28,9 +28,9 @@ using testing::PeerRequest;
 
 class NoStore : public CredentialStore {
  public:
-  std::optional<std::string> read() override { return std::nullopt; }
-  bool write(const std::string&) override { return true; }
-  bool remove() override { return true; }
+  std::optional<std::string> read(std::string_view) override { return std::nullopt; }
+  bool write(std::string_view, const std::string&) override { return true; }
+  bool remove(std::string_view) override { return true; }
 };
 
 std::unique_ptr<ServiceClient> signed_in_client(const std::string& base_url) {

@@ -70,7 +70,7 @@ TEST_F(StartupCommandTest, ProviderCancelWithNothingPendingAnswersNull) {
 }
 
 TEST(ProviderCancel, FiresThePendingSignalOnceAndEmptiesTheSlot) {
-  auto client = build_service_client(make_secret_service_store());
+  auto client = build_service_client(make_secret_service_store(kDefaultServiceUrl));
   ASSERT_TRUE(client.ok());
   int fired = 0;
   auto signal = std::make_shared<CancelSignal>();

@@ -11,6 +11,7 @@
 #include "lib/path_text.h"
 #include "lib/paths.h"
 #include "lib/private_folder.h"
+#include "remote/service_address.h"
 
 namespace tessaron {
 
@@ -47,7 +48,7 @@ Expected<std::shared_ptr<AppState>, std::string> setup_app_state(const std::file
   state->assets_dir = assets_dir;
   state->mcp_shared = new_mcp_shared(data_dir);
   start_mcp_if_enabled(state->mcp_shared, std::move(app));
-  auto remote = build_service_client(make_secret_service_store());
+  auto remote = build_service_client(make_secret_service_store(kDefaultServiceUrl), data_dir);
   if (!remote) return remote.error().message;
   state->remote = std::move(remote).value();
   if (auto paths = state->startup_paths.lock()) **paths = collect_startup_files(args);

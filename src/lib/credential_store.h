@@ -1,10 +1,12 @@
-// The operating system's store of secrets, as far as the account needs it: one entry for the
-// refresh token. Calls may block (an unlock prompt can wait for ever), so callers run them apart.
+// The operating system's store of secrets, as far as the account needs it: one refresh token per
+// service address, so a token is only ever handed to the service that issued it. Calls may block
+// (an unlock prompt can wait for ever), so callers run them apart.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tessaron {
 
@@ -14,15 +16,17 @@ inline constexpr const char* kCredentialUser = "refresh-token";
 class CredentialStore {
  public:
   virtual ~CredentialStore() = default;
-  // The stored secret; none when there is no entry or it cannot be read.
-  virtual std::optional<std::string> read() = 0;
+  // The secret stored for the service at `address`; none when there is no entry or it cannot be read.
+  virtual std::optional<std::string> read(std::string_view address) = 0;
   // false when it could not be stored.
-  virtual bool write(const std::string& secret) = 0;
-  // false when it could not be removed (no entry counts as removed).
-  virtual bool remove() = 0;
+  virtual bool write(std::string_view address, const std::string& secret) = 0;
+  // false when it could not be removed (no entry counts as removed). Other addresses' entries stay.
+  virtual bool remove(std::string_view address) = 0;
 };
 
-// The Secret Service (libsecret) entry with the service and user names above.
-std::shared_ptr<CredentialStore> make_secret_service_store();
+// The Secret Service items with the service and user names above and the attribute "address".
+// Items written before addresses were kept have no such attribute: they belong to `legacy_address`
+// (the built-in service address) and to no other.
+std::shared_ptr<CredentialStore> make_secret_service_store(std::string legacy_address);
 
 }  // namespace tessaron

@@ -85,10 +85,10 @@ void on_blocking_pool(const CallPtr& call, const CommandContext& context, Work&&
   context.runtime->spawn_blocking([call, work = std::forward<Work>(work)]() mutable { guarded_run(call, work); });
 }
 
-// Service work waits on the network, sometimes for minutes: it gets threads of its own.
+// Service work waits on the network, sometimes for minutes: it gets threads of its own, in its lane.
 template <class Work>
-void on_service_thread(const CallPtr& call, Work&& work) {
-  run_service_task([call, work = std::forward<Work>(work)]() mutable { guarded_run(call, work); });
+void on_service_thread(const CallPtr& call, ServiceLane lane, Work&& work) {
+  run_service_task(lane, [call, work = std::forward<Work>(work)]() mutable { guarded_run(call, work); });
 }
 
 // Takes one decoded argument; the first refusal answers the call.
@@ -169,14 +169,16 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
      }},
     {"startup_files", CommandKind::Inline, HANDLER { answer(*call, take_startup_files(state_of(context))); }},
     {"auth_restore", CommandKind::Task, HANDLER {
-       on_service_thread(call, [call, state = context.state] { answer(*call, auth_restore(*state->remote, *state->db)); });
+       on_service_thread(call, ServiceLane::Short,
+                         [call, state = context.state] { answer(*call, auth_restore(*state->remote, *state->db)); });
      }},
     {"auth_login", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
        TAKE(email, args.text("email"));
        TAKE(password, args.text("password"));
-       on_service_thread(call, [call, state = context.state, email = std::move(email).value(),
-                                password = std::move(password).value()] {
+       on_service_thread(call, ServiceLane::Short,
+                         [call, state = context.state, email = std::move(email).value(),
+                          password = std::move(password).value()] {
          answer(*call, auth_login(*state->remote, *state->db, email, password));
        });
      }},
@@ -184,8 +186,9 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        const ArgReader args(*call);
        TAKE(provider, args.text("provider"));
        TAKE(page, args.callback_page("page"));
-       on_service_thread(call, [call, state = context.state, app = context.app, provider = std::move(provider).value(),
-                                page = std::move(page).value()] {
+       on_service_thread(call, ServiceLane::SignIn,
+                         [call, state = context.state, app = context.app, provider = std::move(provider).value(),
+                          page = std::move(page).value()] {
          answer(*call, auth_provider_login(*state->remote, *state->db, app.get(), provider, page));
        });
      }},
@@ -194,7 +197,8 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        answer(*call, kNull);
      }},
     {"auth_logout", CommandKind::Task, HANDLER {
-       on_service_thread(call, [call, state = context.state] { answer(*call, auth_logout(*state->remote, *state->db)); });
+       on_service_thread(call, ServiceLane::Short,
+                         [call, state = context.state] { answer(*call, auth_logout(*state->remote, *state->db)); });
      }},
     {"api_request", CommandKind::Task, HANDLER {
        const ArgReader args(*call);
@@ -202,8 +206,9 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        TAKE(path, args.text("path"));
        TAKE(body, args.optional_value("body"));
        TAKE(timeout, args.optional_u64("timeoutMs"));
-       on_service_thread(call, [call, state = context.state, app = context.app, method = std::move(method).value(),
-                                path = std::move(path).value(), body = std::move(body).value(), timeout = timeout.value()] {
+       on_service_thread(call, ServiceLane::Short,
+                         [call, state = context.state, app = context.app, method = std::move(method).value(),
+                          path = std::move(path).value(), body = std::move(body).value(), timeout = timeout.value()] {
          answer(*call, api_request(*state->remote, app.get(), method, path, body, timeout));
        });
      }},
@@ -211,21 +216,23 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        TAKE_OR_ERROR(body, take_incoming_body(*call));
        TAKE_OR_ERROR(file_name, header_string(*call, "x-name"));
        TAKE_OR_ERROR(folder, header_string(*call, "x-folder"));
-       on_service_thread(call, [call, state = context.state, app = context.app, body = std::move(body).value(),
-                                file_name = std::move(file_name).value(), folder = std::move(folder).value()] {
+       on_service_thread(call, ServiceLane::Transfer,
+                         [call, state = context.state, app = context.app, body = std::move(body).value(),
+                          file_name = std::move(file_name).value(), folder = std::move(folder).value()] {
          answer(*call, cloud_upload(*state->remote, app.get(), *body, file_name, folder));
        });
      }},
     {"cloud_download", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       on_service_thread(call, [call, state = context.state, app = context.app, path = std::move(path).value()] {
+       on_service_thread(call, ServiceLane::Transfer,
+                         [call, state = context.state, app = context.app, path = std::move(path).value()] {
          if (call->reply_stream) return answer_streamed(*call, cloud_download(*state->remote, app.get(), path, *call->reply_stream));
          answer_bytes(*call, cloud_download(*state->remote, app.get(), path));
        });
      }},
     {"cloud_thumbnail", CommandKind::Task, HANDLER {
        TAKE(path, ArgReader(*call).text("path"));
-       on_service_thread(call, [call, state = context.state, path = std::move(path).value()] {
+       on_service_thread(call, ServiceLane::Transfer, [call, state = context.state, path = std::move(path).value()] {
          answer_bytes(*call, cloud_thumbnail(*state->remote, path));
        });
      }},
@@ -233,8 +240,9 @@ constexpr std::array<CommandEntry, 33> kCommands = {{
        const ArgReader args(*call);
        TAKE(path, args.text("path"));
        TAKE(updated, args.text("updated"));
-       on_service_thread(call, [call, state = context.state, app = context.app, path = std::move(path).value(),
-                                updated = std::move(updated).value()] {
+       on_service_thread(call, ServiceLane::Transfer,
+                         [call, state = context.state, app = context.app, path = std::move(path).value(),
+                          updated = std::move(updated).value()] {
          answer(*call, cloud_fetch_asset(*state->remote, app.get(), *state->db, state->assets_dir, path, updated));
        });
      }},

@@ -52,7 +52,7 @@ Result<nlohmann::json> auth_restore(ServiceClient& client, Store& db) {
   }
 
   std::optional<User> result;
-  auto token = client.credentials->read();
+  auto token = client.credentials->read(client.base_url);
   if (token && !token->empty()) {
     {
       auto session = client.session.lock();

@@ -28,18 +28,31 @@ void CredentialKeeper::post(std::function<void(CredentialStore&)> job) {
   queue_->wake.notify_one();
 }
 
-void CredentialKeeper::store(std::string token) {
-  post([token = std::move(token)](CredentialStore& store) { store.write(token); });
+void CredentialKeeper::store(std::string address, std::string token) {
+  post([address = std::move(address), token = std::move(token)](CredentialStore& store) { store.write(address, token); });
 }
 
-void CredentialKeeper::clear() {
-  post([](CredentialStore& store) { store.remove(); });
+bool CredentialKeeper::store_and_wait(std::string address, std::string token) {
+  auto done = std::make_shared<std::promise<void>>();
+  auto future = done->get_future();
+  post([address = std::move(address), token = std::move(token), done](CredentialStore& store) {
+    try {
+      store.write(address, token);
+    } catch (...) {
+    }
+    done->set_value();
+  });
+  return future.wait_for(read_wait_) == std::future_status::ready;
 }
 
-std::optional<std::string> CredentialKeeper::read() {
+void CredentialKeeper::clear(std::string address) {
+  post([address = std::move(address)](CredentialStore& store) { store.remove(address); });
+}
+
+std::optional<std::string> CredentialKeeper::read(std::string address) {
   auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
   auto future = answer->get_future();
-  post([answer](CredentialStore& store) { answer->set_value(store.read()); });
+  post([address = std::move(address), answer](CredentialStore& store) { answer->set_value(store.read(address)); });
   if (future.wait_for(read_wait_) != std::future_status::ready) return std::nullopt;
   return future.get();
 }

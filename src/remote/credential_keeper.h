@@ -1,6 +1,6 @@
 // Runs every credential-store call on one background thread, in the order asked: writes and
-// deletes never hold up a caller, and a read gives up after a few seconds (a store that waits on
-// an unlock prompt then counts as holding no token).
+// deletes hold up no caller that does not wait for them, and a read or a waited write gives up
+// after a few seconds (a store that waits on an unlock prompt then counts as holding no token).
 #pragma once
 
 #include <chrono>
@@ -24,10 +24,13 @@ class CredentialKeeper {
   CredentialKeeper(const CredentialKeeper&) = delete;
   CredentialKeeper& operator=(const CredentialKeeper&) = delete;
 
-  void store(std::string token);
-  void clear();
+  // Each call names the service address the token belongs to.
+  void store(std::string address, std::string token);
+  // The same, returning once the store has it (true) or the wait has run out (false).
+  bool store_and_wait(std::string address, std::string token);
+  void clear(std::string address);
   // After every write and delete asked before it; none on failure or when the wait runs out.
-  std::optional<std::string> read();
+  std::optional<std::string> read(std::string address);
   // Waits until everything asked so far is done (tests).
   void flush();
 

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "lib/loopback_address.h"
 #include "text/utf8.h"
 
 namespace tessaron {
@@ -22,18 +23,6 @@ std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
   return out;
 }
 
-std::string lower_ascii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-bool is_loopback_host(const std::string& host) {
-  const std::string h = lower_ascii(host);
-  return h == "localhost" || h == "[::1]" || h == "::1" || h.rfind("127.", 0) == 0;
-}
-
 }  // namespace
 
 BaseUrlChoice choose_service_base_url(const char* configured) {
@@ -45,11 +34,10 @@ BaseUrlChoice choose_service_base_url(const char* configured) {
     } else {
       UrlHandle parsed(curl_url(), &curl_url_cleanup);
       const bool valid = parsed && curl_url_set(parsed.get(), CURLUPART_URL, configured, 0) == CURLUE_OK;
-      const auto scheme = valid ? url_part(parsed.get(), CURLUPART_SCHEME) : std::nullopt;
       const auto host = valid ? url_part(parsed.get(), CURLUPART_HOST) : std::nullopt;
-      if (!valid || !scheme || !host) {
+      if (!valid || !host) {
         choice.refusal = "TESSARON_API_URL is not an absolute URL";
-      } else if (*scheme == "https" || (*scheme == "http" && is_loopback_host(*host))) {
+      } else if (is_https_or_loopback_http(configured)) {
         url = configured;
       } else {
         choice.refusal = "TESSARON_API_URL must use https, or http to this computer";

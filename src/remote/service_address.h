@@ -14,8 +14,8 @@ struct BaseUrlChoice {
   std::optional<std::string> refusal;  // why the configured value was not used
 };
 
-// The configured value is used only as https, or as http to a loopback host: tokens and passwords
-// never travel in the clear to another machine.
+// The configured value is used only as https, or as http to localhost or a literal loopback IP:
+// tokens and passwords never travel in the clear to another machine.
 BaseUrlChoice choose_service_base_url(const char* configured);
 
 // TESSARON_API_URL (valid UTF-8, checked as above; a refusal is told on standard error) or the

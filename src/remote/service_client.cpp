@@ -3,18 +3,21 @@
 #include <utility>
 
 #include "remote/api_paths.h"
+#include "remote/refresh_lock.h"
 #include "remote/service_address.h"
 #include "remote/service_errors.h"
 #include "text/nfc.h"
 
 namespace tessaron {
 
-Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<CredentialStore> store) {
+Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<CredentialStore> store,
+                                                            const std::filesystem::path& data_dir) {
   if (!start_http_library()) return error_from_http("http client");
   auto client = std::make_unique<ServiceClient>();
   client->base_url = service_base_url();
   client->http = std::make_unique<HttpClient>(kServiceUserAgent, kServiceConnectTimeoutMs);
   client->credentials = std::make_unique<CredentialKeeper>(std::move(store));
+  if (!data_dir.empty()) client->refresh_lock_file = data_dir / "account.lock";
   return client;
 }
 
@@ -92,6 +95,9 @@ Status refresh_session(ServiceClient& client) {
   if (!session) return std::move(session).error();
   auto& held = *session.value();
   if (!held.refresh_token) return command_error("NOT_SIGNED_IN", "Not signed in", 401);
+  // Another window may have rotated the token since this one read it: the stored one is current.
+  const RefreshLock one_process_at_a_time(client.refresh_lock_file);
+  if (auto stored = client.credentials->read(client.base_url); stored && !stored->empty()) held.refresh_token = *stored;
   auto reply = post_json(client, "/auth/refresh", nlohmann::json{{"refreshToken", *held.refresh_token}});
   if (!reply) return std::move(reply).error();
   const auto& [status, body] = reply.value();
@@ -102,7 +108,8 @@ Status refresh_session(ServiceClient& client) {
   held.access_token = access->get<std::string>();
   if (const auto refresh = body.find("refreshToken"); refresh != body.end() && refresh->is_string()) {
     held.refresh_token = refresh->get<std::string>();
-    store_refresh_token(client, *held.refresh_token);
+    // Stored before the lock goes, so the next process to refresh reads it.
+    client.credentials->store_and_wait(client.base_url, *held.refresh_token);
   }
   return ok_status();
 }
@@ -130,7 +137,7 @@ Result<ServiceReply> authorized_request(ServiceClient& client, std::string_view 
 }
 
 void clear_session(ServiceClient& client) {
-  client.credentials->clear();
+  client.credentials->clear(client.base_url);
   if (auto session = client.session.lock()) *session.value() = Session{};
 }
 
@@ -145,7 +152,9 @@ void expire_session_on_error(ServiceClient& client, AppHandle* app, const Comman
   }
 }
 
-void store_refresh_token(ServiceClient& client, const std::string& token) { client.credentials->store(token); }
+void store_refresh_token(ServiceClient& client, const std::string& token) {
+  client.credentials->store(client.base_url, token);
+}
 
 Status save_account_user(Store& db, const std::optional<User>& user) {
   auto locked = lock_db(db);

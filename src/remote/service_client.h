@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,7 +40,11 @@ struct ServiceClient {
   std::unique_ptr<HttpClient> http;
   // Held only to read or swap tokens, except across the refresh exchange.
   Guarded<Session> session;
+  // The refresh token is stored under base_url and travels to no other address.
   std::unique_ptr<CredentialKeeper> credentials;
+  // Held by every editor process across its refresh (empty: this client shares its token with no
+  // other process).
+  std::filesystem::path refresh_lock_file;
   Guarded<std::shared_ptr<CancelSignal>> pending_sign_in;
   // JSON replies are read up to this size; a longer one counts as unreadable.
   std::uint64_t max_json_reply = 64ull << 20;
@@ -53,8 +58,10 @@ struct ServiceReply {
   nlohmann::json body;
 };
 
-// Fails only when the HTTPS library cannot start ("http client").
-Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<CredentialStore> store);
+// Fails only when the HTTPS library cannot start ("http client"). Processes that share data_dir
+// refresh their shared token one at a time.
+Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<CredentialStore> store,
+                                                            const std::filesystem::path& data_dir = {});
 
 // The address of a request path; INTERNAL when base and path make no valid URL.
 Result<std::string> service_url(const ServiceClient& client, std::string_view path);
@@ -66,6 +73,8 @@ Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, con
 Result<ServiceReply> send_request(ServiceClient& client, std::string_view method, std::string_view path,
                                   const std::optional<nlohmann::json>& body, long timeout_ms);
 
+// Refreshes with the token stored now (another process may have rotated it since this one read it);
+// a rotated token is stored before another process may refresh.
 Status refresh_session(ServiceClient& client);
 
 // Allow-listed request with at most one refresh on 401; a reply outside 2xx is an error.
