@@ -3,11 +3,13 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/photo_drawing.h"
 #include "platform/stand_in_pictures.h"
 #include "test_support.h"
 
@@ -89,6 +91,25 @@ TEST(StandInPictures, DrawsAnyNamedPictureAsWebPOfItsSize) {
   auto a = draw_stand_in_picture(*stand_in_picture_for("/templates/photos/gcs-photo-1793142737953-4570815e1be9-480.webp"));
   auto b = draw_stand_in_picture(*stand_in_picture_for("/templates/photos/gcs-photo-1793142737953-4570815e1be8-480.webp"));
   EXPECT_NE(*a, *b);
+}
+
+TEST(StandInPictures, PhotosHaveRealTonesAndDifferById) {
+  // Filters, scrims and duotone need a range of tones to work on.
+  std::vector<double> means;
+  for (int i = 0; i < 12; i++) {
+    const auto photo = draw_stand_in_photo("gcs-photo-179314273795" + std::to_string(i) + "-4570815e1be9", 160, 90);
+    ASSERT_EQ(photo.pixels.size(), 160u * 90u * 3u);
+    double low = 255, high = 0, sum = 0;
+    for (std::size_t p = 0; p < photo.pixels.size(); p += 3) {
+      const double luma = 0.2126 * photo.pixels[p] + 0.7152 * photo.pixels[p + 1] + 0.0722 * photo.pixels[p + 2];
+      low = std::min(low, luma);
+      high = std::max(high, luma);
+      sum += luma;
+    }
+    EXPECT_GT(high - low, 50) << i;
+    means.push_back(sum / (160 * 90));
+  }
+  EXPECT_GT(*std::max_element(means.begin(), means.end()) - *std::min_element(means.begin(), means.end()), 30);
 }
 
 TEST(StandInPictures, KeepsDrawnPicturesInTheCacheFolder) {
