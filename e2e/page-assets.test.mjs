@@ -114,11 +114,11 @@ describe('bundled page assets', () => {
     const pictures = {
       [`/templates/photos/${localIds[0]}-1280.webp`]: [1280, 720],
       [`/templates/photos/${localIds[1]}-480.webp`]: [480, 270],
-      [`/templates/photos/gcs-${bucketIds[0]}-1280.webp`]: [1280, 720],
-      [`/templates/photos/gcs-${bucketIds[1]}-480.webp`]: [480, 270],
+      [`/templates/photos/${bucketIds[0]}-1280.webp`]: [1280, 720],
+      [`/templates/photos/${bucketIds[1]}-480.webp`]: [480, 270],
       '/avatars/fox.c07.happy.webp': [256, 256],
     };
-    const refused = [`/templates/photos/gcs-gcs-${bucketIds[0]}-480.webp`, `/templates/photos/${localIds[0]}-640.webp`, '/avatars/fox.c99.happy.webp'];
+    const refused = [`/templates/photos/gcs-${bucketIds[0]}-480.webp`, `/templates/photos/${localIds[0]}-640.webp`, '/avatars/fox.c99.happy.webp'];
     const answers = await inPage(
       session,
       `const out = {};
@@ -143,6 +143,10 @@ describe('bundled page assets', () => {
     }
     for (const url of refused) assert.equal(answers[url].status, 404, url);
     const kept = fs.readdirSync(path.join(cacheHome, 'kr.tessaron.slides', 'pictures', 'v1'));
-    assert.equal(kept.filter((name) => name.endsWith('.webp')).length, Object.keys(pictures).length);
+    for (const url of Object.keys(pictures)) {
+      const name = url.startsWith('/avatars/') ? `avatar.${path.basename(url)}` : path.basename(url);
+      assert.ok(kept.includes(name), `${name} is kept`);
+    }
+    assert.deepEqual(kept.filter((name) => !name.endsWith('.webp')), [], 'no partial file is left');
   });
 });

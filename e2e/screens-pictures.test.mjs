@@ -132,7 +132,7 @@ describe('pictures the window draws on request', () => {
 
   it("draws a generated template's photos on its slides, and the saved file carries them", async () => {
     const { bucketIds, generated } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend', 'design', 'data', 'photoSets.json'), 'utf8'));
-    const ids = generated[0][0].map((i) => `gcs-${bucketIds[i]}`);
+    const ids = generated[0][0].map((i) => bucketIds[i]);
     const deck = {
       format: '2.0',
       theme: { preset: 'editorial', style: { photos: { ids, cards: [], treatment: 'editorial' } } },

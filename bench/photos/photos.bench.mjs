@@ -47,7 +47,7 @@ function assetStep() {
 
 function photoTimes(count) {
   const { bucketIds, localIds } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend/design/data/photoSets.json'), 'utf8'));
-  const ids = [...localIds.slice(0, count / 2), ...bucketIds.slice(0, count / 2).map((id) => `gcs-${id}`)];
+  const ids = [...localIds.slice(0, count / 2), ...bucketIds.slice(0, count / 2)];
   const times = [];
   for (const id of ids) {
     const started = process.hrtime.bigint();
