@@ -45,27 +45,31 @@ function assetStep() {
   }
 }
 
+// Wall and CPU time (user + system) of each first request; CPU time does not depend on what else
+// the machine is doing.
 function photoTimes(count) {
   const { bucketIds, localIds } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend/design/data/photoSets.json'), 'utf8'));
   const ids = [...localIds.slice(0, count / 2), ...bucketIds.slice(0, count / 2)];
-  const times = [];
+  const wall = [];
+  const cpu = [];
   for (const id of ids) {
-    const started = process.hrtime.bigint();
-    const run = spawnSync('taskset', ['-c', '0', tool, `/templates/photos/${id}-1280.webp`], { maxBuffer: 8 << 20 });
-    times.push(Number(process.hrtime.bigint() - started) / 1e6);
-    if (run.status !== 0 || run.stdout.subarray(0, 4).toString() !== 'RIFF') throw new Error(`${id}: no picture`);
+    const run = spawnSync('bash', ['-c', 'TIMEFORMAT="%3R %3U %3S"; time taskset -c 0 "$0" "$1" | head -c 4 >&2', tool, `/templates/photos/${id}-1280.webp`], { encoding: 'utf8' });
+    const [magic, times] = [run.stderr.slice(0, 4), run.stderr.slice(4).trim().split(/\s+/).map(Number)];
+    if (run.status !== 0 || magic !== 'RIFF') throw new Error(`${id}: no picture`);
+    wall.push(times[0] * 1000);
+    cpu.push((times[1] + times[2]) * 1000);
   }
-  return times;
+  return { wall, cpu };
 }
 
-async function galleryTime() {
+async function galleryTime(cacheHome) {
   const { startSession } = await import(path.join(repo, 'e2e', 'webdriver.mjs'));
   const { inPage } = await import(path.join(repo, 'e2e', 'page.mjs'));
   const { waitFor, byTestId } = await import(path.join(repo, 'e2e', 'pageActions.mjs'));
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-bench-gallery-'));
   // The window, its web process and the driver inherit the bench's two cores.
   execFileSync('taskset', ['-a', '-cp', cores, String(process.pid)], { stdio: 'ignore' });
-  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache') };
+  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: cacheHome };
   const session = await startSession({ binary, env });
   try {
     await session.setScriptTimeout(60_000);
@@ -74,15 +78,22 @@ async function galleryTime() {
       session,
       `const started = performance.now();
        document.querySelector('[data-testid="nav-new"]').click();
-       const drawn = () => {
+       // Pictures below the fold load as they come into view: the page counts as drawn when every
+       // card is laid out and every picture in the window has loaded.
+       const state = () => {
          const list = document.querySelector('[data-testid="template-list"]');
-         if (!list || list.querySelectorAll('button[data-testid^="template-"]').length < 60) return false;
-         const pictures = [...list.querySelectorAll('img')];
-         return pictures.length >= 60 && pictures.every((img) => img.complete && img.naturalWidth > 0) && document.fonts.status === 'loaded';
+         const cards = list ? [...list.children].filter((c) => /^template-/.test(c.getAttribute('data-testid') ?? '')) : [];
+         const shown = list ? [...list.querySelectorAll('img')].filter((img) => { const r = img.getBoundingClientRect(); return r.bottom > 0 && r.top < innerHeight && r.width > 0; }) : [];
+         const loaded = shown.filter((img) => img.complete && img.naturalWidth > 0).length;
+         return { cards: cards.length, shown: shown.length, loaded, fonts: document.fonts.status };
        };
-       while (!drawn()) await new Promise((resolve) => requestAnimationFrame(resolve));
-       const list = document.querySelector('[data-testid="template-list"]');
-       return { ms: performance.now() - started, pictures: list.querySelectorAll('img').length };`,
+       let now = state();
+       while (!(now.cards >= 60 && now.shown > 0 && now.loaded === now.shown && now.fonts === 'loaded')) {
+         if (performance.now() - started > 20000) return { ms: NaN, ...now };
+         await new Promise((resolve) => requestAnimationFrame(resolve));
+         now = state();
+       }
+       return { ms: performance.now() - started, ...now };`,
     );
   } finally {
     await session.quit();
@@ -97,10 +108,22 @@ if (!args.includes('--skip-assets')) {
   console.log(`  clean clone's asset step, 2 cores, empty build cache   ${seconds.toFixed(1).padStart(7)} s    goal < 240 s   ${verdict(seconds, 240)}`);
 }
 const times = photoTimes(option('--photos', 40));
-const p95 = percentile(times, 95);
-console.log(`  photo on first request, 1280 wide, one core, p95       ${p95.toFixed(1).padStart(7)} ms   goal < 150 ms  ${verdict(p95, 150)}   (median ${percentile(times, 50).toFixed(1)} ms, ${times.length} photos)`);
+const p95 = percentile(times.wall, 95);
+console.log(`  photo on first request, 1280 wide, one core, p95       ${p95.toFixed(1).padStart(7)} ms   goal < 150 ms  ${verdict(p95, 150)}   (CPU p95 ${percentile(times.cpu, 95).toFixed(1)} ms, wall median ${percentile(times.wall, 50).toFixed(1)} ms, ${times.wall.length} photos)`);
 const rounds = option('--rounds', 3);
-const gallery = [];
-for (let i = 0; i < rounds; i++) gallery.push(await galleryTime());
-const worst = Math.max(...gallery.map((g) => g.ms));
-console.log(`  gallery page of 60 templates drawn, 2 cores, cold       ${worst.toFixed(0).padStart(7)} ms   goal < 1500 ms ${verdict(worst, 1500)}   (worst of ${rounds}, ${gallery.map((g) => g.ms.toFixed(0)).join(' / ')} ms, ${gallery[0].pictures} pictures)`);
+const shown = (g) => (g.ms === null ? 'not drawn in 20 s' : `${g.ms.toFixed(0)} ms`);
+const cold = [];
+const warm = [];
+for (let i = 0; i < rounds; i++) {
+  const cacheHome = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-bench-pictures-'));
+  try {
+    cold.push(await galleryTime(cacheHome));
+    // The same page again with every picture already in the cache folder.
+    warm.push(await galleryTime(cacheHome));
+  } finally {
+    fs.rmSync(cacheHome, { recursive: true, force: true });
+  }
+}
+const worst = Math.max(...cold.map((g) => g.ms ?? Infinity));
+console.log(`  gallery page of 60 templates drawn, 2 cores, cold       ${worst.toFixed(0).padStart(7)} ms   goal < 1500 ms ${verdict(worst, 1500)}   (worst of ${rounds}: ${cold.map(shown).join(' / ')}; ${cold[0].cards} cards, ${cold[0].shown} pictures in the window)`);
+console.log(`    the same page with its pictures in the cache folder: ${warm.map(shown).join(' / ')}`);

@@ -56,7 +56,7 @@ Result<std::vector<std::uint8_t>> encode_webp(const RgbPicture& rgb, float quali
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) return error_from_framework("the picture encoder is unusable");
   config.quality = quality;
-  config.method = 2;  // a quarter of the default's time for a few percent more bytes
+  config.method = 0;  // the fastest: a first request waits for it, for a few percent more bytes
   picture.width = rgb.width;
   picture.height = rgb.height;
   WebPMemoryWriter writer;
