@@ -10,13 +10,11 @@ set(EMBED_INDEX ${EMBED_DIR}/embedded_index.cpp)
 set(EMBED_BLOB ${EMBED_DIR}/embedded.blob)
 set(TESSARON_PAGE_DIST ${CMAKE_SOURCE_DIR}/frontend/dist CACHE PATH "The built editor page to embed")
 set(PAGE_DIST ${TESSARON_PAGE_DIST})
-set(PAGE_PHOTOS ${CMAKE_SOURCE_DIR}/frontend/assets/templates/photos)
 set(PAGE_FONTS ${CMAKE_SOURCE_DIR}/frontend/assets/fonts)
 set(PAGE_ILLUSTRATIONS ${CMAKE_SOURCE_DIR}/frontend/assets/illustrations)
 set(PAGE_LOGO ${CMAKE_SOURCE_DIR}/frontend/assets/logo)
 # Re-globbed on every build, so new or renamed page files re-run the embedding.
 file(GLOB_RECURSE PAGE_DIST_FILES CONFIGURE_DEPENDS ${PAGE_DIST}/*)
-file(GLOB PAGE_PHOTO_FILES CONFIGURE_DEPENDS ${PAGE_PHOTOS}/*.webp)
 file(GLOB_RECURSE PAGE_FONT_FILES CONFIGURE_DEPENDS ${PAGE_FONTS}/*.css ${PAGE_FONTS}/*.woff2 ${PAGE_FONTS}/*.ttf ${PAGE_FONTS}/manifest.json)
 file(GLOB PAGE_PICTURE_FILES CONFIGURE_DEPENDS ${PAGE_ILLUSTRATIONS}/*.gif ${PAGE_ILLUSTRATIONS}/*.png ${PAGE_LOGO}/*.svg)
 add_custom_command(
@@ -24,12 +22,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${EMBED_DIR}
   COMMAND tessaron_embed ${EMBED_INDEX} ${EMBED_BLOB} ${EMBED_DIR}/cache
           --tree ${PAGE_DIST} /
-          --flat ${PAGE_PHOTOS} /templates/photos/ webp
           --tree ${PAGE_FONTS} /fonts/
           --flat ${PAGE_ILLUSTRATIONS} /illustrations/ gif
           --flat ${PAGE_ILLUSTRATIONS} /illustrations/ png
           --flat ${PAGE_LOGO} /logo/ svg
-  DEPENDS tessaron_embed ${PAGE_DIST_FILES} ${PAGE_PHOTO_FILES} ${PAGE_FONT_FILES} ${PAGE_PICTURE_FILES}
+  DEPENDS tessaron_embed ${PAGE_DIST_FILES} ${PAGE_FONT_FILES} ${PAGE_PICTURE_FILES}
   COMMENT "Embedding the editor page"
   VERBATIM)
 # The index pulls the blob in with .incbin, which the compiler's dependency scan does not see.

@@ -165,9 +165,11 @@ describe('the account in the real window', () => {
     await waitFor(session, errorLine(texts.wrongPassword));
     await signInByEmail(EMAIL, PASSWORD);
     await waitFor(session, `${signedInAs(EMAIL)} && !${byTestId('signin-dialog')}`);
-    const avatarBase = 'https://storage.googleapis.com/tessaron-ai-images/public/avatars/v1/';
+    // The service names the avatar in the public image folder; the window draws it itself.
+    const avatarBase = '/avatars/';
     const shownAvatar = () => session.execute(`return document.querySelector('[data-testid="account-menu"] img')?.getAttribute('src') ?? null;`);
     assert.ok((await shownAvatar())?.startsWith(avatarBase), 'the account shows its avatar');
+    await waitFor(session, `document.querySelector('[data-testid="account-menu"] img')?.naturalWidth > 0`);
 
     const item = await keyring.search();
     assert.match(item, /attribute\.user = refresh-token/);

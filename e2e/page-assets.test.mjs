@@ -1,5 +1,6 @@
-// The template faces and photos the build bundles into the executable, as the page loads them: web-font
-// stylesheets from "/css2", font files from "/fonts/", photos from "/templates/photos/".
+// The template faces the build bundles into the executable and the pictures the window draws, as the
+// page loads them: web-font stylesheets from "/css2", font files from "/fonts/", photos from
+// "/templates/photos/", avatars from "/avatars/".
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -11,14 +12,14 @@ import { inPage } from './page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
-const photoDir = path.join(repo, 'frontend', 'assets', 'templates', 'photos');
 
 describe('bundled page assets', () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-assets-'));
+  const cacheHome = path.join(root, 'cache');
   let session;
 
   before(async () => {
-    session = await startSession({ binary, env: { ...process.env, APPDATA: path.join(root, 'appdata') } });
+    session = await startSession({ binary, env: { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: cacheHome } });
     await session.setScriptTimeout(180_000);
   });
   after(async () => {
@@ -108,32 +109,44 @@ describe('bundled page assets', () => {
     assert.ok(result.after < result.serif * 0.85, `${result.family} ${result.after}px against fallback ${result.serif}px`);
   });
 
-  it('serves every built-in template photo at both sizes', async () => {
-    const files = fs.readdirSync(photoDir).filter((name) => name.endsWith('.webp'));
-    const ids = new Set(files.map((name) => name.replace(/-(1280|480)\.webp$/, '')));
-    assert.equal(ids.size, 1722);
-    assert.equal(files.length, 3444);
-    for (const id of ids) assert.ok(files.includes(`${id}-1280.webp`) && files.includes(`${id}-480.webp`), id);
-
-    const failures = await inPage(
+  it('draws any template photo and generated avatar on first request, keeps it in the cache folder and refuses other names', async () => {
+    const { localIds, bucketIds } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend', 'design', 'data', 'photoSets.json'), 'utf8'));
+    const pictures = {
+      [`/templates/photos/${localIds[0]}-1280.webp`]: [1280, 720],
+      [`/templates/photos/${localIds[1]}-480.webp`]: [480, 270],
+      [`/templates/photos/${bucketIds[0]}-1280.webp`]: [1280, 720],
+      [`/templates/photos/${bucketIds[1]}-480.webp`]: [480, 270],
+      '/avatars/fox.c07.happy.webp': [256, 256],
+    };
+    const refused = [`/templates/photos/gcs-${bucketIds[0]}-480.webp`, `/templates/photos/${localIds[0]}-640.webp`, '/avatars/fox.c99.happy.webp'];
+    const answers = await inPage(
       session,
-      `const bad = [];
-       const names = args[0];
-       for (let i = 0; i < names.length; i += 64) {
-         await Promise.all(names.slice(i, i + 64).map(async (name) => {
-           const r = await fetch('/templates/photos/' + name);
-           const bytes = new Uint8Array(await r.arrayBuffer());
-           const riff = String.fromCharCode(...bytes.slice(0, 4)) + String.fromCharCode(...bytes.slice(8, 12));
-           if (r.status !== 200 || r.headers.get('content-type') !== 'image/webp' || riff !== 'RIFFWEBP') bad.push(name + ' ' + r.status);
-         }));
+      `const out = {};
+       for (const url of [...args[0], ...args[0], ...args[1]]) {
+         const r = await fetch(url);
+         const bytes = new Uint8Array(await r.arrayBuffer());
+         const riff = String.fromCharCode(...bytes.slice(0, 4)) + String.fromCharCode(...bytes.slice(8, 12));
+         let size = null;
+         if (r.status === 200) {
+           const img = new Image();
+           img.src = url;
+           await img.decode();
+           size = [img.naturalWidth, img.naturalHeight];
+         }
+         out[url] = { status: r.status, type: r.headers.get('content-type'), riff, size };
        }
-       const img = new Image();
-       img.src = '/templates/photos/' + names[0];
-       await img.decode();
-       return { bad, size: [img.naturalWidth, img.naturalHeight] };`,
-      [files.sort()],
+       return out;`,
+      [Object.keys(pictures), refused],
     );
-    assert.deepEqual(failures.bad, []);
-    assert.deepEqual(failures.size, files.sort()[0].endsWith('-1280.webp') ? [1280, 720] : [480, 270]);
+    for (const [url, size] of Object.entries(pictures)) {
+      assert.deepEqual(answers[url], { status: 200, type: 'image/webp', riff: 'RIFFWEBP', size }, url);
+    }
+    for (const url of refused) assert.equal(answers[url].status, 404, url);
+    const kept = fs.readdirSync(path.join(cacheHome, 'kr.tessaron.slides', 'pictures', 'v1'));
+    for (const url of Object.keys(pictures)) {
+      const name = url.startsWith('/avatars/') ? `avatar.${path.basename(url)}` : path.basename(url);
+      assert.ok(kept.includes(name), `${name} is kept`);
+    }
+    assert.deepEqual(kept.filter((name) => !name.endsWith('.webp')), [], 'no partial file is left');
   });
 });

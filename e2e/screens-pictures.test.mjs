@@ -1,18 +1,22 @@
 // The logo and the empty-state pictures that the build draws, as the real window serves and decodes
 // them: every scene's GIFs and still PNGs at 240 x 200, and the two logo files. Then a deck's
 // animated gradient background as the window draws it, with whatever compositing the machine got.
+// Then the stand-in pictures the window draws on request: a generated template's photos on its
+// slides and in the saved file, and a generated avatar.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, click, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, waitFor } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
+const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 const scenes = ['projects', 'notifications', 'payments', 'inbox', 'search', 'files', 'calendar', 'analytics', 'document', 'media', 'people', 'tasks', 'favorites', 'deploy', 'trash', 'links'];
 
 describe('bundled pictures', () => {
@@ -96,5 +100,80 @@ describe('bundled pictures', () => {
       [first, second],
     );
     assert.ok(changed > 0.05, `${(changed * 100).toFixed(1)} % of the stage changed in a second`);
+  });
+});
+
+/** Width and height from a JPEG's frame header, or null. */
+function jpegSize(bytes) {
+  for (let i = 2; i + 9 < bytes.length; ) {
+    if (bytes[i] !== 0xff) return null;
+    const marker = bytes[i + 1];
+    if (marker >= 0xc0 && marker <= 0xc3) return [bytes.readUInt16BE(i + 7), bytes.readUInt16BE(i + 5)];
+    i += 2 + bytes.readUInt16BE(i + 2);
+  }
+  return null;
+}
+
+describe('pictures the window draws on request', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-stand-ins-'));
+  const dialogs = path.join(root, 'dialogs.json');
+  let session;
+
+  before(async () => {
+    fs.writeFileSync(dialogs, '{}');
+    const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache'), TESSARON_TEST_DIALOGS: dialogs };
+    session = await startSession({ binary, env });
+    await session.setScriptTimeout(120_000);
+  });
+  after(async () => {
+    await session?.quit();
+    fs.rmSync(root, { recursive: true, force: true });
+  });
+
+  it("draws a generated template's photos on its slides, and the saved file carries them", async () => {
+    const { bucketIds, generated } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend', 'design', 'data', 'photoSets.json'), 'utf8'));
+    const ids = generated[0][0].map((i) => bucketIds[i]);
+    const deck = {
+      format: '2.0',
+      theme: { preset: 'editorial', style: { photos: { ids, cards: [], treatment: 'editorial' } } },
+      meta: {},
+      slides: [
+        { id: 's_0123456789abcde0', layout: 'cover', title: 'Generated photos' },
+        { id: 's_0123456789abcde1', layout: 'bullets', title: 'Second', bullets: ['One'] },
+      ],
+    };
+    await inPage(session, `await call('draft_save', { input: { id: 'doc_photos', title: 'Photos', path: null, content: args[0] } });`, [
+      JSON.stringify({ title: 'Photos', content: deck }),
+    ]);
+    await session.command('POST', '/refresh', {});
+    await waitFor(session, byTestId('draft-restore'));
+    await click(session, '[data-testid="draft-restore"]');
+    await waitFor(
+      session,
+      `(() => { const img = document.querySelector('[data-testid="stage"] img[src*="/templates/photos/gcs-"]');
+                return !!img && img.complete && img.naturalWidth === 1280; })()`,
+    );
+
+    const target = path.join(root, 'Photos.pptx');
+    fs.writeFileSync(dialogs, JSON.stringify({ save: target }));
+    await chord(session, [CONTROL, 's']);
+    for (let i = 0; i < 600 && !fs.existsSync(target); i++) await new Promise((r) => setTimeout(r, 100));
+    await waitFor(session, `!document.title.startsWith('\u2022')`);
+    const pkg = await JSZip.loadAsync(fs.readFileSync(target));
+    const pictures = await Promise.all(
+      Object.keys(pkg.files).filter((name) => /^ppt\/media\/.+\.jpe?g$/.test(name)).map(async (name) => jpegSize(Buffer.from(await pkg.file(name).async('uint8array')))),
+    );
+    assert.ok(pictures.some((size) => size?.[0] === 1280 && size?.[1] === 720), `photos in the file: ${JSON.stringify(pictures)}`);
+  });
+
+  it('draws a generated avatar', async () => {
+    const size = await inPage(
+      session,
+      `const img = new Image();
+       img.src = '/avatars/witch-hat.c23.right.webp';
+       await img.decode();
+       return [img.naturalWidth, img.naturalHeight];`,
+    );
+    assert.deepEqual(size, [256, 256]);
   });
 });

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-# Bundled web fonts, the stand-in template photos and the empty-state pictures: from the build cache
+# Bundled web fonts and the empty-state pictures: from the build cache
 # outside the checkout when their generators and inputs have not changed.
 node tools/generateAssets.mjs
 # Quiet when it works; the whole log when it does not. Type checking is a test step (scripts/test.sh).

@@ -8,10 +8,10 @@ PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libboost-dev libcurl4-openssl-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
-  libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev libnghttp2-dev
+  libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev libnghttp2-dev libwebp-dev
   libgtest-dev googletest
   xvfb xauth dbus dbus-x11 gnome-keyring
-  chromium poppler-utils webp
+  chromium poppler-utils
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nodejs npm

@@ -1,6 +1,7 @@
-// Brings the generated page assets up to date: bundled web fonts, the stand-in template photos and
-// the empty-state pictures. Each comes from the build cache (tools/lib/buildCache.mjs) when nothing
-// it depends on has changed, else from its generator, whose output is then cached for the next build.
+// Brings the generated page assets up to date: bundled web fonts and the empty-state pictures.
+// Each comes from the build cache (tools/lib/buildCache.mjs) when nothing it depends on has changed,
+// else from its generator, whose output is then cached for the next build. Template photos and
+// avatars are not among them: the window draws each when it is first asked for.
 // Run: node tools/generateAssets.mjs
 import { execFileSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
@@ -21,13 +22,6 @@ const generated = [
     extra: [node, programVersion('dpkg-query', ['-W', '-f=${Version} ', 'fonts-crosextra-carlito', 'fonts-crosextra-caladea', 'fonts-liberation2'])],
     script: 'tools/fonts/bundle.mjs',
     quiet: true,
-  },
-  {
-    name: 'photos',
-    outDir: 'frontend/assets/templates/photos',
-    inputs: ['tools/photos', 'tools/lib', 'frontend/design/data/photoSets.json'],
-    extra: [node, programVersion('cwebp', ['-version'])],
-    script: 'tools/photos/generate.mjs',
   },
   {
     name: 'illustrations',

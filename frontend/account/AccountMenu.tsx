@@ -8,6 +8,7 @@ import { useI18n } from '../editor/i18n';
 import { useUiStore } from '../editor/state/uiStore';
 import { displayName, signOut } from './accountActions';
 import { requestSignIn, useAuthStore } from './authStore';
+import { shownAvatarUrl } from './avatarCatalog';
 import { avatarInitial, initialsAvatarStyle } from './initialsAvatar';
 import { profileImageTextsFor } from './profileImageTexts';
 import { ProfileImageDialog } from './ProfileImageDialog';
@@ -62,7 +63,7 @@ export function AccountMenu() {
         {...triggerProps}
       >
         {user.profileImageThumbnail ? (
-          <img src={user.profileImageThumbnail} alt="" className="h-full w-full object-cover" />
+          <img src={shownAvatarUrl(user.profileImageThumbnail)} alt="" className="h-full w-full object-cover" />
         ) : (
           <span className="text-[13px] font-semibold" aria-hidden="true">
             {avatarInitial(name)}

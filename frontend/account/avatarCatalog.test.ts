@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { avatarImageUrl, formatAvatarSpec, parseAvatarSpec, randomAvatarSpec } from './avatarCatalog';
+import { avatarImageUrl, formatAvatarSpec, parseAvatarSpec, randomAvatarSpec, shownAvatarUrl } from './avatarCatalog';
+import { avatarImageBase } from './siteUrls';
 
 describe('avatar specs', () => {
   it.each([
@@ -21,6 +22,20 @@ describe('avatar specs', () => {
       expect(parseAvatarSpec(formatAvatarSpec(randomAvatarSpec(() => value)))).not.toBeNull();
     }
     expect(formatAvatarSpec(randomAvatarSpec(() => 0))).toBe('apple.c00.neutral');
-    expect(avatarImageUrl('fox.c07.happy')).toMatch(/\/public\/avatars\/v1\/fox\.c07\.happy\.webp$/);
+  });
+});
+
+describe('avatar pictures', () => {
+  it('draws every generated avatar through the page itself, also one the service names by the public folder', () => {
+    expect(avatarImageUrl('fox.c07.happy')).toBe('/avatars/fox.c07.happy.webp');
+    expect(shownAvatarUrl(`${avatarImageBase}/witch-hat.c23.right.webp`)).toBe('/avatars/witch-hat.c23.right.webp');
+  });
+
+  it.each([
+    ['an uploaded photo', 'https://storage.example.test/u/1/photo.jpg'],
+    ['an unknown spec in the folder', `${avatarImageBase}/fox.c99.happy.webp`],
+    ['a path out of the folder', `${avatarImageBase}/../x.webp`],
+  ])('shows %s as it is', (_, url) => {
+    expect(shownAvatarUrl(url)).toBe(url);
   });
 });

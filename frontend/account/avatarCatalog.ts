@@ -1,5 +1,6 @@
 // The generated avatars: a shape, a colour and an expression, written "shape.colour.expression".
-// The pictures are served from the public image folder; the editor never draws them itself.
+// The window draws their pictures at "/avatars/<spec>.webp"; the service names them by the public
+// image folder's address, which the page maps to that route.
 import { avatarImageBase } from './siteUrls';
 
 export const avatarShapes = [
@@ -51,8 +52,20 @@ export function formatAvatarSpec({ shape, color, expression }: AvatarParts): str
   return `${shape}.${color}.${expression}`;
 }
 
+const localAvatarBase = '/avatars';
+
 export function avatarImageUrl(spec: string): string {
-  return `${avatarImageBase}/${spec}.webp`;
+  return `${localAvatarBase}/${spec}.webp`;
+}
+
+/**
+ * The address to show for an account's image: a generated avatar named by the public image folder
+ * becomes the window's own picture of it; anything else (an uploaded photo) is shown as it is.
+ */
+export function shownAvatarUrl(url: string): string {
+  if (!url.startsWith(avatarImageBase + '/')) return url;
+  const spec = url.slice(avatarImageBase.length + 1).replace(/\.webp$/, '');
+  return parseAvatarSpec(spec) ? avatarImageUrl(spec) : url;
 }
 
 const pick = <T,>(list: readonly T[], random: () => number): T => list[Math.floor(random() * list.length)];

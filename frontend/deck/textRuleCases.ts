@@ -103,6 +103,8 @@ export const mediaRefCases: [unknown, string | null][] = [
   ['/templates/photos/photo-123456789-abcdef-1280.webp', '/templates/photos/photo-123456789-abcdef-1280.webp'],
   ['/templates/photos/photo-123456789-abcdef-640.webp', null],
   ['/templates/photos/photo-12345678-abcdef-480.webp', null],
+  ['/templates/photos/gcs-photo-123456789-abcdef-480.webp', '/templates/photos/gcs-photo-123456789-abcdef-480.webp'],
+  ['/templates/photos/gcs-gcs-photo-123456789-abcdef-480.webp', null],
   ['http://example.com/a.png', null],
   ['HTTPS://example.com/a.png', 'HTTPS://example.com/a.png'],
   ['https://', null],

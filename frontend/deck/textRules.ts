@@ -235,7 +235,7 @@ export function flagOf(value: unknown): boolean | undefined {
 // ---- media references ------------------------------------------------------------------
 
 const ASSET_REF = /^asset:[0-9a-f]{32}\.(?:png|jpg|gif|webp|bmp|svg|mp4|webm|mov|m4v)$/;
-const TEMPLATE_PHOTO = /^\/templates\/photos\/photo-[0-9]{9,16}-[0-9a-f]{6,20}-(?:480|1280)\.webp$/;
+const TEMPLATE_PHOTO = /^\/templates\/photos\/(?:gcs-)?photo-[0-9]{9,16}-[0-9a-f]{6,20}-(?:480|1280)\.webp$/;
 // Control characters and lone surrogates are refused too: no browser loads such
 // an address and they cannot be written into a saved file.
 const WEB_ADDRESS =

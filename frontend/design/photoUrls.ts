@@ -1,11 +1,7 @@
-// Template photo ids and the addresses of their files. Slides draw from these alone; the photo set
-// tables stay with the template catalog.
+// Template photo ids and the addresses of their pictures. Slides draw from these alone; the photo set
+// tables stay with the template catalog. Every photo, of a curated or a generated template, is a
+// stand-in the window draws on first request at "/templates/photos/<id>-<width>.webp".
 export type PhotoSize = 'lg' | 'sm';
-
-/** The public image bucket folder of the generated templates' photos (no trailing slash). */
-export const photoBucketBase: string =
-  (import.meta.env?.VITE_PHOTO_BUCKET_BASE as string | undefined) ??
-  'https://storage.googleapis.com/tessaron-ai-images/public/slides/templates';
 
 const localIdForm = /^photo-[0-9]{9,16}-[0-9a-f]{6,20}$/;
 const bucketPrefix = 'gcs-';
@@ -22,10 +18,8 @@ export function isPhotoId(id: unknown): boolean {
   return isLocalPhotoId(id) || isBucketPhotoId(id);
 }
 
-/** Address of a photo file at that size ("sm" 480 wide, anything else 1280), or null for a non-photo id. */
+/** Address of a photo at that size ("sm" 480 wide, anything else 1280), or null for a non-photo id. */
 export function templatePhotoUrl(id: string, size: PhotoSize | string = 'lg'): string | null {
-  const width = size === 'sm' ? 480 : 1280;
-  if (isLocalPhotoId(id)) return `/templates/photos/${id}-${width}.webp`;
-  if (isBucketPhotoId(id)) return `${photoBucketBase}/${id.slice(bucketPrefix.length)}-${width}.webp`;
-  return null;
+  if (!isPhotoId(id)) return null;
+  return `/templates/photos/${id}-${size === 'sm' ? 480 : 1280}.webp`;
 }

@@ -9,7 +9,6 @@ import {
   generatedPhotoSets,
   isPhotoId,
   localPhotoIds,
-  photoBucketBase,
   templatePhotoUrl,
   topicPhotoSets,
 } from './photos';
@@ -35,10 +34,17 @@ describe('templatePhotoUrl', () => {
     [local, 'sm', `/templates/photos/${local}-480.webp`],
     [local, 'medium', `/templates/photos/${local}-1280.webp`],
     ['photo-123456789-abcdef', 'sm', '/templates/photos/photo-123456789-abcdef-480.webp'],
-    [bucket, 'sm', `${photoBucketBase}/photo-1793142737953-4570815e1be9-480.webp`],
-    [bucket, 'lg', `${photoBucketBase}/photo-1793142737953-4570815e1be9-1280.webp`],
+    // Generated templates' photos are drawn by the window like the others, under their full id.
+    [bucket, 'sm', `/templates/photos/${bucket}-480.webp`],
+    [bucket, 'lg', `/templates/photos/${bucket}-1280.webp`],
   ])('%s at %s is %s', (id, size, url) => {
     expect(templatePhotoUrl(id, size)).toBe(url);
+  });
+
+  it('gives every photo of every table an address of the page itself', () => {
+    const ids = [...topicSets.flatMap((s) => [...s.ids, ...s.cards]), ...designSets.flatMap((s) => s.ids), ...generatedSets.flatMap((s) => s.ids)];
+    const offPage = ids.filter((id) => !/^\/templates\/photos\/[a-z0-9-]+-(480|1280)\.webp$/.test(templatePhotoUrl(id, 'sm') ?? ''));
+    expect(offPage).toEqual([]);
   });
 
   it.each([
@@ -55,10 +61,6 @@ describe('templatePhotoUrl', () => {
   ])('is null for %s', (_, id) => {
     expect(isPhotoId(id)).toBe(false);
     expect(templatePhotoUrl(id)).toBeNull();
-  });
-
-  it('keeps the bucket base free of a trailing slash', () => {
-    expect(photoBucketBase).toMatch(/^https:\/\/.+[^/]$/);
   });
 });
 

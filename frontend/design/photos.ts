@@ -2,7 +2,7 @@
 import photoSetData from './data/photoSets.json';
 import { generatedRows } from './data/generated';
 
-export { isBucketPhotoId, isLocalPhotoId, isPhotoId, photoBucketBase, templatePhotoUrl, type PhotoSize } from './photoUrls';
+export { isBucketPhotoId, isLocalPhotoId, isPhotoId, templatePhotoUrl, type PhotoSize } from './photoUrls';
 
 export interface DesignPhotoSet {
   readonly ids: readonly string[];

@@ -1,7 +1,7 @@
 // The template gallery in Debian's chromium: the grid's layout, filters and paging through real
 // clicks, the detail with its samples, Apply over an open document, the home row, and a clean console.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -11,8 +11,6 @@ import { startViteServer } from './viteServer.mjs';
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontend, '..', 'artifacts', 'gallery');
 const fixture = join(frontend, 'design', 'gallery', 'fixture');
-// Photos of generated templates live in a public bucket; the test serves a bundled photo instead.
-const standInPhoto = readFileSync(join(frontend, 'assets', 'templates', 'photos', 'photo-1401096655-fcd3fd6e8a4b-480.webp'));
 
 let server;
 let browser;
@@ -25,9 +23,6 @@ async function openPage(view) {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${view} ${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`${view} page error: ${error.message}`));
-  await page.route('https://storage.googleapis.com/**', (route) =>
-    route.fulfill({ status: 200, contentType: 'image/webp', body: standInPhoto }),
-  );
   await page.goto(new URL(`design/gallery/fixture/index.html?view=${view}`, base).href);
   await page.waitForSelector('[data-testid="template-list"]');
   return page;

@@ -3,14 +3,16 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
+import { standInPictureRoute } from '../../tools/photos/pictureRoute.mjs';
 
 export const frontendDir = join(dirname(fileURLToPath(import.meta.url)), '..');
 
-// Stands in for the host's web-font route, as the fixture pages' own servers do.
+// Stands in for the host's web-font and picture routes, as the fixture pages' own servers do.
 function fontRoute() {
   return {
     name: 'stand-in-font-route',
     configureServer(server) {
+      server.middlewares.use(standInPictureRoute);
       server.middlewares.use(async (req, res, next) => {
         const face = fontFile(req.url ?? '');
         if (face) {

@@ -15,6 +15,7 @@
 #include "lib/host.h"
 #include "platform/allocator_scavenger.h"
 #include "platform/main_thread.h"
+#include "platform/stand_in_pictures.h"
 
 namespace tessaron::platform {
 
@@ -175,6 +176,28 @@ void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
         finish_request_streaming(held, std::move(answer->response), answer->stream_fd, answer->stream_length);
       else
         finish_request(held, std::move(answer->response));
+      g_object_unref(held);
+    });
+  });
+}
+
+void serve_stand_in_picture(WebKitURISchemeRequest* request, const StandInPicture& picture) {
+  // Drawing takes tens of milliseconds: never on the window's thread.
+  auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
+  AssetReaders::get().run([held, picture] {
+    static const auto cache_dir = stand_in_cache_dir();
+    auto bytes = cache_dir ? stand_in_picture_bytes(picture, *cache_dir) : draw_stand_in_picture(picture);
+    auto response = std::make_shared<SchemeResponse>();
+    if (bytes) {
+      response->content_type = "image/webp";
+      response->body = std::move(*bytes);
+      // The same address always draws the same picture.
+      response->headers = {{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "max-age=86400"}};
+    } else {
+      *response = text_response(500, bytes.error().message);
+    }
+    run_on_main([held, response] {
+      finish_request(held, std::move(*response));
       g_object_unref(held);
     });
   });

@@ -553,6 +553,10 @@ void MainWindow::serve_page(WebKitURISchemeRequest* request) {
     finish_request(request, text_response(405, "method not allowed"));
     return;
   }
+  if (const auto picture = stand_in_picture_for(path)) {
+    serve_stand_in_picture(request, *picture);
+    return;
+  }
   auto file = path == kFontStylesheetPath ? font_stylesheet(query_of(webkit_uri_scheme_request_get_uri(request)))
                                            : embedded::find_page_file(path);
   if (!file) {
