@@ -120,7 +120,7 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 18 placeholder names in exactly 37 texts', () => {
+  it('uses 20 placeholder names in exactly 39 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
@@ -143,6 +143,8 @@ describe('the English dictionary', () => {
       s: ['ai.generatingHint'],
       port: ['mcp.running'],
       percent: ['update.downloading'],
+      reason: ['signIn.browserOpenFailed'],
+      url: ['signIn.openByHand'],
     };
     const found: Record<string, string[]> = {};
     const withPlaceholders = new Set<string>();
@@ -155,7 +157,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(37);
+    expect(withPlaceholders.size).toBe(39);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {
