@@ -210,4 +210,40 @@ describe('updates', () => {
       await again.quit();
     }
   });
+
+  it('names the version it was built with to AI apps and to the service', async () => {
+    // Release B installed the way a user installs it, into a home of its own.
+    const homeB = path.join(root, 'home-b');
+    const installer = path.join(root, 'b', path.basename(releaseB.manifest.url));
+    const envB = { ...env(), HOME: homeB, XDG_DATA_HOME: path.join(homeB, '.local', 'share'), XDG_CACHE_HOME: path.join(root, 'cache-b') };
+    const installedB = path.join(homeB, '.local', 'bin', 'tessaron-slides');
+    assert.equal(spawnSync(installer, [], { env: envB, encoding: 'utf8' }).status, 0);
+
+    const initialize = { jsonrpc: '2.0', id: 1, method: 'initialize', params: { protocolVersion: '2025-06-18', capabilities: {}, clientInfo: { name: 't', version: '1' } } };
+    const mcp = spawnSync(installedB, ['--mcp'], { env: envB, input: JSON.stringify(initialize) + '\n', encoding: 'utf8', timeout: 30_000 });
+    assert.equal(JSON.parse(mcp.stdout.split('\n')[0]).result.serverInfo.version, newer, mcp.stderr);
+
+    // The service sees the version in the user agent of a sign-in.
+    const agents = [];
+    const service = http.createServer((request, response) => {
+      agents.push(request.headers['user-agent']);
+      request.resume();
+      response.writeHead(401, { 'content-type': 'application/json' }).end('{"code":"INVALID_CREDENTIALS","message":"no"}');
+    });
+    await new Promise((resolve) => service.listen(0, '127.0.0.1', resolve));
+    const session = await startTracedSession({
+      binary: installedB,
+      env: { ...envB, APPDATA: path.join(homeB, 'appdata'), TESSARON_API_URL: `http://127.0.0.1:${service.address().port}` },
+      dir: fs.mkdtempSync(path.join(root, 'session-')),
+    });
+    try {
+      await waitFor(session, byTestId('backstage'));
+      await inPage(session, `return (await call('auth_login', { email: 'a@example.org', password: 'secret' })).status;`);
+      assert.ok(agents.length > 0, 'the sign-in reached the service');
+      assert.deepEqual([...new Set(agents)], [`TessaronSlidesDesktop/${newer}`]);
+    } finally {
+      await session.quit();
+      service.close();
+    }
+  });
 });

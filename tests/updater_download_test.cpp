@@ -161,6 +161,7 @@ TEST_F(UpdaterDownload, FailsOnStatusStallOrRefusedAddress) {
       {"204", [](PeerConnection& c) { c.send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n"); }, "UPDATE_VERIFY_FAILED", ""},
       {"stall", [](PeerConnection& c) { c.head(200, "OK", 100); c.send("abc"); c.pause(std::chrono::minutes(10)); },
        "UPDATE_DOWNLOAD_FAILED", ""},
+      {"broken off", [](PeerConnection& c) { c.head(200, "OK", 100); c.send("abc"); }, "UPDATE_DOWNLOAD_FAILED", ""},
   };
   for (const auto& c : cases) {
     Peer server([&](const PeerRequest&, PeerConnection& conn) { c.serve(conn); });
@@ -168,9 +169,8 @@ TEST_F(UpdaterDownload, FailsOnStatusStallOrRefusedAddress) {
     ASSERT_FALSE(result) << c.name;
     EXPECT_EQ(result.error().code, c.code) << c.name;
     EXPECT_NE(result.error().message.find(c.message_part), std::string::npos) << c.name << ": " << result.error().message;
-    if (c.name != "stall") {
-      EXPECT_EQ(entries_in(home_ / "cache" / "updates"), 0u) << c.name;
-    }
+    // No partial installer is left behind.
+    EXPECT_EQ(entries_in(home_ / "cache" / "updates"), 0u) << c.name;
   }
   // Plain http to another host is refused before anything is sent.
   auto refused = download_update(manifest_for("http://example.com/setup.sh", "x"), options());
@@ -313,6 +313,41 @@ TEST_F(UpdaterCommands, ChecksAndReportsTheManifestFailures) {
   EXPECT_EQ(state_.manifest->version, "1.0.0");
 }
 
+TEST_F(UpdaterCommands, CutsAManifestOffAt64KiB) {
+  const std::string manifest = R"({"version":"1.0.0","url":"https://h/a.sh","sha512":"x","size":1})";
+  // White space after the object is allowed, up to the limit and no further.
+  for (const auto& [length, valid] : {std::pair{kManifestMaxBytes, true}, std::pair{kManifestMaxBytes + 1, false}}) {
+    std::string body = manifest;
+    body.resize(length, ' ');
+    Peer server([&](const PeerRequest&, PeerConnection& c) { c.respond(200, "OK", body); });
+    ::setenv("SLIDES_UPDATE_MANIFEST_URL", server.url("/latest.json").c_str(), 1);
+    auto result = update_check(state_);
+    EXPECT_EQ(result.ok(), valid) << length;
+    if (!valid) {
+      EXPECT_EQ(result.error().message, "error decoding response body");
+    }
+  }
+
+  // A body without end is read no further than the limit, long before the time-out.
+  std::atomic<std::uint64_t> sent{0};
+  Peer endless([&](const PeerRequest&, PeerConnection& c) {
+    c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + manifest);
+    const std::string chunk(65'536, ' ');
+    while (!c.stopping() && c.send(chunk)) {
+      sent += chunk.size();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  ::setenv("SLIDES_UPDATE_MANIFEST_URL", endless.url("/latest.json").c_str(), 1);
+  state_.settings.manifest_timeout = std::chrono::milliseconds(3000);
+  auto failed = update_check(state_);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().code, "UPDATE_CHECK_FAILED");
+  EXPECT_EQ(failed.error().message, "error decoding response body");
+  // What the sockets buffer on the way, and no more.
+  EXPECT_LT(sent.load(), 32u << 20);
+}
+
 TEST_F(UpdaterCommands, DownloadsOnceAndRefusesASecondAtTheSameTime) {
   const std::string installer = sample_bytes(300'000);
   serve_release("9.0.0", "/slow/setup.sh", installer);
@@ -368,6 +403,35 @@ TEST_F(UpdaterCommands, StartsTheInstallerDetachedAndAsksToExit) {
   EXPECT_NE(fds.find("/dev/null"), std::string::npos) << fds;
   EXPECT_EQ(fds.find(marker.string()), std::string::npos) << fds;
   EXPECT_EQ(fds.find("socket:"), std::string::npos) << fds;
+}
+
+TEST_F(UpdaterCommands, RunsTheBytesItVerifiedWhateverThePathHoldsLater) {
+  TempDir out;
+  // Reads itself again after a while, as the installer does once the editor has ended.
+  const std::string installer = "#!/bin/sh\nsleep 0.5\ncat \"$0\" > " + (out / "read.tmp").string() + " && mv " +
+                                (out / "read.tmp").string() + " " + (out / "read").string() + "\n";
+  const std::string swapped = "#!/bin/sh\necho swapped\n" + std::string(installer.size(), '#');
+  const std::function<void(const fs::path&)> swaps[] = {
+      [&](const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::trunc) << swapped; },
+      [&](const fs::path& path) {
+        std::ofstream(path.string() + ".new", std::ios::binary) << swapped;
+        fs::rename(path.string() + ".new", path);
+      },
+  };
+  serve_release("9.0.0", "/setup.sh", installer);
+  ASSERT_TRUE(update_check(state_));
+  for (const auto& swap : swaps) {
+    fs::remove(out / "read");
+    ASSERT_TRUE(update_download(state_, app_));
+    const auto path = ready_installer(state_, "9.0.0");
+    ASSERT_TRUE(path);
+    auto started = update_install(state_, app_);
+    ASSERT_TRUE(started) << started.error().message;
+    swap(*path);
+    for (int i = 0; i < 500 && !fs::exists(out / "read"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream read(out / "read", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), installer);
+  }
 }
 
 TEST_F(UpdaterCommands, RefusesToStartWhatIsNotAProgramOrNoLongerMatches) {

@@ -27,6 +27,17 @@ vi.mock('../host/commands', async (importOriginal) => {
   };
 });
 
+vi.mock('../host/framework', async (importOriginal) => {
+  const real = await importOriginal<typeof import('../host/framework')>();
+  return {
+    ...real,
+    openUrl: vi.fn(async (url: string) => {
+      host.calls.push({ name: 'open', args: { url } });
+      return host.handlers.get('open')?.({ url });
+    }),
+  };
+});
+
 vi.mock('sonner', () => {
   const record = (text: string) => host.toasts.push(text);
   return { toast: Object.assign(record, { success: record, error: record, loading: record, dismiss: () => {} }) };
@@ -158,6 +169,32 @@ describe('sign-in dialog', () => {
     expect(q('[role="alert"]')?.textContent ?? null).toBe(line);
     expect(byTest('signin-dialog')).not.toBeNull();
     expect(byTest('signin-waiting')).toBeNull();
+  });
+
+  it('tells why the browser did not open for a provider sign-in', async () => {
+    host.handlers.set('auth_provider_login', () =>
+      Promise.reject(new SlidesApiError('mapped text', { code: 'BROWSER_OPEN_FAILED', status: 500, hostMessage: 'Operation not supported' })),
+    );
+    act(() => useUiStore.getState().openSignIn());
+    act(() => byTest('signin-google')!.click());
+    await settle();
+    expect(q('[role="alert"]')?.textContent).toBe('Your browser could not be opened: Operation not supported');
+  });
+
+  it.each([
+    ['signin-create', 'https://slides.tessaron.kr/signup'],
+    ['signin-forgot', 'https://slides.tessaron.kr/forgot-password'],
+  ])('%s opens its page, or gives its address when no browser opens', async (button, url) => {
+    act(() => useUiStore.getState().openSignIn());
+    act(() => byTest(button)!.click());
+    await settle();
+    expect(host.calls.filter((c) => c.name === 'open').map((c) => c.args.url)).toEqual([url]);
+    expect(q('[role="alert"]')).toBeNull();
+
+    host.handlers.set('open', () => Promise.reject(new Error('Operation not supported')));
+    act(() => byTest(button)!.click());
+    await settle();
+    expect(q('[role="alert"]')?.textContent).toBe(`Your browser could not be opened. Open this address yourself: ${url}`);
   });
 
   it('waits for the browser with the controls off, and Escape cancels and closes without a line or toast', async () => {

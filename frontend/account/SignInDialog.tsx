@@ -3,7 +3,6 @@
 // line survive closing and reopening.
 import { useState, type FormEvent } from 'react';
 import { toast } from 'sonner';
-import { openExternal } from '../host/commands';
 import type { SignInProvider } from '../host/account';
 import { useFocusTrap } from '../editor/dialogs/focusTrap';
 import { useI18n } from '../editor/i18n';
@@ -11,7 +10,7 @@ import { useUiStore } from '../editor/state/uiStore';
 import { BrandMark } from '../editor/ui/BrandMark';
 import { useAuthStore } from './authStore';
 import { AppleMark, GoogleMark } from './providerMarks';
-import { callbackPageTexts, emailFailureText, providerFailureText } from './signInFlow';
+import { callbackPageTexts, emailFailureText, openSitePage, providerFailureText } from './signInFlow';
 import { slidesWebUrl } from './siteUrls';
 import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
 
@@ -53,6 +52,12 @@ export function SignInDialog() {
     } finally {
       setSubmitting(false);
     }
+  };
+
+  const openPage = async (path: string) => {
+    setErrorMessage(null);
+    const line = await openSitePage(slidesWebUrl + path);
+    if (line) setErrorMessage(line);
   };
 
   const signInWith = async (provider: SignInProvider) => {
@@ -139,7 +144,7 @@ export function SignInDialog() {
           />
         </label>
         {errorMessage ? (
-          <p role="alert" className="m-0 text-[12.5px] text-red-600" data-testid="signin-error">
+          <p role="alert" className="m-0 select-text break-words text-[12.5px] text-red-600" data-testid="signin-error">
             {errorMessage}
           </p>
         ) : null}
@@ -147,12 +152,12 @@ export function SignInDialog() {
           {submitting ? t('signIn.submitting') : t('signIn.submit')}
         </button>
         <div className="flex flex-wrap items-center justify-between gap-2 text-[12px]">
-          <button type="button" className="text-key-text underline-offset-2 hover:underline" onClick={() => openExternal(slidesWebUrl + '/forgot-password')}>
+          <button type="button" className="text-key-text underline-offset-2 hover:underline" data-testid="signin-forgot" onClick={() => void openPage('/forgot-password')}>
             {t('signIn.forgot')}
           </button>
           <span className="text-tessaron-muted">
             {t('signIn.noAccount')}{' '}
-            <button type="button" className="font-medium text-key-text underline-offset-2 hover:underline" onClick={() => openExternal(slidesWebUrl + '/signup')}>
+            <button type="button" className="font-medium text-key-text underline-offset-2 hover:underline" data-testid="signin-create" onClick={() => void openPage('/signup')}>
               {t('signIn.create')}
             </button>
           </span>

@@ -2,6 +2,7 @@
 // page texts the browser shows after a provider sign-in.
 import { SlidesApiError } from '../host/commands';
 import type { CallbackPage, SignInProvider } from '../host/account';
+import { openUrl } from '../host/framework';
 import { translate } from '../editor/i18n/globalLocale';
 
 export function callbackPageTexts(): CallbackPage {
@@ -24,5 +25,20 @@ export function providerFailureText(provider: SignInProvider, error: unknown): s
   if (code === 'SIGN_IN_CANCELLED') return null;
   if (code === 'SIGN_IN_TIMEOUT') return translate('signIn.timeout');
   if (code === 'EMAIL_ALREADY_EXISTS') return (error as SlidesApiError).message;
+  const reason = (error as SlidesApiError | undefined)?.hostMessage;
+  if (code === 'BROWSER_OPEN_FAILED' && reason) return translate('signIn.browserOpenFailed', { reason });
   return translate(provider === 'google' ? 'errors.googleFailed' : 'errors.appleFailed');
+}
+
+/**
+ * Opens a page of the maker's site in the browser; when no browser opens, resolves with the line
+ * that gives its address to open by hand (null once it opened).
+ */
+export async function openSitePage(url: string): Promise<string | null> {
+  try {
+    await openUrl(url);
+    return null;
+  } catch {
+    return translate('signIn.openByHand', { url });
+  }
 }

@@ -124,9 +124,10 @@ describe('invokeCommand', () => {
 });
 
 describe('toApiError', () => {
-  it('never shows the host message', () => {
+  it('never shows the host message, and keeps it apart for the callers that name a reason', () => {
     const error = toApiError({ code: 'VALIDATION_ERROR', message: 'Invalid asset name', status: 400, details: null });
     expect(error.message).toBe('Please check your input.');
+    expect(error.hostMessage).toBe('Invalid asset name');
     expect(error).toBeInstanceOf(Error);
   });
 

@@ -8,12 +8,15 @@ export class SlidesApiError extends Error {
   readonly code?: string;
   readonly status?: number;
   readonly details?: unknown;
+  /** The host's own (English) text, for the few failures whose reason only the host can tell. */
+  readonly hostMessage?: string;
 
-  constructor(message: string, failure: { code?: string; status?: number; details?: unknown } = {}) {
+  constructor(message: string, failure: { code?: string; status?: number; details?: unknown; hostMessage?: string } = {}) {
     super(message);
     this.code = failure.code;
     this.status = failure.status;
     this.details = failure.details;
+    this.hostMessage = failure.hostMessage;
   }
 }
 
@@ -23,7 +26,8 @@ export function toApiError(value: unknown): SlidesApiError {
   const code = typeof failure.code === 'string' ? failure.code : undefined;
   const status = typeof failure.status === 'number' ? failure.status : undefined;
   const details = failure.details;
-  return new SlidesApiError(errorMessageFor(status, code, details), { code, status, details });
+  const hostMessage = typeof failure.message === 'string' ? failure.message : undefined;
+  return new SlidesApiError(errorMessageFor(status, code, details), { code, status, details, hostMessage });
 }
 
 // A network failure of the page's own fetch is not a host answer; it counts as plain IPC failure.

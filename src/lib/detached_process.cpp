@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -27,16 +28,20 @@ struct SpawnSetup {
   }
 };
 
-}  // namespace
+constexpr int kProgramFd = 3;
 
-Expected<pid_t, std::string> start_detached(const std::string& program, const std::vector<std::string>& args,
+// program_fd, when not -1, becomes the child's descriptor 3 and the only one it inherits beyond the
+// standard streams.
+Expected<pid_t, std::string> spawn_detached(const std::string& program, int program_fd,
+                                            const std::vector<std::string>& args,
                                             const std::vector<std::string>& environment) {
   SpawnSetup setup;
   for (int fd = 0; fd <= 2; ++fd) {
     posix_spawn_file_actions_addopen(&setup.actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
   }
+  if (program_fd >= 0) posix_spawn_file_actions_adddup2(&setup.actions, program_fd, kProgramFd);
   // Sockets such as the MCP endpoint's must not stay open in the child.
-  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+  posix_spawn_file_actions_addclosefrom_np(&setup.actions, program_fd >= 0 ? kProgramFd + 1 : 3);
   sigset_t none, all_default;
   sigemptyset(&none);
   sigfillset(&all_default);
@@ -60,6 +65,23 @@ Expected<pid_t, std::string> start_detached(const std::string& program, const st
   const int failed = posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, argv.data(), envp.data());
   if (failed != 0) return std::string(std::strerror(failed)) + " (os error " + std::to_string(failed) + ")";
   return pid;
+}
+
+}  // namespace
+
+Expected<pid_t, std::string> start_detached(const std::string& program, const std::vector<std::string>& args,
+                                            const std::vector<std::string>& environment) {
+  return spawn_detached(program, -1, args, environment);
+}
+
+Expected<pid_t, std::string> start_detached_file(int program_fd, const std::vector<std::string>& args,
+                                                 const std::vector<std::string>& environment) {
+  // Taken from a higher number: a dup2 onto itself would leave it closed on exec.
+  const int source = ::fcntl(program_fd, F_DUPFD_CLOEXEC, kProgramFd + 1);
+  if (source < 0) return std::string(std::strerror(errno)) + " (os error " + std::to_string(errno) + ")";
+  auto started = spawn_detached("/proc/self/fd/" + std::to_string(kProgramFd), source, args, environment);
+  ::close(source);
+  return started;
 }
 
 std::vector<std::string> environment_without(const std::vector<std::string>& names) {

@@ -17,6 +17,11 @@ namespace tessaron {
 Expected<pid_t, std::string> start_detached(const std::string& program, const std::vector<std::string>& args,
                                             const std::vector<std::string>& environment);
 
+// The same for a program given as an open file: the child gets it as descriptor 3 and runs
+// /proc/self/fd/3, so a script that reads its own $0 again reads that file, whatever its path now holds.
+Expected<pid_t, std::string> start_detached_file(int program_fd, const std::vector<std::string>& args,
+                                                 const std::vector<std::string>& environment);
+
 // This process's environment with the named variables left out.
 std::vector<std::string> environment_without(const std::vector<std::string>& names);
 

@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "../../config/app_config.h"
 #include "mcp/tools_manifest.h"
 
 namespace tessaron {
@@ -145,7 +146,7 @@ json initialize_result(const json& message) {
   const auto instructions = manifest.find("instructions");
   return json{{"protocolVersion", version},
               {"capabilities", json{{"tools", json::object()}}},
-              {"serverInfo", json{{"name", "tessaron-slides"}, {"title", "Tessaron Slides"}, {"version", "0.1.10"}}},
+              {"serverInfo", json{{"name", "tessaron-slides"}, {"title", "Tessaron Slides"}, {"version", std::string(config::kVersion)}}},
               {"instructions", instructions != manifest.end() ? *instructions : json(nullptr)}};
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../config/app_config.h"
 #include "lib/command_call.h"
 #include "lib/command_error.h"
 #include "lib/credential_store.h"
@@ -25,7 +26,7 @@
 
 namespace tessaron {
 
-inline constexpr const char* kServiceUserAgent = "TessaronSlidesDesktop/0.1.10";
+inline const std::string kServiceUserAgent = "TessaronSlidesDesktop/" + std::string(config::kVersion);
 inline constexpr long kServiceConnectTimeoutMs = 15'000;
 inline constexpr long kPostJsonTimeoutMs = 30'000;
 

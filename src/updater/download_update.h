@@ -28,13 +28,9 @@ struct DownloadOptions {
       fetch = http_get_stream;
 };
 
+// "UPDATE_VERIFY_FAILED": an installer whose length or digest is not the manifest's.
+CommandError verify_failed();
+
 Result<std::filesystem::path> download_update(const Manifest& manifest, const DownloadOptions& options);
-
-// The SHA-512 of the file in standard base64 with padding, when it is a regular file (links not
-// followed) of exactly size bytes; none otherwise.
-std::optional<std::string> file_sha512_if_size(const std::filesystem::path& path, std::uint64_t size);
-
-// Whether the file is still exactly the installer the manifest names.
-bool installer_matches(const std::filesystem::path& path, const Manifest& manifest);
 
 }  // namespace tessaron

@@ -18,6 +18,9 @@ struct Manifest {
   std::optional<std::string> deb_url;  // read and kept, never used
 };
 
+// A manifest is a few hundred bytes; a longer body is not one.
+inline constexpr std::size_t kManifestMaxBytes = 64 * 1024;
+
 // None when the text is not exactly one valid manifest object: a missing or mistyped key, a key given
 // twice, a byte order mark, or anything but white space after the object.
 std::optional<Manifest> parse_manifest(std::string_view text);

@@ -7,6 +7,7 @@
 #include "updater/update_fetch.h"
 #include "updater/update_address.h"
 #include "updater/updates_folder.h"
+#include "updater/verified_installer.h"
 
 namespace tessaron {
 
@@ -47,19 +48,22 @@ Result<fs::path> download_with_progress(UpdaterState& state, AppHandle& app, con
   return download_update(release, options);
 }
 
+CommandError invalid_manifest() { return command_error("UPDATE_CHECK_FAILED", "error decoding response body", 502); }
+
 }  // namespace
 
 Result<Manifest> fetch_manifest(const UpdaterSettings& settings) {
-  auto response = http_get_text(manifest_url(), settings.manifest_timeout);
+  auto response = http_get_text(manifest_url(), settings.manifest_timeout, kManifestMaxBytes);
   if (!response) {
     auto& failure = response.error();
     if (failure.kind == HttpFailure::Kind::Status) {
       return command_error_with_message("UPDATE_CHECK_FAILED", "manifest HTTP " + status_with_reason(failure.status), 502);
     }
+    if (failure.kind == HttpFailure::Kind::TooLarge) return invalid_manifest();
     return command_error_with_message("UPDATE_CHECK_FAILED", std::move(failure.message), 502);
   }
   auto manifest = parse_manifest(response.value().body);
-  if (!manifest) return command_error("UPDATE_CHECK_FAILED", "error decoding response body", 502);
+  if (!manifest) return invalid_manifest();
   return std::move(*manifest);
 }
 
@@ -130,23 +134,24 @@ Result<json> update_install(UpdaterState& state, AppHandle& app) {
 
   // Waits for a download that runs; a remembered file that changed since is fetched again.
   std::unique_lock folder_lock(state.folder_mutex);
-  std::optional<fs::path> installer = ready_installer(state, release->version);
-  if (installer && !installer_matches(*installer, *release)) installer.reset();
+  std::optional<VerifiedInstaller> installer;
+  if (const auto ready = ready_installer(state, release->version)) {
+    if (auto verified = VerifiedInstaller::open(*ready, *release)) installer.emplace(std::move(verified).value());
+  }
   if (!installer) {
     auto path = download_with_progress(state, app, *release);
     if (!path) return std::move(path).error();
-    installer = std::move(path).value();
-  }
-  // Checked once more just before the start: nothing unverified is run.
-  if (!installer_matches(*installer, *release)) {
-    return command_error("UPDATE_VERIFY_FAILED", "The downloaded file did not match the release", 502);
+    auto verified = VerifiedInstaller::open(path.value(), *release);
+    if (!verified) return std::move(verified).error();
+    installer.emplace(std::move(verified).value());
   }
   const auto exe = own_executable_path();
   if (!exe) return command_error("UPDATE_INSTALL_FAILED", "the program's own path is unknown", 500);
   auto environment = environment_without({"TESSARON_SLIDES_EXE", "TESSARON_SLIDES_PID"});
   environment.push_back("TESSARON_SLIDES_EXE=" + *exe);
   environment.push_back("TESSARON_SLIDES_PID=" + std::to_string(::getpid()));
-  auto started = start_detached(fs::absolute(*installer).string(), {"/S", "/UPDATE", "/R"}, environment);
+  // What runs is the copy that was checked, not whatever the path holds by now.
+  auto started = installer->start({"/S", "/UPDATE", "/R"}, environment);
   if (!started) return command_error_with_message("UPDATE_INSTALL_FAILED", std::move(started.error()), 500);
   folder_lock.unlock();
   app.exit(0);

@@ -37,13 +37,19 @@ std::string status_with_reason(long status) {
   return std::to_string(status) + " " + text;
 }
 
-Expected<HttpText, HttpFailure> http_get_text(const std::string& url, std::chrono::milliseconds total_timeout) {
+Expected<HttpText, HttpFailure> http_get_text(const std::string& url, std::chrono::milliseconds total_timeout,
+                                             std::size_t max_bytes) {
   if (!is_allowed_update_url(url)) return refused_address(url);
   const auto wanted = [](long status) { return status >= 200 && status <= 299; };
   HttpText result;
+  bool too_large = false;
   HttpReceiver receiver;
   receiver.body = [&](long status, std::span<const std::uint8_t> piece) {
     if (!wanted(status)) return false;
+    if (piece.size() > max_bytes - result.body.size()) {
+      too_large = true;
+      return false;
+    }
     result.body.append(reinterpret_cast<const char*>(piece.data()), piece.size());
     return true;
   };
@@ -54,6 +60,7 @@ Expected<HttpText, HttpFailure> http_get_text(const std::string& url, std::chron
   if (result.status != 0 && !wanted(result.status)) {
     return HttpFailure{HttpFailure::Kind::Status, result.status, status_with_reason(result.status)};
   }
+  if (too_large) return HttpFailure{HttpFailure::Kind::TooLarge, result.status, "the body is larger than allowed"};
   if (outcome.failure || outcome.stopped) {
     return HttpFailure{result.status == 0 ? HttpFailure::Kind::NoResponse : HttpFailure::Kind::Body, result.status,
                        describe(outcome)};

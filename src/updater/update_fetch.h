@@ -13,7 +13,7 @@
 namespace tessaron {
 
 struct HttpFailure {
-  enum class Kind { Refused, NoResponse, Status, Body };
+  enum class Kind { Refused, NoResponse, Status, Body, TooLarge };
   Kind kind;
   long status = 0;      // for Kind::Status
   std::string message;  // the transfer's own description
@@ -25,8 +25,9 @@ struct HttpText {
 };
 
 // A status from 200 to 299 with its whole body, all within total_timeout. Another status fails
-// without reading the body.
-Expected<HttpText, HttpFailure> http_get_text(const std::string& url, std::chrono::milliseconds total_timeout);
+// without reading the body; a body longer than max_bytes fails as TooLarge once it passes them.
+Expected<HttpText, HttpFailure> http_get_text(const std::string& url, std::chrono::milliseconds total_timeout,
+                                             std::size_t max_bytes);
 
 // Called with each piece of the body; false stops reading (the transfer then ends without failure).
 using BodySink = std::function<bool(std::span<const std::uint8_t>)>;

@@ -2,7 +2,9 @@
 # Tessaron Slides @VERSION@: a self-extracting installer. The program follows this header as a gzip
 # stream. With no arguments it installs into ~/.local; with "/S" "/UPDATE" it replaces the program
 # named by TESSARON_SLIDES_EXE once the process TESSARON_SLIDES_PID has ended, and with "/R" it
-# starts it again. The program checked this file's length and digest before starting it.
+# starts it again. The program checks the length and digest of a sealed private copy of this file
+# and starts that copy as /proc/self/fd/3, so the payload read below through $0, even after the wait,
+# is made of the bytes it checked.
 set -u
 version='@VERSION@'
 payload_line=@PAYLOAD_LINE@
@@ -40,11 +42,12 @@ put_in_place() {
   chmod 755 -- "$new" && mv -f -- "$new" "$target" || { rm -f -- "$new"; return 1; }
 }
 
+# The program gets none of this installer's descriptors (descriptor 3 may hold the installer itself).
 start_detached() {
   if command -v setsid >/dev/null 2>&1; then
-    setsid "$1" </dev/null >/dev/null 2>&1 &
+    setsid "$1" </dev/null >/dev/null 2>&1 3<&- &
   else
-    "$1" </dev/null >/dev/null 2>&1 &
+    "$1" </dev/null >/dev/null 2>&1 3<&- &
   fi
 }
 

@@ -20,7 +20,7 @@ const sections: [name: string, keys: number][] = [
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
-  ['templates', 296], ['ai', 46], ['signIn', 20], ['account', 6], ['mcp', 21], ['update', 13],
+  ['templates', 296], ['ai', 46], ['signIn', 22], ['account', 6], ['mcp', 21], ['update', 13],
 ];
 
 const templateIds = (
@@ -52,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 772 keys: 383 of two segments, 338 of three, 51 of four', () => {
+  it('holds exactly 774 keys: 385 of two segments, 338 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(772);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 383, 3: 338, 4: 51 });
+    expect(entries).toHaveLength(774);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 385, 3: 338, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {
@@ -120,7 +120,7 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 18 placeholder names in exactly 37 texts', () => {
+  it('uses 20 placeholder names in exactly 39 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
@@ -143,6 +143,8 @@ describe('the English dictionary', () => {
       s: ['ai.generatingHint'],
       port: ['mcp.running'],
       percent: ['update.downloading'],
+      reason: ['signIn.browserOpenFailed'],
+      url: ['signIn.openByHand'],
     };
     const found: Record<string, string[]> = {};
     const withPlaceholders = new Set<string>();
@@ -155,7 +157,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(37);
+    expect(withPlaceholders.size).toBe(39);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {

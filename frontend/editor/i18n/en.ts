@@ -646,6 +646,8 @@ export const englishDictionary = {
     browserDoneBody: "You can close this tab and go back to Tessaron Slides.",
     browserErrorTitle: "Sign-in failed",
     browserErrorBody: "Go back to Tessaron Slides and try again.",
+    browserOpenFailed: "Your browser could not be opened: {{reason}}",
+    openByHand: "Your browser could not be opened. Open this address yourself: {{url}}",
   },
   account: {
     menu: "Account",

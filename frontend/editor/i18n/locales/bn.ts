@@ -860,6 +860,8 @@ const bn: LocaleDictionary = {
     browserDoneBody: "এই ট্যাবটি বন্ধ করে Tessaron Slides-এ ফিরে যেতে পারেন।",
     browserErrorTitle: "সাইন ইন করা যায়নি",
     browserErrorBody: "Tessaron Slides-এ ফিরে গিয়ে আবার চেষ্টা করুন।",
+    browserOpenFailed: "ব্রাউজার খোলা যায়নি: {{reason}}",
+    openByHand: "ব্রাউজার খোলা যায়নি। এই ঠিকানাটি নিজে খুলুন: {{url}}",
   },
   account: {
     menu: "অ্যাকাউন্ট",

@@ -860,6 +860,8 @@ const es: LocaleDictionary = {
     browserDoneBody: "Puedes cerrar esta pestaña y volver a Tessaron Slides.",
     browserErrorTitle: "No se pudo iniciar sesión",
     browserErrorBody: "Vuelve a Tessaron Slides e inténtalo de nuevo.",
+    browserOpenFailed: "No se pudo abrir el navegador: {{reason}}",
+    openByHand: "No se pudo abrir el navegador. Abre tú mismo esta dirección: {{url}}",
   },
   account: {
     menu: "Cuenta",

@@ -860,6 +860,8 @@ const fr: LocaleDictionary = {
     browserDoneBody: "Vous pouvez fermer cet onglet et revenir à Tessaron Slides.",
     browserErrorTitle: "La connexion a échoué",
     browserErrorBody: "Revenez à Tessaron Slides et réessayez.",
+    browserOpenFailed: "Impossible d’ouvrir le navigateur : {{reason}}",
+    openByHand: "Impossible d’ouvrir le navigateur. Ouvrez vous-même cette adresse : {{url}}",
   },
   account: {
     menu: "Compte",

@@ -860,6 +860,8 @@ const hi: LocaleDictionary = {
     browserDoneBody: "आप यह टैब बंद करके Tessaron Slides पर वापस जा सकते हैं।",
     browserErrorTitle: "साइन इन नहीं हो सका",
     browserErrorBody: "Tessaron Slides पर वापस जाएँ और फिर से कोशिश करें।",
+    browserOpenFailed: "ब्राउज़र नहीं खुल सका: {{reason}}",
+    openByHand: "ब्राउज़र नहीं खुल सका। यह पता ख़ुद खोलें: {{url}}",
   },
   account: {
     menu: "खाता",

@@ -861,6 +861,8 @@ const id: LocaleDictionary = {
     browserDoneBody: "Anda dapat menutup tab ini dan kembali ke Tessaron Slides.",
     browserErrorTitle: "Gagal masuk",
     browserErrorBody: "Kembali ke Tessaron Slides dan coba lagi.",
+    browserOpenFailed: "Browser tidak dapat dibuka: {{reason}}",
+    openByHand: "Browser tidak dapat dibuka. Buka sendiri alamat ini: {{url}}",
   },
   account: {
     menu: "Akun",

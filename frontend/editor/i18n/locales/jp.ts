@@ -860,6 +860,8 @@ const jp: LocaleDictionary = {
     browserDoneBody: "このタブを閉じて Tessaron Slides に戻ってください。",
     browserErrorTitle: "サインインに失敗しました",
     browserErrorBody: "Tessaron Slides に戻って、もう一度お試しください。",
+    browserOpenFailed: "ブラウザーを開けませんでした: {{reason}}",
+    openByHand: "ブラウザーを開けませんでした。次のアドレスをご自身で開いてください: {{url}}",
   },
   account: {
     menu: "アカウント",

@@ -860,6 +860,8 @@ const ko: LocaleDictionary = {
     browserDoneBody: "이 탭을 닫고 Tessaron Slides로 돌아가세요.",
     browserErrorTitle: "로그인 실패",
     browserErrorBody: "Tessaron Slides로 돌아가 다시 시도하세요.",
+    browserOpenFailed: "브라우저를 열 수 없습니다: {{reason}}",
+    openByHand: "브라우저를 열 수 없습니다. 이 주소를 직접 여세요: {{url}}",
   },
   account: {
     menu: "계정",

@@ -860,6 +860,8 @@ const mr: LocaleDictionary = {
     browserDoneBody: "तुम्ही हा टॅब बंद करून Tessaron Slides कडे परत जाऊ शकता.",
     browserErrorTitle: "साइन इन अयशस्वी झाले",
     browserErrorBody: "Tessaron Slides कडे परत जा आणि पुन्हा प्रयत्न करा.",
+    browserOpenFailed: "ब्राउझर उघडता आला नाही: {{reason}}",
+    openByHand: "ब्राउझर उघडता आला नाही. हा पत्ता स्वतः उघडा: {{url}}",
   },
   account: {
     menu: "खाते",

@@ -860,6 +860,8 @@ const pt: LocaleDictionary = {
     browserDoneBody: "Você pode fechar esta aba e voltar ao Tessaron Slides.",
     browserErrorTitle: "Não foi possível entrar",
     browserErrorBody: "Volte ao Tessaron Slides e tente novamente.",
+    browserOpenFailed: "Não foi possível abrir o navegador: {{reason}}",
+    openByHand: "Não foi possível abrir o navegador. Abra este endereço você mesmo: {{url}}",
   },
   account: {
     menu: "Conta",

@@ -860,6 +860,8 @@ const ta: LocaleDictionary = {
     browserDoneBody: "இந்தத் தாவலை மூடிவிட்டு Tessaron Slides-க்குத் திரும்பலாம்.",
     browserErrorTitle: "உள்நுழைவு தோல்வியடைந்தது",
     browserErrorBody: "Tessaron Slides-க்குத் திரும்பிச் சென்று மீண்டும் முயலவும்.",
+    browserOpenFailed: "உலாவியைத் திறக்க முடியவில்லை: {{reason}}",
+    openByHand: "உலாவியைத் திறக்க முடியவில்லை. இந்த முகவரியை நீங்களே திறக்கவும்: {{url}}",
   },
   account: {
     menu: "கணக்கு",

@@ -860,6 +860,8 @@ const te: LocaleDictionary = {
     browserDoneBody: "మీరు ఈ ట్యాబ్‌ను మూసివేసి Tessaron Slidesకు తిరిగి వెళ్లవచ్చు.",
     browserErrorTitle: "సైన్ ఇన్ విఫలమైంది",
     browserErrorBody: "Tessaron Slidesకు తిరిగి వెళ్లి మళ్లీ ప్రయత్నించండి.",
+    browserOpenFailed: "బ్రౌజర్‌ను తెరవడం సాధ్యం కాలేదు: {{reason}}",
+    openByHand: "బ్రౌజర్‌ను తెరవడం సాధ్యం కాలేదు. ఈ చిరునామాను మీరే తెరవండి: {{url}}",
   },
   account: {
     menu: "ఖాతా",

@@ -861,6 +861,8 @@ const th: LocaleDictionary = {
     browserDoneBody: "คุณปิดแท็บนี้แล้วกลับไปที่ Tessaron Slides ได้เลย",
     browserErrorTitle: "ลงชื่อเข้าใช้ไม่สำเร็จ",
     browserErrorBody: "กลับไปที่ Tessaron Slides แล้วลองอีกครั้ง",
+    browserOpenFailed: "ไม่สามารถเปิดเบราว์เซอร์ได้: {{reason}}",
+    openByHand: "ไม่สามารถเปิดเบราว์เซอร์ได้ โปรดเปิดที่อยู่นี้ด้วยตนเอง: {{url}}",
   },
   account: {
     menu: "บัญชี",
