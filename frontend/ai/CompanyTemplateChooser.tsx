@@ -6,7 +6,7 @@ import { openExternal } from '../host/commands';
 import { slidesWebUrl } from '../account/siteUrls';
 import { useAiStore } from './aiStore';
 import { pickCompanyTemplate, saveOpenFileAsTemplate, templateGroups } from './companyTemplates';
-import { baseName } from '../editor/workflow/paths';
+import { displayName } from '../editor/workflow/paths';
 import { isTemplateFileName } from '../pptx/company/fileName';
 
 export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
@@ -58,7 +58,7 @@ export function SaveTemplateCard({ blocked }: { blocked: boolean }) {
   const filePath = useDocumentStore((s) => s.doc?.filePath ?? null);
   const picked = useAiStore((s) => s.companyTemplate);
   const saving = useAiStore((s) => s.savingTemplate);
-  const fileName = filePath ? baseName(filePath) : '';
+  const fileName = filePath ? displayName(filePath) : '';
   if (!filePath || !isTemplateFileName(fileName)) return null;
   if (picked && picked.fileName === fileName) return null;
   return (

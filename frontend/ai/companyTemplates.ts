@@ -7,7 +7,7 @@ import { useDocumentStore } from '../deck/store';
 import { isRecord } from '../deck/textRules';
 import { normalizeCompanyRules } from '../deck/themeStyle';
 import { currentLocale, translate } from '../editor/i18n';
-import { baseName } from '../editor/workflow/paths';
+import { displayName } from '../editor/workflow/paths';
 import { invokeBytes } from '../host/commands';
 import { isTemplateFileName } from '../pptx/company/fileName';
 import { companyLibraryApi, type CompanyTemplate, type Organization } from './aiApi';
@@ -45,7 +45,7 @@ function fallbackScript(locale: string): 'Hang' | 'Jpan' | 'latin' {
 export async function saveOpenFileAsTemplate(): Promise<void> {
   const path = useDocumentStore.getState().doc?.filePath ?? null;
   if (!path || useAiStore.getState().savingTemplate) return;
-  const fileName = baseName(path);
+  const fileName = displayName(path);
   if (!isTemplateFileName(fileName)) return;
   useAiStore.setState({ savingTemplate: true, error: null });
   const epoch = aiEpoch();

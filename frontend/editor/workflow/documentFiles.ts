@@ -11,7 +11,7 @@ import { translate, translateCount } from '../i18n/globalLocale';
 import { useUiStore } from '../state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from './notices';
-import { baseName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
+import { displayName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
 import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
@@ -180,10 +180,11 @@ export async function openPresentationFile(path: string, read: (path: string) =>
     return false;
   }
   if (!(await confirmUnsavedChanges())) return false;
-  const notice = showLoadingNotice('files.opening', { name: baseName(path) });
+  const name = displayName(path);
+  const notice = showLoadingNotice('files.opening', { name });
   try {
     const bytes = await read(path);
-    await openPresentationBytes(bytes, baseName(path), { filePath: path });
+    await openPresentationBytes(bytes, name, { filePath: path });
   } catch (error) {
     keepDiscardedChanges();
     replaceWithError(notice, isNotPresentation(error) ? translate('files.notPresentation') : errorText(error));

@@ -40,13 +40,14 @@ vi.mock('../../host/commands', async (importOriginal) => {
   };
 });
 
-vi.mock('../../host/framework', () => {
+vi.mock('../../host/framework', async (importOriginal) => {
+  const { displayPath } = await importOriginal<typeof import('../../host/framework')>();
   const dialog = (kind: string) =>
     vi.fn(async (options: Record<string, unknown> = {}) => {
       host.dialogCalls.push({ kind, options });
       return host.dialogs.shift() ?? null;
     });
-  return { saveFileDialog: dialog('save'), openFileDialog: dialog('open') };
+  return { displayPath, saveFileDialog: dialog('save'), openFileDialog: dialog('open') };
 });
 
 vi.mock('sonner', () => {
@@ -300,6 +301,16 @@ describe('opening', () => {
     expect(useUiStore.getState().backstage).toBeNull();
     expect(named('recent_add').map((c) => c.args.path)).toEqual([path]);
     expect(host.toasts.at(-1)!.kind).toBe('dismiss');
+  });
+
+  it('a file name whose bytes are not UTF-8 reads as text in the notice and the title', async () => {
+    const path = '/usb/Men\u{10FF9C} caf\u{10FFE9}.pptx';
+    disk.set(path, 'odd');
+    decks.set('odd', {});
+    expect(await openPresentationFile(path)).toBe(true);
+    expect(host.toasts.find((t) => t.kind === 'loading')!.text).toBe('Opening Menœ café.pptx…');
+    expect(state().doc!.title).toBe('Menœ café');
+    expect(state().doc!.filePath).toBe(path);
   });
 
   it.each([
