@@ -45,10 +45,14 @@ function dismissLeftOutNotice(): void {
   leftOutNotice = null;
 }
 
-function showLeftOutNotice(docId: string, skipped: number): void {
+/** Says what an import left out: items it could not read, and media at web addresses, each by name. */
+function showLeftOutNotice(docId: string, skipped: number, remoteMedia: number): void {
   dismissLeftOutNotice();
   leftOutNotice = 'files-left-out-' + docId;
-  showLastingNotice(leftOutNotice, translateCount('files.skipped', skipped));
+  const parts: string[] = [];
+  if (skipped > 0) parts.push(translateCount('files.skipped', skipped));
+  if (remoteMedia > 0) parts.push(translateCount('files.remoteMedia', remoteMedia));
+  showLastingNotice(leftOutNotice, parts.join(' '));
 }
 
 function openInStore(
@@ -137,11 +141,12 @@ export async function openPresentationBytes(
     }
     if (result.trimmed) showNotice('files.tooLarge');
     if (result.editedElsewhere) showNotice('files.editedElsewhere');
-    if (result.skipped > 0) {
+    const remoteMedia = result.remoteMedia ?? 0;
+    if (result.skipped > 0 || remoteMedia > 0) {
       // The file still holds what was left out: Save must not write over it.
       const opened = useDocumentStore.getState().doc;
       if (opened && filePath) rememberPartialImport(opened.id, filePath);
-      if (opened) showLeftOutNotice(opened.id, result.skipped);
+      if (opened) showLeftOutNotice(opened.id, result.skipped, remoteMedia);
     }
   } finally {
     // However the import ended, a first slide still waiting for its rest goes: the file did not open.

@@ -337,6 +337,16 @@ describe('opening', () => {
     ]);
   });
 
+  it.each([
+    ['only media at web addresses', 0, 2, ['2 pictures or videos from web addresses were left out.']],
+    ['both', 1, 1, ['1 item (a chart, SmartArt or embedded object) could not be opened and was left out. 1 picture or video from a web address was left out.']],
+  ])('a copy this editor wrote, %s left out, names them apart', async (_, skipped, remoteMedia, notices) => {
+    disk.set('/d/r.pptx', 'r');
+    decks.set('r', { restored: true, skipped, remoteMedia });
+    await openPresentationFile('/d/r.pptx');
+    expect(toastTexts('plain')).toEqual(notices);
+  });
+
   it('opens a deck cut to the load budget away from its file, and says so', async () => {
     disk.set('/d/huge.pptx', 'huge');
     decks.set('huge', { trimmed: true });
