@@ -137,11 +137,11 @@ describe('templateGroups', () => {
 describe('priceNote', () => {
   it.each([
     [{ freeDeckTrial: true }, { chat: 1000, generate: 5000 }, 10, '· first deck free'],
-    [null, { chat: 1000, generate: 5000 }, 12, '· ≈ 6'],
-    [null, { chat: 1000, generate: 1001 }, 5, '· ≈ 0.5'],
+    [null, { chat: 1000, generate: 5000 }, 12, '· ≈ 6 credits'],
+    [null, { chat: 1000, generate: 1001 }, 5, '· ≈ 0.5 credits'],
     [null, null, 10, ''],
   ])('limits %j, prices %j, %i slides', (limits, pricing, count, expected) => {
-    expect(priceNote(limits as PlanLimits | null, pricing, count, 'en-US', 'first deck free')).toBe(expected);
+    expect(priceNote(limits as PlanLimits | null, pricing, count, 'en-US', 'first deck free', (n) => `${n} credits`)).toBe(expected);
   });
 });
 
