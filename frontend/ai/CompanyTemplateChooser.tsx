@@ -5,7 +5,7 @@ import { useI18n } from '../editor/i18n';
 import { openExternal } from '../host/commands';
 import { slidesWebUrl } from '../account/siteUrls';
 import { useAiStore } from './aiStore';
-import { pickCompanyTemplate, saveOpenFileAsTemplate, templateGroups } from './companyTemplates';
+import { pickCompanyTemplate, saveOpenFileAsTemplate, companyTemplateGroups } from './companyTemplates';
 import { displayName } from '../editor/workflow/paths';
 import { isTemplateFileName } from '../pptx/company/fileName';
 
@@ -16,7 +16,7 @@ export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
   const picked = useAiStore((s) => s.companyTemplate);
   const picking = useAiStore((s) => s.pickingTemplate);
   if (templates.length === 0 && !picked) return null;
-  const groups = templateGroups(templates, organizations);
+  const groups = companyTemplateGroups(templates, organizations);
   return (
     <div className="flex flex-col gap-1" data-testid="ai-company-template">
       <label htmlFor="ai-company-template" className="text-[12px] font-medium text-tessaron-muted">

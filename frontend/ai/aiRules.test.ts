@@ -12,7 +12,7 @@ import { priceNote } from './aiFigures';
 import { aiPanelErrorOf } from './aiPanelError';
 import { accountLeft } from './aiStore';
 import { cleanBrief } from './briefRules';
-import { templateGroups } from './companyTemplates';
+import { companyTemplateGroups } from './companyTemplates';
 import { generationStyleFor, isStarterDeck } from './generation';
 import { clampSlideCount, slideRange } from './slideCount';
 
@@ -117,10 +117,10 @@ describe('generationStyleFor', () => {
   });
 });
 
-describe('templateGroups', () => {
+describe('companyTemplateGroups', () => {
   const t = (id: string, organizationId?: string | null) => ({ id, name: id, organizationId, corporate: {} }) as unknown as CompanyTemplate;
   it('puts own templates first, then organizations in library order', () => {
-    const groups = templateGroups([t('o1', 'org-b'), t('m1'), t('o2', 'org-a'), t('m2', null), t('o3', 'org-b'), t('m3', '')], [
+    const groups = companyTemplateGroups([t('o1', 'org-b'), t('m1'), t('o2', 'org-a'), t('m2', null), t('o3', 'org-b'), t('m3', '')], [
       { id: 'org-a', name: 'Alpha' },
     ]);
     expect(groups.map((g) => [g.organizationId, g.name, g.templates.map((x) => x.id)])).toEqual([
@@ -129,8 +129,11 @@ describe('templateGroups', () => {
       ['org-a', 'Alpha', ['o2']],
     ]);
   });
+  it('has a name of its own, apart from the catalog\'s template groups', async () => {
+    expect(Object.keys(await import('./companyTemplates'))).not.toContain('templateGroups');
+  });
   it('leaves out an empty own group', () => {
-    expect(templateGroups([t('o1', 'org')], []).map((g) => g.organizationId)).toEqual(['org']);
+    expect(companyTemplateGroups([t('o1', 'org')], []).map((g) => g.organizationId)).toEqual(['org']);
   });
 });
 

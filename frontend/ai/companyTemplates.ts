@@ -75,7 +75,7 @@ export async function saveOpenFileAsTemplate(): Promise<void> {
   toast.success(translate('ai.templateSaved', { name: saved.name }));
 }
 
-export interface TemplateGroup {
+export interface CompanyTemplateGroup {
   /** Null for the user's own library. */
   organizationId: string | null;
   /** The organization's name; null for the own library or an organization not listed. */
@@ -84,9 +84,9 @@ export interface TemplateGroup {
 }
 
 /** The chooser's groups: own templates first, then one per organization in library order. */
-export function templateGroups(templates: readonly CompanyTemplate[], organizations: readonly Organization[]): TemplateGroup[] {
-  const groups = new Map<string, TemplateGroup>();
-  const own: TemplateGroup = { organizationId: null, name: null, templates: [] };
+export function companyTemplateGroups(templates: readonly CompanyTemplate[], organizations: readonly Organization[]): CompanyTemplateGroup[] {
+  const groups = new Map<string, CompanyTemplateGroup>();
+  const own: CompanyTemplateGroup = { organizationId: null, name: null, templates: [] };
   for (const template of templates) {
     const org = typeof template.organizationId === 'string' && template.organizationId !== '' ? template.organizationId : null;
     if (org === null) {
