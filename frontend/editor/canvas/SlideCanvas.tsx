@@ -12,6 +12,7 @@ import { useUiStore } from '../state/uiStore';
 import { ElementTextEditor } from '../textEditing/ElementTextEditor';
 import { PartEditor } from '../textEditing/PartEditor';
 import { startPartEditing } from '../textEditing/startPartEditing';
+import { editTableCell } from '../panes/format/tableCellRequest';
 import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
@@ -21,6 +22,7 @@ import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag
 import { measureParts, sameBoxes } from './partMeasure';
 import { NO_GUIDES, showGuides } from './snapGuides';
 import { fitPercentOf, fitWidth, SLIDE_H, SLIDE_W, STAGE_MARGIN, stageWidth } from './stageFit';
+import { tableCellAt } from './tableCellAt';
 import { useAreaSize } from './useAreaSize';
 import './canvas.css';
 
@@ -337,7 +339,11 @@ export function SlideCanvas() {
 
   const doubleClickElement = (element: Element, event: MouseEvent) => {
     event.stopPropagation();
-    if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
+    if (element.kind === 'table' && !element.locked) {
+      const frame = event.currentTarget.getBoundingClientRect();
+      const cell = stageRef.current ? tableCellAt(stageRef.current, frame, event.clientX, event.clientY) : null;
+      editTableCell(element.id, cell?.row ?? 0, cell?.col ?? 0);
+    } else if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
   };
   const doubleClickPart = (part: SlidePartName, event: MouseEvent) => {
     event.stopPropagation();
