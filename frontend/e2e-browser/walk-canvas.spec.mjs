@@ -42,3 +42,44 @@ describe('a table on the slide', () => {
     assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-testid')), 'cell-1-2');
   });
 });
+
+/** Font size and the box of the text itself (not of its container), in window pixels. */
+const textLook = (page, selector) =>
+  page.evaluate((sel) => {
+    const el = document.querySelector(sel);
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    const r = range.getBoundingClientRect();
+    return { size: parseFloat(getComputedStyle(el).fontSize), top: r.top, left: r.left, height: r.height };
+  }, selector);
+
+describe("a structured slide's title", () => {
+  let page;
+  before(async () => {
+    page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await standInHost(page);
+    await page.goto(suite.url);
+    await page.getByTestId('new-blank').click();
+    await page.getByTestId('editor').waitFor();
+    await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  });
+  after(() => page.close());
+
+  it('keeps the size and place it is drawn at when its editing ends', async () => {
+    const title = '[data-testid="stage"] .deck-stage [data-part="title"]';
+    const r = await page.locator(title).boundingBox();
+    await page.mouse.dblclick(r.x + r.width / 2, r.y + r.height / 2);
+    await page.getByTestId('part-editor').waitFor();
+    await page.keyboard.press('End');
+    await page.keyboard.type(' and a much longer title for the whole talk');
+    const editing = await textLook(page, '[data-testid="part-editor"]');
+    await page.keyboard.press('Escape');
+    await page.getByTestId('part-editor').waitFor({ state: 'detached' });
+    const drawn = await textLook(page, title);
+    assert.ok(Math.abs(editing.size - drawn.size) < 0.5, `size ${editing.size} while editing, ${drawn.size} after`);
+    for (const key of ['top', 'left', 'height']) {
+      assert.ok(Math.abs(editing[key] - drawn[key]) <= 2, `${key}: ${editing[key]} while editing, ${drawn[key]} after`);
+    }
+  });
+});
+

@@ -11,6 +11,7 @@ import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { ElementTextEditor } from '../textEditing/ElementTextEditor';
 import { PartEditor } from '../textEditing/PartEditor';
+import { slideWithDraft, usePartDraft } from '../textEditing/partDraft';
 import { startPartEditing } from '../textEditing/startPartEditing';
 import { editTableCell } from '../panes/format/tableCellRequest';
 import { setCanvasGesture } from './canvasGesture';
@@ -75,6 +76,12 @@ export function SlideCanvas() {
   const slide = useDocumentStore(currentSlide);
   const selected = useDocumentStore((s) => s.selected);
   const editing = useDocumentStore((s) => s.editing);
+  const partDraft = usePartDraft((s) => s.draft);
+  // While a part is edited the slide is drawn with what has been typed, hidden under the editor.
+  const drawnSlide = useMemo(
+    () => (slide ? slideWithDraft(slide, editing ? partOfKey(editing) : null, partDraft) : null),
+    [slide, editing, partDraft],
+  );
   const zoom = useUiStore((s) => s.zoom);
   const setFitPercent = useUiStore((s) => s.setFitPercent);
 
@@ -113,7 +120,7 @@ export function SlideCanvas() {
   }, [stage]);
 
   const theme = deck?.theme;
-  useLayoutEffect(remeasure, [remeasure, slide, width, theme]);
+  useLayoutEffect(remeasure, [remeasure, drawnSlide, width, theme]);
 
   useEffect(() => {
     const fonts = document.fonts as FontFaceSet | undefined;
@@ -426,7 +433,7 @@ export function SlideCanvas() {
       {deck && slide ? (
         <div className="canvas-pad" style={{ padding: STAGE_MARGIN }}>
           <div ref={setStage} className="canvas-stage" data-testid="stage" style={{ width }}>
-            <SlideView slide={slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
+            <SlideView slide={drawnSlide ?? slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
               <div
                 className="canvas-layer canvas-bg"
                 data-testid="stage-bg"
