@@ -134,6 +134,61 @@ const topBarLayout = `
   };
 `;
 
+// Every label of the ribbon's open tab: inside its button or label box and its group, no word
+// broken over two lines, and no label over another one or another's button. Slide pictures are left
+// out. Answers what is wrong, one line each.
+const ribbonLabelFaults = `
+  await document.fonts.ready;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  await document.fonts.ready;
+  const panel = document.querySelector('.rb-panel');
+  const problems = [];
+  const lang = document.documentElement.lang;
+  const words = (text) => {
+    if (typeof Intl.Segmenter === 'function') {
+      return [...new Intl.Segmenter(lang, { granularity: 'word' }).segment(text)].filter((s) => s.isWordLike).map((s) => [s.index, s.index + s.segment.length]);
+    }
+    const out = []; const re = /\\S+/g; let m;
+    while ((m = re.exec(text))) out.push([m.index, m.index + m[0].length]);
+    return out;
+  };
+  const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+  const meets = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  const labels = [];
+  const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const el = node.parentElement;
+    if (!el || !node.data.trim() || el.closest('.thumb, .dd-panel, svg')) continue;
+    if (el.getClientRects().length === 0 || getComputedStyle(el).visibility === 'hidden') continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const text = range.getBoundingClientRect();
+    const name = node.data.trim();
+    const holder = el.closest('button, label, select, .rb-group-label') ?? el;
+    const box = holder.getBoundingClientRect();
+    if (!inside(text, box)) problems.push(\`"\${name}" is cut by its \${holder.tagName.toLowerCase()} (\${Math.ceil(text.width)}x\${Math.ceil(text.height)} px in \${Math.floor(box.width)}x\${Math.floor(box.height)})\`);
+    for (const [from, to] of words(node.data)) {
+      const w = document.createRange();
+      w.setStart(node, from); w.setEnd(node, to);
+      const lines = new Set([...w.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+      if (lines.size > 1) problems.push(\`"\${name}" breaks the word "\${node.data.slice(from, to)}"\`);
+    }
+    const group = el.closest('.rb-group');
+    if (group && !inside(text, group.getBoundingClientRect())) problems.push(\`"\${name}" runs out of its group\`);
+    labels.push({ name, text, holder });
+  }
+  for (let i = 0; i < labels.length; i++) {
+    for (let j = i + 1; j < labels.length; j++) {
+      const a = labels[i], b = labels[j];
+      if (a.holder === b.holder || a.holder.contains(b.holder) || b.holder.contains(a.holder)) continue;
+      if (meets(a.text, b.text) || meets(a.text, b.holder.getBoundingClientRect()) || meets(b.text, a.holder.getBoundingClientRect())) problems.push(\`"\${a.name}" overlaps "\${b.name}"\`);
+    }
+  }
+  return problems;
+`;
+
+const ribbonTabs = ['home', 'insert', 'design', 'show', 'view', 'ai'];
+
 describe('the interface in every language', () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-e2e-languages-'));
   let session;
@@ -190,5 +245,22 @@ describe('the interface in every language', () => {
       await chord(session, ['\uE00C']);
       await waitFor(session, `!document.querySelector('[data-testid="backstage"]')`);
     }
+  });
+
+  it('lays every ribbon tab out at 1024 px in every language: no label cut, broken mid-word or over another', async () => {
+    await session.command('POST', '/window/rect', { width: 1024, height: 640 });
+    await waitFor(session, 'innerWidth <= 1024');
+    const faults = [];
+    for (const code of Object.keys(languages)) {
+      await chooseLanguage(session, code);
+      for (const tab of ribbonTabs) {
+        await click(session, `[data-testid="tab-${tab}"]`);
+        await waitFor(session, `document.querySelector('[data-testid="tab-${tab}"]')?.getAttribute('aria-selected') === 'true'`);
+        if (tab === 'design') await waitFor(session, `!!document.querySelector('[data-testid="design-templates"] .thumb')`);
+        for (const fault of await inPage(session, ribbonLabelFaults)) faults.push(`${code} ${tab}: ${fault}`);
+      }
+    }
+    await click(session, '[data-testid="tab-home"]');
+    assert.deepEqual(faults, []);
   });
 });

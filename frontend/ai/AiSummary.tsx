@@ -18,13 +18,14 @@ export function AiSummary({ brief, mode, onMode, blocked }: { brief: ChatBrief; 
   const pricing = useAiStore((s) => s.pricing);
   const busy = useAiStore((s) => s.busy);
   const range = slideRange(limits);
-  const note = priceNote(limits, pricing, brief.slideCount, intlLocale, t('ai.freeTrial'));
+  const note = priceNote(limits, pricing, brief.slideCount, intlLocale, t('ai.freeTrial'), (n) => t('ai.credits', { n }));
   return (
     <section className="flex flex-col gap-3 rounded-xl border border-[var(--tx-line)] bg-[var(--color-surface)] p-3" data-testid="ai-summary">
       <h3 className="text-[11px] font-semibold uppercase tracking-wide text-tessaron-muted">{t('ai.summary')}</h3>
       {brief.topic ? <p className="text-[13px] font-bold">{brief.topic}</p> : null}
       <div className="grid grid-cols-2 gap-2 text-[12px]">
-        <label className="flex flex-col gap-1">
+        {/* The whole row: purpose names are long ("Lecture and training") and must show whole. */}
+        <label className="col-span-2 flex flex-col gap-1">
           {t('ai.purpose')}
           <select className={field} value={brief.purpose} onChange={(e) => setBrief({ purpose: e.currentTarget.value as DeckPurpose })}>
             {deckPurposes.map((purpose) => (
@@ -56,7 +57,7 @@ export function AiSummary({ brief, mode, onMode, blocked }: { brief: ChatBrief; 
             onChange={(e) => setBrief({ slideCount: clampSlideCount(Number(e.currentTarget.value) || range.min, limits) })}
           />
         </label>
-        <label className="flex flex-col gap-1">
+        <label className="col-span-2 flex flex-col gap-1">
           {t('ai.audience')}
           <input
             type="text"

@@ -5,8 +5,8 @@ import { useI18n } from '../editor/i18n';
 import { openExternal } from '../host/commands';
 import { slidesWebUrl } from '../account/siteUrls';
 import { useAiStore } from './aiStore';
-import { pickCompanyTemplate, saveOpenFileAsTemplate, templateGroups } from './companyTemplates';
-import { baseName } from '../editor/workflow/paths';
+import { pickCompanyTemplate, saveOpenFileAsTemplate, companyTemplateGroups } from './companyTemplates';
+import { displayName } from '../editor/workflow/paths';
 import { isTemplateFileName } from '../pptx/company/fileName';
 
 export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
@@ -16,7 +16,7 @@ export function CompanyTemplateChooser({ blocked }: { blocked: boolean }) {
   const picked = useAiStore((s) => s.companyTemplate);
   const picking = useAiStore((s) => s.pickingTemplate);
   if (templates.length === 0 && !picked) return null;
-  const groups = templateGroups(templates, organizations);
+  const groups = companyTemplateGroups(templates, organizations);
   return (
     <div className="flex flex-col gap-1" data-testid="ai-company-template">
       <label htmlFor="ai-company-template" className="text-[12px] font-medium text-tessaron-muted">
@@ -58,7 +58,7 @@ export function SaveTemplateCard({ blocked }: { blocked: boolean }) {
   const filePath = useDocumentStore((s) => s.doc?.filePath ?? null);
   const picked = useAiStore((s) => s.companyTemplate);
   const saving = useAiStore((s) => s.savingTemplate);
-  const fileName = filePath ? baseName(filePath) : '';
+  const fileName = filePath ? displayName(filePath) : '';
   if (!filePath || !isTemplateFileName(fileName)) return null;
   if (picked && picked.fileName === fileName) return null;
   return (

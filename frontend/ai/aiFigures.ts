@@ -7,15 +7,21 @@ export function generationEstimate(pricing: AiPricing, slideCount: number): numb
   return Math.floor((pricing.generate * slideCount) / 10 + 0.5);
 }
 
-/** The note beside the create button, or '' when nothing is known. */
+/**
+ * The note beside the create button, or '' when nothing is known. `creditsText` names an amount in
+ * credits (the panel's "{{n}} credits"), so the estimate carries its unit.
+ */
 export function priceNote(
   limits: PlanLimits | null,
   pricing: AiPricing | null,
   slideCount: number,
   locale: string,
   freeTrialText: string,
+  creditsText: (amount: string) => string,
 ): string {
   if (limits?.freeDeckTrial === true) return '· ' + freeTrialText;
-  if (pricing && Number.isFinite(pricing.generate)) return '· ≈ ' + formatCredits(generationEstimate(pricing, slideCount), locale);
+  if (pricing && Number.isFinite(pricing.generate)) {
+    return '· ≈ ' + creditsText(formatCredits(generationEstimate(pricing, slideCount), locale));
+  }
   return '';
 }

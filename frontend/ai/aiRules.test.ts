@@ -12,7 +12,7 @@ import { priceNote } from './aiFigures';
 import { aiPanelErrorOf } from './aiPanelError';
 import { accountLeft } from './aiStore';
 import { cleanBrief } from './briefRules';
-import { templateGroups } from './companyTemplates';
+import { companyTemplateGroups } from './companyTemplates';
 import { generationStyleFor, isStarterDeck } from './generation';
 import { clampSlideCount, slideRange } from './slideCount';
 
@@ -117,10 +117,10 @@ describe('generationStyleFor', () => {
   });
 });
 
-describe('templateGroups', () => {
+describe('companyTemplateGroups', () => {
   const t = (id: string, organizationId?: string | null) => ({ id, name: id, organizationId, corporate: {} }) as unknown as CompanyTemplate;
   it('puts own templates first, then organizations in library order', () => {
-    const groups = templateGroups([t('o1', 'org-b'), t('m1'), t('o2', 'org-a'), t('m2', null), t('o3', 'org-b'), t('m3', '')], [
+    const groups = companyTemplateGroups([t('o1', 'org-b'), t('m1'), t('o2', 'org-a'), t('m2', null), t('o3', 'org-b'), t('m3', '')], [
       { id: 'org-a', name: 'Alpha' },
     ]);
     expect(groups.map((g) => [g.organizationId, g.name, g.templates.map((x) => x.id)])).toEqual([
@@ -129,19 +129,22 @@ describe('templateGroups', () => {
       ['org-a', 'Alpha', ['o2']],
     ]);
   });
+  it('has a name of its own, apart from the catalog\'s template groups', async () => {
+    expect(Object.keys(await import('./companyTemplates'))).not.toContain('templateGroups');
+  });
   it('leaves out an empty own group', () => {
-    expect(templateGroups([t('o1', 'org')], []).map((g) => g.organizationId)).toEqual(['org']);
+    expect(companyTemplateGroups([t('o1', 'org')], []).map((g) => g.organizationId)).toEqual(['org']);
   });
 });
 
 describe('priceNote', () => {
   it.each([
     [{ freeDeckTrial: true }, { chat: 1000, generate: 5000 }, 10, '· first deck free'],
-    [null, { chat: 1000, generate: 5000 }, 12, '· ≈ 6'],
-    [null, { chat: 1000, generate: 1001 }, 5, '· ≈ 0.5'],
+    [null, { chat: 1000, generate: 5000 }, 12, '· ≈ 6 credits'],
+    [null, { chat: 1000, generate: 1001 }, 5, '· ≈ 0.5 credits'],
     [null, null, 10, ''],
   ])('limits %j, prices %j, %i slides', (limits, pricing, count, expected) => {
-    expect(priceNote(limits as PlanLimits | null, pricing, count, 'en-US', 'first deck free')).toBe(expected);
+    expect(priceNote(limits as PlanLimits | null, pricing, count, 'en-US', 'first deck free', (n) => `${n} credits`)).toBe(expected);
   });
 });
 

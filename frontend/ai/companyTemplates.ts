@@ -7,7 +7,7 @@ import { useDocumentStore } from '../deck/store';
 import { isRecord } from '../deck/textRules';
 import { normalizeCompanyRules } from '../deck/themeStyle';
 import { currentLocale, translate } from '../editor/i18n';
-import { baseName } from '../editor/workflow/paths';
+import { displayName } from '../editor/workflow/paths';
 import { invokeBytes } from '../host/commands';
 import { isTemplateFileName } from '../pptx/company/fileName';
 import { companyLibraryApi, type CompanyTemplate, type Organization } from './aiApi';
@@ -45,7 +45,7 @@ function fallbackScript(locale: string): 'Hang' | 'Jpan' | 'latin' {
 export async function saveOpenFileAsTemplate(): Promise<void> {
   const path = useDocumentStore.getState().doc?.filePath ?? null;
   if (!path || useAiStore.getState().savingTemplate) return;
-  const fileName = baseName(path);
+  const fileName = displayName(path);
   if (!isTemplateFileName(fileName)) return;
   useAiStore.setState({ savingTemplate: true, error: null });
   const epoch = aiEpoch();
@@ -75,7 +75,7 @@ export async function saveOpenFileAsTemplate(): Promise<void> {
   toast.success(translate('ai.templateSaved', { name: saved.name }));
 }
 
-export interface TemplateGroup {
+export interface CompanyTemplateGroup {
   /** Null for the user's own library. */
   organizationId: string | null;
   /** The organization's name; null for the own library or an organization not listed. */
@@ -84,9 +84,9 @@ export interface TemplateGroup {
 }
 
 /** The chooser's groups: own templates first, then one per organization in library order. */
-export function templateGroups(templates: readonly CompanyTemplate[], organizations: readonly Organization[]): TemplateGroup[] {
-  const groups = new Map<string, TemplateGroup>();
-  const own: TemplateGroup = { organizationId: null, name: null, templates: [] };
+export function companyTemplateGroups(templates: readonly CompanyTemplate[], organizations: readonly Organization[]): CompanyTemplateGroup[] {
+  const groups = new Map<string, CompanyTemplateGroup>();
+  const own: CompanyTemplateGroup = { organizationId: null, name: null, templates: [] };
   for (const template of templates) {
     const org = typeof template.organizationId === 'string' && template.organizationId !== '' ? template.organizationId : null;
     if (org === null) {

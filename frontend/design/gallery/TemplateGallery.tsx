@@ -1,6 +1,6 @@
 // Browsing the template catalog: filter chips, a paged grid of cards and one template's detail.
 // What picking does is the embedding view's business, through onUse and onApply.
-import { memo, useMemo, useReducer, type Dispatch } from 'react';
+import { memo, useMemo, useReducer, useRef, type Dispatch } from 'react';
 import { useI18n } from '../../editor/i18n';
 import { DeckSlide } from '../../render/structured/DeckSlide';
 import {
@@ -20,6 +20,7 @@ import {
   templateCreditLine,
   type GalleryAction,
 } from './galleryModel';
+import { useFacesReady } from './facesReady';
 import { previewSlides } from './sampleSlides';
 import './gallery.css';
 
@@ -136,9 +137,24 @@ interface PreviewProps {
   position: number;
 }
 
+const HIDDEN = { visibility: 'hidden' } as const;
+
 function TemplatePreview({ template, slide, position }: PreviewProps) {
+  // Laid out but not shown until its faces are in, so it is drawn once, in its own faces.
+  const frame = useRef<HTMLDivElement>(null);
+  const ready = useFacesReady(frame);
   return (
-    <DeckSlide slide={slide} theme="editorial" themeStyle={template.style} decorative photoSize="sm" position={position} />
+    <div ref={frame} className="contents">
+      <DeckSlide
+        slide={slide}
+        theme="editorial"
+        themeStyle={template.style}
+        decorative
+        photoSize="sm"
+        position={position}
+        style={ready ? undefined : HIDDEN}
+      />
+    </div>
   );
 }
 

@@ -1,10 +1,11 @@
 // Recently opened or saved presentations: open one, or forget it (the file itself is never touched).
 import { FileText, X } from 'lucide-react';
 import { invokeCommand } from '../../host/commands';
+import { displayPath } from '../../host/framework';
 import { useI18n } from '../i18n';
 import { EmptyStateArt } from '../ui/EmptyStateArt';
 import { openPresentationFile } from '../workflow';
-import { recentDetail, type RecentFile } from './listFormat';
+import { recentDetail, recentName, type RecentFile } from './listFormat';
 
 export interface RecentListProps {
   recent: RecentFile[];
@@ -33,11 +34,11 @@ export function RecentList({ recent, onChange }: RecentListProps) {
           <button
             type="button"
             className="flex min-w-0 flex-1 flex-col items-start rounded-lg px-2 py-1.5 text-left hover:bg-[var(--tx-hover)] disabled:cursor-not-allowed disabled:opacity-50 disabled:hover:bg-transparent"
-            title={entry.path}
+            title={displayPath(entry.path)}
             disabled={!entry.exists}
             onClick={() => void openPresentationFile(entry.path)}
           >
-            <span className="w-full truncate text-[13.5px] font-medium text-tessaron-brand">{entry.name}</span>
+            <span className="w-full truncate text-[13.5px] font-medium text-tessaron-brand">{recentName(entry)}</span>
             <span className="w-full truncate text-[11.5px] text-tessaron-muted">
               {recentDetail(entry, t('backstage.missingFile'), intlLocale)}
             </span>

@@ -1,6 +1,7 @@
 // Recovery copies that the autosave left behind: open one to keep working, or throw it away.
 import { History, Trash2 } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
+import { displayPath } from '../../host/framework';
 import { useI18n } from '../i18n';
 import { confirmUnsavedChanges, discardDraft, restoreDraft, type DraftSummary } from '../workflow';
 import { showErrorNotice } from '../workflow/notices';
@@ -45,7 +46,7 @@ export function RecoveredDrafts({ drafts, onChange }: RecoveredDraftsProps) {
         {shown.map((draft) => (
           <li key={draft.id} className="flex items-center gap-3 rounded-xl bg-surface px-3 py-2">
             <div className="flex min-w-0 flex-1 flex-col">
-              <span className="truncate text-[13.5px] font-medium text-tessaron-brand">{draft.title}</span>
+              <span className="truncate text-[13.5px] font-medium text-tessaron-brand">{displayPath(draft.title)}</span>
               <span className="truncate text-[11.5px] text-tessaron-muted">{formatListTime(draft.updatedMs, intlLocale)}</span>
             </div>
             <button type="button" className="btn btn-primary btn-sm" data-testid="draft-restore" onClick={() => void openCopy(draft)}>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { activeEntry, navEntries, shownPage } from './backstageModel';
-import { formatListTime, offeredDrafts, recentDetail, toRecentFiles } from './listFormat';
+import { formatListTime, offeredDrafts, recentDetail, recentName, toRecentFiles } from './listFormat';
 
 describe('page choice', () => {
   it.each([
@@ -45,6 +45,14 @@ describe('list formatting', () => {
     const when = formatListTime(ms, 'en-US');
     expect(recentDetail(entry, 'File moved or deleted', 'en-US')).toBe(`/home/a/Q1 review.pptx · ${when}`);
     expect(recentDetail({ ...entry, exists: false }, 'File moved or deleted', 'en-US')).toBe(`File moved or deleted · ${when}`);
+  });
+
+  it('shows a name whose bytes are not UTF-8 as text, in both lines', () => {
+    // "Caf\xe9 r\xe9sum\xe9.pptx" written on an old system: each stray byte travels as U+10FF00 + byte.
+    const name = 'Caf\u{10FFE9} r\u{10FFE9}sum\u{10FFE9}.pptx';
+    const odd = { ...entry, path: '/media/usb/' + name, name };
+    expect(recentName(odd)).toBe('Café résumé.pptx');
+    expect(recentDetail(odd, 'gone', 'en-US')).toBe(`/media/usb/Café résumé.pptx · ${formatListTime(ms, 'en-US')}`);
   });
 
   it('never offers the open document its own recovery copy', () => {

@@ -1,4 +1,5 @@
 // How the recent files and recovery copies lists write their times and second lines.
+import { displayPath } from '../../host/framework';
 import type { DraftSummary } from '../workflow';
 
 export interface RecentFile {
@@ -20,9 +21,14 @@ export function formatListTime(ms: number, intlLocale: string): string {
   return format.format(new Date(ms));
 }
 
+/** The first line of a recent entry: its file name as the user reads it. */
+export function recentName(entry: RecentFile): string {
+  return displayPath(entry.name);
+}
+
 /** The second line of a recent entry: where it is (or that it is gone) and when it was last used. */
 export function recentDetail(entry: RecentFile, missingText: string, intlLocale: string): string {
-  return `${entry.exists ? entry.path : missingText} · ${formatListTime(entry.openedMs, intlLocale)}`;
+  return `${entry.exists ? displayPath(entry.path) : missingText} · ${formatListTime(entry.openedMs, intlLocale)}`;
 }
 
 /** The copies offered: never the open document's own copy. */

@@ -1,7 +1,8 @@
 // The canvas's right-click menu: clipboard, stacking order and delete.
 import { ArrowDownToLine, ArrowUpToLine, ClipboardPaste, Copy, Scissors, Trash2, type LucideIcon } from 'lucide-react';
-import { Fragment, useEffect, useRef } from 'react';
+import { Fragment, useRef } from 'react';
 import { copySelection, cutSelection, deleteSelection, orderSelection, pasteClipboard } from '../commands';
+import { useMenuDismiss } from '../dialogs/menuDismiss';
 import { useI18n } from '../i18n';
 
 export interface CanvasContextMenuProps {
@@ -31,23 +32,7 @@ const ITEMS: readonly Item[] = [
 export function CanvasContextMenu({ at, onClose, hasSelection }: CanvasContextMenuProps) {
   const { t } = useI18n();
   const menuRef = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-
-  useEffect(() => {
-    const onPress = (event: PointerEvent) => {
-      if (!(event.target instanceof Node && menuRef.current?.contains(event.target))) closeRef.current();
-    };
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') closeRef.current();
-    };
-    window.addEventListener('pointerdown', onPress, true);
-    window.addEventListener('keydown', onKey);
-    return () => {
-      window.removeEventListener('pointerdown', onPress, true);
-      window.removeEventListener('keydown', onKey);
-    };
-  }, []);
+  useMenuDismiss(true, [menuRef], onClose);
 
   return (
     <div

@@ -11,7 +11,9 @@ import { useI18n } from '../i18n';
 import { useUiStore } from '../state/uiStore';
 import { ElementTextEditor } from '../textEditing/ElementTextEditor';
 import { PartEditor } from '../textEditing/PartEditor';
+import { slideWithDraft, usePartDraft } from '../textEditing/partDraft';
 import { startPartEditing } from '../textEditing/startPartEditing';
+import { editTableCell } from '../panes/format/tableCellRequest';
 import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
@@ -21,6 +23,7 @@ import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag
 import { measureParts, sameBoxes } from './partMeasure';
 import { NO_GUIDES, showGuides } from './snapGuides';
 import { fitPercentOf, fitWidth, SLIDE_H, SLIDE_W, STAGE_MARGIN, stageWidth } from './stageFit';
+import { tableCellAt } from './tableCellAt';
 import { useAreaSize } from './useAreaSize';
 import './canvas.css';
 
@@ -73,6 +76,12 @@ export function SlideCanvas() {
   const slide = useDocumentStore(currentSlide);
   const selected = useDocumentStore((s) => s.selected);
   const editing = useDocumentStore((s) => s.editing);
+  const partDraft = usePartDraft((s) => s.draft);
+  // While a part is edited the slide is drawn with what has been typed, hidden under the editor.
+  const drawnSlide = useMemo(
+    () => (slide ? slideWithDraft(slide, editing ? partOfKey(editing) : null, partDraft) : null),
+    [slide, editing, partDraft],
+  );
   const zoom = useUiStore((s) => s.zoom);
   const setFitPercent = useUiStore((s) => s.setFitPercent);
 
@@ -111,7 +120,7 @@ export function SlideCanvas() {
   }, [stage]);
 
   const theme = deck?.theme;
-  useLayoutEffect(remeasure, [remeasure, slide, width, theme]);
+  useLayoutEffect(remeasure, [remeasure, drawnSlide, width, theme]);
 
   useEffect(() => {
     const fonts = document.fonts as FontFaceSet | undefined;
@@ -337,7 +346,11 @@ export function SlideCanvas() {
 
   const doubleClickElement = (element: Element, event: MouseEvent) => {
     event.stopPropagation();
-    if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
+    if (element.kind === 'table' && !element.locked) {
+      const frame = event.currentTarget.getBoundingClientRect();
+      const cell = stageRef.current ? tableCellAt(stageRef.current, frame, event.clientX, event.clientY) : null;
+      editTableCell(element.id, cell?.row ?? 0, cell?.col ?? 0);
+    } else if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
   };
   const doubleClickPart = (part: SlidePartName, event: MouseEvent) => {
     event.stopPropagation();
@@ -420,7 +433,7 @@ export function SlideCanvas() {
       {deck && slide ? (
         <div className="canvas-pad" style={{ padding: STAGE_MARGIN }}>
           <div ref={setStage} className="canvas-stage" data-testid="stage" style={{ width }}>
-            <SlideView slide={slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
+            <SlideView slide={drawnSlide ?? slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
               <div
                 className="canvas-layer canvas-bg"
                 data-testid="stage-bg"

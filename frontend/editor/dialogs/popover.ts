@@ -1,5 +1,6 @@
 // Open state and closing rules of a menu that hangs from a trigger button.
 import { useCallback, useEffect, useId, useRef, useState, type RefObject } from 'react';
+import { useMenuDismiss } from './menuDismiss';
 
 export interface PopoverTriggerProps {
   ref: RefObject<HTMLButtonElement | null>;
@@ -28,28 +29,17 @@ export function usePopover(): Popover {
     if (returnFocus) triggerRef.current?.focus();
   }, []);
 
+  useMenuDismiss(open, [rootRef], (reason) => close(reason === 'escape'));
+
   useEffect(() => {
     if (!open) return;
-    const inside = (target: EventTarget | null) => target instanceof Node && !!rootRef.current?.contains(target);
-    const onPointerDown = (event: MouseEvent) => {
-      if (!inside(event.target)) setOpen(false);
-    };
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close(true);
-    };
     const onFocusIn = (event: FocusEvent) => {
       // Focus that lands nowhere (a press on an inert area) keeps the menu open.
-      if (event.target instanceof Node && event.target !== document.body && !inside(event.target)) setOpen(false);
+      if (event.target instanceof Node && event.target !== document.body && !rootRef.current?.contains(event.target)) setOpen(false);
     };
-    document.addEventListener('mousedown', onPointerDown);
-    document.addEventListener('keydown', onKeyDown);
     document.addEventListener('focusin', onFocusIn);
-    return () => {
-      document.removeEventListener('mousedown', onPointerDown);
-      document.removeEventListener('keydown', onKeyDown);
-      document.removeEventListener('focusin', onFocusIn);
-    };
-  }, [open, close]);
+    return () => document.removeEventListener('focusin', onFocusIn);
+  }, [open]);
 
   return {
     open,

@@ -85,6 +85,8 @@ export const englishDictionary = {
     editedElsewhere: "This file was changed in another app, so it opened as editable shapes.",
     skipped_one: "{{count}} item (a chart, SmartArt or embedded object) could not be opened and was left out.",
     skipped_other: "{{count}} items (charts, SmartArt or embedded objects) could not be opened and were left out.",
+    remoteMedia_one: "{{count}} picture or video from a web address was left out.",
+    remoteMedia_other: "{{count}} pictures or videos from web addresses were left out.",
     keepOriginal: "Save your changes as a copy: saving over this file would remove the items that could not be opened.",
     editedCopy: "{{name}} (edited)",
     missingMedia_one: "{{count}} image or video could not be read and was left out of the file.",

@@ -32,7 +32,10 @@ vi.mock('../../host/commands', async (original) => ({
     return file ?? new Uint8Array(1);
   },
 }));
-vi.mock('../../host/framework', () => ({ openFileDialog: async () => host.dialog }));
+vi.mock('../../host/framework', async (importOriginal) => ({
+  displayPath: (await importOriginal<typeof import('../../host/framework')>()).displayPath,
+  openFileDialog: async () => host.dialog,
+}));
 
 const slideElements = () => useDocumentStore.getState().doc!.content.slides[0].elements ?? [];
 

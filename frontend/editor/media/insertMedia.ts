@@ -6,7 +6,7 @@ import { invokeBytes } from '../../host/commands';
 import { openFileDialog } from '../../host/framework';
 import { assetUrl, fileExtension, isImageExtension, isVideoExtension, probeMediaSize, putAsset } from '../../host/media';
 import { showErrorNotice } from '../workflow/notices';
-import { baseName, errorText, mediaFileFilters, stripExtension } from '../workflow/paths';
+import { displayName, errorText, mediaFileFilters, stripExtension } from '../workflow/paths';
 import { toast } from 'sonner';
 
 export type MediaKind = 'image' | 'video';
@@ -61,7 +61,7 @@ export async function insertMediaFile(path: string): Promise<boolean> {
     toast.error(errorText(failure));
     return false;
   }
-  return insertMediaWithNotice(bytes, baseName(path));
+  return insertMediaWithNotice(bytes, displayName(path));
 }
 
 /** The open dialog's answer as a list of paths. */

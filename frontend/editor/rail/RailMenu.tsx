@@ -1,7 +1,8 @@
-import { useEffect, useRef } from 'react';
+import { useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { CopyPlus, EyeOff, Plus, Trash2, type LucideIcon } from 'lucide-react';
 import { addSlide, deleteSelectedSlides, duplicateSelectedSlides, toggleSlideHidden } from '../commands/slideCommands';
+import { useMenuDismiss } from '../dialogs/menuDismiss';
 import { useI18n } from '../i18n';
 
 const ITEMS: { icon: LucideIcon; label: string; run: () => void }[] = [
@@ -11,18 +12,12 @@ const ITEMS: { icon: LucideIcon; label: string; run: () => void }[] = [
   { icon: Trash2, label: 'home.deleteSlide', run: deleteSelectedSlides },
 ];
 
-/** The rail's context menu at window coordinates; a press outside it closes it. */
+/** The rail's context menu at window coordinates; it closes as every menu does. */
 export function RailMenu({ x, y, onClose }: { x: number; y: number; onClose(): void }) {
   const { t } = useI18n();
   const menu = useRef<HTMLDivElement>(null);
 
-  useEffect(() => {
-    const onPress = (event: PointerEvent) => {
-      if (!menu.current?.contains(event.target as Node)) onClose();
-    };
-    window.addEventListener('pointerdown', onPress, true);
-    return () => window.removeEventListener('pointerdown', onPress, true);
-  }, [onClose]);
+  useMenuDismiss(true, [menu], onClose);
 
   // In the body, so that its clicks and keys are not taken for the rail's own.
   return createPortal(

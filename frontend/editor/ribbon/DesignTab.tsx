@@ -67,7 +67,7 @@ export function DesignTab() {
   if (!theme) return null;
   return (
     <>
-      <RibbonGroup label={t('ribbon.groups.templates')}>
+      <RibbonGroup label={t('ribbon.groups.templates')} fluid>
         <div className="rb-templates pane-scroll" data-testid="design-templates">
           {catalog ? (
             catalog.templateCatalog.slice(0, STRIP_LENGTH).map((template) => (

@@ -1,8 +1,16 @@
 import type { ReactNode } from 'react';
 
-export function RibbonGroup({ label, children, keepEditing = false }: { label: string; children: ReactNode; keepEditing?: boolean }) {
+export interface RibbonGroupProps {
+  label: string;
+  children: ReactNode;
+  keepEditing?: boolean;
+  /** The group gives up width first in a narrow window (its content scrolls). */
+  fluid?: boolean;
+}
+
+export function RibbonGroup({ label, children, keepEditing = false, fluid = false }: RibbonGroupProps) {
   return (
-    <div className="rb-group" role="group" aria-label={label}>
+    <div className={fluid ? 'rb-group rb-group-fluid' : 'rb-group'} role="group" aria-label={label}>
       <div className="rb-group-row" data-keep-editing={keepEditing ? '' : undefined}>
         {children}
       </div>

@@ -8,6 +8,7 @@ import { lineNodes } from './editorDom';
 import { editorLines, oneLinePaste } from './editorLines';
 import { registerOpenEditCommit } from '../workflow/openEdits';
 import { isInside } from './keepEditing';
+import { setPartDraft, usePartDraft } from './partDraft';
 import { partEditorStyle } from './partEditorStyle';
 import { takePendingFirstText } from './startPartEditing';
 
@@ -22,7 +23,13 @@ export interface PartEditorProps {
 
 export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
   const boxRef = useRef<HTMLDivElement>(null);
-  const [look] = useState(() => partEditorStyle(stage, part, box));
+  const [look, setLook] = useState(() => partEditorStyle(stage, part, box));
+  const drafted = usePartDraft((s) => s.draft?.text ?? null);
+  // The slide draws the part with the typed text (see partDraft); each new box it is measured at
+  // brings that drawing's size and place to the editor.
+  useLayoutEffect(() => {
+    setLook(partEditorStyle(stage, part, box));
+  }, [stage, part, box.x, box.y, box.w, box.h, drafted]);
   const key = partKey(part);
   const multiline = isMultilinePart(part);
   // The session: its slide, its part and the text it started from.
@@ -37,6 +44,7 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
     if (s.done || !el) return;
     s.done = true;
     const text = editorLines(el).join(multiline ? '\n' : ' ');
+    setPartDraft(null);
     const store = useDocumentStore.getState();
     const current = store.doc?.content.slides.find((item) => item.id === s.slideId);
     if (current && text !== s.initial) {
@@ -55,6 +63,7 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
     const typed = takePendingFirstText(key);
     const text = typed ?? session.current.initial;
     el.replaceChildren(lineNodes(el.ownerDocument, text));
+    if (typed !== null) setPartDraft({ slideId: session.current.slideId, part, text: typed });
     el.focus({ preventScroll: true });
     const selection = el.ownerDocument.getSelection();
     const range = el.ownerDocument.createRange();
@@ -92,6 +101,21 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
       if (state.editing !== key || state.slideId !== session.current.slideId) commitRef.current();
     };
   }, []);
+
+  // Every change of the text is drawn on the slide beneath, hidden, to be measured.
+  useEffect(() => {
+    const el = boxRef.current;
+    if (!el) return;
+    const slideId = session.current.slideId;
+    const onInput = () => {
+      if (!session.current.done) setPartDraft({ slideId, part, text: editorLines(el).join(multiline ? '\n' : ' ') });
+    };
+    el.addEventListener('input', onInput);
+    return () => {
+      el.removeEventListener('input', onInput);
+      setPartDraft(null);
+    };
+  }, [part, multiline]);
 
   // The part is plain text: the browser's own rich formatting (Ctrl+B and the like) would show
   // a look that is not kept.

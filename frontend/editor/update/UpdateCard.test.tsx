@@ -10,6 +10,11 @@ vi.mock('../../host/commands', async (importOriginal) => ({
   invokeCommand: vi.fn(() => new Promise(() => {})),
 }));
 
+vi.mock('../../host/framework', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../host/framework')>()),
+  appVersion: vi.fn(async () => '0.1.9'),
+}));
+
 let view: Mounted;
 afterEach(() => view?.unmount());
 
@@ -32,4 +37,13 @@ it.each([
   expect(action.textContent).toBe(button);
   expect(action.disabled).toBe(disabled);
   expect(container.textContent?.includes('Save your presentation first.')).toBe(phase === 'ready');
+});
+
+it('shows the running version when no check has answered', async () => {
+  useUpdateStore.setState({ phase: 'idle', info: null, percent: 0 });
+  view = await renderInLocale(<UpdateCard />);
+  await vi.waitFor(() =>
+    expect(view.container.querySelector('[data-testid="update-version"]')?.textContent).toBe('Version 0.1.9'),
+  );
+  expect(view.container.querySelector('[data-testid="update-status"]')).toBeNull();
 });

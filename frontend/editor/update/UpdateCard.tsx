@@ -1,6 +1,7 @@
 // The "App updates" card of the account page: version, progress and the one update button.
 import { Download, RefreshCw } from 'lucide-react';
-import { useEffect } from 'react';
+import { useEffect, useState } from 'react';
+import { appVersion } from '../../host/framework';
 import { useI18n } from '../i18n/LocaleProvider';
 import { useUpdateStore } from './updateStore';
 
@@ -12,9 +13,14 @@ export function UpdateCard() {
   const check = useUpdateStore((state) => state.check);
   const install = useUpdateStore((state) => state.install);
 
+  const running = useRunningVersion();
+
   useEffect(() => {
     if (!useUpdateStore.getState().info) void useUpdateStore.getState().check({ silent: true });
   }, []);
+
+  // Without a check's answer (none yet, or it failed) the card still says which version runs.
+  const version = info?.current ?? running;
 
   const status =
     phase === 'downloading'
@@ -31,7 +37,11 @@ export function UpdateCard() {
     <div className="tx-card mt-4 flex max-w-lg flex-wrap items-center justify-between gap-3 p-5" data-testid="update-card">
       <div className="min-w-0">
         <div className="text-[15px] font-semibold">{t('update.title')}</div>
-        {info ? <div className="text-[13px] text-tessaron-muted">{t('update.version', { version: info.current })}</div> : null}
+        {version ? (
+          <div className="text-[13px] text-tessaron-muted" data-testid="update-version">
+            {t('update.version', { version })}
+          </div>
+        ) : null}
         {status ? (
           <div className="text-[13px] text-tessaron-body" data-testid="update-status">
             {status}
@@ -64,4 +74,19 @@ export function UpdateCard() {
       )}
     </div>
   );
+}
+
+function useRunningVersion(): string | null {
+  const [version, setVersion] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    appVersion().then(
+      (v) => live && typeof v === 'string' && v !== '' && setVersion(v),
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+  return version;
 }

@@ -11,7 +11,7 @@ import { translate, translateCount } from '../i18n/globalLocale';
 import { useUiStore } from '../state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from './notices';
-import { baseName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
+import { displayName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
 import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
@@ -45,10 +45,14 @@ function dismissLeftOutNotice(): void {
   leftOutNotice = null;
 }
 
-function showLeftOutNotice(docId: string, skipped: number): void {
+/** Says what an import left out: items it could not read, and media at web addresses, each by name. */
+function showLeftOutNotice(docId: string, skipped: number, remoteMedia: number): void {
   dismissLeftOutNotice();
   leftOutNotice = 'files-left-out-' + docId;
-  showLastingNotice(leftOutNotice, translateCount('files.skipped', skipped));
+  const parts: string[] = [];
+  if (skipped > 0) parts.push(translateCount('files.skipped', skipped));
+  if (remoteMedia > 0) parts.push(translateCount('files.remoteMedia', remoteMedia));
+  showLastingNotice(leftOutNotice, parts.join(' '));
 }
 
 function openInStore(
@@ -137,11 +141,12 @@ export async function openPresentationBytes(
     }
     if (result.trimmed) showNotice('files.tooLarge');
     if (result.editedElsewhere) showNotice('files.editedElsewhere');
-    if (result.skipped > 0) {
+    const remoteMedia = result.remoteMedia ?? 0;
+    if (result.skipped > 0 || remoteMedia > 0) {
       // The file still holds what was left out: Save must not write over it.
       const opened = useDocumentStore.getState().doc;
       if (opened && filePath) rememberPartialImport(opened.id, filePath);
-      if (opened) showLeftOutNotice(opened.id, result.skipped);
+      if (opened) showLeftOutNotice(opened.id, result.skipped, remoteMedia);
     }
   } finally {
     // However the import ended, a first slide still waiting for its rest goes: the file did not open.
@@ -180,10 +185,11 @@ export async function openPresentationFile(path: string, read: (path: string) =>
     return false;
   }
   if (!(await confirmUnsavedChanges())) return false;
-  const notice = showLoadingNotice('files.opening', { name: baseName(path) });
+  const name = displayName(path);
+  const notice = showLoadingNotice('files.opening', { name });
   try {
     const bytes = await read(path);
-    await openPresentationBytes(bytes, baseName(path), { filePath: path });
+    await openPresentationBytes(bytes, name, { filePath: path });
   } catch (error) {
     keepDiscardedChanges();
     replaceWithError(notice, isNotPresentation(error) ? translate('files.notPresentation') : errorText(error));

@@ -1,6 +1,6 @@
 // Names and filters of presentation files, and the user-facing text of a failure.
 import { SlidesApiError } from '../../host/commands';
-import type { FileFilter } from '../../host/framework';
+import { displayPath, type FileFilter } from '../../host/framework';
 import { deckLanguageFor, type DeckLanguage } from '../../deck/types';
 import { currentLocale, translate } from '../i18n/globalLocale';
 
@@ -8,6 +8,11 @@ import { currentLocale, translate } from '../i18n/globalLocale';
 export function baseName(path: string): string {
   const cut = Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
   return cut < 0 ? path : path.slice(cut + 1);
+}
+
+/** The file name of a host path as the user reads it (bytes that are not UTF-8 shown as text). */
+export function displayName(path: string): string {
+  return displayPath(baseName(path));
 }
 
 /** The name without its last extension: a final "." and at least one character other than ".". */

@@ -11,7 +11,7 @@ import type { Document } from '../../deck/types';
 import { editedCopyPath, forgetPartialImport, protectedOriginal } from './keepOriginal';
 import { replaceWithError, replaceWithSuccess, showCountNotice, showLoadingNotice, showNoticeText } from './notices';
 import { commitOpenEdits } from './openEdits';
-import { baseName, errorText, pptxFileFilters, pptxTarget, stripExtension } from './paths';
+import { displayName, errorText, pptxFileFilters, pptxTarget, stripExtension } from './paths';
 import { pptxCodec } from './pptxCodec';
 import { createRevisionCounter } from './revision';
 import { fileTitleOf, isUntitled, withoutUntitledMark } from './untitled';
@@ -65,7 +65,7 @@ export async function saveDocumentToPath(path: string): Promise<void> {
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new Error('no document');
   const untitled = isUntitled(doc);
-  if (untitled) useDocumentStore.getState().setTitle(stripExtension(baseName(path)));
+  if (untitled) useDocumentStore.getState().setTitle(stripExtension(displayName(path)));
   try {
     await writeDocumentTo(path);
   } catch (error) {

@@ -40,13 +40,14 @@ vi.mock('../../host/commands', async (importOriginal) => {
   };
 });
 
-vi.mock('../../host/framework', () => {
+vi.mock('../../host/framework', async (importOriginal) => {
+  const { displayPath } = await importOriginal<typeof import('../../host/framework')>();
   const dialog = (kind: string) =>
     vi.fn(async (options: Record<string, unknown> = {}) => {
       host.dialogCalls.push({ kind, options });
       return host.dialogs.shift() ?? null;
     });
-  return { saveFileDialog: dialog('save'), openFileDialog: dialog('open') };
+  return { displayPath, saveFileDialog: dialog('save'), openFileDialog: dialog('open') };
 });
 
 vi.mock('sonner', () => {
@@ -302,6 +303,16 @@ describe('opening', () => {
     expect(host.toasts.at(-1)!.kind).toBe('dismiss');
   });
 
+  it('a file name whose bytes are not UTF-8 reads as text in the notice and the title', async () => {
+    const path = '/usb/Men\u{10FF9C} caf\u{10FFE9}.pptx';
+    disk.set(path, 'odd');
+    decks.set('odd', {});
+    expect(await openPresentationFile(path)).toBe(true);
+    expect(host.toasts.find((t) => t.kind === 'loading')!.text).toBe('Opening Menœ café.pptx…');
+    expect(state().doc!.title).toBe('Menœ café');
+    expect(state().doc!.filePath).toBe(path);
+  });
+
   it.each([
     ['no presentation part', new Error('NOT_A_PRESENTATION'), englishDictionary.files.notPresentation],
     ['no slides', { content: deckOf([]) }, englishDictionary.files.empty],
@@ -324,6 +335,16 @@ describe('opening', () => {
       englishDictionary.files.editedElsewhere,
       '3 items (charts, SmartArt or embedded objects) could not be opened and were left out.',
     ]);
+  });
+
+  it.each([
+    ['only media at web addresses', 0, 2, ['2 pictures or videos from web addresses were left out.']],
+    ['both', 1, 1, ['1 item (a chart, SmartArt or embedded object) could not be opened and was left out. 1 picture or video from a web address was left out.']],
+  ])('a copy this editor wrote, %s left out, names them apart', async (_, skipped, remoteMedia, notices) => {
+    disk.set('/d/r.pptx', 'r');
+    decks.set('r', { restored: true, skipped, remoteMedia });
+    await openPresentationFile('/d/r.pptx');
+    expect(toastTexts('plain')).toEqual(notices);
   });
 
   it('opens a deck cut to the load budget away from its file, and says so', async () => {

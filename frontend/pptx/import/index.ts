@@ -19,6 +19,8 @@ export interface PptxImportResult {
   restored: boolean;
   editedElsewhere: boolean;
   skipped: number;
+  /** Pictures and videos at web addresses, left out of a deck this editor wrote. */
+  remoteMedia?: number;
   /** The deck was more than the editor takes in at once: only its first part came in. */
   trimmed?: boolean;
 }
@@ -109,7 +111,8 @@ async function importWith(
       cloud,
       restored: true,
       editedElsewhere: false,
-      skipped: removed,
+      skipped: 0,
+      remoteMedia: removed,
       trimmed: fitted.cut,
     };
   }

@@ -75,7 +75,8 @@ describe('restore road', () => {
     expect(result.restored).toBe(true);
     expect(JSON.stringify(result.content)).not.toContain('tracker.example');
     expect(result.content.slides[1].elements!.map((e) => e.id)).toEqual(['e_2']);
-    expect(result.skipped).toBe(4);
+    expect(result.skipped).toBe(0);
+    expect(result.remoteMedia).toBe(4);
   });
 });
 

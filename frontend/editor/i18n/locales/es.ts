@@ -299,6 +299,8 @@ const es: LocaleDictionary = {
     editedElsewhere: "Este archivo se modificó en otra aplicación, así que se ha abierto como formas editables.",
     skipped_one: "No se pudo abrir {{count}} elemento (un gráfico, SmartArt u objeto incrustado) y se ha omitido.",
     skipped_other: "No se pudieron abrir {{count}} elementos (gráficos, SmartArt u objetos incrustados) y se han omitido.",
+    remoteMedia_one: "Se ha omitido {{count}} imagen o vídeo de una dirección web.",
+    remoteMedia_other: "Se han omitido {{count}} imágenes o vídeos de direcciones web.",
     keepOriginal: "Guarda los cambios como copia: si guardas encima de este archivo, se perderían los elementos que no se pudieron abrir.",
     editedCopy: "{{name}} (editado)",
     missingMedia_one: "No se pudo leer {{count}} imagen o vídeo y se ha omitido del archivo.",

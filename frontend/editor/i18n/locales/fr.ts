@@ -299,6 +299,8 @@ const fr: LocaleDictionary = {
     editedElsewhere: "Ce fichier a été modifié dans une autre application\u00a0: il a donc été ouvert en formes modifiables.",
     skipped_one: "{{count}}\u00a0élément (graphique, SmartArt ou objet incorporé) n’a pas pu être ouvert et a été ignoré.",
     skipped_other: "{{count}}\u00a0éléments (graphiques, SmartArt ou objets incorporés) n’ont pas pu être ouverts et ont été ignorés.",
+    remoteMedia_one: "{{count}}\u00a0image ou vidéo provenant d’une adresse web a été ignorée.",
+    remoteMedia_other: "{{count}}\u00a0images ou vidéos provenant d’adresses web ont été ignorées.",
     keepOriginal: "Enregistrez vos modifications dans une copie\u00a0: enregistrer par-dessus ce fichier supprimerait les éléments qui n’ont pas pu être ouverts.",
     editedCopy: "{{name}} (modifié)",
     missingMedia_one: "{{count}}\u00a0image ou vidéo n’a pas pu être lue et a été omise du fichier.",

@@ -300,6 +300,8 @@ const id: LocaleDictionary = {
     editedElsewhere: "File ini diubah di aplikasi lain, sehingga dibuka sebagai bentuk yang dapat diedit.",
     skipped_one: "{{count}} item (bagan, SmartArt, atau objek tersemat) tidak dapat dibuka sehingga dilewati.",
     skipped_other: "{{count}} item (bagan, SmartArt, atau objek tersemat) tidak dapat dibuka sehingga dilewati.",
+    remoteMedia_one: "{{count}} gambar atau video dari alamat web dilewati.",
+    remoteMedia_other: "{{count}} gambar atau video dari alamat web dilewati.",
     keepOriginal: "Simpan perubahan sebagai salinan, karena menimpa file ini akan menghapus item yang tidak dapat dibuka.",
     editedCopy: "{{name}} (diedit)",
     missingMedia_one: "{{count}} gambar atau video tidak dapat dibaca dan tidak disertakan dalam file.",

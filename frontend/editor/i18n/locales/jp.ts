@@ -299,6 +299,8 @@ const jp: LocaleDictionary = {
     editedElsewhere: "このファイルは別のアプリで変更されているため、編集可能な図形として開きました。",
     skipped_one: "開けなかった {{count}} 個の項目（グラフ、SmartArt、埋め込みオブジェクト）を除外しました。",
     skipped_other: "開けなかった {{count}} 個の項目（グラフ、SmartArt、埋め込みオブジェクト）を除外しました。",
+    remoteMedia_one: "Web アドレスの画像または動画 {{count}} 個を除外しました。",
+    remoteMedia_other: "Web アドレスの画像または動画 {{count}} 個を除外しました。",
     keepOriginal: "このファイルに上書きすると開けなかった項目が失われるため、変更はコピーとして保存してください。",
     editedCopy: "{{name}}（編集済み）",
     missingMedia_one: "読み込めなかった {{count}} 個の画像または動画をファイルから除外しました。",

@@ -299,6 +299,8 @@ const ko: LocaleDictionary = {
     editedElsewhere: "다른 앱에서 변경된 파일이라 편집할 수 있는 도형으로 열었습니다.",
     skipped_one: "열 수 없는 항목(차트, SmartArt, 포함된 개체) {{count}}개를 제외했습니다.",
     skipped_other: "열 수 없는 항목(차트, SmartArt, 포함된 개체) {{count}}개를 제외했습니다.",
+    remoteMedia_one: "웹 주소의 그림 또는 동영상 {{count}}개를 제외했습니다.",
+    remoteMedia_other: "웹 주소의 그림 또는 동영상 {{count}}개를 제외했습니다.",
     keepOriginal: "이 파일에 덮어쓰면 열 수 없었던 항목이 사라지므로 변경 내용을 사본으로 저장하세요.",
     editedCopy: "{{name}} (편집됨)",
     missingMedia_one: "읽을 수 없는 이미지 또는 동영상 {{count}}개를 파일에서 제외했습니다.",

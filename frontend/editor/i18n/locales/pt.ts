@@ -299,6 +299,8 @@ const pt: LocaleDictionary = {
     editedElsewhere: "Este arquivo foi alterado em outro aplicativo, por isso foi aberto como formas editáveis.",
     skipped_one: "{{count}} item (gráfico, SmartArt ou objeto incorporado) não pôde ser aberto e foi deixado de fora.",
     skipped_other: "{{count}} itens (gráficos, SmartArt ou objetos incorporados) não puderam ser abertos e foram deixados de fora.",
+    remoteMedia_one: "{{count}} imagem ou vídeo de um endereço web foi deixado de fora.",
+    remoteMedia_other: "{{count}} imagens ou vídeos de endereços web foram deixados de fora.",
     keepOriginal: "Salve suas alterações como cópia: salvar por cima deste arquivo removeria os itens que não puderam ser abertos.",
     editedCopy: "{{name}} (editado)",
     missingMedia_one: "{{count}} imagem ou vídeo não pôde ser lido e foi deixado de fora do arquivo.",

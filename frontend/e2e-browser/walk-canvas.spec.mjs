@@ -1,0 +1,85 @@
+// Editing on the slide in Debian's chromium over a stand-in host: a double-click on a table cell
+// opens that cell for typing, and a structured slide's title keeps its size and place while edited.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { chromiumWithServer } from './browserSuite.mjs';
+import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
+
+const suite = chromiumWithServer(startEditorServer);
+
+const tableRows = (page) =>
+  withModule(page, '/deck/store.ts', (m) => {
+    const s = m.useDocumentStore.getState();
+    const slide = s.doc.content.slides.find((x) => x.id === s.slideId);
+    return (slide.elements ?? []).find((e) => e.kind === 'table').rows.map((row) => row.map((cell) => cell.text));
+  });
+
+describe('a table on the slide', () => {
+  let page;
+  before(async () => {
+    page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await standInHost(page);
+    await page.goto(suite.url);
+    await page.getByTestId('new-blank').click();
+    await page.getByTestId('editor').waitFor();
+    await page.getByTestId('tab-insert').click();
+    await page.getByTestId('rb-table').click();
+    await page.getByTestId('table-3x3').click();
+    await page.locator('[data-testid="stage"] .sv-table').waitFor();
+  });
+  after(() => page.close());
+
+  it('a double-click on a cell puts the caret in that cell of the grid; typing and Tab stay in the table', async () => {
+    const cell = await page.locator('[data-testid="stage"] .sv-table tr:nth-child(2) td:nth-child(2)').boundingBox();
+    await page.mouse.dblclick(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    await page.waitForFunction(() => document.activeElement?.getAttribute('data-testid') === 'cell-1-1');
+    await page.keyboard.type('Typed');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('Next');
+    const rows = await tableRows(page);
+    assert.equal(rows[1][1], 'Typed');
+    assert.equal(rows[1][2], 'Next');
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-testid')), 'cell-1-2');
+  });
+});
+
+/** Font size and the box of the text itself (not of its container), in window pixels. */
+const textLook = (page, selector) =>
+  page.evaluate((sel) => {
+    const el = document.querySelector(sel);
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    const r = range.getBoundingClientRect();
+    return { size: parseFloat(getComputedStyle(el).fontSize), top: r.top, left: r.left, height: r.height };
+  }, selector);
+
+describe("a structured slide's title", () => {
+  let page;
+  before(async () => {
+    page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await standInHost(page);
+    await page.goto(suite.url);
+    await page.getByTestId('new-blank').click();
+    await page.getByTestId('editor').waitFor();
+    await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  });
+  after(() => page.close());
+
+  it('keeps the size and place it is drawn at when its editing ends', async () => {
+    const title = '[data-testid="stage"] .deck-stage [data-part="title"]';
+    const r = await page.locator(title).boundingBox();
+    await page.mouse.dblclick(r.x + r.width / 2, r.y + r.height / 2);
+    await page.getByTestId('part-editor').waitFor();
+    await page.keyboard.press('End');
+    await page.keyboard.type(' and a much longer title for the whole talk');
+    const editing = await textLook(page, '[data-testid="part-editor"]');
+    await page.keyboard.press('Escape');
+    await page.getByTestId('part-editor').waitFor({ state: 'detached' });
+    const drawn = await textLook(page, title);
+    assert.ok(Math.abs(editing.size - drawn.size) < 0.5, `size ${editing.size} while editing, ${drawn.size} after`);
+    for (const key of ['top', 'left', 'height']) {
+      assert.ok(Math.abs(editing[key] - drawn[key]) <= 2, `${key}: ${editing[key]} while editing, ${drawn[key]} after`);
+    }
+  });
+});
+
