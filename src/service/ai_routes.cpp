@@ -33,7 +33,7 @@ std::optional<ServiceResponse> refuse_slide_count(int count, const AiAccount& ac
 }
 
 template <class F>
-Handler with_body(ServiceContext& context, F&& handle) {
+SignedInHandler with_body(ServiceContext& context, F&& handle) {
   return signed_in(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
     auto body = json_object_body(request);
     if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
@@ -73,7 +73,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
                                {"quickReplies", answer.quick_replies},
                                {"ready", answer.ready},
                                {"remaining", std::get<std::int64_t>(spent)}});
-  }), kDefaultBodyLimit, RouteCost::Slow);
+  }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("POST", "/slides/generate", with_body(context, [&ai](const UserRecord& user, const json& body) {
     auto read = read_generate_request(body);
@@ -116,7 +116,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     auto spent = ai.store().spend(user.id, price);
     if (auto* shortfall = std::get_if<Shortfall>(&spent)) return insufficient(*shortfall);
     return json_response(200, {{"slide", slide}, {"remaining", std::get<std::int64_t>(spent)}});
-  }), kDefaultBodyLimit, RouteCost::Slow);
+  }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     return json_response(200, ai.store().library(user.id));

@@ -34,12 +34,12 @@ std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, 
 
 // Wraps a handler of (user, request) with the bearer check.
 template <class F>
-Handler signed_in(ServiceContext& context, F handler) {
-  return [&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
+SignedInHandler signed_in(ServiceContext& context, F handler) {
+  return {[&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
     auto user = authenticate(context, request);
     if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
     return handler(std::get<UserRecord>(user), request);
-  };
+  }};
 }
 
 // The body as one JSON object, or the 400 answer.
