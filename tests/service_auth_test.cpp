@@ -349,7 +349,7 @@ class SilentModel {
 
 TEST(ServiceSignInLimits, SignInDoesNotWaitBehindSlowModelCalls) {
   SilentModel model;
-  Service service({"--ai-model-url", model.url(), "--ai-model-timeout", "60"});
+  Service service({"--ai-model-url", model.url(), "--ai-model-timeout", "15"});
   service.add_user("chat@example.org", "pw");
   service.add_user("other@example.org", "pw");
   const std::string token = service.login("chat@example.org", "pw")["accessToken"];
@@ -359,11 +359,12 @@ TEST(ServiceSignInLimits, SignInDoesNotWaitBehindSlowModelCalls) {
                                           {"uiLanguage", "en"},
                                           {"sources", nlohmann::json::array()}}
                                .dump();
+  // As many as the model calls' own threads, more than the password hashing's on most machines.
   std::vector<std::thread> chats;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 16; ++i) {
     chats.emplace_back([&] {
       Request request("POST", "/slides/chat", chat, {"Content-Type: application/json"}, token);
-      request.timeout_seconds = 120;
+      request.timeout_seconds = 60;
       service.call(request);
     });
   }

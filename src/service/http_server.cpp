@@ -308,15 +308,26 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void read_body_piece() {
     if (parser_->is_done()) return on_body();
-    beast::get_lowest_layer(stream_).expires_at(transfer_deadline());
+    // A timer of our own rather than the stream's expiry, which closes the socket: the client that
+    // fell below the rate is still told why.
+    beast::get_lowest_layer(stream_).expires_never();
+    timer_.expires_at(transfer_deadline());
+    timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+      if (ec) return;
+      self->too_slow_ = true;
+      beast::error_code ignored;
+      beast::get_lowest_layer(self->stream_).socket().cancel(ignored);
+    });
     client_turn();
     http::async_read_some(stream_, buffer_, *parser_,
                           [self = this->shared_from_this()](beast::error_code ec, std::size_t n) {
+                            self->timer_.cancel();
                             self->on_body_piece(ec, n);
                           });
   }
 
   void on_body_piece(beast::error_code ec, std::size_t n) {
+    if (too_slow_) ec = beast::error::timeout;
     if (ec == http::error::body_limit) {
       return refuse(error_response(413, "PAYLOAD_TOO_LARGE", "The request body is too large"));
     }
@@ -494,6 +505,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   Clock::time_point started_;
   Clock::time_point transfer_started_;
   std::size_t transferred_ = 0;
+  bool too_slow_ = false;
   std::size_t held_ = 0;  // bytes of the memory budget this connection holds
   std::vector<char> drain_;
   Clock::time_point linger_end_;
