@@ -251,7 +251,8 @@ TEST(ServiceHostileClients, ABodyTrickledBelowTheMinimumRateIsCutOff) {
 TEST(ServiceHostileClients, OneAddressCannotTakeEveryConnection) {
   Service service;
   std::vector<std::unique_ptr<RawClient>> held;
-  for (int i = 0; i < 64; ++i) {
+  constexpr int kPerAddress = 128;
+  for (int i = 0; i < kPerAddress; ++i) {
     held.push_back(std::make_unique<RawClient>(service, "127.0.0.2"));
     held.back()->send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
     ASSERT_EQ(held.back()->status(seconds(5)), 404) << i;

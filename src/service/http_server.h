@@ -22,7 +22,7 @@ namespace tessaron::service {
 
 struct ServerLimits {
   std::size_t max_connections = 512;
-  std::size_t max_client_connections = 64;  // per client address; never above max_connections
+  std::size_t max_client_connections = 128;  // per client address; never above max_connections
   std::chrono::seconds header_time{15};      // for a request head, and idle time between requests
   // Bodies and answers move at least this fast on average once the grace time is over, so a client
   // that trickles a byte now and then cannot hold a connection for long.
