@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "service_test_support.h"
 
 #ifdef TESSARON_SERVICE_TEST_EXE
 
 using tessaron::service_testing::encode;
+using tessaron::service_testing::RawClient;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Request;
 using tessaron::service_testing::Service;
@@ -258,6 +264,123 @@ TEST(ServiceAccounts, AddUserCommandMakesAnAccountThatSignsIn) {
   const std::string twice = std::string("printf 'x\\n' | ") + TESSARON_SERVICE_TEST_EXE + " --data " + service.data() +
                             " --scrypt-n 16 --add-user new@example.org 2>/dev/null";
   EXPECT_NE(std::system(twice.c_str()), 0);
+}
+
+
+// A password sign-in sent from the given loopback address; the answer's status.
+int login_from(const Service& service, const std::string& address, const std::string& email, const std::string& password) {
+  const std::string body = nlohmann::json{{"email", email}, {"password", password}}.dump();
+  RawClient client(service, address);
+  client.send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+  return client.status(std::chrono::seconds(10));
+}
+
+TEST(ServiceSignInLimits, FailedSignInsAreThrottledPerAddressAndPerEmail) {
+  struct Case {
+    const char* name;
+    bool same_email;
+    int allowed;
+  };
+  for (const Case& c : {Case{"per email", true, 10}, Case{"per address", false, 20}}) {
+    Service service;
+    service.add_user("ada@example.org", "correct horse");
+    auto email = [&](int i) { return c.same_email ? std::string("Ada@Example.org") : "nobody" + std::to_string(i) + "@example.org"; };
+    for (int i = 0; i < c.allowed; ++i) {
+      ASSERT_EQ(service.post_json("/auth/login", {{"email", email(i)}, {"password", "wrong"}}).status, 401) << c.name << i;
+    }
+    const Reply refused = service.post_json("/auth/login", {{"email", email(c.allowed)}, {"password", "wrong"}});
+    EXPECT_EQ(refused.status, 429) << c.name;
+    EXPECT_EQ(refused.error_code(), "TOO_MANY_REQUESTS");
+    EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0) << c.name;
+    // Held back before the password is looked at, so the right one tells nothing either.
+    EXPECT_EQ(service.post_json("/auth/login", {{"email", "ada@example.org"}, {"password", "correct horse"}}).status, 429);
+    // The browser sign-in form is held back by the same count.
+    const Reply form = submit_sign_in(service, "google", kRedirect, "sign-in", "ada@example.org", "correct horse");
+    EXPECT_EQ(form.status, 429) << c.name;
+    EXPECT_EQ(form.headers.count("location"), 0u) << c.name;
+    EXPECT_GT(std::atoi(form.header("retry-after").c_str()), 0) << c.name;
+    // Another address is not held back by this one's failures; an email's failures count from everywhere.
+    EXPECT_EQ(login_from(service, "127.0.0.2", "ada@example.org", "correct horse"), c.same_email ? 429 : 200) << c.name;
+  }
+}
+
+// A model server that takes connections and never answers them, until closed.
+class SilentModel {
+ public:
+  SilentModel() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 128);
+    socklen_t size = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        pollfd ready{fd_, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        const int accepted = accept(fd_, nullptr, nullptr);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (accepted >= 0) held_.push_back(accepted);
+      }
+    });
+  }
+  ~SilentModel() { close_all(); }
+  void close_all() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    for (int fd : held_) close(fd);
+    held_.clear();
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+  std::size_t waiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return held_.size();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/chat/completions"; }
+
+ private:
+  int fd_ = -1;
+  unsigned short port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<int> held_;
+  std::thread thread_;
+};
+
+TEST(ServiceSignInLimits, SignInDoesNotWaitBehindSlowModelCalls) {
+  SilentModel model;
+  Service service({"--ai-model-url", model.url(), "--ai-model-timeout", "15"});
+  service.add_user("chat@example.org", "pw");
+  service.add_user("other@example.org", "pw");
+  const std::string token = service.login("chat@example.org", "pw")["accessToken"];
+  const std::string chat = nlohmann::json{{"messages", {{{"role", "user"}, {"content", "A review"}}}},
+                                          {"brief", nullptr},
+                                          {"template", {{"kind", "none"}, {"name", nullptr}, {"notes", nullptr}}},
+                                          {"uiLanguage", "en"},
+                                          {"sources", nlohmann::json::array()}}
+                               .dump();
+  // As many as the model calls' own threads, more than the password hashing's on most machines.
+  std::vector<std::thread> chats;
+  for (int i = 0; i < 16; ++i) {
+    chats.emplace_back([&] {
+      Request request("POST", "/slides/chat", chat, {"Content-Type: application/json"}, token);
+      request.timeout_seconds = 60;
+      service.call(request);
+    });
+  }
+  for (int i = 0; i < 100 && model.waiting() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Request sign_in("POST", "/auth/login", nlohmann::json{{"email", "other@example.org"}, {"password", "pw"}}.dump(),
+                  {"Content-Type: application/json"});
+  sign_in.timeout_seconds = 10;
+  EXPECT_EQ(service.call(sign_in).status, 200);
+  model.close_all();  // the chats fall back to the built-in planner and end
+  for (auto& thread : chats) thread.join();
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "service_test_support.h"
 
 #ifdef TESSARON_SERVICE_TEST_EXE
 
+using tessaron::service_testing::RawClient;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Service;
 namespace asio = boost::asio;
@@ -189,6 +195,117 @@ TEST(ServiceStart, ServesHttpsWithTheGivenCertificate) {
     EXPECT_EQ(service.get("/users/me", session["accessToken"]).status, 200);
   }
   std::filesystem::remove_all(dir);
+}
+
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+TEST(ServiceHostileClients, ChunkFramingIsBoundedLikeAHead) {
+  Service service;
+  const std::string endless(256 * 1024, 'a');
+  const std::string chunked = " HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (const std::string& bytes : {"POST /auth/login" + chunked + "1;" + endless,
+                                   "POST /nowhere" + chunked + "1;" + endless,
+                                   "POST /auth/login" + chunked + "0\r\nX-T: " + endless}) {
+    RawClient client(service);
+    client.send(bytes, seconds(3));
+    EXPECT_EQ(client.status(seconds(5)), 400) << bytes.substr(0, 40);
+  }
+}
+
+TEST(ServiceHostileClients, BodiesOfUnknownCallersAreRefusedOnTheirHead) {
+  Service service;
+  service.add_user("head@example.org", "pw");
+  const std::string token = service.login("head@example.org", "pw")["accessToken"];
+  const std::string upload = "POST /storage/upload?path=Slides HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n";
+  const std::string length = "Content-Length: " + std::to_string(30 * 1024 * 1024) + "\r\n";
+  for (const std::string& head : {upload + length + "\r\n", upload + length + "Authorization: Bearer nope\r\n\r\n",
+                                  upload + "Transfer-Encoding: chunked\r\n\r\n",
+                                  std::string("POST /slides/chat HTTP/1.1\r\nHost: x\r\nContent-Length: 900000\r\n\r\n")}) {
+    RawClient client(service);
+    client.send(head);
+    const std::string answer = client.read(seconds(5));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 401", 0), 0u) << head;
+    EXPECT_NE(answer.find("UNAUTHORIZED"), std::string::npos) << answer;
+  }
+  // A caller the service knows still gets its body read.
+  RawClient known(service);
+  known.send(upload + length + "Authorization: Bearer " + token + "\r\n\r\n");
+  EXPECT_EQ(known.status(seconds(1)), 0);
+}
+
+TEST(ServiceHostileClients, ABodyTrickledBelowTheMinimumRateIsCutOff) {
+  Service service;
+  RawClient slow(service);
+  slow.send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n");
+  const auto end = std::chrono::steady_clock::now() + seconds(20);
+  int status = 0;
+  while (status == 0 && std::chrono::steady_clock::now() < end) {
+    slow.send("{");
+    status = slow.status(seconds(1));
+  }
+  EXPECT_EQ(status, 408);
+}
+
+TEST(ServiceHostileClients, OneAddressCannotTakeEveryConnection) {
+  Service service;
+  std::vector<std::unique_ptr<RawClient>> held;
+  constexpr int kPerAddress = 128;
+  for (int i = 0; i < kPerAddress; ++i) {
+    held.push_back(std::make_unique<RawClient>(service, "127.0.0.2"));
+    held.back()->send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_EQ(held.back()->status(seconds(5)), 404) << i;
+  }
+  RawClient one_more(service, "127.0.0.2");
+  one_more.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  const std::string refused = one_more.read(seconds(5));
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  EXPECT_NE(refused.find("TOO_MANY_CONNECTIONS"), std::string::npos);
+  RawClient other(service, "127.0.0.3");
+  other.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(other.status(seconds(5)), 404);
+}
+
+TEST(ServiceHostileClients, WhenFullANewConnectionTakesTheLongestWaitingOnesPlace) {
+  Service service({"--max-connections", "4"});
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(std::make_unique<RawClient>(service, "127.0.0.2"));
+    slow.back()->send("POST /auth/login HTTP/1.1\r\nHost: x\r\n");
+  }
+  std::this_thread::sleep_for(milliseconds(2500));
+  RawClient fresh(service, "127.0.0.3");
+  fresh.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(fresh.status(seconds(5)), 404);
+}
+
+// Processor time the process has used so far (user and system).
+seconds::rep cpu_ticks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoll(field);
+    if (i == 15) system = std::stoll(field);
+  }
+  return user + system;
+}
+
+TEST(ServiceHostileClients, RunningOutOfDescriptorsNeitherSpinsNorLocksOut) {
+  Service service({}, 256);
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (int i = 0; i < 300; ++i) held.push_back(std::make_unique<RawClient>(service, "127.0.1." + std::to_string(i % 8 + 1)));
+  std::this_thread::sleep_for(milliseconds(500));
+  const auto before = cpu_ticks(service.pid());
+  std::this_thread::sleep_for(seconds(2));
+  const double used = static_cast<double>(cpu_ticks(service.pid()) - before) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  EXPECT_LT(used, 0.5) << "seconds of processor time in 2 s";
+  RawClient fresh(service, "127.0.2.1");
+  fresh.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(fresh.status(seconds(10)), 404);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // Starts the test build of the service on 127.0.0.1:0 with a fresh data folder, and talks HTTP to it.
 #pragma once
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +94,9 @@ inline std::string encode(const std::string& text) {
 
 class Service {
  public:
-  explicit Service(std::vector<std::string> extra_args = {}) : extra_args_(std::move(extra_args)) {
+  // open_files: the service's descriptor limit (soft and hard), 0 to inherit it.
+  explicit Service(std::vector<std::string> extra_args = {}, rlim_t open_files = 0)
+      : extra_args_(std::move(extra_args)), open_files_(open_files) {
     char pattern[] = "/tmp/tessaron-service-test-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
     data_ = pattern;
@@ -110,6 +119,10 @@ class Service {
       if (log) dup2(fileno(log), STDERR_FILENO);
       close(out[0]);
       close(out[1]);
+      if (open_files_ > 0) {
+        const rlimit files{open_files_, open_files_};
+        setrlimit(RLIMIT_NOFILE, &files);
+      }
       std::vector<std::string> args = {TESSARON_SERVICE_TEST_EXE, "--port", "0", "--data", data_, "--scrypt-n", "16"};
       args.insert(args.end(), extra_args_.begin(), extra_args_.end());
       std::vector<char*> argv;
@@ -140,6 +153,8 @@ class Service {
   }
 
   const std::string& url() const { return base_url_; }
+  pid_t pid() const { return pid_; }
+  unsigned short port() const { return static_cast<unsigned short>(std::stoi(base_url_.substr(base_url_.rfind(':') + 1))); }
   // A certificate (PEM) to verify the service's TLS certificate against.
   void trust(const std::string& ca_file) { ca_file_ = ca_file; }
   const std::string& data() const { return data_; }
@@ -225,12 +240,83 @@ class Service {
   }
 
   std::vector<std::string> extra_args_;
+  rlim_t open_files_ = 0;
   std::string data_;
   pid_t pid_ = -1;
   FILE* stdout_ = nullptr;
   std::string base_url_;
   std::string token_;
   std::string ca_file_;
+};
+
+// One plain TCP connection to the service from a chosen loopback address (every 127.x address is
+// this machine), for requests no well-behaved client sends. Never blocks past the given times.
+class RawClient {
+ public:
+  RawClient(const Service& service, const std::string& from = "127.0.0.1") {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(service.port());
+    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+    connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote);
+    pollfd ready{fd_, POLLOUT, 0};
+    poll(&ready, 1, 5000);
+  }
+  ~RawClient() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  // Sends what the server takes within the time; false when not all of it went.
+  bool send(const std::string& bytes, std::chrono::milliseconds within = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n > 0) {
+        sent += static_cast<std::size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd ready{fd_, POLLOUT, 0};
+      poll(&ready, 1, static_cast<int>(left.count()));
+    }
+    return true;
+  }
+
+  // What arrives until the server closes, or `within` has passed, or `enough` bytes came.
+  std::string read(std::chrono::milliseconds within, std::size_t enough = 1 << 20) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    std::string out;
+    char buffer[4096];
+    while (out.size() < enough) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd ready{fd_, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+  // The status of the first answer that arrives within the time, 0 when none.
+  int status(std::chrono::milliseconds within) {
+    const std::string answer = read(within, 12);
+    return answer.rfind("HTTP/1.1 ", 0) == 0 && answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
+  }
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace tessaron::service_testing

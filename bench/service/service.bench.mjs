@@ -1,15 +1,20 @@
 // The Tessaron service under load: 50 clients that each sign in, refresh their session and list a
 // folder, over and over for 20 s, against the same clients asking for a route that does not exist
 // (the server's bare round trip). Prints rates, median, 95th and 99th percentile times and every
-// failure by kind; never fails on a time.
-// Run: node bench/service/service.bench.mjs [seconds] [clients]
+// failure by kind; then, each on a fresh service, its memory under an endless chunked framing and
+// under 40 unknown callers' 30 MiB bodies, and a real sign-in's time while 64 connections of another
+// address post sign-ins for unknown emails. Never fails on a time.
+// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood]
+// (TESSARON_SERVICE_BINARY: another build)
 // `serviceLoad` is also the third figure of bench/cloud.
 import { scryptSync } from 'node:crypto';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { anonymousBodies, chunkFlood, signInDuringFlood } from './hostile.mjs';
+import { percentile } from './percentile.mjs';
 import { startService } from './service.mjs';
 
-export const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))] ?? 0;
+export { percentile };
 
 /**
  * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
@@ -106,10 +111,16 @@ export async function serviceLoad(service, options) {
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const options = { seconds: Number(process.argv[2] ?? 20), clients: Number(process.argv[3] ?? 50) };
-  const service = await startService();
-  try {
+  const phases = new Set((process.argv[4] ?? 'road,chunks,bodies,flood').split(','));
+  const service = phases.has('road') ? await startService() : null;
+  if (service) try {
     console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);
-    const baseline = await loadRun([['404', async () => (await fetch(service.base + '/bench-nowhere')).status === 404 || 'not 404']], options);
+    const nowhere = async () => {
+      const reply = await fetch(service.base + '/bench-nowhere');
+      await reply.arrayBuffer();
+      return reply.status === 404 || String(reply.status);
+    };
+    const baseline = await loadRun([['404', nowhere]], options);
     printRun('baseline (unknown route)', baseline, options);
     const road = await serviceLoad(service, options);
     printRun('sign-in, refresh, listing', road, options);
@@ -119,5 +130,26 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     }
   } finally {
     await service.stop();
+  }
+  const fresh = async (measure) => {
+    const one = await startService();
+    try {
+      return await measure(one);
+    } finally {
+      await one.stop();
+    }
+  };
+  if (phases.has('chunks')) {
+    const chunks = await fresh((s) => chunkFlood(s, { connections: 4, seconds: 10 }));
+    console.log(`chunk flood (4 connections, "1;" and endless extension, 10 s): memory +${chunks.grownMiB.toFixed(0)} MiB, ${chunks.closedByService} of 4 closed by the service`);
+  }
+  if (phases.has('bodies')) {
+    const bodies = await fresh((s) => anonymousBodies(s, { count: 40, mib: 30, seconds: 60 }));
+    console.log(`40 uploads of 30 MiB without a token: memory +${bodies.grownMiB.toFixed(0)} MiB, ${bodies.closedByService} of 40 closed by the service`);
+  }
+  if (phases.has('flood')) {
+    const flood = await fresh((s) => signInDuringFlood(s, { connections: 64, tries: 3 }));
+    const answers = [...flood.flood].map(([status, n]) => `${n}x ${status || 'error'}`).join(', ');
+    console.log(`real sign-in during a 64-connection sign-in flood from another address: median ${flood.median.toFixed(0)} ms, worst ${flood.worst.toFixed(0)} ms (statuses ${flood.real.join(' ')}); the flood got ${answers}`);
   }
 }

@@ -121,6 +121,16 @@ std::optional<UserRecord> Accounts::check_password(std::string_view email, std::
   return user;
 }
 
+std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email, std::string_view password,
+                                                         std::string_view client) {
+  const std::string canonical = canonical_email(email);
+  if (const std::int64_t wait = throttle_.begin(client, canonical, now_ms())) return SignInRefused{wait};
+  auto user = check_password(canonical, password);
+  if (!user) return SignInRefused{};
+  throttle_.succeeded(client, canonical, now_ms());
+  return *user;
+}
+
 std::string Accounts::issue_access_token(sqlite3* db, const std::string& session_id) {
   const std::int64_t now = now_ms();
   Statement prune(db, "DELETE FROM access_tokens WHERE expires_ms < ?1");

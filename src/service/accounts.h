@@ -13,6 +13,7 @@
 
 #include "service/database.h"
 #include "service/secrets.h"
+#include "service/sign_in_throttle.h"
 
 namespace tessaron::service {
 
@@ -44,6 +45,11 @@ inline constexpr std::int64_t kDefaultQuotaBytes = 1024ll * 1024 * 1024;
 // Trimmed, NFC, ASCII letters in lower case: the form emails are stored and looked up in.
 std::string canonical_email(std::string_view email);
 
+// Why a password sign-in was refused: a wrong email or password, or too many failures lately.
+struct SignInRefused {
+  std::int64_t retry_after_seconds = 0;  // 0: the credentials are wrong
+};
+
 struct CodeRefused {
   std::string message;
 };
@@ -61,6 +67,9 @@ class Accounts {
 
   // Unknown emails cost the same work as wrong passwords.
   std::optional<UserRecord> check_password(std::string_view email, std::string_view password);
+  // check_password behind the failure throttle of the client (its address key) and of the email.
+  std::variant<UserRecord, SignInRefused> sign_in(std::string_view email, std::string_view password,
+                                                  std::string_view client);
 
   SessionTokens start_session(const UserRecord& user);
   // New tokens; none when the token is unknown, expired, or its session has ended. Presenting a token
@@ -86,6 +95,7 @@ class Accounts {
   Lifetimes lifetimes_;
   std::string decoy_hash_;
   std::counting_semaphore<64> kdf_slots_;  // scrypt is memory-hard: bound how many run at once
+  SignInThrottle throttle_;
 };
 
 }  // namespace tessaron::service

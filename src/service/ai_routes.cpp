@@ -55,7 +55,7 @@ ServiceResponse with_price_held(AiStore& store, const std::string& user_id, std:
 }
 
 template <class F>
-Handler with_body(ServiceContext& context, F&& handle) {
+SignedInHandler with_body(ServiceContext& context, F&& handle) {
   return signed_in(context, [handle = std::forward<F>(handle)](const UserRecord& user, const ServiceRequest& request) {
     auto body = json_object_body(request);
     if (auto* refused = std::get_if<ServiceResponse>(&body)) return *refused;
@@ -93,7 +93,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
                                                                 {"ready", answer.ready},
                                                                 {"remaining", remaining}}));
     });
-  }), kDefaultBodyLimit, RouteCost::Slow);
+  }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("POST", "/slides/generate", with_body(context, [&ai](const UserRecord& user, const json& body) {
     auto read = read_generate_request(body);
@@ -134,7 +134,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
       if (!slide) return std::nullopt;
       return json_response(200, {{"slide", *slide}, {"remaining", remaining}});
     }, "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used");
-  }), kDefaultBodyLimit, RouteCost::Slow);
+  }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
     return json_response(200, ai.store().library(user.id));

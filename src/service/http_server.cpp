@@ -1,11 +1,18 @@
 #include "service/http_server.h"
 
-#include <limits>
-#include <utility>
+#include <sys/resource.h>
 
-#include <boost/asio/strand.hpp>
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -17,19 +24,115 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Bodies up to this size are not counted against the memory budget: the connection limits bound them.
+constexpr std::size_t kSmallBody = 64 * 1024;
+// After a refusal the rest of the request is read and dropped for this long, so the client, still
+// sending, reads the answer instead of a reset.
+constexpr std::chrono::seconds kLingerTime{2};
+constexpr std::chrono::milliseconds kLingerQuiet{250};
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
+
+// One open connection as the server's bookkeeping sees it.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+  // Closes the connection, from its own executor.
+  virtual void displace() = 0;
+  // Since when the connection waits for bytes of its client; 0 while the server has the turn.
+  std::atomic<std::int64_t> waiting_since{0};
+};
+
+struct ClientUse {
+  std::size_t connections = 0;
+  std::size_t body_bytes = 0;
+};
+
+enum class Admission { Admitted, ClientFull, ServerFull };
+
+}  // namespace
 
 struct HttpServer::Shared {
   asio::io_context& io;
   asio::thread_pool& workers;
-  asio::thread_pool& slow_workers;
   tcp::acceptor acceptor;
+  asio::steady_timer accept_pause;
   std::shared_ptr<asio::ssl::context> tls;
   ServerLimits limits;
   ServerHooks hooks;
-  std::atomic<std::size_t> connections{0};
+
+  std::mutex mutex;  // guards what follows
+  std::size_t connections = 0;
+  std::size_t body_bytes = 0;
+  std::unordered_map<std::string, ClientUse> clients;
+  std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 };
 
 namespace {
+
+Admission admit_connection(HttpServer::Shared& shared, const std::string& client) {
+  std::shared_ptr<Connection> displaced;
+  {
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    auto found = shared.clients.find(client);
+    if (found != shared.clients.end() && found->second.connections >= shared.limits.max_client_connections) {
+      return Admission::ClientFull;
+    }
+    if (shared.connections >= shared.limits.max_connections) {
+      const std::int64_t latest = ticks(Clock::now() - shared.limits.displace_after);
+      std::int64_t oldest = std::numeric_limits<std::int64_t>::max();
+      Connection* chosen = nullptr;
+      for (const auto& [connection, handle] : shared.open) {
+        const std::int64_t since = connection->waiting_since.load();
+        if (since != 0 && since <= latest && since < oldest && !handle.expired()) {
+          oldest = since;
+          chosen = connection;
+        }
+      }
+      if (chosen) displaced = shared.open[chosen].lock();
+      if (!displaced) return Admission::ServerFull;
+      shared.open.erase(chosen);  // never chosen twice; it is gone as soon as its executor runs
+    }
+    ++shared.connections;
+    ++shared.clients[client].connections;
+  }
+  if (displaced) displaced->displace();
+  return Admission::Admitted;
+}
+
+void forget_connection(HttpServer::Shared& shared, Connection* connection, const std::string& client, std::size_t held) {
+  std::lock_guard<std::mutex> lock(shared.mutex);
+  shared.open.erase(connection);
+  --shared.connections;
+  shared.body_bytes -= held;
+  auto use = shared.clients.find(client);
+  if (use == shared.clients.end()) return;
+  use->second.body_bytes -= held;
+  if (--use->second.connections == 0) shared.clients.erase(use);
+}
+
+bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes) {
+  std::lock_guard<std::mutex> lock(shared.mutex);
+  ClientUse& use = shared.clients[client];
+  if (shared.body_bytes + bytes > shared.limits.body_memory || use.body_bytes + bytes > shared.limits.client_body_memory) {
+    return false;
+  }
+  shared.body_bytes += bytes;
+  use.body_bytes += bytes;
+  return true;
+}
+
+void release_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes) {
+  if (bytes == 0) return;
+  std::lock_guard<std::mutex> lock(shared.mutex);
+  shared.body_bytes -= bytes;
+  if (auto use = shared.clients.find(client); use != shared.clients.end()) use->second.body_bytes -= bytes;
+}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -41,43 +144,61 @@ std::string status_line(unsigned status) {
   return "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
 }
 
-std::string canned_refusal(unsigned status, std::string_view code, std::string_view message) {
-  const ServiceResponse answer = error_response(status, code, message);
-  return status_line(status) + "Content-Type: application/json\r\nContent-Length: " + std::to_string(answer.body.size()) +
-         "\r\nConnection: close\r\n\r\n" + answer.body;
+// An answer after which the connection closes, written without the parser's serializer.
+std::string closing_answer(const ServiceResponse& answer) {
+  std::string text = status_line(answer.status);
+  if (!answer.content_type.empty()) text += "Content-Type: " + answer.content_type + "\r\n";
+  for (const auto& [name, value] : answer.headers) text += name + ": " + value + "\r\n";
+  return text + "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
 }
 
-ServiceRequest to_service_request(http::request<http::string_body>&& req, std::string remote) {
+ServiceResponse busy_response(std::string_view message) {
+  ServiceResponse out = error_response(503, "SERVER_BUSY", message);
+  out.headers.emplace_back("Retry-After", "5");
+  return out;
+}
+
+template <class Head>
+ServiceRequest head_request(const Head& head, std::string remote) {
   ServiceRequest out;
-  out.method = std::string(req.method_string());
-  out.target = std::string(req.target());
+  out.method = std::string(head.method_string());
+  out.target = std::string(head.target());
   const std::size_t q = out.target.find('?');
   out.path = out.target.substr(0, q);
   if (q != std::string::npos) out.query = parse_form(std::string_view(out.target).substr(q + 1));
-  for (const auto& field : req) {
+  for (const auto& field : head) {
     const auto name = field.name_string();
     const auto value = field.value();
     out.headers[lower(std::string_view(name.data(), name.size()))] = std::string(value.data(), value.size());
   }
-  out.body = std::move(req.body());
   out.remote = std::move(remote);
   return out;
 }
 
+ServiceRequest to_service_request(http::request<http::string_body>&& req, std::string remote) {
+  ServiceRequest out = head_request(req, std::move(remote));
+  out.body = std::move(req.body());
+  return out;
+}
+
 template <class Stream>
-class Session : public std::enable_shared_from_this<Session<Stream>> {
+class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <class... A>
-  Session(std::shared_ptr<HttpServer::Shared> shared, std::string remote, A&&... stream_args)
-      : shared_(std::move(shared)), remote_(std::move(remote)), stream_(std::forward<A>(stream_args)...),
-        timer_(stream_.get_executor()) {
-    ++shared_->connections;
-  }
-  ~Session() { --shared_->connections; }
+  Session(std::shared_ptr<HttpServer::Shared> shared, std::string remote, std::string client, A&&... stream_args)
+      : shared_(std::move(shared)), remote_(std::move(remote)), client_(std::move(client)),
+        stream_(std::forward<A>(stream_args)...), timer_(stream_.get_executor()),
+        buffer_(shared_->limits.header_bytes) {}
+  ~Session() override { forget_connection(*shared_, this, client_, held_); }
 
   void run() {
+    {
+      std::lock_guard<std::mutex> lock(shared_->mutex);
+      shared_->open[this] = this->shared_from_this();
+    }
     if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
       beast::get_lowest_layer(stream_).expires_after(shared_->limits.header_time);
+      client_turn();
       stream_.async_handshake(asio::ssl::stream_base::server,
                               [self = this->shared_from_this()](beast::error_code ec) {
                                 if (!ec) self->read_head();
@@ -87,33 +208,87 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     }
   }
 
+  void displace() override {
+    asio::post(stream_.get_executor(), [self = this->shared_from_this()] { self->close(); });
+  }
+
  private:
+  void client_turn() { waiting_since.store(ticks(Clock::now())); }
+  void server_turn() { waiting_since.store(0); }
+
+  // Bytes must keep coming (or going) at the minimum rate once the grace time is over.
+  Clock::time_point transfer_deadline() const {
+    const auto& limits = shared_->limits;
+    return transfer_started_ + limits.transfer_grace +
+           std::chrono::milliseconds(transferred_ * 1000 / std::max<std::size_t>(1, limits.min_bytes_per_second));
+  }
+
+  void start_transfer() {
+    transfer_started_ = Clock::now();
+    transferred_ = 0;
+  }
+
+  bool hold(std::size_t bytes) {
+    if (!hold_body_bytes(*shared_, client_, bytes)) return false;
+    held_ += bytes;
+    return true;
+  }
+
+  void release_held() {
+    release_body_bytes(*shared_, client_, std::exchange(held_, 0));
+  }
+
   void read_head() {
+    release_held();
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(shared_->limits.header_bytes));
     // The route decides the limit once the head is in; the parser must not refuse the head first.
     parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
     beast::get_lowest_layer(stream_).expires_after(shared_->limits.header_time);
+    client_turn();
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_head(ec); });
   }
 
   void on_head(beast::error_code ec) {
-    if (ec == http::error::header_limit) return refuse(431, "HEADERS_TOO_LARGE", "The request head is too large");
+    if (ec == http::error::header_limit || ec == http::error::buffer_overflow) {
+      return refuse(error_response(431, "HEADERS_TOO_LARGE", "The request head is too large"));
+    }
     if (ec == beast::error::timeout && buffer_.size() > 0) {
-      return refuse(408, "REQUEST_TIMEOUT", "The request took too long to arrive");
+      return refuse(error_response(408, "REQUEST_TIMEOUT", "The request took too long to arrive"));
     }
     if (ec) return close();
-    started_ = std::chrono::steady_clock::now();
+    server_turn();
+    started_ = Clock::now();
     const auto& head = parser_->get();
     const std::string target(head.target());
     const std::string path = target.substr(0, target.find('?'));
     const std::size_t limit = shared_->hooks.body_limit(std::string(head.method_string()), path);
     const auto length = parser_->content_length();
-    if (length && *length > limit) return refuse(413, "PAYLOAD_TOO_LARGE", "The request body is too large");
-    if (parser_->chunked() && limit == 0) return refuse(413, "PAYLOAD_TOO_LARGE", "The request body is too large");
+    const ServiceResponse too_large = error_response(413, "PAYLOAD_TOO_LARGE", "The request body is too large");
+    if (length && *length > limit) return refuse(too_large);
+    if (parser_->chunked() && limit == 0) return refuse(too_large);
     parser_->body_limit(limit);
-    const auto expect = head[http::field::expect];
+    const std::size_t expected = length ? static_cast<std::size_t>(*length) : (parser_->chunked() ? limit : 0);
+    if (expected == 0 || !shared_->hooks.admit) return hold_body(expected);
+    auto request = std::make_shared<ServiceRequest>(head_request(head, remote_));
+    asio::post(shared_->workers, [self = this->shared_from_this(), request, expected] {
+      std::optional<ServiceResponse> refusal;
+      try {
+        refusal = self->shared_->hooks.admit(*request);
+      } catch (const std::exception&) {
+        refusal = error_response(500, "INTERNAL", "Something went wrong on the server");
+      }
+      asio::post(self->stream_.get_executor(), [self, refusal = std::move(refusal), expected] {
+        if (refusal) return self->refuse(*refusal);
+        self->hold_body(expected);
+      });
+    });
+  }
+
+  void hold_body(std::size_t expected) {
+    if (expected > kSmallBody && !hold(expected)) return refuse(busy_response("The server is busy; try again soon"));
+    const auto expect = parser_->get()[http::field::expect];
     if (lower(std::string_view(expect.data(), expect.size())) == "100-continue") {
       auto line = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
       asio::async_write(stream_, asio::buffer(*line),
@@ -127,20 +302,53 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void read_body() {
-    beast::get_lowest_layer(stream_).expires_after(shared_->limits.body_time);
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_body(ec); });
+    start_transfer();
+    read_body_piece();
   }
 
-  void on_body(beast::error_code ec) {
-    if (ec == http::error::body_limit) return refuse(413, "PAYLOAD_TOO_LARGE", "The request body is too large");
-    if (ec == beast::error::timeout) return refuse(408, "REQUEST_TIMEOUT", "The request took too long to arrive");
+  void read_body_piece() {
+    if (parser_->is_done()) return on_body();
+    // A timer of our own rather than the stream's expiry, which closes the socket: the client that
+    // fell below the rate is still told why.
+    beast::get_lowest_layer(stream_).expires_never();
+    timer_.expires_at(transfer_deadline());
+    timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+      if (ec) return;
+      self->too_slow_ = true;
+      beast::error_code ignored;
+      beast::get_lowest_layer(self->stream_).socket().cancel(ignored);
+    });
+    client_turn();
+    http::async_read_some(stream_, buffer_, *parser_,
+                          [self = this->shared_from_this()](beast::error_code ec, std::size_t n) {
+                            self->timer_.cancel();
+                            self->on_body_piece(ec, n);
+                          });
+  }
+
+  void on_body_piece(beast::error_code ec, std::size_t n) {
+    if (too_slow_) ec = beast::error::timeout;
+    if (ec == http::error::body_limit) {
+      return refuse(error_response(413, "PAYLOAD_TOO_LARGE", "The request body is too large"));
+    }
+    if (ec == http::error::buffer_overflow || ec == http::error::header_limit) {
+      return refuse(error_response(400, "BAD_REQUEST", "A chunk size line or trailer is too large"));
+    }
+    if (ec == beast::error::timeout) {
+      return refuse(error_response(408, "REQUEST_TIMEOUT", "The request took too long to arrive"));
+    }
     if (ec) return close();
+    transferred_ += n;
+    read_body_piece();
+  }
+
+  void on_body() {
+    server_turn();
     beast::get_lowest_layer(stream_).expires_never();
     keep_alive_ = parser_->get().keep_alive();
     auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->release(), remote_));
-    const bool slow = shared_->hooks.slow && shared_->hooks.slow(request->method, request->path);
-    asio::post(slow ? shared_->slow_workers : shared_->workers, [self = this->shared_from_this(), request] {
+    asio::thread_pool* pool = shared_->hooks.pool ? shared_->hooks.pool(request->method, request->path) : nullptr;
+    asio::post(pool ? *pool : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
       asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
     });
@@ -165,9 +373,13 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       });
       return;
     }
+    release_held();  // the request's body is dropped with the request
+    if (response->body.size() > kSmallBody && !hold(response->body.size())) {
+      *response = busy_response("The server is busy; try again soon");
+    }
     if (shared_->hooks.log) {
       shared_->hooks.log(request, *response,
-                         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_));
+                         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_));
     }
     if (response->delivery != BodyDelivery::Whole) return write_slowly(response);
     auto message = std::make_shared<http::response<http::string_body>>();
@@ -180,11 +392,22 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     message->body() = std::move(response->body);
     message->keep_alive(keep_alive_);
     message->prepare_payload();
-    beast::get_lowest_layer(stream_).expires_after(shared_->limits.write_time);
-    http::async_write(stream_, *message, [self = this->shared_from_this(), message](beast::error_code ec, std::size_t) {
-      if (ec || !self->keep_alive_) return self->close();
-      self->read_head();
-    });
+    auto serializer = std::make_shared<http::response_serializer<http::string_body>>(*message);
+    start_transfer();
+    write_piece(message, serializer);
+  }
+
+  void write_piece(std::shared_ptr<http::response<http::string_body>> message,
+                   std::shared_ptr<http::response_serializer<http::string_body>> serializer) {
+    beast::get_lowest_layer(stream_).expires_at(transfer_deadline());
+    http::async_write_some(stream_, *serializer,
+                           [self = this->shared_from_this(), message, serializer](beast::error_code ec, std::size_t n) {
+                             if (ec) return self->close();
+                             self->transferred_ += n;
+                             if (!serializer->is_done()) return self->write_piece(message, serializer);
+                             if (!self->keep_alive_) return self->close();
+                             self->read_head();
+                           });
   }
 
   // A body sent a few bytes at a time (or without end) for clients' time-out tests.
@@ -197,11 +420,11 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     auto text = std::make_shared<std::string>(std::move(head));
     asio::async_write(stream_, asio::buffer(*text), [self = this->shared_from_this(), text, response](beast::error_code ec, std::size_t) {
       if (ec) return self->close();
-      self->write_piece(response, 0);
+      self->write_trickle(response, 0);
     });
   }
 
-  void write_piece(std::shared_ptr<ServiceResponse> response, std::size_t offset) {
+  void write_trickle(std::shared_ptr<ServiceResponse> response, std::size_t offset) {
     const std::size_t step = std::max<std::size_t>(1, response->trickle_bytes);
     auto piece = std::make_shared<std::string>();
     if (response->delivery == BodyDelivery::Endless) {
@@ -216,12 +439,13 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
                         self->timer_.expires_after(std::chrono::milliseconds(response->trickle_interval_ms));
                         self->timer_.async_wait([self, response, next = offset + n](beast::error_code wait_ec) {
                           if (wait_ec) return self->close();
-                          self->write_piece(response, next);
+                          self->write_trickle(response, next);
                         });
                       });
   }
 
-  void refuse(unsigned status, std::string_view code, std::string_view message) {
+  void refuse(const ServiceResponse& answer) {
+    server_turn();
     if (shared_->hooks.log) {
       ServiceRequest request;
       request.remote = remote_;
@@ -234,15 +458,36 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         request.method = "-";
         request.path = "-";
       }
-      shared_->hooks.log(request, error_response(status, code, message), std::chrono::milliseconds(0));
+      shared_->hooks.log(request, answer, std::chrono::milliseconds(0));
     }
-    auto text = std::make_shared<std::string>(canned_refusal(status, code, message));
+    auto text = std::make_shared<std::string>(closing_answer(answer));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
-    asio::async_write(stream_, asio::buffer(*text),
-                      [self = this->shared_from_this(), text](beast::error_code, std::size_t) { self->close(); });
+    asio::async_write(stream_, asio::buffer(*text), [self = this->shared_from_this(), text](beast::error_code ec, std::size_t) {
+      if (ec) return self->close();
+      self->linger();
+    });
+  }
+
+  void linger() {
+    beast::error_code ec;
+    beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ec);
+    drain_.resize(4096);
+    linger_end_ = Clock::now() + kLingerTime;
+    drain_more();
+  }
+
+  void drain_more() {
+    // A client that has sent everything gets its close soon; one still sending, until the end.
+    beast::get_lowest_layer(stream_).expires_at(std::min(linger_end_, Clock::now() + kLingerQuiet));
+    beast::get_lowest_layer(stream_).async_read_some(asio::buffer(drain_),
+                                                     [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                                                       if (ec) return self->close();
+                                                       self->drain_more();
+                                                     });
   }
 
   void close() {
+    server_turn();
     beast::error_code ec;
     beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ec);
     beast::get_lowest_layer(stream_).close();
@@ -250,36 +495,64 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 
   std::shared_ptr<HttpServer::Shared> shared_;
   std::string remote_;
+  std::string client_;
   Stream stream_;
   asio::steady_timer timer_;
+  // Bounded: a chunk size line or trailer that never ends stops here.
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   bool keep_alive_ = false;
-  std::chrono::steady_clock::time_point started_;
+  Clock::time_point started_;
+  Clock::time_point transfer_started_;
+  std::size_t transferred_ = 0;
+  bool too_slow_ = false;
+  std::size_t held_ = 0;  // bytes of the memory budget this connection holds
+  std::vector<char> drain_;
+  Clock::time_point linger_end_;
 };
+
+void turn_away(HttpServer::Shared& shared, tcp::socket socket, std::string_view message) {
+  if (shared.tls) return;  // closed as it goes out of scope
+  auto text = std::make_shared<std::string>(closing_answer(error_response(503, "TOO_MANY_CONNECTIONS", message)));
+  auto held = std::make_shared<tcp::socket>(std::move(socket));
+  asio::async_write(*held, asio::buffer(*text), [held, text](beast::error_code, std::size_t) {
+    beast::error_code ignored;
+    held->shutdown(tcp::socket::shutdown_send, ignored);
+    held->close(ignored);
+  });
+}
 
 void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
   shared->acceptor.async_accept(asio::make_strand(shared->io), [shared](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted) return;
-    if (!ec) {
-      beast::error_code peer_ec;
-      const auto peer = socket.remote_endpoint(peer_ec);
-      const std::string remote = peer_ec ? std::string("?") : peer.address().to_string();
-      if (shared->connections.load() >= shared->limits.max_connections) {
-        if (!shared->tls) {
-          auto text = std::make_shared<std::string>(canned_refusal(503, "TOO_MANY_CONNECTIONS", "The server is busy"));
-          auto held = std::make_shared<tcp::socket>(std::move(socket));
-          asio::async_write(*held, asio::buffer(*text), [held, text](beast::error_code, std::size_t) {
-            beast::error_code ignored;
-            held->shutdown(tcp::socket::shutdown_send, ignored);
-            held->close(ignored);
-          });
+    if (ec) {
+      // Out of descriptors or memory: trying again at once would only spin.
+      shared->accept_pause.expires_after(kAcceptPause);
+      shared->accept_pause.async_wait([shared](beast::error_code wait_ec) {
+        if (!wait_ec) accept_next(shared);
+      });
+      return;
+    }
+    beast::error_code peer_ec;
+    const auto peer = socket.remote_endpoint(peer_ec);
+    const std::string remote = peer_ec ? std::string("?") : peer.address().to_string();
+    std::string client = client_key(remote);
+    switch (admit_connection(*shared, client)) {
+      case Admission::ClientFull:
+        turn_away(*shared, std::move(socket), "Too many connections from this address");
+        break;
+      case Admission::ServerFull:
+        turn_away(*shared, std::move(socket), "The server is busy");
+        break;
+      case Admission::Admitted:
+        if (shared->tls) {
+          std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, remote, std::move(client),
+                                                                          std::move(socket), *shared->tls)
+              ->run();
+        } else {
+          std::make_shared<Session<beast::tcp_stream>>(shared, remote, std::move(client), std::move(socket))->run();
         }
-      } else if (shared->tls) {
-        std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, remote, std::move(socket), *shared->tls)->run();
-      } else {
-        std::make_shared<Session<beast::tcp_stream>>(shared, remote, std::move(socket))->run();
-      }
+        break;
     }
     accept_next(shared);
   });
@@ -287,10 +560,10 @@ void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
 
 }  // namespace
 
-HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, asio::thread_pool& slow_workers,
-                       tcp::endpoint endpoint, std::shared_ptr<asio::ssl::context> tls, ServerLimits limits,
-                       ServerHooks hooks)
-    : shared_(new Shared{io, workers, slow_workers, tcp::acceptor(io), std::move(tls), limits, std::move(hooks)}) {
+HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::endpoint endpoint,
+                       std::shared_ptr<asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks)
+    : shared_(new Shared{io, workers, tcp::acceptor(io), asio::steady_timer(io), std::move(tls), limits, std::move(hooks)}) {
+  shared_->limits.max_client_connections = std::min(limits.max_client_connections, limits.max_connections);
   shared_->acceptor.open(endpoint.protocol());
   shared_->acceptor.set_option(asio::socket_base::reuse_address(true));
   shared_->acceptor.bind(endpoint);
@@ -300,5 +573,18 @@ HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, asio::t
 tcp::endpoint HttpServer::local_endpoint() const { return shared_->acceptor.local_endpoint(); }
 
 void HttpServer::start() { accept_next(shared_); }
+
+std::size_t connections_within_open_file_limit(std::size_t wanted, std::size_t reserve) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+  if (files.rlim_cur < files.rlim_max) {
+    rlimit raised = files;
+    raised.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+  }
+  if (files.rlim_cur == RLIM_INFINITY) return wanted;
+  const auto usable = static_cast<std::size_t>(files.rlim_cur) > reserve ? static_cast<std::size_t>(files.rlim_cur) - reserve : 1;
+  return std::min(wanted, usable);
+}
 
 }  // namespace tessaron::service

@@ -1,8 +1,8 @@
-// The service's HTTP/1.1 server: plain TCP or TLS, bounded in header time, body size, body time and
-// connections. Handlers run on a worker pool, never on the network threads.
+// The service's HTTP/1.1 server: plain TCP or TLS, bounded in head time, transfer rate, body size,
+// memory held in bodies, and connections, in all and per client address. Handlers run on worker
+// pools, never on the network threads.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -22,17 +22,29 @@ namespace tessaron::service {
 
 struct ServerLimits {
   std::size_t max_connections = 512;
-  std::chrono::seconds header_time{15};  // for a request head, and idle time between requests
-  std::chrono::seconds body_time{300};   // for the body after its head
-  std::chrono::seconds write_time{300};
-  std::size_t header_bytes = 16 * 1024;
+  std::size_t max_client_connections = 128;  // per client address; never above max_connections
+  std::chrono::seconds header_time{15};      // for a request head, and idle time between requests
+  // Bodies and answers move at least this fast on average once the grace time is over, so a client
+  // that trickles a byte now and then cannot hold a connection for long.
+  std::size_t min_bytes_per_second = 8 * 1024;
+  std::chrono::seconds transfer_grace{10};
+  std::size_t header_bytes = 16 * 1024;  // the head, and any chunk size line or trailer
+  // Bodies over the small size held in memory at once (requests and answers), in all and per client.
+  std::size_t body_memory = 512 * 1024 * 1024;
+  std::size_t client_body_memory = 128 * 1024 * 1024;
+  // When full, a new connection takes the place of the one that has waited longest for its client,
+  // once that one has waited this long.
+  std::chrono::milliseconds displace_after{2000};
 };
 
 struct ServerHooks {
   // The body limit for a request head; 0 refuses any body.
   std::function<std::size_t(std::string_view method, std::string_view path)> body_limit;
-  // Whether the request goes to the slow pool.
-  std::function<bool(std::string_view method, std::string_view path)> slow;
+  // The pool a request runs on; none: the quick workers.
+  std::function<boost::asio::thread_pool*(std::string_view method, std::string_view path)> pool;
+  // Judges a head (no body yet) that comes with a body: a refusal is answered at once and the body
+  // is never read. Runs on the quick workers.
+  std::function<std::optional<ServiceResponse>(const ServiceRequest& head)> admit;
   std::function<ServiceResponse(ServiceRequest&)> handle;
   // Called once per answered request (one log line).
   std::function<void(const ServiceRequest&, const ServiceResponse&, std::chrono::milliseconds)> log;
@@ -40,8 +52,7 @@ struct ServerHooks {
 
 class HttpServer {
  public:
-  HttpServer(boost::asio::io_context& io, boost::asio::thread_pool& workers, boost::asio::thread_pool& slow_workers,
-             boost::asio::ip::tcp::endpoint endpoint,
+  HttpServer(boost::asio::io_context& io, boost::asio::thread_pool& workers, boost::asio::ip::tcp::endpoint endpoint,
              std::shared_ptr<boost::asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks);
   boost::asio::ip::tcp::endpoint local_endpoint() const;
   void start();
@@ -51,5 +62,9 @@ class HttpServer {
  private:
   std::shared_ptr<Shared> shared_;
 };
+
+// The connection limit that leaves `reserve` descriptors of the open-file limit for everything else;
+// raises the soft limit to the hard one first where it is lower.
+std::size_t connections_within_open_file_limit(std::size_t wanted, std::size_t reserve);
 
 }  // namespace tessaron::service

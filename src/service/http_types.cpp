@@ -1,5 +1,9 @@
 #include "service/http_types.h"
 
+#include <algorithm>
+
+#include <boost/asio/ip/address.hpp>
+
 namespace tessaron::service {
 
 std::optional<std::string> ServiceRequest::header(std::string_view name) const {
@@ -69,6 +73,19 @@ std::string reason_phrase(unsigned status) {
     case 504: return "Gateway Timeout";
     default: return "";
   }
+}
+
+std::string client_key(std::string_view remote) {
+  boost::system::error_code ec;
+  const auto address = boost::asio::ip::make_address(std::string(remote), ec);
+  if (ec) return std::string(remote);
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6()).to_string();
+  }
+  if (!address.is_v6()) return address.to_string();
+  auto bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return boost::asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 std::multimap<std::string, std::string> parse_form(std::string_view text) {

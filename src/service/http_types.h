@@ -53,6 +53,10 @@ ServiceResponse bytes_response(std::string bytes, std::string content_type);
 
 std::string reason_phrase(unsigned status);
 
+// The address limits are kept per: an IPv4 address as it is, an IPv6 address by its /64 network
+// (one host usually holds a whole /64).
+std::string client_key(std::string_view remote);
+
 // application/x-www-form-urlencoded: "+" is a space, %XX escapes decoded; invalid UTF-8 is kept.
 std::multimap<std::string, std::string> parse_form(std::string_view text);
 // Every byte other than an ASCII letter, digit or "-._~" as %XX.

@@ -132,10 +132,30 @@ int main(int argc, char** argv) {
   context.before_deck_read = [&ai](const UserRecord& user, const std::string& id) { ai.advance_job(user, id); };
   add_avatar_routes(router, context, avatars);
 
+  asio::io_context io;
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  asio::thread_pool workers(std::min(32u, cores * 2));
+  // Password hashing takes a core each: half of them, so quick requests keep the rest.
+  asio::thread_pool password_workers(std::max(1u, cores / 2));
+  // Model calls mostly wait on the model; they get threads of their own so sign-ins never queue behind them.
+  constexpr unsigned kModelThreads = 16;
+  asio::thread_pool model_workers(kModelThreads);
+
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
-  hooks.slow = [&router](std::string_view method, std::string_view path) {
-    return router.cost(method, path) == RouteCost::Slow;
+  hooks.pool = [&](std::string_view method, std::string_view path) -> asio::thread_pool* {
+    switch (router.cost(method, path)) {
+      case RouteCost::Slow: return &password_workers;
+      case RouteCost::Model: return &model_workers;
+      case RouteCost::Quick: break;
+    }
+    return nullptr;
+  };
+  hooks.admit = [&router, &context](const ServiceRequest& head) -> std::optional<ServiceResponse> {
+    if (!router.signed_in_only(head.method, head.path)) return std::nullopt;
+    auto user = authenticate(context, head);
+    if (auto* refusal = std::get_if<ServiceResponse>(&user)) return *refusal;
+    return std::nullopt;
   };
 #ifdef TESSARON_TEST_HOOKS
   TestControl control(context);
@@ -147,18 +167,19 @@ int main(int argc, char** argv) {
 #endif
   hooks.log = log_request;
 
-  asio::io_context io;
-  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-  asio::thread_pool workers(std::min(32u, cores * 2));
-  // Password hashing takes a core each: half of them, so quick requests keep the rest.
-  asio::thread_pool slow_workers(std::max(1u, cores / 2));
   ServerLimits limits;
-  limits.max_connections = options.max_connections;
+  // Descriptors beyond the connections: the database, stored files and model calls of busy workers.
+  const std::size_t reserve = 32 + std::min(32u, cores * 2) + std::max(1u, cores / 2) + kModelThreads;
+  limits.max_connections = connections_within_open_file_limit(options.max_connections, reserve);
+  if (limits.max_connections < options.max_connections) {
+    std::fprintf(stderr, "at most %zu connections: the open-file limit leaves no descriptors for more\n",
+                 limits.max_connections);
+  }
   std::unique_ptr<HttpServer> server;
   try {
     const std::string host = options.host == "localhost" ? "127.0.0.1" : options.host;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), options.port);
-    server = std::make_unique<HttpServer>(io, workers, slow_workers, endpoint, tls_context(options), limits, hooks);
+    server = std::make_unique<HttpServer>(io, workers, endpoint, tls_context(options), limits, hooks);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "cannot listen on %s port %u: %s\n", options.host.c_str(), options.port, error.what());
     return 1;
@@ -182,9 +203,7 @@ int main(int argc, char** argv) {
   for (unsigned i = 1; i < 2; ++i) network.emplace_back([&io] { io.run(); });
   io.run();
   for (auto& thread : network) thread.join();
-  workers.stop();
-  slow_workers.stop();
-  workers.join();
-  slow_workers.join();
+  for (asio::thread_pool* pool : {&workers, &password_workers, &model_workers}) pool->stop();
+  for (asio::thread_pool* pool : {&workers, &password_workers, &model_workers}) pool->join();
   return 0;
 }

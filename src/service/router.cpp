@@ -22,7 +22,12 @@ bool is_param(const std::string& segment) { return segment.size() > 2 && segment
 
 void Router::add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit,
                  RouteCost cost) {
-  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler), body_limit, cost});
+  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler), body_limit, cost, false});
+}
+
+void Router::add(std::string method, std::string_view pattern, SignedInHandler handler, std::size_t body_limit,
+                 RouteCost cost) {
+  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler.handler), body_limit, cost, true});
 }
 
 const Router::Route* Router::match(std::string_view method, std::string_view path, bool* path_known,
@@ -70,6 +75,12 @@ RouteCost Router::cost(std::string_view method, std::string_view path) const {
   bool known = false;
   const Route* route = match(method, path, &known, nullptr);
   return route ? route->cost : RouteCost::Quick;
+}
+
+bool Router::signed_in_only(std::string_view method, std::string_view path) const {
+  bool known = false;
+  const Route* route = match(method, path, &known, nullptr);
+  return route && route->signed_in_only;
 }
 
 ServiceResponse Router::handle(ServiceRequest& request) const {

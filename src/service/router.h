@@ -17,18 +17,28 @@ inline constexpr std::size_t kUnroutedBodyLimit = 16 * 1024;
 
 using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
 
-// Slow routes (password hashing) run on a pool of their own, so quick ones never wait behind them.
-enum class RouteCost { Quick, Slow };
+// A handler for signed-in callers only: the server judges the bearer token on the request head, so
+// nobody it does not know gets a body read.
+struct SignedInHandler {
+  Handler handler;
+};
+
+// Slow routes (password hashing) and model calls each run on a pool of their own, so quick routes
+// never wait behind them, and sign-ins never wait behind a slow model.
+enum class RouteCost { Quick, Slow, Model };
 
 class Router {
  public:
   // pattern: "/slides/{id}"; a "{…}" segment matches any one non-empty segment, given decoded in params.
   void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit,
            RouteCost cost = RouteCost::Quick);
+  void add(std::string method, std::string_view pattern, SignedInHandler handler,
+           std::size_t body_limit = kDefaultBodyLimit, RouteCost cost = RouteCost::Quick);
 
   // The limit of the matching route (0: no body), a small one for a request nothing answers.
   std::size_t body_limit(std::string_view method, std::string_view path) const;
   RouteCost cost(std::string_view method, std::string_view path) const;
+  bool signed_in_only(std::string_view method, std::string_view path) const;
   // 404 for an unknown path, 405 for a known path with another method.
   ServiceResponse handle(ServiceRequest& request) const;
 
@@ -39,6 +49,7 @@ class Router {
     Handler handler;
     std::size_t body_limit;
     RouteCost cost;
+    bool signed_in_only;
   };
   // Best route for the path regardless of method, and the best for this method.
   const Route* match(std::string_view method, std::string_view path, bool* path_known,

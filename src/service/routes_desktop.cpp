@@ -82,10 +82,17 @@ ServiceResponse submit(ServiceContext& context, const ServiceRequest& request) {
   if (email.empty() || password.empty() || email.size() > kMaxEmailBytes || password.size() > kMaxPasswordBytes) {
     return page(sign_in, "Enter your email and password.", email);
   }
-  const auto user = context.accounts.check_password(email, password);
-  if (!user) return page(sign_in, "Invalid email or password.", email);
-  const std::string code =
-      context.accounts.issue_desktop_code(*user, sign_in.code_challenge, sign_in.state, sign_in.redirect_uri);
+  // The same failure throttle as the API's sign-in, so the form is no way around it.
+  auto outcome = context.accounts.sign_in(email, password, client_key(request.remote));
+  if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
+    if (refused->retry_after_seconds == 0) return page(sign_in, "Invalid email or password.", email);
+    ServiceResponse answer = page(sign_in, "Too many failed sign-ins; try again later.", email);
+    answer.status = 429;
+    answer.headers.emplace_back("Retry-After", std::to_string(refused->retry_after_seconds));
+    return answer;
+  }
+  const std::string code = context.accounts.issue_desktop_code(std::get<UserRecord>(outcome), sign_in.code_challenge,
+                                                               sign_in.state, sign_in.redirect_uri);
   return redirect(redirect_with(sign_in.redirect_uri, "code=" + percent_encode(code) + "&" + state_pair));
 }
 

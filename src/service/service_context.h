@@ -35,8 +35,8 @@ std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, 
 // Wraps a handler of (user, request) with the bearer check; a record the account may not keep is
 // answered with its refusal.
 template <class F>
-Handler signed_in(ServiceContext& context, F handler) {
-  return [&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
+SignedInHandler signed_in(ServiceContext& context, F handler) {
+  return {[&context, handler = std::move(handler)](const ServiceRequest& request) -> ServiceResponse {
     auto user = authenticate(context, request);
     if (auto* refused = std::get_if<ServiceResponse>(&user)) return *refused;
     try {
@@ -44,7 +44,7 @@ Handler signed_in(ServiceContext& context, F handler) {
     } catch (const StorageRefused& refused) {
       return error_response(refused.refusal.status, refused.refusal.code, refused.refusal.message);
     }
-  };
+  }};
 }
 
 // The body as one JSON object, or the 400 answer.
