@@ -1,6 +1,6 @@
 // The account card of the File screen's account page.
 import { LogIn } from 'lucide-react';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import { displayName, signOut } from './accountActions';
 import { requestSignIn, useAuthStore } from './authStore';
 

@@ -3,9 +3,9 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { Cloud, FolderOpen, LogOut, Smile, UserRound } from 'lucide-react';
 import { openExternal } from '../host/commands';
-import { usePopover } from '../editor/dialogs/popover';
-import { useI18n } from '../editor/i18n';
-import { useUiStore } from '../editor/state/uiStore';
+import { usePopover } from '../kit/dialogs/popover';
+import { useI18n } from '../kit/i18n';
+import { useUiStore } from '../kit/state/uiStore';
 import { displayName, signOut } from './accountActions';
 import { requestSignIn, useAuthStore } from './authStore';
 import { shownAvatarUrl } from './avatarCatalog';

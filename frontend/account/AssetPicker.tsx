@@ -3,10 +3,10 @@
 // the newest load's reply is shown.
 import { useEffect, useRef, useState } from 'react';
 import { Folder } from 'lucide-react';
-import { useI18n } from '../editor/i18n';
-import { useUiStore } from '../editor/state/uiStore';
-import { EmptyStateArt } from '../editor/ui/EmptyStateArt';
-import { Spinner } from '../editor/ui/Spinner';
+import { useI18n } from '../kit/i18n';
+import { useUiStore } from '../kit/state/uiStore';
+import { EmptyStateArt } from '../kit/ui/EmptyStateArt';
+import { Spinner } from '../kit/ui/Spinner';
 import { AssetTile } from './AssetTile';
 import { insertCloudAsset } from './cloudActions';
 import { failureText } from './CloudBrowser';

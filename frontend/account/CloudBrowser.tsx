@@ -3,10 +3,10 @@
 import { useCallback, useEffect, useState } from 'react';
 import { FileText, Folder, Presentation, RefreshCw } from 'lucide-react';
 import { SlidesApiError } from '../host/commands';
-import { useI18n } from '../editor/i18n';
-import { translate } from '../editor/i18n/globalLocale';
-import { EmptyStateArt } from '../editor/ui/EmptyStateArt';
-import { Spinner } from '../editor/ui/Spinner';
+import { useI18n } from '../kit/i18n';
+import { translate } from '../kit/i18n/globalLocale';
+import { EmptyStateArt } from '../kit/ui/EmptyStateArt';
+import { Spinner } from '../kit/ui/Spinner';
 import { openCloudFile, openWebDeck } from './cloudActions';
 import { cloudStorageApi, defaultCloudFolder, folderOf, isPresentationName, listingItems, type StorageItem } from './cloudStorageApi';
 import { FolderCrumbs } from './FolderCrumbs';

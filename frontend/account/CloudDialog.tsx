@@ -1,6 +1,6 @@
 // "Open from Tessaron Cloud": a fresh cloud browser at each opening.
-import { useI18n } from '../editor/i18n';
-import { useUiStore } from '../editor/state/uiStore';
+import { useI18n } from '../kit/i18n';
+import { useUiStore } from '../kit/state/uiStore';
 import { CloudBrowser } from './CloudBrowser';
 import { ModalFrame } from './ModalFrame';
 

@@ -1,6 +1,6 @@
 // The breadcrumb of a storage folder: the storage root, then each segment of the folder.
 import { ChevronRight } from 'lucide-react';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import { folderCrumbs } from './cloudStorageApi';
 
 export function FolderCrumbs({ folder, onChoose }: { folder: string; onChoose: (folder: string) => void }) {

@@ -2,9 +2,9 @@
 // that keeps the focus inside and closes on Escape.
 import type { ReactNode } from 'react';
 import { X } from 'lucide-react';
-import { useFocusTrap } from '../editor/dialogs/focusTrap';
-import { useI18n } from '../editor/i18n';
-import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
+import { useFocusTrap } from '../kit/dialogs/focusTrap';
+import { useI18n } from '../kit/i18n';
+import { DialogBackdrop } from '../kit/dialogs/DialogBackdrop';
 
 interface ModalFrameProps {
   title: string;

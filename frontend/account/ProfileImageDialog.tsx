@@ -4,14 +4,14 @@ import { useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { X } from 'lucide-react';
 import { openExternal } from '../host/commands';
-import { useFocusTrap } from '../editor/dialogs/focusTrap';
-import { useI18n } from '../editor/i18n';
+import { useFocusTrap } from '../kit/dialogs/focusTrap';
+import { useI18n } from '../kit/i18n';
 import { avatarApi } from './avatarApi';
 import { useAuthStore } from './authStore';
 import { profileImageTextsFor } from './profileImageTexts';
 import { ProfileImageEditor } from './ProfileImageEditor';
 import { makerSiteUrl } from './siteUrls';
-import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
+import { DialogBackdrop } from '../kit/dialogs/DialogBackdrop';
 
 export function ProfileImageDialog({ onClose }: { onClose: () => void }) {
   const { t, locale } = useI18n();

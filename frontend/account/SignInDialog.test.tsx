@@ -4,7 +4,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderInLocale, type Mounted } from '../editor/controls/renderInLocale.test-util';
-import { useUiStore } from '../editor/state/uiStore';
+import { useUiStore } from '../kit/state/uiStore';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 

@@ -4,15 +4,15 @@
 import { useState, type FormEvent } from 'react';
 import { toast } from 'sonner';
 import type { SignInProvider } from '../host/account';
-import { useFocusTrap } from '../editor/dialogs/focusTrap';
-import { useI18n } from '../editor/i18n';
-import { useUiStore } from '../editor/state/uiStore';
-import { BrandMark } from '../editor/ui/BrandMark';
+import { useFocusTrap } from '../kit/dialogs/focusTrap';
+import { useI18n } from '../kit/i18n';
+import { useUiStore } from '../kit/state/uiStore';
+import { BrandMark } from '../kit/ui/BrandMark';
 import { useAuthStore } from './authStore';
 import { AppleMark, GoogleMark } from './providerMarks';
 import { callbackPageTexts, emailFailureText, openSitePage, providerFailureText } from './signInFlow';
 import { slidesWebUrl } from './siteUrls';
-import { DialogBackdrop } from '../editor/dialogs/DialogBackdrop';
+import { DialogBackdrop } from '../kit/dialogs/DialogBackdrop';
 
 const PILL = 'btn btn-secondary h-10 w-full justify-center !rounded-full';
 

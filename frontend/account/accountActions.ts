@@ -1,6 +1,6 @@
 // The account's named actions, shared by the account menu and the File screen's account card.
 import { toast } from 'sonner';
-import { translate } from '../editor/i18n/globalLocale';
+import { translate } from '../kit/i18n/globalLocale';
 import { useAuthStore } from './authStore';
 
 /** Signs out (the editor is signed out even when the host fails) and says so. */

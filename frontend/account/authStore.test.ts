@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { SlidesApiError } from '../host/commands';
 import type { User } from '../host/account';
-import { useUiStore } from '../editor/state/uiStore';
+import { useUiStore } from '../kit/state/uiStore';
 import { createAuthStore, requireSignIn, useAuthStore, type AuthCommands } from './authStore';
 
 const kim: User = { id: 'u1', email: 'kim@example.com', name: 'Kim', profileImageThumbnail: null };

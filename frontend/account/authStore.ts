@@ -13,7 +13,7 @@ import {
 } from '../host/account';
 import { debugLog } from '../host/commands';
 import { listenHost } from '../host/transport';
-import { useUiStore } from '../editor/state/uiStore';
+import { useUiStore } from '../kit/state/uiStore';
 
 export type AuthStatus = 'booting' | 'ready';
 

@@ -5,9 +5,9 @@ import { useDocumentStore } from '../deck/store';
 import { deckOf } from '../deck/testDecks.test-util';
 import type { CloudRef } from '../deck/types';
 import { SlidesApiError } from '../host/commands';
-import { englishDictionary } from '../editor/i18n/en';
-import { setGlobalLocale } from '../editor/i18n/globalLocale';
-import { useUiStore } from '../editor/state/uiStore';
+import { englishDictionary } from '../kit/i18n/en';
+import { setGlobalLocale } from '../kit/i18n/globalLocale';
+import { useUiStore } from '../kit/state/uiStore';
 import { installPptxCodec } from '../editor/workflow/pptxCodec';
 
 const host = vi.hoisted(() => ({

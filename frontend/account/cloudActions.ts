@@ -7,9 +7,9 @@ import { useDocumentStore, whenDeckWhole } from '../deck/store';
 import { isDeck, type CloudRef } from '../deck/types';
 import { SlidesApiError } from '../host/commands';
 import { fileExtension, isVideoExtension } from '../host/media';
-import { translate } from '../editor/i18n/globalLocale';
+import { translate } from '../kit/i18n/globalLocale';
 import { insertMediaElement } from '../editor/media/insertMedia';
-import { useUiStore } from '../editor/state/uiStore';
+import { useUiStore } from '../kit/state/uiStore';
 import {
   baseName,
   commitOpenEdits,
@@ -21,7 +21,7 @@ import {
   stripExtension,
 } from '../editor/workflow';
 import { keepDiscardedChanges } from '../editor/workflow/unsaved';
-import { dismissNotice, replaceWithError, replaceWithSuccess, showLoadingNotice } from '../editor/workflow/notices';
+import { dismissNotice, replaceWithError, replaceWithSuccess, showLoadingNotice } from '../kit/ui/notices';
 import { createRevisionCounter } from '../editor/workflow/revision';
 import { requireSignIn } from './authStore';
 import { cloudStorageApi, cloudTargetOf, type StorageItem } from './cloudStorageApi';

@@ -3,7 +3,7 @@
 import { SlidesApiError } from '../host/commands';
 import type { CallbackPage, SignInProvider } from '../host/account';
 import { openUrl } from '../host/framework';
-import { translate } from '../editor/i18n/globalLocale';
+import { translate } from '../kit/i18n/globalLocale';
 
 export function callbackPageTexts(): CallbackPage {
   return {

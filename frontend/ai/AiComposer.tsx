@@ -2,7 +2,7 @@
 // Enter stays with the input method.
 import { ArrowUp } from 'lucide-react';
 import type { KeyboardEvent } from 'react';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import { contentLimits, limitedInputProps } from './contentLimits';
 
 export function AiComposer(props: { text: string; onText: (text: string) => void; onSend: (text: string) => void; blocked: boolean; hasMessages: boolean; costLine: string | null }) {

@@ -1,7 +1,7 @@
 // The brief's summary with where the slides go and the create button.
 import { Loader2 } from 'lucide-react';
 import { deckLanguageNames, deckLanguages, deckPurposes, type DeckLanguage, type DeckPurpose } from '../deck/types';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import type { ChatBrief } from './aiApi';
 import { priceNote } from './aiFigures';
 import { useAiStore, type GenerationMode } from './aiStore';

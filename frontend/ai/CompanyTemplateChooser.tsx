@@ -1,7 +1,7 @@
 // The company template box and the card that saves the open file as a company template.
 import { Archive, Loader2 } from 'lucide-react';
 import { useDocumentStore } from '../deck/store';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import { openExternal } from '../host/commands';
 import { slidesWebUrl } from '../account/siteUrls';
 import { useAiStore } from './aiStore';

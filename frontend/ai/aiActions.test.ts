@@ -5,8 +5,8 @@ import { useAuthStore } from '../account/authStore';
 import { useDocumentStore } from '../deck/store';
 import { deckOf } from '../deck/testDecks.test-util';
 import type { Deck, Slide } from '../deck/types';
-import { englishDictionary } from '../editor/i18n/en';
-import { setGlobalLocale } from '../editor/i18n/globalLocale';
+import { englishDictionary } from '../kit/i18n/en';
+import { setGlobalLocale } from '../kit/i18n/globalLocale';
 import { SlidesApiError } from '../host/commands';
 
 type Route = (body: unknown) => unknown;

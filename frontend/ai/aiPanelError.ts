@@ -1,7 +1,7 @@
 // What the AI panel's error box shows for a caught failure.
 import { creditHoldOf, type CreditHold } from '../host/errorMessages';
 import { SlidesApiError } from '../host/commands';
-import { translate } from '../editor/i18n';
+import { translate } from '../kit/i18n';
 
 export interface AiPanelError {
   message: string;

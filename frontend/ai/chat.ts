@@ -4,7 +4,7 @@ import { clampText } from '../deck/textRules';
 import { deckLanguageFor, type Deck } from '../deck/types';
 import { loadCatalog } from '../design/catalogLoader';
 import { normalizeCompanyRules } from '../deck/themeStyle';
-import { currentLocale } from '../editor/i18n';
+import { currentLocale } from '../kit/i18n';
 import { slidesApi, type ChatBrief, type ChatMessage, type ChatTemplateRef, type CompanyTemplate, type PlanLimits } from './aiApi';
 import { aiPanelErrorOf } from './aiPanelError';
 import { aiEpoch, useAiStore } from './aiStore';

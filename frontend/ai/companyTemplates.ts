@@ -6,7 +6,7 @@ import type { CompanyTemplateRules } from '../design/company';
 import { useDocumentStore } from '../deck/store';
 import { isRecord } from '../deck/textRules';
 import { normalizeCompanyRules } from '../deck/themeStyle';
-import { currentLocale, translate } from '../editor/i18n';
+import { currentLocale, translate } from '../kit/i18n';
 import { displayName } from '../editor/workflow/paths';
 import { invokeBytes } from '../host/commands';
 import { isTemplateFileName } from '../pptx/company/fileName';

@@ -10,7 +10,7 @@ import { isDeck, type Deck, type TemplateStyleRecord } from '../deck/types';
 import { companyRulesToStyle, type CompanyTemplateRules } from '../design/company';
 import type { CatalogTemplate } from '../design/catalog';
 import { loadCatalog, type TemplateCatalogModule } from '../design/catalogLoader';
-import { translate } from '../editor/i18n';
+import { translate } from '../kit/i18n';
 import { SlidesApiError } from '../host/commands';
 import { slidesApi, type CompanyTemplate, type GenerateRequest, type WebDeck } from './aiApi';
 import { aiPanelErrorOf, plainAiError } from './aiPanelError';

@@ -21,7 +21,7 @@ import {
 } from './catalog';
 import type { CuratedTemplate, SourceRow } from './sourceTables';
 import type { TypographyType } from './typography';
-import { englishDictionary as en } from '../editor/i18n/en';
+import { englishDictionary as en } from '../kit/i18n/en';
 import type { CatalogPort } from '../deck/catalogPort';
 import { applyTemplate, deckFromTemplate, emptyDeck } from '../deck/factories';
 

@@ -7,7 +7,7 @@ import { generatedRows } from './data/generated';
 import { parsedDesigns, parseRecipe } from './sourceTables';
 import { designPhotoSets, generatedPhotoSets, topicPhotoSets } from './photos';
 import { typographyTypes } from './typography';
-import { templateItemsEn } from '../editor/i18n/templateItems.en';
+import { templateItemsEn } from '../kit/i18n/templateItems.en';
 
 const curated = templateCatalog.slice(0, 24);
 const designs = templateCatalog.slice(24, 212);

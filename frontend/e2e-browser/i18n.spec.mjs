@@ -50,7 +50,7 @@ describe('interface dictionaries in the browser', () => {
   });
 
   it('finds language modules to check', () => {
-    assert.ok(languages.length > 0, 'no modules in editor/i18n/locales');
+    assert.ok(languages.length > 0, 'no modules in kit/i18n/locales');
   });
 
   for (const code of languages) {
@@ -59,7 +59,7 @@ describe('interface dictionaries in the browser', () => {
       requests = [];
       const report = await page.evaluate((c) => window.checkLanguage(c), code);
       assert.ok(
-        requests.some((path) => path.endsWith(`/editor/i18n/locales/${code}.ts`)),
+        requests.some((path) => path.endsWith(`/kit/i18n/locales/${code}.ts`)),
         `${code}.ts was not fetched as its own module`,
       );
       assert.ok(report.keys > 700, `only ${report.keys} keys looked up`);

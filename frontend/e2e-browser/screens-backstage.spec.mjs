@@ -24,7 +24,7 @@ async function openEditor(state = {}, handlers = {}) {
 }
 
 const navTexts = (page) => page.locator('[data-testid="backstage"] nav button').allInnerTexts();
-const openBackstage = (page, pageName) => withModule(page, '/editor/state/uiStore.ts', new Function('m', `m.useUiStore.getState().openBackstage(${JSON.stringify(pageName)})`));
+const openBackstage = (page, pageName) => withModule(page, '/kit/state/uiStore.ts', new Function('m', `m.useUiStore.getState().openBackstage(${JSON.stringify(pageName)})`));
 const documentState = (page) =>
   withModule(page, '/deck/store.ts', (m) => {
     const s = m.useDocumentStore.getState();

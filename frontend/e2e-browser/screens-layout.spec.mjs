@@ -22,7 +22,7 @@ const docState = (page) =>
     const s = m.useDocumentStore.getState();
     return { title: s.doc.title, dirty: s.dirty };
   });
-const ui = (page, call) => withModule(page, '/editor/state/uiStore.ts', new Function('m', `m.useUiStore.getState().${call}`));
+const ui = (page, call) => withModule(page, '/kit/state/uiStore.ts', new Function('m', `m.useUiStore.getState().${call}`));
 const isDark = (page) => page.evaluate(() => document.documentElement.classList.contains('dark'));
 const bodyBackground = (page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 

@@ -7,7 +7,7 @@ import { App } from './App';
 import { bootPage } from './boot/bootPage';
 import { skinFontUrls } from '../design/stylesheet/skinFonts';
 import { injectStylesheets } from '../render/structured/stylesheetLinks';
-import { LocaleProvider } from './i18n';
+import { LocaleProvider } from '../kit/i18n';
 import { TitleBarHost } from './titlebar';
 
 // The curated skins' faces are shared by every deck that uses a skin.

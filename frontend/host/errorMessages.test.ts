@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { englishDictionary } from '../editor/i18n/en';
-import { setGlobalLocale } from '../editor/i18n/globalLocale';
-import { serviceWebDomain } from '../editor/i18n/siteNames';
+import { englishDictionary } from '../kit/i18n/en';
+import { setGlobalLocale } from '../kit/i18n/globalLocale';
+import { serviceWebDomain } from '../kit/i18n/siteNames';
 import { creditHoldOf, errorMessageFor, knownErrorCodes, slideLimitOf } from './errorMessages';
 
 afterEach(() => setGlobalLocale('en', englishDictionary));

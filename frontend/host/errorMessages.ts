@@ -1,7 +1,7 @@
 // The user-facing text of a failed host call, chosen from its code, details and status. The host's
 // own English message is never shown.
-import { currentLocale, translate } from '../editor/i18n/globalLocale';
-import { intlLocales } from '../editor/i18n/locales';
+import { currentLocale, translate } from '../kit/i18n/globalLocale';
+import { intlLocales } from '../kit/i18n/locales';
 import { formatCredits } from './credits';
 
 /** Codes with a text of their own under errors.codes. */

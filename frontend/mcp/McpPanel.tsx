@@ -3,7 +3,7 @@ import { Check, Copy, KeyRound, Plug } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { toast } from 'sonner';
 import { debugLog, invokeCommand } from '../host/commands';
-import { useI18n } from '../editor/i18n';
+import { useI18n } from '../kit/i18n';
 import { desktopConfig, httpSettings, programPath, terminalCommand, type McpStatus } from './connectionTexts';
 
 const COPIED_MS = 1500;

@@ -1,7 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDocumentStore } from '../deck/store';
 import type { Deck } from '../deck/types';
-import { useUiStore } from '../editor/state/uiStore';
+import { useUiStore } from '../kit/state/uiStore';
 import { assetSources, loadMcpTools, startMcpBridge } from './bridge';
 
 function harness(listenFails = false) {

@@ -1,6 +1,6 @@
 // The gallery as the File screen and the templates dialog mount it: it arrives with the catalog.
 import { chunkLoader } from '../../host/chunks';
-import { Spinner, useChunk } from '../../editor/ui';
+import { Spinner, useChunk } from '../../kit/ui';
 import { loadCatalog } from '../catalogLoader';
 import type { TemplateGalleryProps } from './TemplateGallery';
 

@@ -2,7 +2,7 @@
 import { act, type ComponentProps } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { LocaleProvider } from '../../editor/i18n';
+import { LocaleProvider } from '../../kit/i18n';
 import { templateById } from '../catalog';
 import { TemplateGallery } from './TemplateGallery';
 

@@ -1,7 +1,7 @@
 // Browsing the template catalog: filter chips, a paged grid of cards and one template's detail.
 // What picking does is the embedding view's business, through onUse and onApply.
 import { memo, useMemo, useReducer, useRef, type Dispatch } from 'react';
-import { useI18n } from '../../editor/i18n';
+import { useI18n } from '../../kit/i18n';
 import { DeckSlide } from '../../render/structured/DeckSlide';
 import {
   templateCatalog,

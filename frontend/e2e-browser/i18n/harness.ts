@@ -1,11 +1,11 @@
 // Test page for i18n.spec.mjs: loads a language the way the editor does (its own module through
 // loadLocale, then the translator over it with English as fallback) and looks every key up,
 // with and without the English fallback.
-import { englishDictionary } from '../../editor/i18n/en';
-import { setGlobalLocale, translate } from '../../editor/i18n/globalLocale';
-import { loadLocale } from '../../editor/i18n/loaders';
-import { isUiLocale } from '../../editor/i18n/locales';
-import { makeTranslator, type Dictionary } from '../../editor/i18n/translator';
+import { englishDictionary } from '../../kit/i18n/en';
+import { setGlobalLocale, translate } from '../../kit/i18n/globalLocale';
+import { loadLocale } from '../../kit/i18n/loaders';
+import { isUiLocale } from '../../kit/i18n/locales';
+import { makeTranslator, type Dictionary } from '../../kit/i18n/translator';
 
 function keysOf(node: Dictionary, prefix = ''): string[] {
   return Object.entries(node).flatMap(([name, value]) =>

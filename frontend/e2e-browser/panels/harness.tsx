@@ -6,11 +6,11 @@ import { setCatalogPort } from '../../deck/catalogPort';
 import { useDocumentStore } from '../../deck/store';
 import type { Deck, Slide } from '../../deck/types';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
-import { LocaleProvider } from '../../editor/i18n';
+import { LocaleProvider } from '../../kit/i18n';
 import { Ribbon } from '../../editor/ribbon/Ribbon';
 import { SlideRail } from '../../editor/rail/SlideRail';
 import { SlideShow } from '../../editor/show/SlideShow';
-import { useUiStore } from '../../editor/state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { StatusBar } from '../../editor/status/StatusBar';
 import { setActiveTextEditor } from '../../editor/textEditing/activeEditor';
 

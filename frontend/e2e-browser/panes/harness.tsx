@@ -8,7 +8,7 @@ import { newChart, newShape } from '../../deck/factories';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import type { Deck } from '../../deck/types';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
-import { LocaleProvider } from '../../editor/i18n';
+import { LocaleProvider } from '../../kit/i18n';
 import { FormatPane } from '../../editor/panes/format/FormatPane';
 import { NotesPane } from '../../editor/panes/NotesPane';
 import { Ribbon } from '../../editor/ribbon/Ribbon';

@@ -10,9 +10,9 @@ import { useDocumentStore } from '../../deck/store';
 import { blankDeck } from '../../deck/factories';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
 import { TemplatesDialog, UnsavedDialog, tabListKeys, usePopover, useFocusTrap } from '../../editor/dialogs';
-import { LocaleProvider } from '../../editor/i18n';
-import { useUiStore } from '../../editor/state/uiStore';
-import { useUnsavedPromptStore } from '../../editor/state/unsavedPromptStore';
+import { LocaleProvider } from '../../kit/i18n';
+import { useUiStore } from '../../kit/state/uiStore';
+import { useUnsavedPromptStore } from '../../kit/state/unsavedPromptStore';
 
 setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
 

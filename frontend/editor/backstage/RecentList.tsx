@@ -2,8 +2,8 @@
 import { FileText, X } from 'lucide-react';
 import { invokeCommand } from '../../host/commands';
 import { displayPath } from '../../host/framework';
-import { useI18n } from '../i18n';
-import { EmptyStateArt } from '../ui/EmptyStateArt';
+import { useI18n } from '../../kit/i18n';
+import { EmptyStateArt } from '../../kit/ui/EmptyStateArt';
 import { openPresentationFile } from '../workflow';
 import { recentDetail, recentName, type RecentFile } from './listFormat';
 

@@ -2,9 +2,9 @@
 import { History, Trash2 } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
 import { displayPath } from '../../host/framework';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { confirmUnsavedChanges, discardDraft, restoreDraft, type DraftSummary } from '../workflow';
-import { showErrorNotice } from '../workflow/notices';
+import { showErrorNotice } from '../../kit/ui/notices';
 import { formatListTime, offeredDrafts } from './listFormat';
 
 export interface RecoveredDraftsProps {

@@ -1,5 +1,5 @@
 // What the File screen shows, decided from the page value and whether a document is open.
-import type { BackstagePage } from '../state/uiStore';
+import type { BackstagePage } from '../../kit/state/uiStore';
 
 export type ShownPage = BackstagePage | 'empty';
 

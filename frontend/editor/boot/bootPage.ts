@@ -3,7 +3,7 @@
 import { startDraftAutosave } from '../../deck/autosave';
 import { loadAssetDir } from '../../host/media';
 import { linkInterfaceFonts, useThemePreferenceStore } from '../theme';
-import { installTooltips } from '../ui/tooltips';
+import { installTooltips } from '../../kit/ui/tooltips';
 import { recoveryCopyPath } from '../workflow';
 import { installContextMenuRule } from './contextMenuRule';
 import { markOverlayScrollbars } from './overlayScrollbars';

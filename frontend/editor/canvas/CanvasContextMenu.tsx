@@ -2,8 +2,8 @@
 import { ArrowDownToLine, ArrowUpToLine, ClipboardPaste, Copy, Scissors, Trash2, type LucideIcon } from 'lucide-react';
 import { Fragment, useRef } from 'react';
 import { copySelection, cutSelection, deleteSelection, orderSelection, pasteClipboard } from '../commands';
-import { useMenuDismiss } from '../dialogs/menuDismiss';
-import { useI18n } from '../i18n';
+import { useMenuDismiss } from '../../kit/dialogs/menuDismiss';
+import { useI18n } from '../../kit/i18n';
 
 export interface CanvasContextMenuProps {
   at: { x: number; y: number };

@@ -5,7 +5,7 @@ import { useDocumentStore } from '../../deck/store';
 import { deckOf, rectShape } from '../../deck/testDecks.test-util';
 import type { Element } from '../../deck/types';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { SlideCanvas } from './SlideCanvas';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;

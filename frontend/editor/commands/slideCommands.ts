@@ -3,7 +3,7 @@ import { newSlide, changeLayout } from '../../deck/layouts';
 import { duplicateSlide } from '../../deck/factories';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import type { SlideLayout } from '../../deck/types';
-import { translate } from '../i18n';
+import { translate } from '../../kit/i18n';
 import { slideTargets } from './selection';
 
 const store = () => useDocumentStore.getState();

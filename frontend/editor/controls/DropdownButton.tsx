@@ -1,6 +1,6 @@
 import { useLayoutEffect, useState, type ReactNode } from 'react';
 import { ChevronDown } from 'lucide-react';
-import { usePopover } from '../dialogs/popover';
+import { usePopover } from '../../kit/dialogs/popover';
 import './controls.css';
 
 export interface DropdownButtonProps {

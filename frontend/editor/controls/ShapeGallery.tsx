@@ -1,7 +1,7 @@
 import { insertShape } from '../commands/elementCommands';
 import { shapeGeometries, type ShapeGeometry } from '../../deck/types';
 import { shapePath } from '../../render/shapes';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import './controls.css';
 
 export function ShapeIcon({ geom }: { geom: ShapeGeometry }) {

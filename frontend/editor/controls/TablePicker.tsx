@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import './controls.css';
 
 export const TABLE_PICKER_SIZE = 8;

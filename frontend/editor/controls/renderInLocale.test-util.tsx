@@ -1,7 +1,7 @@
 // Mounts a component inside the English interface for jsdom tests of the panels.
 import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import { LocaleProvider, type UiLocale } from '../i18n';
+import { LocaleProvider, type UiLocale } from '../../kit/i18n';
 
 export interface Mounted {
   container: HTMLElement;

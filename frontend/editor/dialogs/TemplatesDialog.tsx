@@ -3,11 +3,11 @@
 import { X } from 'lucide-react';
 import { useDocumentStore } from '../../deck/store';
 import { LazyTemplateGallery, applyTemplateToOpenDocument } from '../../design/gallery';
-import { useI18n } from '../i18n';
-import { useUiStore } from '../state/uiStore';
+import { useI18n } from '../../kit/i18n';
+import { useUiStore } from '../../kit/state/uiStore';
 import { newPresentationFromTemplate } from '../workflow';
-import { useFocusTrap } from './focusTrap';
-import { DialogBackdrop } from './DialogBackdrop';
+import { useFocusTrap } from '../../kit/dialogs/focusTrap';
+import { DialogBackdrop } from '../../kit/dialogs/DialogBackdrop';
 
 const closeTemplates = () => useUiStore.getState().setTemplatesOpen(false);
 

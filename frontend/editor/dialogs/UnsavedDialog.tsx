@@ -1,7 +1,7 @@
 // "Save changes to …?" over everything but context menus and the show; answers the pending question.
-import { useI18n } from '../i18n';
-import { useUnsavedPromptStore } from '../state/unsavedPromptStore';
-import { useFocusTrap } from './focusTrap';
+import { useI18n } from '../../kit/i18n';
+import { useUnsavedPromptStore } from '../../kit/state/unsavedPromptStore';
+import { useFocusTrap } from '../../kit/dialogs/focusTrap';
 
 export function UnsavedDialog() {
   const question = useUnsavedPromptStore((state) => state.unsaved);

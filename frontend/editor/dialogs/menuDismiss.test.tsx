@@ -6,7 +6,7 @@ import { CanvasContextMenu } from '../canvas/CanvasContextMenu';
 import { DropdownButton } from '../controls/DropdownButton';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { RailMenu } from '../rail/RailMenu';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 

@@ -8,7 +8,7 @@ import { SlideRail } from '../rail/SlideRail';
 import { SlideSorter } from '../rail/SlideSorter';
 import { lazyPart } from '../boot/lazyPart';
 import { Ribbon } from '../ribbon/Ribbon';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { StatusBar } from '../status/StatusBar';
 import { TopBar } from './TopBar';
 

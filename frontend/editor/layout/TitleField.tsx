@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { limitedInputProps } from '../../ai/contentLimits';
 import { useDocumentStore } from '../../deck/store';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { committedTitle } from './saveState';
 
 export const TITLE_LIMIT = 256;

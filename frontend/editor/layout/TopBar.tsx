@@ -3,10 +3,10 @@
 import { Cloud, Play, Redo2, Save, Undo2 } from 'lucide-react';
 import { AccountMenu } from '../../account/AccountMenu';
 import { useDocumentStore } from '../../deck/store';
-import { useI18n } from '../i18n';
-import { useUiStore } from '../state/uiStore';
+import { useI18n } from '../../kit/i18n';
+import { useUiStore } from '../../kit/state/uiStore';
 import { PreferencesMenu } from '../status/PreferencesMenu';
-import { BrandMark } from '../ui/BrandMark';
+import { BrandMark } from '../../kit/ui/BrandMark';
 import { saveDocument } from '../workflow';
 import { saveStateOf } from './saveState';
 import { TitleField } from './TitleField';

@@ -5,7 +5,7 @@ import { newImage, newVideo } from '../../deck/factories';
 import { invokeBytes } from '../../host/commands';
 import { openFileDialog } from '../../host/framework';
 import { assetUrl, fileExtension, isImageExtension, isVideoExtension, probeMediaSize, putAsset } from '../../host/media';
-import { showErrorNotice } from '../workflow/notices';
+import { showErrorNotice } from '../../kit/ui/notices';
 import { displayName, errorText, mediaFileFilters, stripExtension } from '../workflow/paths';
 import { toast } from 'sonner';
 

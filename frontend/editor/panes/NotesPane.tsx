@@ -1,7 +1,7 @@
 // Speaker notes of the current slide, in a band under the canvas.
 import { limitedInputProps, type TextFieldEvent } from '../../ai/contentLimits';
 import { currentSlide, useDocumentStore } from '../../deck/store';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { patchSlide } from './paneEdits';
 
 export const NOTES_LIMIT = 18000;

@@ -4,7 +4,7 @@ import { limitedInputProps, type TextFieldEvent } from '../../ai/contentLimits';
 import { DropdownButton } from '../controls/DropdownButton';
 import { SwatchPicker } from '../controls/SwatchPicker';
 import { Switch } from '../controls/Switch';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { committedNumber, shownNumber } from './numberDraft';
 import './panes.css';
 

@@ -1,7 +1,7 @@
 // Shared set-up of the pane tests: a deck in the real document store and real input events.
 import { act, type ReactNode } from 'react';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
-import { htmlLangs, type UiLocale } from '../i18n';
+import { htmlLangs, type UiLocale } from '../../kit/i18n';
 import { useDocumentStore } from '../../deck/store';
 import { newChart, newShape, newTable, newTextBox } from '../../deck/factories';
 import type { Deck, Element as DeckElement, Slide } from '../../deck/types';

@@ -3,7 +3,7 @@ import { EyeOff } from 'lucide-react';
 import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { railItemName } from './slideLabel';
 import { useDrawnOnceNear } from './useDrawnOnceNear';
 import { useSettledValue } from './useSettledValue';

@@ -2,8 +2,8 @@ import { useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { CopyPlus, EyeOff, Plus, Trash2, type LucideIcon } from 'lucide-react';
 import { addSlide, deleteSelectedSlides, duplicateSelectedSlides, toggleSlideHidden } from '../commands/slideCommands';
-import { useMenuDismiss } from '../dialogs/menuDismiss';
-import { useI18n } from '../i18n';
+import { useMenuDismiss } from '../../kit/dialogs/menuDismiss';
+import { useI18n } from '../../kit/i18n';
 
 const ITEMS: { icon: LucideIcon; label: string; run: () => void }[] = [
   { icon: Plus, label: 'home.newSlide', run: () => addSlide('bullets') },

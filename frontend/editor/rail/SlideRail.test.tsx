@@ -5,7 +5,7 @@ import { useDocumentStore } from '../../deck/store';
 import { deckOf } from '../../deck/testDecks.test-util';
 import type { Slide } from '../../deck/types';
 import { fireDrag, renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { SlideRail } from './SlideRail';
 
 const drawn = vi.hoisted(() => new Map<string, number>());

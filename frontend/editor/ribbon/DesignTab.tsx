@@ -7,9 +7,9 @@ import { loadCatalog, type TemplateCatalogModule } from '../../design/catalogLoa
 import { DeckSlide } from '../../render/structured/DeckSlide';
 import { DropdownButton } from '../controls/DropdownButton';
 import { SwatchPicker } from '../controls/SwatchPicker';
-import { Spinner, useChunk } from '../ui';
-import { useI18n } from '../i18n';
-import { useUiStore } from '../state/uiStore';
+import { Spinner, useChunk } from '../../kit/ui';
+import { useI18n } from '../../kit/i18n';
+import { useUiStore } from '../../kit/state/uiStore';
 import { RibbonButton, RibbonGroup } from './RibbonBlocks';
 
 const STRIP_LENGTH = 40;

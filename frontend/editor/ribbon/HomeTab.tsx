@@ -31,7 +31,7 @@ import { DropdownButton } from '../controls/DropdownButton';
 import { MenuItem } from '../controls/MenuItem';
 import { ShapeGallery } from '../controls/ShapeGallery';
 import { SwatchPicker } from '../controls/SwatchPicker';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { formatParagraph, formatText, selectionTextFormat } from '../textEditing/formatting';
 import { LayoutMenu } from './LayoutMenu';
 import { RibbonButton, RibbonGroup, RibbonIconButton } from './RibbonBlocks';

@@ -5,7 +5,7 @@ import { addSlide } from '../commands/slideCommands';
 import { DropdownButton } from '../controls/DropdownButton';
 import { ShapeGallery } from '../controls/ShapeGallery';
 import { TablePicker } from '../controls/TablePicker';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { insertMediaFromDialog } from '../media/insertMedia';
 import { HeaderFooterDialog } from '../panes/headerFooter/HeaderFooterDialog';
 import { LayoutMenu } from './LayoutMenu';

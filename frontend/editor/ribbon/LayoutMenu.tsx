@@ -1,6 +1,6 @@
 import type { SlideLayout } from '../../deck/types';
 import { MenuItem } from '../controls/MenuItem';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { newSlideLayouts } from './ribbonTables';
 
 /** The menu of slide layouts; each choice runs `choose` and closes the menu. */

@@ -9,7 +9,7 @@ import { loadCatalog } from '../../design/catalogLoader';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { useAuthStore } from '../../account/authStore';
 import { clearAiStore, useAiStore } from '../../ai/aiStore';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { Ribbon } from './Ribbon';
 import { sizeOptions } from './ribbonTables';
 

@@ -1,7 +1,7 @@
 import type { MouseEvent } from 'react';
-import { tabListKeys } from '../dialogs/tabListKeys';
-import { useI18n } from '../i18n';
-import { useUiStore, type RibbonTab } from '../state/uiStore';
+import { tabListKeys } from '../../kit/dialogs/tabListKeys';
+import { useI18n } from '../../kit/i18n';
+import { useUiStore, type RibbonTab } from '../../kit/state/uiStore';
 import { activeTextEditor } from '../textEditing/activeEditor';
 import { AiTab } from './AiTab';
 import { DesignTab } from './DesignTab';

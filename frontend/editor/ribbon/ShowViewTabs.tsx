@@ -1,8 +1,8 @@
 import { Eye, EyeOff, Grid2x2, Maximize, MonitorPlay, NotebookPen, PanelLeft, PanelRight, Play, ZoomIn, ZoomOut } from 'lucide-react';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { toggleSlideHidden } from '../commands/slideCommands';
-import { useI18n } from '../i18n';
-import { useUiStore } from '../state/uiStore';
+import { useI18n } from '../../kit/i18n';
+import { useUiStore } from '../../kit/state/uiStore';
 import { RibbonButton, RibbonGroup } from './RibbonBlocks';
 import { zoomBase } from './ribbonTables';
 

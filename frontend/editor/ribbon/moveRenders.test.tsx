@@ -6,7 +6,7 @@ import { useDocumentStore } from '../../deck/store';
 import { deckOf, rectShape } from '../../deck/testDecks.test-util';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { TopBar } from '../layout/TopBar';
-import { useUiStore, type RibbonTab } from '../state/uiStore';
+import { useUiStore, type RibbonTab } from '../../kit/state/uiStore';
 import { StatusBar } from '../status/StatusBar';
 import { Ribbon } from './Ribbon';
 

@@ -1,7 +1,7 @@
 // The fixed lists of the ribbon: tabs, the layout menu order, fonts, sizes and AI rewrite actions.
 import { isPartKey } from '../../deck/parts';
 import type { SlideLayout } from '../../deck/types';
-import type { RibbonTab } from '../state/uiStore';
+import type { RibbonTab } from '../../kit/state/uiStore';
 
 export const ribbonTabs: readonly RibbonTab[] = ['home', 'insert', 'design', 'show', 'view', 'ai'];
 

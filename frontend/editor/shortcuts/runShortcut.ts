@@ -11,7 +11,7 @@ import {
   nudgeSelection,
   selectAllOnSlide,
 } from '../commands';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { formatText } from '../textEditing/formatting';
 import { startPartEditing } from '../textEditing/startPartEditing';
 import { newBlankPresentation, openPresentationDialog, saveDocument, saveDocumentAs } from '../workflow';

@@ -2,7 +2,7 @@
 import { useEffect } from 'react';
 import { currentSlide, useDocumentStore } from '../../deck/store';
 import { insertMediaWithNotice } from '../media/insertMedia';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { useAuthStore } from '../../account/authStore';
 import { isEditableTarget } from './isEditableTarget';
 import { decideKey, type KeyContext } from './keyMap';

@@ -1,6 +1,6 @@
 import { Check, Globe, Monitor, Moon, Sun, type LucideIcon } from 'lucide-react';
-import { usePopover } from '../dialogs/popover';
-import { htmlLangs, uiLocaleNames, uiLocales, useI18n } from '../i18n';
+import { usePopover } from '../../kit/dialogs/popover';
+import { htmlLangs, uiLocaleNames, uiLocales, useI18n } from '../../kit/i18n';
 import { useThemePreferenceStore, type ThemePreference } from '../theme';
 import './preferences.css';
 

@@ -6,7 +6,7 @@ import { useDocumentStore } from '../../deck/store';
 import { deckOf } from '../../deck/testDecks.test-util';
 import { deckLanguageNames, type Slide } from '../../deck/types';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import { StatusBar } from './StatusBar';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;

@@ -2,9 +2,9 @@ import { Grid2x2, Maximize, Minus, NotebookPen, PanelLeft, Play, Plus } from 'lu
 import { useAuthStore } from '../../account/authStore';
 import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import { deckLanguageName } from '../../deck/types';
-import { useI18n } from '../i18n';
+import { useI18n } from '../../kit/i18n';
 import { RibbonIconButton } from '../ribbon/RibbonBlocks';
-import { useUiStore } from '../state/uiStore';
+import { useUiStore } from '../../kit/state/uiStore';
 import '../ribbon/ribbon.css';
 import './status.css';
 

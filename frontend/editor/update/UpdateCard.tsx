@@ -2,7 +2,7 @@
 import { Download, RefreshCw } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { appVersion } from '../../host/framework';
-import { useI18n } from '../i18n/LocaleProvider';
+import { useI18n } from '../../kit/i18n/LocaleProvider';
 import { useUpdateStore } from './updateStore';
 
 export function UpdateCard() {

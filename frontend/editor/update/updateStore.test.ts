@@ -56,8 +56,8 @@ beforeEach(async () => {
   host.listeners.clear();
   host.toasts = [];
   host.confirm = true;
-  const { setGlobalLocale } = await import('../i18n/globalLocale');
-  const { englishDictionary } = await import('../i18n/en');
+  const { setGlobalLocale } = await import('../../kit/i18n/globalLocale');
+  const { englishDictionary } = await import('../../kit/i18n/en');
   setGlobalLocale('en', englishDictionary);
   store = await import('./updateStore');
 });

@@ -5,7 +5,7 @@ import { useEffect } from 'react';
 import { create } from 'zustand';
 import { invokeCommand } from '../../host/commands';
 import { listenHost } from '../../host/transport';
-import { translate } from '../i18n/globalLocale';
+import { translate } from '../../kit/i18n/globalLocale';
 import { confirmUnsavedChanges, settleDiscardedChanges } from '../workflow/unsaved';
 
 export interface UpdateInfo {

@@ -7,10 +7,10 @@ import { SlidesApiError, debugLog, invokeBytes, invokeCommand } from '../../host
 import { openFileDialog } from '../../host/framework';
 import { assetNameFor, fileExtension, putAsset } from '../../host/media';
 import { loadCatalog } from '../../design/catalogLoader';
-import { translate, translateCount } from '../i18n/globalLocale';
-import { useUiStore } from '../state/uiStore';
+import { translate, translateCount } from '../../kit/i18n/globalLocale';
+import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
-import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from './notices';
+import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from '../../kit/ui/notices';
 import { displayName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';

@@ -4,8 +4,8 @@ import { fitDeckToLoadBudget } from '../../deck/loadBudget';
 import { normalizeCloudRef, normalizeDeck } from '../../deck/normalize';
 import { useDocumentStore } from '../../deck/store';
 import { invokeCommand } from '../../host/commands';
-import { useUiStore } from '../state/uiStore';
-import { showErrorNotice, showNotice } from './notices';
+import { useUiStore } from '../../kit/state/uiStore';
+import { showErrorNotice, showNotice } from '../../kit/ui/notices';
 import { keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
 
 export interface DraftSummary {

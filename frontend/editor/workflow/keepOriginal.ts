@@ -2,7 +2,7 @@
 // the open document does not. Writing the document over that file would destroy them, so Save
 // asks for a copy beside it instead, until the document has been written somewhere once.
 import type { Document } from '../../deck/types';
-import { translate } from '../i18n/globalLocale';
+import { translate } from '../../kit/i18n/globalLocale';
 import { baseName, stripExtension } from './paths';
 
 // Document id → the file it was imported from with items left out.

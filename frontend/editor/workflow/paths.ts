@@ -2,7 +2,7 @@
 import { SlidesApiError } from '../../host/commands';
 import { displayPath, type FileFilter } from '../../host/framework';
 import { deckLanguageFor, type DeckLanguage } from '../../deck/types';
-import { currentLocale, translate } from '../i18n/globalLocale';
+import { currentLocale, translate } from '../../kit/i18n/globalLocale';
 
 /** The text after the last "/" or "\" (the whole path when it has neither). */
 export function baseName(path: string): string {

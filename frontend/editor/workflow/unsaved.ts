@@ -2,7 +2,7 @@
 // removal of a recovery copy whose changes the user discarded.
 import { deleteDraft } from '../../deck/autosave';
 import { useDocumentStore } from '../../deck/store';
-import { useUnsavedPromptStore } from '../state/unsavedPromptStore';
+import { useUnsavedPromptStore } from '../../kit/state/unsavedPromptStore';
 import { commitOpenEdits } from './openEdits';
 import { saveDocument } from './save';
 

@@ -7,10 +7,10 @@ import { deckOf } from '../../deck/testDecks.test-util';
 import type { Deck, TextBody } from '../../deck/types';
 import { setCatalogPort } from '../../deck/catalogPort';
 import { sampleDeckById, templateById, templateCatalog, templateSampleSlides } from '../../design/catalog';
-import { englishDictionary } from '../i18n/en';
-import { setGlobalLocale } from '../i18n/globalLocale';
-import { useUiStore } from '../state/uiStore';
-import { useUnsavedPromptStore } from '../state/unsavedPromptStore';
+import { englishDictionary } from '../../kit/i18n/en';
+import { setGlobalLocale } from '../../kit/i18n/globalLocale';
+import { useUiStore } from '../../kit/state/uiStore';
+import { useUnsavedPromptStore } from '../../kit/state/unsavedPromptStore';
 
 const host = vi.hoisted(() => {
   type Handler = (args: Record<string, unknown>, body?: Uint8Array) => unknown;

@@ -9,7 +9,7 @@ import { SlideView } from '../../../render/SlideView';
 import { renderInLocale, type Mounted } from '../../controls/renderInLocale.test-util';
 import { ChartFormat } from '../format/ChartFormat';
 import { buttonNamed, click, leave, openSampleDeck, renderInLanguage, slideById, store, typeInto } from '../paneTesting.test-util';
-import type { UiLocale } from '../../i18n';
+import type { UiLocale } from '../../../kit/i18n';
 import { ChartDataEditor } from './ChartDataEditor';
 
 let view: Mounted;

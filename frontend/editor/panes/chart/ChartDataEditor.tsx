@@ -5,7 +5,7 @@ import { ChartColumnBig, ChartLine, ChartPie, Minus, Plus } from 'lucide-react';
 import { formatTableNumber, parseNumberCell } from '../../../ai/tables';
 import { CHART_CAPTION_LIMIT, CHART_UNIT_LIMIT } from '../../../deck/chartData';
 import type { ChartData, ChartType } from '../../../deck/types';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { FieldLabel, TextInput } from '../formBlocks';
 import {
   CHART_LABEL_LIMIT,

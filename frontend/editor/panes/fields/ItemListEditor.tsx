@@ -1,7 +1,7 @@
 // A list of one-line items with delete buttons and an Add button; reports the whole new list.
 import { Plus, X } from 'lucide-react';
 import { contentLimits } from '../../../ai/contentLimits';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { TextInput } from '../formBlocks';
 
 export interface ItemListEditorProps {

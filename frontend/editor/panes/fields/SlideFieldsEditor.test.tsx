@@ -23,7 +23,7 @@ vi.mock('../../../host/media', async (original) => ({
   putAsset: dialogs.put,
 }));
 const toasts = vi.hoisted(() => ({ error: vi.fn() }));
-vi.mock('../../workflow/notices', () => ({ showErrorNotice: toasts.error }));
+vi.mock('../../../kit/ui/notices', () => ({ showErrorNotice: toasts.error }));
 
 let view: Mounted;
 afterEach(() => view?.unmount());

@@ -3,7 +3,7 @@ import { ImagePlus, X } from 'lucide-react';
 import { contentLimits } from '../../../ai/contentLimits';
 import type { Slide, SlideLayout, SlidePatch } from '../../../deck/types';
 import { changeSlideLayout } from '../../commands/slideCommands';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { newSlideLayouts } from '../../ribbon/ribbonTables';
 import { ChartDataEditor } from '../chart/ChartDataEditor';
 import { ColorField, FieldLabel, FormSection, SwitchRow, TextInput } from '../formBlocks';

@@ -2,8 +2,8 @@
 import { invokeBytes } from '../../../host/commands';
 import { openFileDialog } from '../../../host/framework';
 import { fileExtension, isImageExtension, putAsset } from '../../../host/media';
-import { translate } from '../../i18n';
-import { showErrorNotice } from '../../workflow/notices';
+import { translate } from '../../../kit/i18n';
+import { showErrorNotice } from '../../../kit/ui/notices';
 import { patchSlide } from '../paneEdits';
 
 export const slideImageExtensions = ['png', 'jpg', 'jpeg', 'gif', 'webp', 'bmp'];

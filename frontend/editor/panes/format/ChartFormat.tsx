@@ -1,7 +1,7 @@
 // The chart section of the format pane: the data editor and the series and text colours.
 import { useDocumentStore } from '../../../deck/store';
 import type { ChartElement } from '../../../deck/types';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { ChartDataEditor } from '../chart/ChartDataEditor';
 import { ColorField } from '../formBlocks';
 import { patchElements } from '../paneEdits';

@@ -4,7 +4,7 @@ import { useDocumentStore } from '../../../deck/store';
 import type { Element, ElementPatch, ImageFit, LineDash, LineStyle, TextBody, VerticalAlign } from '../../../deck/types';
 import { deleteSelection } from '../../commands/elementCommands';
 import { setTextValign } from '../../textEditing/formatting';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { ColorField, FieldLabel, FormSection, NumberField, SwitchRow, TextInput } from '../formBlocks';
 import { patchElements } from '../paneEdits';
 import { ChartFormat } from './ChartFormat';

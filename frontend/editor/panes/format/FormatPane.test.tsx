@@ -6,7 +6,7 @@ import { newImage, newShape, newTable, newTextBox } from '../../../deck/factorie
 import type { Element, Slide, TableElement } from '../../../deck/types';
 import { SlideCanvas } from '../../canvas/SlideCanvas';
 import { renderInLocale, type Mounted } from '../../controls/renderInLocale.test-util';
-import { useUiStore } from '../../state/uiStore';
+import { useUiStore } from '../../../kit/state/uiStore';
 import { buttonNamed, click, deckWith, fieldNamed, fixedIds, leave, store, typeInto } from '../paneTesting.test-util';
 import { FormatPane } from './FormatPane';
 

@@ -3,10 +3,10 @@ import { useRef } from 'react';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
 import type { Slide } from '../../../deck/types';
 import { useCanvasGesture } from '../../canvas/canvasGesture';
-import { useI18n } from '../../i18n';
-import { useUiStore } from '../../state/uiStore';
+import { useI18n } from '../../../kit/i18n';
+import { useUiStore } from '../../../kit/state/uiStore';
 import { SlideFieldsEditor } from '../fields/SlideFieldsEditor';
-import { SidePane } from '../SidePane';
+import { SidePane } from '../../../kit/ui/SidePane';
 import { ElementFormat } from './ElementFormat';
 
 /**

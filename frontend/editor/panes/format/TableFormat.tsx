@@ -3,7 +3,7 @@ import { Minus, Plus } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { useDocumentStore } from '../../../deck/store';
 import type { Element, ElementPatch, TableCell, TableElement } from '../../../deck/types';
-import { useI18n } from '../../i18n';
+import { useI18n } from '../../../kit/i18n';
 import { RibbonIconButton } from '../../ribbon/RibbonBlocks';
 import { ColorField, NumberField, SwitchRow, TextInput } from '../formBlocks';
 import { patchElements } from '../paneEdits';

@@ -1,7 +1,7 @@
 // Typing into a table cell from the slide: the cell opens in the format pane's grid, caret in it.
 import { create } from 'zustand';
 import { useDocumentStore } from '../../../deck/store';
-import { useUiStore } from '../../state/uiStore';
+import { useUiStore } from '../../../kit/state/uiStore';
 
 export interface TableCellRequest {
   tableId: string;

@@ -5,11 +5,11 @@ import { X } from 'lucide-react';
 import { deckFooterOps, FOOTER_TEXT_LIMIT, slideFooterOps } from '../../../deck/footers';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
 import type { DeckFooter } from '../../../deck/types';
-import { useFocusTrap } from '../../dialogs/focusTrap';
-import { useI18n } from '../../i18n';
+import { useFocusTrap } from '../../../kit/dialogs/focusTrap';
+import { useI18n } from '../../../kit/i18n';
 import { TextInput } from '../formBlocks';
 import { initialFooterSettings } from './initialSettings';
-import { DialogBackdrop } from '../../dialogs/DialogBackdrop';
+import { DialogBackdrop } from '../../../kit/dialogs/DialogBackdrop';
 
 /** The dialog's Apply: the current slide gets its own settings. */
 export function applyFooterToSlide(settings: DeckFooter): void {

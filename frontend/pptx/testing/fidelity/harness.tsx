@@ -11,7 +11,7 @@ import { sampleDeckById, templateById, templateSampleSlides } from '../../../des
 import { curatedTemplates } from '../../../design/data/curated';
 import { newTemplateDeck } from '../../../design/gallery/templateActions';
 import { skinFontUrls } from '../../../design/stylesheet/skinFonts';
-import { englishDictionary } from '../../../editor/i18n/en';
+import { englishDictionary } from '../../../kit/i18n/en';
 import { toBase64 } from '../../../host/media';
 import { PrintRoot, printDeck } from '../../../render/print';
 import { injectStylesheets } from '../../../render/structured/stylesheetLinks';

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import type { ChunkLoader } from '../../host/chunks';
 import { debugLog } from '../../host/commands';
-import { showErrorNotice } from '../workflow/notices';
+import { showErrorNotice } from './notices';
 
 /**
  * A part of the page fetched when a view first needs it: null until it has arrived (the view shows

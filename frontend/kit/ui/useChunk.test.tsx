@@ -6,7 +6,7 @@ import { chunkLoader } from '../../host/chunks';
 import { useChunk } from './useChunk';
 
 const showErrorNotice = vi.hoisted(() => vi.fn());
-vi.mock('../workflow/notices', () => ({ showErrorNotice }));
+vi.mock('./notices', () => ({ showErrorNotice }));
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 function Part({ load }: { load: () => Promise<{ text: string }> }) {
