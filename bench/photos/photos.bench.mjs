@@ -53,32 +53,17 @@ function assetStep() {
 async function photoTimes(count) {
   const { bucketIds, localIds } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend/design/data/photoSets.json'), 'utf8'));
   const ids = [...localIds.slice(0, count / 2), ...bucketIds.slice(0, count / 2)];
-  const { spawn } = await import('node:child_process');
-  const child = spawn('taskset', ['-c', '0', tool, '--serve'], { stdio: ['pipe', 'pipe', 'inherit'] });
-  let buffer = Buffer.alloc(0);
-  let waiting = null;
-  child.stdout.on('data', (chunk) => {
-    buffer = Buffer.concat([buffer, chunk]);
-    const end = buffer.indexOf(10);
-    if (end < 0) return;
-    const size = Number(buffer.subarray(0, end).toString());
-    if (buffer.length < end + 1 + size) return;
-    const bytes = buffer.subarray(end + 1, end + 1 + size);
-    buffer = buffer.subarray(end + 1 + size);
-    waiting(bytes);
-  });
+  const { startPictureDrawer } = await import(path.join(repo, 'tools', 'photos', 'pictureRoute.mjs'));
+  const drawer = startPictureDrawer({ prefix: ['taskset', '-c', '0'] });
   const wall = [];
   for (const id of ids) {
     const started = process.hrtime.bigint();
-    const bytes = await new Promise((resolve) => {
-      waiting = resolve;
-      child.stdin.write(`/templates/photos/${id}-1280.webp\n`);
-    });
+    const bytes = await drawer.draw(`/templates/photos/${id}-1280.webp`);
     wall.push(Number(process.hrtime.bigint() - started) / 1e6);
     if (bytes.subarray(0, 4).toString() !== 'RIFF') throw new Error(`${id}: no picture`);
   }
-  const [utime, stime] = fs.readFileSync(`/proc/${child.pid}/stat`, 'utf8').split(') ')[1].split(' ').slice(11, 13).map(Number);
-  child.stdin.end();
+  const [utime, stime] = fs.readFileSync(`/proc/${drawer.pid}/stat`, 'utf8').split(') ')[1].split(' ').slice(11, 13).map(Number);
+  drawer.end();
   return { wall, cpuEach: ((utime + stime) * 10) / ids.length };
 }
 

@@ -16,10 +16,12 @@ const drawn = new Map();
 let drawer = null;
 
 // The drawing process: addresses go in one a line, answers come back in order as a byte count line
-// and the bytes.
-function startDrawer() {
+// and the bytes. `prefix` runs it under another command (a bench pins it to a core with taskset);
+// `background` lets the caller's process end without waiting for it.
+export function startPictureDrawer({ prefix = [], background = false } = {}) {
   if (!existsSync(standInPictureTool)) throw new Error(`${standInPictureTool} is missing: build it with "cmake --build build --target stand-in-picture"`);
-  const child = spawn(standInPictureTool, ['--serve'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const [command, ...args] = [...prefix, standInPictureTool, '--serve'];
+  const child = spawn(command, args, { stdio: ['pipe', 'pipe', 'inherit'] });
   const waiting = [];
   let buffer = Buffer.alloc(0);
   child.stdout.on('data', (chunk) => {
@@ -38,15 +40,18 @@ function startDrawer() {
   });
   const fail = (error) => {
     for (const { reject } of waiting.splice(0)) reject(error);
-    drawer = null;
+    if (drawer?.pid === child.pid) drawer = null;
   };
   child.on('error', fail);
   child.on('exit', () => fail(new Error('the drawing process ended')));
-  // A page server that closes does not wait for the drawer.
-  child.unref();
-  child.stdin.unref?.();
-  child.stdout.unref?.();
+  if (background) {
+    child.unref();
+    child.stdin.unref?.();
+    child.stdout.unref?.();
+  }
   return {
+    pid: child.pid,
+    end: () => child.stdin.end(),
     draw: (path) =>
       new Promise((resolve, reject) => {
         waiting.push({ resolve, reject });
@@ -59,7 +64,7 @@ function startDrawer() {
 export function standInPicture(path) {
   if (!pictureAddress.test(path)) return null;
   if (!drawn.has(path)) {
-    drawer ??= startDrawer();
+    drawer ??= startPictureDrawer({ background: true }); // a page server that closes does not wait for it
     const bytes = drawer.draw(path);
     bytes.catch(() => drawn.delete(path));
     drawn.set(path, bytes);
