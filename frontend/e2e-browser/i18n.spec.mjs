@@ -10,7 +10,7 @@ import { launchChromium } from './chromium.mjs';
 import { startViteServer } from './viteServer.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
-const languages = readdirSync(join(frontend, 'editor', 'i18n', 'locales'))
+const languages = readdirSync(join(frontend, 'kit', 'i18n', 'locales'))
   .filter((name) => /^\w+\.ts$/.test(name) && !name.endsWith('.test.ts'))
   .map((name) => name.slice(0, -3))
   .sort();
