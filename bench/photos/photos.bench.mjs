@@ -8,7 +8,7 @@
 //      window has loaded (those below the fold load when scrolled to) and the page's faces are in
 //      (Xvfb; the program and its web process pinned to the same 2 cores). Beside it the same page
 //      with its pictures already kept, which shows what the pictures themselves add.
-// Run: xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/photos/photos.bench.mjs [--skip-assets] [--photos N] [--rounds N]
+// Run: xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/photos/photos.bench.mjs [--skip-assets] [--photos N] [--rounds N] [--cores A,B]
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -18,7 +18,8 @@ import { fileURLToPath } from 'node:url';
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const args = process.argv.slice(2);
 const option = (name, fallback) => (args.includes(name) ? Number(args[args.indexOf(name) + 1]) : fallback);
-const cores = '0,1';
+// Two cores for the window, the first of them for the photo timing (`--cores 2,3` keeps clear of another run).
+const cores = args.includes('--cores') ? args[args.indexOf('--cores') + 1] : '0,1';
 const tool = path.join(repo, 'build', 'stand-in-picture');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.ceil((p / 100) * xs.length) - 1)];
@@ -54,7 +55,7 @@ async function photoTimes(count) {
   const { bucketIds, localIds } = JSON.parse(fs.readFileSync(path.join(repo, 'frontend/design/data/photoSets.json'), 'utf8'));
   const ids = [...localIds.slice(0, count / 2), ...bucketIds.slice(0, count / 2)];
   const { startPictureDrawer } = await import(path.join(repo, 'tools', 'photos', 'pictureRoute.mjs'));
-  const drawer = startPictureDrawer({ prefix: ['taskset', '-c', '0'] });
+  const drawer = startPictureDrawer({ prefix: ['taskset', '-c', cores.split(',')[0]] });
   const wall = [];
   for (const id of ids) {
     const started = process.hrtime.bigint();
