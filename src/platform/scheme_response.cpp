@@ -1,7 +1,8 @@
 #include "platform/scheme_response.h"
 
-#include <gio/gunixinputstream.h>
 #include <libsoup/soup.h>
+
+#include "platform/paced_file_stream.h"
 
 namespace tessaron::platform {
 
@@ -62,7 +63,7 @@ void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
 }
 
 void finish_request_streaming(WebKitURISchemeRequest* request, SchemeResponse response, int fd, std::uint64_t length) {
-  GInputStream* stream = g_unix_input_stream_new(fd, TRUE);
+  GInputStream* stream = paced_file_stream_new(fd);
   finish_with_stream(request, response, stream, length);
   g_object_unref(stream);
 }
