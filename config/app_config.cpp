@@ -19,13 +19,13 @@ std::string content_security_policy(std::string_view loopback_origin) {
   const std::string asset_origin(kAssetOrigin);
   const std::string loopback = loopback_origin.empty() ? std::string() : " " + std::string(loopback_origin);
   // The page's own origin carries IPC, so 'self' covers the command channel; the loopback server
-  // carries stored videos and the bodies of the byte commands. Pictures come only from the page,
-  // data and blob addresses and the asset scheme, never from a web address that a deck or a reply names.
+  // carries stored videos and the bodies of the byte commands. Pictures may also come from https
+  // addresses: the account's uploaded photo lives on the service's storage.
   const std::array<std::string, 7> directives = {
       "default-src 'self'",
       "script-src 'self'",
       "style-src 'self' 'unsafe-inline' " + std::string(kFontStylesOrigin),
-      "img-src 'self' data: blob: asset: " + asset_origin,
+      "img-src 'self' data: blob: asset: " + asset_origin + " https:",
       "media-src 'self' blob: asset: " + asset_origin + loopback,
       "font-src 'self' data: " + std::string(kFontFilesOrigin),
       "connect-src 'self' asset: " + asset_origin + " data: blob:" + loopback + socket_form(loopback_origin),

@@ -115,7 +115,7 @@ describe('the editor window', () => {
     it('is sent with the page', async () => {
       const policy = await inPage(session, `return (await fetch('/index.html')).headers.get('content-security-policy');`);
       assert.match(policy, /^default-src 'self'; script-src 'self'; /);
-      assert.match(policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost;/);
+      assert.match(policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost https:;/);
       const loopback = new URL(await inPage(session, `return window.__tessaronCommandBase;`)).origin;
       const socket = loopback.replace(/^http:/, 'ws:');
       assert.ok(policy.endsWith(`; connect-src 'self' asset: asset://localhost data: blob: ${loopback} ${socket}`), policy);
@@ -138,17 +138,19 @@ describe('the editor window', () => {
       assert.equal(outside.hits(), 0);
     });
 
-    it('refuses a picture from a web address before any request leaves', async () => {
+    it('refuses a picture from a plain-http address before any request leaves', async () => {
       const violations = await inPage(
         session,
         `const violations = [];
          document.addEventListener('securitypolicyviolation', (e) => violations.push(e.effectiveDirective));
          const img = new Image();
-         img.src = 'https://127.0.0.1:1/picture.png';
+         img.src = args[0];
          await new Promise((r) => setTimeout(r, 300));
          return violations;`,
+        [outside.url + 'picture.png'],
       );
       assert.deepEqual(violations, ['img-src']);
+      assert.equal(outside.hits(), 0);
     });
 
     it('does not run inline script or follow the page away from its origin', async () => {

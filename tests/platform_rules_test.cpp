@@ -253,14 +253,14 @@ TEST(OpenerAddresses, HttpsOnTheServiceDomainAndItsSubdomainsOnly) {
   for (const auto& [url, allowed] : cases) EXPECT_EQ(config::is_openable_url(url), allowed) << url;
 }
 
-TEST(ContentSecurityPolicy, PicturesOnlyFromThePageAndItsOwnSchemes) {
-  // A picture address from a deck or a model reply must not make the page fetch from the web.
+TEST(ContentSecurityPolicy, PicturesFromThePageItsOwnSchemesAndHttpsOnly) {
+  // Never a plain-http address, not even the loopback server's.
   for (const std::string& loopback : {std::string(), std::string("http://127.0.0.1:4000")}) {
     const std::string policy = config::content_security_policy(loopback);
     const auto start = policy.find("img-src ");
     ASSERT_NE(start, std::string::npos) << policy;
     const auto end = policy.find(';', start);
-    EXPECT_EQ(policy.substr(start, end - start), "img-src 'self' data: blob: asset: asset://localhost") << policy;
+    EXPECT_EQ(policy.substr(start, end - start), "img-src 'self' data: blob: asset: asset://localhost https:") << policy;
   }
 }
 

@@ -33,7 +33,7 @@ describeWebKit('hostile decks in WebKitGTK under the content security policy', (
 
   it('is served with the editor policy', () => {
     assert.match(served.policy, /^default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline' /);
-    assert.match(served.policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost;/);
+    assert.match(served.policy, /; img-src 'self' data: blob: asset: asset:\/\/localhost https:;/);
   });
 
   for (const mode of ['stage', 'thumbs']) {
