@@ -7,6 +7,7 @@
 #include <boost/asio/write.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -274,10 +275,48 @@ TEST(ServiceHostileClients, WhenFullANewConnectionTakesTheLongestWaitingOnesPlac
     slow.push_back(std::make_unique<RawClient>(service, "127.0.0.2"));
     slow.back()->send("POST /auth/login HTTP/1.1\r\nHost: x\r\n");
   }
-  std::this_thread::sleep_for(milliseconds(2500));
+  // Well past the 2 s from their accept, for a loaded machine, and well before their 15 s head time.
+  std::this_thread::sleep_for(seconds(5));
   RawClient fresh(service, "127.0.0.3");
   fresh.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(fresh.status(seconds(5)), 404);
+}
+
+TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetIsSpent) {
+  Service service;
+  service.add_user("budget@example.org", "pw");
+  const std::string token = service.login("budget@example.org", "pw")["accessToken"];
+  // Upload heads hold their bodies' size of this address's budget (128 MiB) until the bodies come.
+  constexpr std::size_t kClientBudget = 128u * 1024 * 1024;
+  constexpr std::size_t kLargestUpload = 31'457'280 + 64 * 1024;
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (std::size_t left = kClientBudget; left > 0;) {
+    const std::size_t length = std::min(left, kLargestUpload);
+    left -= length;
+    held.push_back(std::make_unique<RawClient>(service));
+    held.back()->send("POST /storage/upload?path=Slides HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                      "Authorization: Bearer " + token + "\r\nExpect: 100-continue\r\nContent-Length: " +
+                      std::to_string(length) + "\r\n\r\n");
+    ASSERT_EQ(held.back()->status(seconds(5)), 100);
+  }
+  // A small request whose answer is larger than the small size: the rules' numbers grow when written back.
+  std::string body = R"({"name":"Grown","corporate":{"sizes":[1e9)";
+  for (int i = 1; i < 12000; ++i) body += ",1e9";
+  body += "]}}";
+  ASSERT_LT(body.size(), 64u * 1024);
+  const auto saved = service.call({"POST", "/company-library/templates", body, {"Content-Type: application/json"}, token});
+  EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
+  held.clear();
+  auto library = service.get("/company-library", token);
+  for (int i = 0; i < 50 && library.status == 503; ++i) {  // the closed heads give their share back soon after
+    std::this_thread::sleep_for(milliseconds(100));
+    library = service.get("/company-library", token);
+  }
+  ASSERT_EQ(library.status, 200);
+  std::size_t kept = 0;
+  const nlohmann::json listed = library.json();
+  for (const auto& entry : listed["templates"]) kept += entry["name"] == "Grown" ? 1 : 0;
+  EXPECT_EQ(kept, 1u);
 }
 
 // Processor time the process has used so far (user and system).
@@ -294,17 +333,47 @@ seconds::rep cpu_ticks(pid_t pid) {
   return user + system;
 }
 
+// How many descriptors the process has open.
+int open_descriptors(pid_t pid) {
+  const std::filesystem::directory_iterator listing("/proc/" + std::to_string(pid) + "/fd");
+  return static_cast<int>(std::distance(begin(listing), end(listing)));
+}
+
+std::string descriptors(pid_t pid) {
+  std::string out;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+    std::error_code ec;
+    out += entry.path().filename().string() + "=" + std::filesystem::read_symlink(entry.path(), ec).string() + " ";
+  }
+  return out;
+}
+
 TEST(ServiceHostileClients, RunningOutOfDescriptorsNeitherSpinsNorLocksOut) {
-  Service service({}, 256);
+  Service service;
   std::vector<std::unique_ptr<RawClient>> held;
-  for (int i = 0; i < 300; ++i) held.push_back(std::make_unique<RawClient>(service, "127.0.1." + std::to_string(i % 8 + 1)));
-  std::this_thread::sleep_for(milliseconds(500));
+  auto connect = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      held.push_back(std::make_unique<RawClient>(service, "127.0.1." + std::to_string(held.size() % 8 + 1)));
+      held.back()->send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+  };
+  connect(40);
+  for (auto& client : held) ASSERT_EQ(client->status(seconds(5)), 404);
+  // Below what the running service holds: no new descriptor fits until connections close. The few
+  // more connections take any lower numbers still free.
+  rlimit files{};
+  ASSERT_EQ(prlimit(service.pid(), RLIMIT_NOFILE, nullptr, &files), 0);
+  files.rlim_cur = static_cast<rlim_t>(open_descriptors(service.pid()) - 8);
+  ASSERT_EQ(prlimit(service.pid(), RLIMIT_NOFILE, &files, nullptr), 0);
+  connect(8);
+  RawClient fresh(service, "127.0.2.1");
+  fresh.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  ASSERT_EQ(fresh.status(milliseconds(500)), 0) << "accepted though out of descriptors: " << descriptors(service.pid());
   const auto before = cpu_ticks(service.pid());
   std::this_thread::sleep_for(seconds(2));
   const double used = static_cast<double>(cpu_ticks(service.pid()) - before) / static_cast<double>(sysconf(_SC_CLK_TCK));
   EXPECT_LT(used, 0.5) << "seconds of processor time in 2 s";
-  RawClient fresh(service, "127.0.2.1");
-  fresh.send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+  held.clear();
   EXPECT_EQ(fresh.status(seconds(10)), 404);
 }
 

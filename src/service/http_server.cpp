@@ -116,12 +116,14 @@ void forget_connection(HttpServer::Shared& shared, Connection* connection, const
   if (--use->second.connections == 0) shared.clients.erase(use);
 }
 
-bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes) {
+enum class OverBudget { Refuse, Allow };
+
+bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes, OverBudget over) {
   std::lock_guard<std::mutex> lock(shared.mutex);
   ClientUse& use = shared.clients[client];
-  if (shared.body_bytes + bytes > shared.limits.body_memory || use.body_bytes + bytes > shared.limits.client_body_memory) {
-    return false;
-  }
+  const bool over_budget =
+      shared.body_bytes + bytes > shared.limits.body_memory || use.body_bytes + bytes > shared.limits.client_body_memory;
+  if (over_budget && over == OverBudget::Refuse) return false;
   shared.body_bytes += bytes;
   use.body_bytes += bytes;
   return true;
@@ -151,6 +153,8 @@ std::string closing_answer(const ServiceResponse& answer) {
   for (const auto& [name, value] : answer.headers) text += name + ": " + value + "\r\n";
   return text + "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
 }
+
+bool changes_nothing(std::string_view method) { return method == "GET" || method == "HEAD"; }
 
 ServiceResponse busy_response(std::string_view message) {
   ServiceResponse out = error_response(503, "SERVER_BUSY", message);
@@ -226,10 +230,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void start_transfer() {
     transfer_started_ = Clock::now();
     transferred_ = 0;
+    too_slow_ = false;
   }
 
-  bool hold(std::size_t bytes) {
-    if (!hold_body_bytes(*shared_, client_, bytes)) return false;
+  bool hold(std::size_t bytes, OverBudget over = OverBudget::Refuse) {
+    if (!hold_body_bytes(*shared_, client_, bytes, over)) return false;
     held_ += bytes;
     return true;
   }
@@ -312,8 +317,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     // fell below the rate is still told why.
     beast::get_lowest_layer(stream_).expires_never();
     timer_.expires_at(transfer_deadline());
-    timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
-      if (ec) return;
+    // A wait that had already ended when the read completed still runs, and with success: only the
+    // wait for the read in progress may cut the connection off.
+    const std::uint64_t wait = ++deadline_wait_;
+    timer_.async_wait([self = this->shared_from_this(), wait](beast::error_code ec) {
+      if (ec || wait != self->deadline_wait_) return;
       self->too_slow_ = true;
       beast::error_code ignored;
       beast::get_lowest_layer(self->stream_).socket().cancel(ignored);
@@ -321,6 +329,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     client_turn();
     http::async_read_some(stream_, buffer_, *parser_,
                           [self = this->shared_from_this()](beast::error_code ec, std::size_t n) {
+                            ++self->deadline_wait_;
                             self->timer_.cancel();
                             self->on_body_piece(ec, n);
                           });
@@ -375,7 +384,13 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     }
     release_held();  // the request's body is dropped with the request
     if (response->body.size() > kSmallBody && !hold(response->body.size())) {
-      *response = busy_response("The server is busy; try again soon");
+      // A refusal now would hide a change already made, and a retry would make it twice: such an
+      // answer goes out over the budget and still counts toward it.
+      if (changes_nothing(request.method)) {
+        *response = busy_response("The server is busy; try again soon");
+      } else {
+        hold(response->body.size(), OverBudget::Allow);
+      }
     }
     if (shared_->hooks.log) {
       shared_->hooks.log(request, *response,
@@ -506,6 +521,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   Clock::time_point transfer_started_;
   std::size_t transferred_ = 0;
   bool too_slow_ = false;
+  std::uint64_t deadline_wait_ = 0;  // the body read's deadline wait that counts
   std::size_t held_ = 0;  // bytes of the memory budget this connection holds
   std::vector<char> drain_;
   Clock::time_point linger_end_;
