@@ -383,6 +383,25 @@ TEST(ServiceDataFolder, AFolderOthersMayWriteToIsRefusedWithTheReason) {
   std::filesystem::remove(output, ec);
 }
 
+TEST(ServiceDataFolder, ASecondServiceOnTheSameFolderRefusesToStartAndLeavesItsFilesAlone) {
+  Service first;
+  // Bytes of an upload whose record has not committed yet look like leftovers to a start-up sweep.
+  const std::filesystem::path in_flight = std::filesystem::path(first.data()) / "files" / "someone" / "in-flight.bin";
+  std::filesystem::create_directories(in_flight.parent_path());
+  std::ofstream(in_flight) << "being written";
+  const std::string output = first.data() + ".second";
+  const std::string command = std::string("timeout 10 ") + TESSARON_SERVICE_TEST_EXE + " --port 0 --scrypt-n 16 --data " +
+                              first.data() + " >" + output + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(output);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+  EXPECT_NE(said.find("another service is using"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::exists(in_flight));
+  std::error_code ec;
+  std::filesystem::remove(output, ec);
+}
+
 TEST(ServiceRestart, EverythingSurvivesARestart) {
   Service service;
   service.add_user("keep@example.org", "pw");

@@ -14,6 +14,7 @@
 #include <boost/asio/signal_set.hpp>
 
 #include "service/ai_service.h"
+#include "service/data_folder_lock.h"
 #include "service/http_server.h"
 #include "service/options.h"
 #include "service/routes_avatar.h"
@@ -116,6 +117,13 @@ int main(int argc, char** argv) {
   lifetimes.access_ms = options.access_ttl_seconds * 1000;
   Accounts accounts(*db, options.scrypt, lifetimes);
   if (options.add_user) return add_user(accounts, options);
+
+  // Adding an account goes beside a running service; serving never does.
+  auto lock = DataFolderLock::take(data);
+  if (auto* problem = std::get_if<std::string>(&lock)) {
+    std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
+    return 1;
+  }
 
   Storage storage(*db, data / "files");
   WebDecks decks(*db);
