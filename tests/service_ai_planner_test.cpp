@@ -294,12 +294,15 @@ TEST(AiRecords, WrongJsonTypesAreNamedAndOnlyNamedPicturesStay) {
   EXPECT_FALSE(mistyped_brief(default_brief(slide_range(std::nullopt))));
 
   const std::string photo = "/templates/photos/photo-1634647626758-ad751a260e9f-1280.webp";
-  for (const std::string url : {photo, std::string("/templates/photos/photo-1634647626758-ad751a260e9f-480.webp")}) {
+  for (const std::string url : {photo, std::string("/templates/photos/photo-1634647626758-ad751a260e9f-480.webp"),
+                                std::string("/templates/photos/gcs-photo-1539902092737-3f14556ff8f9-1280.webp")}) {
     EXPECT_TRUE(is_template_photo_path(url)) << url;
   }
   for (const std::string url : {"/templates/photos/photo-1634647626758-ad751a260e9f-640.webp", "/templates/photos/photo-12-ab12cd-480.webp",
                                 "/templates/photos/photo-1634647626758-AD751A260E9F-480.webp", "https://example.com/a.png",
-                                "/templates/photos/photo-1634647626758-ad751a260e9f-480.webp?x"}) {
+                                "/templates/photos/photo-1634647626758-ad751a260e9f-480.webp?x",
+                                "/templates/photos/gcs-gcs-photo-1539902092737-3f14556ff8f9-1280.webp",
+                                "/templates/photos/gcs-1539902092737-3f14556ff8f9-1280.webp"}) {
     EXPECT_FALSE(is_template_photo_path(url)) << url;
   }
   auto with_image = [](const std::string& url) { return *clean_slide(json{{"layout", "image-text"}, {"title", "t"}, {"image", {{"url", url}}}}); };

@@ -13,6 +13,8 @@
 
 #include "../../config/app_config.h"
 #include "lib/atomic_file.h"
+#include "lib/template_photo.h"
+#include "lib/write_all.h"
 #include "platform/photo_drawing.h"
 
 namespace tessaron::platform {
@@ -23,7 +25,6 @@ namespace {
 
 // Bumped whenever the drawing changes.
 constexpr std::string_view kDrawingVersion = "v1";
-constexpr std::string_view kPhotoFolder = "/templates/photos/";
 constexpr std::string_view kAvatarFolder = "/avatars/";
 constexpr int kAvatarSize = 256;
 // A picture file bigger than any drawing gives is not ours: it is drawn again.
@@ -32,12 +33,9 @@ constexpr off_t kMaxCachedBytes = 4 << 20;
 bool matches(std::string_view text, const std::regex& form) { return std::regex_match(text.begin(), text.end(), form); }
 
 std::optional<StandInPicture> photo_for(std::string_view file) {
-  // A template photo id, with or without the "gcs-" prefix of the generated templates.
-  static const std::regex form("(gcs-)?photo-[0-9]{9,16}-[0-9a-f]{6,20}-(1280|480)\\.webp");
-  if (!matches(file, form)) return std::nullopt;
-  const auto dash = file.rfind('-');
-  const int width = file.substr(dash + 1, file.size() - dash - 6) == "1280" ? 1280 : 480;
-  return StandInPicture{StandInPicture::Kind::Photo, std::string(file.substr(0, dash)), width, width * 9 / 16};
+  const auto photo = template_photo_file(file);
+  if (!photo) return std::nullopt;
+  return StandInPicture{StandInPicture::Kind::Photo, std::string(photo->id), photo->width, photo->width * 9 / 16};
 }
 
 std::optional<StandInPicture> avatar_for(std::string_view file) {
@@ -100,14 +98,8 @@ void keep_in_cache(const fs::path& file, const std::vector<std::uint8_t>& bytes)
   const fs::path partial = file.parent_path() / (file.filename().string() + "." + random_hex12() + ".part");
   const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += std::size_t(n);
-  }
-  const bool written = ::close(fd) == 0 && done == bytes.size();
+  const bool wrote_all = !write_all(fd, bytes);
+  const bool written = ::close(fd) == 0 && wrote_all;
   if (!written || ::rename(partial.c_str(), file.c_str()) != 0) ::unlink(partial.c_str());
 }
 
@@ -119,7 +111,7 @@ std::string StandInPicture::file_name() const {
 }
 
 std::optional<StandInPicture> stand_in_picture_for(std::string_view url_path) {
-  if (url_path.substr(0, kPhotoFolder.size()) == kPhotoFolder) return photo_for(url_path.substr(kPhotoFolder.size()));
+  if (url_path.substr(0, kTemplatePhotoFolder.size()) == kTemplatePhotoFolder) return photo_for(url_path.substr(kTemplatePhotoFolder.size()));
   if (url_path.substr(0, kAvatarFolder.size()) == kAvatarFolder) return avatar_for(url_path.substr(kAvatarFolder.size()));
   return std::nullopt;
 }

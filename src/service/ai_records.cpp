@@ -292,25 +292,6 @@ std::optional<std::string> mistyped_brief(const json& brief) {
                   "brief.");
 }
 
-bool is_template_photo_path(std::string_view url) {
-  // "/templates/photos/photo-" digits "-" hex "-" (480 or 1280) ".webp": the catalog's own photos.
-  constexpr std::string_view prefix = "/templates/photos/photo-";
-  if (url.substr(0, prefix.size()) != prefix) return false;
-  url.remove_prefix(prefix.size());
-  auto run = [&url](auto accept) {
-    std::size_t n = 0;
-    while (n < url.size() && accept(url[n])) ++n;
-    url.remove_prefix(n);
-    return n;
-  };
-  const std::size_t digits = run([](char c) { return c >= '0' && c <= '9'; });
-  if (digits < 9 || digits > 16 || url.empty() || url.front() != '-') return false;
-  url.remove_prefix(1);
-  const std::size_t hex = run([](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-  if (hex < 6 || hex > 20) return false;
-  return url == "-480.webp" || url == "-1280.webp";
-}
-
 json keep_named_pictures(json slide, const std::vector<std::string>& own) {
   if (!slide.is_object()) return slide;
   const json* image = member(slide, "image");

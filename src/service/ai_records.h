@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lib/template_photo.h"
+
 namespace tessaron::service {
 
 // Slide counts a brief or generate request may ask for under a plan: min(5, plan) to min(20, plan).
@@ -36,8 +38,8 @@ bool is_deck_id(std::string_view value);
 std::optional<std::string> mistyped_slide(const nlohmann::json& slide);
 std::optional<std::string> mistyped_brief(const nlohmann::json& brief);
 
-// A built-in template photo of the catalog: "/templates/photos/photo-<id>-<480 or 1280>.webp".
-bool is_template_photo_path(std::string_view url);
+// A template photo of the catalog, curated or generated.
+using tessaron::is_template_photo_path;
 // The slide with its picture dropped unless it is a catalog photo or one of the account's own
 // pictures in `own`: a model may not make the editor fetch an address of its choosing.
 nlohmann::json keep_named_pictures(nlohmann::json slide, const std::vector<std::string>& own);
@@ -96,3 +98,4 @@ std::variant<nlohmann::json, std::string> read_blank_deck_request(const nlohmann
 std::variant<SaveTemplateRequest, std::string> read_save_template_request(const nlohmann::json& body);
 
 }  // namespace tessaron::service
+
