@@ -11,26 +11,13 @@
 #include <cerrno>
 
 #include "lib/paths.h"
+#include "lib/write_all.h"
 
 namespace tessaron {
 
 namespace {
 
 std::error_code last_error() { return {errno, std::system_category()}; }
-
-std::error_code write_all(int fd, std::span<const std::uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const size_t chunk = std::min<size_t>(bytes.size() - done, size_t{1} << 30);
-    const ssize_t n = ::write(fd, bytes.data() + done, chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return last_error();
-    }
-    done += static_cast<size_t>(n);
-  }
-  return {};
-}
 
 void sync_folder(const std::string& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

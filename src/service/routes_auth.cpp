@@ -26,10 +26,9 @@ ServiceResponse login(ServiceContext& context, const ServiceRequest& request) {
   auto outcome = context.accounts.sign_in(*email, *password, client_key(request.remote));
   if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
     if (refused->retry_after_seconds == 0) return error_response(401, "INVALID_CREDENTIALS", "Invalid email or password");
-    ServiceResponse answer = error_response(429, "TOO_MANY_REQUESTS", "Too many failed sign-ins; try again later",
-                                            {{"retryAfter", refused->retry_after_seconds}});
-    answer.headers.emplace_back("Retry-After", std::to_string(refused->retry_after_seconds));
-    return answer;
+    return too_many_sign_ins(error_response(429, "TOO_MANY_REQUESTS", "Too many failed sign-ins; try again later",
+                                            {{"retryAfter", refused->retry_after_seconds}}),
+                             refused->retry_after_seconds);
   }
   const auto& user = std::get<UserRecord>(outcome);
   return json_response(200, sign_in_reply(context.accounts.start_session(user), profile_json(context, user)));

@@ -86,10 +86,7 @@ ServiceResponse submit(ServiceContext& context, const ServiceRequest& request) {
   auto outcome = context.accounts.sign_in(email, password, client_key(request.remote));
   if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
     if (refused->retry_after_seconds == 0) return page(sign_in, "Invalid email or password.", email);
-    ServiceResponse answer = page(sign_in, "Too many failed sign-ins; try again later.", email);
-    answer.status = 429;
-    answer.headers.emplace_back("Retry-After", std::to_string(refused->retry_after_seconds));
-    return answer;
+    return too_many_sign_ins(page(sign_in, "Too many failed sign-ins; try again later.", email), refused->retry_after_seconds);
   }
   const std::string code = context.accounts.issue_desktop_code(std::get<UserRecord>(outcome), sign_in.code_challenge,
                                                                sign_in.state, sign_in.redirect_uri);

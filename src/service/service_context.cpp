@@ -37,4 +37,10 @@ nlohmann::json profile_json(ServiceContext& context, const UserRecord& user) {
 
 ServiceResponse validation_error(std::string_view message) { return error_response(400, "VALIDATION_ERROR", message); }
 
+ServiceResponse too_many_sign_ins(ServiceResponse answer, std::int64_t retry_after_seconds) {
+  answer.status = 429;
+  answer.headers.emplace_back("Retry-After", std::to_string(retry_after_seconds));
+  return answer;
+}
+
 }  // namespace tessaron::service

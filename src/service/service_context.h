@@ -55,6 +55,9 @@ std::optional<std::string> string_member(const nlohmann::json& object, const cha
 
 ServiceResponse validation_error(std::string_view message);
 
+// The answer (JSON or a page) as 429 with the seconds to wait before signing in again.
+ServiceResponse too_many_sign_ins(ServiceResponse answer, std::int64_t retry_after_seconds);
+
 void add_auth_routes(Router& router, ServiceContext& context);
 void add_desktop_sign_in_routes(Router& router, ServiceContext& context);
 void add_storage_routes(Router& router, ServiceContext& context);

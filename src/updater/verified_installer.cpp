@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lib/detached_process.h"
+#include "lib/write_all.h"
 #include "updater/download_update.h"
 #include "updater/sha512.h"
 
@@ -38,17 +39,6 @@ class Descriptor {
   int fd_;
 };
 
-bool write_all(int fd, const std::uint8_t* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t n = ::write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= std::size_t(n);
-  }
-  return true;
-}
-
 // Memory-backed and executable; kernels before 6.3 know no MFD_EXEC and make it executable anyway.
 int create_private_file() {
   const int fd = ::memfd_create("tessaron-installer", MFD_CLOEXEC | MFD_ALLOW_SEALING | MFD_EXEC);
@@ -67,7 +57,7 @@ Copied copy_up_to(int from, int to, std::uint64_t limit) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Copied::Failed;
     if (n == 0) break;
-    if (!write_all(to, buffer.data(), std::size_t(n))) return Copied::Failed;
+    if (write_all(to, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)))) return Copied::Failed;
     total += std::uint64_t(n);
   }
   return total == limit ? Copied::Whole : Copied::Mismatch;
