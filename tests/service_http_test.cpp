@@ -306,6 +306,8 @@ TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetI
   ASSERT_LT(body.size(), 64u * 1024);
   const auto saved = service.call({"POST", "/company-library/templates", body, {"Content-Type: application/json"}, token});
   EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
+  // A read changes nothing, so its large answer may still be refused.
+  EXPECT_EQ(service.get("/company-library", token).status, 503);
   held.clear();
   auto library = service.get("/company-library", token);
   for (int i = 0; i < 50 && library.status == 503; ++i) {  // the closed heads give their share back soon after
