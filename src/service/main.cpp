@@ -106,6 +106,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
     return 1;
   }
+  // Adding an account goes beside a running service; serving never does, and a second service
+  // touches nothing in the folder.
+  std::variant<std::unique_ptr<DataFolderLock>, std::string> lock;
+  if (!options.add_user) lock = DataFolderLock::take(data);
+  if (auto* problem = std::get_if<std::string>(&lock)) {
+    std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
+    return 1;
+  }
   std::unique_ptr<Database> db;
   try {
     db = Database::open(data / "service.db");
@@ -117,13 +125,6 @@ int main(int argc, char** argv) {
   lifetimes.access_ms = options.access_ttl_seconds * 1000;
   Accounts accounts(*db, options.scrypt, lifetimes);
   if (options.add_user) return add_user(accounts, options);
-
-  // Adding an account goes beside a running service; serving never does.
-  auto lock = DataFolderLock::take(data);
-  if (auto* problem = std::get_if<std::string>(&lock)) {
-    std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
-    return 1;
-  }
 
   Storage storage(*db, data / "files");
   WebDecks decks(*db);
