@@ -10,15 +10,16 @@ export function scrollingAncestor(element: Element): Element | null {
 }
 
 /**
- * Whether a picture has come within half its scrolling area's height of sight, and so is drawn. Once
- * it has, it stays drawn; until then its place holds an empty frame of its size, so a long list draws
- * only what a user can see. A forced picture is drawn at once and stays drawn too. Where there is no
- * IntersectionObserver, everything is drawn at once.
+ * Whether a picture has come near sight (the margin around its scrolling area: by default half its
+ * height), and so is drawn. Once it has, it stays drawn; until then its place holds an empty frame of
+ * its size, so a long list draws only what a user can see. A forced picture is drawn at once and
+ * stays drawn too. Where there is no IntersectionObserver, everything is drawn at once.
  */
 export function useDrawnOnceNear(
   element: Element | null,
   force: boolean,
   areaOf: (element: Element) => Element | null = scrollingAncestor,
+  margin = '50% 0px',
 ): boolean {
   const [near, setNear] = useState(() => typeof IntersectionObserver !== 'function');
   useEffect(() => {
@@ -34,10 +35,10 @@ export function useDrawnOnceNear(
         observer.disconnect();
         setNear(true);
       },
-      { root: areaOf(element), rootMargin: '50% 0px' },
+      { root: areaOf(element), rootMargin: margin },
     );
     observer.observe(element);
     return () => observer.disconnect();
-  }, [element, near, force, areaOf]);
+  }, [element, near, force, areaOf, margin]);
   return near || force;
 }
