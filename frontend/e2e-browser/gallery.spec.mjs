@@ -84,6 +84,31 @@ describe('template gallery in the templates dialog', () => {
     await page.screenshot({ path: join(artifacts, 'first-page.png') });
   });
 
+  it('draws the pictures near sight at once and the others when scrolled to, every card at its size meanwhile', async () => {
+    const cards = () =>
+      page.$$eval('[data-testid="template-list"] > button', (list) =>
+        list.map((c) => {
+          const r = c.querySelector('.thumb').getBoundingClientRect();
+          const frame = c.querySelector('.deck-frame');
+          return { top: r.top, ratio: r.width / r.height, width: r.width, drawn: !!frame, shown: !!frame && getComputedStyle(frame).visibility === 'visible' };
+        }),
+      );
+    const height = await page.evaluate(() => innerHeight);
+    const first = await cards();
+    assert.equal(first.length, 60);
+    for (const c of first) assert.ok(c.width >= 190 && Math.abs(c.ratio - 16 / 9) < 0.02, `empty frame ${c.width} wide, ratio ${c.ratio}`);
+    assert.ok(first.filter((c) => c.top < height).every((c) => c.drawn), 'every picture in sight is drawn');
+    const far = first.filter((c) => c.top > height * 2);
+    assert.ok(far.length > 0 && far.every((c) => !c.drawn), 'pictures far below are not drawn yet');
+
+    await page.locator('[data-testid="template-list"] > button').last().scrollIntoViewIfNeeded();
+    await page.waitForFunction(() => {
+      const frame = document.querySelector('[data-testid="template-list"] > button:last-child .deck-frame');
+      return frame && getComputedStyle(frame).visibility === 'visible';
+    });
+    await page.evaluate(() => scrollTo(0, 0));
+  });
+
   it('raises the hovered card by 2 px', async () => {
     await page.hover('[data-testid="template-folio"]');
     await page.waitForFunction(

@@ -1,7 +1,8 @@
 // Browsing the template catalog: filter chips, a paged grid of cards and one template's detail.
 // What picking does is the embedding view's business, through onUse and onApply.
-import { memo, useMemo, useReducer, useRef, type Dispatch } from 'react';
+import { memo, useMemo, useReducer, useRef, useState, type Dispatch } from 'react';
 import { useI18n } from '../../kit/i18n';
+import { scrollingAncestor, useDrawnOnceNear } from '../../kit/ui';
 import { DeckSlide } from '../../render/structured/DeckSlide';
 import {
   templateCatalog,
@@ -118,13 +119,20 @@ function ChipRow({ label, current, choices, onChoose }: ChipRowProps) {
   );
 }
 
-// Paging adds cards without redrawing the ones already shown.
+// A card's picture is drawn once its frame comes into sight: a page opens drawing only the pictures
+// on screen (each brings faces and a photo to load), and the rest as they are scrolled to.
+const IN_SIGHT = '0px';
+
+// Paging adds cards without redrawing the ones already shown. Until its picture is drawn, a card keeps
+// its size with an empty frame.
 const TemplateCard = memo(function TemplateCard({ template, dispatch }: { template: CatalogTemplate; dispatch: Dispatch<GalleryAction> }) {
   const first = previewSlides(template)[0];
+  const [thumb, setThumb] = useState<HTMLDivElement | null>(null);
+  const drawn = useDrawnOnceNear(thumb, false, scrollingAncestor, IN_SIGHT);
   return (
     <button type="button" className="tg-card" data-testid={`template-${template.id}`} onClick={() => dispatch({ type: 'select', id: template.id })}>
-      <div className="thumb">
-        {first ? <TemplatePreview template={template} slide={first} position={0} /> : null}
+      <div className="thumb" ref={setThumb}>
+        {first && drawn ? <TemplatePreview template={template} slide={first} position={0} /> : null}
       </div>
       <span className="tg-card-name">{template.name}</span>
     </button>

@@ -4,8 +4,8 @@ import { useDocumentStore, type DocumentStoreState } from '../../deck/store';
 import type { Deck, Slide } from '../../deck/types';
 import { SlideView } from '../../render/SlideView';
 import { useI18n } from '../../kit/i18n';
+import { useDrawnOnceNear } from '../../kit/ui';
 import { railItemName } from './slideLabel';
-import { useDrawnOnceNear } from './useDrawnOnceNear';
 import { useSettledValue } from './useSettledValue';
 
 /** A thumbnail waits this long for a run of edits (a drag, typing) to rest before it redraws. */
@@ -29,6 +29,9 @@ export interface RailItemProps {
   onDragStart(slideId: string, event: DragEvent): void;
 }
 
+/** A thumbnail is drawn once it comes near the rail's own sight. */
+const railArea = (element: Element) => element.closest('.rail-list, .rail-grid');
+
 /** The row's slide, looked up at its index first: the rail's order is at most one render behind. */
 function slideOf(state: DocumentStoreState, slideId: string, index: number): Slide | null {
   const slides = state.doc?.content.slides;
@@ -47,7 +50,7 @@ function RailItemImpl(props: RailItemProps) {
   const drawnDeck = useSettledValue(content, THUMB_QUIET_MS);
   const [thumbButton, setThumbButton] = useState<HTMLButtonElement | null>(null);
   // The current slide is drawn at once: the rail is about to scroll it into sight.
-  const drawn = useDrawnOnceNear(thumbButton, current);
+  const drawn = useDrawnOnceNear(thumbButton, current, railArea);
   if (!slide || !drawnSlide) return null;
   const hidden = !!slide.hidden;
   const thumbClass = 'thumb rail-thumb' + (hidden ? ' thumb-hidden' : '') + (flash ? ' flash' : '');

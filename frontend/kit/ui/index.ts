@@ -3,3 +3,4 @@ export { AnimatedPicture, EmptyStateArt, EmptyStateArtImage, type EmptyStateArtP
 export { emptyStateScenes, scenePictures, type EmptyStateScene } from './emptyStateScenes';
 export { BrandMark } from './BrandMark';
 export { useChunk } from './useChunk';
+export { scrollingAncestor, useDrawnOnceNear } from './useDrawnOnceNear';
