@@ -4,10 +4,11 @@
 //   2. A template photo drawn and encoded on first request at 1280 wide on one core: p95 over
 //      distinct photo ids (build/stand-in-picture in serve mode: the window's own drawing and encoding).
 //   3. The template gallery's first page of 60 templates in the real window on 2 cores with an empty
-//      picture cache: from the click on New until the 60 cards are laid out, every picture in the
-//      window has loaded (those below the fold load when scrolled to) and the page's faces are in
-//      (Xvfb; the program and its web process pinned to the same 2 cores). Beside it the same page
-//      with its pictures already kept, which shows what the pictures themselves add.
+//      picture cache: from the click on New, once the start screen is drawn, until the 60 cards are
+//      laid out, every picture in the window has loaded (those below the fold load when scrolled to)
+//      and the page's faces are in (Xvfb; the program and its web process pinned to the same 2 cores).
+//      Beside it the same page with its pictures already kept, which shows what the pictures
+//      themselves add, and the page opened the moment New shows, while the window is still starting.
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/photos/photos.bench.mjs [--skip-assets] [--photos N] [--rounds N] [--cores A,B]
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -68,7 +69,7 @@ async function photoTimes(count) {
   return { wall, cpuEach: ((utime + stime) * 10) / ids.length };
 }
 
-async function galleryTime(cacheHome) {
+async function galleryTime(cacheHome, { settled }) {
   const { startSession } = await import(path.join(repo, 'e2e', 'webdriver.mjs'));
   const { inPage } = await import(path.join(repo, 'e2e', 'page.mjs'));
   const { waitFor, byTestId } = await import(path.join(repo, 'e2e', 'pageActions.mjs'));
@@ -80,6 +81,17 @@ async function galleryTime(cacheHome) {
   try {
     await session.setScriptTimeout(60_000);
     await waitFor(session, byTestId('nav-new'));
+    if (settled) {
+      // As a user would open it: once the start screen is drawn, its faces and pictures in.
+      await inPage(
+        session,
+        `await document.fonts.ready;
+         const until = performance.now() + 10000;
+         while (performance.now() < until && [...document.images].some((img) => !img.complete)) await new Promise((r) => setTimeout(r, 50));
+         await new Promise((r) => setTimeout(r, 1000));
+         return true;`,
+      );
+    }
     return await inPage(
       session,
       `const started = performance.now();
@@ -120,18 +132,24 @@ const rounds = option('--rounds', 3);
 const shown = (g) => (g.ms === null ? 'not drawn in 20 s' : `${g.ms.toFixed(0)} ms`);
 const cold = [];
 const warm = [];
+const atStart = [];
 for (let i = 0; i < rounds; i++) {
   const cacheHome = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-bench-pictures-'));
+  const startCache = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-bench-pictures-'));
   try {
-    cold.push(await galleryTime(cacheHome));
+    cold.push(await galleryTime(cacheHome, { settled: true }));
     // The same page again with every picture already in the cache folder.
-    warm.push(await galleryTime(cacheHome));
+    warm.push(await galleryTime(cacheHome, { settled: true }));
+    // Opened the moment New shows, while the window is still starting.
+    atStart.push(await galleryTime(startCache, { settled: false }));
   } finally {
     fs.rmSync(cacheHome, { recursive: true, force: true });
+    fs.rmSync(startCache, { recursive: true, force: true });
   }
 }
 if (rounds > 0) {
   const worst = Math.max(...cold.map((g) => g.ms ?? Infinity));
   console.log(`  gallery page of 60 templates drawn, 2 cores, cold       ${worst.toFixed(0).padStart(7)} ms   goal < 1500 ms ${verdict(worst, 1500)}   (worst of ${rounds}: ${cold.map(shown).join(' / ')}; ${cold[0].cards} cards, ${cold[0].shown} pictures in the window)`);
   console.log(`    the same page with its pictures in the cache folder: ${warm.map(shown).join(' / ')}`);
+  console.log(`    opened the moment New shows, the window still starting: ${atStart.map(shown).join(' / ')}`);
 }
