@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 #include "platform/stream_pacer.h"
@@ -18,7 +17,7 @@ struct PacedFileStream {
   GInputStream parent;
   int fd;
   std::uint64_t since_look;
-  std::optional<StreamPacer>* pacer;  // none when the process's memory cannot be read
+  StreamPacer* pacer;  // null when the process's memory cannot be read
 };
 
 struct PacedFileStreamClass {
@@ -50,10 +49,10 @@ gssize paced_read(GInputStream* stream, void* buffer, gsize count, GCancellable*
     return -1;
   }
   self->since_look += std::uint64_t(n);
-  if (*self->pacer && self->since_look >= StreamPacer::kQuantum) {
+  if (self->pacer && self->since_look >= StreamPacer::kQuantum) {
     self->since_look = 0;
     if (const auto resident = private_resident_bytes())
-      pause_for((*self->pacer)->pause_after_quantum(*resident, StreamPacer::Clock::now()), cancellable);
+      pause_for(self->pacer->pause_after_quantum(*resident, StreamPacer::Clock::now()), cancellable);
   }
   return n;
 }
@@ -81,7 +80,7 @@ void paced_file_stream_class_init(PacedFileStreamClass* klass) {
 void paced_file_stream_init(PacedFileStream* self) {
   self->fd = -1;
   self->since_look = 0;
-  self->pacer = new std::optional<StreamPacer>();
+  self->pacer = nullptr;
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ void paced_file_stream_init(PacedFileStream* self) {
 GInputStream* paced_file_stream_new(int fd) {
   auto* self = static_cast<PacedFileStream*>(g_object_new(paced_file_stream_get_type(), nullptr));
   self->fd = fd;
-  if (const auto resident = private_resident_bytes()) self->pacer->emplace(*resident, StreamPacer::Clock::now());
+  if (const auto resident = private_resident_bytes()) self->pacer = new StreamPacer(*resident, StreamPacer::Clock::now());
   return G_INPUT_STREAM(self);
 }
 

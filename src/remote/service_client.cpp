@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "remote/api_paths.h"
-#include "remote/refresh_lock.h"
+#include "lib/file_lock.h"
 #include "remote/service_address.h"
 #include "remote/service_errors.h"
 #include "text/nfc.h"
@@ -90,13 +90,20 @@ Result<ServiceReply> send_request(ServiceClient& client, std::string_view method
   return reply;
 }
 
+namespace {
+// Two windows must never refresh with the same token: the service rotates it on each refresh and
+// ends the session when a used one comes back. Long enough for another process's whole refresh
+// (keyring read, exchange, keyring write).
+constexpr std::chrono::milliseconds kRefreshLockPatience{45'000};
+}  // namespace
+
 Status refresh_session(ServiceClient& client) {
   auto session = client.session.lock();
   if (!session) return std::move(session).error();
   auto& held = *session.value();
   if (!held.refresh_token) return command_error("NOT_SIGNED_IN", "Not signed in", 401);
   // Another window may have rotated the token since this one read it: the stored one is current.
-  const RefreshLock one_process_at_a_time(client.refresh_lock_file);
+  const FileLock one_process_at_a_time(client.refresh_lock_file, kRefreshLockPatience);
   if (auto stored = client.credentials->read(client.base_url); stored && !stored->empty()) held.refresh_token = *stored;
   auto reply = post_json(client, "/auth/refresh", nlohmann::json{{"refreshToken", *held.refresh_token}});
   if (!reply) return std::move(reply).error();

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,7 +17,7 @@
 #include <boost/asio/signal_set.hpp>
 
 #include "service/ai_service.h"
-#include "service/data_folder_lock.h"
+#include "lib/file_lock.h"
 #include "service/http_server.h"
 #include "service/options.h"
 #include "service/routes_avatar.h"
@@ -106,13 +109,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
     return 1;
   }
-  // Adding an account goes beside a running service; serving never does, and a second service
-  // touches nothing in the folder.
-  std::variant<std::unique_ptr<DataFolderLock>, std::string> lock;
-  if (!options.add_user) lock = DataFolderLock::take(data);
-  if (auto* problem = std::get_if<std::string>(&lock)) {
-    std::fprintf(stderr, "cannot use the data folder: %s\n", problem->c_str());
-    return 1;
+  // One service per data folder: a second one would sweep the first one's uploads in flight (their
+  // bytes land before their records commit). Adding an account goes beside a running service.
+  std::optional<tessaron::FileLock> one_service;
+  if (!options.add_user) {
+    const std::filesystem::path file = data / "service.lock";
+    one_service.emplace(file);
+    if (one_service->error() == EWOULDBLOCK) {
+      std::fprintf(stderr,
+                   "cannot use the data folder: another service is using %s (it holds %s); stop it first, or give "
+                   "another folder with --data\n",
+                   data.c_str(), file.c_str());
+      return 1;
+    }
+    if (!one_service->held()) {
+      std::fprintf(stderr, "cannot use the data folder: cannot lock %s: %s\n", file.c_str(),
+                   std::strerror(one_service->error()));
+      return 1;
+    }
   }
   std::unique_ptr<Database> db;
   try {
