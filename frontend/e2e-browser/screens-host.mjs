@@ -125,6 +125,16 @@ export function watchConsole(page) {
   return problems;
 }
 
+/** A new page of the editor over a stand-in host, with a blank deck open. */
+export async function openBlankDeck(suite, viewport) {
+  const page = await suite.browser.newPage({ viewport });
+  await standInHost(page);
+  await page.goto(suite.url);
+  await page.getByTestId('new-blank').click();
+  await page.getByTestId('editor').waitFor();
+  return page;
+}
+
 /** Runs `action(module)` in the page with one of the editor's own modules (the instance the app uses). */
 export function withModule(page, path, action) {
   return page.evaluate(

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
-import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
+import { openBlankDeck, startEditorServer, withModule } from './screens-host.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -17,11 +17,7 @@ const tableRows = (page) =>
 describe('a table on the slide', () => {
   let page;
   before(async () => {
-    page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
-    await standInHost(page);
-    await page.goto(suite.url);
-    await page.getByTestId('new-blank').click();
-    await page.getByTestId('editor').waitFor();
+    page = await openBlankDeck(suite, { width: 1400, height: 900 });
     await page.getByTestId('tab-insert').click();
     await page.getByTestId('rb-table').click();
     await page.getByTestId('table-3x3').click();
@@ -56,11 +52,7 @@ const textLook = (page, selector) =>
 describe("a structured slide's title", () => {
   let page;
   before(async () => {
-    page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
-    await standInHost(page);
-    await page.goto(suite.url);
-    await page.getByTestId('new-blank').click();
-    await page.getByTestId('editor').waitFor();
+    page = await openBlankDeck(suite, { width: 1400, height: 900 });
     await page.evaluate(() => document.fonts.ready.then(() => undefined));
   });
   after(() => page.close());

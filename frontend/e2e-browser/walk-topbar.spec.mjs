@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
-import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
+import { openBlankDeck, startEditorServer, withModule } from './screens-host.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -14,11 +14,7 @@ const docTitle = (page) => withModule(page, '/deck/store.ts', (m) => m.useDocume
 describe('title field', () => {
   let page;
   before(async () => {
-    page = await suite.browser.newPage({ viewport: { width: 1024, height: 768 } });
-    await standInHost(page);
-    await page.goto(suite.url);
-    await page.getByTestId('new-blank').click();
-    await page.getByTestId('editor').waitFor();
+    page = await openBlankDeck(suite, { width: 1024, height: 768 });
   });
   after(() => page.close());
 
