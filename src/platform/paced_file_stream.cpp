@@ -85,9 +85,11 @@ void paced_file_stream_init(PacedFileStream* self) {
 
 }  // namespace
 
-GInputStream* paced_file_stream_new(int fd) {
+GInputStream* paced_file_stream_new(int fd, std::uint64_t length) {
   auto* self = static_cast<PacedFileStream*>(g_object_new(paced_file_stream_get_type(), nullptr));
   self->fd = fd;
+  // A file shorter than one quantum never reaches a pause, so it skips the memory read.
+  if (length < StreamPacer::kQuantum) return G_INPUT_STREAM(self);
   if (const auto resident = private_resident_bytes()) self->pacer = new StreamPacer(*resident, StreamPacer::Clock::now());
   return G_INPUT_STREAM(self);
 }

@@ -3,9 +3,11 @@
 
 #include <gio/gio.h>
 
+#include <cstdint>
+
 namespace tessaron::platform {
 
 // Takes the descriptor; reads run on GIO's worker threads, so a pause never holds the window.
-GInputStream* paced_file_stream_new(int fd);
+GInputStream* paced_file_stream_new(int fd, std::uint64_t length);
 
 }  // namespace tessaron::platform

@@ -63,7 +63,7 @@ void finish_request(WebKitURISchemeRequest* request, SchemeResponse response) {
 }
 
 void finish_request_streaming(WebKitURISchemeRequest* request, SchemeResponse response, int fd, std::uint64_t length) {
-  GInputStream* stream = paced_file_stream_new(fd);
+  GInputStream* stream = paced_file_stream_new(fd, length);
   finish_with_stream(request, response, stream, length);
   g_object_unref(stream);
 }
