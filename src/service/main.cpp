@@ -157,9 +157,11 @@ int main(int argc, char** argv) {
 
   asio::io_context io;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-  asio::thread_pool workers(std::min(32u, cores * 2));
+  const unsigned worker_threads = std::min(32u, cores * 2);
+  asio::thread_pool workers(worker_threads);
   // Password hashing takes a core each: half of them, so quick requests keep the rest.
-  asio::thread_pool password_workers(std::max(1u, cores / 2));
+  const unsigned password_threads = std::max(1u, cores / 2);
+  asio::thread_pool password_workers(password_threads);
   // Model calls mostly wait on the model; they get threads of their own so sign-ins never queue behind them.
   constexpr unsigned kModelThreads = 16;
   asio::thread_pool model_workers(kModelThreads);
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
 
   ServerLimits limits;
   // Descriptors beyond the connections: the database, stored files and model calls of busy workers.
-  const std::size_t reserve = 32 + std::min(32u, cores * 2) + std::max(1u, cores / 2) + kModelThreads;
+  const std::size_t reserve = 32 + worker_threads + password_threads + kModelThreads;
   limits.max_connections = connections_within_open_file_limit(options.max_connections, reserve);
   if (limits.max_connections < options.max_connections) {
     std::fprintf(stderr, "at most %zu connections: the open-file limit leaves no descriptors for more\n",
