@@ -2,27 +2,18 @@
 // company card, a curated skin and a paper surface, the stage is painted in the background the
 // written file takes (one resolution for both).
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startViteServer } from './viteServer.mjs';
 
-let server;
-let browser;
 let page;
 
-before(async () => {
-  const started = await startViteServer('e2e-browser/backgrounds/index.html');
-  server = started.server;
-  browser = await launchChromium();
-  page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
-  await page.goto(started.url);
-  await page.waitForSelector('[data-deck] .sv');
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+chromiumWithServer(
+  () => startViteServer('e2e-browser/backgrounds/index.html'),
+  async (suite) => {
+    page = await openHarnessPage(suite, { viewport: { width: 1000, height: 800 }, problems: [], ready: '[data-deck] .sv' });
+  },
+);
 
 /** In page: each slide's painted background (its colours, gradients as their stops) beside the written one. */
 function paintedBackgrounds() {

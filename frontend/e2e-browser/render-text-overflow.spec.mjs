@@ -1,28 +1,19 @@
 // Text longer than its box in Debian's chromium: it is drawn beyond the box's edges, as slide
 // files expect, and none of it is left out; only the slide's own edge clips.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchChromium } from './chromium.mjs';
+import { describe, it } from 'node:test';
+import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startViteServer } from './viteServer.mjs';
 
-let server;
-let browser;
 let page;
 
-before(async () => {
-  const started = await startViteServer('e2e-browser/text-overflow/index.html');
-  server = started.server;
-  browser = await launchChromium();
-  page = await browser.newPage({ viewport: { width: 1000, height: 600 } });
-  await page.goto(started.url);
-  await page.waitForSelector('[data-testid="stage"] .sv-text');
-  await page.evaluate(() => document.fonts.ready);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+chromiumWithServer(
+  () => startViteServer('e2e-browser/text-overflow/index.html'),
+  async (suite) => {
+    page = await openHarnessPage(suite, { viewport: { width: 1000, height: 600 }, problems: [], ready: '[data-testid="stage"] .sv-text' });
+    await page.evaluate(() => document.fonts.ready);
+  },
+);
 
 /** In page: the element's box and the boxes of its text's first and last lines, in CSS pixels. */
 function textReport(id) {
