@@ -1,6 +1,7 @@
 // What a slide's background is, resolved once: the slide view draws it and the written file
 // carries it, so both follow the same rules.
 import { SLIDE_HEIGHT, SLIDE_WIDTH, type BackgroundFrame, type MediaRef, type Slide } from '../deck/types';
+import { companyCardStyle } from '../design/company';
 import { isCssBackground, themeClassNames, type ResolvedTheme } from '../design/themes';
 import { safeColor, safeThemeColor } from './cssValues';
 import { cssColorToHex } from './richText';
@@ -133,13 +134,14 @@ export interface StructuredBackground {
 
 /**
  * A structured slide's background as the stage paints it: a pattern surface's own colour, which
- * the stylesheet ranks above every layout; else the section colour on section slides (unless a
- * company card frames them); else the theme's background, a gradient where it is one (skins and
+ * the stylesheet ranks above every layout; else the section colour on section slides (unless the
+ * theme's company card frames them); else the theme's background, a gradient where it is one (skins and
  * company templates paint a colour of their own).
  */
-export function structuredBackground(theme: Readonly<ResolvedTheme>, layout: string, card: boolean): StructuredBackground {
+export function structuredBackground(theme: Readonly<ResolvedTheme>, layout: string): StructuredBackground {
   const surface = /(?:^| )pat-u-([a-z]+)(?: |$)/.exec(themeClassNames(theme))?.[1];
   if (surface && Object.hasOwn(surfaceColors, surface)) return { color: surfaceColors[surface], gradient: null };
+  const card = theme.corporate ? companyCardStyle(theme.corporate) !== null : false;
   if (layout === 'section' && !card) return { color: theme.sectionBg, gradient: null };
   const plain = !theme.skin && !theme.corporate && isCssBackground(theme.background);
   return { color: theme.bgSolid, gradient: plain ? slideGradient(theme.background) : null };

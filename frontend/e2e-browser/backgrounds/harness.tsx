@@ -6,7 +6,7 @@ import '../../render/structured/install';
 import { setCatalogPort } from '../../deck/catalogPort';
 import { slideForLayout } from '../../deck/layouts';
 import { structuredLayouts, type Deck, type Slide } from '../../deck/types';
-import { companyCardStyle, companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
+import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
 import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
 import { newTemplateDeck } from '../../design/gallery/templateActions';
 import { resolveTheme } from '../../design/themes';
@@ -58,8 +58,7 @@ const decks: [string, Deck][] = [
 function written(deck: Deck, slide: Slide): string {
   if (slide.layout === 'free') return freeBackgroundLook(slide, resolveTheme(deck.theme.preset, deck.theme.style).bgSolid).color ?? '';
   const theme = structuredTheme(deck);
-  const card = theme.corporate ? companyCardStyle(theme.corporate) !== null : false;
-  const look = structuredBackground(theme, slide.layout, card);
+  const look = structuredBackground(theme, slide.layout);
   return look.gradient ? look.gradient.stops.map((s) => s.color).join(' ') : look.color;
 }
 

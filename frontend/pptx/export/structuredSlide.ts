@@ -237,7 +237,7 @@ export function drawStructuredSlide(slide: PresentationSlide, context: SlideDraw
   const framed = card !== null && (isCoverLike(layout) || section || layout === 'quote');
 
   const t = context.theme;
-  const background = structuredBackground(t, layout, card !== null);
+  const background = structuredBackground(t, layout);
   const picture = context.backgroundImage && !card ? context.backgroundImage : null;
   slide.background = picture ? { data: picture } : { color: pptxColor(background.color) };
 
