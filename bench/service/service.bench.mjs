@@ -14,8 +14,6 @@ import { anonymousBodies, chunkFlood, signInDuringFlood } from './hostile.mjs';
 import { percentile } from './percentile.mjs';
 import { startService } from './service.mjs';
 
-export { percentile };
-
 /**
  * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
  * each step (ms), the failures by kind ("step: status" or "step: error text") and the wall time.

@@ -21,7 +21,7 @@ export interface FreeBackgroundLook {
 const finiteIn = (n: unknown, max: number): number | null => (typeof n === 'number' && Number.isFinite(n) ? Math.min(max, Math.max(0, n)) : null);
 
 /** A frame box held inside the slide, or null for no usable frame. */
-export function usableFrame(frame: BackgroundFrame | null | undefined): BackgroundFrame | null {
+function usableFrame(frame: BackgroundFrame | null | undefined): BackgroundFrame | null {
   if (!frame || typeof frame !== 'object') return null;
   const [x, y, w, h] = [finiteIn(frame.x, SLIDE_WIDTH), finiteIn(frame.y, SLIDE_HEIGHT), finiteIn(frame.w, SLIDE_WIDTH), finiteIn(frame.h, SLIDE_HEIGHT)];
   if (x === null || y === null || w === null || h === null || w <= 0 || h <= 0) return null;

@@ -4,7 +4,7 @@ import { useEffect, useState, type RefObject } from 'react';
 import { stylesheetsReady } from '../../render/structured/stylesheetLinks';
 
 // A face that never comes (a broken bundle) must not keep the pictures hidden for good.
-export const FACE_WAIT_LIMIT_MS = 4000;
+const FACE_WAIT_LIMIT_MS = 4000;
 
 const nextFrame = () =>
   new Promise<void>((resolve) => {
@@ -32,7 +32,7 @@ function textFonts(root: Element): Map<string, string> {
  * Resolves once the linked stylesheets are in and the faces of every text in `root` have loaded
  * (or failed), or after FACE_WAIT_LIMIT_MS.
  */
-export async function facesSettled(root: Element | null): Promise<void> {
+async function facesSettled(root: Element | null): Promise<void> {
   const fonts = typeof document !== 'undefined' ? document.fonts : undefined;
   if (!fonts || !root) return;
   const settled = (async () => {

@@ -7,7 +7,7 @@ import { pptxColor } from './units';
 const per = (fraction: number) => Math.round(fraction * 100000);
 
 /** The DrawingML gradient fill of a CSS gradient (angles and stops as CSS lays them out). */
-export function gradientFillXml(gradient: SlideGradient): string {
+function gradientFillXml(gradient: SlideGradient): string {
   const stops = gradient.stops.map((stop) => `<a:gs pos="${per(stop.at)}"><a:srgbClr val="${pptxColor(stop.color)}"/></a:gs>`).join('');
   // CSS measures from upwards, DrawingML from rightwards, both clockwise.
   const shade =
