@@ -1,6 +1,8 @@
 // The service's HTTP bounds and the test build's fault control, against the real executable.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>

@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,9 +93,7 @@ inline std::string encode(const std::string& text) {
 
 class Service {
  public:
-  // open_files: the service's descriptor limit (soft and hard), 0 to inherit it.
-  explicit Service(std::vector<std::string> extra_args = {}, rlim_t open_files = 0)
-      : extra_args_(std::move(extra_args)), open_files_(open_files) {
+  explicit Service(std::vector<std::string> extra_args = {}) : extra_args_(std::move(extra_args)) {
     char pattern[] = "/tmp/tessaron-service-test-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
     data_ = pattern;
@@ -119,10 +116,6 @@ class Service {
       if (log) dup2(fileno(log), STDERR_FILENO);
       close(out[0]);
       close(out[1]);
-      if (open_files_ > 0) {
-        const rlimit files{open_files_, open_files_};
-        setrlimit(RLIMIT_NOFILE, &files);
-      }
       std::vector<std::string> args = {TESSARON_SERVICE_TEST_EXE, "--port", "0", "--data", data_, "--scrypt-n", "16"};
       args.insert(args.end(), extra_args_.begin(), extra_args_.end());
       std::vector<char*> argv;
@@ -240,7 +233,6 @@ class Service {
   }
 
   std::vector<std::string> extra_args_;
-  rlim_t open_files_ = 0;
   std::string data_;
   pid_t pid_ = -1;
   FILE* stdout_ = nullptr;
