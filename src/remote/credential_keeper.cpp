@@ -32,7 +32,7 @@ void CredentialKeeper::store(std::string address, std::string token) {
   post([address = std::move(address), token = std::move(token)](CredentialStore& store) { store.write(address, token); });
 }
 
-bool CredentialKeeper::store_and_wait(std::string address, std::string token) {
+void CredentialKeeper::store_and_wait(std::string address, std::string token) {
   auto done = std::make_shared<std::promise<void>>();
   auto future = done->get_future();
   post([address = std::move(address), token = std::move(token), done](CredentialStore& store) {
@@ -42,7 +42,7 @@ bool CredentialKeeper::store_and_wait(std::string address, std::string token) {
     }
     done->set_value();
   });
-  return future.wait_for(read_wait_) == std::future_status::ready;
+  future.wait_for(read_wait_);
 }
 
 void CredentialKeeper::clear(std::string address) {

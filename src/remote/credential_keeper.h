@@ -26,8 +26,8 @@ class CredentialKeeper {
 
   // Each call names the service address the token belongs to.
   void store(std::string address, std::string token);
-  // The same, returning once the store has it (true) or the wait has run out (false).
-  bool store_and_wait(std::string address, std::string token);
+  // The same, returning once the store has it or the wait has run out.
+  void store_and_wait(std::string address, std::string token);
   void clear(std::string address);
   // After every write and delete asked before it; none on failure or when the wait runs out.
   std::optional<std::string> read(std::string address);

@@ -101,11 +101,10 @@ std::variant<std::int64_t, Shortfall> AiStore::spend(const std::string& user_id,
   });
 }
 
-std::int64_t AiStore::refund(const std::string& user_id, std::int64_t amount) {
-  return db_.transaction([&](sqlite3* db) {
-    ensure_account(db, user_id, start_credits_);
+void AiStore::refund(const std::string& user_id, std::int64_t amount) {
+  // `spend` made the account, so giving back is one statement.
+  db_.with([&](sqlite3* db) {
     Statement(db, "UPDATE ai_accounts SET remaining = remaining + ?2 WHERE user_id = ?1").bind(1, user_id).bind(2, amount).run();
-    return read_account(db, user_id).remaining;
   });
 }
 

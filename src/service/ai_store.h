@@ -49,8 +49,8 @@ class AiStore {
                    std::optional<std::optional<int>> max_slides, std::optional<bool> free_deck_trial);
   // Takes the price from the balance in one step: the balance after it, or the shortfall.
   std::variant<std::int64_t, Shortfall> spend(const std::string& user_id, std::int64_t price);
-  // Gives back what `spend` took for work that then failed: the balance after it.
-  std::int64_t refund(const std::string& user_id, std::int64_t amount);
+  // Gives back what `spend` took for work that then failed.
+  void refund(const std::string& user_id, std::int64_t amount);
 
   // Holds the cost (nothing during a free-deck trial, which it ends) and records a pending job with
   // its web deck, in one step: the deck id, or why not. The kept request counts toward the account's
