@@ -5,12 +5,9 @@ import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { setCatalogPort } from '../../deck/catalogPort';
 import { newSlideId } from '../../deck/ids';
-import type { Deck, Slide, SlideBackground } from '../../deck/types';
-import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
-import { newTemplateDeck } from '../../design/gallery/templateActions';
-import { assetRef, deckWith, mediaReader, pngBytes } from '../testing/exportFixtures';
+import type { Deck, Slide } from '../../deck/types';
+import { assetRef, deckWith, freeSlide, mediaReader, pngBytes, templateDeckWith } from '../testing/exportFixtures';
 import { convertWithLibreOffice } from '../testing/libreoffice';
 import { exportPptx } from './index';
 
@@ -20,16 +17,8 @@ type Rgb = [number, number, number];
 const picture = pngBytes(40, 30, [200, 80, 40]);
 const PICTURE_REF = assetRef(picture, 'png');
 
-const free = (background: SlideBackground | null): Slide => ({ id: newSlideId(), layout: 'free', elements: [], ...(background ? { background } : {}) });
-
-function backgroundsDeck(): Deck {
-  setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-  const deck = newTemplateDeck(templateById('gazette')!, true, (key) => key, 'en');
-  return {
-    ...deck,
-    slides: [free(null), free({ color: '#112233', image: PICTURE_REF, frame: { x: 120, y: 0, w: 720, h: 540 } })],
-  };
-}
+const backgroundsDeck = (): Deck =>
+  templateDeckWith('gazette', [freeSlide(null), freeSlide({ color: '#112233', image: PICTURE_REF, frame: { x: 120, y: 0, w: 720, h: 540 } })]);
 
 /** A binary PPM (P6), as pdftoppm writes it: its size and a reader of the pixel at a fraction of it. */
 function readPpm(path: string): (fx: number, fy: number) => Rgb {

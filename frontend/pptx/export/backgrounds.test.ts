@@ -1,28 +1,17 @@
 // The background a slide is written with is the one the slide view draws.
 import JSZip from 'jszip';
 import { describe, expect, it } from 'vitest';
-import { setCatalogPort } from '../../deck/catalogPort';
 import { newSlideId } from '../../deck/ids';
 import type { Deck, Slide, SlideBackground } from '../../deck/types';
-import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
-import { newTemplateDeck } from '../../design/gallery/templateActions';
 import { resolveTheme } from '../../design/themes';
 import { freeSlideBackground } from '../../render/SlideView';
-import { PHOTO_REF, WIDE_REF, assetRef, deckWith, fixtureMedia, mediaReader, pngBytes } from '../testing/exportFixtures';
+import { MISSING_REF, PHOTO_REF, WIDE_REF, assetRef, deckWith, fixtureMedia, freeSlide, mediaReader, pngBytes, templateDeckWith } from '../testing/exportFixtures';
 import { exportPptx } from './index';
 
 const EMU = 12700;
 const wide169 = pngBytes(32, 18, [30, 140, 90]);
 const WIDE169_REF = assetRef(wide169, 'png');
 const media = new Map([...fixtureMedia(), [WIDE169_REF, wide169]]);
-
-const free = (background: SlideBackground | null): Slide => ({ id: newSlideId(), layout: 'free', elements: [], ...(background ? { background } : {}) });
-
-function templateDeck(id: string, slides: Slide[]): Deck {
-  setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-  const deck = newTemplateDeck(templateById(id)!, true, (key) => key, 'en');
-  return { ...deck, slides };
-}
 
 async function written(deck: Deck) {
   const { bytes } = await exportPptx('Backgrounds', deck, { readMedia: mediaReader(media) });
@@ -49,10 +38,10 @@ function drawnColor(deck: Deck, slide: Slide): string {
 
 describe('free slide backgrounds are written as the slide view draws them', () => {
   it.each([
-    ['a Blank slide takes the template colour', () => templateDeck('gazette', [free(null)])],
-    ['a Blank slide of a preset takes its colour', () => deckWith([free(null)], { preset: 'editorial' })],
-    ['a colour of its own', () => deckWith([free({ color: '#112233', image: null })], { preset: 'editorial' })],
-    ['a colour that is no colour falls back to the theme', () => deckWith([free({ color: 'red;x', image: null })], { preset: 'editorial' })],
+    ['a Blank slide takes the template colour', () => templateDeckWith('gazette', [freeSlide(null)])],
+    ['a Blank slide of a preset takes its colour', () => deckWith([freeSlide(null)], { preset: 'editorial' })],
+    ['a colour of its own', () => deckWith([freeSlide({ color: '#112233', image: null })], { preset: 'editorial' })],
+    ['a colour that is no colour falls back to the theme', () => deckWith([freeSlide({ color: 'red;x', image: null })], { preset: 'editorial' })],
   ])('%s', async (_name, make) => {
     const deck = make();
     const file = await written(deck);
@@ -66,10 +55,10 @@ describe('free slide backgrounds are written as the slide view draws them', () =
     ['a 4:3 frame: the picture in its area, the bands in the colour', { color: '#112233', image: WIDE169_REF, frame: { x: 120, y: 0, w: 720, h: 540 } }, '112233', false, [{ box: [120, 0, 720, 540], cropped: false }]],
     ['a frame without a colour: bands of the template', { color: null, image: PHOTO_REF, frame: { x: 0, y: 67.5, w: 960, h: 405 } }, 'F6F2EA', false, [{ box: [0, 68, 960, 405], cropped: false }]],
     ['a picture of other proportions covers the slide, cropped', { color: '#112233', image: PHOTO_REF }, '112233', false, [{ box: [0, 0, 960, 540], cropped: true }]],
-    ['a picture that cannot be read leaves the colour', { color: '#112233', image: 'asset:ffffffffffffffffffffffffffffffff.png' }, '112233', false, []],
+    ['a picture that cannot be read leaves the colour', { color: '#112233', image: MISSING_REF }, '112233', false, []],
     ['a frame that is no box covers the slide', { color: '#112233', image: WIDE_REF, frame: { x: 0, y: 0, w: 0, h: 540 } }, '112233', false, [{ box: [0, 0, 960, 540], cropped: true }]],
   ] as const)('%s', async (_name, background, color, picture, pictures) => {
-    const file = await written(deckWith([free(background as SlideBackground)], { preset: 'editorial' }));
+    const file = await written(deckWith([freeSlide(background as SlideBackground)], { preset: 'editorial' }));
     expect(file).toEqual({ color, picture, pictures, gradient: null });
   });
 });
@@ -99,7 +88,7 @@ describe('structured slide backgrounds', () => {
     // The surface outranks the section colour on screen.
     ['section', 'C8A77C'],
   ] as const)('a %s slide on a kraft paper surface takes its colour', async (layout, color) => {
-    const deck = templateDeck('fresh-bistro', [{ id: newSlideId(), layout, title: 'T' } as Slide]);
+    const deck = templateDeckWith('fresh-bistro', [{ id: newSlideId(), layout, title: 'T' } as Slide]);
     expect((await written(deck)).color).toBe(color);
   });
 });

@@ -2,10 +2,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import JSZip from 'jszip';
 import { describe, expect, it } from 'vitest';
-import { setCatalogPort } from '../../deck/catalogPort';
-import { sampleDeckById, templateById, templateSampleSlides } from '../../design/catalog';
-import { newTemplateDeck } from '../../design/gallery/templateActions';
-import { mediaReader } from '../testing/exportFixtures';
+import { mediaReader, templateDeckWith } from '../testing/exportFixtures';
 import { exportPptx } from './index';
 import { paletteKeys, skinLooks } from './skinLooks';
 
@@ -38,8 +35,7 @@ describe('skin looks', () => {
   });
 
   it('give a dark skin its dark background in the written file', async () => {
-    setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-    const deck = newTemplateDeck(templateById('launchpad')!, true, (key) => key, 'en');
+    const deck = templateDeckWith('launchpad');
     const { bytes } = await exportPptx('Dark', deck, { readMedia: mediaReader() });
     const pkg = await JSZip.loadAsync(bytes);
     const slides = Object.keys(pkg.files).filter((n) => /^ppt\/slides\/slide\d+\.xml$/.test(n));
@@ -58,8 +54,7 @@ describe('skin looks', () => {
     ['atelier', false, false],
     ['folio', true, false],
   ])('writes the %s title in the case and style its skin draws (upper case %s, italic %s)', async (id, caps, italic) => {
-    setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-    const deck = newTemplateDeck(templateById(id)!, true, (key) => key, 'en');
+    const deck = templateDeckWith(id);
     const title = deck.slides[0].title!;
     const { bytes } = await exportPptx(id, deck, { readMedia: mediaReader() });
     const xml = await (await JSZip.loadAsync(bytes)).file('ppt/slides/slide1.xml')!.async('string');

@@ -1,6 +1,7 @@
 // Decks for export tests and benches, built with the deck model's own factories, and the media
 // their references point at.
 import { createHash } from 'node:crypto';
+import { setCatalogPort } from '../../deck/catalogPort';
 import { newChart, newImage, newShape, newTable, newTextBox, newVideo, textBody } from '../../deck/factories';
 import { newSlideId } from '../../deck/ids';
 import { slideForLayout } from '../../deck/layouts';
@@ -13,11 +14,13 @@ import {
   type Deck,
   type Element,
   type Slide,
+  type SlideBackground,
   type StructuredLayout,
   type ThemePreset,
 } from '../../deck/types';
-import { sampleDeckById, templateCatalog, templateSampleSlides } from '../../design/catalog';
+import { sampleDeckById, templateById, templateCatalog, templateSampleSlides } from '../../design/catalog';
 import { companyRulesToStyle, type CompanyTemplateRules } from '../../design/company';
+import { newTemplateDeck } from '../../design/gallery/templateActions';
 import { parsedDesigns } from '../../design/sourceTables';
 import { encodePng } from '../../../tools/png/png.mjs';
 
@@ -77,6 +80,16 @@ export function deckWith(slides: Slide[], theme: Deck['theme'] = { preset: 'mini
   };
   // Exports are handed normalised decks; comparing after a round trip needs the same form.
   return normalizeDeck(deck)!;
+}
+
+/** A free slide with no elements, on `background` or on none of its own. */
+export const freeSlide = (background: SlideBackground | null): Slide => ({ id: newSlideId(), layout: 'free', elements: [], ...(background ? { background } : {}) });
+
+/** A new deck of the catalog template `id`, as the gallery makes it; `slides` in place of its samples when given. */
+export function templateDeckWith(id: string, slides?: Slide[]): Deck {
+  setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
+  const deck = newTemplateDeck(templateById(id)!, true, (key) => key, 'en');
+  return slides ? { ...deck, slides } : deck;
 }
 
 /** A slide of every structured layout with every field it draws, its texts marked by `tag`. */
