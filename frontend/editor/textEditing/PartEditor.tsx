@@ -9,10 +9,16 @@ import { editorLines, oneLinePaste } from './editorLines';
 import { registerOpenEditCommit } from '../workflow/openEdits';
 import { isInside } from './keepEditing';
 import { setPartDraft, usePartDraft } from './partDraft';
-import { partEditorStyle } from './partEditorStyle';
+import { partEditorStyle, type PartEditorLook } from './partEditorStyle';
 import { takePendingFirstText } from './startPartEditing';
 
 const FORMAT_KEYS: ReadonlySet<string> = new Set(['b', 'i', 'u']);
+
+function sameLook(a: PartEditorLook, b: PartEditorLook): boolean {
+  if (a.numbered !== b.numbered) return false;
+  const keys = Object.keys(a.style) as (keyof PartEditorLook['style'])[];
+  return keys.length === Object.keys(b.style).length && keys.every((k) => a.style[k] === b.style[k]);
+}
 
 export interface PartEditorProps {
   slide: Slide;
@@ -28,7 +34,9 @@ export function PartEditor({ slide, part, box, stage }: PartEditorProps) {
   // The slide draws the part with the typed text (see partDraft); each new box it is measured at
   // brings that drawing's size and place to the editor.
   useLayoutEffect(() => {
-    setLook(partEditorStyle(stage, part, box));
+    // Most keypresses leave the look as it was: keeping the old object spares a render.
+    const next = partEditorStyle(stage, part, box);
+    setLook((old) => (sameLook(old, next) ? old : next));
   }, [stage, part, box.x, box.y, box.w, box.h, drafted]);
   const key = partKey(part);
   const multiline = isMultilinePart(part);
