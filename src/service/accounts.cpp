@@ -102,8 +102,7 @@ std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
   });
 }
 
-std::optional<UserRecord> Accounts::check_password(std::string_view email, std::string_view password) {
-  const std::string canonical = canonical_email(email);
+std::optional<UserRecord> Accounts::check_password(const std::string& canonical, std::string_view password) {
   std::optional<UserRecord> user;
   std::string hash;
   db_.with([&](sqlite3* db) {

@@ -65,9 +65,7 @@ class Accounts {
   std::optional<UserRecord> user_by_id(std::string_view id);
   std::optional<UserRecord> user_by_email(std::string_view email);
 
-  // Unknown emails cost the same work as wrong passwords.
-  std::optional<UserRecord> check_password(std::string_view email, std::string_view password);
-  // check_password behind the failure throttle of the client (its address key) and of the email.
+  // The password check behind the failure throttle of the client (its address key) and of the email.
   std::variant<UserRecord, SignInRefused> sign_in(std::string_view email, std::string_view password,
                                                   std::string_view client);
 
@@ -87,6 +85,8 @@ class Accounts {
   void expire_access_tokens();
 
  private:
+  // Takes the email already canonical. Unknown emails cost the same work as wrong passwords.
+  std::optional<UserRecord> check_password(const std::string& canonical, std::string_view password);
   std::string issue_access_token(sqlite3* db, const std::string& session_id);
   std::string issue_refresh_token(sqlite3* db, const std::string& session_id);
 
