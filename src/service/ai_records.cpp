@@ -365,6 +365,11 @@ std::optional<json> clean_slide(const json& value) {
   return slide;
 }
 
+std::optional<json> checked_slide(const json& value) {
+  if (mistyped_slide(value)) return std::nullopt;
+  return clean_slide(value);
+}
+
 json default_brief(SlideRange range) {
   return {{"topic", ""},         {"purpose", "general"}, {"audience", nullptr},
           {"language", "en"},    {"slideCount", range.clamp(10)},

@@ -47,6 +47,8 @@ nlohmann::json keep_named_pictures(nlohmann::json slide, const std::vector<std::
 // A structured slide in the deck model's form with empty items dropped and every text within the
 // content limits; none when the value is no structured slide or holds nothing to show.
 std::optional<nlohmann::json> clean_slide(const nlohmann::json& value);
+// clean_slide of a model's slide, refusing it whole when a field holds the wrong type.
+std::optional<nlohmann::json> checked_slide(const nlohmann::json& value);
 
 // A brief whose purpose and language are known ones (else those of `fallback`), texts within their
 // limits and slide count within `range`.

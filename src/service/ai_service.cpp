@@ -96,7 +96,7 @@ json AiService::generate(const GenerateRequest& request, std::string& title) con
       json kept = json::array();
       if (slides.is_array() && static_cast<int>(slides.size()) >= request.slide_count) {
         for (int i = 0; i < request.slide_count; ++i) {
-          auto slide = mistyped_slide(slides[i]) ? std::nullopt : clean_slide(slides[i]);
+          auto slide = checked_slide(slides[i]);
           if (!slide) break;
           kept.push_back(keep_named_pictures(std::move(*slide), {}));
         }
@@ -125,7 +125,7 @@ std::optional<json> AiService::rewrite(const json& slide, const std::string& act
     auto answer = model_.ask_json(instructions, {{"action", action}, {"slide", slide}});
     if (auto* reply = std::get_if<json>(&answer)) {
       const json& answered = (*reply)["slide"];
-      if (auto out = mistyped_slide(answered) ? std::nullopt : clean_slide(answered)) {
+      if (auto out = checked_slide(answered)) {
         if (slide.contains("id")) (*out)["id"] = slide["id"];
         std::vector<std::string> own;
         if (slide["image"].is_object()) own.push_back(slide["image"]["url"].get<std::string>());
