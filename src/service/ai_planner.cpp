@@ -344,7 +344,7 @@ std::optional<std::string> tone_in(const std::string& clause) {
 
 // "for a school class", "aimed at investors", "audience: parents" give who will watch.
 std::optional<std::string> audience_clause(const std::string& clause) {
-  static const std::regex aimed(R"(^(?:(?:it'?s|it is|this is|that'?s|mainly|mostly|mostly|aimed|meant|made|written|intended|and|but)\s+)*(?:for|at)\s+(.{2,120})$)",
+  static const std::regex aimed(R"(^(?:(?:it'?s|it is|this is|that'?s|mainly|mostly|aimed|meant|made|written|intended|and|but)\s+)*(?:for|at)\s+(.{2,120})$)",
                                 std::regex::icase);
   static const std::regex named(R"(^(?:the\s+)?audience\s*(?::|is|are|will be)\s*(.{2,120})$)", std::regex::icase);
   std::smatch match;
