@@ -31,14 +31,15 @@ bool no_error(GError*& error) {
   return ok;
 }
 
+constexpr auto kLegacySearch = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
+
 // Each item of this schema without an address (written before addresses were kept), in turn, until
 // `visit` returns false. false when the keyring could not be searched.
 template <class Visit>
-bool for_each_legacy_item(Visit&& visit) {
+bool for_each_legacy_item(SecretSearchFlags flags, Visit&& visit) {
   GError* error = nullptr;
   GHashTable* attributes =
       secret_attributes_build(refresh_token_schema(), "service", kCredentialService, "user", kCredentialUser, nullptr);
-  const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
   GList* items = secret_service_search_sync(nullptr, refresh_token_schema(), attributes, flags, nullptr, &error);
   g_hash_table_unref(attributes);
   const bool searched = no_error(error);
@@ -70,7 +71,7 @@ class SecretServiceStore : public CredentialStore {
     }
     if (owner != legacy_address_) return std::nullopt;
     std::optional<std::string> legacy;
-    for_each_legacy_item([&](SecretItem* item) {
+    for_each_legacy_item(static_cast<SecretSearchFlags>(kLegacySearch | SECRET_SEARCH_LOAD_SECRETS), [&](SecretItem* item) {
       SecretValue* value = secret_item_get_secret(item);
       if (value == nullptr) return true;
       if (const gchar* text = secret_value_get_text(value)) legacy = text;
@@ -105,7 +106,8 @@ class SecretServiceStore : public CredentialStore {
  private:
   static bool remove_legacy_items() {
     bool removed = true;
-    const bool searched = for_each_legacy_item([&](SecretItem* item) {
+    // Deleting needs no secrets, so they stay in the keyring.
+    const bool searched = for_each_legacy_item(kLegacySearch, [&](SecretItem* item) {
       GError* error = nullptr;
       secret_item_delete_sync(item, nullptr, &error);
       removed = no_error(error) && removed;
