@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "remote_peer.h"
 #include "service_test_support.h"
 
 #ifdef TESSARON_SERVICE_TEST_EXE
 
 using tessaron::service_testing::encode;
+using tessaron::testing::Peer;
+using tessaron::testing::PeerAnswer;
+using tessaron::testing::PeerRequest;
 using tessaron::service_testing::RawClient;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Request;
@@ -305,56 +308,11 @@ TEST(ServiceSignInLimits, FailedSignInsAreThrottledPerAddressAndPerEmail) {
   }
 }
 
-// A model server that takes connections and never answers them, until closed.
-class SilentModel {
- public:
-  SilentModel() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 128);
-    socklen_t size = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        pollfd ready{fd_, POLLIN, 0};
-        if (poll(&ready, 1, 50) <= 0) continue;
-        const int accepted = accept(fd_, nullptr, nullptr);
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (accepted >= 0) held_.push_back(accepted);
-      }
-    });
-  }
-  ~SilentModel() { close_all(); }
-  void close_all() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    for (int fd : held_) close(fd);
-    held_.clear();
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-  std::size_t waiting() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return held_.size();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/chat/completions"; }
-
- private:
-  int fd_ = -1;
-  unsigned short port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::vector<int> held_;
-  std::thread thread_;
-};
-
 TEST(ServiceSignInLimits, SignInDoesNotWaitBehindSlowModelCalls) {
-  SilentModel model;
-  Service service({"--ai-model-url", model.url(), "--ai-model-timeout", "15"});
+  // A model that takes the calls and never answers them, until it goes away.
+  std::optional<Peer> model;
+  model.emplace([](const PeerRequest&) { return PeerAnswer{200, "", PeerAnswer::Mode::Silent}; });
+  Service service({"--ai-model-url", model->url("/v1/chat/completions"), "--ai-model-timeout", "15"});
   service.add_user("chat@example.org", "pw");
   service.add_user("other@example.org", "pw");
   const std::string token = service.login("chat@example.org", "pw")["accessToken"];
@@ -373,13 +331,13 @@ TEST(ServiceSignInLimits, SignInDoesNotWaitBehindSlowModelCalls) {
       service.call(request);
     });
   }
-  for (int i = 0; i < 100 && model.waiting() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (int i = 0; i < 100 && model->requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Request sign_in("POST", "/auth/login", nlohmann::json{{"email", "other@example.org"}, {"password", "pw"}}.dump(),
                   {"Content-Type: application/json"});
   sign_in.timeout_seconds = 10;
   EXPECT_EQ(service.call(sign_in).status, 200);
-  model.close_all();  // the chats fall back to the built-in planner and end
+  model.reset();  // the chats fall back to the built-in planner and end
   for (auto& thread : chats) thread.join();
 }
 
