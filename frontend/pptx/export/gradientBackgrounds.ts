@@ -1,6 +1,5 @@
 // Slide backgrounds the writer cannot express: a theme's gradient, written as the slide's own
 // native gradient fill into the slide XML once the writer is done.
-import type JSZip from 'jszip';
 import type { SlideGradient } from '../../render/slideBackground';
 import { pptxColor } from './units';
 
@@ -17,14 +16,14 @@ function gradientFillXml(gradient: SlideGradient): string {
   return `<a:gradFill rotWithShape="1"><a:gsLst>${stops}</a:gsLst>${shade}</a:gradFill>`;
 }
 
-/** Puts each gradient in place of the solid fill the writer gave its slide (numbered from 1). */
-export async function writeGradientBackgrounds(pkg: JSZip, gradients: ReadonlyMap<number, SlideGradient>): Promise<void> {
-  for (const [number, gradient] of gradients) {
-    const name = `ppt/slides/slide${number}.xml`;
-    const entry = pkg.file(name);
-    if (!entry) continue;
-    const xml = await entry.async('string');
-    const patched = xml.replace(/(<p:bg><p:bgPr>)<a:solidFill>[\s\S]*?<\/a:solidFill>/, (_all, head: string) => head + gradientFillXml(gradient));
-    if (patched !== xml) pkg.file(name, patched);
-  }
+const SLIDE_PART = /^ppt\/slides\/slide(\d+)\.xml$/;
+
+/** A patcher of slide XML that puts each gradient in place of the solid fill the writer gave its slide (numbered from 1). */
+export function gradientBackgroundPatcher(gradients: ReadonlyMap<number, SlideGradient>): (name: string, xml: string) => string {
+  return (name, xml) => {
+    const number = SLIDE_PART.exec(name)?.[1];
+    const gradient = number === undefined ? undefined : gradients.get(Number(number));
+    if (!gradient) return xml;
+    return xml.replace(/(<p:bg><p:bgPr>)<a:solidFill>[\s\S]*?<\/a:solidFill>/, (_all, head: string) => head + gradientFillXml(gradient));
+  };
 }

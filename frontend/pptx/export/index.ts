@@ -11,7 +11,7 @@ import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './fre
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
 import { patchScriptLanguages } from './scriptLanguages';
-import { writeGradientBackgrounds } from './gradientBackgrounds';
+import { gradientBackgroundPatcher } from './gradientBackgrounds';
 import type { SlideGradient } from '../../render/slideBackground';
 
 export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
@@ -115,8 +115,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
     },
   });
 
-  const pkg = await patchScriptLanguages(built.pptx);
-  await writeGradientBackgrounds(pkg, gradients);
+  const pkg = await patchScriptLanguages(built.pptx, gradientBackgroundPatcher(gradients));
   await dropDanglingOverrides(pkg);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);

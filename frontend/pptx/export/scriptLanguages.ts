@@ -66,8 +66,11 @@ export function patchRunLanguage(xml: string): string {
 
 const PATCHED_PARTS = /^ppt\/(slides|notesSlides|slideLayouts|slideMasters)\/[^/]+\.xml$/;
 
-/** Writes the presentation and reopens it as a package with its text runs patched. */
-export async function patchScriptLanguages(pptx: Presentation): Promise<JSZip> {
+/**
+ * Writes the presentation and reopens it as a package with its text runs patched; `alsoPatch`, when
+ * given, rewrites each of those parts further in the same pass, so no part is read twice.
+ */
+export async function patchScriptLanguages(pptx: Presentation, alsoPatch?: (name: string, xml: string) => string): Promise<JSZip> {
   const bytes = (await pptx.write({ outputType: 'uint8array', compression: false })) as Uint8Array;
   const pkg = await JSZip.loadAsync(bytes);
   const names: string[] = [];
@@ -76,7 +79,8 @@ export async function patchScriptLanguages(pptx: Presentation): Promise<JSZip> {
   });
   for (const name of names) {
     const xml = await pkg.file(name)!.async('string');
-    const patched = patchRunLanguage(xml);
+    const tagged = patchRunLanguage(xml);
+    const patched = alsoPatch ? alsoPatch(name, tagged) : tagged;
     if (patched !== xml) pkg.file(name, patched);
   }
   return pkg;
