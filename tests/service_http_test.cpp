@@ -27,9 +27,7 @@ using tcp = asio::ip::tcp;
 namespace {
 
 tcp::endpoint endpoint_of(const Service& service) {
-  const std::string url = service.url();  // http://127.0.0.1:PORT
-  const auto port = static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1)));
-  return tcp::endpoint(asio::ip::make_address("127.0.0.1"), port);
+  return tcp::endpoint(asio::ip::make_address("127.0.0.1"), service.port());
 }
 
 // Sends the bytes and reads what comes back until the server closes or `at_most` bytes arrived.
