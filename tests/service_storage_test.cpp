@@ -344,6 +344,24 @@ mode_t folder_mode(const std::filesystem::path& folder) {
   return ::stat(folder.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+struct Outcome {
+  int status;
+  std::string said;  // its standard output and error
+};
+
+// Runs the service on `data` until it exits (or ten seconds), its output kept in `output` meanwhile.
+Outcome run_service_once(const std::string& data, const std::string& output) {
+  const std::string command = std::string("timeout 10 ") + TESSARON_SERVICE_TEST_EXE + " --port 0 --scrypt-n 16 --data " +
+                              data + " >" + output + " 2>&1";
+  Outcome outcome;
+  outcome.status = std::system(command.c_str());
+  std::ifstream in(output);
+  outcome.said.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  std::filesystem::remove(output, ec);
+  return outcome;
+}
+
 TEST(ServiceDataFolder, ANewFolderIsPrivateAndAnExistingOneKeepsItsMode) {
   char pattern[] = "/tmp/tessaron-data-mode-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -369,18 +387,12 @@ TEST(ServiceDataFolder, AFolderOthersMayWriteToIsRefusedWithTheReason) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::filesystem::path open = pattern;
   ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
-  const std::string output = (open.parent_path() / (open.filename().string() + ".out")).string();
-  const std::string command = std::string("timeout 10 ") + TESSARON_SERVICE_TEST_EXE + " --port 0 --scrypt-n 16 --data " +
-                              open.string() + " >" + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream in(output);
-  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto [status, said] = run_service_once(open.string(), (open.parent_path() / (open.filename().string() + ".out")).string());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
   EXPECT_NE(said.find("writable by other users"), std::string::npos) << said;
   EXPECT_EQ(folder_mode(open), 0777u);
   std::error_code ec;
   std::filesystem::remove_all(open, ec);
-  std::filesystem::remove(output, ec);
 }
 
 TEST(ServiceDataFolder, ASecondServiceOnTheSameFolderRefusesToStartAndLeavesItsFilesAlone) {
@@ -389,17 +401,10 @@ TEST(ServiceDataFolder, ASecondServiceOnTheSameFolderRefusesToStartAndLeavesItsF
   const std::filesystem::path in_flight = std::filesystem::path(first.data()) / "files" / "someone" / "in-flight.bin";
   std::filesystem::create_directories(in_flight.parent_path());
   std::ofstream(in_flight) << "being written";
-  const std::string output = first.data() + ".second";
-  const std::string command = std::string("timeout 10 ") + TESSARON_SERVICE_TEST_EXE + " --port 0 --scrypt-n 16 --data " +
-                              first.data() + " >" + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream in(output);
-  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto [status, said] = run_service_once(first.data(), first.data() + ".second");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
   EXPECT_NE(said.find("another service is using"), std::string::npos) << said;
   EXPECT_TRUE(std::filesystem::exists(in_flight));
-  std::error_code ec;
-  std::filesystem::remove(output, ec);
 }
 
 TEST(ServiceRestart, EverythingSurvivesARestart) {
