@@ -247,6 +247,10 @@ TEST(AiPlanner, ABuiltInDeckCarriesTheRequestAndNoSampleFacts) {
       {{"Pitch deck for a drone delivery startup", "Investors", "Keep it formal", "20 slides"}, {"drone delivery startup"}, {"formal", "20 slides"}},
   };
   const auto samples = sample_texts();
+  const auto lowered = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return text;
+  };
   for (const auto& c : cases) {
     const ChatAnswer answer = converse(c.said);
     const GenerateRequest request = request_from(answer.brief);
@@ -255,12 +259,9 @@ TEST(AiPlanner, ABuiltInDeckCarriesTheRequestAndNoSampleFacts) {
     ASSERT_EQ(deck["slides"].size(), static_cast<std::size_t>(request.slide_count)) << name;
     std::string titles;
     for (const auto& slide : deck["slides"]) titles += slide.value("title", std::string()) + "|";
-    std::string lower_titles = titles;
-    std::transform(lower_titles.begin(), lower_titles.end(), lower_titles.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    const std::string lower_titles = lowered(titles);
     for (const auto& point : request.key_points) {
-      std::string lower = point;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
-      EXPECT_NE(lower_titles.find(lower), std::string::npos) << name << ": " << point << " in " << titles;
+      EXPECT_NE(lower_titles.find(lowered(point)), std::string::npos) << name << ": " << point << " in " << titles;
     }
     for (const auto& phrase : c.in_titles) EXPECT_NE(lower_titles.find(phrase), std::string::npos) << name << ": " << titles;
     const std::string text = deck_text(deck);
@@ -268,11 +269,8 @@ TEST(AiPlanner, ABuiltInDeckCarriesTheRequestAndNoSampleFacts) {
     // The audience is who watches, never a point of its own.
     if (request.audience) {
       for (const auto& slide : deck["slides"]) {
-        std::string title = slide.value("title", std::string());
-        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        std::string who = *request.audience;
-        std::transform(who.begin(), who.end(), who.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        EXPECT_EQ(title.find(who), std::string::npos) << name << ": " << title;
+        const std::string title = lowered(slide.value("title", std::string()));
+        EXPECT_EQ(title.find(lowered(*request.audience)), std::string::npos) << name << ": " << title;
       }
     }
     for (const auto& sample : samples) {
