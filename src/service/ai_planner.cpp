@@ -54,13 +54,6 @@ std::string first_words(std::string_view text, std::size_t count) {
   return out;
 }
 
-// The text before its first ", ", "; " or " - ".
-std::string first_clause(std::string_view text) {
-  std::size_t cut = text.size();
-  for (std::string_view mark : {", ", "; ", " - ", " – "}) cut = std::min(cut, text.find(mark));
-  return std::string(text.substr(0, cut));
-}
-
 // One space between words, no separators left at either end.
 std::string tidy(std::string_view text) {
   std::string out;
