@@ -94,6 +94,7 @@ export const englishDictionary = {
       patternFill: "pattern fills",
       effects: "shadows and other effects",
       geometry: "custom shape outlines",
+      arrowheads: "arrowheads on lines",
       mergedCells: "merged table cells",
       tableCut: "table rows and columns beyond the limit",
     },

@@ -107,6 +107,8 @@ export function importLine(
   if (!color) return null;
   const simpler = fillSimplification(fillKindOf(ln));
   if (simpler && own) note(simpler);
+  // The deck's lines have no arrowheads.
+  if (['a:headEnd', 'a:tailEnd'].some((end) => (childNamed(ln, end)?.attrs.type ?? 'none') !== 'none')) note('arrowheads');
   const width = Math.max(0.25, round2((numAttr(ln, 'w', 9525) / EMU_PER_PT) * scale));
   const dash = childNamed(ln, 'a:prstDash')?.attrs.val ?? 'solid';
   return { color, width, dash: dash.includes('dot') ? 'dot' : dash === 'solid' ? 'solid' : 'dash' };
@@ -336,6 +338,9 @@ export async function importPicture(ic: ImportContext, pic: XmlNode, groups: rea
     const el: VideoElement = { ...boxFields(box), kind: 'video', src: video, poster: picture, autoplay: false, loop: false, muted: false };
     return el;
   }
+  // A sound, or a video the deck cannot play, is left out; its picture still shows where it was.
+  const sound = childNamed(nvPr, 'a:audioFile') ?? childNamed(nvPr, 'a:wavAudioFile') ?? childNamed(nvPr, 'a:audioCd');
+  if (picture && (videoId || sound)) ic.skipped.count++;
   if (!picture) {
     ic.skipped.count++;
     return null;

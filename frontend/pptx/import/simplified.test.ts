@@ -53,6 +53,8 @@ describe('what the import opens in a simpler form is counted by kind', () => {
     ['a custom outline, drawn as a rectangle', sp({ geom: '<a:custGeom><a:pathLst/></a:custGeom>', spPr: solid('FF0000') }), ['geometry'], '#FF0000'],
     ['a shape with its own shadow', sp({ spPr: solid('FF0000') + shadow }), ['effects'], '#FF0000'],
     ['a gradient outline', sp({ spPr: `<a:noFill/><a:ln w="12700">${gradient('AA0000', '0000AA')}</a:ln>` }), ['gradientFill'], null],
+    ['an arrow at a line end', sp({ geom: '<a:prstGeom prst="line"/>', spPr: `<a:ln w="12700">${solid('000000')}<a:tailEnd type="triangle"/></a:ln>` }), ['arrowheads'], null],
+    ['a line with plain ends', sp({ geom: '<a:prstGeom prst="line"/>', spPr: `<a:ln w="12700">${solid('000000')}<a:headEnd type="none"/></a:ln>` }), [], null],
   ])('%s', async (_, tree, kinds, fill) => {
     const result = await open({ tree });
     expect(simplifiedKinds(result.simplified)).toEqual(kinds);
@@ -94,6 +96,19 @@ describe('what the import opens in a simpler form is counted by kind', () => {
     const tree = sp({ spPr: solid('FF0000'), text: para('Hi') }) + table(tr(tc('a'), tc('b')));
     expect(simplifiedKinds((await open({ tree })).simplified)).toEqual([]);
   });
+});
+
+test('a sound is left out and counted; its picture stays where it was', async () => {
+  const sound =
+    `<p:pic><p:nvPicPr><p:cNvPr id="3" name="Sound"/><p:cNvPicPr/><p:nvPr><a:audioFile r:link="rIdSnd"/></p:nvPr></p:nvPicPr>` +
+    `<p:blipFill><a:blip r:embed="rIdImg"/><a:stretch/></p:blipFill><p:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="127000" cy="127000"/></a:xfrm></p:spPr></p:pic>`;
+  const result = await open({
+    tree: sound,
+    slideRels: [photoRel, { id: 'rIdSnd', type: relType('audio'), target: '../media/sound1.mp3' }],
+    extra: { 'ppt/media/image1.png': PNG, 'ppt/media/sound1.mp3': new Uint8Array([1, 2, 3]) },
+  });
+  expect(result.skipped).toBe(1);
+  expect(elementsOf(result).map((e) => e.kind)).toEqual(['image']);
 });
 
 describe('a picture fill opens as the shape\'s picture', () => {

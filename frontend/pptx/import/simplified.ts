@@ -11,6 +11,7 @@ export const simplificationKinds = [
   'patternFill',
   'effects',
   'geometry',
+  'arrowheads',
   'mergedCells',
   'tableCut',
 ] as const;

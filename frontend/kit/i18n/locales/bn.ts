@@ -308,6 +308,7 @@ const bn: LocaleDictionary = {
       patternFill: "প্যাটার্ন ভরাট",
       effects: "ছায়া ও অন্যান্য ইফেক্ট",
       geometry: "কাস্টম আকৃতির রেখা",
+      arrowheads: "রেখার তীরের মাথা",
       mergedCells: "একত্রিত টেবিল সেল",
       tableCut: "সীমার বাইরের টেবিলের সারি ও কলাম",
     },

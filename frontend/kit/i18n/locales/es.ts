@@ -308,6 +308,7 @@ const es: LocaleDictionary = {
       patternFill: "rellenos de trama",
       effects: "sombras y otros efectos",
       geometry: "contornos de formas personalizadas",
+      arrowheads: "puntas de flecha en líneas",
       mergedCells: "celdas de tabla combinadas",
       tableCut: "filas y columnas de tabla por encima del límite",
     },

@@ -308,6 +308,7 @@ const fr: LocaleDictionary = {
       patternFill: "remplissages à motif",
       effects: "ombres et autres effets",
       geometry: "contours de formes personnalisées",
+      arrowheads: "pointes de flèche des lignes",
       mergedCells: "cellules de tableau fusionnées",
       tableCut: "lignes et colonnes de tableau au-delà de la limite",
     },

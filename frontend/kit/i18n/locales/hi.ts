@@ -308,6 +308,7 @@ const hi: LocaleDictionary = {
       patternFill: "पैटर्न भराव",
       effects: "छाया और अन्य प्रभाव",
       geometry: "कस्टम आकृति की रूपरेखा",
+      arrowheads: "रेखाओं पर तीर के सिरे",
       mergedCells: "मर्ज की गई तालिका कोशिकाएँ",
       tableCut: "सीमा से अधिक तालिका की पंक्तियाँ और स्तंभ",
     },

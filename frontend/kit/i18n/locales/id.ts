@@ -309,6 +309,7 @@ const id: LocaleDictionary = {
       patternFill: "isian pola",
       effects: "bayangan dan efek lainnya",
       geometry: "garis bentuk kustom",
+      arrowheads: "kepala panah pada garis",
       mergedCells: "sel tabel yang digabung",
       tableCut: "baris dan kolom tabel di luar batas",
     },

@@ -308,6 +308,7 @@ const jp: LocaleDictionary = {
       patternFill: "パターン塗りつぶし",
       effects: "影などの効果",
       geometry: "ユーザー定義の図形の輪郭",
+      arrowheads: "線の矢印",
       mergedCells: "結合された表のセル",
       tableCut: "上限を超える表の行と列",
     },

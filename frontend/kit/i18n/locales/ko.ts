@@ -308,6 +308,7 @@ const ko: LocaleDictionary = {
       patternFill: "패턴 채우기",
       effects: "그림자 및 기타 효과",
       geometry: "사용자 지정 도형 윤곽",
+      arrowheads: "선의 화살표 머리",
       mergedCells: "병합된 표 셀",
       tableCut: "한도를 넘는 표의 행과 열",
     },

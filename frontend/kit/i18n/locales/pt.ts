@@ -308,6 +308,7 @@ const pt: LocaleDictionary = {
       patternFill: "preenchimentos de padrão",
       effects: "sombras e outros efeitos",
       geometry: "contornos de formas personalizadas",
+      arrowheads: "pontas de seta em linhas",
       mergedCells: "células de tabela mescladas",
       tableCut: "linhas e colunas de tabela além do limite",
     },

@@ -308,6 +308,7 @@ const te: LocaleDictionary = {
       patternFill: "నమూనా నింపులు",
       effects: "నీడలు మరియు ఇతర ప్రభావాలు",
       geometry: "అనుకూల ఆకార రూపురేఖలు",
+      arrowheads: "గీతలపై బాణపు తలలు",
       mergedCells: "విలీనం చేసిన పట్టిక గడులు",
       tableCut: "పరిమితిని మించిన పట్టిక వరుసలు మరియు నిలువు వరుసలు",
     },

@@ -309,6 +309,7 @@ const th: LocaleDictionary = {
       patternFill: "การเติมแบบลวดลาย",
       effects: "เงาและเอฟเฟกต์อื่นๆ",
       geometry: "เส้นขอบรูปร่างแบบกำหนดเอง",
+      arrowheads: "หัวลูกศรบนเส้น",
       mergedCells: "เซลล์ตารางที่ผสานกัน",
       tableCut: "แถวและคอลัมน์ของตารางที่เกินขีดจำกัด",
     },
