@@ -144,6 +144,30 @@ TEST_F(Stores, AnAccountKeepsABoundedNumberOfFilesFoldersAndDecks) {
   }
 }
 
+TEST_F(Stores, AFolderIsListedOnePageAtATimeFoldersFirst) {
+  seed("INSERT INTO folders(user_id, path, parent, name, updated_ms) VALUES(?1, 'd' || printf('%03d', ?2), '', "
+       "'d' || printf('%03d', ?2), 0)",
+       150);
+  seed("INSERT INTO files(user_id, folder, name, size, blob, updated_ms) VALUES(?1, '', 'f' || printf('%03d', ?2), 1, "
+       "'gone.bin', 0)",
+       100);
+  struct Case {
+    std::size_t offset;
+    std::size_t count;
+    std::string first, last;
+    bool more;
+  };
+  for (const Case& c : {Case{0, 200, "d000/", "f049", true}, Case{200, 200, "f050", "f099", false},
+                        Case{149, 2, "d149/", "f000", true}, Case{250, 200, "", "", false}}) {
+    const auto page = storage_->list(user_, "", c.offset, c.count);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->more, c.more) << c.offset;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.front().path, c.first) << c.offset;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.back().path, c.last) << c.offset;
+  }
+  EXPECT_FALSE(storage_->list(user_, "missing", 0, 200));
+}
+
 TEST_F(Stores, AGeneratedDeckLargerThanADeckMayBeIsNotKept) {
   AiStore store(*db_, 100000);
   const nlohmann::json request = {{"prompt", "big"}, {"purpose", "general"}, {"language", "en"}, {"slideCount", 5}};
