@@ -121,7 +121,6 @@ TEST_F(RecordBounds, TheCompanyLibraryPagesSummariesWithoutTheRules) {
   EXPECT_LT(whole.body.size(), 8u * 1024);
   EXPECT_EQ(templates[0]["name"], "Three");
   for (const auto& summary : templates) {
-    EXPECT_EQ(summary["fileName"], "Brand.pptx");
     EXPECT_EQ(summary["locked"], false);
     EXPECT_TRUE(summary["organizationId"].is_null());
     EXPECT_FALSE(summary.contains("corporate"));
@@ -129,6 +128,7 @@ TEST_F(RecordBounds, TheCompanyLibraryPagesSummariesWithoutTheRules) {
   // Picking one still gives its whole rules.
   const json picked = service_->post_json("/company-library/templates/" + templates[1]["id"].get<std::string>() + "/use",
                                           json::object(), token).json()["template"];
+  EXPECT_EQ(picked["fileName"], "Brand.pptx");
   EXPECT_EQ(picked["corporate"]["logo"], rules["logo"]);
 
   const json first = service_->get("/company-library?page=1&limit=2", token).json();

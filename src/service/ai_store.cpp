@@ -265,25 +265,20 @@ json AiStore::library(const std::string& user_id, std::int64_t offset, std::int6
     Statement count(db, std::string("SELECT count(*)") + kReachable);
     count.bind(1, user_id).step();
     const std::int64_t total = count.integer(0);
-    // Summaries only: a template's rules may take hundreds of KiB, and the list names every template.
-    // A name kept before names were held to their limit is read only as far as a kept one may go.
-    Statement rows(db,
-                   std::string("SELECT id, substr(name, 1, ?4), organization_id, locked,"
-                               " CASE WHEN json_valid(corporate) AND json_type(corporate, '$.fileName') = 'text'"
-                               " THEN substr(json_extract(corporate, '$.fileName'), 1, ?5) END, created_ms") +
-                       kReachable + " ORDER BY mine_last, organization_order, created_ms DESC, id LIMIT ?2 OFFSET ?3");
+    // Summaries only, what the chooser shows: a template's rules may take hundreds of KiB, and the list
+    // names every template. A name kept before names were held to their limit is read only as far as
+    // a kept one may go.
+    Statement rows(db, std::string("SELECT id, substr(name, 1, ?4), organization_id, locked, created_ms") + kReachable +
+                           " ORDER BY mine_last, organization_order, created_ms DESC, id LIMIT ?2 OFFSET ?3");
     rows.bind(1, user_id).bind(2, limit).bind(3, offset);
     rows.bind(4, static_cast<std::int64_t>(kMaxTemplateNameCharacters * kMaxCharacterCodePoints));
-    rows.bind(5, static_cast<std::int64_t>(kMaxTemplateFileNameCharacters * kMaxCharacterCodePoints));
     json templates = json::array();
     while (rows.step()) {
-      const auto file_name = rows.optional_text(4);
       templates.push_back({{"id", rows.text(0)},
                            {"name", clamp_text(rows.text(1), kMaxTemplateNameCharacters)},
                            {"organizationId", rows.optional_text(2) ? json(*rows.optional_text(2)) : json(nullptr)},
                            {"locked", rows.integer(3) != 0},
-                           {"fileName", file_name ? json(clamp_text(*file_name, kMaxTemplateFileNameCharacters)) : json(nullptr)},
-                           {"createdAt", iso_time(rows.integer(5))}});
+                           {"createdAt", iso_time(rows.integer(4))}});
     }
     return json{{"templates", templates}, {"total", total}, {"hasMore", offset + limit < total}};
   });

@@ -74,7 +74,7 @@ class AiStore {
   bool owns_deck(const std::string& user_id, const std::string& deck_id);
 
   // {"templates": [...], "total", "hasMore"}: a page of summaries ({"id","name","organizationId",
-  // "locked","fileName","createdAt"}), the user's own first, then those of the user's organizations.
+  // "locked","createdAt"}), the user's own first, then those of the user's organizations.
   nlohmann::json library(const std::string& user_id, std::int64_t offset, std::int64_t limit);
   // The template, or 404 when the user cannot reach it, 403 when locked.
   std::variant<nlohmann::json, unsigned> use_template(const std::string& user_id, const std::string& id);
