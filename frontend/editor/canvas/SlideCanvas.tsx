@@ -347,12 +347,11 @@ export function SlideCanvas() {
 
   const doubleClickElement = (element: Element, event: MouseEvent) => {
     event.stopPropagation();
-    if ((element.kind === 'table' || element.kind === 'chart') && !element.locked) {
-      // The data of a table or chart is typed in the format pane: the field of the place clicked.
+    if (element.kind === 'table' && !element.locked) {
+      // A table's cells are typed in the format pane: the cell clicked, else the first.
       const frame = event.currentTarget.getBoundingClientRect();
       const field = stageRef.current ? fieldAt(stageRef.current, event.clientX, event.clientY, frame) : null;
-      const first = element.kind === 'table' ? fieldKeys.elementCell(0, 0) : fieldKeys.chartValue(0, 0);
-      openPaneField(element.id, field ?? first, [element.id]);
+      openPaneField(element.id, field ?? fieldKeys.elementCell(0, 0), [element.id]);
     } else if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
   };
   const doubleClickPart = (part: SlidePartName, event: MouseEvent) => {
