@@ -316,8 +316,11 @@ TEST_F(AiRoutes, BlankDecksAndTheFourRewrites) {
   EXPECT_EQ(results["emphasize"]["title"], "The quarter by the numbers");
   EXPECT_EQ(results["expand"]["layout"], "bullets");
   EXPECT_GT(results["expand"]["bullets"].size(), kNumbersSlide["bullets"].size());
-  EXPECT_EQ(results["visualize"]["layout"], "chart");
-  EXPECT_EQ(results["visualize"]["chart"]["series"][0]["values"], json({4.2e6, 31, 12, 94}));
+  // Dollars and percentages share no chart: each figure stays as written.
+  EXPECT_EQ(results["visualize"]["layout"], "stats");
+  std::vector<std::string> figures;
+  for (const auto& stat : results["visualize"]["stats"]) figures.push_back(stat["value"]);
+  EXPECT_EQ(figures, (std::vector<std::string>{"$4.2M", "31%", "12%", "94%"}));
   std::set<std::string> distinct;
   for (const auto& [action, slide] : results) distinct.insert(slide.dump());
   EXPECT_EQ(distinct.size(), 4u);

@@ -552,8 +552,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
 
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
   std::vector<std::string> points;
+  std::vector<Text> parts;
   for (const auto& clause : clauses) {
-    for (const auto& part : split_conjunctions(without_point_lead(without_marker(Text::of(clause))))) {
+    for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
+  }
+  for (const auto& clause : parts) {
+    for (const auto& part : split_conjunctions(without_point_lead(without_marker(clause)))) {
       const Text point = trimmed(without_point_lead(part));
       if (point.empty() || points.size() >= limit) continue;
       std::string utf8 = point.utf8();
