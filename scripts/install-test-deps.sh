@@ -12,6 +12,13 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# The impress package without the desktop parts serves the tests as well.
+if dpkg-query -W -f='${Status}' libreoffice-impress-nogui 2>/dev/null | grep -q 'install ok installed'; then
+  missing=("${missing[@]/libreoffice-impress}")
+  kept=()
+  for p in "${missing[@]}"; do [ -n "$p" ] && kept+=("$p"); done
+  missing=("${kept[@]}")
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
