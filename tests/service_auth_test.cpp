@@ -269,6 +269,31 @@ TEST(ServiceAccounts, AddUserCommandMakesAnAccountThatSignsIn) {
   EXPECT_NE(std::system(twice.c_str()), 0);
 }
 
+TEST(ServiceAccounts, EmailsDifferingOnlyInCaseOrHiddenCharactersAreOneAccountOrRefused) {
+  Service service;
+  service.add_user("J\u00fcrgen@Example.org", "pw");  // "Jürgen"
+  struct Case {
+    const char* what;
+    std::string email;
+    long added;     // adding another account with it
+    long signs_in;  // signing in with it and the first account's password
+  };
+  const Case cases[] = {
+      {"upper-case umlaut", "J\u00dcRGEN@EXAMPLE.ORG", 409, 200},
+      {"decomposed umlaut", "ju\u0308rgen@example.org", 409, 200},
+      {"full-width letters", "\uff4a\u00fcrgen@example.org", 409, 200},
+      {"zero-width space", "j\u00fcr\u200bgen@example.org", 409, 401},
+      {"zero-width joiner", "j\u00fcrgen\u200d@example.org", 409, 401},
+      {"right-to-left mark", "\u200fj\u00fcrgen@example.org", 409, 401},
+      {"control character", "j\u00fcrgen\x07@example.org", 409, 401},
+      {"space inside", "j\u00fc rgen@example.org", 409, 401},
+      {"another person", "j\u00fcrgen2@example.org", 200, 401},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(service.control("POST", "users", {{"email", c.email}, {"password", "other"}}).status, c.added) << c.what;
+    EXPECT_EQ(service.post_json("/auth/login", {{"email", c.email}, {"password", "pw"}}).status, c.signs_in) << c.what;
+  }
+}
 
 // A password sign-in sent from the given loopback address; the answer's status.
 int login_from(const Service& service, const std::string& address, const std::string& email, const std::string& password) {

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "service/secrets.h"
-#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace tessaron::service {
@@ -35,27 +39,75 @@ nlohmann::json user_json(const UserRecord& user) {
   return out;
 }
 
-std::string canonical_email(std::string_view email) {
-  nlohmann::json text = std::string(trim_unicode_whitespace(email));
-  normalize_json_strings(text);
-  std::string out = text.get<std::string>();
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+namespace {
+
+// Characters that make two emails look alike or show nothing: controls, format characters (zero-width
+// spaces and joiners, bidirectional marks), default-ignorable ones, unassigned and private-use ones,
+// and spaces of any kind.
+bool is_hidden_or_control(UChar32 c) {
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SPACE_SEPARATOR:
+      return true;
+    default:
+      return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(c);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> canonical_email(std::string_view email) {
+  const std::string_view trimmed = trim_unicode_whitespace(email);
+  if (!is_valid_utf8(trimmed)) return std::nullopt;
+  const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())));
+  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    if (is_hidden_or_control(text.char32At(i))) return std::nullopt;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const icu::UnicodeString folded = fold->normalize(text, status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string out;
+  folded.toUTF8String(out);
   return out;
 }
 
 Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes)
     : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()) {
   decoy_hash_ = hash_password(random_token(), cost_).value_or("");
+  refold_stored_emails();
+}
+
+void Accounts::refold_stored_emails() {
+  db_.transaction([&](sqlite3* db) {
+    std::vector<std::pair<std::string, std::string>> changed;  // id, email in the current form
+    Statement rows(db, "SELECT id, email FROM users WHERE email GLOB '*[^ -~]*'");
+    while (rows.step()) {
+      const auto folded = canonical_email(rows.text(1));
+      if (folded && *folded != rows.text(1)) changed.emplace_back(rows.text(0), *folded);
+    }
+    // Two old accounts that now fold alike both stay; the second keeps its old form.
+    for (const auto& [id, email] : changed) {
+      Statement update(db, "UPDATE users SET email = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM users WHERE email = ?2)");
+      update.bind(1, id).bind(2, email).run();
+    }
+  });
 }
 
 std::variant<UserRecord, std::string> Accounts::add_user(std::string_view email, std::optional<std::string> name,
                                                          std::string_view password, std::int64_t quota_bytes) {
-  const std::string canonical = canonical_email(email);
-  if (canonical.empty() || email.size() > kMaxEmailBytes || canonical.find('@') == std::string::npos ||
-      !is_valid_utf8(canonical)) {
+  const auto folded = canonical_email(email);
+  if (!folded || folded->empty() || email.size() > kMaxEmailBytes || folded->find('@') == std::string::npos) {
     return std::string("the email is not valid");
   }
+  const std::string& canonical = *folded;
   if (password.empty() || password.size() > kMaxPasswordBytes) {
     return std::string("the password must have 1 to 1024 bytes");
   }
@@ -95,8 +147,10 @@ std::optional<UserRecord> Accounts::user_by_id(std::string_view id) {
 
 std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
   return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+    const auto canonical = canonical_email(email);
+    if (!canonical) return std::nullopt;
     Statement row(db, std::string(kUserColumns) + "WHERE email = ?1");
-    row.bind(1, canonical_email(email));
+    row.bind(1, *canonical);
     if (!row.step()) return std::nullopt;
     return read_user(row);
   });
@@ -122,11 +176,14 @@ std::optional<UserRecord> Accounts::check_password(const std::string& canonical,
 
 std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email, std::string_view password,
                                                          std::string_view client) {
-  const std::string canonical = canonical_email(email);
-  if (const std::int64_t wait = throttle_.begin(client, canonical, now_ms())) return SignInRefused{wait};
+  // An email no account can have still costs a password check, under the throttle of its own text.
+  const auto folded = canonical_email(email);
+  const std::string canonical = folded.value_or("");
+  const std::string throttle_key = folded.value_or(std::string(email));
+  if (const std::int64_t wait = throttle_.begin(client, throttle_key, now_ms())) return SignInRefused{wait};
   auto user = check_password(canonical, password);
   if (!user) return SignInRefused{};
-  throttle_.succeeded(client, canonical, now_ms());
+  throttle_.succeeded(client, throttle_key, now_ms());
   return *user;
 }
 

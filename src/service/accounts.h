@@ -42,8 +42,11 @@ inline constexpr std::size_t kMaxEmailBytes = 320;
 inline constexpr std::size_t kMaxPasswordBytes = 1024;
 inline constexpr std::int64_t kDefaultQuotaBytes = 1024ll * 1024 * 1024;
 
-// Trimmed, NFC, ASCII letters in lower case: the form emails are stored and looked up in.
-std::string canonical_email(std::string_view email);
+// The form emails are stored and looked up in: trimmed, compatibility-normalised and case-folded
+// (NFKC_Casefold), so emails differing only in case, in any script, are one account. None when it is
+// not UTF-8 or holds a control, format, invisible or space character inside: such emails would make
+// accounts that look alike.
+std::optional<std::string> canonical_email(std::string_view email);
 
 // Why a password sign-in was refused: a wrong email or password, or too many failures lately.
 struct SignInRefused {
@@ -87,6 +90,8 @@ class Accounts {
  private:
   // Takes the email already canonical. Unknown emails cost the same work as wrong passwords.
   std::optional<UserRecord> check_password(const std::string& canonical, std::string_view password);
+  // Stored emails of accounts made before non-ASCII letters were case-folded, brought to the current form.
+  void refold_stored_emails();
   std::string issue_access_token(sqlite3* db, const std::string& session_id);
   std::string issue_refresh_token(sqlite3* db, const std::string& session_id);
 
