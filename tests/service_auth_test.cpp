@@ -2,6 +2,7 @@
 // browser sign-in page and its code exchange.
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -148,6 +149,61 @@ TEST_F(ServiceAuth, RefreshRotatesAndAReusedTokenEndsTheSession) {
   EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", other["refreshToken"]}}).status, 200);
   EXPECT_EQ(service_->post_json("/auth/refresh", {{"refreshToken", "unknown"}}).error_code(), "INVALID_REFRESH_TOKEN");
   EXPECT_EQ(service_->post_json("/auth/refresh", nlohmann::json::object()).error_code(), "VALIDATION_ERROR");
+}
+
+// Rows of a token table, read beside the running service (the database is in WAL mode).
+std::int64_t rows_in(const Service& service, const std::string& table) {
+  sqlite3* db = nullptr;
+  std::int64_t count = -1;
+  if (sqlite3_open_v2((service.data() + "/service.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      count = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
+TEST(ServiceSessionLimits, ARefreshLoopIsSlowedAndHoldsFewRows) {
+  Service service;
+  service.add_user("loop@example.org", "pw");
+  std::string token = service.login("loop@example.org", "pw")["refreshToken"];
+  int rotated = 0;
+  Reply refused;
+  for (int i = 0; i < 100 && refused.status == 0; ++i) {
+    const Reply reply = service.post_json("/auth/refresh", {{"refreshToken", token}});
+    if (reply.status == 200) {
+      token = reply.json()["refreshToken"];
+      ++rotated;
+    } else {
+      refused = reply;
+    }
+  }
+  // Well above what editors sharing one sign-in use at once, far below a loop's hundreds a second.
+  EXPECT_GE(rotated, 10);
+  EXPECT_LT(rotated, 100);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.error_code(), "TOO_MANY_REQUESTS");
+  EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0);
+  // Held back, not used up: the same token is still the session's.
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", token}}).status, 429);
+  // One session keeps its current token, the few before it, and two access tokens.
+  EXPECT_LE(rows_in(service, "refresh_tokens"), 5);
+  EXPECT_LE(rows_in(service, "access_tokens"), 2);
+}
+
+TEST(ServiceSessionLimits, AnAccountKeepsItsMostRecentSessions) {
+  Service service;
+  service.add_user("many@example.org", "pw");
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 40; ++i) tokens.push_back(service.login("many@example.org", "pw")["refreshToken"]);
+  EXPECT_LE(rows_in(service, "sessions"), 32);
+  EXPECT_LE(rows_in(service, "refresh_tokens"), 32);
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", tokens.front()}}).status, 401);
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", tokens.back()}}).status, 200);
 }
 
 TEST_F(ServiceAuth, LogoutEndsTheSession) {

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -79,11 +82,16 @@ std::optional<std::string> canonical_email(std::string_view email) {
   return out;
 }
 
-Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes)
-    : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()) {
+Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes, SessionBounds bounds)
+    : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()), bounds_(bounds),
+      refreshes_(ThrottleRate{bounds.refreshes.burst,
+                              std::clamp(std::chrono::seconds(lifetimes.access_ms / 1000), std::chrono::seconds(1),
+                                         bounds.refreshes.per_token)}) {
   decoy_hash_ = hash_password(random_token(), cost_).value_or("");
   refold_stored_emails();
 }
+
+Accounts::~Accounts() = default;
 
 void Accounts::refold_stored_emails() {
   db_.transaction([&](sqlite3* db) {
@@ -187,23 +195,51 @@ std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email
   return *user;
 }
 
+namespace {
+
+// Deletes every row of a session; its tokens are refused from then on.
+void drop_session(sqlite3* db, const std::string& session_id) {
+  for (const char* sql : {"DELETE FROM access_tokens WHERE session_id = ?1", "DELETE FROM refresh_tokens WHERE session_id = ?1",
+                          "DELETE FROM sessions WHERE id = ?1"}) {
+    Statement drop(db, sql);
+    drop.bind(1, session_id).run();
+  }
+}
+
+// Keeps the session's `keep` newest rows of a token table.
+void keep_newest(sqlite3* db, const char* table, const std::string& session_id, std::int64_t keep) {
+  Statement trim(db, std::string("DELETE FROM ") + table + " WHERE session_id = ?1 AND digest NOT IN (SELECT digest FROM " +
+                         table + " WHERE session_id = ?1 ORDER BY expires_ms DESC LIMIT ?2)");
+  trim.bind(1, session_id).bind(2, keep).run();
+}
+
+}  // namespace
+
 std::string Accounts::issue_access_token(sqlite3* db, const std::string& session_id) {
-  const std::int64_t now = now_ms();
-  Statement prune(db, "DELETE FROM access_tokens WHERE expires_ms < ?1");
-  prune.bind(1, now).run();
   std::string token = random_token();
   Statement insert(db, "INSERT INTO access_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
-  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now + lifetimes_.access_ms).run();
+  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.access_ms).run();
+  keep_newest(db, "access_tokens", session_id, bounds_.access_tokens);
   return token;
 }
 
 std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& session_id) {
-  Statement prune(db, "DELETE FROM refresh_tokens WHERE expires_ms < ?1");
-  prune.bind(1, now_ms()).run();
   std::string token = random_token();
   Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();
+  keep_newest(db, "refresh_tokens", session_id, bounds_.refresh_tokens);
   return token;
+}
+
+void Accounts::end_sessions_beyond_bound(sqlite3* db, const std::string& user_id) {
+  // Least recently refreshed first: the newest refresh token of each tells when it last refreshed.
+  Statement oldest(db,
+                   "SELECT s.id FROM sessions s LEFT JOIN refresh_tokens r ON r.session_id = s.id WHERE s.user_id = ?1 "
+                   "GROUP BY s.id ORDER BY coalesce(max(r.expires_ms), 0) DESC LIMIT -1 OFFSET ?2");
+  oldest.bind(1, user_id).bind(2, bounds_.sessions_per_account);
+  std::vector<std::string> ended;
+  while (oldest.step()) ended.push_back(oldest.text(0));
+  for (const auto& id : ended) drop_session(db, id);
 }
 
 SessionTokens Accounts::start_session(const UserRecord& user) {
@@ -211,30 +247,31 @@ SessionTokens Accounts::start_session(const UserRecord& user) {
     const std::string session_id = random_token();
     Statement insert(db, "INSERT INTO sessions(id, user_id, created_ms) VALUES(?1,?2,?3)");
     insert.bind(1, session_id).bind(2, user.id).bind(3, now_ms()).run();
-    return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+    SessionTokens tokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+    end_sessions_beyond_bound(db, user.id);
+    return tokens;
   });
 }
 
-std::optional<SessionTokens> Accounts::refresh(std::string_view refresh_token) {
-  return db_.transaction([&](sqlite3* db) -> std::optional<SessionTokens> {
+std::variant<SessionTokens, RefreshRefused> Accounts::refresh(std::string_view refresh_token) {
+  return db_.transaction([&](sqlite3* db) -> std::variant<SessionTokens, RefreshRefused> {
     Statement row(db,
                   "SELECT r.session_id, r.expires_ms, r.used, s.ended FROM refresh_tokens r "
                   "JOIN sessions s ON s.id = r.session_id WHERE r.digest = ?1");
     row.bind(1, token_digest(refresh_token));
-    if (!row.step()) return std::nullopt;
+    if (!row.step()) return RefreshRefused{};
     const std::string session_id = row.text(0);
     const bool expired = row.integer(1) < now_ms();
     const bool used = row.integer(2) != 0;
     const bool ended = row.integer(3) != 0;
-    if (ended || expired) return std::nullopt;
+    if (ended || expired) return RefreshRefused{};
     if (used) {
       // An old token came back: someone holds a copy, so nobody keeps this session.
-      Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
-      end.bind(1, session_id).run();
-      Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
-      drop.bind(1, session_id).run();
-      return std::nullopt;
+      drop_session(db, session_id);
+      return RefreshRefused{};
     }
+    // Too often: the token stays current, so the caller may try it again later.
+    if (const std::int64_t wait = refreshes_.take(session_id, now_ms())) return RefreshRefused{wait};
     Statement mark(db, "UPDATE refresh_tokens SET used = 1 WHERE digest = ?1");
     mark.bind(1, token_digest(refresh_token)).run();
     return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
@@ -246,11 +283,7 @@ void Accounts::end_session(std::string_view refresh_token) {
     Statement row(db, "SELECT session_id FROM refresh_tokens WHERE digest = ?1");
     row.bind(1, token_digest(refresh_token));
     if (!row.step()) return;
-    const std::string session_id = row.text(0);
-    Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
-    end.bind(1, session_id).run();
-    Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
-    drop.bind(1, session_id).run();
+    drop_session(db, row.text(0));
   });
 }
 
@@ -270,8 +303,6 @@ std::string Accounts::issue_desktop_code(const UserRecord& user, std::string_vie
                                          std::string_view redirect_uri) {
   std::string code = random_token();
   db_.with([&](sqlite3* db) {
-    Statement prune(db, "DELETE FROM desktop_codes WHERE created_ms < ?1");
-    prune.bind(1, now_ms() - lifetimes_.code_ms).run();
     Statement insert(db,
                      "INSERT INTO desktop_codes(digest, user_id, challenge, state, redirect_uri, created_ms) "
                      "VALUES(?1,?2,?3,?4,?5,?6)");
@@ -317,6 +348,49 @@ void Accounts::expire_access_tokens() {
   db_.with([](sqlite3* db) {
     Statement expire(db, "UPDATE access_tokens SET expires_ms = 0");
     expire.run();
+  });
+}
+
+void Accounts::sweep_expired() {
+  constexpr std::int64_t kBatch = 500;
+  const std::int64_t now = now_ms();
+  const std::pair<const char*, std::int64_t> sweeps[] = {
+      {"DELETE FROM access_tokens WHERE rowid IN (SELECT rowid FROM access_tokens WHERE expires_ms < ?1 LIMIT ?2)", now},
+      {"DELETE FROM refresh_tokens WHERE rowid IN (SELECT rowid FROM refresh_tokens WHERE expires_ms < ?1 LIMIT ?2)", now},
+      {"DELETE FROM desktop_codes WHERE rowid IN (SELECT rowid FROM desktop_codes WHERE created_ms < ?1 LIMIT ?2)",
+       now - lifetimes_.code_ms},
+      // Sessions whose tokens are all gone, and those ended before ending deleted their rows.
+      {"DELETE FROM access_tokens WHERE rowid IN (SELECT a.rowid FROM access_tokens a JOIN sessions s ON s.id = a.session_id "
+       "WHERE s.ended != 0 LIMIT ?2)", now},
+      {"DELETE FROM refresh_tokens WHERE rowid IN (SELECT r.rowid FROM refresh_tokens r JOIN sessions s ON s.id = r.session_id "
+       "WHERE s.ended != 0 LIMIT ?2)", now},
+      {"DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions s WHERE NOT EXISTS "
+       "(SELECT 1 FROM refresh_tokens r WHERE r.session_id = s.id) LIMIT ?2)", now},
+  };
+  // Statements without a time bound leave ?1 unused.
+  for (const auto& [sql, bound] : sweeps) {
+    while (db_.transaction([&](sqlite3* db) {
+      Statement sweep(db, sql);
+      sweep.bind(1, bound).bind(2, kBatch).run();
+      return sqlite3_changes(db) >= kBatch;
+    })) {
+    }
+  }
+}
+
+void Accounts::start_sweeping(std::chrono::milliseconds interval) {
+  sweeper_ = std::jthread([this, interval](std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stop.stop_requested()) {
+      try {
+        sweep_expired();
+      } catch (const DatabaseError& error) {
+        std::fprintf(stderr, "token sweep failed: %s\n", error.what());
+      }
+      wake.wait_for(lock, stop, interval, [] { return false; });
+    }
   });
 }
 
