@@ -1,6 +1,7 @@
 // Editing on the canvas in the real window (WebKitGTK under Xvfb, driven through WebKitWebDriver):
 // the file shortcuts from the File screen, dragging, typing in place with Bold and lists from the
-// ribbon, Enter and Shift+Enter, paste of text and of a picture, and one undo step per gesture.
+// ribbon, Enter and Shift+Enter, paste of text and of a picture, and one undo step per gesture; undo
+// and redo of typing in the notes and the format pane.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -119,6 +120,25 @@ describe('editing on the canvas in the real window', () => {
     await press('Control+z');
     assert.notEqual(await title(), 'Fresh title');
     await press('Control+y');
+  });
+
+  it('Ctrl+Z and Ctrl+Y in the notes and in a field of the format pane undo and redo what was typed', async () => {
+    const stage = await box('[data-testid="stage"]');
+    // An empty spot of the cover opens the format pane with the slide's fields.
+    await doubleClick({ x: stage.left + 12, y: stage.top + stage.height - 12 });
+    await waitFor(() => !!document.querySelector('[data-testid="field-title"]'), 'the format pane');
+    for (const testId of ['notes', 'field-title']) {
+      const value = () => inPage((id) => document.querySelector(`[data-testid="${id}"]`).value, testId);
+      const start = await value();
+      await click(await box(`[data-testid="${testId}"]`));
+      await press('End');
+      await type(' typed');
+      assert.equal(await value(), start + ' typed');
+      await press('Control+z');
+      assert.equal(await value(), start, testId + ' after undo');
+      await press('Control+y');
+      assert.equal(await value(), start + ' typed', testId + ' after redo');
+    }
   });
 
   it('a new free slide from the ribbon', async () => {

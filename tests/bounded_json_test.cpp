@@ -44,6 +44,51 @@ TEST(BoundedJson, ReadsOneValueAndRefusesTheRest) {
   EXPECT_EQ(parse_bounded_json(R"({"b":[1,{"c":null}],"a":"x"})").value->dump(), R"({"a":"x","b":[1,{"c":null}]})");
 }
 
+TEST(BoundedJson, RefusesATextThatWouldBuildMoreThanItsBudget) {
+  const auto repeated = [](std::string_view item, std::size_t count) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) (text += i ? "," : "") += item;
+    return text + "]";
+  };
+  // An object of `count` distinct keys of three characters, each holding 0.
+  const auto short_keys = [](int count) {
+    const std::string digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+      text += std::string(i ? "," : "") + "\"" + digits[i % 62] + digits[i / 62 % 62] + digits[i / 3844 % 62] + "\":0";
+    }
+    return text + "}";
+  };
+  std::string record = R"({"slides":[)";
+  for (int i = 0; i < 2000; ++i) {
+    record += std::string(i ? "," : "") + R"({"id":"s_0123456789abcdef","layout":"bullets","title":"A title",)" +
+              R"("bullets":["One","Two"],"quote":null,"image":null,"table":null,"chart":null})";
+  }
+  record += R"(],"style":{"bg":"#F4EEE5","fg":"#2A2420","angle":0,"caps":false}})";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool too_large;
+  };
+  const std::vector<Case> cases = {
+      {"empty lists", repeated("[]", 100000), true},
+      {"empty objects", repeated("{}", 100000), true},
+      {"zeros", repeated("0", 100000), true},
+      {"empty texts", repeated("\"\"", 100000), true},
+      {"three-letter keys", short_keys(50000), true},
+      {"slides and a style", record, false},
+      {"one long text", "\"" + std::string(1 << 20, 'x') + "\"", false},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse_bounded_json(c.text, JsonBounds{kMaxJsonDepth, built_bytes_budget(c.text.size())});
+    EXPECT_EQ(parsed.too_large, c.too_large) << c.what;
+    EXPECT_EQ(parsed.value.has_value(), !c.too_large) << c.what;
+    EXPECT_FALSE(parsed.too_deep) << c.what;
+    // Without a budget every one of them is read, as before.
+    EXPECT_TRUE(parse_bounded_json(c.text).value) << c.what;
+  }
+}
+
 TEST(CommandArgs, EmptyAndNullAreNoArgumentsWhileBrokenOrDeepBodiesAreRefused) {
   EXPECT_EQ(command_args_from_text("recent_add", "").args, nlohmann::json::object());
   EXPECT_EQ(command_args_from_text("recent_add", "null").args, nlohmann::json::object());

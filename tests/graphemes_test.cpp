@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "text/clamp_text.h"
 #include "text/graphemes.h"
 #include "text/nfc.h"
 #include "text/utf8.h"
@@ -105,6 +106,31 @@ TEST(Nfc, NormalisesValuesButNotKeysOrSecrets) {
 
   const nlohmann::json plain = {{"a", 1}, {"b", true}, {"c", "text"}, {"d", nullptr}};
   EXPECT_TRUE(json_is_nfc(plain));
+}
+
+TEST(ClampText, CutsToCharactersOfBoundedSize) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t limit;
+    std::string expected;
+  };
+  std::string heavy = "a";
+  for (int i = 0; i < 100000; ++i) heavy += "\u0301";
+  std::string sixteen = "a";
+  for (int i = 0; i < 15; ++i) sixteen += "\u0301";
+  const std::string family = "👨‍👩‍👧‍👦";
+  const std::vector<Case> cases = {
+      {"a letter with 100,000 marks keeps 16 code points", heavy + "b", 2, sixteen + "b"},
+      {"every character is cut the same way", heavy + heavy, 5, sixteen + sixteen},
+      {"a family emoji stays whole", family + family + "x", 2, family + family},
+      {"white space is trimmed before counting", "  \u3000ab  ", 1, "a"},
+      {"invalid bytes become U+FFFD", "a\xff", 5, "a\uFFFD"},
+      {"a limit of 0 keeps nothing", "abc", 0, ""},
+      {"a short text stays", "Hello", 160, "Hello"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clamp_text(c.text, c.limit), c.expected) << c.what;
+  EXPECT_LE(clamp_text(heavy + heavy + heavy, 160).size(), 160 * 4 * kMaxCharacterCodePoints);
 }
 
 }  // namespace

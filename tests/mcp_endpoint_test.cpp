@@ -8,7 +8,9 @@
 #include "mcp/mcp_rpc.h"
 #include "mcp/mcp_server.h"
 #include "mcp/stdio_bridge.h"
+#include "foreign_listener.h"
 #include "mcp_test_support.h"
+#include "remote_peer.h"
 #include "test_support.h"
 
 using namespace tessaron;
@@ -250,3 +252,62 @@ TEST(StdioBridgeLaunch, TheEditorGetsOnlyTheEnvironmentItNeeds) {
   environment.push_back(nullptr);
   EXPECT_EQ(editor_environment(environment.data()), kept);
 }
+
+namespace {
+
+const json kToolCall = json::parse(R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"get_presentation"}})");
+
+std::string bridge_failure(BridgeContext& context) {
+  const auto reply = bridge_handle_message(context, kToolCall);
+  return reply ? (*reply)["result"]["content"][0].value("text", "") : "";
+}
+
+// A bridge that has already started the editor once, and retries once at once.
+BridgeContext bridge_towards(const fs::path& dir, std::uint16_t port) {
+  write_file(dir / "mcp.json", "[true, " + std::to_string(port) + ", \"" + kKey + "\"]");
+  BridgeContext context{dir};
+  context.launched = true;
+  context.retries = 1;
+  context.retry_delay_ms = 0;
+  return context;
+}
+
+TEST(StdioBridgePeer, TheKeyGoesOnlyToAListenerOfThisUser) {
+  TempDir dir;
+  Peer listener([](const PeerRequest&) { return PeerAnswer{200, R"({"id":7,"jsonrpc":"2.0","result":{"ok":true}})"}; });
+  const auto port = static_cast<std::uint16_t>(std::stoi(listener.url().substr(listener.url().rfind(':') + 1)));
+  BridgeContext context = bridge_towards(dir.path(), port);
+
+  // Seen as another user's listener: nothing is sent, and the AI app is told why.
+  context.editor_owner = ::geteuid() + 1;
+  EXPECT_EQ(bridge_failure(context), "Could not reach Tessaron Slides (the program listening at 127.0.0.1:" + std::to_string(port) +
+                                         " belongs to another user; the connection key was not sent). Open the app and try again.");
+  EXPECT_TRUE(listener.requests().empty());
+
+  // The editor of this user gets the call with its key.
+  context.editor_owner = ::geteuid();
+  EXPECT_EQ(bridge_handle_message(context, kToolCall), json::parse(R"({"id":7,"jsonrpc":"2.0","result":{"ok":true}})"));
+  ASSERT_EQ(listener.requests().size(), 1u);
+  EXPECT_EQ(listener.requests()[0].header("authorization"), "Bearer " + kKey);
+}
+
+TEST(StdioBridgePeer, AnotherUsersListenerGetsNothing) {
+  ForeignListener foreign;
+  if (!foreign.running()) GTEST_SKIP() << "another user's listener needs root";
+  TempDir dir;
+  BridgeContext context = bridge_towards(dir.path(), foreign.port());
+  EXPECT_NE(bridge_failure(context).find("belongs to another user; the connection key was not sent"), std::string::npos);
+  EXPECT_EQ(foreign.received(), "");
+}
+
+TEST(StdioBridgePeer, AnAnswerPastTheBoundIsNotKept) {
+  TempDir dir;
+  // A JSON text of 65 MiB: no tool result is that large.
+  const std::string huge = "\"" + std::string(65u << 20, 'x') + "\"";
+  Peer listener([&](const PeerRequest&) { return PeerAnswer{200, huge}; });
+  const auto port = static_cast<std::uint16_t>(std::stoi(listener.url().substr(listener.url().rfind(':') + 1)));
+  BridgeContext context = bridge_towards(dir.path(), port);
+  EXPECT_EQ(bridge_failure(context), "Could not reach Tessaron Slides (the answer was larger than 64 MiB). Open the app and try again.");
+}
+
+}  // namespace

@@ -128,6 +128,17 @@ TEST(ServiceAddress, ConfiguredBaseUrlTable) {
       {"", kDefaultServiceUrl, true},
       {"not a url", kDefaultServiceUrl, true},
       {"https://api.example.com\xff", kDefaultServiceUrl, true},
+      // Read as loopback by curl but as another host by a browser, or carrying a user part.
+      {"http://evil.example\\@127.0.0.1:8787", kDefaultServiceUrl, true},
+      {"http://evil.example%5C@127.0.0.1:8787", kDefaultServiceUrl, true},
+      {"http://evil.example%5c@127.0.0.1:8787", kDefaultServiceUrl, true},
+      {"http://127.0.0.1:8787\\@evil.example", kDefaultServiceUrl, true},
+      {"http://127.0.0.1:8787/api\\v2", kDefaultServiceUrl, true},
+      {"http://user@127.0.0.1:8787", kDefaultServiceUrl, true},
+      {"http://@127.0.0.1:8787", kDefaultServiceUrl, true},
+      {"https://user:secret@api.example.com", kDefaultServiceUrl, true},
+      {"https://api.example.com/v2/%5Cx", kDefaultServiceUrl, true},
+      {"https://api.example.com/v2/%5", "https://api.example.com/v2/%5", false},
   };
   for (const auto& c : cases) {
     const auto choice = choose_service_base_url(c.configured);
@@ -137,13 +148,16 @@ TEST(ServiceAddress, ConfiguredBaseUrlTable) {
 }
 
 TEST(ServiceAddress, ARefusedAddressIsToldOnStandardError) {
-  ::setenv("TESSARON_API_URL", "http://127.evil.example", 1);
-  ::testing::internal::CaptureStderr();
-  const std::string url = service_base_url();
-  const std::string told = ::testing::internal::GetCapturedStderr();
-  ::unsetenv("TESSARON_API_URL");
-  EXPECT_EQ(url, kDefaultServiceUrl);
-  EXPECT_EQ(told, std::string("TESSARON_API_URL must use https, or http to this computer; using ") + kDefaultServiceUrl + "\n");
+  for (const char* configured : {"http://127.evil.example", "http://evil.example\\@127.0.0.1:8787"}) {
+    ::setenv("TESSARON_API_URL", configured, 1);
+    ::testing::internal::CaptureStderr();
+    const std::string url = service_base_url();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("TESSARON_API_URL");
+    EXPECT_EQ(url, kDefaultServiceUrl) << configured;
+    EXPECT_EQ(told, std::string("TESSARON_API_URL must use https, or http to this computer; using ") + kDefaultServiceUrl + "\n")
+        << configured;
+  }
 }
 
 TEST(ServiceAddress, RequestPathsJoinTheBasePathAndNeverMoveTheHost) {

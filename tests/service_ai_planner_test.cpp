@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "service/ai_planner.h"
 #include "service/ai_records.h"
@@ -88,7 +89,7 @@ TEST(AiPlanner, GeneratedDecksHoldTheRequestedCountForEveryPurpose) {
       EXPECT_EQ(ids.size(), static_cast<std::size_t>(count));
     }
   }
-  EXPECT_EQ(title_from_prompt("a lesson on the water cycle for 10-year-olds.\nMore"), "A lesson on the water cycle for 10-year-olds");
+  EXPECT_EQ(title_from_prompt("a lesson on the water cycle for 10-year-olds.\nMore"), "The water cycle");
   EXPECT_EQ(title_from_prompt("  "), "Presentation");
   EXPECT_EQ(title_from_prompt("Seed pitch deck, 12 slides, friendly tone"), "Seed pitch deck");
   EXPECT_EQ(title_from_prompt("Revenue, costs and hiring"), "Revenue, costs and hiring");
@@ -96,7 +97,7 @@ TEST(AiPlanner, GeneratedDecksHoldTheRequestedCountForEveryPurpose) {
 
 TEST(AiPlanner, EachRewriteChangesEveryKindOfSlideAndStaysClean) {
   const std::vector<json> slides = {
-      {{"id", "a"}, {"layout", "stats"}, {"title", "Results"}, {"stats", {{{"value", "40%"}, {"label", "growth"}}, {{"value", "12"}, {"label", "new offices"}}}}},
+      {{"id", "a"}, {"layout", "stats"}, {"title", "Results"}, {"stats", {{{"value", "40%"}, {"label", "growth"}}, {{"value", "12%"}, {"label", "margin"}}}}},
       {{"id", "b"}, {"layout", "quote"}, {"quote", {{"text", "Listen to customers, even when it is hard. Then act."}, {"attribution", "CEO"}}}},
       {{"id", "c"}, {"layout", "cover"}, {"title", "Annual report"}, {"subtitle", "A year of steady growth, new markets and a stronger team"}},
       {{"id", "d"}, {"layout", "timeline"}, {"title", "Plan"}, {"steps", {{{"label", "Q1"}, {"detail", "Hire"}}, {{"label", "Q2"}, {"detail", "Launch"}}}}},
@@ -135,6 +136,8 @@ TEST(AiPlanner, ARewriteWithNothingToWorkFromIsDeclinedNotPadded) {
       {{{"layout", "bullets"}, {"title", "Why"}, {"bullets", {"Cheap"}}}, "simplify"},
       {{{"layout", "bullets"}, {"title", "Wind"}, {"bullets", {"Add the main fact about wind", "Add an example that shows it"}}}, "expand"},
       {{{"layout", "section"}, {"title", "Part two"}, {"subtitle", "Costs"}}, "visualize"},
+      // Figures of different units make no chart.
+      {{{"layout", "stats"}, {"title", "Results"}, {"stats", {{{"value", "40%"}, {"label", "growth"}}, {{"value", "12"}, {"label", "new offices"}}}}}, "visualize"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(rewrite_slide(*clean_slide(c.slide), c.action)) << c.action << " " << c.slide.dump();
@@ -322,3 +325,214 @@ TEST(AiSettings, TheModelAddressKeepsTheKeyOffTheOpenNetwork) {
 }
 
 }  // namespace
+
+// ---- reading requests as a person would -------------------------------------------------------
+
+namespace {
+
+// Every answer of a conversation played through the planner.
+std::vector<ChatAnswer> converse_all(const std::vector<std::string>& said) {
+  ChatRequest request;
+  request.brief = default_brief(slide_range(std::nullopt));
+  std::vector<ChatAnswer> answers;
+  for (const auto& text : said) {
+    request.messages.emplace_back("user", text);
+    answers.push_back(plan_chat(request, slide_range(std::nullopt)));
+    request.messages.emplace_back("assistant", answers.back().message);
+    request.brief = answers.back().brief;
+  }
+  return answers;
+}
+
+std::string joined(const json& list) {
+  std::string out;
+  for (const auto& item : list) out += item.get<std::string>() + "|";
+  return out;
+}
+
+}  // namespace
+
+TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
+  struct Case {
+    std::vector<std::string> said;
+    std::optional<std::vector<std::string>> points;
+    std::optional<int> slides;
+    std::optional<json> tone;
+    std::optional<json> audience;
+    std::optional<std::string> language;
+    std::optional<std::string> title;
+    std::vector<std::string> reply_has;  // in the last reply
+    std::vector<std::string> never;      // in no title, eyebrow or point of the brief and its deck
+  };
+  const std::vector<Case> cases = {
+      // the subject within the request
+      {{"Can you make a lesson on photosynthesis for 7th grade students?"}, {}, {}, {}, "7th grade students", {},
+       "Photosynthesis", {}, {"Can you", "make a lesson", "students?"}},
+      {{"I'm giving a research talk at a machine learning conference about federated learning on phones", "Researchers"},
+       {}, {}, {}, "Researchers", {}, "Federated learning on phones", {}, {"I'm giving", "research talk", "conference"}},
+      {{"A presentation for our retail partners that explains what the bottle does"}, {}, {}, {}, "our retail partners", {},
+       {}, {}, {"For our retail partners that", "explains what"}},
+      // counts and tones are read, never points or titles
+      {{"Hiring plan - a dozen slides please"}, std::vector<std::string>{}, 12, {}, {}, {}, "Hiring plan", {}, {"dozen", "please"}},
+      {{"Team offsite", "My team", "Maybe a dozen slides"}, std::vector<std::string>{}, 12, {}, "My team", {}, {}, {}, {"dozen", "Maybe"}},
+      {{"Product launch", "Customers", "a dozen slides"}, std::vector<std::string>{}, 12, {}, {}, {}, {}, {}, {}},
+      {{"Produktstrategie", "Investoren", "sieben Folien"}, std::vector<std::string>{}, 7, {}, "Investoren", {}, {}, {}, {"sieben"}},
+      {{"Stratégie produit", "Investisseurs", "sept diapositives"}, std::vector<std::string>{}, 7, {}, {}, {}, {}, {}, {"sept"}},
+      {{"우리 회사 소개 발표", "투자자", "다섯 장으로 해 주세요"}, std::vector<std::string>{}, 5, {}, "투자자", "ko", "우리 회사 소개",
+       {}, {"다섯", "장으로", "발표"}},
+      {{"Plan for our community garden", "Volunteers", "خمس شرائح"}, std::vector<std::string>{}, 5, {}, {}, {}, {}, {}, {"خمس"}},
+      {{"Roadmap", "Investors", "30 slides"}, {}, 20, {}, {}, {}, {}, {"5 to 20", "set it to 20"}, {}},
+      {{"Roadmap", "Investors", "3 slides"}, {}, 5, {}, {}, {}, {}, {"set it to 5"}, {}},
+      {{"Présentation pour nos investisseurs sur notre levée de fonds", "Ton professionnel"}, std::vector<std::string>{}, {},
+       "professionnel", "nos investisseurs", "fr", "Notre levée de fonds", {"Le brief est prêt"}, {"Ton professionnel", "For Pour", "Pour Pour", "Présentation"}},
+      {{"Ich brauche eine Präsentation über den Klimawandel", "Schüler der 9. Klasse", "locker und freundlich"},
+       std::vector<std::string>{}, {}, "locker und freundlich", "Schüler der 9. Klasse", "de", "Klimawandel", {"Briefing"},
+       {"Ich brauche", "locker", "schüler"}},
+      {{"Quarterly results", "The board", "Revenue, churn and hiring", "Please translate everything to German"},
+       std::vector<std::string>{"Revenue", "churn", "hiring"}, {}, {}, "The board", "de", {}, {"Deutsch"}, {"translate", "German"}},
+      // points given in the first message, or referred back to
+      {{"Pitch for our app: the problem, our solution, pricing and the team", "Investors"},
+       std::vector<std::string>{"the problem", "our solution", "pricing", "the team"}, {}, {}, "Investors", {}, "Pitch for our app", {}, {}},
+      {{"Yearly review. We should talk about sales, hiring and culture.", "My team"},
+       std::vector<std::string>{"sales", "hiring", "culture"}, {}, {}, "My team", {}, "Yearly review", {}, {"We should"}},
+      {{"Yearly review", "Sales, hiring and culture", "I already listed them above"},
+       std::vector<std::string>{"Sales", "hiring", "culture"}, {}, {}, {}, {}, {}, {}, {"already", "above"}},
+      // audiences without their lead-ins
+      {{"Baking basics", "For my cooking club"}, {}, {}, {}, "my cooking club", {}, {}, {}, {"For For", "For for"}},
+      {{"Plan de croissance", "Pour nos investisseurs"}, {}, {}, {}, "nos investisseurs", {}, {}, {}, {"Pour Pour", "Pour pour"}},
+      // other scripts' separators and conjunctions
+      {{"社内研修の資料", "新入社員", "安全、品質、コスト"}, std::vector<std::string>{"安全", "品質", "コスト"}, {}, {}, "新入社員", "ja", {},
+       {"ブリーフ"}, {}},
+      {{"Plan", "Investors", "السوق، المنتج، الفريق"}, std::vector<std::string>{"السوق", "المنتج", "الفريق"}, {}, {}, {}, {}, {}, {}, {}},
+      {{"Plan de marketing", "Clientes", "Precio, producto y plaza"}, std::vector<std::string>{"Precio", "producto", "plaza"}, {}, {}, {}, {},
+       {}, {}, {}},
+      {{"Pitch", "Investors", "- the problem\n- our solution\n- the ask"}, std::vector<std::string>{"the problem", "our solution", "the ask"},
+       {}, {}, {}, {}, {}, {}, {"- "}},
+      {{"给投资人做一个关于我们公司的演示"}, {}, {}, {}, {}, "zh", {}, {"幻灯片"}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto answers = converse_all(c.said);
+    const ChatAnswer& answer = answers.back();
+    const std::string name = c.said.front() + " / " + c.said.back();
+    if (c.points) EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name;
+    if (c.slides) EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name;
+    if (c.tone) EXPECT_EQ(answer.brief["tone"], *c.tone) << name;
+    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
+    if (c.language) EXPECT_EQ(answer.brief["language"], *c.language) << name;
+    for (const auto& text : c.reply_has) EXPECT_NE(answer.message.find(text), std::string::npos) << name << ": " << answer.message;
+    // Points given up front are never asked for again.
+    if (c.points && !c.points->empty() && c.said.size() <= 2) {
+      for (const auto& a : answers) EXPECT_EQ(a.message.find("Which points"), std::string::npos) << name << ": " << a.message;
+    }
+    const GenerateRequest request = request_from(answer.brief);
+    const std::string title = title_from_prompt(request.prompt);
+    if (c.title) EXPECT_EQ(title, *c.title) << name;
+    const json deck = build_deck(request, title, SampleDecks::built_in());
+    std::string shown = joined(answer.brief["keyPoints"]) + title + "|";
+    for (const auto& slide : deck["slides"]) shown += slide.value("title", std::string()) + "|" + slide.value("eyebrow", std::string()) + "|";
+    for (const auto& phrase : c.never) EXPECT_EQ(shown.find(phrase), std::string::npos) << name << ": " << phrase << " in " << shown;
+  }
+}
+
+TEST(AiPlanner, TitlesAreCutBetweenWords) {
+  const std::string prompt =
+      "Onboarding for the new regional sales representatives joining in the third trimester of the fiscal year across every "
+      "branch office";
+  const std::string title = title_from_prompt(prompt);
+  EXPECT_LE(tessaron::count_graphemes(title), 80u);
+  std::string lowered_prompt = " " + prompt + " ";
+  std::transform(lowered_prompt.begin(), lowered_prompt.end(), lowered_prompt.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  std::string word;
+  std::istringstream words(title);
+  while (words >> word) {
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    EXPECT_NE(lowered_prompt.find(" " + word + " "), std::string::npos) << word << " in " << title;
+  }
+}
+
+TEST(AiPlanner, EveryPointGetsASlideBeforeAnAgendaDoes) {
+  struct Case {
+    int slides;
+    std::vector<std::string> points;
+    bool agenda;
+  };
+  for (const auto& c : std::vector<Case>{{5, {"- Origins", "Brewing", "Markets"}, false},
+                                         {5, {"Origins", "Brewing", "Markets", "Prices"}, false},
+                                         {6, {"Origins", "Brewing", "Markets"}, true},
+                                         {10, {"Origins", "Brewing"}, true}}) {
+    GenerateRequest request;
+    request.prompt = "Tea";
+    request.slide_count = c.slides;
+    request.key_points = c.points;
+    const json deck = build_deck(request, "Tea", SampleDecks::built_in());
+    ASSERT_EQ(deck["slides"].size(), static_cast<std::size_t>(c.slides));
+    bool agenda = false;
+    std::string shown;
+    for (const auto& slide : deck["slides"]) {
+      agenda = agenda || slide["layout"] == "agenda";
+      if (slide["layout"] == "agenda" || slide["layout"] == "cover") continue;
+      shown += slide.value("title", std::string()) + "|";
+      for (const auto& b : slide["bullets"].is_array() ? slide["bullets"] : json::array()) shown += b.get<std::string>() + "|";
+    }
+    EXPECT_EQ(agenda, c.agenda) << c.slides << " " << c.points.size();
+    for (const auto& p : c.points) {
+      const std::string bare = p.rfind("- ", 0) == 0 ? p.substr(2) : p;
+      EXPECT_NE(shown.find(bare + "|"), std::string::npos) << bare << " in " << shown;
+    }
+    EXPECT_EQ(shown.find("- "), std::string::npos) << shown;
+  }
+}
+
+TEST(AiPlanner, ThePlannersOwnWordsAreInTheDecksLanguage) {
+  for (const char* language : {"ko", "en", "ja", "zh", "es", "fr", "de", "pt", "id", "vi", "th", "hi"}) {
+    GenerateRequest request;
+    request.prompt = "Solar";
+    request.language = language;
+    request.purpose = "education";
+    request.slide_count = 8;
+    request.audience = "Students";
+    const json deck = build_deck(request, "Solar", SampleDecks::built_in());
+    const json& slides = deck["slides"];
+    const auto& closing = slides.back();
+    const std::string text = deck_text(deck);
+    if (std::string(language) == "en") {
+      EXPECT_EQ(closing["title"], "Thank you");
+      continue;
+    }
+    EXPECT_NE(closing["title"], "Thank you") << language;
+    for (const char* english : {"Add a", "Add the", "What is", "Why ", "For Students", "Thank you"}) {
+      EXPECT_EQ(text.find(english), std::string::npos) << language << ": " << english << " in " << text;
+    }
+  }
+  // The chat answers in the deck's language too.
+  ChatRequest request;
+  request.brief = default_brief(slide_range(std::nullopt));
+  request.brief["language"] = "es";
+  request.messages.emplace_back("user", "Plan");
+  const ChatAnswer answer = plan_chat(request, slide_range(std::nullopt));
+  EXPECT_NE(answer.message.find("¿Quién verá"), std::string::npos) << answer.message;
+  EXPECT_EQ(answer.quick_replies.front(), "Inversores");
+}
+
+TEST(AiPlanner, RewritesKeepWholePhrasesAndChartOnlyLikeFigures) {
+  const json volcano = *clean_slide({{"id", "v"}, {"layout", "bullets"}, {"title", "Volcanoes"},
+                                     {"bullets", {"Magma rises because it is lighter than the surrounding rock",
+                                                  "Lava cools into new rock, which builds islands over time"}}});
+  const json shorter = *rewrite_slide(volcano, "simplify");
+  EXPECT_EQ(shorter["bullets"], json({"Magma rises", "Lava cools into new rock"}));
+
+  const json mixed = *clean_slide({{"id", "m"}, {"layout", "bullets"}, {"title", "Year"},
+                                   {"bullets", {"Revenue grew 12% to $4.2M", "Churn fell to 3%", "We opened 40 stores"}}});
+  const json stats = *rewrite_slide(mixed, "visualize");
+  EXPECT_EQ(stats["layout"], "stats") << stats.dump();
+  std::vector<std::string> values;
+  for (const auto& s : stats["stats"]) values.push_back(s["value"]);
+  EXPECT_EQ(values, (std::vector<std::string>{"12%", "3%", "40"}));
+
+  const json alike = *clean_slide({{"id", "a"}, {"layout", "bullets"}, {"title", "Regions"},
+                                   {"bullets", {"North grew 12%", "South grew 30%", "West grew 8%"}}});
+  const json chart = *rewrite_slide(alike, "visualize");
+  EXPECT_EQ(chart["layout"], "chart");
+  EXPECT_EQ(chart["chart"]["unit"], "%");
+  EXPECT_EQ(chart["chart"]["series"][0]["values"], json({12, 30, 8}));
+}

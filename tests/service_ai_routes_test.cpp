@@ -332,6 +332,30 @@ TEST_F(AiRoutes, BlankDecksAndTheFourRewrites) {
   EXPECT_EQ(remaining(token), balance);
 }
 
+TEST_F(AiRoutes, EverySlideOfABlankDeckGetsItsOwnId) {
+  const std::string token = sign_in("ids");
+  const auto slide = [](const json& id) {
+    json out = {{"layout", "statement"}, {"title", "A point"}};
+    if (!id.is_null()) out["id"] = id;
+    return out;
+  };
+  // Missing ids, a repeated one, one the service might have made itself, and one of the wrong form.
+  const json sent = {slide(nullptr), slide(nullptr), slide("dup"), slide("dup"), slide("s2-blank"), slide(nullptr),
+                     slide("not an id!")};
+  const Reply blank = service_->post_json("/slides/blank", {{"title", "Ids"}, {"slides", sent}}, token);
+  ASSERT_EQ(blank.status, 200) << blank.body;
+  const json slides = service_->get("/slides/" + blank.json()["id"].get<std::string>(), token).json()["content"]["slides"];
+  ASSERT_EQ(slides.size(), sent.size());
+  std::set<std::string> ids;
+  for (const auto& kept : slides) {
+    ASSERT_TRUE(kept["id"].is_string()) << slides.dump();
+    ids.insert(kept["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids.size(), sent.size()) << slides.dump();
+  EXPECT_EQ(slides[2]["id"], "dup");
+  EXPECT_EQ(slides[4]["id"], "s2-blank");
+}
+
 TEST_F(AiRoutes, FieldsOfTheWrongJsonTypeAreRefusedAndCostNothing) {
   const std::string token = sign_in("types");
   const std::string deck_id = service_->post_json("/slides/blank", {{"title", "Typed"}}, token).json()["id"];
@@ -380,8 +404,8 @@ TEST_F(AiRoutes, ARewriteThePlannerCannotDoSaysSoAndCostsNothing) {
 TEST_F(AiRoutes, CompanyLibraryHoldsOwnAndOrganizationTemplates) {
   const std::string token = sign_in("library");
   const std::string email = email_;
-  EXPECT_EQ(service_->get("/company-library", token).json(), json({{"templates", json::array()}}));
-  EXPECT_EQ(service_->get("/organizations", token).json(), json({{"organizations", json::array()}}));
+  EXPECT_EQ(service_->get("/company-library", token).json()["templates"], json::array());
+  EXPECT_EQ(service_->get("/organizations", token).json()["organizations"], json::array());
   const json corporate = {{"fileName", "Quarterly Review.potx"}, {"notes", {"Use navy"}}, {"colors", {"#112233"}}};
   const Reply saved = service_->post_json("/company-library/templates",
                                           {{"name", "Quarterly Review"}, {"corporate", corporate},

@@ -376,6 +376,9 @@ TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetI
   Service service;
   service.add_user("budget@example.org", "pw");
   const std::string token = service.login("budget@example.org", "pw")["accessToken"];
+  // A deck whose answer is larger than the small size.
+  const nlohmann::json style = {{"logo", {{"dataUrl", std::string(200 * 1024, 'A')}}}};
+  const std::string deck = service.post_json("/slides/blank", {{"title", "Large"}, {"style", style}}, token).json()["id"];
   // Upload heads hold their bodies' size of this address's budget (128 MiB) until the bodies come.
   constexpr std::size_t kClientBudget = 128u * 1024 * 1024;
   constexpr std::size_t kLargestUpload = 31'457'280 + 64 * 1024;
@@ -397,14 +400,15 @@ TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetI
   const auto saved = service.call({"POST", "/company-library/templates", body, {"Content-Type: application/json"}, token});
   EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
   // A read changes nothing, so its large answer may still be refused.
-  EXPECT_EQ(service.get("/company-library", token).status, 503);
+  EXPECT_EQ(service.get("/slides/" + deck, token).status, 503);
   held.clear();
-  auto library = service.get("/company-library", token);
-  for (int i = 0; i < 50 && library.status == 503; ++i) {  // the closed heads give their share back soon after
+  auto opened = service.get("/slides/" + deck, token);
+  for (int i = 0; i < 50 && opened.status == 503; ++i) {  // the closed heads give their share back soon after
     std::this_thread::sleep_for(milliseconds(100));
-    library = service.get("/company-library", token);
+    opened = service.get("/slides/" + deck, token);
   }
-  ASSERT_EQ(library.status, 200);
+  ASSERT_EQ(opened.status, 200);
+  const auto library = service.get("/company-library", token);
   std::size_t kept = 0;
   const nlohmann::json listed = library.json();
   for (const auto& entry : listed["templates"]) kept += entry["name"] == "Grown" ? 1 : 0;

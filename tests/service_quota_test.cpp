@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include "service/ai_store.h"
 #include "service/storage.h"
 #include "service/web_decks.h"
 
@@ -141,6 +142,48 @@ TEST_F(Stores, AnAccountKeepsABoundedNumberOfFilesFoldersAndDecks) {
     EXPECT_EQ(refused.refusal.status, 413u);
     EXPECT_EQ(refused.refusal.code, "STORAGE_QUOTA_EXCEEDED");
   }
+}
+
+TEST_F(Stores, AFolderIsListedOnePageAtATimeFoldersFirst) {
+  seed("INSERT INTO folders(user_id, path, parent, name, updated_ms) VALUES(?1, 'd' || printf('%03d', ?2), '', "
+       "'d' || printf('%03d', ?2), 0)",
+       150);
+  seed("INSERT INTO files(user_id, folder, name, size, blob, updated_ms) VALUES(?1, '', 'f' || printf('%03d', ?2), 1, "
+       "'gone.bin', 0)",
+       100);
+  struct Case {
+    std::size_t offset;
+    std::size_t count;
+    std::string first, last;
+    bool more;
+  };
+  for (const Case& c : {Case{0, 200, "d000/", "f049", true}, Case{200, 200, "f050", "f099", false},
+                        Case{149, 2, "d149/", "f000", true}, Case{250, 200, "", "", false}}) {
+    const auto page = storage_->list(user_, "", c.offset, c.count);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->more, c.more) << c.offset;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.front().path, c.first) << c.offset;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.back().path, c.last) << c.offset;
+  }
+  EXPECT_FALSE(storage_->list(user_, "missing", 0, 200));
+}
+
+TEST_F(Stores, AGeneratedDeckLargerThanADeckMayBeIsNotKept) {
+  AiStore store(*db_, 100000);
+  const nlohmann::json request = {{"prompt", "big"}, {"purpose", "general"}, {"language", "en"}, {"slideCount", 5}};
+  ASSERT_TRUE(std::holds_alternative<std::string>(store.start_job(user_.id, "Big", request, 0, 3)));
+  const auto jobs = store.claim_jobs_started_before(now_ms() + 1000);
+  ASSERT_EQ(jobs.size(), 1u);
+  const nlohmann::json deck = {{"version", "2.0"},
+                               {"slides", {{{"layout", "cover"}, {"title", std::string(kMaxDeckContentBytes, 'x')}}}}};
+  store.complete_job(jobs[0], deck, "Big");
+  const auto kept = db_->with([&](sqlite3* db) {
+    Statement row(db, "SELECT coalesce(length(content), 0), stored_bytes FROM web_decks WHERE id = ?1");
+    row.bind(1, jobs[0].deck_id).step();
+    return std::make_pair(row.integer(0), row.integer(1));
+  });
+  EXPECT_EQ(kept.first, 0);
+  EXPECT_LT(kept.second, 4096);
 }
 
 TEST_F(Stores, ARecordThatDoesNotFitInTheDatabaseLeavesNoBytes) {

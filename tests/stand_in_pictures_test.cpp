@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "platform/photo_drawing.h"
+#include "platform/request_workers.h"
 #include "platform/stand_in_pictures.h"
 #include "test_support.h"
 
@@ -112,21 +114,94 @@ TEST(StandInPictures, PhotosHaveRealTonesAndDifferById) {
   EXPECT_GT(*std::max_element(means.begin(), means.end()) - *std::min_element(means.begin(), means.end()), 30);
 }
 
+std::vector<std::uint8_t> file_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+StandInPicture avatar(int n) {
+  return *stand_in_picture_for("/avatars/fox.c" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".happy.webp");
+}
+
 TEST(StandInPictures, KeepsDrawnPicturesInTheCacheFolder) {
   const testing::TempDir dir;
-  const fs::path cache = dir.path() / "pictures";
-  const auto picture = *stand_in_picture_for("/avatars/fox.c07.happy.webp");
-  auto first = stand_in_picture_bytes(picture, cache);
+  StandInPictureCache cache(dir.path());
+  EXPECT_EQ(cache.folder(), dir.path() / "kr.tessaron.slides" / "pictures" / "v1");
+  const auto picture = avatar(7);
+  auto first = cache.bytes(picture);
   ASSERT_TRUE(first);
-  const fs::path kept = cache / picture.file_name();
+  const fs::path kept = cache.folder() / picture.file_name();
   ASSERT_TRUE(fs::is_regular_file(kept));
-  EXPECT_EQ(fs::file_size(kept), first->size());
-  // A second request reads the kept file instead of drawing again.
-  { std::ofstream(kept, std::ios::binary | std::ios::trunc) << "kept"; }
-  auto second = stand_in_picture_bytes(picture, cache);
-  ASSERT_TRUE(second);
-  EXPECT_EQ(std::string(second->begin(), second->end()), "kept");
-  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1) << "no temporary file is left";
+  EXPECT_EQ(file_bytes(kept), *first);
+  // A second request reads the kept file instead of drawing again (here: another whole picture).
+  const auto other = draw_stand_in_picture(avatar(8)).value();
+  write_bytes(kept, other);
+  EXPECT_EQ(cache.bytes(picture).value(), other);
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache.folder()), fs::directory_iterator()), 1) << "no temporary file is left";
+}
+
+TEST(StandInPictures, DrawsAgainWhatIsNoWholePictureOfItsSize) {
+  const testing::TempDir dir;
+  StandInPictureCache cache(dir.path());
+  const auto picture = *stand_in_picture_for("/templates/photos/photo-123456789-abcdef-480.webp");
+  const auto drawn = cache.bytes(picture).value();
+  const fs::path kept = cache.folder() / picture.file_name();
+  auto padded = drawn;
+  padded.push_back(0);
+  auto bad_chunk = drawn;
+  bad_chunk[16] ^= 0x40;  // the first chunk's length no longer ends at the container's end
+  const std::vector<std::vector<std::uint8_t>> damaged = {
+      std::vector<std::uint8_t>(5000, 0),
+      std::vector<std::uint8_t>(drawn.begin(), drawn.begin() + std::ptrdiff_t(drawn.size() / 2)),
+      padded,
+      bad_chunk,
+      draw_stand_in_picture(*stand_in_picture_for("/templates/photos/photo-123456789-abcdef-1280.webp")).value(),
+  };
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    write_bytes(kept, damaged[i]);
+    EXPECT_EQ(cache.bytes(picture).value(), drawn) << i;
+    EXPECT_EQ(file_bytes(kept), drawn) << i << ": kept again whole";
+  }
+}
+
+TEST(StandInPictures, TheCacheLetsThePicturesUsedLongestAgoGo) {
+  const testing::TempDir dir;
+  std::uint64_t total = 0;
+  {
+    StandInPictureCache filling(dir.path());
+    for (int n = 0; n < 6; ++n) total += filling.bytes(avatar(n)).value().size();
+  }
+  // Kept an hour apart, the first one longest ago.
+  StandInPictureCache cache(dir.path(), total);
+  const auto now = fs::file_time_type::clock::now();
+  for (int n = 0; n < 6; ++n) fs::last_write_time(cache.folder() / avatar(n).file_name(), now - std::chrono::hours(6 - n));
+  ASSERT_TRUE(cache.bytes(avatar(0)));  // used again now
+  ASSERT_TRUE(cache.bytes(avatar(6)));  // one more than the bound holds
+  std::uint64_t left = 0;
+  for (const auto& entry : fs::directory_iterator(cache.folder())) left += entry.file_size();
+  EXPECT_LE(left, total / 4 * 3);
+  EXPECT_TRUE(fs::exists(cache.folder() / avatar(0).file_name()));
+  EXPECT_TRUE(fs::exists(cache.folder() / avatar(6).file_name()));
+  EXPECT_FALSE(fs::exists(cache.folder() / avatar(1).file_name()));
+  EXPECT_FALSE(fs::exists(cache.folder() / avatar(2).file_name()));
+}
+
+TEST(StandInPictures, CacheFoldersAreForThisUserOnly) {
+  const testing::TempDir dir;
+  // An application folder an earlier version made readable by all.
+  fs::create_directories(dir.path() / "kr.tessaron.slides");
+  fs::permissions(dir.path() / "kr.tessaron.slides", fs::perms(0755));
+  StandInPictureCache cache(dir.path());
+  ASSERT_TRUE(cache.bytes(avatar(3)));
+  for (const fs::path& folder : {dir.path() / "kr.tessaron.slides", dir.path() / "kr.tessaron.slides" / "pictures", cache.folder()}) {
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  }
+  EXPECT_EQ(fs::status(cache.folder() / avatar(3).file_name()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(StandInPictures, DrawsWhenTheCacheCannotBeWritten) {
@@ -134,9 +209,22 @@ TEST(StandInPictures, DrawsWhenTheCacheCannotBeWritten) {
   const fs::path blocked = dir.path() / "file";
   { std::ofstream(blocked) << "not a folder"; }
   const auto picture = *stand_in_picture_for("/templates/photos/photo-123456789-abcdef-480.webp");
-  auto bytes = stand_in_picture_bytes(picture, blocked / "pictures");
+  StandInPictureCache cache(blocked);
+  auto bytes = cache.bytes(picture);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(webp_size(*bytes).width, 480);
+}
+
+TEST(StandInPictures, AssetReadsNeverWaitForDrawings) {
+  // Every drawing thread busy, and more drawings queued behind them.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  for (int i = 0; i < 16; ++i) picture_drawers().run([released] { released.wait(); });
+  std::promise<void> read;
+  asset_readers().run([&read] { read.set_value(); });
+  // Without its own threads the read would wait for the release, which comes only after this wait.
+  EXPECT_EQ(read.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  release.set_value();
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <openssl/evp.h>
 
+#include "lib/detached_process.h"
 #include "test_support.h"
 #include "updater/download_update.h"
 #include "updater/update_commands.h"
@@ -454,6 +457,37 @@ TEST_F(UpdaterCommands, RefusesToStartWhatIsNotAProgramOrNoLongerMatches) {
   ASSERT_FALSE(update_install(state_, app_));
   EXPECT_EQ(installer_requests_, before + 1);
   EXPECT_FALSE(app_.exit_code);
+}
+
+// The installer replaces the program at the path it is given: the path the editor was started from,
+// also after another window has already replaced that file.
+TEST(UpdaterProgramPath, IsWhereTheProgramWasStartedEvenAfterItsFileWasReplaced) {
+  const TempDir dir;
+  const struct {
+    std::string name;
+    std::function<void(const fs::path&)> meanwhile;
+  } cases[] = {
+      {"tessaron-slides", [](const fs::path&) {}},
+      {"tessaron-slides", [](const fs::path& program) {
+         fs::copy_file("/bin/sleep", program.string() + ".new");
+         fs::rename(program.string() + ".new", program);
+       }},
+      {"tessaron-slides", [](const fs::path& program) { fs::remove(program); }},
+      // A name that really ends like the kernel's mark, still in place.
+      {"tessaron-slides (deleted)", [](const fs::path&) {}},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    const fs::path program = dir.path() / std::to_string(++round) / c.name;
+    fs::create_directories(program.parent_path());
+    fs::copy_file("/bin/sleep", program);
+    auto started = start_detached(program.string(), {"30"}, {});
+    ASSERT_TRUE(started) << started.error();
+    c.meanwhile(program);
+    EXPECT_EQ(started_program_path("/proc/" + std::to_string(started.value()) + "/exe"), program.string()) << round;
+    ::kill(started.value(), SIGKILL);
+    ::waitpid(started.value(), nullptr, 0);
+  }
 }
 
 }  // namespace

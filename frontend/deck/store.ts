@@ -106,7 +106,7 @@ function restoredSlideId(deck: Deck, remembered: string | null): string | null {
 }
 
 /** Selection keys valid on a slide: its element ids and the keys of its editable parts. */
-function validKeys(slide: Slide | null): Set<string> {
+export function validKeys(slide: Slide | null): Set<string> {
   const keys = new Set<string>();
   if (!slide) return keys;
   for (const element of slide.elements ?? []) keys.add(element.id);

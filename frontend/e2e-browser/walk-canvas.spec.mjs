@@ -1,5 +1,7 @@
-// Editing on the slide in Debian's chromium over a stand-in host: a double-click on a table cell
-// opens that cell for typing, and a structured slide's title keeps its size and place while edited.
+// Editing on the slide in Debian's chromium over a stand-in host: a double-click on a table cell, or
+// on a cell, chart, number or card of a structured slide, opens its field for typing and Tab goes on
+// to the next; Ctrl+Z and Ctrl+Y in the notes and the format pane undo and redo what was typed; and a
+// structured slide's title keeps its size and place while edited.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
@@ -75,3 +77,71 @@ describe("a structured slide's title", () => {
   });
 });
 
+
+const focusedField = (page) => page.evaluate(() => document.activeElement?.getAttribute('data-field') ?? null);
+const currentSlideOf = (page) =>
+  withModule(page, '/deck/store.ts', (m) => {
+    const s = m.useDocumentStore.getState();
+    return s.doc.content.slides.find((x) => x.id === s.slideId);
+  });
+
+describe("a structured slide's grid", () => {
+  let page;
+  before(async () => {
+    page = await openBlankDeck(suite, { width: 1400, height: 900 });
+  });
+  after(() => page.close());
+
+  // layout, the drawn region double-clicked, the field it opens, the field Tab goes to, and where the typing lands
+  const cases = [
+    ['table', '.deck-table tbody tr:nth-child(1) td:nth-child(2)', 'tc1-1', 'tc1-2', (s) => [s.table.rows[0][1], s.table.rows[0][2]]],
+    ['chart', 'svg.deck-chart g[data-field="chart-v1-0"] rect', 'chart-v1-0', 'chart-c2', (s) => [s.chart.series[0].values[1], s.chart.categories[2]]],
+    ['stats', '.deck-stat-value', 'sv0', 'sl0', (s) => [s.stats[0].value, s.stats[0].label]],
+    ['columns', '.deck-card h3', 'col0', 'colb0', (s) => [s.columns[0].heading, s.columns[0].body]],
+  ];
+  for (const [layout, region, field, next, typed] of cases) {
+    it(`${layout}: a double-click puts the caret in its field; typing lands there and Tab goes on`, async () => {
+      await withModule(page, '/editor/commands/index.ts', new Function('m', `return m.addSlide(${JSON.stringify(layout)})`));
+      const box = await page.locator(`[data-testid="stage"] .deck-stage ${region}`).first().boundingBox();
+      await page.mouse.dblclick(box.x + box.width / 2, box.y + box.height / 2);
+      await page.waitForFunction((f) => document.activeElement?.getAttribute('data-field') === f, field);
+      await page.keyboard.press('Control+a');
+      await page.keyboard.type('42');
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedField(page), next);
+      await page.keyboard.press('Control+a');
+      await page.keyboard.type('Next');
+      const [first, second] = typed(await currentSlideOf(page));
+      assert.equal(String(first), '42');
+      assert.equal(second, 'Next');
+    });
+  }
+});
+
+describe('Ctrl+Z and Ctrl+Y in a field', () => {
+  let page;
+  before(async () => {
+    page = await openBlankDeck(suite, { width: 1400, height: 900 });
+    await withModule(page, '/kit/state/uiStore.ts', (m) => m.useUiStore.getState().setFormatOpen(true));
+  });
+  after(() => page.close());
+
+  for (const [name, testId] of [['the notes', 'notes'], ['the slide title in the format pane', 'field-title']]) {
+    it(`${name}: undo takes back what was typed, redo brings it again`, async () => {
+      const field = page.getByTestId(testId);
+      const start = await field.inputValue();
+      await field.click();
+      await page.keyboard.press('End');
+      await page.keyboard.type(' typed');
+      await page.keyboard.press('Control+z');
+      assert.equal(await field.inputValue(), start);
+      // The deck's own history took the step back: its Redo button offers the typing again.
+      assert.equal(await page.getByTestId('qa-redo').isEnabled(), true);
+      await page.keyboard.press('Control+y');
+      assert.equal(await field.inputValue(), start + ' typed');
+      await page.keyboard.press('Control+Shift+z');
+      assert.equal(await field.inputValue(), start + ' typed');
+      assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-testid')), testId);
+    });
+  }
+});

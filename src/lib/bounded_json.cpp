@@ -1,27 +1,39 @@
 #include "lib/bounded_json.h"
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
 
 using json = nlohmann::json;
+namespace cost = json_value_cost;
 
-// Builds the value as the library's own reader does, but stops at the first level past the bound.
-class DepthBoundSax {
+// Builds the value as the library's own reader does, but stops at the first level past the depth
+// bound and at the first value past the memory bound.
+class BoundSax {
  public:
-  DepthBoundSax(json& root, std::size_t max_depth) : builder_(root, false), max_depth_(max_depth) {}
+  BoundSax(json& root, const JsonBounds& bounds) : builder_(root, false), bounds_(bounds) {}
 
-  bool null() { return builder_.null(); }
-  bool boolean(bool value) { return builder_.boolean(value); }
-  bool number_integer(json::number_integer_t value) { return builder_.number_integer(value); }
-  bool number_unsigned(json::number_unsigned_t value) { return builder_.number_unsigned(value); }
-  bool number_float(json::number_float_t value, const json::string_t& text) { return builder_.number_float(value, text); }
-  bool string(json::string_t& value) { return builder_.string(value); }
-  bool binary(json::binary_t& value) { return builder_.binary(value); }
-  bool key(json::string_t& value) { return builder_.key(value); }
+  bool null() { return spend(cost::kValue) && builder_.null(); }
+  bool boolean(bool value) { return spend(cost::kValue) && builder_.boolean(value); }
+  bool number_integer(json::number_integer_t value) { return spend(cost::kValue) && builder_.number_integer(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return spend(cost::kValue) && builder_.number_unsigned(value); }
+  bool number_float(json::number_float_t value, const json::string_t& text) {
+    return spend(cost::kValue) && builder_.number_float(value, text);
+  }
+  bool string(json::string_t& value) {
+    return spend(cost::kValue + cost::kString + long_part(value)) && builder_.string(value);
+  }
+  bool binary(json::binary_t& value) { return spend(cost::kValue + value.size()) && builder_.binary(value); }
+  bool key(json::string_t& value) { return spend(cost::kMember + long_part(value)) && builder_.key(value); }
 
-  bool start_object(std::size_t size) { return enter() && builder_.start_object(size); }
-  bool start_array(std::size_t size) { return enter() && builder_.start_array(size); }
+  bool start_object(std::size_t size) {
+    return enter() && spend(cost::kValue + cost::kObject) && builder_.start_object(size);
+  }
+  bool start_array(std::size_t size) {
+    return enter() && spend(cost::kValue + cost::kArray) && builder_.start_array(size);
+  }
   bool end_object() {
     --depth_;
     return builder_.end_object();
@@ -37,29 +49,53 @@ class DepthBoundSax {
   }
 
   bool too_deep() const { return too_deep_; }
+  bool too_large() const { return too_large_; }
 
  private:
+  static std::size_t long_part(const json::string_t& text) {
+    return text.size() > cost::kInlineChars ? text.size() : 0;
+  }
   bool enter() {
-    if (++depth_ <= max_depth_) return true;
+    if (++depth_ <= bounds_.max_depth) return true;
     too_deep_ = true;
+    return false;
+  }
+  bool spend(std::size_t bytes) {
+    built_ += bytes;
+    if (built_ <= bounds_.max_built_bytes) return true;
+    too_large_ = true;
     return false;
   }
 
   nlohmann::detail::json_sax_dom_parser<json> builder_;
-  std::size_t max_depth_;
+  JsonBounds bounds_;
   std::size_t depth_ = 0;
+  std::size_t built_ = 0;
   bool too_deep_ = false;
+  bool too_large_ = false;
 };
 
 }  // namespace
 
+std::size_t built_bytes_budget(std::size_t text_bytes, std::size_t per_byte, std::size_t floor) {
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  const std::size_t proportional = text_bytes > most / per_byte ? most : text_bytes * per_byte;
+  return std::max(proportional, floor);
+}
+
 BoundedJson parse_bounded_json(std::string_view text, std::size_t max_depth) {
+  return parse_bounded_json(text, JsonBounds{max_depth});
+}
+
+BoundedJson parse_bounded_json(std::string_view text, const JsonBounds& bounds) {
   json root;
-  DepthBoundSax sax(root, max_depth);
+  BoundSax sax(root, bounds);
   const bool parsed = json::sax_parse(text, &sax, json::input_format_t::json, true);
-  if (sax.too_deep()) return BoundedJson{std::nullopt, true};
-  if (!parsed) return BoundedJson{};
-  return BoundedJson{std::move(root), false};
+  BoundedJson out;
+  out.too_deep = sax.too_deep();
+  out.too_large = sax.too_large();
+  if (parsed && !out.too_deep && !out.too_large) out.value = std::move(root);
+  return out;
 }
 
 }  // namespace tessaron

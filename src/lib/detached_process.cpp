@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -96,11 +98,21 @@ std::vector<std::string> environment_without(const std::vector<std::string>& nam
   return kept;
 }
 
-std::optional<std::string> own_executable_path() {
+std::optional<std::string> started_program_path(const std::string& exe_link) {
   char exe[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  const ssize_t n = ::readlink(exe_link.c_str(), exe, sizeof exe - 1);
   if (n <= 0) return std::nullopt;
-  return std::string(exe, std::size_t(n));
+  std::string path(exe, std::size_t(n));
+  constexpr std::string_view kGone = " (deleted)";
+  if (!path.ends_with(kGone)) return path;
+  // A program whose file name really ends that way is the file the link leads to.
+  struct stat running {}, named {};
+  const bool genuine = ::stat(exe_link.c_str(), &running) == 0 && ::stat(path.c_str(), &named) == 0 &&
+                       running.st_dev == named.st_dev && running.st_ino == named.st_ino;
+  if (!genuine) path.resize(path.size() - kGone.size());
+  return path;
 }
+
+std::optional<std::string> own_executable_path() { return started_program_path("/proc/self/exe"); }
 
 }  // namespace tessaron

@@ -25,7 +25,13 @@ Expected<pid_t, std::string> start_detached_file(int program_fd, const std::vect
 // This process's environment with the named variables left out.
 std::vector<std::string> environment_without(const std::vector<std::string>& names);
 
-// The running executable's path, or none when the system does not tell.
+// The path the program behind a /proc/<pid>/exe link was started from, or none when the system does
+// not tell. When that file has been replaced or removed since (another window installed an update),
+// the kernel marks the link's text with " (deleted)"; the mark is left out, so the path is still the
+// program's place and never a name that nothing has.
+std::optional<std::string> started_program_path(const std::string& exe_link);
+
+// The running executable's path (as above), or none when the system does not tell.
 std::optional<std::string> own_executable_path();
 
 }  // namespace tessaron

@@ -8,6 +8,9 @@
 #include <optional>
 
 #include <curl/curl.h>
+#include <unistd.h>
+
+#include "lib/loopback_peer.h"
 
 namespace tessaron {
 
@@ -129,6 +132,9 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   std::optional<MultipartSource> multipart_source;
 
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  // Requests carry tokens and passwords: over plain http only to a server of this same user.
+  LoopbackPeerGuard peer{::geteuid()};
+  guard_loopback_peer(easy, request.url, peer);
   if (connection.pool != nullptr && connection.pool->shared().handle != nullptr) {
     curl_easy_setopt(easy, CURLOPT_SHARE, connection.pool->shared().handle);
   }
@@ -180,7 +186,9 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   const CURLcode code = curl_easy_perform(easy);
   outcome.status = response_status(easy);
   outcome.stopped = exchange.stopped;
-  if (code != CURLE_OK && !exchange.stopped) {
+  if (peer.refusal) {
+    outcome.failure = TransportFailure{false, *peer.refusal + "; nothing was sent"};
+  } else if (code != CURLE_OK && !exchange.stopped) {
     outcome.failure = TransportFailure{code == CURLE_OPERATION_TIMEDOUT,
                                        error_text[0] != '\0' ? std::string(error_text) : curl_easy_strerror(code)};
   }

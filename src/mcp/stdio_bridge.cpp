@@ -21,6 +21,7 @@
 #include "lib/bounded_json.h"
 #include "lib/detached_process.h"
 #include "lib/host.h"
+#include "lib/loopback_peer.h"
 #include "mcp/mcp_config.h"
 #include "mcp/mcp_rpc.h"
 #include "mcp/tools_manifest.h"
@@ -41,19 +42,39 @@ constexpr const char* kConnectionOff =
 constexpr long kForwardTimeoutMs = 130000;
 constexpr std::size_t kMaxLine = 16 * 1024 * 1024;
 
+// The editor's answers are tool results: far below this unless something else answers.
+constexpr std::size_t kMaxAnswer = 64 * 1024 * 1024;
+
 struct Failure {
+  enum class Kind {
+    Answered,        // the running editor refused or failed: its answer, never a reason to start another
+    NothingListens,  // the editor is started
+    NotOurs,         // another user's program holds the port: nothing was sent, the editor is started
+  };
   std::string text;
-  bool refused = false;  // nothing listens: the only case in which the editor is started
+  Kind kind = Kind::Answered;
+  bool starts_editor() const { return kind != Kind::Answered; }
+};
+
+struct Answer {
+  std::string bytes;
+  bool too_large = false;
 };
 
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
+  auto& answer = *static_cast<Answer*>(out);
+  if (answer.bytes.size() + size * count > kMaxAnswer) {
+    answer.too_large = true;
+    return 0;
+  }
+  answer.bytes.append(data, size * count);
   return size * count;
 }
 
-std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string& token, const json& message) {
+std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string& token, const json& message,
+                                           uid_t editor_owner) {
   CURL* curl = curl_easy_init();
-  if (!curl) return Failure{"the HTTP client could not be created", false};
+  if (!curl) return Failure{"the HTTP client could not be created"};
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/mcp";
   const std::string body = json_text(message);
   const std::string auth = "Authorization: Bearer " + token;
@@ -61,10 +82,12 @@ std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string
   headers = curl_slist_append(headers, auth.c_str());
   headers = curl_slist_append(headers, "Accept: application/json, text/event-stream");
   headers = curl_slist_append(headers, "Content-Type: application/json");
-  std::string received;
+  Answer received;
+  LoopbackPeerGuard peer{editor_owner};
   char error_text[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  // The key goes only to the editor of this user, never to whoever else listens on the port.
+  guard_loopback_peer(curl, url, peer);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -81,16 +104,19 @@ std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string
   curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &os_errno);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
+  if (peer.refusal) return Failure{*peer.refusal + "; the connection key was not sent", Failure::Kind::NotOurs};
+  if (received.too_large) return Failure{"the answer was larger than " + std::to_string(kMaxAnswer >> 20) + " MiB"};
   if (code != CURLE_OK) {
     std::string text = error_text[0] ? error_text : curl_easy_strerror(code);
-    return Failure{std::move(text), code == CURLE_COULDNT_CONNECT && os_errno == ECONNREFUSED};
+    const bool nothing_listens = code == CURLE_COULDNT_CONNECT && os_errno == ECONNREFUSED;
+    return Failure{std::move(text), nothing_listens ? Failure::Kind::NothingListens : Failure::Kind::Answered};
   }
   if (status < 200 || status > 299) {
     const auto reason = boost::beast::http::obsolete_reason(static_cast<boost::beast::http::status>(status));
-    return Failure{"HTTP " + std::to_string(status) + " " + std::string(reason.data(), reason.size()), false};
+    return Failure{"HTTP " + std::to_string(status) + " " + std::string(reason.data(), reason.size())};
   }
-  auto answer = parse_bounded_json(received);
-  if (!answer.value) return Failure{"the answer was not JSON", false};
+  auto answer = parse_bounded_json(received.bytes);
+  if (!answer.value) return Failure{"the answer was not JSON"};
   return std::move(*answer.value);
 }
 
@@ -135,11 +161,10 @@ json could_not_reach(const json& id, const std::string& failure) {
 json forward_tool_call(BridgeContext& context, const json& id, const json& message) {
   auto config = load_mcp_config(context.data_dir);
   if (!config || !config->enabled) return rpc_result(id, tool_text_result(kConnectionOff, true));
-  auto first = forward_to_app(config->port, config->token, message);
+  auto first = forward_to_app(config->port, config->token, message, context.editor_owner);
   if (auto* reply = std::get_if<json>(&first)) return std::move(*reply);
   const Failure failure = std::get<Failure>(first);
-  // A refusal by a running editor (401, 5xx, a time-out) is its answer: never start a second one.
-  if (!failure.refused) return could_not_reach(id, failure.text);
+  if (!failure.starts_editor()) return could_not_reach(id, failure.text);
   if (!context.launched) {
     context.launched = true;
     launch_app(context);
@@ -148,10 +173,10 @@ json forward_tool_call(BridgeContext& context, const json& id, const json& messa
     std::this_thread::sleep_for(std::chrono::milliseconds(context.retry_delay_ms));
     config = load_mcp_config(context.data_dir);
     if (!config || !config->enabled) break;
-    auto again = forward_to_app(config->port, config->token, message);
+    auto again = forward_to_app(config->port, config->token, message, context.editor_owner);
     if (auto* reply = std::get_if<json>(&again)) return std::move(*reply);
     const Failure& later = std::get<Failure>(again);
-    if (!later.refused) return could_not_reach(id, later.text);
+    if (!later.starts_editor()) return could_not_reach(id, later.text);
     if (launched_editor_ended(context)) break;
   }
   return could_not_reach(id, failure.text);

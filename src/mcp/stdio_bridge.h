@@ -1,6 +1,8 @@
 // The "--mcp" mode: MCP over standard input and output, forwarding tool calls to the editor's endpoint.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ struct BridgeContext {
   int child = -1;  // the editor this bridge started, while it is known to run
   int retries = 60;
   int retry_delay_ms = 500;
+  uid_t editor_owner = ::geteuid();  // the only user whose listener gets the connection key
 };
 
 // The environment the editor is started with: what its window, session, language and network need,

@@ -8,13 +8,11 @@
 #include <memory>
 #include <functional>
 
-#include <boost/asio/post.hpp>
-#include <boost/asio/thread_pool.hpp>
-
 #include "../../config/app_config.h"
 #include "lib/host.h"
 #include "platform/allocator_scavenger.h"
 #include "platform/main_thread.h"
+#include "platform/request_workers.h"
 #include "platform/stand_in_pictures.h"
 
 namespace tessaron::platform {
@@ -122,35 +120,6 @@ AssetAnswer read_asset_answer(const fs::path& file, const std::string& range_hea
   return answer;
 }
 
-// A few threads read assets for every request: requests queue instead of each starting a thread.
-class AssetReaders {
- public:
-  static AssetReaders& get() {
-    static AssetReaders readers;
-    return readers;
-  }
-  // Runs work on a reader thread; on the calling thread when no reader thread could be started.
-  void run(std::function<void()> work) {
-    if (!pool_) return work();
-    try {
-      boost::asio::post(*pool_, std::move(work));
-    } catch (const std::exception&) {
-      work();
-    }
-  }
-
- private:
-  AssetReaders() {
-    try {
-      pool_ = std::make_unique<boost::asio::thread_pool>(kReaderThreads);
-    } catch (const std::exception&) {
-      pool_.reset();
-    }
-  }
-  static constexpr std::size_t kReaderThreads = 4;
-  std::unique_ptr<boost::asio::thread_pool> pool_;
-};
-
 }  // namespace
 
 void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
@@ -166,7 +135,7 @@ void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
   }
   // File reads stay off the window's thread.
   auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
-  AssetReaders::get().run([held, file = *file, range = request_header(request, "Range")] {
+  asset_readers().run([held, file = *file, range = request_header(request, "Range")] {
     auto answer = std::make_shared<AssetAnswer>(read_asset_answer(file, range));
     answer->response = with_cors(std::move(answer->response));
     run_on_main([held, answer] {
@@ -184,9 +153,10 @@ void serve_asset(WebKitURISchemeRequest* request, const fs::path& assets_dir) {
 void serve_stand_in_picture(WebKitURISchemeRequest* request, const StandInPicture& picture) {
   // Drawing takes tens of milliseconds: never on the window's thread.
   auto* held = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
-  AssetReaders::get().run([held, picture] {
-    static const auto cache_dir = stand_in_cache_dir();
-    auto bytes = cache_dir ? stand_in_picture_bytes(picture, *cache_dir) : draw_stand_in_picture(picture);
+  picture_drawers().run([held, picture] {
+    static const auto user_cache = user_cache_home();
+    static StandInPictureCache cache(user_cache.value_or(fs::path()));
+    auto bytes = user_cache ? cache.bytes(picture) : draw_stand_in_picture(picture);
     auto response = std::make_shared<SchemeResponse>();
     if (bytes) {
       response->content_type = "image/webp";

@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 
+#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include "../../config/app_config.h"
 #include "lib/atomic_file.h"
+#include "lib/private_folder.h"
 #include "lib/template_photo.h"
 #include "lib/write_all.h"
 #include "platform/photo_drawing.h"
@@ -70,6 +74,24 @@ Result<std::vector<std::uint8_t>> encode_webp(const RgbPicture& rgb, float quali
   return bytes;
 }
 
+std::uint32_t little_endian32(const std::uint8_t* at) {
+  return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
+}
+
+// The RIFF container holds exactly its chunks to the last byte, and the picture is of the size asked
+// for: a file cut short, padded, overwritten or of another drawing is not.
+bool is_whole_webp(const std::vector<std::uint8_t>& bytes, int width, int height) {
+  if (bytes.size() < 20 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WEBP", 4) != 0)
+    return false;
+  if (std::uint64_t(little_endian32(bytes.data() + 4)) + 8 != bytes.size()) return false;
+  std::uint64_t at = 12;
+  while (at + 8 <= bytes.size()) at += 8 + ((std::uint64_t(little_endian32(bytes.data() + at + 4)) + 1) & ~1ull);
+  int found_width = 0, found_height = 0;
+  return at == bytes.size() && WebPGetInfo(bytes.data(), bytes.size(), &found_width, &found_height) &&
+         found_width == width && found_height == height;
+}
+
+// The kept file, marked as used now (the cache lets the pictures used longest ago go first).
 std::optional<std::vector<std::uint8_t>> read_cached(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
@@ -86,21 +108,24 @@ std::optional<std::vector<std::uint8_t>> read_cached(const fs::path& file) {
     }
     if (done != bytes->size()) bytes.reset();
   }
+  if (bytes) ::futimens(fd, nullptr);
   ::close(fd);
   return bytes;
 }
 
 // Kept under a temporary name first, so a reader never sees half a file. No fsync: a file lost to a
-// crash is only drawn again.
-void keep_in_cache(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+// crash is only drawn again. The bytes written, or 0.
+std::uint64_t write_to_cache(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
   const fs::path partial = file.parent_path() / (file.filename().string() + "." + random_hex12() + ".part");
   const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
+  if (fd < 0) return 0;
   const bool wrote_all = !write_all(fd, bytes);
   const bool written = ::close(fd) == 0 && wrote_all;
-  if (!written || ::rename(partial.c_str(), file.c_str()) != 0) ::unlink(partial.c_str());
+  if (!written || ::rename(partial.c_str(), file.c_str()) != 0) {
+    ::unlink(partial.c_str());
+    return 0;
+  }
+  return bytes.size();
 }
 
 }  // namespace
@@ -116,12 +141,10 @@ std::optional<StandInPicture> stand_in_picture_for(std::string_view url_path) {
   return std::nullopt;
 }
 
-std::optional<fs::path> stand_in_cache_dir() {
-  fs::path base;
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache && fs::path(cache).is_absolute()) base = cache;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".cache";
-  else return std::nullopt;
-  return base / std::string(config::kIdentifier) / "pictures" / std::string(kDrawingVersion);
+std::optional<fs::path> user_cache_home() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache && fs::path(cache).is_absolute()) return cache;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache";
+  return std::nullopt;
 }
 
 Result<std::vector<std::uint8_t>> draw_stand_in_picture(const StandInPicture& picture) {
@@ -134,12 +157,67 @@ Result<std::vector<std::uint8_t>> draw_stand_in_picture(const StandInPicture& pi
                      80);
 }
 
-Result<std::vector<std::uint8_t>> stand_in_picture_bytes(const StandInPicture& picture, const fs::path& cache_dir) {
-  const fs::path file = cache_dir / picture.file_name();
-  if (auto cached = read_cached(file)) return std::move(*cached);
+StandInPictureCache::StandInPictureCache(fs::path user_cache, std::uint64_t max_bytes)
+    : user_cache_(std::move(user_cache)),
+      folder_(user_cache_ / std::string(config::kIdentifier) / "pictures" / std::string(kDrawingVersion)),
+      max_bytes_(max_bytes) {}
+
+Result<std::vector<std::uint8_t>> StandInPictureCache::bytes(const StandInPicture& picture) {
+  auto cached = read_cached(folder_ / picture.file_name());
+  if (cached && is_whole_webp(*cached, picture.width, picture.height)) return std::move(*cached);
   auto drawn = draw_stand_in_picture(picture);
-  if (drawn) keep_in_cache(file, *drawn);
+  if (drawn) keep(picture, *drawn);
   return drawn;
+}
+
+void StandInPictureCache::keep(const StandInPicture& picture, const std::vector<std::uint8_t>& bytes) {
+  std::lock_guard lock(mutex_);
+  if (!folders_ready_) {
+    // The folders below the user's cache are ours: made, or made again, for this user only.
+    std::error_code error;
+    fs::create_directories(user_cache_, error);
+    fs::path folder = user_cache_;
+    for (const auto& part : fs::relative(folder_, user_cache_)) {
+      folder /= part;
+      if (create_private_folder(folder)) return;
+      make_folder_private(folder);
+    }
+    folders_ready_ = true;
+  }
+  const std::uint64_t written = write_to_cache(folder_ / picture.file_name(), bytes);
+  if (written == 0) return;
+  // Other windows keep pictures here too: the folder is counted once, then again at each trim.
+  held_bytes_ = held_bytes_ ? *held_bytes_ + written : trim(UINT64_MAX);
+  // Trimmed well below the bound, so that happens only once many new pictures came.
+  if (*held_bytes_ > max_bytes_) held_bytes_ = trim(max_bytes_ / 4 * 3);
+}
+
+// Removes the files used longest ago until at most keep_at_most bytes are left; returns what is left.
+std::uint64_t StandInPictureCache::trim(std::uint64_t keep_at_most) {
+  struct Kept {
+    fs::path path;
+    std::uint64_t size;
+    fs::file_time_type used;
+  };
+  std::vector<Kept> kept;
+  std::uint64_t total = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    std::error_code entry_error;
+    if (!it->is_regular_file(entry_error) || entry_error) continue;
+    const auto size = it->file_size(entry_error);
+    const auto used = it->last_write_time(entry_error);
+    if (entry_error) continue;
+    kept.push_back({it->path(), size, used});
+    total += size;
+  }
+  if (total <= keep_at_most) return total;
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  for (const auto& file : kept) {
+    if (total <= keep_at_most) break;
+    if (fs::remove(file.path, error)) total -= file.size;
+  }
+  return total;
 }
 
 }  // namespace tessaron::platform

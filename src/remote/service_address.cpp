@@ -23,6 +23,17 @@ std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
   return out;
 }
 
+// Browsers read a backslash in an address as "/", curl as part of a user name: to curl
+// "http://evil.example\@127.0.0.1" is this computer, to the sign-in page it is evil.example. An
+// address with a backslash (raw or escaped) or any user part is therefore refused.
+bool reads_alike_everywhere(std::string_view text, CURLU* parsed) {
+  if (text.find('\\') != std::string_view::npos) return false;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+    if (at + 2 < text.size() && text[at + 1] == '5' && (text[at + 2] == 'c' || text[at + 2] == 'C')) return false;
+  }
+  return !url_part(parsed, CURLUPART_USER) && !url_part(parsed, CURLUPART_PASSWORD);
+}
+
 }  // namespace
 
 BaseUrlChoice choose_service_base_url(const char* configured) {
@@ -37,7 +48,7 @@ BaseUrlChoice choose_service_base_url(const char* configured) {
       const auto host = valid ? url_part(parsed.get(), CURLUPART_HOST) : std::nullopt;
       if (!valid || !host) {
         choice.refusal = "TESSARON_API_URL is not an absolute URL";
-      } else if (is_https_or_loopback_http(configured)) {
+      } else if (reads_alike_everywhere(configured, parsed.get()) && is_https_or_loopback_http(configured)) {
         url = configured;
       } else {
         choice.refusal = "TESSARON_API_URL must use https, or http to this computer";

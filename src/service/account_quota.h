@@ -24,6 +24,12 @@ inline constexpr std::int64_t kMaxTemplatesPerAccount = 200;
 inline constexpr std::size_t kMaxStyleBytes = 512 * 1024;
 inline constexpr std::size_t kMaxTemplateRulesBytes = 512 * 1024;
 inline constexpr std::size_t kMaxDeckContentBytes = 2 * 1024 * 1024;
+// Names kept, in user-perceived characters (the editor cuts them the same way); with at most 16 code
+// points a character (clamp_text), each stays within 64 bytes a character.
+inline constexpr std::size_t kMaxDeckTitleCharacters = 256;
+inline constexpr std::size_t kMaxTemplateNameCharacters = 120;
+inline constexpr std::size_t kMaxTemplateFileNameCharacters = 120;
+inline constexpr std::size_t kMaxOrganizationNameCharacters = 120;
 
 struct StorageRefusal {
   unsigned status;

@@ -14,6 +14,7 @@
 #include <unicode/unistr.h>
 
 #include "service/secrets.h"
+#include "text/clamp_text.h"
 #include "text/utf8.h"
 
 namespace tessaron::service {
@@ -121,6 +122,10 @@ std::variant<UserRecord, std::string> Accounts::add_user(std::string_view email,
   }
   const auto hash = hash_password(password, cost_);
   if (!hash) return std::string("the password could not be hashed");
+  if (name) {
+    name = clamp_text(*name, kMaxUserNameCharacters);
+    if (name->empty()) name.reset();
+  }
   UserRecord user{random_token().substr(0, 22), canonical, std::move(name), quota_bytes};
   std::replace(user.id.begin(), user.id.end(), '_', '-');  // ids stay within letters, digits and "-"
   const bool added = db_.with([&](sqlite3* db) {

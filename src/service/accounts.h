@@ -42,6 +42,8 @@ struct Lifetimes {
 
 inline constexpr std::size_t kMaxEmailBytes = 320;
 inline constexpr std::size_t kMaxPasswordBytes = 1024;
+// In user-perceived characters of at most 16 code points each (clamp_text).
+inline constexpr std::size_t kMaxUserNameCharacters = 120;
 inline constexpr std::int64_t kDefaultQuotaBytes = 1024ll * 1024 * 1024;
 
 // The form emails are stored and looked up in: trimmed, compatibility-normalised and case-folded

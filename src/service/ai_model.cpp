@@ -67,7 +67,8 @@ std::variant<nlohmann::json, std::string> ModelClient::ask_json(const std::strin
   if (reply.too_large) return std::string("the reply was too large");
   if (reply.status < 200 || reply.status > 299) return "status " + std::to_string(reply.status);
   const std::string text(reply.body.begin(), reply.body.end());
-  const BoundedJson envelope = parse_bounded_json(text, 32);
+  // The model is a peer like any other: its reply builds no more than a body of its size may.
+  const BoundedJson envelope = parse_bounded_json(text, JsonBounds{32, built_bytes_budget(text.size())});
   if (!envelope.value || !envelope.value->is_object()) return std::string("the reply was no JSON object");
   const auto& choices = envelope.value->value("choices", nlohmann::json::array());
   if (!choices.is_array() || choices.empty() || !choices[0].is_object()) return std::string("the reply had no choice");
@@ -81,9 +82,9 @@ std::variant<nlohmann::json, std::string> ModelClient::ask_json(const std::strin
       open != std::string::npos && close != std::string::npos && close > open) {
     content = content.substr(open, close - open + 1);
   }
-  const BoundedJson answer = parse_bounded_json(content, 32);
+  BoundedJson answer = parse_bounded_json(content, JsonBounds{32, built_bytes_budget(content.size())});
   if (!answer.value || !answer.value->is_object()) return std::string("the message was no JSON object");
-  return *answer.value;
+  return std::move(*answer.value);
 }
 
 void log_model_fallback(const char* what, const std::string& reason) {

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "service/ai_limits.h"
+#include "service/planner_text.h"
+#include "service/planner_texts.h"
+#include "service/request_reading.h"
 #include "text/graphemes.h"
 
 namespace tessaron::service {
@@ -23,19 +26,6 @@ namespace {
 std::string lower_ascii(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
-std::vector<char32_t> code_points(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += extra + 1;
-  }
   return out;
 }
 
@@ -62,13 +52,6 @@ std::string first_words(std::string_view text, std::size_t count) {
   for (std::size_t i = 0; i < words.size() && i < count; ++i) out += (i ? " " : "") + words[i];
   while (!out.empty() && std::string_view(",;:-").find(out.back()) != std::string_view::npos) out.pop_back();
   return out;
-}
-
-// The text before its first ", ", "; " or " - ".
-std::string first_clause(std::string_view text) {
-  std::size_t cut = text.size();
-  for (std::string_view mark : {", ", "; ", " - ", " – "}) cut = std::min(cut, text.find(mark));
-  return std::string(text.substr(0, cut));
 }
 
 // One space between words, no separators left at either end.
@@ -182,19 +165,29 @@ struct PurposeWords {
 
 const std::vector<PurposeWords>& purpose_words() {
   static const std::vector<PurposeWords> table = {
-      {"pitch", {"pitch", "investor", "fundrais", "seed round", "startup", "venture", "투자", "ピッチ"}},
-      {"education", {"lesson", "lecture", "class", "student", "teach", "course", "school", "learn", "수업", "강의", "授業"}},
-      {"report", {"report", "review", "quarter", "results", "annual", "kpi", "보고", "報告"}},
-      {"marketing", {"marketing", "campaign", "brand", "launch", "advert", "social media", "마케팅"}},
-      {"sales", {"sales", "customer", "pipeline", "deal", "proposal", "영업", "営業"}},
-      {"strategy", {"strategy", "vision", "roadmap", "goals", "전략", "戦略"}},
-      {"project", {"project", "milestone", "status update", "kickoff", "kick-off", "프로젝트"}},
+      {"pitch", {"pitch", "investor", "fundrais", "seed round", "startup", "venture", "투자", "ピッチ", "investisseur",
+                 "investor", "inversor", "investidor"}},
+      {"education", {"lesson", "lecture", "class", "student", "teach", "course", "school", "learn", "grade", "수업",
+                     "강의", "학생", "授業", "生徒", "课", "学生", "cours", "élève", "leçon", "unterricht", "schüler",
+                     "lektion", "clase", "lección", "alumno", "aula", "aluno", "pelajaran", "siswa", "bài học",
+                     "học sinh", "บทเรียน", "นักเรียน", "पाठ", "छात्र"}},
+      {"report", {"report", "review", "quarter", "results", "annual", "kpi", "보고", "報告", "rapport", "bericht",
+                  "informe", "relatório", "laporan", "báo cáo", "รายงาน", "रिपोर्ट", "汇报", "报告"}},
+      {"marketing", {"marketing", "campaign", "brand", "launch", "advert", "social media", "마케팅", "マーケティング",
+                     "营销", "campagne", "kampagne", "campaña", "campanha", "kampanye", "การตลาด", "विपणन"}},
+      {"sales", {"sales", "customer", "pipeline", "deal", "proposal", "영업", "営業", "销售", "vente", "vertrieb",
+                 "ventas", "vendas", "penjualan", "bán hàng", "การขาย", "बिक्री"}},
+      {"strategy", {"strategy", "vision", "roadmap", "goals", "전략", "戦略", "战略", "stratégie", "strategie",
+                    "estrategia", "estratégia", "strategi", "chiến lược", "กลยุทธ์", "रणनीति"}},
+      {"project", {"project", "milestone", "status update", "kickoff", "kick-off", "hiring plan", "프로젝트",
+                   "プロジェクト", "项目", "projet", "projekt", "proyecto", "projeto", "proyek", "dự án", "โครงการ",
+                   "परियोजना"}},
   };
   return table;
 }
 
 std::optional<std::string> purpose_in(std::string_view text) {
-  const std::string lower = lower_ascii(text);
+  const std::string lower = planner::to_utf8(planner::lower_u32(text));
   for (const auto& row : purpose_words()) {
     for (const char* word : row.words) {
       if (lower.find(word) != std::string::npos) return std::string(row.purpose);
@@ -203,198 +196,14 @@ std::optional<std::string> purpose_in(std::string_view text) {
   return std::nullopt;
 }
 
-// The deck language the text's script decides; none for Latin text, which many languages share.
-std::optional<std::string> language_of_script(std::string_view text) {
-  std::map<std::string, int> counts;
-  bool kana = false;
-  for (char32_t c : code_points(text)) {
-    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F)) ++counts["ko"];
-    else if (c >= 0x3040 && c <= 0x30FF) { ++counts["ja"]; kana = true; }
-    else if (c >= 0x4E00 && c <= 0x9FFF) ++counts["zh"];
-    else if (c >= 0x0E00 && c <= 0x0E7F) ++counts["th"];
-    else if (c >= 0x0900 && c <= 0x097F) ++counts["hi"];
-    else if (c == 0x01A0 || c == 0x01A1 || c == 0x01AF || c == 0x01B0 || c == 0x0110 || c == 0x0111 ||
-             (c >= 0x1EA0 && c <= 0x1EF9)) ++counts["vi"];
-  }
-  if (kana) {  // Japanese writes with kanji as well
-    counts["ja"] += counts["zh"];
-    counts.erase("zh");
-  }
-  std::optional<std::string> best;
-  int most = 0;
-  for (const auto& [language, count] : counts) {
-    if (count > most) {
-      most = count;
-      best = language;
-    }
-  }
-  return best;
+bool said_any(const std::string& said, const std::vector<std::string>& texts) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return said.find(t) != std::string::npos; });
 }
 
-std::optional<int> slide_count_in(std::string_view text) {
-  static const std::regex with_word(R"((\d{1,3})\s*(-\s*)?(slides?|pages?|장|枚|diapositivas?|diapos?|folien?|slaid))",
-                                    std::regex::icase);
-  static const std::regex alone(R"(^\s*(\d{1,3})\s*$)");
-  std::cmatch match;
-  const std::string line(text);
-  if (std::regex_search(line.c_str(), match, with_word) || std::regex_match(line.c_str(), match, alone)) {
-    return std::stoi(match[1].str());
-  }
-  return std::nullopt;
-}
-
-bool names_listeners(std::string_view text) {
-  static const std::regex listeners(
-      R"(\b(teams?|students?|pupils|learners|kids|children|\d+-year-olds|(\d+(st|nd|rd|th)\s+)?grade(rs)?|investors?|board|customers?|clients?|staff|employees|colleagues|co-?workers|workers|managers|executives|partners|class(es)?|audiences?|beginners|parents|teachers|members|leaders|developers|engineers|people|adults|seniors|newcomers|volunteers|donors|community|public|users|visitors|guests|family|friends|readers|school|committee|council|panel|jury|interns|trainees|hires|residents|citizens|patients|doctors|nurses|buyers|shoppers|fans|everyone|stakeholders|shareholders|sponsors|judges|recruiters|researchers|scientists|experts)\b)",
-      std::regex::icase);
-  return std::regex_search(std::string(text), listeners);
-}
-
-// "... for the sales team" gives "the sales team".
-std::optional<std::string> audience_in(std::string_view text) {
-  static const std::regex for_whom(R"(\bfor\s+(the\s+|our\s+|a\s+|an\s+)?([^.,;!?\n]{3,80}))", std::regex::icase);
-  std::cmatch match;
-  const std::string line(text);
-  if (!std::regex_search(line.c_str(), match, for_whom)) return std::nullopt;
-  const std::string who = match[2].str();
-  // "a deck for a coffee subscription startup" names the subject, not the listeners.
-  if (!names_listeners(who)) return std::nullopt;
-  return clamp_text(std::string(match[1].str()) + who, limits::audience);
-}
-
-std::vector<std::string> points_in(std::string_view text) {
-  std::vector<std::string> points;
-  std::string current;
-  auto flush = [&] {
-    std::string point = clamp_text(current, limits::keyPoint);
-    if (!point.empty() && !slide_count_in(point)) points.push_back(point);
-    current.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool stop = (text[i] == '.' || text[i] == '!' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
-    if (text[i] == ',' || text[i] == ';' || text[i] == '\n' || stop) {
-      flush();
-    } else if (text.substr(i, 5) == " and ") {
-      flush();
-      i += 4;
-    } else {
-      current.push_back(text[i]);
-    }
-  }
-  flush();
-  return points;
-}
-
-// ---- reading an answer ----------------------------------------------------------------------
-
-// The clauses of a message: split at commas, semicolons, line ends and sentence stops.
-std::vector<std::string> clauses_of(std::string_view text) {
-  std::vector<std::string> clauses;
-  std::string current;
-  auto flush = [&] {
-    std::string clause = clamp_text(current, limits::keyPoint);
-    if (!clause.empty()) clauses.push_back(std::move(clause));
-    current.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool stop = (text[i] == '.' || text[i] == '!' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
-    if (text[i] == ',' || text[i] == ';' || text[i] == '\n' || stop) flush();
-    else current.push_back(text[i]);
-  }
-  flush();
-  return clauses;
-}
-
-std::string bare_word(std::string word) {
-  word = lower_ascii(word);
-  while (!word.empty() && std::string_view(":;,.!?\"'()").find(word.back()) != std::string_view::npos) word.pop_back();
-  while (!word.empty() && std::string_view("\"'(").find(word.front()) != std::string_view::npos) word.erase(0, 1);
-  return word;
-}
-
-// "friendly tone", "in a formal style", "keep it casual", "tone: playful" give the tone's words.
-std::optional<std::string> tone_in(const std::string& clause) {
-  static const std::set<std::string> filler = {"in", "with", "use", "using", "keep", "make", "it", "a", "an", "the",
-                                               "please", "very", "quite", "rather", "more", "should", "be", "is",
-                                               "and", "but", "of", "set", "sound", "overall", "tone", "style", "voice"};
-  static const std::set<std::string> tones = {
-      "friendly", "formal", "informal", "casual", "playful", "serious", "professional", "upbeat", "warm", "fun",
-      "funny", "humorous", "humourous", "lighthearted", "light-hearted", "inspiring", "inspirational", "persuasive",
-      "neutral", "academic", "conversational", "enthusiastic", "calm", "confident", "energetic", "relaxed",
-      "engaging", "optimistic", "encouraging", "positive", "cheerful", "businesslike", "witty", "gentle"};
-  const auto words = words_of(clause);
-  if (words.empty()) return std::nullopt;
-  const std::string first = bare_word(words.front());
-  const std::string last = bare_word(words.back());
-  const bool marked = last == "tone" || last == "voice" || last == "style" ||
-                      ((first == "tone" || first == "voice") && words.size() > 1);
-  std::string kept;
-  bool all_tones = true;
-  std::size_t count = 0;
-  for (const auto& word : words) {
-    const std::string bare = bare_word(word);
-    if (bare.empty() || filler.count(bare)) continue;
-    all_tones = all_tones && tones.count(bare) > 0;
-    kept += (kept.empty() ? "" : " ") + bare;
-    ++count;
-  }
-  if (kept.empty() || count > 4 || !(marked || all_tones)) return std::nullopt;
-  return clamp_text(kept, limits::tone);
-}
-
-// "for a school class", "aimed at investors", "audience: parents" give who will watch.
-std::optional<std::string> audience_clause(const std::string& clause) {
-  static const std::regex aimed(R"(^(?:(?:it'?s|it is|this is|that'?s|mainly|mostly|aimed|meant|made|written|intended|and|but)\s+)*(?:for|at)\s+(.{2,120})$)",
-                                std::regex::icase);
-  static const std::regex named(R"(^(?:the\s+)?audience\s*(?::|is|are|will be)\s*(.{2,120})$)", std::regex::icase);
-  std::smatch match;
-  if (std::regex_match(clause, match, named)) return clamp_text(match[1].str(), limits::audience);
-  if (!std::regex_match(clause, match, aimed)) return std::nullopt;
-  const std::string who = match[1].str();
-  if (!names_listeners(who)) return std::nullopt;
-  return clamp_text(who, limits::audience);
-}
-
-// One chat message read as an answer: its slide count, tone and audience phrases apart from what is left.
-struct Answer {
-  std::optional<int> slide_count;
-  std::optional<std::string> tone;
-  std::optional<std::string> audience;
-  std::vector<std::string> rest;  // the clauses that are none of those
-};
-
-Answer read_answer(std::string_view text) {
-  Answer answer;
-  for (const auto& clause : clauses_of(text)) {
-    if (auto count = slide_count_in(clause)) answer.slide_count = count;
-    else if (auto tone = tone_in(clause)) answer.tone = tone;
-    else if (auto who = audience_clause(clause)) answer.audience = who;
-    else answer.rest.push_back(clause);
-  }
-  return answer;
-}
-
-// The points of the clauses: "cakes and coffee" gives two.
-std::vector<std::string> points_of(const std::vector<std::string>& clauses) {
-  std::vector<std::string> points;
-  for (const auto& clause : clauses) {
-    for (auto point : points_in(clause)) {
-      for (std::string_view lead : {"and ", "or ", "also ", "plus "}) {
-        if (lower_ascii(point).rfind(lead, 0) == 0) point = clamp_text(point.substr(lead.size()), limits::keyPoint);
-      }
-      if (!point.empty() && points.size() < limits::keyPoints) points.push_back(point);
-    }
-  }
-  return points;
-}
-
-constexpr const char* kAskAudience = "Who will watch this presentation?";
-constexpr const char* kAskPoints = "Which points must it cover, and about how many slides do you need?";
-
-bool was_asked(const ChatRequest& request, const char* question) {
-  return std::any_of(request.messages.begin(), request.messages.end(), [&](const auto& m) {
-    return m.first == "assistant" && m.second.find(question) != std::string::npos;
-  });
+bool was_asked(const ChatRequest& request, std::string planner::PlannerTexts::*question) {
+  const auto questions = planner::every_language(question);
+  return std::any_of(request.messages.begin(), request.messages.end(),
+                     [&](const auto& m) { return m.first == "assistant" && said_any(m.second, questions); });
 }
 
 std::string last_assistant(const ChatRequest& request) {
@@ -402,6 +211,34 @@ std::string last_assistant(const ChatRequest& request) {
     if (it->first == "assistant") return it->second;
   }
   return {};
+}
+
+void replace_all(std::string& text, std::string_view from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+std::string filled(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
+  for (const auto& [key, value] : values) replace_all(text, key, value);
+  return text;
+}
+
+// The points every earlier user message gave, for "I already listed them above".
+std::vector<std::string> earlier_points(const ChatRequest& request) {
+  std::vector<std::string> points;
+  bool first = true;
+  for (std::size_t i = 0; i + 1 < request.messages.size(); ++i) {
+    const auto& [role, content] = request.messages[i];
+    if (role != "user") continue;
+    const auto found = first ? planner::read_request(content, limits::keyPoints).points
+                             : planner::points_of(planner::read_message(content).rest, limits::keyPoints);
+    first = false;
+    for (const auto& p : found) {
+      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    }
+  }
+  return points;
 }
 
 }  // namespace
@@ -424,78 +261,92 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   else if (opening) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
-  if (auto language = language_of_script(latest)) brief["language"] = *language;
+  if (auto language = planner::written_language(latest)) brief["language"] = *language;
 
-  Answer said = read_answer(latest);
-  if (said.slide_count) brief["slideCount"] = range.clamp(*said.slide_count);
-  if (said.tone) brief["tone"] = *said.tone;
-  const std::string asked = last_assistant(request);
-  if (said.audience) {
-    brief["audience"] = *said.audience;
-  } else if (asked.find(kAskAudience) != std::string::npos && said.rest.size() == 1 &&
-             (names_listeners(said.rest.front()) || (!said.slide_count && !said.tone))) {
-    // The answer to the question: who, in the user's words.
-    brief["audience"] = clamp_text(said.rest.front(), limits::audience);
-    said.rest.clear();
-  } else if (brief["audience"].is_null()) {
-    if (auto who = audience_in(latest)) brief["audience"] = *who;
+  const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
+  const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));
+  planner::Reading said;
+  std::vector<std::string> points;
+  if (opening) {
+    const auto read = planner::read_request(latest, limits::keyPoints);
+    said = read.said;
+    points = read.points;
+  } else {
+    said = planner::read_message(latest, asked_audience);
+    points = planner::points_of(said.rest, limits::keyPoints);
   }
-  if (!opening) {
-    const auto points = points_of(said.rest);
-    if (!points.empty()) {
-      std::vector<std::string> kept;
-      // Points given after the brief was ready add to it; an answer to the question replaces them.
-      if (asked.find(kAskPoints) == std::string::npos && brief["keyPoints"].is_array()) {
-        for (const auto& p : brief["keyPoints"]) {
-          if (p.is_string()) kept.push_back(p.get<std::string>());
-        }
-      }
-      for (const auto& p : points) {
-        if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
-      }
-      brief["keyPoints"] = kept;
+  if (said.language) brief["language"] = *said.language;
+  std::optional<int> moved;
+  if (said.slide_count) {
+    const int count = range.clamp(*said.slide_count);
+    brief["slideCount"] = count;
+    if (count != *said.slide_count) moved = count;
+  }
+  if (said.tone) brief["tone"] = *said.tone;
+  if (said.audience) {
+    brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
+  } else if (!opening && asked_audience && said.rest.size() == 1 &&
+             (planner::names_listeners(said.rest.front()) || (!said.slide_count && !said.tone))) {
+    // The answer to the question: who, in the user's words.
+    brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);
+    points.clear();
+  }
+  if (said.refers_back) {
+    for (const auto& p : earlier_points(request)) {
+      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
     }
+  }
+  if (!points.empty()) {
+    std::vector<std::string> kept;
+    // Points given after the brief was ready add to it; an answer to the question replaces them.
+    if (!opening && !asked_points && brief["keyPoints"].is_array()) {
+      for (const auto& p : brief["keyPoints"]) {
+        if (p.is_string()) kept.push_back(p.get<std::string>());
+      }
+    }
+    for (const auto& p : points) {
+      if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
+    }
+    brief["keyPoints"] = kept;
   }
   answer.brief = clean_brief(brief, request.brief, range);
 
+  const auto& texts = planner::planner_texts(answer.brief["language"].get<std::string>());
+  const std::string topic = planner::read_request(answer.brief["topic"].get<std::string>(), limits::keyPoints).title;
+  std::string notes;
+  if (said.language) notes += filled(texts.writing_in, {{"{language}", texts.language_name}}) + " ";
+  if (moved) {
+    notes += filled(texts.count_moved, {{"{low}", std::to_string(range.low)}, {"{high}", std::to_string(range.high)},
+                                        {"{n}", std::to_string(*moved)}}) + " ";
+  }
   const bool has_points = !answer.brief["keyPoints"].empty();
-  if (answer.brief["audience"].is_null() && !was_asked(request, kAskAudience)) {
-    answer.message = "Happy to help with \"" + first_words(answer.brief["topic"].get<std::string>(), 12) + "\". " + kAskAudience;
-    answer.quick_replies = {"Investors", "My team", "Customers", "Students", "Executives", "A general audience"};
-  } else if (!has_points && !was_asked(request, kAskPoints)) {
-    answer.message = std::string("Got it. ") + kAskPoints;
+  if (answer.brief["audience"].is_null() && !was_asked(request, &planner::PlannerTexts::ask_audience)) {
+    answer.message = notes + filled(texts.happy_to_help, {{"{topic}", topic}}) + " " + texts.ask_audience;
+    answer.quick_replies = texts.audiences;
+  } else if (!has_points && !was_asked(request, &planner::PlannerTexts::ask_points)) {
+    answer.message = notes + texts.got_it + " " + texts.ask_points;
     for (int count : {5, 8, 10, 12, 15, 20}) {
-      if (range.contains(count)) answer.quick_replies.push_back(std::to_string(count) + " slides");
+      if (range.contains(count)) answer.quick_replies.push_back(filled(texts.n_slides, {{"{n}", std::to_string(count)}}));
     }
   } else {
-    const auto& points = answer.brief["keyPoints"];
-    answer.message = "The brief is ready: " + std::to_string(answer.brief["slideCount"].get<int>()) + " slides on \"" +
-                     first_words(answer.brief["topic"].get<std::string>(), 12) + "\"" +
-                     (points.empty() ? std::string() : ", covering " + std::to_string(points.size()) + " key points") +
-                     ". Adjust it below or create the deck.";
+    const auto& kept = answer.brief["keyPoints"];
+    answer.message = notes +
+                     filled(texts.ready, {{"{n}", std::to_string(answer.brief["slideCount"].get<int>())}, {"{topic}", topic}}) +
+                     (kept.empty() ? std::string() : " " + filled(texts.covering, {{"{k}", std::to_string(kept.size())}})) +
+                     " " + texts.adjust;
     answer.ready = true;
   }
+  answer.message = clamp_text(answer.message, limits::chatMessage);
   return answer;
 }
 
 // ---- generation -----------------------------------------------------------------------------
 
 std::string title_from_prompt(std::string_view prompt) {
-  std::string line(prompt.substr(0, prompt.find('\n')));
-  line = clamp_text(line, 4000);
-  // "Seed pitch deck, 3 slides, formal tone" is titled "Seed pitch deck".
-  std::string kept;
-  bool dropped = false;
-  for (const auto& clause : clauses_of(line)) {
-    if (slide_count_in(clause) || tone_in(clause)) dropped = true;
-    else kept += (kept.empty() ? "" : ", ") + clause;
-  }
-  if (dropped && !kept.empty()) line = kept;
-  std::string title = first_words(line, 12);
-  title = clamp_text(title, 80);
-  while (!title.empty() && std::string_view(".!?,;:").find(title.back()) != std::string_view::npos) title.pop_back();
-  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
-  return title.empty() ? "Presentation" : title;
+  const std::string title = planner::read_request(clamp_text(prompt, limits::prompt), limits::keyPoints).title;
+  std::string out = title;
+  while (!out.empty() && std::string_view(".!?,;:").find(out.back()) != std::string_view::npos) out.pop_back();
+  return out.empty() ? "Presentation" : out;
 }
 
 json deck_around(const GenerateRequest& request, json slides) {
@@ -516,56 +367,6 @@ json deck_around(const GenerateRequest& request, json slides) {
 
 namespace {
 
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
-void replace_all(std::string& text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-// What the deck is about, from its topic: "A lesson on renewable energy for 12-year-olds" gives
-// "renewable energy"; count, tone and audience phrases are left out.
-std::string subject_of(std::string_view topic) {
-  const Answer read = read_answer(topic.substr(0, topic.find('\n')));
-  std::string subject;
-  for (const auto& clause : read.rest) subject += (subject.empty() ? "" : ", ") + clause;
-  const std::string lower = lower_ascii(subject);
-  const std::size_t for_at = lower.rfind(" for ");
-  if (for_at != std::string::npos && names_listeners(subject.substr(for_at + 5))) subject.resize(for_at);
-  // "A lesson on …", "Pitch deck for …": the words after a short lead are the subject.
-  for (std::string_view marker : {" on ", " about ", " for "}) {
-    const std::size_t at = lower_ascii(subject).find(marker);
-    if (at != std::string::npos && words_of(subject.substr(0, at)).size() <= 4 && at + marker.size() < subject.size()) {
-      subject = subject.substr(at + marker.size());
-      break;
-    }
-  }
-  subject = tidy(subject);
-  while (!subject.empty() && std::string_view(".!?").find(subject.back()) != std::string_view::npos) subject.pop_back();
-  subject = clamp_text(subject, 80);
-  return subject.empty() ? clamp_text(std::string(topic), 80) : subject;
-}
-
-// Headings of the slides that no key point fills, by purpose: the structure of such a deck, no facts.
-const std::vector<std::string>& section_headings(std::string_view purpose) {
-  static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
-      {"education", {"What is {s}?", "Why {s} matters", "How {s} works", "{S} in everyday life", "Try it yourself", "What we learned"}},
-      {"report", {"{S} at a glance", "Results", "What drove the results", "What held us back", "Next steps"}},
-      {"pitch", {"The problem", "Our solution", "The market", "How we make money", "The team", "The ask"}},
-      {"marketing", {"Who we want to reach", "The message", "The channels", "The plan", "How we measure success"}},
-      {"sales", {"The challenge", "Our offer", "How it works", "What it costs", "Next steps"}},
-      {"strategy", {"Where we stand", "Where we want to be", "How we get there", "What we need", "Next steps"}},
-      {"project", {"Goals", "The plan", "Where we are", "Risks", "Next steps"}},
-      {"general", {"{S}: an overview", "Why {s} matters", "Key ideas", "An example", "Next steps"}},
-  };
-  auto it = table.find(purpose);
-  return it != table.end() ? it->second : table.at("general");
-}
-
 struct Fill {
   std::string heading;  // the slide's title
   std::string about;    // what its invitations ask about
@@ -573,43 +374,37 @@ struct Fill {
 };
 
 // A slide of the layout holding the heading and plain invitations to add what the planner cannot know.
-json invitation_slide(const std::string& layout, const Fill& f) {
-  const std::string about = clamp_text(first_words(f.about, 8), 80);
+json invitation_slide(const std::string& layout, const Fill& f, const planner::PlannerTexts& t) {
+  const std::string about = planner::cut_at_word(f.about, 60);
+  auto fill = [&](const std::string& text) { return filled(text, {{"{a}", about}, {"{w}", f.who}}); };
   if (layout == "columns") {
     return {{"layout", layout}, {"title", f.heading},
-            {"columns", {{{"heading", "What it is"}, {"body", "Add a short explanation of " + about}},
-                         {{"heading", "Why it matters"}, {"body", "Add why it matters to " + f.who}},
-                         {{"heading", "An example"}, {"body", "Add an example of " + about}}}}};
+            {"columns", {{{"heading", t.col_what}, {"body", fill(t.col_what_body)}},
+                         {{"heading", t.col_why}, {"body", fill(t.col_why_body)}},
+                         {{"heading", t.col_example}, {"body", fill(t.col_example_body)}}}}};
   }
   if (layout == "comparison") {
     return {{"layout", layout}, {"title", f.heading},
-            {"columns", {{{"heading", "Before"}, {"body", "Add how things stood before"}},
-                         {{"heading", "After"}, {"body", "Add what " + about + " changes"}}}}};
+            {"columns", {{{"heading", t.before}, {"body", fill(t.before_body)}}, {{"heading", t.after}, {"body", fill(t.after_body)}}}}};
   }
   if (layout == "stats") {
     return {{"layout", layout}, {"title", f.heading},
-            {"stats", {{{"value", "—"}, {"label", "Add a figure for " + about}},
-                       {{"value", "—"}, {"label", "Add a second figure"}},
-                       {{"value", "—"}, {"label", "Add a third figure"}}}}};
+            {"stats", {{{"value", "—"}, {"label", fill(t.stat_first)}}, {{"value", "—"}, {"label", fill(t.stat_second)}},
+                       {{"value", "—"}, {"label", fill(t.stat_third)}}}}};
   }
   if (layout == "timeline") {
     return {{"layout", layout}, {"title", f.heading},
-            {"steps", {{{"label", "First"}, {"detail", "Add the first step of " + about}},
-                       {{"label", "Next"}, {"detail", "Add the next step"}},
-                       {{"label", "Finally"}, {"detail", "Add where it leads"}}}}};
+            {"steps", {{{"label", t.step_first}, {"detail", fill(t.step_first_body)}},
+                       {{"label", t.step_next}, {"detail", fill(t.step_next_body)}},
+                       {{"label", t.step_last}, {"detail", fill(t.step_last_body)}}}}};
   }
   if (layout == "quote") {
-    return {{"layout", layout}, {"title", f.heading},
-            {"quote", {{"text", "Add a quote about " + about}, {"attribution", "Add who said it"}}}};
+    return {{"layout", layout}, {"title", f.heading}, {"quote", {{"text", fill(t.quote_body)}, {"attribution", fill(t.quote_by)}}}};
   }
-  if (layout == "statement") {
-    return {{"layout", layout}, {"title", f.heading}, {"body", "Add the one thing " + f.who + " should remember about " + about}};
-  }
-  if (layout == "section") {
-    return {{"layout", layout}, {"title", f.heading}, {"subtitle", "Add a line that introduces " + about}};
-  }
+  if (layout == "statement") return {{"layout", layout}, {"title", f.heading}, {"body", fill(t.statement_body)}};
+  if (layout == "section") return {{"layout", layout}, {"title", f.heading}, {"subtitle", fill(t.section_body)}};
   return {{"layout", "bullets"}, {"title", f.heading},
-          {"bullets", {"Add the main fact about " + about, "Add an example that shows it", "Add what it means for " + f.who}}};
+          {"bullets", {fill(t.bullet_fact), fill(t.bullet_example), fill(t.bullet_meaning)}}};
 }
 
 // The body layouts of the purpose's sample decks in their order, starting at a deck the prompt picks.
@@ -636,7 +431,7 @@ std::string audience_in_sentence(const std::string& audience) {
   if (words.empty()) return audience;
   const std::string first = words.front();
   const bool plain = first.size() > 1 && std::all_of(first.begin() + 1, first.end(), [](char c) { return !(c >= 'A' && c <= 'Z'); });
-  if (plain && (common.count(lower_ascii(first)) || names_listeners(first))) {
+  if (plain && (common.count(lower_ascii(first)) || planner::names_listeners(first))) {
     std::string out = audience;
     if (out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
     return out;
@@ -644,65 +439,93 @@ std::string audience_in_sentence(const std::string& audience) {
   return audience;
 }
 
+// A heading with the subject in it; the one without it when the subject is too long to repeat.
+std::string heading_about(const planner::Heading& heading, const std::string& subject) {
+  const bool long_subject = words_of(subject).size() > 6 || tessaron::count_graphemes(subject) > 48;
+  std::string text = long_subject ? heading.without_subject : heading.with_subject;
+  replace_all(text, "{S}", planner::capitalised(subject));
+  replace_all(text, "{s}", subject);
+  return planner::capitalised(text);
+}
+
 }  // namespace
 
 json build_deck(const GenerateRequest& request, const std::string& title, const SampleDecks& samples) {
   // Only the request's words and plain invitations to fill in: the sample decks give the layouts,
   // never their facts.
+  const auto& texts = planner::planner_texts(request.language);
   const int count = std::max(1, request.slide_count);
-  const std::string subject = subject_of(request.prompt.empty() ? title : request.prompt);
-  const std::string who = request.audience ? audience_in_sentence(*request.audience) : "your audience";
+  const planner::Request read = planner::read_request(request.prompt.empty() ? title : request.prompt, limits::keyPoints);
+  const std::string subject = read.subject.empty() ? title : read.subject;
+  const std::string audience = request.audience ? planner::audience_without_lead(*request.audience) : std::string();
+  // Inside an English sentence "Their managers" reads "their managers"; other languages keep their case.
+  const std::string who = audience.empty()                ? texts.your_audience
+                          : request.language == "en" ? audience_in_sentence(audience)
+                                                     : audience;
   const auto layouts = sample_layouts(request, samples);
+  std::vector<std::string> points;
+  for (const auto& p : request.key_points) {
+    std::string point = planner::without_list_marker(p);
+    if (!point.empty()) points.push_back(std::move(point));
+  }
 
   json slides = json::array();
   json cover = {{"layout", "cover"}, {"title", clamp_text(title, limits::title)}};
-  if (request.audience) cover["eyebrow"] = clamp_text("For " + who, limits::eyebrow);
-  std::string subtitle = request.prompt != title ? request.prompt : std::string();
-  if (!request.key_points.empty()) {
-    subtitle.clear();
-    for (const auto& point : request.key_points) subtitle += (subtitle.empty() ? "" : " · ") + point;
-  }
+  if (!audience.empty()) cover["eyebrow"] = clamp_text(filled(texts.for_whom, {{"{w}", who}}), limits::eyebrow);
+  std::string subtitle;
+  for (const auto& point : points) subtitle += (subtitle.empty() ? "" : " · ") + point;
   if (!subtitle.empty()) cover["subtitle"] = clamp_text(subtitle, limits::subtitle);
   slides.push_back(cover);
 
   const int body_count = count - (count >= 2 ? 2 : 1);
-  // The agenda when it leaves room for a slide per point, or lists the points that get none.
-  const std::size_t points_count = request.key_points.size();
-  if (points_count > 0 && body_count >= 2 && static_cast<std::size_t>(body_count) != points_count) {
-    json agenda = {{"layout", "agenda"},
-                   {"title", request.purpose == "education" ? "What we will learn" : "What we will cover"},
-                   {"bullets", json::array()}};
-    for (const auto& p : request.key_points) {
-      if (agenda["bullets"].size() < limits::bullets) agenda["bullets"].push_back(clamp_text(p, limits::bullet));
+  // Every point gets a slide before an agenda does.
+  const bool agenda = points.size() >= 2 && static_cast<std::size_t>(body_count) >= points.size() + 1;
+  if (agenda) {
+    json list = json::array();
+    for (const auto& p : points) {
+      if (list.size() < limits::bullets) list.push_back(clamp_text(p, limits::bullet));
     }
-    slides.push_back(agenda);
+    slides.push_back({{"layout", "agenda"},
+                      {"title", request.purpose == "education" ? texts.what_we_learn : texts.what_we_cover},
+                      {"bullets", list}});
   }
-  const auto& headings = section_headings(request.purpose);
+  const std::size_t slots = static_cast<std::size_t>(std::max(0, body_count - (agenda ? 1 : 0)));
+  // More points than slides: the last slide lists those that got none of their own.
+  const std::size_t own = points.size() > slots ? (slots == 0 ? 0 : slots - 1) : points.size();
+  const auto& headings = planner::purpose_headings(request.language, request.purpose);
   std::size_t point = 0;
   std::size_t heading = 0;
   std::size_t layout = 0;
   while (static_cast<int>(slides.size()) < 1 + body_count) {
+    if (point == own && points.size() > own && static_cast<int>(slides.size()) == body_count) {
+      json list = json::array();
+      for (std::size_t k = own; k < points.size() && list.size() < limits::bullets; ++k) {
+        list.push_back(clamp_text(points[k], limits::bullet));
+      }
+      slides.push_back({{"layout", "bullets"}, {"title", texts.more_points}, {"bullets", list}});
+      point = points.size();
+      continue;
+    }
     Fill fill{"", subject, who};
-    if (point < request.key_points.size()) {
-      fill.heading = capitalised(request.key_points[point]);
-      fill.about = request.key_points[point++];
+    if (point < own) {
+      fill.heading = planner::capitalised(points[point]);
+      fill.about = points[point++];
     } else {
-      static const std::vector<std::string> more = {"{S}: key ideas", "{S}: an example", "{S}: the details",
-                                                    "{S}: questions to discuss", "Summary"};
-      std::string text = heading < headings.size()                 ? headings[heading]
-                         : heading < headings.size() + more.size() ? more[heading - headings.size()]
-                                                                   : "More on {s} (" + std::to_string(heading - headings.size() - more.size() + 1) + ")";
+      const std::size_t more = texts.more.size();
+      if (heading < headings.size()) fill.heading = heading_about(headings[heading], subject);
+      else if (heading < headings.size() + more) fill.heading = heading_about(texts.more[heading - headings.size()], subject);
+      else {
+        const std::string n = std::to_string(heading - headings.size() - more + 1);
+        fill.heading = heading_about({filled(texts.more_numbered, {{"{n}", n}}), filled(texts.more_numbered_plain, {{"{n}", n}})}, subject);
+      }
       ++heading;
-      replace_all(text, "{S}", capitalised(subject));
-      replace_all(text, "{s}", subject);
-      fill.heading = capitalised(text);
     }
     fill.heading = clamp_text(fill.heading, limits::title);
-    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill);
+    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill, texts);
     slides.push_back(cleaned(slide, json{{"layout", "statement"}, {"title", fill.heading}}));
   }
   if (count >= 2) {
-    json closing = {{"layout", "closing"}, {"title", "Thank you"}, {"subtitle", clamp_text(title, limits::subtitle)}};
+    json closing = {{"layout", "closing"}, {"title", texts.thank_you}, {"subtitle", clamp_text(title, limits::subtitle)}};
     slides.push_back(closing);
   }
   json clean_slides = json::array();
@@ -714,33 +537,36 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
 
 namespace {
 
+// Shorter by whole phrases: each text keeps its first sentence's main phrase, never a cut word.
+std::string shorter(const std::string& text) { return planner::main_phrase(first_sentence(text)); }
+
 json simplify(const json& slide) {
   json out = slide;
-  if (!str(slide, "title").empty()) out["title"] = first_words(str(slide, "title"), 8);
+  if (!str(slide, "title").empty()) out["title"] = shorter(str(slide, "title"));
   out.erase("subtitle");
-  if (!str(slide, "body").empty()) out["body"] = first_words(first_sentence(str(slide, "body")), 20);
+  if (!str(slide, "body").empty()) out["body"] = shorter(str(slide, "body"));
   if (!list(slide, "bullets").empty()) {
     json bullets = json::array();
     for (const auto& b : list(slide, "bullets")) {
-      if (bullets.size() < 3) bullets.push_back(first_words(first_clause(first_sentence(b.get<std::string>())), 8));
+      if (bullets.size() < 3) bullets.push_back(shorter(b.get<std::string>()));
     }
     out["bullets"] = bullets;
   }
   if (out["columns"].is_array()) {
     for (auto& c : out["columns"]) {
-      if (c["body"].is_string()) c["body"] = first_words(first_sentence(c["body"].get<std::string>()), 12);
+      if (c["body"].is_string()) c["body"] = shorter(c["body"].get<std::string>());
       c["bullets"] = nullptr;
     }
   }
   if (out["steps"].is_array()) {
     for (auto& s : out["steps"]) {
-      if (s["detail"].is_string()) s["detail"] = first_words(first_sentence(s["detail"].get<std::string>()), 10);
+      if (s["detail"].is_string()) s["detail"] = shorter(s["detail"].get<std::string>());
     }
   }
   if (out["stats"].is_array()) {
-    for (auto& s : out["stats"]) s["label"] = first_words(s["label"].get<std::string>(), 5);
+    for (auto& s : out["stats"]) s["label"] = shorter(s["label"].get<std::string>());
   }
-  if (out["quote"].is_object()) out["quote"]["text"] = first_words(first_sentence(out["quote"]["text"].get<std::string>()), 20);
+  if (out["quote"].is_object()) out["quote"]["text"] = first_sentence(out["quote"]["text"].get<std::string>());
   return out;
 }
 
@@ -771,10 +597,10 @@ std::optional<json> expand(const json& slide) {
   if (lines.size() <= before) {
     std::vector<std::string> clauses;
     for (const auto& line : lines) {
-      for (auto& part : points_in(line)) clauses.push_back(part);
+      for (auto& part : planner::points_of({line}, limits::bullets)) clauses.push_back(part);
     }
     if (clauses.size() <= before && !str(slide, "subtitle").empty()) {
-      for (auto& part : points_in(str(slide, "subtitle"))) clauses.push_back(part);
+      for (auto& part : planner::points_of({str(slide, "subtitle")}, limits::bullets)) clauses.push_back(part);
       subtitle_used = true;
     }
     if (clauses.size() > lines.size()) lines = clauses;
@@ -796,10 +622,11 @@ struct Figure {
   std::string token;  // as written: "$4.2M", "31%"
   double value = 0;
   std::string label;
+  std::string unit;  // "%", a currency sign, or empty for a plain count: what a chart may join
 };
 
 std::vector<Figure> figures_in(const json& slide) {
-  static const std::regex number(R"(([$€£¥₩]?)(-?\d[\d,]*(?:\.\d+)?)\s?(%|[KkMmBb]\b)?)");
+  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,]*(?:\.\d+)?)\s?(%|[KkMmBb]\b)?)");
   std::vector<Figure> out;
   if (slide.contains("chart") && slide["chart"].is_object() && !slide["chart"]["series"].empty()) {
     const auto& chart = slide["chart"];
@@ -807,7 +634,8 @@ std::vector<Figure> figures_in(const json& slide) {
       const double v = chart["series"][0]["values"][i].get<double>();
       std::ostringstream text;
       text << v << (chart["unit"].is_string() ? chart["unit"].get<std::string>() : "");
-      out.push_back({clamp_text(text.str(), limits::statValue), v, clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel)});
+      out.push_back({clamp_text(text.str(), limits::statValue), v, clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel),
+                     chart["unit"].is_string() ? chart["unit"].get<std::string>() : std::string()});
     }
     return out;
   }
@@ -836,7 +664,7 @@ std::vector<Figure> figures_in(const json& slide) {
     if (suffix == "b") value *= 1e9;
     std::string label = clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
-    out.push_back({clamp_text(match[0].str(), limits::statValue), value, label});
+    out.push_back({clamp_text(match[0].str(), limits::statValue), value, label, match[3].str() == "%" ? "%" : match[1].str()});
   }
   return out;
 }
@@ -846,27 +674,35 @@ std::optional<json> visualize(const json& slide) {
   const bool from_stats = !list(slide, "stats").empty() || slide["chart"].is_object();
   json out = bare_slide(slide, "stats");
   if (!str(slide, "title").empty()) out["title"] = slide["title"];
-  if (figures.size() >= 3 || (from_stats && figures.size() >= 2 && !slide["chart"].is_object())) {
+  // A chart joins figures of one unit only: "12%" and "$4.2M" never share an axis.
+  const bool one_unit = !figures.empty() && std::all_of(figures.begin(), figures.end(), [&](const Figure& f) {
+    return f.unit == figures.front().unit;
+  });
+  if (one_unit && (figures.size() >= 3 || (from_stats && figures.size() >= 2 && !slide["chart"].is_object()))) {
     // Three figures or more read better as a chart; stats already on the slide become one.
     out["layout"] = "chart";
     json categories = json::array();
     json values = json::array();
     for (const auto& f : figures) {
       if (categories.size() >= limits::chartCategories) break;
-      categories.push_back(first_words(f.label, 6));
+      categories.push_back(planner::cut_at_word(planner::main_phrase(f.label), limits::chartLabel));
       values.push_back(f.value);
     }
-    const bool percent = std::all_of(figures.begin(), figures.end(), [](const Figure& f) { return f.token.find('%') != std::string::npos; });
+    const std::string name = str(slide, "title").empty() ? "Value" : str(slide, "title");
     out["chart"] = {{"type", "bar"},
                     {"categories", categories},
-                    {"series", json::array({{{"name", first_words(str(slide, "title").empty() ? "Value" : str(slide, "title"), 6)}, {"values", values}}})},
-                    {"unit", percent ? json("%") : json(nullptr)},
+                    {"series", json::array({{{"name", planner::cut_at_word(name, limits::chartLabel)}, {"values", values}}})},
+                    {"unit", figures.front().unit.empty() ? json(nullptr) : json(figures.front().unit)},
                     {"caption", nullptr}};
     return out;
   }
+  // Stats of mixed units have no chart to become.
+  if (from_stats) return std::nullopt;
   if (!figures.empty()) {
     json stats = json::array();
-    for (const auto& f : figures) stats.push_back({{"value", f.token}, {"label", f.label}});
+    for (const auto& f : figures) {
+      if (stats.size() < limits::stats) stats.push_back({{"value", f.token}, {"label", f.label}});
+    }
     out["stats"] = stats;
     return out;
   }
@@ -875,7 +711,7 @@ std::optional<json> visualize(const json& slide) {
   for (const auto& line : content_lines(slide)) {
     for (auto& sentence : sentences_of(line)) points.push_back(std::move(sentence));
   }
-  if (points.size() < 2) points = points_in(clamp_text(points.empty() ? "" : points.front(), limits::body));
+  if (points.size() < 2) points = planner::points_of({clamp_text(points.empty() ? "" : points.front(), limits::body)}, limits::columns);
   if (points.size() < 2) return std::nullopt;
   out["layout"] = "columns";
   json columns = json::array();

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
+#include <set>
+
+#include "lib/random_hex.h"
+#include "service/account_quota.h"
 #include "service/ai_limits.h"
-#include "text/graphemes.h"
-#include "text/utf8.h"
 
 namespace tessaron::service {
 
@@ -253,6 +256,20 @@ std::optional<std::string> optional_id(const json& body, const char* key) {
   return std::nullopt;
 }
 
+// A slide id of the deck model's form ("s_" and 16 hex digits) that `taken` does not hold yet; taken
+// from then on.
+std::string new_slide_id(std::set<std::string>& taken) {
+  for (std::size_t n = taken.size();; ++n) {
+    std::string id = "s_" + random_hex(8).value_or("");
+    if (id.size() != 18) {
+      char counted[17];
+      std::snprintf(counted, sizeof counted, "%016zx", n);
+      id = std::string("s_") + counted;
+    }
+    if (taken.insert(id).second) return id;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> mistyped_slide(const json& slide) {
@@ -311,11 +328,6 @@ SlideRange slide_range(std::optional<int> plan_limit) {
     range.high = std::min(range.high, *plan_limit);
   }
   return range;
-}
-
-std::string clamp_text(std::string_view text, std::size_t limit) {
-  const std::string valid = to_valid_utf8(text);
-  return truncate_graphemes(trim_unicode_whitespace(valid), limit);
 }
 
 bool is_deck_purpose(std::string_view value) { return one_of(kPurposes, value); }
@@ -481,9 +493,23 @@ std::variant<GenerateRequest, std::string> read_generate_request(const json& bod
   if (const json* style = member(body, "style"); style && style->is_object()) request.style = *style;
   request.template_id = optional_id(body, "templateId");
   request.company_template_id = optional_id(body, "companyTemplateId");
-  request.title = text_of(body, "title", 256);
+  request.title = text_of(body, "title", kMaxDeckTitleCharacters);
   if (request.prompt.empty() && !request.title) return std::string("prompt must not be empty");
   return request;
+}
+
+json generate_request_record(const GenerateRequest& r) {
+  auto optional = [](const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); };
+  json out = {{"prompt", r.prompt},          {"purpose", r.purpose},
+              {"language", r.language},      {"slideCount", r.slide_count},
+              {"sources", json::array()},    {"keyPoints", r.key_points},
+              {"tone", optional(r.tone)},    {"theme", r.theme},
+              {"style", r.style},            {"templateId", optional(r.template_id)},
+              {"companyTemplateId", optional(r.company_template_id)}};
+  if (r.category) out["category"] = *r.category;
+  if (r.audience) out["audience"] = *r.audience;
+  if (r.title) out["title"] = *r.title;
+  return out;
 }
 
 std::variant<RewriteRequest, std::string> read_rewrite_request(const json& body) {
@@ -512,7 +538,7 @@ std::variant<json, std::string> read_blank_deck_request(const json& body) {
       if (auto problem = mistyped_slide(entry)) return *problem;
     }
   }
-  auto title = text_of(body, "title", 256);
+  auto title = text_of(body, "title", kMaxDeckTitleCharacters);
   json theme = {{"preset", "minimal"}};
   if (const json* preset = member(body, "theme"); preset && preset->is_string() && is_theme_preset(preset->get_ref<const std::string&>())) {
     theme["preset"] = *preset;
@@ -526,6 +552,7 @@ std::variant<json, std::string> read_blank_deck_request(const json& body) {
                {"audience", nullptr}, {"prompt", ""}, {"sources", json::array()}, {"outline", nullptr}};
   if (auto category = text_of(body, "category", 80)) meta["category"] = *category;
   json slides = json::array();
+  std::set<std::string> taken;
   if (const json* raw = member(body, "slides"); raw && !raw->is_null()) {
     if (!raw->is_array()) return std::string("slides must be a list or null");
     if (raw->size() > limits::slides) return std::string("slides holds at most 40 slides");
@@ -533,8 +560,8 @@ std::variant<json, std::string> read_blank_deck_request(const json& body) {
       auto slide = clean_slide(entry);
       if (!slide) continue;
       // Ids must be unique in a deck: a missing or repeated one is replaced.
-      const bool taken = std::any_of(slides.begin(), slides.end(), [&](const json& s) { return s["id"] == (*slide)["id"]; });
-      if (!slide->contains("id") || taken) (*slide)["id"] = "s" + std::to_string(slides.size() + 1) + "-blank";
+      const auto id = slide->find("id");
+      if (id == slide->end() || !taken.insert(id->get<std::string>()).second) (*slide)["id"] = new_slide_id(taken);
       slides.push_back(std::move(*slide));
     }
   }
@@ -550,7 +577,7 @@ std::variant<SaveTemplateRequest, std::string> read_save_template_request(const 
       return *problem;
     }
   }
-  auto name = text_of(body, "name", 120);
+  auto name = text_of(body, "name", kMaxTemplateNameCharacters);
   if (!name) return std::string("name must be a text of 1 to 120 characters");
   const json* corporate = member(body, "corporate");
   if (!corporate || !corporate->is_object()) return std::string("corporate must be an object");
@@ -562,6 +589,10 @@ std::variant<SaveTemplateRequest, std::string> read_save_template_request(const 
   }
   json rules = *corporate;
   rules["notes"] = json::array();
+  // The library lists the file name beside each template, so it is held like the other names.
+  if (auto file_name = rules.find("fileName"); file_name != rules.end() && file_name->is_string()) {
+    *file_name = clamp_text(file_name->get_ref<const std::string&>(), kMaxTemplateFileNameCharacters);
+  }
   return SaveTemplateRequest{*name, std::move(rules), std::move(info)};
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/template_photo.h"
+#include "text/clamp_text.h"
 
 namespace tessaron::service {
 
@@ -22,8 +23,8 @@ struct SlideRange {
 };
 SlideRange slide_range(std::optional<int> plan_limit);
 
-// Valid UTF-8, trimmed, at most `limit` user-perceived characters.
-std::string clamp_text(std::string_view text, std::size_t limit);
+// Valid UTF-8, trimmed, at most `limit` user-perceived characters, bounded in bytes too.
+using tessaron::clamp_text;
 
 bool is_deck_purpose(std::string_view value);
 bool is_deck_language(std::string_view value);
@@ -94,6 +95,9 @@ struct SaveTemplateRequest {
 // Each: the request, or the message of its VALIDATION_ERROR.
 std::variant<ChatRequest, std::string> read_chat_request(const nlohmann::json& body, SlideRange range);
 std::variant<GenerateRequest, std::string> read_generate_request(const nlohmann::json& body);
+// The request as read back by read_generate_request: what a generation job keeps, in place of the
+// body that was sent.
+nlohmann::json generate_request_record(const GenerateRequest& request);
 std::variant<RewriteRequest, std::string> read_rewrite_request(const nlohmann::json& body);
 // A "2.0" deck built from a blank-deck request.
 std::variant<nlohmann::json, std::string> read_blank_deck_request(const nlohmann::json& body);

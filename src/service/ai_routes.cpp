@@ -10,6 +10,9 @@ using nlohmann::json;
 namespace {
 
 constexpr std::size_t kLargeBodyLimit = 4 * 1024 * 1024;
+// The editor asks for the first page only: it holds every template an account may keep of its own.
+constexpr std::int64_t kTemplatesPerPage = kMaxTemplatesPerAccount;
+constexpr std::int64_t kOrganizationsPerPage = 200;
 
 ServiceResponse insufficient(const Shortfall& shortfall) {
   return error_response(402, "INSUFFICIENT_TOKENS", "Not enough credits for this request",
@@ -103,7 +106,8 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     if (auto refusal = refuse_slide_count(request.slide_count, account)) return *refusal;
     const std::int64_t cost = (ai.settings().generate_price * request.slide_count + 5) / 10;
     const std::string title = request.title ? *request.title : title_from_prompt(request.prompt);
-    auto started = ai.store().start_job(user.id, title, body, cost, ai.settings().most_running_jobs);
+    auto started = ai.store().start_job(user.id, title, generate_request_record(request), cost,
+                                        ai.settings().most_running_jobs);
     if (auto* shortfall = std::get_if<Shortfall>(&started)) return insufficient(*shortfall);
     if (std::holds_alternative<TooManyGenerations>(started)) {
       return error_response(429, "TOO_MANY_GENERATIONS", "Too many presentations are generating; wait for one to finish");
@@ -136,8 +140,12 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     }, "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used");
   }), kDefaultBodyLimit, RouteCost::Model);
 
-  router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
-    return json_response(200, ai.store().library(user.id));
+  router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+    const PageRequest asked = read_page(request, kTemplatesPerPage, kTemplatesPerPage);
+    json page = ai.store().library(user.id, asked.offset(), asked.limit);
+    page["page"] = asked.page;
+    page["limit"] = asked.limit;
+    return json_response(200, page);
   }), 0);
 
   router.add("POST", "/company-library/templates", with_body(context, [&ai](const UserRecord& user, const json& body) {
@@ -155,8 +163,12 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     return json_response(200, {{"template", std::get<json>(found)}});
   }));
 
-  router.add("GET", "/organizations", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest&) {
-    return json_response(200, ai.store().organizations(user.id));
+  router.add("GET", "/organizations", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+    const PageRequest asked = read_page(request, kOrganizationsPerPage, kOrganizationsPerPage);
+    json page = ai.store().organizations(user.id, asked.offset(), asked.limit);
+    page["page"] = asked.page;
+    page["limit"] = asked.limit;
+    return json_response(200, page);
   }), 0);
 }
 

@@ -103,7 +103,7 @@ json AiService::generate(const GenerateRequest& request, std::string& title) con
       }
       if (static_cast<int>(kept.size()) == request.slide_count) {
         if ((*reply)["title"].is_string() && !request.title) {
-          const std::string named = clamp_text((*reply)["title"].get<std::string>(), 256);
+          const std::string named = clamp_text((*reply)["title"].get<std::string>(), kMaxDeckTitleCharacters);
           if (!named.empty()) title = named;
         }
         return deck_around(request, std::move(kept));
@@ -180,7 +180,9 @@ void AiService::build(const GenerationJob& job) {
       store_.fail_job(job);
       return;
     }
-    store_.complete_job(job, deck, title);
+    // A deck that would not fit (too large, or past the account's quota) is not kept: the job fails
+    // and the credits go back.
+    if (store_.complete_job(job, deck, title)) store_.fail_job(job);
   } catch (const std::exception&) {
     store_.fail_job(job);
   }

@@ -7,6 +7,8 @@
 #include "service/account_quota.h"
 #include "service/secrets.h"
 #include "service/storage.h"
+#include "service/web_decks.h"
+#include "text/clamp_text.h"
 
 namespace tessaron::service {
 
@@ -43,7 +45,7 @@ json template_json(Statement& row) {
   if (!corporate.is_object()) corporate = json::object();
   json info = json::parse(row.text(5), nullptr, false);
   json out = {{"id", row.text(0)},
-              {"name", row.text(1)},
+              {"name", clamp_text(row.text(1), kMaxTemplateNameCharacters)},
               {"organizationId", row.optional_text(2) ? json(*row.optional_text(2)) : json(nullptr)},
               {"locked", row.integer(3) != 0},
               {"corporate", corporate},
@@ -109,12 +111,13 @@ void AiStore::refund(const std::string& user_id, std::int64_t amount) {
 }
 
 std::variant<std::string, Shortfall, TooManyGenerations> AiStore::start_job(const std::string& user_id,
-                                                                           const std::string& title,
+                                                                           const std::string& raw_title,
                                                                            const json& request, std::int64_t cost,
                                                                            int most_running) {
   // The request is kept with its deck, so it counts toward the account's quota as the deck does.
   throw_refusal(refuse_oversize(style_bytes(request), kMaxStyleBytes, "The style"));
   const std::string request_text = request.dump();
+  const std::string title = deck_title(raw_title);
   const auto stored = static_cast<std::int64_t>(title.size() + request_text.size());
   return db_.transaction([&](sqlite3* db) -> std::variant<std::string, Shortfall, TooManyGenerations> {
     ensure_account(db, user_id, start_credits_);
@@ -195,9 +198,18 @@ std::vector<GenerationJob> AiStore::claim_jobs_started_before(std::int64_t start
   });
 }
 
-void AiStore::complete_job(const GenerationJob& job, const json& deck, const std::string& title) {
-  const std::string content = deck.dump();
-  db_.transaction([&](sqlite3* db) {
+std::optional<StorageRefusal> AiStore::complete_job(const GenerationJob& job, const json& deck,
+                                                   const std::string& raw_title) {
+  const std::string content = deck.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (auto refused = refuse_oversize(content.size(), kMaxDeckContentBytes, "The presentation")) return refused;
+  const std::string title = deck_title(raw_title);
+  return db_.transaction([&](sqlite3* db) -> std::optional<StorageRefusal> {
+    // The request the job kept already counts; the deck and its title come on top of it.
+    Statement kept(db, "SELECT length(CAST(title AS BLOB)) FROM web_decks WHERE id = ?1");
+    kept.bind(1, job.deck_id);
+    const std::int64_t old_title = kept.step() ? kept.integer(0) : 0;
+    const auto added = static_cast<std::int64_t>(content.size() + title.size()) - old_title;
+    if (auto refused = refuse_over_quota(db, job.user_id, added)) return refused;
     Statement(db,
               "UPDATE web_decks SET status = 'completed', content = ?2, title = ?3, slide_count = ?4, updated_ms = ?5, "
               "stored_bytes = stored_bytes + ?6 WHERE id = ?1")
@@ -206,9 +218,10 @@ void AiStore::complete_job(const GenerationJob& job, const json& deck, const std
         .bind(3, title)
         .bind(4, static_cast<std::int64_t>(deck["slides"].size()))
         .bind(5, now_ms())
-        .bind(6, static_cast<std::int64_t>(content.size()))
+        .bind(6, added)
         .run();
     Statement(db, "UPDATE ai_jobs SET state = 'completed' WHERE deck_id = ?1").bind(1, job.deck_id).run();
+    return std::nullopt;
   });
 }
 
@@ -241,20 +254,33 @@ bool AiStore::owns_deck(const std::string& user_id, const std::string& deck_id) 
   });
 }
 
-json AiStore::library(const std::string& user_id) {
+json AiStore::library(const std::string& user_id, std::int64_t offset, std::int64_t limit) {
   return db_.with([&](sqlite3* db) {
+    // The account's own first, newest first, then each organization's.
+    constexpr const char* kReachable =
+        " FROM (SELECT 0 AS mine_last, '' AS organization_order, t.* FROM ai_company_templates t"
+        " WHERE t.owner_user_id = ?1"
+        " UNION ALL SELECT 1, t.organization_id, t.* FROM ai_company_templates t JOIN ai_organization_members m"
+        " ON m.organization_id = t.organization_id WHERE m.user_id = ?1)";
+    Statement count(db, std::string("SELECT count(*)") + kReachable);
+    count.bind(1, user_id).step();
+    const std::int64_t total = count.integer(0);
+    // Summaries only, what the chooser shows: a template's rules may take hundreds of KiB, and the list
+    // names every template. A name kept before names were held to their limit is read only as far as
+    // a kept one may go.
+    Statement rows(db, std::string("SELECT id, substr(name, 1, ?4), organization_id, locked, created_ms") + kReachable +
+                           " ORDER BY mine_last, organization_order, created_ms DESC, id LIMIT ?2 OFFSET ?3");
+    rows.bind(1, user_id).bind(2, limit).bind(3, offset);
+    rows.bind(4, static_cast<std::int64_t>(kMaxTemplateNameCharacters * kMaxCharacterCodePoints));
     json templates = json::array();
-    Statement own(db, std::string("SELECT ") + kTemplateColumns +
-                          " FROM ai_company_templates WHERE owner_user_id = ?1 ORDER BY created_ms DESC, id");
-    own.bind(1, user_id);
-    while (own.step()) templates.push_back(template_json(own));
-    Statement shared(db, std::string("SELECT t.") + "id, t.name, t.organization_id, t.locked, t.corporate, t.info, t.created_ms"
-                             " FROM ai_company_templates t JOIN ai_organization_members m"
-                             " ON m.organization_id = t.organization_id WHERE m.user_id = ?1"
-                             " ORDER BY t.organization_id, t.created_ms DESC, t.id");
-    shared.bind(1, user_id);
-    while (shared.step()) templates.push_back(template_json(shared));
-    return json{{"templates", templates}};
+    while (rows.step()) {
+      templates.push_back({{"id", rows.text(0)},
+                           {"name", clamp_text(rows.text(1), kMaxTemplateNameCharacters)},
+                           {"organizationId", rows.optional_text(2) ? json(*rows.optional_text(2)) : json(nullptr)},
+                           {"locked", rows.integer(3) != 0},
+                           {"createdAt", iso_time(rows.integer(4))}});
+    }
+    return json{{"templates", templates}, {"total", total}, {"hasMore", offset + limit < total}};
   });
 }
 
@@ -295,19 +321,24 @@ json AiStore::save_template(const std::string& user_id, const SaveTemplateReques
   return std::get<json>(use_template(user_id, id));
 }
 
-json AiStore::organizations(const std::string& user_id) {
+json AiStore::organizations(const std::string& user_id, std::int64_t offset, std::int64_t limit) {
   return db_.with([&](sqlite3* db) {
+    Statement count(db, "SELECT count(*) FROM ai_organization_members WHERE user_id = ?1");
+    count.bind(1, user_id).step();
+    const std::int64_t total = count.integer(0);
     json list = json::array();
     Statement rows(db,
-                   "SELECT o.id, o.name FROM ai_organizations o JOIN ai_organization_members m"
-                   " ON m.organization_id = o.id WHERE m.user_id = ?1 ORDER BY o.name, o.id");
-    rows.bind(1, user_id);
-    while (rows.step()) list.push_back({{"id", rows.text(0)}, {"name", rows.text(1)}});
-    return json{{"organizations", list}};
+                   "SELECT o.id, substr(o.name, 1, ?4) FROM ai_organizations o JOIN ai_organization_members m"
+                   " ON m.organization_id = o.id WHERE m.user_id = ?1 ORDER BY o.name, o.id LIMIT ?2 OFFSET ?3");
+    rows.bind(1, user_id).bind(2, limit).bind(3, offset);
+    rows.bind(4, static_cast<std::int64_t>(kMaxOrganizationNameCharacters * kMaxCharacterCodePoints));
+    while (rows.step()) list.push_back({{"id", rows.text(0)}, {"name", clamp_text(rows.text(1), kMaxOrganizationNameCharacters)}});
+    return json{{"organizations", list}, {"total", total}, {"hasMore", offset + limit < total}};
   });
 }
 
-std::string AiStore::add_organization(const std::string& name) {
+std::string AiStore::add_organization(const std::string& raw_name) {
+  const std::string name = clamp_text(raw_name, kMaxOrganizationNameCharacters);
   const std::string id = new_id();
   db_.with([&](sqlite3* db) {
     Statement(db, "INSERT INTO ai_organizations(id, name) VALUES(?1, ?2)").bind(1, id).bind(2, name).run();
@@ -324,8 +355,9 @@ void AiStore::add_member(const std::string& organization_id, const std::string& 
   });
 }
 
-json AiStore::add_organization_template(const std::string& organization_id, const std::string& name,
+json AiStore::add_organization_template(const std::string& organization_id, const std::string& raw_name,
                                         const json& corporate, bool locked) {
+  const std::string name = clamp_text(raw_name, kMaxTemplateNameCharacters);
   const std::string id = new_id();
   return db_.with([&](sqlite3* db) {
     Statement(db,

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/account_quota.h"
 #include "service/accounts.h"
 #include "service/ai_records.h"
 #include "service/database.h"
@@ -53,8 +54,8 @@ class AiStore {
   void refund(const std::string& user_id, std::int64_t amount);
 
   // Holds the cost (nothing during a free-deck trial, which it ends) and records a pending job with
-  // its web deck, in one step: the deck id, or why not. The kept request counts toward the account's
-  // storage: StorageRefused when it does not fit.
+  // its web deck, in one step: the deck id, or why not. The kept request (the checked one, not the
+  // body as sent) counts toward the account's storage: StorageRefused when it does not fit.
   std::variant<std::string, Shortfall, TooManyGenerations> start_job(const std::string& user_id, const std::string& title,
                                                                     const nlohmann::json& request, std::int64_t cost,
                                                                     int most_running);
@@ -63,19 +64,24 @@ class AiStore {
   std::optional<GenerationJob> poll_job(const std::string& user_id, const std::string& deck_id, int polls);
   // Claims for building every pending job started before `started_before_ms`, whether polled or not.
   std::vector<GenerationJob> claim_jobs_started_before(std::int64_t started_before_ms);
-  void complete_job(const GenerationJob& job, const nlohmann::json& deck, const std::string& title);
+  // Keeps the built deck; refused, keeping nothing, when it is larger than a deck may be or does not
+  // fit in the account's storage.
+  std::optional<StorageRefusal> complete_job(const GenerationJob& job, const nlohmann::json& deck,
+                                             const std::string& title);
   // The deck turns "failed" and the held credits go back.
   void fail_job(const GenerationJob& job);
   bool mark_job_to_fail(const std::string& deck_id);
   bool owns_deck(const std::string& user_id, const std::string& deck_id);
 
-  // {"templates": [...]}: the user's own, then those of the user's organizations.
-  nlohmann::json library(const std::string& user_id);
+  // {"templates": [...], "total", "hasMore"}: a page of summaries ({"id","name","organizationId",
+  // "locked","createdAt"}), the user's own first, then those of the user's organizations.
+  nlohmann::json library(const std::string& user_id, std::int64_t offset, std::int64_t limit);
   // The template, or 404 when the user cannot reach it, 403 when locked.
   std::variant<nlohmann::json, unsigned> use_template(const std::string& user_id, const std::string& id);
   // StorageRefused when the rules are too large or the account has no room for them.
   nlohmann::json save_template(const std::string& user_id, const SaveTemplateRequest& request);
-  nlohmann::json organizations(const std::string& user_id);
+  // {"organizations": [{"id","name"}], "total", "hasMore"}, a page of them.
+  nlohmann::json organizations(const std::string& user_id, std::int64_t offset, std::int64_t limit);
 
   // Test and admin set-up.
   std::string add_organization(const std::string& name);

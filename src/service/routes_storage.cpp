@@ -1,4 +1,5 @@
 // The /storage routes: listing, search, usage, folders, upload, download and thumbnails.
+#include <algorithm>
 #include <charconv>
 
 #include "service/multipart.h"
@@ -10,6 +11,8 @@ namespace tessaron::service {
 namespace {
 
 constexpr std::size_t kPageSize = 200;
+// Past every name an account may keep.
+constexpr auto kMaxListOffset = static_cast<std::size_t>(kMaxFilesPerAccount + kMaxFoldersPerAccount);
 constexpr std::size_t kMaxUploadFileBytes = 31'457'280;
 constexpr std::size_t kUploadFormOverhead = 64 * 1024;
 
@@ -34,17 +37,16 @@ ServiceResponse list(ServiceContext& context, const UserRecord& user, const Serv
   if (const auto token = request.query_value("pageToken"); token && !token->empty()) {
     const auto [end, ec] = std::from_chars(token->data(), token->data() + token->size(), offset);
     if (ec != std::errc() || end != token->data() + token->size()) return validation_error("Invalid page token");
+    offset = std::min(offset, kMaxListOffset);
   }
-  const auto items = context.storage.list(user, *folder);
-  if (!items) return error_response(404, "NOT_FOUND", "Folder not found");
+  const auto page = context.storage.list(user, *folder, offset, kPageSize);
+  if (!page) return error_response(404, "NOT_FOUND", "Folder not found");
   nlohmann::json out = nlohmann::json::object();
   out["items"] = nlohmann::json::array();
-  for (std::size_t i = offset; i < items->size() && i < offset + kPageSize; ++i) {
-    out["items"].push_back(storage_item_json((*items)[i]));
-  }
+  for (const StorageItem& item : page->items) out["items"].push_back(storage_item_json(item));
   out["currentPath"] = *folder;
-  out["hasMore"] = offset + kPageSize < items->size();
-  if (out["hasMore"].get<bool>()) out["nextPageToken"] = std::to_string(offset + kPageSize);
+  out["hasMore"] = page->more;
+  if (page->more) out["nextPageToken"] = std::to_string(offset + kPageSize);
   return json_response(200, out);
 }
 

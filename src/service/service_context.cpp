@@ -1,5 +1,8 @@
 #include "service/service_context.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "lib/bounded_json.h"
 
 namespace tessaron::service {
@@ -18,9 +21,23 @@ std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, 
 }
 
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request) {
-  const BoundedJson parsed = parse_bounded_json(request.body, 64);
+  BoundedJson parsed = parse_bounded_json(request.body, JsonBounds{kMaxBodyDepth, built_bytes_budget(request.body.size())});
+  if (parsed.too_large) return validation_error("The body holds more values than its size allows");
+  if (parsed.too_deep) return validation_error("The body nests too deeply");
   if (!parsed.value || !parsed.value->is_object()) return validation_error("The body must be a JSON object");
-  return *parsed.value;
+  return std::move(*parsed.value);
+}
+
+PageRequest read_page(const ServiceRequest& request, std::int64_t default_limit, std::int64_t max_limit) {
+  auto number = [&](const char* key, std::int64_t fallback, std::int64_t high) {
+    const auto text = request.query_value(key);
+    if (!text || text->empty()) return fallback;
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec != std::errc() || end != text->data() + text->size()) return fallback;
+    return std::clamp<std::int64_t>(value, 1, high);
+  };
+  return PageRequest{number("page", 1, kMaxPage), number("limit", default_limit, max_limit)};
 }
 
 std::optional<std::string> string_member(const nlohmann::json& object, const char* key) {

@@ -47,8 +47,20 @@ SignedInHandler signed_in(ServiceContext& context, F handler) {
   }};
 }
 
-// The body as one JSON object, or the 400 answer.
+// The body as one JSON object, or the 400 answer; also for a body that nests deeper than
+// kMaxBodyDepth or would build more than built_bytes_budget of its size.
+inline constexpr std::size_t kMaxBodyDepth = 64;
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request);
+
+// The query keys "page" (from 1) and "limit" of a list route; a missing or unreadable one takes its
+// default, one out of range the nearest allowed.
+struct PageRequest {
+  std::int64_t page = 1;
+  std::int64_t limit = 1;
+  std::int64_t offset() const { return (page - 1) * limit; }
+};
+inline constexpr std::int64_t kMaxPage = 1'000'000;
+PageRequest read_page(const ServiceRequest& request, std::int64_t default_limit, std::int64_t max_limit);
 
 // The string member, or none when absent or not a string.
 std::optional<std::string> string_member(const nlohmann::json& object, const char* key);

@@ -165,19 +165,29 @@ std::optional<StorageRefusal> Storage::ensure_folders(sqlite3* db, const std::st
   return std::nullopt;
 }
 
-std::optional<std::vector<StorageItem>> Storage::list(const UserRecord& user, const std::string& folder) {
-  return db_.with([&](sqlite3* db) -> std::optional<std::vector<StorageItem>> {
+std::optional<Storage::Page> Storage::list(const UserRecord& user, const std::string& folder, std::size_t offset,
+                                           std::size_t count) {
+  return db_.with([&](sqlite3* db) -> std::optional<Page> {
     if (!folder_exists(db, user.id, folder)) return std::nullopt;
-    std::vector<StorageItem> items;
-    Statement folders(db, "SELECT path, name, updated_ms FROM folders WHERE user_id = ?1 AND parent = ?2 ORDER BY name");
-    folders.bind(1, user.id).bind(2, folder);
-    while (folders.step()) items.push_back({folders.text(1), folders.text(0) + "/", true, folders.integer(2), 0});
-    Statement files(db, "SELECT name, size, updated_ms FROM files WHERE user_id = ?1 AND folder = ?2 ORDER BY name");
-    files.bind(1, user.id).bind(2, folder);
-    while (files.step()) {
-      items.push_back({files.text(0), join_storage_path(folder, files.text(0)), false, files.integer(2), files.integer(1)});
+    // Only the page is read, so a folder of thousands of names never sits in memory whole.
+    Statement rows(db,
+                   "SELECT 1, name, updated_ms, 0 FROM folders WHERE user_id = ?1 AND parent = ?2"
+                   " UNION ALL SELECT 0, name, updated_ms, size FROM files WHERE user_id = ?1 AND folder = ?2"
+                   " ORDER BY 1 DESC, 2 LIMIT ?3 OFFSET ?4");
+    rows.bind(1, user.id).bind(2, folder).bind(3, static_cast<std::int64_t>(count) + 1);
+    rows.bind(4, static_cast<std::int64_t>(offset));
+    Page page;
+    while (rows.step()) {
+      if (page.items.size() == count) {
+        page.more = true;
+        break;
+      }
+      const bool is_folder = rows.integer(0) != 0;
+      const std::string name = rows.text(1);
+      const std::string path = join_storage_path(folder, name);
+      page.items.push_back({name, is_folder ? path + "/" : path, is_folder, rows.integer(2), rows.integer(3)});
     }
-    return items;
+    return page;
   });
 }
 

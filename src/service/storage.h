@@ -49,8 +49,13 @@ class Storage {
   // Removes what a crash or a full disk left behind: temporary files and bytes no record names.
   Storage(Database& db, std::filesystem::path root);
 
-  // Folders first, then files, each by name. None when the folder does not exist.
-  std::optional<std::vector<StorageItem>> list(const UserRecord& user, const std::string& folder);
+  // Up to `count` items from `offset` on, folders first, then files, each by name; `more` when
+  // others follow. None when the folder does not exist.
+  struct Page {
+    std::vector<StorageItem> items;
+    bool more = false;
+  };
+  std::optional<Page> list(const UserRecord& user, const std::string& folder, std::size_t offset, std::size_t count);
   // Files whose name holds the query (ASCII letters without case), across every folder.
   std::vector<StorageItem> search(const UserRecord& user, std::string_view query, std::size_t limit);
   // Makes the folder and the ones above it, at most kMaxFolderDepth deep.

@@ -6,8 +6,27 @@
 
 #include "service/secrets.h"
 #include "service/storage.h"
+#include "text/clamp_text.h"
 
 namespace tessaron::service {
+
+namespace {
+
+// A title kept before titles were held to their limit may be megabytes long: only the code points a
+// kept title can have are read.
+constexpr std::int64_t kTitleCodePointsRead = kMaxDeckTitleCharacters * kMaxCharacterCodePoints;
+
+// A JSON string of the text, any invalid byte replaced.
+std::string json_text(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string deck_title(std::string_view title) {
+  std::string kept = clamp_text(title, kMaxDeckTitleCharacters);
+  return kept.empty() ? std::string("Untitled") : kept;
+}
 
 WebDeckPage WebDecks::list(const UserRecord& user, const std::string& status, std::int64_t page, std::int64_t limit) {
   const bool every = status.empty() || status == "all";
@@ -17,12 +36,13 @@ WebDeckPage WebDecks::list(const UserRecord& user, const std::string& status, st
     count.bind(1, user.id).bind(2, std::int64_t{every}).bind(3, status).step();
     out.total = count.integer(0);
     Statement rows(db,
-                   "SELECT id, title, slide_count, status, updated_ms FROM web_decks "
+                   "SELECT id, substr(title, 1, ?6), slide_count, status, updated_ms FROM web_decks "
                    "WHERE user_id = ?1 AND (?2 = 1 OR status = ?3) ORDER BY updated_ms DESC, id LIMIT ?4 OFFSET ?5");
     rows.bind(1, user.id).bind(2, std::int64_t{every}).bind(3, status).bind(4, limit).bind(5, (page - 1) * limit);
+    rows.bind(6, kTitleCodePointsRead);
     while (rows.step()) {
       out.items.push_back({{"id", rows.text(0)},
-                           {"title", rows.text(1)},
+                           {"title", deck_title(rows.text(1))},
                            {"slideCount", rows.integer(2)},
                            {"status", rows.text(3)},
                            {"updatedAt", iso_time(rows.integer(4))}});
@@ -31,29 +51,32 @@ WebDeckPage WebDecks::list(const UserRecord& user, const std::string& status, st
   });
 }
 
-std::optional<nlohmann::json> WebDecks::get(const UserRecord& user, const std::string& id) {
-  return db_.with([&](sqlite3* db) -> std::optional<nlohmann::json> {
+std::optional<std::string> WebDecks::answer(const UserRecord& user, const std::string& id) {
+  return db_.with([&](sqlite3* db) -> std::optional<std::string> {
     Statement row(db,
-                  "SELECT id, title, status, slide_count, content, updated_ms FROM web_decks "
+                  "SELECT id, substr(title, 1, ?3), status, slide_count, content, updated_ms FROM web_decks "
                   "WHERE id = ?1 AND user_id = ?2");
-    row.bind(1, id).bind(2, user.id);
+    row.bind(1, id).bind(2, user.id).bind(3, kTitleCodePointsRead);
     if (!row.step()) return std::nullopt;
-    nlohmann::json content = nullptr;
-    if (auto text = row.optional_text(4)) content = nlohmann::json::parse(*text, nullptr, false);
-    if (content.is_discarded()) content = nullptr;
-    nlohmann::json out = nlohmann::json::object();
-    out["id"] = row.text(0);
-    out["title"] = row.text(1);
-    out["status"] = row.text(2);
-    out["slideCount"] = row.integer(3);
-    out["content"] = std::move(content);
-    out["updatedAt"] = iso_time(row.integer(5));
+    std::string content = row.optional_text(4).value_or("null");
+    // Written by this service as JSON; checked without building it, then spliced in as it is.
+    if (!nlohmann::json::accept(content)) content = "null";
+    std::string out = R"({"id":)" + json_text(row.text(0));
+    out += R"(,"title":)" + json_text(deck_title(row.text(1)));
+    out += R"(,"status":)" + json_text(row.text(2));
+    out += R"(,"slideCount":)" + std::to_string(row.integer(3));
+    out += R"(,"updatedAt":)" + json_text(iso_time(row.integer(5)));
+    out.reserve(out.size() + content.size() + 16);
+    out += R"(,"content":)";
+    out += content;
+    out += '}';
     return out;
   });
 }
 
-std::string WebDecks::add(const UserRecord& user, const std::string& title, const std::string& status,
+std::string WebDecks::add(const UserRecord& user, const std::string& raw_title, const std::string& status,
                           const nlohmann::json& content) {
+  const std::string title = deck_title(raw_title);
   std::string id = random_token().substr(0, 24);
   std::replace(id.begin(), id.end(), '_', '-');
   std::int64_t slides = 0;

@@ -17,14 +17,19 @@ struct WebDeckPage {
   std::int64_t total = 0;
 };
 
+// A deck title as it is kept and listed: clamp_text to kMaxDeckTitleCharacters, "Untitled" when
+// nothing is left.
+std::string deck_title(std::string_view title);
+
 class WebDecks {
  public:
   explicit WebDecks(Database& db) : db_(db) {}
 
-  // Newest first; status "all" (or empty) lists every status.
+  // Newest first; status "all" (or empty) lists every status. Each item is a summary of bounded size.
   WebDeckPage list(const UserRecord& user, const std::string& status, std::int64_t page, std::int64_t limit);
-  // {"id","title","status","slideCount","content","updatedAt"}; none when the user has no such deck.
-  std::optional<nlohmann::json> get(const UserRecord& user, const std::string& id);
+  // {"id","title","status","slideCount","content","updatedAt"} as JSON text, the content as it is
+  // stored (never parsed again); none when the user has no such deck.
+  std::optional<std::string> answer(const UserRecord& user, const std::string& id);
   // The deck's id. Throws StorageRefused when the deck or its style is too large (400), or the account
   // keeps as many decks as it may or has no room left (413).
   std::string add(const UserRecord& user, const std::string& title, const std::string& status,

@@ -145,4 +145,25 @@ std::string truncate_graphemes(std::string_view text, size_t n) {
   return std::string(text.substr(0, cut));
 }
 
+std::string truncate_graphemes(std::string_view text, size_t n, size_t most_code_points) {
+  std::string out;
+  if (n == 0) return out;
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  size_t seen = 0;
+  size_t start = 0;
+  walk_boundaries(text, [&](size_t b) {
+    if (b == 0) return true;
+    // The cluster [start, b), up to its first most_code_points code points.
+    auto end = static_cast<int32_t>(start);
+    for (size_t points = 0; points < most_code_points && end < static_cast<int32_t>(b); ++points) {
+      UChar32 c;
+      U8_NEXT(s, end, static_cast<int32_t>(b), c);
+    }
+    out.append(text.substr(start, static_cast<size_t>(end) - start));
+    start = b;
+    return ++seen < n;
+  });
+  return out;
+}
+
 }  // namespace tessaron

@@ -16,4 +16,8 @@ size_t count_graphemes(std::string_view text);
 // The first n clusters of text (all of it when it has n or fewer).
 std::string truncate_graphemes(std::string_view text, size_t n);
 
+// The same, with each cluster cut to its first `most_code_points` code points: one letter may carry
+// megabytes of combining marks and still count as one character.
+std::string truncate_graphemes(std::string_view text, size_t n, size_t most_code_points);
+
 }  // namespace tessaron

@@ -13,7 +13,8 @@ import { ElementTextEditor } from '../textEditing/ElementTextEditor';
 import { PartEditor } from '../textEditing/PartEditor';
 import { slideWithDraft, usePartDraft } from '../textEditing/partDraft';
 import { startPartEditing } from '../textEditing/startPartEditing';
-import { editTableCell } from '../panes/format/tableCellRequest';
+import { openPaneField } from '../panes/fieldRequest';
+import { fieldKeys } from '../../render/fieldKeys';
 import { setCanvasGesture } from './canvasGesture';
 import { CanvasContextMenu } from './CanvasContextMenu';
 import { boxStyle, ElementHits, frameStyle, Guides, Handles, Marquee, PartHits } from './CanvasLayers';
@@ -23,7 +24,7 @@ import { dragStep, effectivePartBox, partOffsetOf, rotatedBoxOf, type CanvasDrag
 import { measureParts, sameBoxes } from './partMeasure';
 import { NO_GUIDES, showGuides } from './snapGuides';
 import { fitPercentOf, fitWidth, SLIDE_H, SLIDE_W, STAGE_MARGIN, stageWidth } from './stageFit';
-import { tableCellAt } from './tableCellAt';
+import { fieldAt } from './fieldAt';
 import { useAreaSize } from './useAreaSize';
 import './canvas.css';
 
@@ -347,17 +348,23 @@ export function SlideCanvas() {
   const doubleClickElement = (element: Element, event: MouseEvent) => {
     event.stopPropagation();
     if (element.kind === 'table' && !element.locked) {
+      // A table's cells are typed in the format pane: the cell clicked, else the first.
       const frame = event.currentTarget.getBoundingClientRect();
-      const cell = stageRef.current ? tableCellAt(stageRef.current, frame, event.clientX, event.clientY) : null;
-      editTableCell(element.id, cell?.row ?? 0, cell?.col ?? 0);
+      const field = stageRef.current ? fieldAt(stageRef.current, event.clientX, event.clientY, frame) : null;
+      openPaneField(element.id, field ?? fieldKeys.elementCell(0, 0), [element.id]);
     } else if (isEditableElement(element)) useDocumentStore.getState().setEditing(element.id);
   };
   const doubleClickPart = (part: SlidePartName, event: MouseEvent) => {
     event.stopPropagation();
     startPartEditing(part);
   };
-  const doubleClickBackground = () => {
-    if (slide && slide.layout !== 'free') useUiStore.getState().setFormatOpen(true);
+  /** On a structured slide: the pane's field of the region clicked (a cell, a card, a number), else the pane. */
+  const doubleClickBackground = (event: MouseEvent) => {
+    if (!slide || slide.layout === 'free') return;
+    const body = stageRef.current?.querySelector('.deck-stage');
+    const field = body ? fieldAt(body, event.clientX, event.clientY) : null;
+    if (field) openPaneField(slide.id, field, []);
+    else useUiStore.getState().setFormatOpen(true);
   };
   const openMenuOn = (key: string, event: MouseEvent) => {
     event.preventDefault();

@@ -7,6 +7,7 @@ import { useI18n } from '../../kit/i18n';
 import { useUiStore } from '../../kit/state/uiStore';
 import { PreferencesMenu } from '../status/PreferencesMenu';
 import { BrandMark } from '../../kit/ui/BrandMark';
+import { redoDocument, undoDocument } from '../commands/history';
 import { saveDocument } from '../workflow';
 import { saveStateOf } from './saveState';
 import { TitleField } from './TitleField';
@@ -33,10 +34,10 @@ export function TopBar() {
       <QuickButton testId="qa-save" label={t('files.save')} shortcut="Ctrl+S" onClick={() => void saveDocument()}>
         <Save size={16} />
       </QuickButton>
-      <QuickButton testId="qa-undo" label={t('edit.undo')} shortcut="Ctrl+Z" disabled={!canUndo} onClick={() => useDocumentStore.getState().undo()}>
+      <QuickButton testId="qa-undo" label={t('edit.undo')} shortcut="Ctrl+Z" disabled={!canUndo} onClick={() => undoDocument()}>
         <Undo2 size={16} />
       </QuickButton>
-      <QuickButton testId="qa-redo" label={t('edit.redo')} shortcut="Ctrl+Y" disabled={!canRedo} onClick={() => useDocumentStore.getState().redo()}>
+      <QuickButton testId="qa-redo" label={t('edit.redo')} shortcut="Ctrl+Y" disabled={!canRedo} onClick={() => redoDocument()}>
         <Redo2 size={16} />
       </QuickButton>
       <QuickButton label={t('show.fromStart')} shortcut="F5" onClick={() => useUiStore.getState().startShow(0)}>

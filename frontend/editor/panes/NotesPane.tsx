@@ -26,6 +26,7 @@ export function NotesPane() {
         placeholder={t('notes.placeholder')}
         aria-label={t('notes.label')}
         data-testid="notes"
+        data-deck-fields=""
         onChange={handlers.onChange}
         onCompositionEnd={handlers.onCompositionEnd}
       />

@@ -39,10 +39,11 @@ export interface NumberFieldProps {
 /**
  * A number input that keeps what is typed as a draft while it has the focus and reports a number only
  * when the text reads as one: an emptied or half-typed field ("", "-", "1e") writes nothing, and
- * leaving the field shows the stored value again.
+ * leaving the field shows the stored value again. A draft stands for the value it left stored; once
+ * the value changes otherwise (undo, another pane), the field shows the new value.
  */
 export function NumberField({ name, value, onChange, step = 1, min, max }: NumberFieldProps) {
-  const [draft, setDraft] = useState<string | null>(null);
+  const [draft, setDraft] = useState<{ text: string; value: number } | null>(null);
   return (
     <FieldLabel name={name}>
       <input
@@ -51,11 +52,11 @@ export function NumberField({ name, value, onChange, step = 1, min, max }: Numbe
         step={step}
         min={min}
         max={max}
-        value={draft ?? shownNumber(value)}
+        value={draft && draft.value === value ? draft.text : shownNumber(value)}
         onChange={(event) => {
           const text = event.currentTarget.value;
-          setDraft(text);
           const next = committedNumber(text);
+          setDraft({ text, value: next ?? value });
           if (next !== null) onChange(next);
         }}
         onBlur={() => setDraft(null)}
@@ -118,19 +119,22 @@ export interface TextInputProps {
   placeholder?: string;
   ariaLabel?: string;
   testId?: string;
+  /** The name a double-click on the slide's region of the same text asks for (`data-field`). */
+  field?: string;
   className?: string;
   multiline?: boolean;
   disabled?: boolean;
 }
 
 /** A one-line input or text area that shows `value` and reports every change, cut to `limit`. */
-export function TextInput({ value, onText, limit, placeholder, ariaLabel, testId, className, multiline = false, disabled }: TextInputProps) {
+export function TextInput({ value, onText, limit, placeholder, ariaLabel, testId, field, className, multiline = false, disabled }: TextInputProps) {
   const handlers = limitedInputProps<InputEvent>(limit, (event) => onText(event.currentTarget.value));
   const common = {
     value,
     placeholder,
     'aria-label': ariaLabel,
     'data-testid': testId,
+    'data-field': field,
     disabled,
     onChange: handlers.onChange,
     onCompositionEnd: handlers.onCompositionEnd,

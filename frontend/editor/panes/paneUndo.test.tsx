@@ -6,14 +6,17 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderInLocale, type Mounted } from '../controls/renderInLocale.test-util';
 import { FormatPane } from './format/FormatPane';
 import { NotesPane } from './NotesPane';
+import { handleKeyDown } from '../shortcuts/useShortcuts';
 import { elementById, fieldNamed, openSampleDeck, slideById, store, typeInto } from './paneTesting.test-util';
 
 let view: Mounted;
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ['Date', 'setTimeout', 'clearTimeout'] });
   openSampleDeck();
+  window.addEventListener('keydown', handleKeyDown);
 });
 afterEach(() => {
+  window.removeEventListener('keydown', handleKeyDown);
   view?.unmount();
   vi.useRealTimers();
 });
@@ -147,5 +150,64 @@ describe('undo steps of pane edits', () => {
     act(() => store().apply([{ type: 'replaceAllSlides', slides: [] }]));
     view = await renderInLocale(<NotesPane />);
     expect(document.querySelector('[data-testid="notes"]')).toBeNull();
+  });
+});
+
+describe('Ctrl+Z and Ctrl+Y with the caret in a field', () => {
+  /** Presses the chord in `field` as the window's key map sees it; true when the browser's own undo was kept off. */
+  function press(field: HTMLElement, key: string, shift = false): boolean {
+    const event = new KeyboardEvent('keydown', { key, ctrlKey: true, shiftKey: shift, bubbles: true, cancelable: true });
+    act(() => {
+      field.dispatchEvent(event);
+    });
+    return event.defaultPrevented;
+  }
+  const byTestId = <E extends HTMLElement>(id: string) => document.querySelector(`[data-testid="${id}"]`) as E;
+
+  it('in the notes: undo and redo what was typed, as the deck and in the box', async () => {
+    await showPane('s-title');
+    const notes = byTestId<HTMLTextAreaElement>('notes');
+    typeSeries(notes, ['first n', 'first no', 'first now']);
+    expect(press(notes, 'z')).toBe(true);
+    expect(slideById('s-title').notes).toBe('first');
+    expect(notes.value).toBe('first');
+    expect(press(notes, 'y')).toBe(true);
+    expect(notes.value).toBe('first now');
+    press(notes, 'z');
+    press(notes, 'Z', true);
+    expect(slideById('s-title').notes).toBe('first now');
+  });
+
+  it("in a field of the slide's form", async () => {
+    await showPane('s-title');
+    const title = byTestId<HTMLInputElement>('field-title');
+    typeSeries(title, ['Agendas', 'Agendas!']);
+    press(title, 'z');
+    expect(title.value).toBe('Agenda');
+    press(title, 'y');
+    expect(slideById('s-title').title).toBe('Agendas!');
+  });
+
+  it("in an element's number field: the pane keeps the element and the field shows the stored value", async () => {
+    await showPane('s-free', ['e-shape']);
+    const before = elementById('s-free', 'e-shape').x;
+    const x = fieldNamed('X');
+    typeInto(x, '4');
+    press(x, 'z');
+    expect(elementById('s-free', 'e-shape').x).toBe(before);
+    expect(store().selected).toEqual(['e-shape']);
+    expect(fieldNamed('X')).toBe(x);
+    expect(x.value).toBe(String(before));
+    press(x, 'y');
+    expect(x.value).toBe('4');
+  });
+
+  it('in a chart value cell: the cell shows the value undo brought back', async () => {
+    await showPane('s-chart');
+    const cell = byTestId<HTMLInputElement>('chart-v-0-0');
+    typeSeries(cell, ['1', '15', '150']);
+    press(cell, 'z');
+    expect(slideById('s-chart').chart!.series[0].values[0]).toBe(10);
+    expect(cell.value).toBe('10');
   });
 });

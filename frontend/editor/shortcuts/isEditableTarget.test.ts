@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
-import { isEditableTarget } from './isEditableTarget';
+import { isDeckField, isEditableTarget } from './isEditableTarget';
 
 describe('isEditableTarget', () => {
   document.body.innerHTML =
@@ -18,5 +18,19 @@ describe('isEditableTarget', () => {
     ['the window', window, false],
   ])('%s', (_name, target, expected) => {
     expect(isEditableTarget(target as EventTarget)).toBe(expected);
+  });
+});
+
+describe('isDeckField', () => {
+  it.each([
+    ['a marked text area', '<textarea id="x" data-deck-fields></textarea>', true],
+    ['an input in a marked pane', '<div data-deck-fields><label><input id="x"></label></div>', true],
+    ['a select in a marked pane', '<div data-deck-fields><select id="x"></select></div>', true],
+    ['a button in a marked pane', '<div data-deck-fields><button id="x">b</button></div>', false],
+    ['an input elsewhere (the title field)', '<input id="x">', false],
+    ['an editable box in a marked pane', '<div data-deck-fields><div contenteditable="true" id="x">t</div></div>', false],
+  ])('%s', (_name, html, expected) => {
+    document.body.innerHTML = html;
+    expect(isDeckField(document.getElementById('x'))).toBe(expected);
   });
 });

@@ -35,6 +35,7 @@ const key = (k: string, mods: Partial<Omit<KeyInput, 'key'>> = {}): KeyInput => 
   shift: false,
   alt: false,
   editableTarget: false,
+  deckField: false,
   ...mods,
 });
 
@@ -54,6 +55,14 @@ const cases: [string, KeyInput, Partial<KeyContext>, KeyDecision][] = [
   ['Ctrl+Z undoes', key('z', { ctrl: true }), {}, run('undo')],
   ['Ctrl+Shift+Z redoes', key('Z', { ctrl: true, shift: true }), {}, run('redo')],
   ['Ctrl+Z in a field is left to it', key('z', { ctrl: true, editableTarget: true }), {}, null],
+  // fields whose typing changes the deck step the deck's history, keeping what the pane shows
+  ['Ctrl+Z in the notes undoes', key('z', { ctrl: true, editableTarget: true, deckField: true }), {}, run('undo', { inField: true })],
+  ['Ctrl+Shift+Z in a pane field redoes', key('Z', { ctrl: true, shift: true, editableTarget: true, deckField: true }), {}, run('redo', { inField: true })],
+  ['Ctrl+Y in a pane field redoes', key('y', { ctrl: true, editableTarget: true, deckField: true }), {}, run('redo', { inField: true })],
+  ['Ctrl+M in a pane field is left to it', key('m', { ctrl: true, editableTarget: true, deckField: true }), {}, null],
+  ['Delete in a pane field is left to it', key('Delete', { editableTarget: true, deckField: true }), { selected: ['rect'] }, null],
+  ['Ctrl+S in a pane field saves', key('s', { ctrl: true, editableTarget: true, deckField: true }), {}, run('save')],
+  ['Ctrl+Z in a pane field without a document does nothing', key('z', { ctrl: true, editableTarget: true, deckField: true }), { hasDocument: false }, null],
   ['Ctrl+Z in the File screen does nothing', key('z', { ctrl: true }), { backstageOpen: true }, null],
   ['Delete in the File screen does nothing', key('Delete'), { backstageOpen: true, selected: ['rect'] }, null],
   ['Ctrl+Y redoes', key('y', { ctrl: true }), {}, run('redo')],

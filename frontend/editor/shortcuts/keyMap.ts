@@ -9,6 +9,8 @@ export interface KeyInput {
   shift: boolean;
   alt: boolean;
   editableTarget: boolean;
+  /** The target is a field whose typing changes the deck (the notes, the format pane). */
+  deckField: boolean;
 }
 
 export interface KeyContext {
@@ -27,8 +29,8 @@ export type ShortcutCommand =
   | { name: 'saveAs' }
   | { name: 'open' }
   | { name: 'newBlank' }
-  | { name: 'undo' }
-  | { name: 'redo' }
+  | { name: 'undo'; inField?: boolean }
+  | { name: 'redo'; inField?: boolean }
   | { name: 'addSlide' }
   | { name: 'duplicateElements' }
   | { name: 'duplicateSlides' }
@@ -93,10 +95,18 @@ export const GLOBAL_ROWS: readonly Row[] = [
   { keys: (input) => ctrlKey('n')(input) && !input.shift, act: () => ({ name: 'newBlank' }) },
 ];
 
-/** Only with a document, the File screen closed and the key typed outside fields. */
-export const EDITING_ROWS: readonly Row[] = [
+/**
+ * Undo and redo of the deck. Also in fields whose typing changes the deck: what was typed there is
+ * in the deck's history, so the field's own undo would fight it.
+ */
+export const HISTORY_ROWS: readonly Row[] = [
   { keys: ctrlKey('z'), act: (input) => ({ name: input.shift ? 'redo' : 'undo' }) },
   { keys: ctrlKey('y'), act: () => ({ name: 'redo' }) },
+];
+
+/** Only with a document, the File screen closed and the key typed outside fields. */
+export const EDITING_ROWS: readonly Row[] = [
+  ...HISTORY_ROWS,
   { keys: ctrlKey('m'), act: () => ({ name: 'addSlide' }) },
   { keys: ctrlKey('d'), act: (_, ctx) => ({ name: ctx.selected.length > 0 ? 'duplicateElements' : 'duplicateSlides' }) },
   { keys: ctrlKey('a'), act: () => ({ name: 'selectAll' }) },
@@ -154,7 +164,12 @@ export function decideKey(input: KeyInput, ctx: KeyContext): KeyDecision {
   if (ctx.showRunning) return null;
   const global = firstMatch(GLOBAL_ROWS, input, ctx);
   if (global !== 'none') return global;
-  if (ctx.backstageOpen || !ctx.hasDocument || input.editableTarget) return null;
+  if (ctx.backstageOpen || !ctx.hasDocument) return null;
+  if (input.editableTarget) {
+    const history = input.deckField ? firstMatch(HISTORY_ROWS, input, ctx) : 'none';
+    if (history === 'none' || history === null) return null;
+    return { ...history, command: { ...history.command, inField: true } as ShortcutCommand };
+  }
   const editing = firstMatch(EDITING_ROWS, input, ctx);
   return editing === 'none' ? null : editing;
 }

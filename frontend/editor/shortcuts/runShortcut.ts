@@ -9,7 +9,9 @@ import {
   duplicateSelectedElements,
   duplicateSelectedSlides,
   nudgeSelection,
+  redoDocument,
   selectAllOnSlide,
+  undoDocument,
 } from '../commands';
 import { useUiStore } from '../../kit/state/uiStore';
 import { formatText } from '../textEditing/formatting';
@@ -43,10 +45,10 @@ export function runShortcut(command: ShortcutCommand): void {
       void newBlankPresentation();
       return;
     case 'undo':
-      store.undo();
+      undoDocument({ keepSelection: command.inField === true });
       return;
     case 'redo':
-      store.redo();
+      redoDocument({ keepSelection: command.inField === true });
       return;
     case 'addSlide':
       addSlide('bullets');

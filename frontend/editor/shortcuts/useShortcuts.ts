@@ -4,7 +4,7 @@ import { currentSlide, useDocumentStore } from '../../deck/store';
 import { insertMediaWithNotice } from '../media/insertMedia';
 import { useUiStore } from '../../kit/state/uiStore';
 import { useAuthStore } from '../../account/authStore';
-import { isEditableTarget } from './isEditableTarget';
+import { isDeckField, isEditableTarget } from './isEditableTarget';
 import { decideKey, type KeyContext } from './keyMap';
 import { runShortcut } from './runShortcut';
 import { planPaste, runPastePlan } from './paste';
@@ -35,6 +35,7 @@ export function handleKeyDown(event: KeyboardEvent): void {
       shift: event.shiftKey,
       alt: event.altKey,
       editableTarget: isEditableTarget(event.target),
+      deckField: isDeckField(event.target),
     },
     keyContext(),
   );

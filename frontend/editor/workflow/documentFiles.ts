@@ -7,7 +7,10 @@ import { SlidesApiError, debugLog, invokeBytes, invokeCommand } from '../../host
 import { openFileDialog } from '../../host/framework';
 import { assetNameFor, fileExtension, putAsset } from '../../host/media';
 import { loadCatalog } from '../../design/catalogLoader';
-import { translate, translateCount } from '../../kit/i18n/globalLocale';
+import { currentLocale, translate, translateCount } from '../../kit/i18n/globalLocale';
+import { intlLocales } from '../../kit/i18n/locales';
+import { simplifiedKinds, type Simplification } from '../../pptx/import';
+import { rememberFileProperties } from './fileProperties';
 import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from '../../kit/ui/notices';
@@ -45,13 +48,35 @@ function dismissLeftOutNotice(): void {
   leftOutNotice = null;
 }
 
-/** Says what an import left out: items it could not read, and media at web addresses, each by name. */
-function showLeftOutNotice(docId: string, skipped: number, remoteMedia: number): void {
+/** "a, b and c" in the interface language. */
+function listText(items: string[]): string {
+  try {
+    return new Intl.ListFormat(intlLocales[currentLocale()], { type: 'conjunction' }).format(items);
+  } catch {
+    return items.join(', ');
+  }
+}
+
+interface LeftOut {
+  skipped: number;
+  remoteMedia: number;
+  simplified: Simplification[];
+}
+
+/**
+ * Says what an import left out: items it could not read, media at web addresses, and what it
+ * opened in a simpler form, each by name.
+ */
+function showLeftOutNotice(docId: string, { skipped, remoteMedia, simplified }: LeftOut): void {
   dismissLeftOutNotice();
   leftOutNotice = 'files-left-out-' + docId;
   const parts: string[] = [];
   if (skipped > 0) parts.push(translateCount('files.skipped', skipped));
   if (remoteMedia > 0) parts.push(translateCount('files.remoteMedia', remoteMedia));
+  if (simplified.length > 0) {
+    const items = listText(simplified.map((kind) => translate(`files.simplifiedKinds.${kind}`)));
+    parts.push(translate('files.simplified', { items }));
+  }
   showLastingNotice(leftOutNotice, parts.join(' '));
 }
 
@@ -141,12 +166,13 @@ export async function openPresentationBytes(
     }
     if (result.trimmed) showNotice('files.tooLarge');
     if (result.editedElsewhere) showNotice('files.editedElsewhere');
-    const remoteMedia = result.remoteMedia ?? 0;
-    if (result.skipped > 0 || remoteMedia > 0) {
-      // The file still holds what was left out: Save must not write over it.
-      const opened = useDocumentStore.getState().doc;
+    const opened = useDocumentStore.getState().doc;
+    if (opened) rememberFileProperties(opened.id, result.properties);
+    const leftOut: LeftOut = { skipped: result.skipped, remoteMedia: result.remoteMedia ?? 0, simplified: simplifiedKinds(result.simplified) };
+    if (leftOut.skipped > 0 || leftOut.remoteMedia > 0 || leftOut.simplified.length > 0) {
+      // The file still holds what was left out or simplified: Save must not write over it.
       if (opened && filePath) rememberPartialImport(opened.id, filePath);
-      if (opened) showLeftOutNotice(opened.id, result.skipped, remoteMedia);
+      if (opened) showLeftOutNotice(opened.id, leftOut);
     }
   } finally {
     // However the import ended, a first slide still waiting for its rest goes: the file did not open.

@@ -1,6 +1,7 @@
-// A file whose import left items out (charts, SmartArt, embedded objects) still holds them, while
-// the open document does not. Writing the document over that file would destroy them, so Save
-// asks for a copy beside it instead, until the document has been written somewhere once.
+// A file whose import left items out (charts, SmartArt, embedded objects) or opened them in a
+// simpler form (fills, effects, merged cells) still holds them, while the open document does not.
+// Writing the document over that file would destroy them, so Save asks for a copy beside it
+// instead, until the document has been written somewhere once.
 import type { Document } from '../../deck/types';
 import { translate } from '../../kit/i18n/globalLocale';
 import { baseName, stripExtension } from './paths';

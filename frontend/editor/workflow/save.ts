@@ -8,6 +8,7 @@ import { readMedia } from '../../host/media';
 import { translate } from '../../kit/i18n/globalLocale';
 import { useUiStore } from '../../kit/state/uiStore';
 import type { Document } from '../../deck/types';
+import { filePropertiesOf } from './fileProperties';
 import { editedCopyPath, forgetPartialImport, protectedOriginal } from './keepOriginal';
 import { replaceWithError, replaceWithSuccess, showCountNotice, showLoadingNotice, showNoticeText } from '../../kit/ui/notices';
 import { commitOpenEdits } from './openEdits';
@@ -27,7 +28,7 @@ export async function exportDocumentBytes(): Promise<Uint8Array> {
   commitOpenEdits();
   const doc = useDocumentStore.getState().doc;
   if (!doc) throw new Error('no document');
-  const result = await pptxCodec().exportPptx(doc.title, doc.content, { readMedia, cloud: doc.cloud });
+  const result = await pptxCodec().exportPptx(doc.title, doc.content, { readMedia, cloud: doc.cloud, properties: filePropertiesOf(doc.id) });
   if (result.missingMedia > 0) showCountNotice('files.missingMedia', result.missingMedia);
   return result.bytes;
 }

@@ -65,7 +65,9 @@ vi.mock('sonner', () => {
   return { toast };
 });
 
-import { installPptxCodec, type PptxImportResult } from './pptxCodec';
+import { importPptx } from '../../pptx/import';
+import { buildPptx, para, sp } from '../../pptx/import/pptxFixture.test-util';
+import { installPptxCodec, pptxCodec, type PptxExportOptions, type PptxImportResult } from './pptxCodec';
 import {
   closeDocument,
   confirmUnsavedChanges,
@@ -94,6 +96,7 @@ let exportGate: Promise<void> | null;
 /** When set, the fake import hands on the first slide and reads on only once this settles. */
 let restGate: Promise<void> | null;
 let exported: Deck[];
+let exportOptions: PptxExportOptions[];
 
 function deck(title: string, slideCount = 1): Deck {
   return deckOf(Array.from({ length: slideCount }, (_, i) => ({ id: `s_${title}${i}`, layout: 'cover', title })));
@@ -137,6 +140,7 @@ beforeEach(() => {
   exportGate = null;
   restGate = null;
   exported = [];
+  exportOptions = [];
   host.handlers.set('file_read', ({ path }) => {
     const text = disk.get(String(path));
     if (text === undefined) throw Object.assign(new Error('FILE_NOT_FOUND'), {});
@@ -168,8 +172,9 @@ beforeEach(() => {
       }
       return result;
     },
-    async exportPptx(title, content) {
+    async exportPptx(title, content, options) {
       exported.push(content);
+      exportOptions.push(options);
       if (exportGate) await exportGate;
       return { bytes: enc('PK:' + title), missingMedia: 0 };
     },
@@ -630,6 +635,52 @@ describe('a file whose import left items out', () => {
     expect(await saveDocument()).toBe(true);
     expect(host.dialogCalls).toEqual([]);
     expect(disk.get('/d/whole.pptx')).toBe('PK:whole');
+  });
+});
+
+describe('a file the import opened in a simpler form than it holds', () => {
+  const original = '/d/merged.pptx';
+  // A table with two cells merged: the deck has no spans, so the merge opens split.
+  const mergedTable =
+    `<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="5" name="t"/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>` +
+    `<p:xfrm><a:off x="0" y="0"/><a:ext cx="5080000" cy="2540000"/></p:xfrm><a:graphic><a:graphicData uri="t"><a:tbl><a:tblPr/>` +
+    `<a:tblGrid><a:gridCol w="100"/><a:gridCol w="100"/></a:tblGrid>` +
+    `<a:tr h="100"><a:tc gridSpan="2"><a:txBody><a:bodyPr/>${para('Wide')}</a:txBody></a:tc><a:tc hMerge="1"><a:txBody><a:bodyPr/><a:p/></a:txBody></a:tc></a:tr>` +
+    `</a:tbl></a:graphicData></a:graphic></p:graphicFrame>`;
+  const gradientShape = sp({ spPr: '<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="112233"/></a:gs></a:gsLst></a:gradFill>' });
+
+  async function openReal(tree: string, extra: Record<string, string> = {}) {
+    installPptxCodec({ ...pptxCodec(), importPptx });
+    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra });
+    expect(await openPresentationFile(original, async () => bytes)).toBe(true);
+  }
+
+  it('Save keeps the file and asks for a copy; the notice names what was simplified', async () => {
+    await openReal(mergedTable + gradientShape);
+    expect(toastTexts('plain')).toEqual(['Some formatting opened in a simpler form: gradient fills and merged table cells.']);
+    edit();
+    host.dialogs.push('/d/merged (edited).pptx');
+    expect(await saveDocument()).toBe(true);
+    expect(host.dialogCalls).toEqual([
+      { kind: 'save', options: expect.objectContaining({ defaultPath: '/d/merged (edited).pptx', title: englishDictionary.files.keepOriginal }) },
+    ]);
+    expect(named('file_write').map((c) => c.args['x-path'])).toEqual(['/d/merged (edited).pptx']);
+  });
+
+  it('a file it holds whole saves in place, naming the file\'s author; a new document names none', async () => {
+    const core = '<cp:coreProperties xmlns:cp="x" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Ada</dc:creator></cp:coreProperties>';
+    await openReal('', { 'docProps/core.xml': core });
+    expect(toastTexts('plain')).toEqual([]);
+    edit();
+    expect(await saveDocument()).toBe(true);
+    expect(host.dialogCalls).toEqual([]);
+    expect(named('file_write').map((c) => c.args['x-path'])).toEqual([original]);
+    expect(exportOptions.at(-1)!.properties).toEqual({ author: 'Ada', subject: null });
+
+    await newBlankPresentation();
+    host.dialogs.push('/d/new.pptx');
+    expect(await saveDocument()).toBe(true);
+    expect(exportOptions.at(-1)!.properties).toBeUndefined();
   });
 });
 

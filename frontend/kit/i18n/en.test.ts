@@ -16,7 +16,7 @@ const text = (key: string) => texts.get(key);
 const placeholders = (value: string) => [...value.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).join(',');
 
 const sections: [name: string, keys: number][] = [
-  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 24], ['top', 5], ['edit', 2],
+  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 33], ['top', 5], ['edit', 2],
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
@@ -52,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 776 keys: 387 of two segments, 338 of three, 51 of four', () => {
+  it('holds exactly 785 keys: 388 of two segments, 346 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(776);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 387, 3: 338, 4: 51 });
+    expect(entries).toHaveLength(785);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 388, 3: 346, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {
@@ -120,7 +120,7 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 20 placeholder names in exactly 41 texts', () => {
+  it('uses 21 placeholder names in exactly 42 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
@@ -145,6 +145,7 @@ describe('the English dictionary', () => {
       percent: ['update.downloading'],
       reason: ['signIn.browserOpenFailed'],
       url: ['signIn.openByHand'],
+      items: ['files.simplified'],
     };
     const found: Record<string, string[]> = {};
     const withPlaceholders = new Set<string>();
@@ -157,7 +158,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(41);
+    expect(withPlaceholders.size).toBe(42);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {

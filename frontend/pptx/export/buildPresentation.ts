@@ -22,7 +22,15 @@ export interface RenderSlideArgs {
   renderDefault: () => SlideGradient | null;
 }
 
+/** Document properties of the written file; absent ones are those of a new file. */
+export interface WrittenProperties {
+  /** The author the opened file named; a new file names this program. */
+  author?: string | null;
+  subject?: string | null;
+}
+
 export interface BuildOptions {
+  properties?: WrittenProperties;
   loadImage: (ref: MediaRef | string) => Promise<string | null>;
   footer?: (index: number) => FooterParts | null;
   renderSlide?: (args: RenderSlideArgs) => Promise<void> | void;
@@ -54,6 +62,9 @@ export async function buildPresentation(title: string, deck: Deck, options: Buil
   pptx.layout = 'LAYOUT_WIDE';
   pptx.title = xmlText(title);
   pptx.company = COMPANY_NAME;
+  // The writer library would name itself as author and subject.
+  pptx.author = xmlText(options.properties?.author || COMPANY_NAME);
+  pptx.subject = xmlText(options.properties?.subject ?? '');
 
   const theme = structuredTheme(deck);
   const backgroundImage = deck.theme.background ? (gradientToJpeg(deck.theme.background) ?? undefined) : undefined;

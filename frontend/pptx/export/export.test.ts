@@ -6,6 +6,7 @@ import type { Deck, Element, Slide } from '../../deck/types';
 import { assetNameFor } from '../../host/media';
 import { decodeDeckPartText, encodeDeckPart, fingerprintMatches, parseDeckPart, slideFingerprint } from '../deckPart';
 import { importPptx } from '../import';
+import { buildPptx, para, sp } from '../import/pptxFixture.test-util';
 import {
   MISSING_REF,
   PHOTO_REF,
@@ -243,5 +244,40 @@ describe('boundedReader', () => {
   ])('%s', async (_, ref, read, length) => {
     const bytes = await boundedReader(read, limits)(ref);
     expect(bytes === null ? null : bytes.length).toBe(length);
+  });
+});
+
+describe('document properties of the written file', () => {
+  const core = async (pkg: JSZip) => {
+    const xml = await pkg.file('docProps/core.xml')!.async('string');
+    const text = (name: string) => new RegExp(`<${name}>([^<]*)</${name}>`).exec(xml)?.[1] ?? null;
+    return { creator: text('dc:creator'), subject: text('dc:subject'), lastModifiedBy: text('cp:lastModifiedBy') };
+  };
+
+  it('a new file names this program, never the writer library', async () => {
+    const { pkg } = await written(freeDeck());
+    const props = await core(pkg);
+    expect(props).toEqual({ creator: 'Tessaron Slides', subject: '', lastModifiedBy: 'Tessaron Slides' });
+  });
+
+  it('a file opened from another program keeps its author and subject when written again', async () => {
+    const opened = await importPptx(
+      await buildPptx({
+        slides: [{ tree: sp({ text: para('Hello') }) }],
+        extra: {
+          'docProps/core.xml':
+            '<cp:coreProperties xmlns:cp="x" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Ada Lovelace</dc:creator>' +
+            '<dc:subject>Engines &amp; notes</dc:subject></cp:coreProperties>',
+        },
+      }),
+      'Opened',
+      noMedia,
+    );
+    expect(opened.properties).toEqual({ author: 'Ada Lovelace', subject: 'Engines & notes' });
+    const result = await exportPptx(opened.title, opened.content, { readMedia: mediaReader(), properties: opened.properties });
+    const pkg = await JSZip.loadAsync(result.bytes);
+    expect(await core(pkg)).toEqual({ creator: 'Ada Lovelace', subject: 'Engines &amp; notes', lastModifiedBy: 'Tessaron Slides' });
+    // Reopened from what was written, the file still names its author.
+    expect((await importPptx(result.bytes, 'Again', noMedia)).properties).toEqual(opened.properties);
   });
 });

@@ -77,6 +77,17 @@ describe('drawFreeElement', () => {
     expect(calls[0].options.altText).toBe('Alt');
   });
 
+  it.each([
+    [0, 'rect'],
+    [50, 'ellipse'],
+  ])('draws the outline of a picture with radius %s as an unfilled %s over it', async (radius, outline) => {
+    const line = { color: '#112233', width: 2, dash: 'solid' as const };
+    const { calls, of } = await draw({ ...newImage(WIDE_REF, null, null), w: 100, h: 100, radius, line, rot: 10 });
+    expect(calls.map((c) => c.kind)).toEqual(['image', 'shape']);
+    expect(of('shape')[0].what).toBe(outline);
+    expect(of('shape')[0].options).toEqual({ ...freeElementBox({ ...newImage(WIDE_REF, null, null), w: 100, h: 100, rot: 10 }), line: freeLineStyle(line) });
+  });
+
   it('crops a cover picture to its own proportions', async () => {
     // The wide fixture is 80 x 20 pixels: the writer learns that ratio from w and h.
     const { calls } = await draw({ ...newImage(WIDE_REF), x: 0, y: 0, w: 144, h: 144, fit: 'cover' });

@@ -195,6 +195,8 @@ export async function drawFreeElement(
       if (element.alt) options.altText = xmlText(element.alt);
       if (transparency !== undefined) options.transparency = transparency;
       slide.addImage(options as any);
+      // The writer draws no picture outline: an unfilled shape of the picture's outline carries it.
+      if (element.line) slide.addShape((options.rounding ? 'ellipse' : 'rect') as any, { ...box, line: freeLineStyle(element.line) });
       return true;
     }
     case 'video': {

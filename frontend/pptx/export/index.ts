@@ -6,7 +6,7 @@ import { assetNamesIn } from '../../deck/textRules';
 import type { CloudRef, Deck, MediaRef } from '../../deck/types';
 import { resolveTheme } from '../../design/themes';
 import { editFingerprint, mediaDigest, writeDeckPart, type DeckPartPayload } from '../deckPart';
-import { buildPresentation } from './buildPresentation';
+import { buildPresentation, COMPANY_NAME, type WrittenProperties } from './buildPresentation';
 import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './freeElements';
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
@@ -14,7 +14,7 @@ import { patchScriptLanguages } from './scriptLanguages';
 import { gradientBackgroundPatcher } from './gradientBackgrounds';
 import type { SlideGradient } from '../../render/slideBackground';
 
-export { buildPresentation, type BuildOptions, type RenderSlideArgs } from './buildPresentation';
+export { buildPresentation, type BuildOptions, type RenderSlideArgs, type WrittenProperties } from './buildPresentation';
 export { drawFreeElement, drawFreeFooter, freeElementBox, freeLineStyle, freeTextRuns } from './freeElements';
 export { loadMediaData, loadSlideImages, pictureData, reencodeTemplatePhoto } from './media';
 export { withoutFileContents } from './failureText';
@@ -26,6 +26,8 @@ export { drawStructuredTable, estimatedTableHeight } from './tables';
 export interface ExportOptions {
   readMedia: (ref: MediaRef) => Promise<Uint8Array | null>;
   cloud?: CloudRef | null;
+  /** Author and subject of the file the document was opened from, kept when it is written again. */
+  properties?: WrittenProperties;
 }
 
 export interface ExportResult {
@@ -78,6 +80,15 @@ async function dropDanglingOverrides(pkg: JSZip): Promise<void> {
   if (kept !== types) pkg.file('[Content_Types].xml', kept);
 }
 
+/** The writer library names the author as the last to change the file; this program did. */
+async function markLastModifier(pkg: JSZip): Promise<void> {
+  const entry = pkg.file('docProps/core.xml');
+  if (!entry) return;
+  const core = await entry.async('string');
+  const marked = core.replace(/<cp:lastModifiedBy>[^<]*<\/cp:lastModifiedBy>/, `<cp:lastModifiedBy>${COMPANY_NAME}</cp:lastModifiedBy>`);
+  if (marked !== core) pkg.file('docProps/core.xml', marked);
+}
+
 /** The deck as .pptx bytes; a failure carries no file contents in its text. */
 export async function exportPptx(title: string, content: Deck, options: ExportOptions): Promise<ExportResult> {
   try {
@@ -100,6 +111,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   const gradients = new Map<number, SlideGradient>();
 
   const built = await buildPresentation(title, deck, {
+    properties: options.properties,
     loadImage,
     footer,
     renderSlide: async ({ pptxSlide, pptx, slide, index, renderDefault }) => {
@@ -117,6 +129,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
 
   const pkg = await patchScriptLanguages(built.pptx, gradientBackgroundPatcher(gradients));
   await dropDanglingOverrides(pkg);
+  await markLastModifier(pkg);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);
   const payload: DeckPartPayload = {

@@ -9,7 +9,7 @@ import { paletteKeys, skinLooks } from './skinLooks';
 const stylesheet = ['skins.css', 'kitSkins.css'].map((name) => readFileSync(join(__dirname, '../../design/stylesheet', name), 'utf8')).join('\n');
 const cssNames = ['--d-bg-solid', '--d-fg', '--d-muted', '--d-accent', '--d-accent-text', '--d-accent2', '--d-surface', '--d-section-bg', '--d-section-fg'];
 
-/** The colours, heading case and style a skin block of the stylesheet gives its slides. */
+/** The colours, heading case, style and weight a skin block of the stylesheet gives its slides. */
 function stylesheetLook(id: string) {
   const block = (selector: string) => {
     const body = new RegExp(`${selector.replace(/[.*>]/g, '\\$&')} \\{([^}]*)\\}`).exec(stylesheet)?.[1] ?? '';
@@ -24,11 +24,16 @@ function stylesheetLook(id: string) {
       return [key, ref ? own[ref[1]] : value];
     }),
   );
-  return { colours, caps: children['--d-heading-case'] === 'uppercase', italic: children['--d-heading-style'] === 'italic' };
+  return {
+    colours,
+    caps: children['--d-heading-case'] === 'uppercase',
+    italic: children['--d-heading-style'] === 'italic',
+    headingWeight: Number(children['--d-heading-weight']),
+  };
 }
 
 describe('skin looks', () => {
-  it('are the colours and heading case the deck stylesheet draws each curated skin with', () => {
+  it('are the colours and heading case, style and weight the deck stylesheet draws each curated skin with', () => {
     const skins = [...stylesheet.matchAll(/\.deck-stage\.deck-skin-([\w-]+) \{/g)].map((m) => m[1]);
     expect([...skinLooks.keys()].sort()).toEqual([...new Set(skins)].sort());
     for (const id of skins) expect({ id, ...skinLooks.get(id) }).toEqual({ id, ...stylesheetLook(id) });
@@ -50,10 +55,12 @@ describe('skin looks', () => {
   });
 
   it.each([
-    ['horizon', false, false],
-    ['atelier', false, false],
-    ['folio', true, false],
-  ])('writes the %s title in the case and style its skin draws (upper case %s, italic %s)', async (id, caps, italic) => {
+    ['horizon', false, false, true],
+    ['atelier', false, false, false],
+    ['folio', true, false, false],
+    ['editorial-forest', false, false, true],
+    ['emerald-editorial', false, false, false],
+  ])('writes the %s title in the case, style and weight its skin draws (upper case %s, italic %s, bold %s)', async (id, caps, italic, bold) => {
     const deck = templateDeckWith(id);
     const title = deck.slides[0].title!;
     const { bytes } = await exportPptx(id, deck, { readMedia: mediaReader() });
@@ -62,5 +69,7 @@ describe('skin looks', () => {
     const run = new RegExp(`<a:rPr[^>]*>(?:(?!</a:r>).)*<a:t>${written.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}</a:t>`).exec(xml)?.[0];
     expect(run, `the title run "${written}"`).toBeDefined();
     expect(/<a:rPr[^>]*\si="1"/.test(run!)).toBe(italic);
+    // Drawn at weight 600 or more on screen: bold in the file.
+    expect(/<a:rPr[^>]*\sb="1"/.test(run!)).toBe(bold);
   });
 });

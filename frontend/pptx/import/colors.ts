@@ -128,12 +128,16 @@ export function alphaOf(node: XmlNode | null | undefined): number {
 
 export type Fill = 'none' | string | null;
 
-/** The node that carries a fill's colour: the solid fill, or the first stop of a gradient. */
+/**
+ * The node that carries a fill's colour: the solid fill, the first stop of a gradient, or the
+ * foreground of a pattern (the flat colour the deck shows in their place).
+ */
 export function fillColorHolder(node: XmlNode | null | undefined): XmlNode | null {
   const solid = childNamed(node, 'a:solidFill');
   if (solid) return solid;
   const gradient = childNamed(node, 'a:gradFill');
-  return gradient ? nodeAtPath(gradient, 'a:gsLst/a:gs') : null;
+  if (gradient) return nodeAtPath(gradient, 'a:gsLst/a:gs');
+  return nodeAtPath(node, 'a:pattFill/a:fgClr');
 }
 
 export function fillOf(node: XmlNode | null | undefined, ctx: ColorContext, placeholder: string | null = null): Fill {
@@ -143,7 +147,7 @@ export function fillOf(node: XmlNode | null | undefined, ctx: ColorContext, plac
   return holder ? colorOf(holder, ctx, placeholder) : null;
 }
 
-/** Opacity of a fill: of its solid colour or first gradient stop; 1 for anything else. */
+/** Opacity of a fill: of the colour `fillColorHolder` finds; 1 for anything else. */
 export function fillAlphaOf(node: XmlNode | null | undefined): number {
   if (!node || childNamed(node, 'a:noFill')) return 1;
   return alphaOf(fillColorHolder(node));

@@ -3,6 +3,7 @@
 import type { MediaRef } from '../../deck/types';
 import type { PackageReader, PackageRelationship, XmlNode } from '../package';
 import type { ColorContext, ThemeFonts } from './colors';
+import type { SimplifiedCounts } from './simplified';
 
 export const EMU_PER_PT = 12700;
 
@@ -20,6 +21,8 @@ export interface SharedImportState {
   putMedia: PutMedia;
   media: Map<string, MediaRef>;
   skipped: { count: number };
+  /** What the deck holds only in a simpler form than the file, by kind. */
+  simplified: SimplifiedCounts;
   fonts: ThemeFonts;
 }
 
@@ -28,6 +31,8 @@ export interface ImportContext extends SharedImportState {
   layoutTree: XmlNode | null;
   masterTree: XmlNode | null;
   masterStyles: XmlNode | null;
+  /** The theme's effect styles, in order ("a:effectStyle"). */
+  effectStyles: XmlNode[];
   rels: PackageRelationship[];
   decorOnly: boolean;
   /** Shape-tree nodes looked at for this slide, all trees together. */

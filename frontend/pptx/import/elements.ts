@@ -14,8 +14,9 @@ import type {
 } from '../../deck/types';
 import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, type XmlNode } from '../package';
 import { applyColorTransforms } from '../../design/colors';
-import { alphaOf, colorOf, fillAlphaOf, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
+import { alphaOf, colorOf, fillAlphaOf, fillColorHolder, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
+import { fillKindOf, fillSimplification, hasEffects, noteSimplified, type Simplification } from './simplified';
 import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type Placeholder } from './text';
 import { placeBox, readTransform, type GroupTransform, type PlacedBox } from './transform';
 
@@ -92,11 +93,22 @@ function boxFields(box: PlacedBox): { id: string; x: number; y: number; w: numbe
 
 // ---- outlines and geometry -------------------------------------------------------------------------
 
-export function importLine(ln: XmlNode | null, ctx: ColorContext, scale: number, refColor: string | null): LineStyle | 'none' | null {
+export function importLine(
+  ln: XmlNode | null,
+  ctx: ColorContext,
+  scale: number,
+  refColor: string | null,
+  note: (kind: Simplification) => void = () => {},
+): LineStyle | 'none' | null {
   if (!ln) return null;
   if (childNamed(ln, 'a:noFill')) return 'none';
-  const color = colorOf(childNamed(ln, 'a:solidFill'), ctx, refColor) ?? refColor;
+  const own = fillOf(ln, ctx, refColor);
+  const color = (own !== 'none' ? own : null) ?? refColor;
   if (!color) return null;
+  const simpler = fillSimplification(fillKindOf(ln));
+  if (simpler && own) note(simpler);
+  // The deck's lines have no arrowheads.
+  if (['a:headEnd', 'a:tailEnd'].some((end) => (childNamed(ln, end)?.attrs.type ?? 'none') !== 'none')) note('arrowheads');
   const width = Math.max(0.25, round2((numAttr(ln, 'w', 9525) / EMU_PER_PT) * scale));
   const dash = childNamed(ln, 'a:prstDash')?.attrs.val ?? 'solid';
   return { color, width, dash: dash.includes('dot') ? 'dot' : dash === 'solid' ? 'solid' : 'dash' };
@@ -127,20 +139,21 @@ const GEOMETRIES: Readonly<Record<string, ShapeGeometry>> = {
   straightConnector1: 'line',
 };
 
-const geometryOf = (name: string | null): ShapeGeometry =>
-  name !== null && Object.hasOwn(GEOMETRIES, name) ? GEOMETRIES[name] : 'rect';
+const knownGeometry = (name: string | null): name is string => name !== null && Object.hasOwn(GEOMETRIES, name);
+const geometryOf = (name: string | null): ShapeGeometry => (knownGeometry(name) ? GEOMETRIES[name] : 'rect');
 
 const isColor = (fill: Fill | LineStyle | 'none' | null): boolean => fill !== null && fill !== 'none';
 
 // ---- shapes and connectors -------------------------------------------------------------------------
 
-export function importShape(ic: ImportContext, shape: XmlNode, groups: readonly GroupTransform[]): Element[] {
+export async function importShape(ic: ImportContext, shape: XmlNode, groups: readonly GroupTransform[]): Promise<Element[]> {
   const ph = placeholderOf(shape);
   if (ic.decorOnly && ph) return [];
   const layoutPh = ph ? findPlaceholder(ic.layoutTree, ph) : null;
   const masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
   const box = placeBox(readTransform(inheritedTransform(shape, layoutPh, masterPh)), groups, ic.frame);
   if (!box) return [];
+  const note = (kind: Simplification) => noteSimplified(ic.simplified, kind);
 
   const style = childNamed(shape, 'p:style');
   const fillRef = childNamed(style, 'a:fillRef');
@@ -151,20 +164,23 @@ export function importShape(ic: ImportContext, shape: XmlNode, groups: readonly 
 
   const spPr = spPrOf(shape);
   const prstGeom = childNamed(spPr, 'a:prstGeom');
-  const geomName = prstGeom?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'rect' : null);
+  const geomName = prstGeom?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
 
+  const fillKind = fillKindOf(spPr);
   let fill: Fill = fillOf(spPr, ic.ctx, fillRefColor);
   if (fill === null) fill = numAttr(fillRef, 'idx', 0) > 0 ? fillRefColor : null;
-  const fillAlpha = childNamed(spPr, 'a:solidFill') || childNamed(spPr, 'a:gradFill') ? fillAlphaOf(spPr) : 1;
+  const fillAlpha = fillKind === 'solid' || fillKind === 'gradient' || fillKind === 'pattern' ? fillAlphaOf(spPr) : 1;
 
   const lnNode = childNamed(spPr, 'a:ln');
-  let line = importLine(lnNode, ic.ctx, ic.frame.scale, lnRefColor);
+  const lineNotes: Simplification[] = [];
+  let line = importLine(lnNode, ic.ctx, ic.frame.scale, lnRefColor, (kind) => lineNotes.push(kind));
   if (line === null && numAttr(lnRef, 'idx', 0) > 0 && lnRefColor) line = { color: lnRefColor, width: 0.75, dash: 'solid' };
-  const lineAlpha = lnNode ? alphaOf(childNamed(lnNode, 'a:solidFill')) : 1;
+  const lineAlpha = lnNode ? alphaOf(fillColorHolder(lnNode)) : 1;
 
   const plainDefaults = placeholderTextDefaults(ic, ph);
   const defaults = fontRefColor ? { ...plainDefaults, color: fontRefColor } : plainDefaults;
-  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale);
+  const placeholderStyles = [layoutPh, masterPh].map((p) => (p ? nodeAtPath(p, 'p:txBody/a:lstStyle') : null));
+  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles);
   if (body && childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr')?.attrs.anchor === undefined) {
     const inherited = [layoutPh, masterPh]
       .map((p) => (p ? nodeAtPath(p, 'p:txBody/a:bodyPr')?.attrs.anchor : undefined))
@@ -174,11 +190,32 @@ export function importShape(ic: ImportContext, shape: XmlNode, groups: readonly 
   }
 
   const geom = geometryOf(geomName);
+  const visibleLine = isColor(line) && lineAlpha > 0;
+  const effects = hasEffects(spPr, style, ic.effectStyles);
+
+  // A picture fill is the shape's picture: an image in the shape's box, its text above it.
+  if (fillKind === 'picture') {
+    const picture = await pictureFill(ic, spPr!, box, geomName, visibleLine ? (line as LineStyle) : null);
+    if (picture) {
+      if (effects) note('effects');
+      if (visibleLine) lineNotes.forEach(note);
+      return body ? [picture, textElement(box, body)] : [picture];
+    }
+  }
+
   // A fully transparent fill or outline draws nothing.
   const visibleFill = isColor(fill) && fillAlpha > 0;
-  const visibleLine = isColor(line) && lineAlpha > 0;
   if (geom === 'rect' && !visibleFill && !visibleLine) return body ? [textElement(box, body)] : [];
   if (!body && !visibleFill && !visibleLine) return [];
+
+  // What the element shows only in a simpler form than the file.
+  if (visibleFill) {
+    const simpler = fillSimplification(fillKind);
+    if (simpler) note(simpler);
+  }
+  if (visibleLine) lineNotes.forEach(note);
+  if ((visibleFill || visibleLine) && geomName !== null && !knownGeometry(geomName)) note('geometry');
+  if ((visibleFill || visibleLine) && effects) note('effects');
 
   const el: ShapeElement = {
     ...boxFields(box),
@@ -200,6 +237,41 @@ export function importShape(ic: ImportContext, shape: XmlNode, groups: readonly 
   if (!body) return [el];
   el.text = null;
   return [el, textElement(box, body)];
+}
+
+/**
+ * The image a shape's picture fill shows, or null when its picture cannot be stored (counted as
+ * left out; the shape then keeps its plain form).
+ */
+async function pictureFill(
+  ic: ImportContext,
+  spPr: XmlNode,
+  box: PlacedBox,
+  geomName: string | null,
+  line: LineStyle | null,
+): Promise<ImageElement | null> {
+  const blipFill = childNamed(spPr, 'a:blipFill');
+  const blip = childNamed(blipFill, 'a:blip');
+  const src = await importMedia(ic, blip?.attrs['r:embed']);
+  if (!src) {
+    ic.skipped.count++;
+    return null;
+  }
+  // The deck shows a picture once, in a rectangle, a rounded rectangle or an ellipse.
+  const tiled = childNamed(blipFill, 'a:tile') !== null;
+  if (tiled || (geomName !== null && !PICTURE_OUTLINES.has(geomName))) noteSimplified(ic.simplified, 'pictureFill');
+  const el: ImageElement = {
+    ...boxFields(box),
+    kind: 'image',
+    src,
+    fit: tiled || isCropped(blipFill) ? 'cover' : 'fill',
+    alt: null,
+    radius: pictureRadius(geomName, box),
+    line,
+  };
+  const opacity = blipOpacity(blip);
+  if (opacity < 1) el.opacity = opacity;
+  return el;
 }
 
 function textElement(box: PlacedBox, body: TextBody): TextElement {
@@ -231,6 +303,17 @@ export async function importMedia(ic: ImportContext, relId: string | undefined):
 
 // ---- pictures and videos ---------------------------------------------------------------------------
 
+const PICTURE_OUTLINES: ReadonlySet<string> = new Set(['rect', 'roundRect', 'ellipse']);
+
+const pictureRadius = (geom: string | null | undefined, box: PlacedBox): number =>
+  geom === 'roundRect' ? round2(Math.min(box.w, box.h) * 0.1) : geom === 'ellipse' ? round2(Math.min(box.w, box.h) / 2) : 0;
+
+/** A picture's own opacity ("a:alphaModFix"), 0..1. */
+function blipOpacity(blip: XmlNode | null): number {
+  const alphaFix = childNamed(blip, 'a:alphaModFix');
+  return alphaFix ? round2(Math.min(1, Math.max(0, numAttr(alphaFix, 'amt', 100000) / 100000))) : 1;
+}
+
 function isCropped(blipFill: XmlNode | null): boolean {
   const src = childNamed(blipFill, 'a:srcRect');
   if (!src) return false;
@@ -255,12 +338,25 @@ export async function importPicture(ic: ImportContext, pic: XmlNode, groups: rea
     const el: VideoElement = { ...boxFields(box), kind: 'video', src: video, poster: picture, autoplay: false, loop: false, muted: false };
     return el;
   }
+  // A sound, or a video the deck cannot play, is left out; its picture still shows where it was.
+  const sound = childNamed(nvPr, 'a:audioFile') ?? childNamed(nvPr, 'a:wavAudioFile') ?? childNamed(nvPr, 'a:audioCd');
+  if (picture && (videoId || sound)) ic.skipped.count++;
   if (!picture) {
     ic.skipped.count++;
     return null;
   }
-  const geom = nodeAtPath(pic, 'p:spPr/a:prstGeom')?.attrs.prst;
+  const spPr = childNamed(pic, 'p:spPr');
+  const geom = nodeAtPath(spPr, 'a:prstGeom')?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
   const descr = nodeAtPath(pic, 'p:nvPicPr/p:cNvPr')?.attrs.descr;
+  const note = (kind: Simplification) => noteSimplified(ic.simplified, kind);
+  const style = childNamed(pic, 'p:style');
+  const lnRef = childNamed(style, 'a:lnRef');
+  const lnRefColor = colorOf(lnRef, ic.ctx);
+  const lnNode = childNamed(spPr, 'a:ln');
+  let line = importLine(lnNode, ic.ctx, ic.frame.scale, lnRefColor, note);
+  if (line === null && numAttr(lnRef, 'idx', 0) > 0 && lnRefColor) line = { color: lnRefColor, width: 0.75, dash: 'solid' };
+  if (geom !== null && !PICTURE_OUTLINES.has(geom)) note('geometry');
+  if (hasEffects(spPr, style, ic.effectStyles)) note('effects');
   const el: ImageElement = {
     ...boxFields(box),
     kind: 'image',
@@ -268,14 +364,11 @@ export async function importPicture(ic: ImportContext, pic: XmlNode, groups: rea
     // A cropped picture shows part of itself at its box's proportions: the model's closest form.
     fit: isCropped(blipFill) ? 'cover' : 'fill',
     alt: descr ? descr : null,
-    radius: geom === 'roundRect' ? round2(Math.min(box.w, box.h) * 0.1) : geom === 'ellipse' ? round2(Math.min(box.w, box.h) / 2) : 0,
-    line: null,
+    radius: pictureRadius(geom, box),
+    line: isColor(line) && alphaOf(fillColorHolder(lnNode)) > 0 ? (line as LineStyle) : null,
   };
-  const alphaFix = childNamed(blip, 'a:alphaModFix');
-  if (alphaFix) {
-    const opacity = round2(Math.min(1, Math.max(0, numAttr(alphaFix, 'amt', 100000) / 100000)));
-    if (opacity < 1) el.opacity = opacity;
-  }
+  const opacity = blipOpacity(blip);
+  if (opacity < 1) el.opacity = opacity;
   return el;
 }
 
@@ -308,6 +401,9 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
   const trs = childrenNamed(tbl, 'a:tr');
   if (trs.length === 0 || widths.length === 0) return null;
   const columns = Math.min(MAX_COLUMNS, widths.length);
+  // Rows and columns past the deck's limits are not carried.
+  if (widths.length > MAX_COLUMNS || trs.length > MAX_ROWS) noteSimplified(ic.simplified, 'tableCut');
+  let merges = false;
   let fontSize = 14;
   const rows: TableCell[][] = [];
   for (const tr of trs.slice(0, MAX_ROWS)) {
@@ -328,12 +424,19 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
             ? rows[rows.length - 1]?.[c]
             : undefined;
       const merged = tc.attrs.hMerge === '1' || tc.attrs.hMerge === 'true' || tc.attrs.vMerge === '1' || tc.attrs.vMerge === 'true';
+      // The deck's cells span nothing: a merge shows as separate cells.
+      if (merged || numAttr(tc, 'gridSpan', 1) > 1 || numAttr(tc, 'rowSpan', 1) > 1) merges = true;
       const cell: TableCell = { text: merged ? '' : cellText(tc) };
       if (rPr?.attrs.b === '1') cell.bold = true;
       const color = colorOf(childNamed(rPr, 'a:solidFill'), ic.ctx);
       if (color) cell.color = color;
-      const fill = fillOf(childNamed(tc, 'a:tcPr'), ic.ctx);
-      if (fill && fill !== 'none') cell.fill = fill;
+      const tcPr = childNamed(tc, 'a:tcPr');
+      const fill = fillOf(tcPr, ic.ctx);
+      if (fill && fill !== 'none') {
+        cell.fill = fill;
+        const simpler = fillSimplification(fillKindOf(tcPr));
+        if (simpler) noteSimplified(ic.simplified, simpler);
+      }
       else if (merged && origin?.fill) cell.fill = origin.fill;
       const align = alignOf(nodeAtPath(tc, 'a:txBody/a:p/a:pPr')?.attrs.algn);
       if (align && align !== 'left') cell.align = align;
@@ -343,6 +446,7 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
     }
     rows.push(row);
   }
+  if (merges) noteSimplified(ic.simplified, 'mergedCells');
   const kept = widths.slice(0, columns);
   const sum = kept.reduce((a, b) => a + b, 0);
   const headerColor = schemeColor('accent1', ic.ctx) ?? '#4472C4';

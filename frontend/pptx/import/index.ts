@@ -7,9 +7,13 @@ import { parseDeckPart } from '../deckPart';
 import { loadPackage, PackageReader } from '../package';
 import { readDeckPart, restoreMissingMedia, slidesMatch, withoutRemoteMedia, type MediaAccess } from './deckPart';
 import { storeMediaAlongside } from './mediaAlongside';
+import { fileProperties, type FileProperties } from './properties';
+import type { SimplifiedCounts } from './simplified';
 import { importSlidesFromPackage, NOT_A_PRESENTATION } from './slides';
 
 export { importSlidesAsFree, NOT_A_PRESENTATION } from './slides';
+export { simplificationKinds, simplifiedKinds, type Simplification, type SimplifiedCounts } from './simplified';
+export type { FileProperties } from './properties';
 export { readDeckPart, restoreMissingMedia, type MediaAccess } from './deckPart';
 
 export interface PptxImportResult {
@@ -19,6 +23,10 @@ export interface PptxImportResult {
   restored: boolean;
   editedElsewhere: boolean;
   skipped: number;
+  /** What opened in a simpler form than the file holds it (fills, effects, merged cells ...), by kind. */
+  simplified?: SimplifiedCounts;
+  /** The author and subject the file names, to be kept when it is written again. */
+  properties?: FileProperties;
   /** Pictures and videos at web addresses, left out of a deck this editor wrote. */
   remoteMedia?: number;
   /** The deck was more than the editor takes in at once: only its first part came in. */
@@ -97,6 +105,7 @@ async function importWith(
   const pkg = new PackageReader(await loadPackage(bytes));
   if (!pkg.has('ppt/presentation.xml')) throw new Error(NOT_A_PRESENTATION);
 
+  const properties = await fileProperties(pkg);
   const partText = await readDeckPart(pkg);
   const payload = partText === null ? null : parseDeckPart(partText);
   const cloud = payload && options.fromCloud === true ? payload.cloud : null;
@@ -112,6 +121,7 @@ async function importWith(
       restored: true,
       editedElsewhere: false,
       skipped: 0,
+      properties,
       remoteMedia: removed,
       trimmed: fitted.cut,
     };
@@ -137,6 +147,8 @@ async function importWith(
     restored: false,
     editedElsewhere: payload !== null,
     skipped: free.skipped,
+    simplified: free.simplified,
+    properties,
     trimmed: fitted.cut,
   };
 }

@@ -2,6 +2,7 @@
 import { MAX_ELEMENTS, MAX_SLIDES, SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type Slide, type SlideBackground } from '../../deck/types';
 import {
   childNamed,
+  childrenNamed,
   descendantsNamed,
   loadPackage,
   nodeAtPath,
@@ -21,7 +22,9 @@ import {
   type PutMedia,
   type SharedImportState,
 } from './context';
+import { coreProperty } from './properties';
 import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
+import { fillKindOf, fillSimplification, noteSimplified, type SimplifiedCounts } from './simplified';
 import { readGroupTransform, type GroupTransform } from './transform';
 
 export const NOT_A_PRESENTATION = 'NOT_A_PRESENTATION';
@@ -30,6 +33,7 @@ export interface FreeImport {
   title: string;
   slides: Slide[];
   skipped: number;
+  simplified: SimplifiedCounts;
 }
 
 export async function walkShapeTree(ic: ImportContext, node: XmlNode, groups: GroupTransform[], out: Element[]): Promise<void> {
@@ -39,7 +43,7 @@ export async function walkShapeTree(ic: ImportContext, node: XmlNode, groups: Gr
     switch (child.name) {
       case 'p:sp':
       case 'p:cxnSp':
-        out.push(...importShape(ic, child, groups));
+        out.push(...(await importShape(ic, child, groups)));
         break;
       case 'p:pic': {
         const el = await importPicture(ic, child, groups);
@@ -76,11 +80,19 @@ export async function importBackground(
   if (!bg) return null;
   const bgPr = childNamed(bg, 'p:bgPr');
   if (bgPr) {
-    const embed = nodeAtPath(bgPr, 'a:blipFill/a:blip')?.attrs['r:embed'];
+    const blipFill = childNamed(bgPr, 'a:blipFill');
+    const embed = nodeAtPath(blipFill, 'a:blip')?.attrs['r:embed'];
     const image = embed ? await importMedia({ ...ic, rels }, embed) : null;
-    if (image) return { color: null, image };
+    if (image) {
+      // A tiled picture is shown once, stretched over the slide.
+      if (childNamed(blipFill, 'a:tile')) noteSimplified(ic.simplified, 'pictureFill');
+      return { color: null, image };
+    }
     const fill = fillOf(bgPr, ic.ctx);
-    return fill && fill !== 'none' ? { color: fill, image: null } : null;
+    if (!fill || fill === 'none') return null;
+    const simpler = fillSimplification(fillKindOf(bgPr));
+    if (simpler) noteSimplified(ic.simplified, simpler);
+    return { color: fill, image: null };
   }
   const color = colorOf(childNamed(bg, 'p:bgRef'), ic.ctx);
   return color ? { color, image: null } : null;
@@ -119,13 +131,6 @@ async function partWithRels(pkg: PackageReader, rel: PackageRelationship | null)
   return { path: rel.target, xml: await pkg.xml(rel.target), rels: await pkg.rels(rel.target) };
 }
 
-async function coreTitle(pkg: PackageReader): Promise<string> {
-  const core = await pkg.xml('docProps/core.xml');
-  if (!core) return '';
-  const title = core.name === 'dc:title' ? core : descendantsNamed(core, 'dc:title')[0];
-  return title?.text.trim() ?? '';
-}
-
 /** Slide parts in presentation order, each with its position in the list. */
 export async function slideTargets(pkg: PackageReader, presentation: XmlNode): Promise<{ target: string; position: number }[]> {
   const rels = await pkg.rels('ppt/presentation.xml');
@@ -159,6 +164,7 @@ async function importSlide(shared: SharedImportState, target: string, position: 
     layoutTree: nodeAtPath(layout.xml, 'p:cSld/p:spTree'),
     masterTree: nodeAtPath(master.xml, 'p:cSld/p:spTree'),
     masterStyles: childNamed(master.xml, 'p:txStyles'),
+    effectStyles: childrenNamed(nodeAtPath(theme.xml, 'a:themeElements/a:fmtScheme/a:effectStyleLst'), 'a:effectStyle'),
     rels: slideRels,
     decorOnly: false,
     walk: { visited: 0 },
@@ -221,7 +227,7 @@ export async function importSlidesFromPackage(
   onFirstSlide?: FirstSlideListener,
 ): Promise<FreeImport> {
   const presentation = await presentationOf(pkg);
-  const title = (await coreTitle(pkg)) || fallbackTitle;
+  const title = (await coreProperty(pkg, 'dc:title')) || fallbackTitle;
   const size = childNamed(presentation, 'p:sldSz');
   const shared: SharedImportState = {
     pkg,
@@ -229,6 +235,7 @@ export async function importSlidesFromPackage(
     putMedia,
     media: new Map(),
     skipped: { count: 0 },
+    simplified: {},
     fonts: { major: null, minor: null },
   };
   const slides: Slide[] = [];
@@ -243,5 +250,5 @@ export async function importSlidesFromPackage(
     slides.push(slide);
     if (slides.length === 1) await onFirstSlide?.(slide, title);
   }
-  return { title, slides, skipped: shared.skipped.count };
+  return { title, slides, skipped: shared.skipped.count, simplified: shared.simplified };
 }

@@ -127,27 +127,72 @@ const isBlank = (text: string) => text.trim() === '';
 const insetOf = (bodyPr: XmlNode | null, name: string, fallback: number, scale: number): number =>
   round1((Math.max(0, numAttr(bodyPr, name, fallback)) / EMU_PER_PT) * scale);
 
+/**
+ * What a paragraph level inherits, nearest first: the level's style in the shape's own list
+ * style, then in its layout placeholder's and its master placeholder's list styles.
+ */
+export type LevelStyles = readonly XmlNode[];
+
+const levelStylesOf = (listStyles: readonly (XmlNode | null)[], level: number): XmlNode[] =>
+  listStyles.map((list) => childNamed(list, `a:lvl${level + 1}pPr`)).filter((n): n is XmlNode => n !== null);
+
+/** The first of the level styles' default run properties that gives a value. */
+function inheritedRun<T>(styles: LevelStyles, read: (defRPr: XmlNode) => T | null | undefined): T | undefined {
+  for (const style of styles) {
+    const defRPr = childNamed(style, 'a:defRPr');
+    const value = defRPr ? read(defRPr) : undefined;
+    if (value !== null && value !== undefined) return value;
+  }
+  return undefined;
+}
+
+const BULLET_NODES = ['a:buNone', 'a:buAutoNum', 'a:buChar', 'a:buBlip'];
+
 export function importParagraph(
   runs: TextRun[],
   pPr: XmlNode | null,
-  levelStyle: XmlNode | null,
+  levelStyles: LevelStyles,
   level: number,
   defaults: TextDefaults,
 ): TextParagraph {
   const paragraph: TextParagraph = { runs: runs.length > 0 ? runs : [{ text: '' }] };
-  const align = alignOf(pPr?.attrs.algn) ?? alignOf(levelStyle?.attrs.algn) ?? defaults.align;
+  const align = [pPr, ...levelStyles].map((n) => alignOf(n?.attrs.algn)).find((a) => a !== undefined) ?? defaults.align;
   if (align !== 'left') paragraph.align = align;
-  const either = (name: string) => childNamed(pPr, name) !== null || childNamed(levelStyle, name) !== null;
-  const bullet = either('a:buNone')
-    ? null
-    : either('a:buAutoNum')
-      ? 'number'
-      : either('a:buChar') || defaults.bullet
-        ? 'bullet'
-        : null;
+  // The nearest node that says anything about bullets decides.
+  const decider = [pPr, ...levelStyles].find((n) => n !== null && BULLET_NODES.some((name) => childNamed(n, name) !== null)) ?? null;
+  const bullet = decider
+    ? childNamed(decider, 'a:buNone')
+      ? null
+      : childNamed(decider, 'a:buAutoNum')
+        ? 'number'
+        : 'bullet'
+    : defaults.bullet
+      ? 'bullet'
+      : null;
   if (bullet && runs.some((r) => !isBlank(r.text))) paragraph.bullet = bullet;
   if (level > 0) paragraph.level = level;
   return paragraph;
+}
+
+/** Run looks a paragraph level inherits from list styles: colour, weight, slant and face. */
+interface InheritedLook {
+  color?: string;
+  bold?: boolean;
+  italic?: boolean;
+  font?: string;
+}
+
+function inheritedLook(styles: LevelStyles, ctx: ColorContext, fonts: ThemeFonts): InheritedLook {
+  const look: InheritedLook = {};
+  const color = inheritedRun(styles, (d) => colorOf(childNamed(d, 'a:solidFill'), ctx));
+  if (color) look.color = color;
+  const bold = inheritedRun(styles, (d) => (d.attrs.b === undefined ? null : d.attrs.b === '1' || d.attrs.b === 'true'));
+  if (bold !== undefined) look.bold = bold;
+  const italic = inheritedRun(styles, (d) => (d.attrs.i === undefined ? null : d.attrs.i === '1' || d.attrs.i === 'true'));
+  if (italic !== undefined) look.italic = italic;
+  const font = inheritedRun(styles, (d) => typefaceOf(d, fonts));
+  if (font) look.font = font;
+  return look;
 }
 
 /** The text of a shape's "p:txBody", or null when it holds no visible text. */
@@ -157,16 +202,23 @@ export function importTextBody(
   fonts: ThemeFonts,
   defaults: TextDefaults,
   scale: number,
+  placeholderListStyles: readonly (XmlNode | null)[] = [],
 ): TextBody | null {
   if (!txBody) return null;
-  const lstStyle = childNamed(txBody, 'a:lstStyle');
+  const listStyles = [childNamed(txBody, 'a:lstStyle'), ...placeholderListStyles];
+  // The body's own look is that of its first level; other levels differ on their runs.
+  const bodyLook = inheritedLook(levelStylesOf(listStyles, 0), ctx, fonts);
+  const bodyColor = bodyLook.color ?? defaults.color;
+  const bodyBold = bodyLook.bold ?? defaults.bold;
+  const bodyFont = bodyLook.font ?? defaults.font;
+  const bodyItalic = bodyLook.italic ?? false;
   const paragraphs: TextParagraph[] = [];
   let anyText = false;
   for (const p of txBody.children) {
     if (p.name !== 'a:p') continue;
     const pPr = childNamed(p, 'a:pPr');
     const level = Math.max(0, Math.min(4, Math.trunc(numAttr(pPr, 'lvl', 0))));
-    const levelStyle = childNamed(lstStyle, `a:lvl${level + 1}pPr`);
+    const levelStyles = levelStylesOf(listStyles, level);
     const runs: TextRun[] = [];
     for (const child of p.children) {
       if (child.name === 'a:r' || child.name === 'a:fld') {
@@ -177,15 +229,20 @@ export function importTextBody(
       }
     }
     const endSize = sizeAttr(childNamed(p, 'a:endParaRPr'));
-    const levelSize = sizeAttr(childNamed(levelStyle, 'a:defRPr')) ?? defaults.levelSizes[level] ?? defaults.size;
+    const levelSize = inheritedRun(levelStyles, sizeAttr) ?? defaults.levelSizes[level] ?? defaults.size;
+    const look = level === 0 ? bodyLook : inheritedLook(levelStyles, ctx, fonts);
     // An empty paragraph is as tall as its end mark says.
     if (runs.length === 0) runs.push({ text: '' });
     for (const run of runs) {
       if (run.size === undefined && endSize !== null && endSize !== levelSize) run.size = endSize;
       if (run.size === undefined && levelSize !== defaults.size) run.size = levelSize;
+      if (run.color === undefined && look.color !== undefined && look.color !== bodyColor) run.color = look.color;
+      if (run.bold === undefined && look.bold !== undefined && look.bold !== bodyBold) run.bold = look.bold;
+      if (run.italic === undefined && look.italic !== undefined && look.italic !== bodyItalic) run.italic = look.italic;
+      if (run.font === undefined && look.font !== undefined && look.font !== bodyFont) run.font = look.font;
     }
     if (runs.some((r) => !isBlank(r.text))) anyText = true;
-    paragraphs.push(importParagraph(runs, pPr, levelStyle, level, defaults));
+    paragraphs.push(importParagraph(runs, pPr, levelStyles, level, defaults));
   }
   if (!anyText) return null;
 
@@ -203,8 +260,8 @@ export function importTextBody(
     paragraphs,
     valign: anchorOf(bodyPr?.attrs.anchor) ?? 'top',
     size: round1(defaults.size * scale * Math.min(1, fontScale)),
-    color: defaults.color,
-    font: defaults.font,
+    color: bodyColor,
+    font: bodyFont,
     inset: insetOf(bodyPr, 'lIns', 91440, scale),
   };
   // The other sides as the file gives them: the top one decides where the first line starts.
@@ -214,6 +271,7 @@ export function importTextBody(
     bottom: insetOf(bodyPr, 'bIns', 45720, scale),
   };
   if (insets.top !== body.inset || insets.right !== body.inset || insets.bottom !== body.inset) body.insets = insets;
-  if (defaults.bold) body.bold = true;
+  if (bodyBold) body.bold = true;
+  if (bodyItalic) body.italic = true;
   return body;
 }

@@ -4,6 +4,7 @@
 import type { CSSProperties } from 'react';
 import type { ChartData } from '../../deck/types';
 import { fontStack } from '../cssValues';
+import { fieldAttr, fieldKeys } from '../fieldKeys';
 import {
   AXIS_LABEL_X,
   AXIS_LEFT,
@@ -45,13 +46,14 @@ function PieChart({ chart, palette, width, height }: PartProps) {
       {pie.slices.map((slice) => (
         <path
           key={'s' + slice.index}
+          {...fieldAttr(fieldKeys.chartValue(slice.index, 0))}
           className="deck-chart-slice"
           d={slice.path}
           style={{ fill: chartFill(palette, slice.index), stroke: palette?.background }}
         />
       ))}
       {pie.rows.map((row) => (
-        <g key={'r' + row.index}>
+        <g key={'r' + row.index} {...fieldAttr(fieldKeys.chartCategory(row.index))}>
           <rect
             x={pie.legendX}
             y={row.y - 15}
@@ -117,13 +119,22 @@ function AxisChart({ chart, palette, width, height }: PartProps) {
         </g>
       ))}
       {chart.unit ? (
-        <text className="deck-chart-axis" x={AXIS_LABEL_X} y={10} textAnchor="end" dominantBaseline="hanging" style={muted}>
+        <text
+          className="deck-chart-axis"
+          x={AXIS_LABEL_X}
+          y={10}
+          textAnchor="end"
+          dominantBaseline="hanging"
+          style={muted}
+          {...fieldAttr(fieldKeys.chartUnit)}
+        >
           {chart.unit}
         </text>
       ) : null}
       {layout.categories.map((category, k) => (
         <text
           key={'c' + k}
+          {...fieldAttr(fieldKeys.chartCategory(k))}
           className="deck-chart-label"
           x={category.x}
           y={layout.categoryLabelY}
@@ -136,7 +147,7 @@ function AxisChart({ chart, palette, width, height }: PartProps) {
         </text>
       ))}
       {layout.bars.map((bar, i) => (
-        <g key={'b' + i}>
+        <g key={'b' + i} {...fieldAttr(fieldKeys.chartValue(bar.category, bar.series))}>
           <rect
             x={bar.x}
             y={bar.y}
@@ -169,7 +180,7 @@ function AxisChart({ chart, palette, width, height }: PartProps) {
               style={{ stroke: color }}
             />
             {line.points.map((p, k) => (
-              <g key={k}>
+              <g key={k} {...fieldAttr(fieldKeys.chartValue(k, line.series))}>
                 <circle cx={p.x} cy={p.y} r={9} style={{ fill: color }} />
                 {layout.showValues ? (
                   <text className="deck-chart-value" x={p.x} y={p.y - 22} textAnchor="middle" style={text}>
@@ -182,7 +193,7 @@ function AxisChart({ chart, palette, width, height }: PartProps) {
         );
       })}
       {layout.legend.map((entry) => (
-        <g key={'g' + entry.series}>
+        <g key={'g' + entry.series} {...fieldAttr(fieldKeys.chartSeries(entry.series))}>
           <rect x={entry.x} y={height - 40} width={26} height={26} rx={5} style={{ fill: chartFill(palette, entry.series) }} />
           <text
             className="deck-chart-label"

@@ -128,6 +128,7 @@ export interface AxisCategory {
 
 export interface AxisBar {
   series: number;
+  category: number;
   value: number;
   x: number;
   y: number;
@@ -209,6 +210,7 @@ export function axisLayout(chart: ChartData, W: number, H: number): AxisLayout {
         const below = value < 0;
         bars.push({
           series: si,
+          category: k,
           value,
           x: x + 2,
           y: Math.min(y0, yv),

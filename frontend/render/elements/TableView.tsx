@@ -3,6 +3,7 @@
 import type { CSSProperties } from 'react';
 import type { TableCell, TableElement } from '../../deck/types';
 import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
+import { fieldAttr, fieldKeys } from '../fieldKeys';
 
 const ALIGNS: ReadonlySet<unknown> = new Set(['left', 'center', 'right', 'justify']);
 
@@ -53,7 +54,7 @@ export function TableView({ table }: { table: TableElement }) {
         {rows.map((row, r) => (
           <tr key={r}>
             {(Array.isArray(row) ? row : []).map((cell, c) => (
-              <td key={c} style={cellStyle(cell, table, r)}>
+              <td key={c} style={cellStyle(cell, table, r)} {...fieldAttr(fieldKeys.elementCell(r, c))}>
                 {typeof cell?.text === 'string' ? cell.text : ''}
               </td>
             ))}

@@ -7,6 +7,7 @@ import { ChartSvg } from '../charts/ChartSvg';
 import { titleFitClass, titleMetrics, titleRowThresholds, titleThresholdsOf, type FitThresholds } from './titleFit';
 import { partAttributes } from './partPlacement';
 import { drawnTable } from './tableModel';
+import { fieldAttr, fieldKeys } from '../fieldKeys';
 
 export const MAX_COLUMNS = 4;
 export const MAX_COMPARED = 2;
@@ -72,10 +73,10 @@ function BodyText({ slide }: { slide: Slide }) {
   );
 }
 
-function BulletList({ items, slide }: { items: string[] | null | undefined; slide?: Slide }) {
+function BulletList({ items, slide, field }: { items: string[] | null | undefined; slide?: Slide; field?: string }) {
   const drawn = list(items);
   if (drawn.length === 0) return null;
-  const attrs = slide ? partAttributes(slide, 'bullets') : {};
+  const attrs = slide ? partAttributes(slide, 'bullets') : field ? fieldAttr(field) : {};
   return (
     <ul className="deck-list" {...attrs}>
       {drawn.map((item, i) => (
@@ -102,12 +103,16 @@ function CardPhoto({ url }: { url: string | undefined }) {
 
 function Card({ column, index, photo, numbered }: { column: SlideColumn; index: number; photo?: string; numbered: boolean }) {
   return (
-    <div className="deck-card">
+    <div className="deck-card" {...fieldAttr(fieldKeys.columnHeading(index))}>
       <CardPhoto url={photo} />
       {numbered ? <div className="deck-card-index">{twoDigits(index + 1)}</div> : null}
-      <h3>{column.heading}</h3>
-      {set(column.body) ? <p className="deck-text">{column.body}</p> : null}
-      <BulletList items={column.bullets} />
+      <h3 {...fieldAttr(fieldKeys.columnHeading(index))}>{column.heading}</h3>
+      {set(column.body) ? (
+        <p className="deck-text" {...fieldAttr(fieldKeys.columnBody(index))}>
+          {column.body}
+        </p>
+      ) : null}
+      <BulletList items={column.bullets} field={fieldKeys.columnBody(index)} />
     </div>
   );
 }
@@ -125,7 +130,7 @@ function DeckTable({ slide }: { slide: Slide }) {
         <thead>
           <tr>
             {table.headers.map((h, i) => (
-              <th key={i} scope="col">
+              <th key={i} scope="col" {...fieldAttr(fieldKeys.tableCell(0, i))}>
                 {h}
               </th>
             ))}
@@ -135,7 +140,9 @@ function DeckTable({ slide }: { slide: Slide }) {
           {table.rows.map((row, r) => (
             <tr key={r} className={r % 2 === 0 ? 'deck-band' : undefined}>
               {row.map((cell, c) => (
-                <td key={c}>{cell}</td>
+                <td key={c} {...fieldAttr(fieldKeys.tableCell(r + 1, c))}>
+                  {cell}
+                </td>
               ))}
             </tr>
           ))}
@@ -150,9 +157,13 @@ function DeckChart({ slide }: { slide: Slide }) {
   const chart = normalizeChart(slide.chart);
   if (!chart) return null;
   return (
-    <div className="deck-chart-wrap">
+    <div className="deck-chart-wrap" {...fieldAttr(fieldKeys.chartValue(0, 0))}>
       <ChartSvg chart={chart} />
-      {set(chart.caption) ? <p className="deck-table-caption">{chart.caption}</p> : null}
+      {set(chart.caption) ? (
+        <p className="deck-table-caption" {...fieldAttr(fieldKeys.chartCaption)}>
+          {chart.caption}
+        </p>
+      ) : null}
     </div>
   );
 }
@@ -287,9 +298,13 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
           <TitleRow slide={slide} placeholder={placeholder} />
           <div className="deck-stats" style={equalColumns(stats.length)}>
             {stats.map((s, i) => (
-              <div key={i}>
-                <div className="deck-stat-value">{s.value}</div>
-                <div className="deck-stat-label">{s.label}</div>
+              <div key={i} {...fieldAttr(fieldKeys.statValue(i))}>
+                <div className="deck-stat-value" {...fieldAttr(fieldKeys.statValue(i))}>
+                  {s.value}
+                </div>
+                <div className="deck-stat-label" {...fieldAttr(fieldKeys.statLabel(i))}>
+                  {s.label}
+                </div>
               </div>
             ))}
           </div>
@@ -319,7 +334,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
           <TitleRow slide={slide} placeholder={placeholder} />
           <div className="deck-steps" style={equalColumns(steps.length)}>
             {steps.map((s, i) => (
-              <div key={i} className="deck-step">
+              <div key={i} className="deck-step" {...fieldAttr(fieldKeys.step(i))}>
                 <div className="deck-step-dot" />
                 <div className="deck-step-no">{twoDigits(i + 1)}</div>
                 <h3>{s.label}</h3>

@@ -6,6 +6,7 @@ import { formatTableNumber, parseNumberCell } from '../../../ai/tables';
 import { CHART_CAPTION_LIMIT, CHART_UNIT_LIMIT } from '../../../deck/chartData';
 import type { ChartData, ChartType } from '../../../deck/types';
 import { useI18n } from '../../../kit/i18n';
+import { fieldKeys } from '../../../render/fieldKeys';
 import { FieldLabel, TextInput } from '../formBlocks';
 import {
   CHART_LABEL_LIMIT,
@@ -34,8 +35,9 @@ const capital = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
 export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
   const { t } = useI18n();
-  // Typed text of value cells by "row:series", kept until the cell loses the focus.
-  const [drafts, setDrafts] = useState<Record<string, string>>({});
+  // Typed text of value cells by "row:series", kept until the cell loses the focus, with the value it
+  // left stored: once the stored value changes otherwise (undo), the cell shows the new value.
+  const [drafts, setDrafts] = useState<Record<string, { text: string; value: number }>>({});
   const dropDraft = (cell: string) =>
     setDrafts((all) => {
       if (!(cell in all)) return all;
@@ -43,12 +45,19 @@ export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
       return rest;
     });
 
+  const storedValue = (row: number, series: number) => chart.series[series]?.values[row] ?? 0;
   const typeValue = (row: number, series: number, text: string) => {
-    setDrafts((all) => ({ ...all, [`${row}:${series}`]: text }));
     const parsed = parseNumberCell(text);
     const blank = text.trim() === '';
-    if (parsed === null && !blank) return;
-    onChange(withValue(chart, row, series, parsed ?? 0), `chart-v${row}-${series}`);
+    const written = parsed ?? (blank ? 0 : null);
+    setDrafts((all) => ({ ...all, [`${row}:${series}`]: { text, value: written ?? storedValue(row, series) } }));
+    if (written === null) return;
+    onChange(withValue(chart, row, series, written), fieldKeys.chartValue(row, series));
+  };
+  const shownValue = (row: number, series: number) => {
+    const draft = drafts[`${row}:${series}`];
+    const stored = storedValue(row, series);
+    return draft && draft.value === stored ? draft.text : formatTableNumber(stored);
   };
 
   const buttons = [
@@ -99,7 +108,8 @@ export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
                     limit={CHART_LABEL_LIMIT}
                     ariaLabel={t('format.chartSeries', { n: s + 1 })}
                     placeholder={t('format.chartSeries', { n: s + 1 })}
-                    onText={(text) => onChange(withSeriesName(chart, s, text), `chart-s${s}`)}
+                    field={fieldKeys.chartSeries(s)}
+                    onText={(text) => onChange(withSeriesName(chart, s, text), fieldKeys.chartSeries(s))}
                   />
                 </th>
               ))}
@@ -114,10 +124,11 @@ export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
                     value={category}
                     limit={CHART_LABEL_LIMIT}
                     ariaLabel={`${t('format.chartCategory')} ${r + 1}`}
-                    onText={(text) => onChange(withCategory(chart, r, text), `chart-c${r}`)}
+                    field={fieldKeys.chartCategory(r)}
+                    onText={(text) => onChange(withCategory(chart, r, text), fieldKeys.chartCategory(r))}
                   />
                 </td>
-                {chart.series.map((series, s) => {
+                {chart.series.map((_, s) => {
                   const cell = `${r}:${s}`;
                   return (
                     <td key={s}>
@@ -127,7 +138,8 @@ export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
                         className="pane-cell pane-cell-number"
                         aria-label={t('format.chartValue', { row: r + 1, series: s + 1 })}
                         data-testid={`chart-v-${r}-${s}`}
-                        value={drafts[cell] ?? formatTableNumber(series.values[r] ?? 0)}
+                        data-field={fieldKeys.chartValue(r, s)}
+                        value={shownValue(r, s)}
                         onChange={(event) => typeValue(r, s, event.currentTarget.value)}
                         onBlur={() => dropDraft(cell)}
                       />
@@ -151,14 +163,16 @@ export function ChartDataEditor({ chart, onChange }: ChartDataEditorProps) {
         <TextInput
           value={chart.unit ?? ''}
           limit={CHART_UNIT_LIMIT}
-          onText={(text) => onChange({ ...chart, unit: text === '' ? null : text }, 'chart-unit')}
+          field={fieldKeys.chartUnit}
+          onText={(text) => onChange({ ...chart, unit: text === '' ? null : text }, fieldKeys.chartUnit)}
         />
       </FieldLabel>
       <FieldLabel name={t('format.chartCaption')}>
         <TextInput
           value={chart.caption ?? ''}
           limit={CHART_CAPTION_LIMIT}
-          onText={(text) => onChange({ ...chart, caption: text === '' ? null : text }, 'chart-caption')}
+          field={fieldKeys.chartCaption}
+          onText={(text) => onChange({ ...chart, caption: text === '' ? null : text }, fieldKeys.chartCaption)}
         />
       </FieldLabel>
     </div>

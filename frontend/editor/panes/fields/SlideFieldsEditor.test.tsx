@@ -1,9 +1,12 @@
 // @vitest-environment jsdom
 // The slide fields pane: which fields each layout shows, the limits, lists and the background.
 import { act } from 'react';
+import { renderToStaticMarkup } from 'react-dom/server';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
-import type { Slide, SlideLayout } from '../../../deck/types';
+import { slideForLayout } from '../../../deck/layouts';
+import { structuredLayouts, type ChartData, type Slide, type SlideLayout } from '../../../deck/types';
+import { StructuredBody } from '../../../render/structured/StructuredBody';
 import { renderInLocale, type Mounted } from '../../controls/renderInLocale.test-util';
 import { buttonNamed, click, deckWith, store, typeInto } from '../paneTesting.test-util';
 import { SlideFieldsEditor } from './SlideFieldsEditor';
@@ -150,5 +153,35 @@ describe('slide fields pane', () => {
     await pick();
     expect(toasts.error).toHaveBeenCalledWith('errors.status.generic');
     expect(now().image!.url).toBe('asset:new.png');
+  });
+});
+
+describe('regions of the slide and their fields', () => {
+  const fieldsIn = (root: ParentNode, selector: string) => new Set([...root.querySelectorAll(selector)].map((e) => e.getAttribute('data-field')!));
+  const chart = (over: Partial<ChartData>): ChartData => ({
+    type: 'bar',
+    categories: ['A', 'B'],
+    series: [{ name: 'S1', values: [1, 2] }, { name: 'S2', values: [3, 4] }],
+    unit: 'kg',
+    caption: 'Source',
+    ...over,
+  });
+  const slides: [string, Slide][] = [
+    ...structuredLayouts.map((layout): [string, Slide] => [layout, slideForLayout(layout, { title: 'T', point: 'P' })]),
+    ['columns with body text', { id: 's', layout: 'columns', columns: [{ heading: 'H', body: 'text', bullets: null }, { heading: 'G', body: null, bullets: ['a'] }] }],
+    ['a line chart of two series', { id: 's', layout: 'chart', chart: chart({ type: 'line' }) }],
+    ['a bar chart with unit and caption', { id: 's', layout: 'chart', chart: chart({}) }],
+    ['a pie chart', { id: 's', layout: 'chart', chart: chart({ type: 'pie', series: [{ name: 'S1', values: [1, 2] }] }) }],
+  ];
+  const grids: ReadonlySet<SlideLayout> = new Set(['columns', 'comparison', 'stats', 'timeline', 'table', 'chart']);
+
+  it.each(slides)('%s: every region drawn with a field name has that field in the pane', async (_name, slide) => {
+    const drawn = document.createElement('div');
+    drawn.innerHTML = renderToStaticMarkup(<StructuredBody slide={slide} />);
+    const regions = fieldsIn(drawn, '[data-field]');
+    if (grids.has(slide.layout)) expect(regions.size).toBeGreaterThan(0);
+    await show(slide);
+    const fields = fieldsIn(document, 'input[data-field], textarea[data-field]');
+    expect([...regions].filter((name) => !fields.has(name))).toEqual([]);
   });
 });

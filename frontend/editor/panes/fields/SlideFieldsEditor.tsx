@@ -5,6 +5,7 @@ import type { Slide, SlideLayout, SlidePatch } from '../../../deck/types';
 import { changeSlideLayout } from '../../commands/slideCommands';
 import { useI18n } from '../../../kit/i18n';
 import { newSlideLayouts } from '../../ribbon/ribbonTables';
+import { fieldKeys } from '../../../render/fieldKeys';
 import { ChartDataEditor } from '../chart/ChartDataEditor';
 import { ColorField, FieldLabel, FormSection, SwitchRow, TextInput } from '../formBlocks';
 import { patchSlide } from '../paneEdits';
@@ -160,10 +161,11 @@ function ColumnsFields({ slide, write, point }: BlockProps) {
             value={column.heading}
             placeholder={t('fields.heading')}
             ariaLabel={t('fields.heading')}
+            field={fieldKeys.columnHeading(i)}
             onText={(heading) => write((current) => {
               const next = replaced(current.columns, i, (entry) => ({ ...entry, heading }));
               return next ? { columns: next } : null;
-            }, 'col' + i)}
+            }, fieldKeys.columnHeading(i))}
           />
           <TextInput
             multiline
@@ -171,10 +173,11 @@ function ColumnsFields({ slide, write, point }: BlockProps) {
             value={column.body ?? (column.bullets ?? []).join('\n')}
             placeholder={t('fields.body')}
             ariaLabel={t('fields.body')}
+            field={fieldKeys.columnBody(i)}
             onText={(body) => write((current) => {
               const next = replaced(current.columns, i, (entry) => ({ ...entry, body, bullets: null }));
               return next ? { columns: next } : null;
-            }, 'colb' + i)}
+            }, fieldKeys.columnBody(i))}
           />
         </div>
       ))}
@@ -194,18 +197,20 @@ function StatsFields({ slide, write, point }: BlockProps) {
           <TextInput
             value={stat.value}
             limit={contentLimits.statValue}
+            field={fieldKeys.statValue(i)}
             onText={(value) => write((current) => {
               const next = replaced(current.stats, i, (entry) => ({ ...entry, value }));
               return next ? { stats: next } : null;
-            }, 'sv' + i)}
+            }, fieldKeys.statValue(i))}
           />
           <TextInput
             value={stat.label}
             limit={contentLimits.statLabel}
+            field={fieldKeys.statLabel(i)}
             onText={(label) => write((current) => {
               const next = replaced(current.stats, i, (entry) => ({ ...entry, label }));
               return next ? { stats: next } : null;
-            }, 'sl' + i)}
+            }, fieldKeys.statLabel(i))}
           />
           <DeleteButton onClick={() => write((current) => (current.stats && i < current.stats.length ? { stats: current.stats.filter((_, j) => j !== i) } : null))} />
         </div>
@@ -225,10 +230,11 @@ function StepsFields({ slide, write, point }: BlockProps) {
         <div key={i} className="pane-item-row">
           <TextInput
             value={step.label}
+            field={fieldKeys.step(i)}
             onText={(label) => write((current) => {
               const next = replaced(current.steps, i, (entry) => ({ ...entry, label }));
               return next ? { steps: next } : null;
-            }, 'st' + i)}
+            }, fieldKeys.step(i))}
           />
           <DeleteButton onClick={() => write((current) => (current.steps && i < current.steps.length ? { steps: current.steps.filter((_, j) => j !== i) } : null))} />
         </div>
@@ -275,7 +281,7 @@ function TableFields({ slide, write }: Omit<BlockProps, 'point'>) {
       const row = now.rows[r - 1];
       if (!row || c >= row.length) return null;
       return { table: { ...now, rows: now.rows.map((line, i) => (i === r - 1 ? line.map((cell, j) => (j === c ? text : cell)) : line)) } };
-    }, `tc${r}-${c}`);
+    }, fieldKeys.tableCell(r, c));
   const lines = [table.headers, ...table.rows];
   return (
     <div className="pane-grid-scroll">
@@ -289,6 +295,7 @@ function TableFields({ slide, write }: Omit<BlockProps, 'point'>) {
                     className={r === 0 ? 'pane-cell pane-cell-strong' : 'pane-cell'}
                     value={cell}
                     limit={contentLimits.tableCell}
+                    field={fieldKeys.tableCell(r, c)}
                     onText={(text) => cellWrite(r, c, text)}
                   />
                 </td>

@@ -7,6 +7,7 @@ import { useI18n } from '../../../kit/i18n';
 import { useUiStore } from '../../../kit/state/uiStore';
 import { SlideFieldsEditor } from '../fields/SlideFieldsEditor';
 import { SidePane } from '../../../kit/ui/SidePane';
+import { usePaneFieldFocus } from '../fieldRequest';
 import { ElementFormat } from './ElementFormat';
 
 /**
@@ -28,10 +29,13 @@ export function FormatPane() {
   const { t } = useI18n();
   const slide = useShownSlide();
   const selected = useDocumentStore((s) => s.selected);
-  if (!slide) return null;
+  const fields = useRef<HTMLDivElement>(null);
   const keys = new Set(selected);
   // Part keys are never element ids, so a selection of parts counts as no elements.
-  const elements = (slide.elements ?? []).filter((element) => keys.has(element.id));
+  const elements = (slide?.elements ?? []).filter((element) => keys.has(element.id));
+  const owner = !slide ? null : elements.length === 0 ? slide.id : elements.length === 1 ? elements[0].id : null;
+  usePaneFieldFocus(owner, fields);
+  if (!slide) return null;
   const title =
     elements.length > 1
       ? t('format.multiple', { n: elements.length })
@@ -51,7 +55,8 @@ export function FormatPane() {
       }
       onClose={() => useUiStore.getState().setFormatOpen(false)}
     >
-      <div className="pane-scroll min-h-0 flex-1 overflow-y-auto">
+      {/* Every field in here changes the deck: Ctrl+Z and Ctrl+Y in them step the deck's history. */}
+      <div ref={fields} className="pane-scroll min-h-0 flex-1 overflow-y-auto" data-deck-fields="">
         {elements.length > 0 ? (
           <ElementFormat key={slide.id + ':' + elements.map((element) => element.id).join(',')} elements={elements} />
         ) : (

@@ -1,13 +1,12 @@
 // The table section of the format pane: size, header and bands, colours, font size and the cells.
 import { Minus, Plus } from 'lucide-react';
-import { useEffect, useRef } from 'react';
 import { useDocumentStore } from '../../../deck/store';
 import type { Element, ElementPatch, TableCell, TableElement } from '../../../deck/types';
 import { useI18n } from '../../../kit/i18n';
 import { RibbonIconButton } from '../../ribbon/RibbonBlocks';
 import { ColorField, NumberField, SwitchRow, TextInput } from '../formBlocks';
 import { patchElements } from '../paneEdits';
-import { useTableCellRequest } from './tableCellRequest';
+import { fieldKeys } from '../../../render/fieldKeys';
 
 export const MAX_TABLE_COLS = 10;
 export const MAX_TABLE_ROWS = 40;
@@ -52,20 +51,6 @@ const asTable = (element: Element): TableElement | null => (element.kind === 'ta
 export function TableFormat({ table }: { table: TableElement }) {
   const { t, tCount } = useI18n();
   const slideId = useDocumentStore((s) => s.slideId);
-  const grid = useRef<HTMLTableElement>(null);
-  const request = useTableCellRequest((s) => s.request);
-
-  // A cell asked for from the slide: focused with the caret after its text, once it is drawn.
-  useEffect(() => {
-    if (!request || request.tableId !== table.id) return;
-    const input = grid.current?.querySelector<HTMLInputElement>(`[data-testid="cell-${request.row}-${request.col}"]`);
-    if (!input) return;
-    useTableCellRequest.setState({ request: null });
-    input.focus();
-    input.setSelectionRange(input.value.length, input.value.length);
-    input.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
-  }, [request, table.id]);
-
   if (slideId === null) return null;
   // Every change reads the table as it is when the change lands.
   const edit = (patchFor: (table: TableElement) => ElementPatch | null, key?: string) =>
@@ -119,7 +104,7 @@ export function TableFormat({ table }: { table: TableElement }) {
         onChange={(size) => edit((current) => ({ style: { ...current.style, size } }), 'ts:' + table.id)}
       />
       <div className="pane-grid-scroll">
-        <table className="pane-grid" ref={grid}>
+        <table className="pane-grid">
           <tbody>
             {table.rows.map((row, r) => (
               <tr key={r}>
@@ -130,6 +115,7 @@ export function TableFormat({ table }: { table: TableElement }) {
                       value={cell.text}
                       ariaLabel={t('format.cell', { row: r + 1, col: c + 1 })}
                       testId={`cell-${r}-${c}`}
+                      field={fieldKeys.elementCell(r, c)}
                       onText={(text) =>
                         edit((current) => {
                           const target = current.rows[r]?.[c];

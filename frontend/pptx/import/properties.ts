@@ -1,0 +1,22 @@
+// The document properties of a package ("docProps/core.xml") that the editor reads: the title
+// of a file from another program, and the author and subject a save over the file keeps.
+import { descendantsNamed, type PackageReader } from '../package';
+
+export interface FileProperties {
+  author: string | null;
+  subject: string | null;
+}
+
+/** The trimmed text of the first element of that name in the core properties, "" when none. */
+export async function coreProperty(pkg: PackageReader, name: string): Promise<string> {
+  const core = await pkg.xml('docProps/core.xml');
+  if (!core) return '';
+  const node = core.name === name ? core : descendantsNamed(core, name)[0];
+  return node?.text.trim() ?? '';
+}
+
+export async function fileProperties(pkg: PackageReader): Promise<FileProperties> {
+  const author = await coreProperty(pkg, 'dc:creator');
+  const subject = await coreProperty(pkg, 'dc:subject');
+  return { author: author || null, subject: subject || null };
+}

@@ -1,0 +1,70 @@
+// The words the planner reads requests by, in the interface and deck languages: request lead-ins,
+// count words, tones, audiences, separators and conjunctions, instruction phrases.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessaron::service::planner {
+
+struct NumberWord {
+  std::u32string word;  // lower case
+  int value;
+};
+
+// Number words of every language, longest first ("dix-sept" before "sept").
+const std::vector<NumberWord>& number_words();
+// Words a count is counted in ("slides", "Folien", "장", "枚", "شرائح").
+const std::vector<std::u32string>& slide_words();
+// Words between a number and its slide word ("a dozen of slides", "une douzaine de diapositives").
+const std::vector<std::u32string>& count_connectors();
+
+// Words that may stand around a count, a tone or an instruction without adding a point of their own
+// ("maybe", "please", "bitte", "으로 해 주세요").
+const std::vector<std::u32string>& filler_words();
+
+const std::vector<std::u32string>& tone_words();
+const std::vector<std::u32string>& tone_markers();  // "tone", "Ton", "톤", "口調"
+
+// Conjunctions that join points ("and", "und", "y", "và", "และ", "और", "및").
+const std::vector<std::u32string>& conjunctions();
+
+// What a request opens with before its subject ("can you make", "ich brauche", "作ってください").
+const std::vector<std::u32string>& request_leads();
+const std::vector<std::u32string>& request_tails();  // at the end in SOV languages
+// Kinds of presentation ("presentation", "lesson", "Vortrag", "수업"): a request names one before its subject.
+const std::vector<std::u32string>& vehicle_words();
+// Words that introduce a subject after a vehicle ("on", "about", "sur", "über", "sobre", "về").
+const std::vector<std::u32string>& subject_markers();
+// Words that introduce the points after a subject ("covering", "including", "mit Fokus auf").
+const std::vector<std::u32string>& point_leads();
+// Labels of a list ("topics", "key points", "Themen"): a clause "Topics: a" holds the point "a".
+const std::vector<std::u32string>& point_labels();
+
+// Audience: words before the listeners ("for", "pour", "für", "dành cho", "สำหรับ", "面向") and after
+// them in languages that put it last ("के लिए", "을 위한", "向け").
+const std::vector<std::u32string>& audience_leads();
+const std::vector<std::u32string>& audience_tails();
+const std::vector<std::u32string>& audience_labels();  // "audience:", "Zielgruppe:"
+// Words that start a clause about something else ("that", "who", "qui", "die", "yang").
+const std::vector<std::u32string>& clause_starters();
+// Nouns that name listeners ("students", "investors", "Schüler", "학생", "投資家").
+const std::vector<std::u32string>& listener_words();
+
+// Asking for a language: verbs ("translate") and each deck language's names in many languages.
+const std::vector<std::u32string>& translate_words();
+const std::vector<std::pair<std::u32string, std::string>>& language_names();
+// Referring back to what was said ("I already listed them above").
+const std::vector<std::u32string>& back_references();
+
+// Function words of the Latin-script deck languages, to tell their texts apart.
+const std::vector<std::pair<std::string, std::vector<std::u32string>>>& function_words();
+
+// Words that open a subordinate clause ("because", "which", "weil", "parce que"): a simpler bullet
+// keeps the phrase before them.
+const std::vector<std::u32string>& subordinators();
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,172 @@
+#include "service/planner_text.h"
+
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include "text/graphemes.h"
+
+namespace tessaron::service::planner {
+
+std::u32string to_u32(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string to_utf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::u32string lower_u32(std::string_view utf8) {
+  std::u32string out = to_u32(utf8);
+  for (char32_t& c : out) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  return out;
+}
+
+Text Text::of(std::string_view utf8) { return of(to_u32(utf8)); }
+
+Text Text::of(std::u32string typed) {
+  Text text;
+  text.lower = typed;
+  for (char32_t& c : text.lower) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  // Curly apostrophes read as straight ones ("I’m").
+  for (char32_t& c : text.lower) {
+    if (c == U'’' || c == U'‘') c = U'\'';
+  }
+  text.typed = std::move(typed);
+  return text;
+}
+
+Text Text::slice(std::size_t from, std::size_t to) const {
+  Text out;
+  from = std::min(from, typed.size());
+  to = std::max(from, std::min(to, typed.size()));
+  out.typed = typed.substr(from, to - from);
+  out.lower = lower.substr(from, to - from);
+  return out;
+}
+
+std::string Text::utf8() const { return to_utf8(typed); }
+
+bool spaceless(char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+  return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_THAI ||
+         (c >= 0x3000 && c <= 0x30FF) || c == 0x30FC;
+}
+
+static bool hangul(char32_t c) { return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F); }
+
+bool word_char(char32_t c) {
+  if (c == U'\'' || c == U'’') return true;
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return u_isalnum(static_cast<UChar32>(c)) || type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK;
+}
+
+bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000 || c == 0xA0; }
+
+std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from) {
+  if (phrase.empty()) return std::u32string::npos;
+  const bool free_start = spaceless(phrase.front());
+  const bool free_end = spaceless(phrase.back()) || hangul(phrase.back());
+  for (std::size_t at = text.lower.find(phrase, from); at != std::u32string::npos; at = text.lower.find(phrase, at + 1)) {
+    const std::size_t end = at + phrase.size();
+    const bool start_ok = free_start || at == 0 || !word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]) ||
+                          !word_char(phrase.front());
+    const bool end_ok = free_end || end == text.lower.size() || !word_char(text.lower[end]) || spaceless(text.lower[end]) ||
+                        !word_char(phrase.back());
+    if (start_ok && end_ok) return at;
+  }
+  return std::u32string::npos;
+}
+
+bool starts_with_phrase(const Text& text, std::u32string_view phrase) {
+  return text.lower.compare(0, phrase.size(), phrase) == 0 && find_phrase(text, phrase) == 0;
+}
+
+bool ends_with_phrase(const Text& text, std::u32string_view phrase) {
+  if (phrase.size() > text.size()) return false;
+  const std::size_t at = text.size() - phrase.size();
+  if (text.lower.compare(at, phrase.size(), phrase) != 0) return false;
+  return spaceless(phrase.front()) || hangul(phrase.front()) || at == 0 || !word_char(text.lower[at - 1]) ||
+         !word_char(phrase.front());
+}
+
+Text trimmed(const Text& text, std::u32string_view marks) {
+  std::size_t from = 0;
+  std::size_t to = text.size();
+  while (from < to && (marks.find(text.typed[from]) != std::u32string_view::npos || is_space(text.typed[from]))) ++from;
+  while (to > from && (marks.find(text.typed[to - 1]) != std::u32string_view::npos || is_space(text.typed[to - 1]))) --to;
+  return text.slice(from, to);
+}
+
+std::vector<Text> words(const Text& text) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || is_space(text.typed[i])) {
+      if (i > start) out.push_back(text.slice(start, i));
+      start = i + 1;
+    }
+  }
+  return out;
+}
+
+std::size_t word_count(const Text& text) { return words(text).size(); }
+
+int digit_value(char32_t c) {
+  if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return -1;
+  return u_charDigitValue(static_cast<UChar32>(c));
+}
+
+std::string cut_at_word(std::string_view utf8, std::size_t limit) {
+  if (tessaron::count_graphemes(utf8) <= limit) return std::string(utf8);
+  const std::string cut = tessaron::truncate_graphemes(utf8, limit);
+  const std::u32string text = to_u32(cut);
+  const std::u32string whole = to_u32(utf8);
+  // Already at an edge: the next character of the whole text starts no word.
+  if (text.size() < whole.size() && (!word_char(whole[text.size()]) || spaceless(whole[text.size()]))) {
+    return to_utf8(trimmed(Text::of(text)).typed);
+  }
+  std::size_t space = text.find_last_of(U" \t\n");
+  if (space == std::u32string::npos || space == 0) {
+    // One long word: cut where a spaceless script allows, else keep the cut.
+    return to_utf8(trimmed(Text::of(text)).typed);
+  }
+  return to_utf8(trimmed(Text::of(text.substr(0, space))).typed);
+}
+
+std::string capitalised(std::string_view utf8) {
+  std::u32string text = to_u32(utf8);
+  if (!text.empty()) text[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(text[0])));
+  return to_utf8(text);
+}
+
+}  // namespace tessaron::service::planner

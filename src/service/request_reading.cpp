@@ -1,0 +1,791 @@
+#include "service/request_reading.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+#include "service/planner_lexicon.h"
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+namespace {
+
+using List = std::vector<std::u32string>;
+constexpr std::size_t npos = std::u32string::npos;
+
+bool one_of(const List& list, std::u32string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+List longest_first_list(std::initializer_list<const char32_t*> words) {
+  List out(words.begin(), words.end());
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return out;
+}
+
+const List& language_names_only() {
+  static const List names = [] {
+    List out;
+    for (const auto& [name, code] : language_names()) out.push_back(name);
+    return out;
+  }();
+  return names;
+}
+
+const List& number_words_only() {
+  static const List words = [] {
+    List out;
+    for (const auto& n : number_words()) out.push_back(n.word);
+    return out;
+  }();
+  return words;
+}
+
+// The text with every phrase of the lists taken out (as whole words), longest phrases first.
+Text without_phrases(Text text, std::initializer_list<const List*> lists) {
+  List all;
+  for (const List* list : lists) all.insert(all.end(), list->begin(), list->end());
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  for (const auto& phrase : all) {
+    for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) {
+      for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+    }
+  }
+  return text;
+}
+
+// One space between words, none at either end.
+Text collapsed(const Text& text) {
+  std::u32string out;
+  for (char32_t c : text.typed) {
+    if (is_space(c)) {
+      if (!out.empty() && out.back() != U' ') out.push_back(U' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  while (!out.empty() && out.back() == U' ') out.pop_back();
+  return trimmed(Text::of(out));
+}
+
+bool nothing_but(const Text& text, std::initializer_list<const List*> lists) {
+  return trimmed(collapsed(without_phrases(text, lists))).empty();
+}
+
+Text cut_out(const Text& text, std::size_t from, std::size_t to) {
+  std::u32string joined = text.typed.substr(0, from) + U" " + text.typed.substr(std::min(to, text.size()));
+  return collapsed(Text::of(joined));
+}
+
+// ---- clauses -------------------------------------------------------------------------------------
+
+bool clause_mark(char32_t c) {
+  static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r";
+  return marks.find(c) != std::u32string::npos;
+}
+
+// A list marker in front of a clause: "- ", "* ", "• ", "1. ", "2) ", "a) ", "①".
+std::size_t marker_length(const std::u32string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && is_space(text[i])) ++i;
+  if (i < text.size() && std::u32string_view(U"-*•·–—‣▪◦●○■□→>").find(text[i]) != std::u32string_view::npos) {
+    std::size_t j = i + 1;
+    if (j == text.size() || is_space(text[j])) return j;
+  }
+  if (i < text.size() && text[i] >= U'①' && text[i] <= U'⑳') return i + 1;
+  std::size_t j = i;
+  while (j < text.size() && digit_value(text[j]) >= 0 && j - i < 3) ++j;
+  if (j == i && j < text.size() && ((text[j] >= U'a' && text[j] <= U'h') || (text[j] >= U'A' && text[j] <= U'H'))) ++j;
+  if (j > i && j + 1 < text.size() && (text[j] == U'.' || text[j] == U')') && is_space(text[j + 1])) {
+    // "1. " and "a) " but not "9. Klasse" inside a clause, which never starts one.
+    return j + 1;
+  }
+  if (j > i && j < text.size() && text[j] == U')' && j + 1 == text.size()) return j + 1;
+  return 0;
+}
+
+Text without_marker(const Text& text) {
+  const std::size_t length = marker_length(text.typed);
+  return trimmed(text.slice(length, text.size()));
+}
+
+// The clauses of a text: split at commas, semicolons, line ends, sentence stops and spaced dashes in
+// every script. A stop after a figure ("9. Klasse", "3.5") splits nothing.
+std::vector<Text> split_clauses(const Text& text) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  auto flush = [&](std::size_t end) {
+    Text clause = without_marker(trimmed(text.slice(start, end)));
+    if (!clause.empty()) out.push_back(clause);
+  };
+  const auto& s = text.typed;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    const bool at_end = i + 1 == s.size() || is_space(s[i + 1]);
+    bool split = clause_mark(c);
+    std::size_t skip = 0;
+    if ((c == U'.' || c == U'!' || c == U'?') && at_end) {
+      split = !(c == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
+    }
+    if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
+    // " - ", " – ", " — " and " / " between phrases.
+    if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
+      split = true;
+    }
+    // A list marker at a line start belongs to its item.
+    if (c == U'\n') {
+      flush(i);
+      start = i + 1;
+      continue;
+    }
+    if (split) {
+      flush(i);
+      start = i + 1 + skip;
+    }
+  }
+  flush(s.size());
+  return out;
+}
+
+// ---- counts --------------------------------------------------------------------------------------
+
+struct CountSpan {
+  std::size_t from, to;
+  int value;
+};
+
+// The number that ends at `end`: figures in any script, or a number word.
+std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, std::size_t end) {
+  std::size_t i = end;
+  int value = 0;
+  int scale = 1;
+  while (i > 0 && digit_value(text.lower[i - 1]) >= 0 && end - i < 3) {
+    value += digit_value(text.lower[i - 1]) * scale;
+    scale *= 10;
+    --i;
+  }
+  if (i < end && (i == 0 || !word_char(text.lower[i - 1]) || spaceless(text.lower[i - 1]))) return std::make_pair(i, value);
+  for (const auto& number : number_words()) {
+    const std::size_t size = number.word.size();
+    if (size > end || text.lower.compare(end - size, size, number.word) != 0) continue;
+    const std::size_t from = end - size;
+    if (from == 0 || !word_char(text.lower[from - 1]) || spaceless(text.lower[from - 1]) || spaceless(number.word.front())) {
+      return std::make_pair(from, number.value);
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t skip_spaces_back(const Text& text, std::size_t end) {
+  while (end > 0 && (is_space(text.lower[end - 1]) || text.lower[end - 1] == U'-')) --end;
+  return end;
+}
+
+std::optional<CountSpan> count_span(const Text& text) {
+  for (const auto& word : slide_words()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      std::vector<std::size_t> ends = {skip_spaces_back(text, at)};
+      for (const auto& connector : count_connectors()) {
+        const std::size_t end = ends.front();
+        if (end >= connector.size() && text.lower.compare(end - connector.size(), connector.size(), connector) == 0) {
+          ends.push_back(skip_spaces_back(text, end - connector.size()));
+        }
+      }
+      for (std::size_t end : ends) {
+        if (end == 0) continue;
+        if (auto number = number_ending_at(text, end)) return CountSpan{number->first, at + word.size(), number->second};
+      }
+    }
+  }
+  // A figure or a number word alone ("12", "a dozen", "열두").
+  const Text bare = trimmed(without_phrases(text, {&filler_words()}));
+  if (!bare.empty()) {
+    if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0) {
+      const std::size_t from = text.lower.find(bare.lower);
+      if (from != npos) return CountSpan{from, from + bare.size(), number->second};
+    }
+  }
+  return std::nullopt;
+}
+
+// ---- tone, language, references --------------------------------------------------------------------
+
+std::optional<std::string> tone_of(const Text& clause) {
+  bool marked = false;
+  bool worded = false;
+  for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
+  for (const auto& t : tone_words()) worded = worded || find_phrase(clause, t) != npos;
+  if (!marked && !worded) return std::nullopt;
+  const Text leftover = collapsed(without_phrases(clause, {&tone_words(), &tone_markers(), &filler_words(), &conjunctions()}));
+  if (!leftover.empty()) {
+    // "tone: something of its own" names a tone in a few words.
+    if (!marked || word_count(leftover) > 2 || leftover.size() > 24) return std::nullopt;
+  }
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words()}));
+  std::string tone = trimmed(value).utf8();
+  if (tone.empty()) return std::nullopt;
+  return tone;
+}
+
+std::optional<std::string> language_asked(const Text& clause) {
+  for (const auto& [name, code] : language_names()) {
+    if (find_phrase(clause, name) == npos) continue;
+    // Only the language and words of asking: "A lesson in French grammar" asks for no language.
+    static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts",
+                                U"the", U"it", U"them", U"please", U"write", U"make", U"do", U"to", U"in", U"into",
+                                U"alles", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
+                                U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด",
+                                U"전부", U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को"};
+    if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking})) return code;
+  }
+  return std::nullopt;
+}
+
+bool refers_back(const Text& clause) {
+  for (const auto& phrase : back_references()) {
+    if (find_phrase(clause, phrase) != npos && word_count(clause) <= 10) return true;
+  }
+  return false;
+}
+
+// ---- audience ------------------------------------------------------------------------------------
+
+bool listener_word_in(const Text& word) {
+  for (const auto& listener : listener_words()) {
+    if (find_phrase(word, listener) != npos) return true;
+    // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
+    const std::size_t at = word.lower.rfind(listener);
+    if (at != npos && at > 0 && at + listener.size() == word.size() &&
+        (!word_char(word.lower[at - 1]) || spaceless(listener.front()) || (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF))) {
+      return true;
+    }
+    if (at != npos && (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF)) return true;
+  }
+  return false;
+}
+
+// Listeners are what the phrase is about: its last word ("our retail partners", not "our community
+// garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
+bool listeners_in(const Text& text) {
+  const auto all = words(trimmed(text));
+  if (all.empty()) return false;
+  if (spaceless(all.back().typed.front())) return listener_word_in(text);
+  if (listener_word_in(trimmed(all.back()))) return true;
+  static const List complements = {U"of", U"from", U"in", U"at", U"de", U"du", U"des", U"der", U"die", U"das", U"den",
+                                   U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  return false;
+}
+
+// Where a clause about something else starts after `from` ("... partners that explains ...").
+std::size_t other_clause_at(const Text& text, std::size_t from, bool strong_only) {
+  static const List strong = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
+                              U"जो", U"so that", U"because", U"to explain", U"explaining", U"about", U"on"};
+  std::size_t first = npos;
+  for (const auto& word : strong_only ? strong : clause_starters()) {
+    const std::size_t at = find_phrase(text, word, from);
+    if (at != npos && at > from) first = std::min(first, at);
+  }
+  return first;
+}
+
+struct AudienceFound {
+  std::string who;
+  Text rest;
+};
+
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
+  // "Audience: parents", "the audience is the board"
+  for (const auto& label : audience_labels()) {
+    if (!starts_with_phrase(clause, label)) continue;
+    std::size_t i = label.size();
+    while (i < clause.size() && (is_space(clause.lower[i]) || clause.lower[i] == U':' || clause.lower[i] == U'：')) ++i;
+    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sont ", U"es ", U"são "}) {
+      if (clause.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    }
+    const Text who = trimmed(clause.slice(i, clause.size()));
+    if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
+  }
+  // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
+  for (const auto& lead : audience_leads()) {
+    for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+      std::size_t from = at + lead.size();
+      while (from < clause.size() && is_space(clause.lower[from])) ++from;
+      if (from >= clause.size()) continue;
+      const bool whole = answering && at == 0;
+      std::size_t end = other_clause_at(clause, from, whole);
+      if (end == npos) end = clause.size();
+      const Text who = trimmed(clause.slice(from, end));
+      if (who.empty() || (!whole && !listeners_in(who))) continue;
+      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
+  }
+  // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
+  for (const auto& tail : audience_tails()) {
+    const std::size_t at = clause.lower.find(tail);
+    if (at == npos || at == 0) continue;
+    std::size_t from = at;
+    if (spaceless(clause.lower[at - 1])) {
+      while (from > 0 && spaceless(clause.lower[from - 1]) &&
+             std::u32string_view(U"のをはがにでと、").find(clause.lower[from - 1]) == std::u32string_view::npos) {
+        --from;
+      }
+    } else {
+      int words_back = 0;
+      while (from > 0) {
+        --from;
+        if (is_space(clause.lower[from]) && ++words_back == 3) {
+          ++from;
+          break;
+        }
+      }
+    }
+    const Text who = trimmed(clause.slice(from, at));
+    if (who.empty() || (!answering && !listeners_in(who))) continue;
+    std::string name = who.utf8();
+    // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
+    for (std::string_view particle : {"을", "를"}) {
+      if (name.size() > particle.size() && name.compare(name.size() - particle.size(), particle.size(), particle) == 0) {
+        name.resize(name.size() - particle.size());
+      }
+    }
+    return AudienceFound{name, cut_out(clause, from, at + tail.size())};
+  }
+  return std::nullopt;
+}
+
+// ---- requests ------------------------------------------------------------------------------------
+
+Text without_request_leads(Text text) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const auto& lead : request_leads()) {
+      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+        text = trimmed(text.slice(lead.size(), text.size()));
+        changed = true;
+        break;
+      }
+    }
+    for (const auto& tail : request_tails()) {
+      if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
+        text = trimmed(text.slice(0, text.size() - tail.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// Articles, a few adjectives and a kind of presentation, then a subject marker: where the subject
+// starts ("a short lesson on |photosynthesis", "a research talk at a conference about |federated
+// learning"); npos when the text does not open so.
+std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
+  *vehicle_only = false;
+  const auto all = words(text);
+  std::size_t vehicle_end = npos;
+  for (const auto& vehicle : vehicle_words()) {
+    const std::size_t at = find_phrase(text, vehicle);
+    if (at == npos) continue;
+    // At most four words before the kind of presentation.
+    if (word_count(text.slice(0, at)) > 4) continue;
+    vehicle_end = std::min(vehicle_end, at + vehicle.size());
+  }
+  if (vehicle_end == npos) return npos;
+  std::size_t best = npos;
+  for (const auto& marker : subject_markers()) {
+    const std::size_t at = find_phrase(text, marker, vehicle_end);
+    if (at == npos) continue;
+    // The words between the kind and its marker name where or how long ("at a conference").
+    if (word_count(text.slice(vehicle_end, at)) > 8) continue;
+    if (at < best || (at == best)) best = at + marker.size();
+  }
+  if (best == npos) {
+    *vehicle_only = true;
+    return vehicle_end;
+  }
+  return best;
+}
+
+// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業".
+std::optional<Text> subject_before_vehicle(const Text& text) {
+  for (const auto& vehicle : vehicle_words()) {
+    // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said).
+    if (vehicle.front() < 0x0250) continue;
+    if (!ends_with_phrase(text, vehicle) && !(text.size() > vehicle.size() &&
+                                              text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
+                                              spaceless(vehicle.front()))) {
+      continue;
+    }
+    Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
+    for (const auto& marker : subject_markers()) {
+      if (before.size() > marker.size() && before.lower.compare(before.size() - marker.size(), marker.size(), marker) == 0) {
+        before = trimmed(before.slice(0, before.size() - marker.size()));
+        break;
+      }
+    }
+    for (std::u32string_view particle : {U"の", U"的", U"에", U"의", U"का", U"की", U"के"}) {
+      if (before.size() > particle.size() && before.lower.compare(before.size() - particle.size(), particle.size(), particle) == 0) {
+        before = trimmed(before.slice(0, before.size() - particle.size()));
+      }
+    }
+    if (!before.empty()) return before;
+  }
+  return std::nullopt;
+}
+
+// "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
+std::optional<Text> named_subject(const Text& clause) {
+  static const List leads = longest_first_list({U"it's about", U"it is about", U"it will be about", U"the topic is",
+                                                U"topic", U"the subject is", U"subject", U"it's on", U"it is on",
+                                                U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
+                                                U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
+                                                U"主题是"});
+  for (const auto& lead : leads) {
+    if (!starts_with_phrase(clause, lead)) continue;
+    Text rest = trimmed(clause.slice(lead.size(), clause.size()));
+    if (!rest.empty()) return rest;
+  }
+  return std::nullopt;
+}
+
+Text without_point_lead(Text text) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& lead : point_leads()) {
+      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+        text = trimmed(text.slice(lead.size(), text.size()));
+        changed = true;
+        break;
+      }
+    }
+    for (const auto& label : point_labels()) {
+      if (starts_with_phrase(text, label)) {
+        std::size_t i = label.size();
+        while (i < text.size() && is_space(text.lower[i])) ++i;
+        if (i < text.size() && (text.lower[i] == U':' || text.lower[i] == U'：')) {
+          text = trimmed(text.slice(i + 1, text.size()));
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  return text;
+}
+
+// Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
+std::vector<Text> split_conjunctions(const Text& clause) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < clause.size()) {
+    std::size_t best = npos;
+    std::size_t length = 0;
+    for (const auto& word : conjunctions()) {
+      const std::size_t at = find_phrase(clause, word, i);
+      // A conjunction joins two words: never at the start or the end.
+      if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
+      if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
+      if (at < best) {
+        best = at;
+        length = word.size();
+      }
+    }
+    if (best == npos) break;
+    out.push_back(trimmed(clause.slice(start, best)));
+    start = i = best + length;
+  }
+  out.push_back(trimmed(clause.slice(start, clause.size())));
+  std::vector<Text> kept;
+  for (auto& part : out) {
+    if (!part.empty()) kept.push_back(std::move(part));
+  }
+  return kept;
+}
+
+// Reads one clause into the reading; what is left of it, when anything.
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
+  if (refers_back(clause)) {
+    reading.refers_back = true;
+    return std::nullopt;
+  }
+  if (auto language = language_asked(clause)) {
+    reading.language = *language;
+    return std::nullopt;
+  }
+  if (auto span = count_span(clause)) {
+    reading.slide_count = span->value;
+    clause = cut_out(clause, span->from, span->to);
+    if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
+  }
+  if (auto tone = tone_of(clause)) {
+    reading.tone = *tone;
+    return std::nullopt;
+  }
+  if (auto who = audience_of(clause, answering)) {
+    reading.audience = who->who;
+    clause = who->rest;
+    if (nothing_but(clause, {&filler_words()})) return std::nullopt;
+  }
+  clause = trimmed(clause);
+  if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  return clause;
+}
+
+}  // namespace
+
+Reading read_message(std::string_view text, bool answering_audience) {
+  Reading reading;
+  const auto clauses = split_clauses(Text::of(text));
+  for (const auto& clause : clauses) {
+    if (auto rest = read_clause(clause, answering_audience && clauses.size() == 1, reading)) {
+      reading.rest.push_back(rest->utf8());
+    }
+  }
+  return reading;
+}
+
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
+  std::vector<std::string> points;
+  for (const auto& clause : clauses) {
+    for (const auto& part : split_conjunctions(without_point_lead(without_marker(Text::of(clause))))) {
+      const Text point = trimmed(without_point_lead(part));
+      if (point.empty() || points.size() >= limit) continue;
+      std::string utf8 = point.utf8();
+      if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
+    }
+  }
+  return points;
+}
+
+namespace {
+
+// The sentences of a line: split at sentence stops in every script ("9. Klasse" stays whole).
+std::vector<Text> split_sentences(const Text& line) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  const auto& s = line.typed;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    bool stop = i == s.size();
+    if (!stop && std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos) stop = true;
+    if (!stop && (s[i] == U'.' || s[i] == U'!' || s[i] == U'?') && (i + 1 == s.size() || is_space(s[i + 1]))) {
+      stop = !(s[i] == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
+    }
+    if (!stop) continue;
+    Text sentence = trimmed(line.slice(start, i));
+    if (!sentence.empty()) out.push_back(sentence);
+    start = i + 1;
+  }
+  return out;
+}
+
+// A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
+Text without_oblique_article(Text text) {
+  static const List articles = {U"den", U"dem", U"des", U"einen", U"einem", U"einer", U"eines"};
+  for (const auto& article : articles) {
+    if (starts_with_phrase(text, article) && article.size() + 1 < text.size()) return trimmed(text.slice(article.size(), text.size()));
+  }
+  return text;
+}
+
+}  // namespace
+
+Request read_request(std::string_view text, std::size_t point_limit) {
+  Request request;
+  std::vector<Text> lines;
+  {
+    const Text whole = Text::of(text);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= whole.size(); ++i) {
+      if (i == whole.size() || whole.typed[i] == U'\n') {
+        Text line = trimmed(whole.slice(start, i));
+        if (!line.empty()) lines.push_back(line);
+        start = i + 1;
+      }
+    }
+  }
+  if (lines.empty()) return request;
+
+  // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
+  const auto sentences = split_sentences(lines.front());
+  std::vector<Text> rest;
+  std::size_t sentence = 0;
+  for (; sentence < sentences.size() && rest.empty(); ++sentence) {
+    for (const auto& clause : split_clauses(sentences[sentence])) {
+      if (auto left = read_clause(clause, false, request.said)) rest.push_back(*left);
+    }
+  }
+  // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
+  std::vector<Text> later;
+  for (; sentence < sentences.size(); ++sentence) {
+    for (const auto& clause : split_clauses(sentences[sentence])) {
+      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    }
+  }
+  for (std::size_t l = 1; l < lines.size(); ++l) {
+    for (const auto& clause : split_clauses(lines[l])) {
+      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    }
+  }
+  std::vector<std::string> points;
+  if (rest.empty()) {
+    for (const auto& t : later) points.push_back(t.utf8());
+    request.points = points_of(points, point_limit);
+    return request;
+  }
+
+  Text asked = rest.front();
+  const Text unasked = without_request_leads(asked);
+  bool asking = unasked.size() != asked.size();
+  asked = unasked;
+  // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
+  for (char32_t colon : {U':', U'：'}) {
+    const std::size_t at = asked.typed.find(colon);
+    if (at != npos && at > 0) {
+      points.push_back(trimmed(asked.slice(at + 1, asked.size())).utf8());
+      asked = trimmed(asked.slice(0, at));
+      asking = true;
+    }
+  }
+  for (std::u32string_view lead : {U"covering", U"including", U"that covers", U"which covers", U"focusing on",
+                                   U"with a focus on", U"mit fokus auf", U"couvrant", U"incluyendo", U"incluindo"}) {
+    const std::size_t at = find_phrase(asked, lead);
+    if (at != npos && at > 0) {
+      points.push_back(trimmed(asked.slice(at + lead.size(), asked.size())).utf8());
+      asked = trimmed(asked.slice(0, at));
+      asking = true;
+    }
+  }
+
+  Text title = asked;
+  Text subject = asked;
+  bool vehicle_only = false;
+  if (auto before = subject_before_vehicle(asked)) {
+    // "광합성에 대한 수업", "光合成の授業": the subject comes first.
+    title = subject = *before;
+    asking = true;
+  } else if (const std::size_t at = after_vehicle(asked, &vehicle_only); at != npos && !vehicle_only) {
+    title = subject = trimmed(asked.slice(at, asked.size()));
+    asking = true;
+  } else if (at != npos) {
+    asking = true;
+    // "I'm giving a research talk at a conference. It's about X."
+    for (auto it = later.begin(); it != later.end(); ++it) {
+      if (auto named = named_subject(*it)) {
+        title = subject = *named;
+        later.erase(it);
+        break;
+      }
+    }
+  } else {
+    // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
+    for (const auto& marker : {std::u32string(U"on"), std::u32string(U"about"), std::u32string(U"for")}) {
+      const std::size_t on = find_phrase(asked, marker);
+      if (on != npos && on > 0 && word_count(asked.slice(0, on)) <= 4 && on + marker.size() < asked.size()) {
+        subject = trimmed(asked.slice(on + marker.size(), asked.size()));
+        break;
+      }
+    }
+  }
+  // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
+  for (std::size_t k = 1; k < rest.size(); ++k) {
+    if (asking) points.push_back(rest[k].utf8());
+    else title = Text::of(title.typed + U", " + rest[k].typed);
+  }
+  for (const auto& t : later) points.push_back(t.utf8());
+  request.points = points_of(points, point_limit);
+
+  request.title = capitalised(cut_at_word(without_oblique_article(trimmed(title)).utf8(), 80));
+  request.subject = cut_at_word(without_oblique_article(trimmed(subject)).utf8(), 80);
+  if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
+  if (request.subject.empty()) request.subject = request.title;
+  return request;
+}
+
+std::optional<std::string> written_language(std::string_view utf8) {
+  const std::u32string text = to_u32(utf8);
+  std::map<std::string, int> counts;
+  bool kana = false;
+  for (char32_t c : text) {
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F)) ++counts["ko"];
+    else if (c >= 0x3040 && c <= 0x30FF) { ++counts["ja"]; kana = true; }
+    else if (c >= 0x4E00 && c <= 0x9FFF) ++counts["zh"];
+    else if (c >= 0x0E00 && c <= 0x0E7F) ++counts["th"];
+    else if (c >= 0x0900 && c <= 0x097F) ++counts["hi"];
+    else if (c == 0x01A0 || c == 0x01A1 || c == 0x01AF || c == 0x01B0 || c == 0x0110 || c == 0x0111 ||
+             (c >= 0x1EA0 && c <= 0x1EF9)) ++counts["vi"];
+  }
+  if (kana) {  // Japanese writes with kanji as well
+    counts["ja"] += counts["zh"];
+    counts.erase("zh");
+  }
+  std::optional<std::string> best;
+  int most = 0;
+  for (const auto& [language, count] : counts) {
+    if (count > most) {
+      most = count;
+      best = language;
+    }
+  }
+  if (best) return best;
+  // Latin script: the language whose function words it uses most, when clearly ahead.
+  const Text words_text = Text::of(utf8);
+  std::vector<std::pair<int, std::string>> scores;
+  for (const auto& [language, list] : function_words()) {
+    int hits = 0;
+    for (const auto& word : list) hits += find_phrase(words_text, word) != npos ? 1 : 0;
+    scores.emplace_back(hits, language);
+  }
+  std::sort(scores.rbegin(), scores.rend());
+  if (scores.size() >= 2 && scores[0].first >= 2 && scores[0].first > scores[1].first) return scores[0].second;
+  return std::nullopt;
+}
+
+bool names_listeners(std::string_view text) { return listeners_in(Text::of(text)); }
+
+std::string without_list_marker(std::string_view text) { return without_marker(trimmed(Text::of(text))).utf8(); }
+
+std::string audience_without_lead(std::string_view audience) {
+  Text text = trimmed(Text::of(audience));
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& lead : audience_leads()) {
+      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+        text = trimmed(text.slice(lead.size(), text.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  for (const auto& tail : audience_tails()) {
+    if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+      text = trimmed(text.slice(0, text.size() - tail.size()));
+      break;
+    }
+  }
+  return text.utf8();
+}
+
+std::string main_phrase(std::string_view utf8) {
+  const Text text = trimmed(Text::of(utf8));
+  std::size_t cut = text.size();
+  for (const auto& word : subordinators()) {
+    const std::size_t at = find_phrase(text, word);
+    if (at != npos && at > 0) cut = std::min(cut, at);
+  }
+  for (std::u32string_view mark : {U", ", U"; ", U" - ", U" – ", U" — ", U" (", U": ", U"，", U"、"}) {
+    const std::size_t at = text.typed.find(mark);
+    if (at != npos && at > 0) cut = std::min(cut, at);
+  }
+  const Text phrase = trimmed(text.slice(0, cut));
+  // Too short to stand alone ("So", "Because"): keep the whole.
+  if (phrase.empty() || (word_count(phrase) < 2 && !spaceless(phrase.typed.front()))) return text.utf8();
+  return phrase.utf8();
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,53 @@
+// Reads what a person asks of the planner, in any of the interface and deck languages: the subject
+// within the request, its points, the slide count, tone, audience and the language asked for.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaron::service::planner {
+
+// One message read clause by clause.
+struct Reading {
+  std::optional<int> slide_count;       // as asked, before any range
+  std::optional<std::string> tone;
+  std::optional<std::string> audience;  // without its lead-in ("for", "pour", "के लिए")
+  std::optional<std::string> language;  // a deck language asked for ("in German")
+  bool refers_back = false;             // "I already listed them above"
+  std::vector<std::string> rest;        // the clauses that are none of those
+};
+
+// `answering_audience`: the message answers "who will watch", so one clause alone names them.
+Reading read_message(std::string_view text, bool answering_audience = false);
+
+// The points of clauses: split at each script's separators and conjunctions, lead-ins and list
+// markers taken off.
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit);
+
+// A request (the opening message, or a generation prompt) read as a person would.
+struct Request {
+  std::string title;                // the deck's title: the topic without the asking ("Photosynthesis")
+  std::string subject;              // what headings name ("photosynthesis", "our bakery's sales")
+  std::vector<std::string> points;  // points it lists
+  Reading said;                     // count, tone, audience and language it names
+};
+Request read_request(std::string_view text, std::size_t point_limit);
+
+// The deck language a text is written in, when its script or its words tell; none when unsure.
+std::optional<std::string> written_language(std::string_view text);
+
+bool names_listeners(std::string_view text);
+
+// Without a list marker ("- ", "• ", "1. ", "a) ") in front.
+std::string without_list_marker(std::string_view text);
+
+// The audience without a lead-in ("For my cooking club" gives "my cooking club").
+std::string audience_without_lead(std::string_view audience);
+
+// The phrase before a subordinate clause or aside ("Magma rises because it is lighter" gives
+// "Magma rises"); the text itself when it has none or the phrase would be too short to stand.
+std::string main_phrase(std::string_view text);
+
+}  // namespace tessaron::service::planner
