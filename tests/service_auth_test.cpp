@@ -2,6 +2,7 @@
 // browser sign-in page and its code exchange.
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -150,6 +151,61 @@ TEST_F(ServiceAuth, RefreshRotatesAndAReusedTokenEndsTheSession) {
   EXPECT_EQ(service_->post_json("/auth/refresh", nlohmann::json::object()).error_code(), "VALIDATION_ERROR");
 }
 
+// Rows of a token table, read beside the running service (the database is in WAL mode).
+std::int64_t rows_in(const Service& service, const std::string& table) {
+  sqlite3* db = nullptr;
+  std::int64_t count = -1;
+  if (sqlite3_open_v2((service.data() + "/service.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      count = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
+TEST(ServiceSessionLimits, ARefreshLoopIsSlowedAndHoldsFewRows) {
+  Service service;
+  service.add_user("loop@example.org", "pw");
+  std::string token = service.login("loop@example.org", "pw")["refreshToken"];
+  int rotated = 0;
+  Reply refused;
+  for (int i = 0; i < 100 && refused.status == 0; ++i) {
+    const Reply reply = service.post_json("/auth/refresh", {{"refreshToken", token}});
+    if (reply.status == 200) {
+      token = reply.json()["refreshToken"];
+      ++rotated;
+    } else {
+      refused = reply;
+    }
+  }
+  // Well above what editors sharing one sign-in use at once, far below a loop's hundreds a second.
+  EXPECT_GE(rotated, 10);
+  EXPECT_LT(rotated, 100);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.error_code(), "TOO_MANY_REQUESTS");
+  EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0);
+  // Held back, not used up: the same token is still the session's.
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", token}}).status, 429);
+  // One session keeps its current token, the few before it, and two access tokens.
+  EXPECT_LE(rows_in(service, "refresh_tokens"), 5);
+  EXPECT_LE(rows_in(service, "access_tokens"), 2);
+}
+
+TEST(ServiceSessionLimits, AnAccountKeepsItsMostRecentSessions) {
+  Service service;
+  service.add_user("many@example.org", "pw");
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 40; ++i) tokens.push_back(service.login("many@example.org", "pw")["refreshToken"]);
+  EXPECT_LE(rows_in(service, "sessions"), 32);
+  EXPECT_LE(rows_in(service, "refresh_tokens"), 32);
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", tokens.front()}}).status, 401);
+  EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", tokens.back()}}).status, 200);
+}
+
 TEST_F(ServiceAuth, LogoutEndsTheSession) {
   const auto session = service_->login("ada@example.org", "correct horse");
   EXPECT_EQ(service_->post_json("/auth/logout", {{"refreshToken", session["refreshToken"]}}).status, 204);
@@ -269,6 +325,31 @@ TEST(ServiceAccounts, AddUserCommandMakesAnAccountThatSignsIn) {
   EXPECT_NE(std::system(twice.c_str()), 0);
 }
 
+TEST(ServiceAccounts, EmailsDifferingOnlyInCaseOrHiddenCharactersAreOneAccountOrRefused) {
+  Service service;
+  service.add_user("J\u00fcrgen@Example.org", "pw");  // "Jürgen"
+  struct Case {
+    const char* what;
+    std::string email;
+    long added;     // adding another account with it
+    long signs_in;  // signing in with it and the first account's password
+  };
+  const Case cases[] = {
+      {"upper-case umlaut", "J\u00dcRGEN@EXAMPLE.ORG", 409, 200},
+      {"decomposed umlaut", "ju\u0308rgen@example.org", 409, 200},
+      {"full-width letters", "\uff4a\u00fcrgen@example.org", 409, 200},
+      {"zero-width space", "j\u00fcr\u200bgen@example.org", 409, 401},
+      {"zero-width joiner", "j\u00fcrgen\u200d@example.org", 409, 401},
+      {"right-to-left mark", "\u200fj\u00fcrgen@example.org", 409, 401},
+      {"control character", "j\u00fcrgen\x07@example.org", 409, 401},
+      {"space inside", "j\u00fc rgen@example.org", 409, 401},
+      {"another person", "j\u00fcrgen2@example.org", 200, 401},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(service.control("POST", "users", {{"email", c.email}, {"password", "other"}}).status, c.added) << c.what;
+    EXPECT_EQ(service.post_json("/auth/login", {{"email", c.email}, {"password", "pw"}}).status, c.signs_in) << c.what;
+  }
+}
 
 // A password sign-in sent from the given loopback address; the answer's status.
 int login_from(const Service& service, const std::string& address, const std::string& email, const std::string& password) {

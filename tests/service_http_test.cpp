@@ -47,6 +47,14 @@ std::string raw_exchange(const Service& service, const std::string& bytes, std::
   return out;
 }
 
+// `count` short header lines ("a0001:b"), in all under the head limit's bytes only when few.
+std::string many_small_headers(int count) {
+  std::string out;
+  char line[32];
+  for (int i = 0; i < count; ++i) out.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "a%04d:b\r\n", i)));
+  return out;
+}
+
 nlohmann::json json_body_of(const std::string& answer) {
   return nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4), nullptr, false);
 }
@@ -79,6 +87,19 @@ TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
       {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413", "PAYLOAD_TOO_LARGE"},
       {"GET /users/me HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "HTTP/1.1 431",
        "HEADERS_TOO_LARGE"},
+      {"GET /users/me HTTP/1.1\r\nHost: x\r\n" + many_small_headers(2000) + "\r\n", "HTTP/1.1 431", "HEADERS_TOO_LARGE"},
+      {"GET /users/me HTTP/1.1\r\nHost: x\r\n" + many_small_headers(400) + "\r\n", "HTTP/1.1 431", "HEADERS_TOO_LARGE"},
+      // Framings that two readers may take apart differently, and heads no client writes.
+      {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       "HTTP/1.1 400", "BAD_REQUEST"},
+      {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "HTTP/1.1 400",
+       "BAD_REQUEST"},
+      {"POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 400",
+       "BAD_REQUEST"},
+      {"GET /nowhere HTTP/1.1\nHost: x\n\n", "HTTP/1.1 400", "BAD_REQUEST"},
+      {std::string("GET /nowhere HTTP/1.1\r\nHost: x\r\nX-A: a\0b\r\n\r\n", 44), "HTTP/1.1 400", "BAD_REQUEST"},
+      {"POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400",
+       "BAD_REQUEST"},
   };
   for (const Case& c : cases) {
     const std::string answer = raw_exchange(*service_, c.request);
@@ -87,6 +108,18 @@ TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
     ASSERT_TRUE(body.is_object()) << answer;
     EXPECT_EQ(body["error"]["code"], c.code);
     EXPECT_TRUE(body["error"]["message"].is_string());
+  }
+}
+
+TEST_F(ServiceHttp, HeadAnswersCarryNoBodySoPipelinedRequestsStayInStep) {
+  const std::string head = "HEAD /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string get = "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+  for (const std::string& first : {head, std::string("HEAD /auth/login HTTP/1.1\r\nHost: x\r\n\r\n")}) {
+    const std::string answer = raw_exchange(*service_, first + get);
+    const std::size_t end_of_head = answer.find("\r\n\r\n");
+    ASSERT_NE(end_of_head, std::string::npos) << answer;
+    EXPECT_NE(answer.substr(0, end_of_head).find("Content-Length: "), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("HTTP/1.1 404", end_of_head), end_of_head + 4) << answer;
   }
 }
 
@@ -247,6 +280,63 @@ TEST(ServiceHostileClients, ABodyTrickledBelowTheMinimumRateIsCutOff) {
     status = slow.status(seconds(1));
   }
   EXPECT_EQ(status, 408);
+}
+
+TEST(ServiceHostileClients, AFastStartFollowedBySilenceIsCutOffWithinTheRateWindow) {
+  Service service;
+  service.add_user("stall@example.org", "pw");
+  const std::string token = service.login("stall@example.org", "pw")["accessToken"];
+  // Larger than what the socket buffers on both sides take while its reader waits.
+  const std::string stored(16 * 1024 * 1024, 's');
+  ASSERT_EQ(service.upload("", "big.pptx", stored, token).status, 200);
+
+  // A download read in part, then left: the rest never goes and the server gives the answer up.
+  std::size_t downloaded = 0;
+  std::thread reader([&] {
+    RawClient download(service, "127.0.0.1", 16 * 1024);
+    download.send("GET /storage/download?path=big.pptx HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
+                  "\r\nConnection: close\r\n\r\n");
+    downloaded = download.read(seconds(10), 1024 * 1024).size();
+    // Twice the ten-second window and more, far below the minutes the rate averaged from the start allows.
+    std::this_thread::sleep_for(seconds(25));
+    downloaded += download.read(seconds(20), stored.size()).size();
+  });
+  // An upload whose first mebibyte comes at once and then nothing more.
+  RawClient upload(service);
+  upload.send("POST /storage/upload?path= HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+              "Authorization: Bearer " + token + "\r\nContent-Length: " + std::to_string(4 * 1024 * 1024) + "\r\n\r\n" +
+              std::string(1024 * 1024, 'u'));
+  EXPECT_EQ(upload.status(seconds(30)), 408);
+  reader.join();
+  EXPECT_GT(downloaded, 1024u * 1024);
+  EXPECT_LT(downloaded, stored.size()) << "the stalled download was never given up";
+}
+
+TEST(ServiceHostileClients, WhenFullTheAddressHoldingTheMostGivesUpAConnectionAtOnce) {
+  Service service({"--max-connections", "6"});
+  std::vector<std::unique_ptr<RawClient>> most;
+  std::vector<std::unique_ptr<RawClient>> fewer;
+  auto open_unfinished = [&](std::vector<std::unique_ptr<RawClient>>& into, const std::string& from, int count) {
+    for (int i = 0; i < count; ++i) {
+      into.push_back(std::make_unique<RawClient>(service, from));
+      into.back()->send("POST /auth/login HTTP/1.1\r\nHost: x\r\n");
+    }
+  };
+  open_unfinished(most, "127.0.0.2", 4);
+  open_unfinished(fewer, "127.0.0.3", 2);
+  // No wait: however young every held connection is, newcomers from other addresses get in (and
+  // stay, so the server is still full for the next one).
+  std::vector<std::unique_ptr<RawClient>> fresh;
+  for (const std::string& from : {"127.0.0.4", "127.0.0.5"}) {
+    fresh.push_back(std::make_unique<RawClient>(service, from));
+    fresh.back()->send("GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(fresh.back()->status(seconds(5)), 404) << from;
+  }
+  // The two given up were the oldest of the address holding the most.
+  EXPECT_TRUE(most[0]->closed(seconds(5)));
+  EXPECT_TRUE(most[1]->closed(seconds(5)));
+  for (auto& kept : fewer) EXPECT_FALSE(kept->closed(milliseconds(200)));
+  EXPECT_FALSE(most[3]->closed(milliseconds(200)));
 }
 
 TEST(ServiceHostileClients, OneAddressCannotTakeEveryConnection) {

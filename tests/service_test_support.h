@@ -245,8 +245,10 @@ class Service {
 // this machine), for requests no well-behaved client sends. Never blocks past the given times.
 class RawClient {
  public:
-  RawClient(const Service& service, const std::string& from = "127.0.0.1") {
+  // receive_buffer: a small socket buffer, so a client that stops reading holds the server's answer back.
+  RawClient(const Service& service, const std::string& from = "127.0.0.1", int receive_buffer = 0) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, from.c_str(), &local.sin_addr);
@@ -299,6 +301,20 @@ class RawClient {
       out.append(buffer, static_cast<std::size_t>(n));
     }
     return out;
+  }
+
+  // True when the server closed the connection within the time (whatever it sent first is dropped).
+  bool closed(std::chrono::milliseconds within) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    char buffer[4096];
+    while (true) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd ready{fd_, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+    }
   }
 
   // The status of the first answer that arrives within the time, 0 when none.

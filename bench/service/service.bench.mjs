@@ -3,16 +3,21 @@
 // (the server's bare round trip). Prints rates, median, 95th and 99th percentile times and every
 // failure by kind; then, each on a fresh service, its memory under an endless chunked framing and
 // under 40 unknown callers' 30 MiB bodies, and a real sign-in's time while 64 connections of another
-// address post sign-ins for unknown emails. Never fails on a time.
-// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood]
-// (TESSARON_SERVICE_BINARY: another build)
+// address post sign-ins for unknown emails. Then what one signed-in client can hold (review.mjs):
+// peak memory under huge-title listings and empty-array styles, how long a stalled body and answer
+// keep their connection, database growth under a refresh flood, and a client of another address's
+// answered requests while five addresses hold every slot; with `--before PATH` each of these also
+// runs against that build first, for a before/after pair. Never fails on a time.
+// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood,listings,styles,stall,refresh,slots]
+//      [--binary PATH] [--before PATH]   (TESSARON_SERVICE_BINARY: another default build)
 // `serviceLoad` is also the third figure of bench/cloud.
 import { scryptSync } from 'node:crypto';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { anonymousBodies, chunkFlood, signInDuringFlood } from './hostile.mjs';
 import { percentile } from './percentile.mjs';
-import { startService } from './service.mjs';
+import { emptyArrayStyles, hugeTitleListings, refreshFlood, slotsHeldByFewAddresses, stalledTransfers } from './review.mjs';
+import { serviceBinary, startService } from './service.mjs';
 
 /**
  * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
@@ -107,10 +112,39 @@ export async function serviceLoad(service, options) {
   };
 }
 
+/** `--name value` pairs out of the arguments; the rest stay positional. */
+function splitArguments(args) {
+  const flags = {};
+  const positional = [];
+  for (let i = 0; i < args.length; i++) {
+    if (args[i].startsWith('--')) flags[args[i].slice(2)] = args[++i];
+    else positional.push(args[i]);
+  }
+  return { flags, positional };
+}
+
+const seconds = (s) => (Number.isFinite(s) ? `${s.toFixed(1)} s` : Number.isNaN(s) ? 'n/a' : 'still held at the cap');
+
+// Each review figure: its label, its goal, the measurement and how one result reads.
+const reviewPhases = {
+  listings: ['peak memory, 8 parallel listings of 32 decks titled one letter + 1.7 M combining marks', 'goal < 600 MiB',
+    hugeTitleListings, (r) => `${r.peakMiB.toFixed(0)} MiB (decks made: ${r.created}; listings: ${r.listed}; largest answer ${r.largestAnswerMiB.toFixed(1)} MiB)`],
+  styles: ['peak memory, 16 parallel 4 MiB deck styles of nested empty arrays', 'goal < 600 MiB',
+    emptyArrayStyles, (r) => `${r.peakMiB.toFixed(0)} MiB (answers: ${r.answered})`],
+  stall: ['a 31.5 MB upload stalled after its first MiB is held / a download left after 1 MiB is held', 'goal < 30 s',
+    stalledTransfers, (r) => `${seconds(r.bodySeconds)} / ${seconds(r.answerSeconds)}`],
+  refresh: ['database growth, 8 sessions refreshing without pause for 15 s', 'goal < 1 MiB',
+    refreshFlood, (r) => `${Math.max(0, r.grownMiB).toFixed(2)} MiB (answers: ${r.answers})`],
+  slots: ['requests of a client at another address answered while 5 addresses hold and reopen 128 heads each', 'goal >= 36 of 40',
+    slotsHeldByFewAddresses, (r) => `${r.answered} of ${r.requests} (${r.statuses}; ${r.opened} connections opened by the holders)`],
+};
+
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const options = { seconds: Number(process.argv[2] ?? 20), clients: Number(process.argv[3] ?? 50) };
-  const phases = new Set((process.argv[4] ?? 'road,chunks,bodies,flood').split(','));
-  const service = phases.has('road') ? await startService() : null;
+  const { flags, positional } = splitArguments(process.argv.slice(2));
+  const binary = flags.binary ?? serviceBinary;
+  const options = { seconds: Number(positional[0] ?? 20), clients: Number(positional[1] ?? 50) };
+  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots').split(','));
+  const service = phases.has('road') ? await startService({ binary }) : null;
   if (service) try {
     console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);
     const nowhere = async () => {
@@ -129,8 +163,8 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   } finally {
     await service.stop();
   }
-  const fresh = async (measure) => {
-    const one = await startService();
+  const fresh = async (measure, build = binary) => {
+    const one = await startService({ binary: build });
     try {
       return await measure(one);
     } finally {
@@ -149,5 +183,14 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     const flood = await fresh((s) => signInDuringFlood(s, { connections: 64, tries: 3 }));
     const answers = [...flood.flood].map(([status, n]) => `${n}x ${status || 'error'}`).join(', ');
     console.log(`real sign-in during a 64-connection sign-in flood from another address: median ${flood.median.toFixed(0)} ms, worst ${flood.worst.toFixed(0)} ms (statuses ${flood.real.join(' ')}); the flood got ${answers}`);
+  }
+  const builds = flags.before ? [['before', flags.before], ['after', binary]] : [['this build', binary]];
+  for (const [name, [label, goal, measure, show]] of Object.entries(reviewPhases)) {
+    if (!phases.has(name)) continue;
+    console.log(`${label} (${goal}):`);
+    for (const [which, build] of builds) {
+      const result = await fresh(measure, build);
+      console.log(`  ${which.padEnd(10)} ${show(result)}`);
+    }
   }
 }

@@ -10,14 +10,17 @@ import { fileURLToPath } from 'node:url';
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const serviceBinary = process.env.TESSARON_SERVICE_BINARY || path.join(repo, 'build', 'tessaron-service');
 
-/** Starts the service; resolves with its address, the account and `stop()`. */
-export async function startService({ email = 'bench@example.org', password = 'bench password', logFile = null } = {}) {
+/**
+ * Starts the service (`binary`, else `serviceBinary`); resolves with its address, the account, its
+ * data folder and `stop()` (`stop({ keepData: true })` leaves the folder for the caller to read and remove).
+ */
+export async function startService({ email = 'bench@example.org', password = 'bench password', logFile = null, binary = serviceBinary } = {}) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-service-bench-'));
-  const added = spawnSync(serviceBinary, ['--data', data, '--add-user', email], { input: `${password}\n` });
+  const added = spawnSync(binary, ['--data', data, '--add-user', email], { input: `${password}\n` });
   if (added.status !== 0) throw new Error(`--add-user failed: ${added.stderr}`);
   // Its request log (one line per request, with the time it took) goes to `logFile` when given.
   const log = logFile ? fs.openSync(logFile, 'a') : 'ignore';
-  const service = spawn(serviceBinary, ['--data', data, '--port', '0'], { stdio: ['ignore', 'pipe', log] });
+  const service = spawn(binary, ['--data', data, '--port', '0'], { stdio: ['ignore', 'pipe', log] });
   if (logFile) fs.closeSync(log);
   const lines = readline.createInterface({ input: service.stdout });
   const base = await new Promise((resolve, reject) => {
@@ -29,12 +32,13 @@ export async function startService({ email = 'bench@example.org', password = 'be
     email,
     password,
     pid: service.pid,
-    async stop() {
+    data,
+    async stop({ keepData = false } = {}) {
       if (service.exitCode === null) {
         service.kill('SIGTERM');
         await new Promise((r) => service.once('exit', r));
       }
-      fs.rmSync(data, { recursive: true, force: true });
+      if (!keepData) fs.rmSync(data, { recursive: true, force: true });
     },
   };
 }

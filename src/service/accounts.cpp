@@ -3,11 +3,18 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "service/secrets.h"
 #include "text/clamp_text.h"
-#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace tessaron::service {
@@ -36,27 +43,80 @@ nlohmann::json user_json(const UserRecord& user) {
   return out;
 }
 
-std::string canonical_email(std::string_view email) {
-  nlohmann::json text = std::string(trim_unicode_whitespace(email));
-  normalize_json_strings(text);
-  std::string out = text.get<std::string>();
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+namespace {
+
+// Characters that make two emails look alike or show nothing: controls, format characters (zero-width
+// spaces and joiners, bidirectional marks), default-ignorable ones, unassigned and private-use ones,
+// and spaces of any kind.
+bool is_hidden_or_control(UChar32 c) {
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SPACE_SEPARATOR:
+      return true;
+    default:
+      return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(c);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> canonical_email(std::string_view email) {
+  const std::string_view trimmed = trim_unicode_whitespace(email);
+  if (!is_valid_utf8(trimmed)) return std::nullopt;
+  const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())));
+  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    if (is_hidden_or_control(text.char32At(i))) return std::nullopt;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const icu::UnicodeString folded = fold->normalize(text, status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string out;
+  folded.toUTF8String(out);
   return out;
 }
 
-Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes)
-    : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()) {
+Accounts::Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes, SessionBounds bounds)
+    : db_(db), cost_(cost), lifetimes_(lifetimes), kdf_slots_(kdf_parallelism()), bounds_(bounds),
+      refreshes_(ThrottleRate{bounds.refreshes.burst,
+                              std::clamp(std::chrono::seconds(lifetimes.access_ms / 1000), std::chrono::seconds(1),
+                                         bounds.refreshes.per_token)}) {
   decoy_hash_ = hash_password(random_token(), cost_).value_or("");
+  refold_stored_emails();
+}
+
+Accounts::~Accounts() = default;
+
+void Accounts::refold_stored_emails() {
+  db_.transaction([&](sqlite3* db) {
+    std::vector<std::pair<std::string, std::string>> changed;  // id, email in the current form
+    Statement rows(db, "SELECT id, email FROM users WHERE email GLOB '*[^ -~]*'");
+    while (rows.step()) {
+      const auto folded = canonical_email(rows.text(1));
+      if (folded && *folded != rows.text(1)) changed.emplace_back(rows.text(0), *folded);
+    }
+    // Two old accounts that now fold alike both stay; the second keeps its old form.
+    for (const auto& [id, email] : changed) {
+      Statement update(db, "UPDATE users SET email = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM users WHERE email = ?2)");
+      update.bind(1, id).bind(2, email).run();
+    }
+  });
 }
 
 std::variant<UserRecord, std::string> Accounts::add_user(std::string_view email, std::optional<std::string> name,
                                                          std::string_view password, std::int64_t quota_bytes) {
-  const std::string canonical = canonical_email(email);
-  if (canonical.empty() || email.size() > kMaxEmailBytes || canonical.find('@') == std::string::npos ||
-      !is_valid_utf8(canonical)) {
+  const auto folded = canonical_email(email);
+  if (!folded || folded->empty() || email.size() > kMaxEmailBytes || folded->find('@') == std::string::npos) {
     return std::string("the email is not valid");
   }
+  const std::string& canonical = *folded;
   if (password.empty() || password.size() > kMaxPasswordBytes) {
     return std::string("the password must have 1 to 1024 bytes");
   }
@@ -100,8 +160,10 @@ std::optional<UserRecord> Accounts::user_by_id(std::string_view id) {
 
 std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
   return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+    const auto canonical = canonical_email(email);
+    if (!canonical) return std::nullopt;
     Statement row(db, std::string(kUserColumns) + "WHERE email = ?1");
-    row.bind(1, canonical_email(email));
+    row.bind(1, *canonical);
     if (!row.step()) return std::nullopt;
     return read_user(row);
   });
@@ -127,31 +189,62 @@ std::optional<UserRecord> Accounts::check_password(const std::string& canonical,
 
 std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email, std::string_view password,
                                                          std::string_view client) {
-  const std::string canonical = canonical_email(email);
-  if (const std::int64_t wait = throttle_.begin(client, canonical, now_ms())) return SignInRefused{wait};
+  // An email no account can have still costs a password check, under the throttle of its own text.
+  const auto folded = canonical_email(email);
+  const std::string canonical = folded.value_or("");
+  const std::string throttle_key = folded.value_or(std::string(email));
+  if (const std::int64_t wait = throttle_.begin(client, throttle_key, now_ms())) return SignInRefused{wait};
   auto user = check_password(canonical, password);
   if (!user) return SignInRefused{};
-  throttle_.succeeded(client, canonical, now_ms());
+  throttle_.succeeded(client, throttle_key, now_ms());
   return *user;
 }
 
+namespace {
+
+// Deletes every row of a session; its tokens are refused from then on.
+void drop_session(sqlite3* db, const std::string& session_id) {
+  for (const char* sql : {"DELETE FROM access_tokens WHERE session_id = ?1", "DELETE FROM refresh_tokens WHERE session_id = ?1",
+                          "DELETE FROM sessions WHERE id = ?1"}) {
+    Statement drop(db, sql);
+    drop.bind(1, session_id).run();
+  }
+}
+
+// Keeps the session's `keep` newest rows of a token table.
+void keep_newest(sqlite3* db, const char* table, const std::string& session_id, std::int64_t keep) {
+  Statement trim(db, std::string("DELETE FROM ") + table + " WHERE session_id = ?1 AND digest NOT IN (SELECT digest FROM " +
+                         table + " WHERE session_id = ?1 ORDER BY expires_ms DESC LIMIT ?2)");
+  trim.bind(1, session_id).bind(2, keep).run();
+}
+
+}  // namespace
+
 std::string Accounts::issue_access_token(sqlite3* db, const std::string& session_id) {
-  const std::int64_t now = now_ms();
-  Statement prune(db, "DELETE FROM access_tokens WHERE expires_ms < ?1");
-  prune.bind(1, now).run();
   std::string token = random_token();
   Statement insert(db, "INSERT INTO access_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
-  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now + lifetimes_.access_ms).run();
+  insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.access_ms).run();
+  keep_newest(db, "access_tokens", session_id, bounds_.access_tokens);
   return token;
 }
 
 std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& session_id) {
-  Statement prune(db, "DELETE FROM refresh_tokens WHERE expires_ms < ?1");
-  prune.bind(1, now_ms()).run();
   std::string token = random_token();
   Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();
+  keep_newest(db, "refresh_tokens", session_id, bounds_.refresh_tokens);
   return token;
+}
+
+void Accounts::end_sessions_beyond_bound(sqlite3* db, const std::string& user_id) {
+  // Least recently refreshed first: the newest refresh token of each tells when it last refreshed.
+  Statement oldest(db,
+                   "SELECT s.id FROM sessions s LEFT JOIN refresh_tokens r ON r.session_id = s.id WHERE s.user_id = ?1 "
+                   "GROUP BY s.id ORDER BY coalesce(max(r.expires_ms), 0) DESC LIMIT -1 OFFSET ?2");
+  oldest.bind(1, user_id).bind(2, bounds_.sessions_per_account);
+  std::vector<std::string> ended;
+  while (oldest.step()) ended.push_back(oldest.text(0));
+  for (const auto& id : ended) drop_session(db, id);
 }
 
 SessionTokens Accounts::start_session(const UserRecord& user) {
@@ -159,30 +252,31 @@ SessionTokens Accounts::start_session(const UserRecord& user) {
     const std::string session_id = random_token();
     Statement insert(db, "INSERT INTO sessions(id, user_id, created_ms) VALUES(?1,?2,?3)");
     insert.bind(1, session_id).bind(2, user.id).bind(3, now_ms()).run();
-    return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+    SessionTokens tokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
+    end_sessions_beyond_bound(db, user.id);
+    return tokens;
   });
 }
 
-std::optional<SessionTokens> Accounts::refresh(std::string_view refresh_token) {
-  return db_.transaction([&](sqlite3* db) -> std::optional<SessionTokens> {
+std::variant<SessionTokens, RefreshRefused> Accounts::refresh(std::string_view refresh_token) {
+  return db_.transaction([&](sqlite3* db) -> std::variant<SessionTokens, RefreshRefused> {
     Statement row(db,
                   "SELECT r.session_id, r.expires_ms, r.used, s.ended FROM refresh_tokens r "
                   "JOIN sessions s ON s.id = r.session_id WHERE r.digest = ?1");
     row.bind(1, token_digest(refresh_token));
-    if (!row.step()) return std::nullopt;
+    if (!row.step()) return RefreshRefused{};
     const std::string session_id = row.text(0);
     const bool expired = row.integer(1) < now_ms();
     const bool used = row.integer(2) != 0;
     const bool ended = row.integer(3) != 0;
-    if (ended || expired) return std::nullopt;
+    if (ended || expired) return RefreshRefused{};
     if (used) {
       // An old token came back: someone holds a copy, so nobody keeps this session.
-      Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
-      end.bind(1, session_id).run();
-      Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
-      drop.bind(1, session_id).run();
-      return std::nullopt;
+      drop_session(db, session_id);
+      return RefreshRefused{};
     }
+    // Too often: the token stays current, so the caller may try it again later.
+    if (const std::int64_t wait = refreshes_.take(session_id, now_ms())) return RefreshRefused{wait};
     Statement mark(db, "UPDATE refresh_tokens SET used = 1 WHERE digest = ?1");
     mark.bind(1, token_digest(refresh_token)).run();
     return SessionTokens{issue_access_token(db, session_id), issue_refresh_token(db, session_id)};
@@ -194,11 +288,7 @@ void Accounts::end_session(std::string_view refresh_token) {
     Statement row(db, "SELECT session_id FROM refresh_tokens WHERE digest = ?1");
     row.bind(1, token_digest(refresh_token));
     if (!row.step()) return;
-    const std::string session_id = row.text(0);
-    Statement end(db, "UPDATE sessions SET ended = 1 WHERE id = ?1");
-    end.bind(1, session_id).run();
-    Statement drop(db, "DELETE FROM access_tokens WHERE session_id = ?1");
-    drop.bind(1, session_id).run();
+    drop_session(db, row.text(0));
   });
 }
 
@@ -218,8 +308,6 @@ std::string Accounts::issue_desktop_code(const UserRecord& user, std::string_vie
                                          std::string_view redirect_uri) {
   std::string code = random_token();
   db_.with([&](sqlite3* db) {
-    Statement prune(db, "DELETE FROM desktop_codes WHERE created_ms < ?1");
-    prune.bind(1, now_ms() - lifetimes_.code_ms).run();
     Statement insert(db,
                      "INSERT INTO desktop_codes(digest, user_id, challenge, state, redirect_uri, created_ms) "
                      "VALUES(?1,?2,?3,?4,?5,?6)");
@@ -265,6 +353,49 @@ void Accounts::expire_access_tokens() {
   db_.with([](sqlite3* db) {
     Statement expire(db, "UPDATE access_tokens SET expires_ms = 0");
     expire.run();
+  });
+}
+
+void Accounts::sweep_expired() {
+  constexpr std::int64_t kBatch = 500;
+  const std::int64_t now = now_ms();
+  const std::pair<const char*, std::int64_t> sweeps[] = {
+      {"DELETE FROM access_tokens WHERE rowid IN (SELECT rowid FROM access_tokens WHERE expires_ms < ?1 LIMIT ?2)", now},
+      {"DELETE FROM refresh_tokens WHERE rowid IN (SELECT rowid FROM refresh_tokens WHERE expires_ms < ?1 LIMIT ?2)", now},
+      {"DELETE FROM desktop_codes WHERE rowid IN (SELECT rowid FROM desktop_codes WHERE created_ms < ?1 LIMIT ?2)",
+       now - lifetimes_.code_ms},
+      // Sessions whose tokens are all gone, and those ended before ending deleted their rows.
+      {"DELETE FROM access_tokens WHERE rowid IN (SELECT a.rowid FROM access_tokens a JOIN sessions s ON s.id = a.session_id "
+       "WHERE s.ended != 0 LIMIT ?2)", now},
+      {"DELETE FROM refresh_tokens WHERE rowid IN (SELECT r.rowid FROM refresh_tokens r JOIN sessions s ON s.id = r.session_id "
+       "WHERE s.ended != 0 LIMIT ?2)", now},
+      {"DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions s WHERE NOT EXISTS "
+       "(SELECT 1 FROM refresh_tokens r WHERE r.session_id = s.id) LIMIT ?2)", now},
+  };
+  // Statements without a time bound leave ?1 unused.
+  for (const auto& [sql, bound] : sweeps) {
+    while (db_.transaction([&](sqlite3* db) {
+      Statement sweep(db, sql);
+      sweep.bind(1, bound).bind(2, kBatch).run();
+      return sqlite3_changes(db) >= kBatch;
+    })) {
+    }
+  }
+}
+
+void Accounts::start_sweeping(std::chrono::milliseconds interval) {
+  sweeper_ = std::jthread([this, interval](std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stop.stop_requested()) {
+      try {
+        sweep_expired();
+      } catch (const DatabaseError& error) {
+        std::fprintf(stderr, "token sweep failed: %s\n", error.what());
+      }
+      wake.wait_for(lock, stop, interval, [] { return false; });
+    }
   });
 }
 

@@ -2,9 +2,11 @@
 // the browser sign-in. Tokens and codes are kept only as digests.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <semaphore>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,8 +46,11 @@ inline constexpr std::size_t kMaxPasswordBytes = 1024;
 inline constexpr std::size_t kMaxUserNameCharacters = 120;
 inline constexpr std::int64_t kDefaultQuotaBytes = 1024ll * 1024 * 1024;
 
-// Trimmed, NFC, ASCII letters in lower case: the form emails are stored and looked up in.
-std::string canonical_email(std::string_view email);
+// The form emails are stored and looked up in: trimmed, compatibility-normalised and case-folded
+// (NFKC_Casefold), so emails differing only in case, in any script, are one account. None when it is
+// not UTF-8 or holds a control, format, invisible or space character inside: such emails would make
+// accounts that look alike.
+std::optional<std::string> canonical_email(std::string_view email);
 
 // Why a password sign-in was refused: a wrong email or password, or too many failures lately.
 struct SignInRefused {
@@ -56,9 +61,27 @@ struct CodeRefused {
   std::string message;
 };
 
+// Why a refresh was refused: an unknown, expired, reused or ended token, or refreshes too often.
+struct RefreshRefused {
+  std::int64_t retry_after_seconds = 0;  // 0: the token is not accepted
+};
+
+// What one session and one account may hold. A session keeps its current refresh token and the few
+// it rotated away last (a copy of one coming back ends the session) and the access tokens of its
+// last two refreshes (requests already under way with the older one still finish).
+struct SessionBounds {
+  std::int64_t refresh_tokens = 5;
+  std::int64_t access_tokens = 2;
+  std::int64_t sessions_per_account = 32;  // beyond: the least recently refreshed ones end
+  // Per session: a burst for several editors sharing one sign-in, then one per interval, or per
+  // access token lifetime when that is shorter.
+  ThrottleRate refreshes{30, std::chrono::seconds(10)};
+};
+
 class Accounts {
  public:
-  Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes);
+  Accounts(Database& db, ScryptCost cost, Lifetimes lifetimes, SessionBounds bounds = {});
+  ~Accounts();
 
   // The new user's id, or why it could not be added.
   std::variant<UserRecord, std::string> add_user(std::string_view email, std::optional<std::string> name,
@@ -72,9 +95,9 @@ class Accounts {
                                                   std::string_view client);
 
   SessionTokens start_session(const UserRecord& user);
-  // New tokens; none when the token is unknown, expired, or its session has ended. Presenting a token
-  // that was already rotated away ends its session.
-  std::optional<SessionTokens> refresh(std::string_view refresh_token);
+  // New tokens, or why not: the token is unknown, expired or its session has ended, or the session
+  // refreshes too often. Presenting a token that was already rotated away ends its session.
+  std::variant<SessionTokens, RefreshRefused> refresh(std::string_view refresh_token);
   void end_session(std::string_view refresh_token);
   std::optional<UserRecord> user_for_access_token(std::string_view access_token);
 
@@ -86,11 +109,20 @@ class Accounts {
   // Test builds: every access token is treated as expired from now on.
   void expire_access_tokens();
 
+  // Deletes expired tokens and codes and the sessions left without tokens, a batch per transaction
+  // so requests wait little for the database.
+  void sweep_expired();
+  // Sweeps now and then every `interval` on a thread of its own, until destroyed.
+  void start_sweeping(std::chrono::milliseconds interval);
+
  private:
   // Takes the email already canonical. Unknown emails cost the same work as wrong passwords.
   std::optional<UserRecord> check_password(const std::string& canonical, std::string_view password);
+  // Stored emails of accounts made before non-ASCII letters were case-folded, brought to the current form.
+  void refold_stored_emails();
   std::string issue_access_token(sqlite3* db, const std::string& session_id);
   std::string issue_refresh_token(sqlite3* db, const std::string& session_id);
+  void end_sessions_beyond_bound(sqlite3* db, const std::string& user_id);
 
   Database& db_;
   ScryptCost cost_;
@@ -98,6 +130,9 @@ class Accounts {
   std::string decoy_hash_;
   std::counting_semaphore<64> kdf_slots_;  // scrypt is memory-hard: bound how many run at once
   SignInThrottle throttle_;
+  SessionBounds bounds_;
+  KeyedRate refreshes_;  // per session
+  std::jthread sweeper_;
 };
 
 }  // namespace tessaron::service

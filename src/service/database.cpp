@@ -18,9 +18,15 @@ CREATE TABLE IF NOT EXISTS refresh_tokens(
   digest TEXT PRIMARY KEY, session_id TEXT NOT NULL, expires_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS access_tokens(
   digest TEXT PRIMARY KEY, session_id TEXT NOT NULL, expires_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions(user_id);
+CREATE INDEX IF NOT EXISTS refresh_tokens_by_session ON refresh_tokens(session_id, expires_ms);
+CREATE INDEX IF NOT EXISTS refresh_tokens_by_expiry ON refresh_tokens(expires_ms);
+CREATE INDEX IF NOT EXISTS access_tokens_by_session ON access_tokens(session_id, expires_ms);
+CREATE INDEX IF NOT EXISTS access_tokens_by_expiry ON access_tokens(expires_ms);
 CREATE TABLE IF NOT EXISTS desktop_codes(
   digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, challenge TEXT NOT NULL, state TEXT NOT NULL,
   redirect_uri TEXT NOT NULL, created_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS desktop_codes_by_age ON desktop_codes(created_ms);
 CREATE TABLE IF NOT EXISTS folders(
   user_id TEXT NOT NULL, path TEXT NOT NULL, parent TEXT NOT NULL, name TEXT NOT NULL,
   updated_ms INTEGER NOT NULL, PRIMARY KEY(user_id, path));

@@ -1,5 +1,7 @@
 #include "service/http_server.h"
 
+#include "service/transfer_pace.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -41,9 +43,11 @@ std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
 // One open connection as the server's bookkeeping sees it.
 class Connection {
  public:
+  explicit Connection(std::string client) : client(std::move(client)) {}
   virtual ~Connection() = default;
   // Closes the connection, from its own executor.
   virtual void displace() = 0;
+  const std::string client;  // the address key its limits count under
   // Since when the connection waits for bytes of its client; 0 while the server has the turn.
   std::atomic<std::int64_t> waiting_since{0};
 };
@@ -75,6 +79,32 @@ struct HttpServer::Shared {
 
 namespace {
 
+// When every slot is taken: the longest-waiting connection of the address holding the most (the
+// newcomer's own address first among equals), whatever its age, so a tight reopen loop cannot keep
+// every slot young and one more address always gets in. None when nobody waits for its client.
+Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer) {
+  Connection* chosen = nullptr;
+  std::size_t chosen_count = 0;
+  bool chosen_own = false;
+  std::int64_t chosen_since = 0;
+  for (const auto& [connection, handle] : shared.open) {
+    const std::int64_t since = connection->waiting_since.load();
+    if (since == 0 || handle.expired()) continue;
+    const auto use = shared.clients.find(connection->client);
+    const std::size_t count = use == shared.clients.end() ? 0 : use->second.connections;
+    const bool own = connection->client == newcomer;
+    const bool better = !chosen || count > chosen_count ||
+                        (count == chosen_count && (own > chosen_own || (own == chosen_own && since < chosen_since)));
+    if (better) {
+      chosen = connection;
+      chosen_count = count;
+      chosen_own = own;
+      chosen_since = since;
+    }
+  }
+  return chosen;
+}
+
 Admission admit_connection(HttpServer::Shared& shared, const std::string& client) {
   std::shared_ptr<Connection> displaced;
   {
@@ -84,16 +114,7 @@ Admission admit_connection(HttpServer::Shared& shared, const std::string& client
       return Admission::ClientFull;
     }
     if (shared.connections >= shared.limits.max_connections) {
-      const std::int64_t latest = ticks(Clock::now() - shared.limits.displace_after);
-      std::int64_t oldest = std::numeric_limits<std::int64_t>::max();
-      Connection* chosen = nullptr;
-      for (const auto& [connection, handle] : shared.open) {
-        const std::int64_t since = connection->waiting_since.load();
-        if (since != 0 && since <= latest && since < oldest && !handle.expired()) {
-          oldest = since;
-          chosen = connection;
-        }
-      }
+      Connection* chosen = displaced_by(shared, client);
       if (chosen) displaced = shared.open[chosen].lock();
       if (!displaced) return Admission::ServerFull;
       shared.open.erase(chosen);  // never chosen twice; it is gone as soon as its executor runs
@@ -146,12 +167,37 @@ std::string status_line(unsigned status) {
   return "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
 }
 
-// An answer after which the connection closes, written without the parser's serializer.
-std::string closing_answer(const ServiceResponse& answer) {
+// An answer after which the connection closes, written without the parser's serializer; the answer
+// to a HEAD request without its body.
+std::string closing_answer(const ServiceResponse& answer, bool head_only = false) {
   std::string text = status_line(answer.status);
   if (!answer.content_type.empty()) text += "Content-Type: " + answer.content_type + "\r\n";
   for (const auto& [name, value] : answer.headers) text += name + ": " + value + "\r\n";
-  return text + "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+  text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+  return head_only ? text : text + answer.body;
+}
+
+// A framing or syntax fault of the parser, as opposed to the connection ending.
+bool is_malformed(const beast::error_code& ec) {
+  static const auto& parse_faults = beast::error_code(http::error::bad_method).category();
+  return ec && ec.category() == parse_faults && ec != http::error::end_of_stream && ec != http::error::partial_message &&
+         ec != http::error::need_more;
+}
+
+ServiceResponse malformed_request() { return error_response(400, "BAD_REQUEST", "The request is malformed"); }
+
+// The head's size as sent, counted from what the parser kept: the parser's own limit can miss a
+// head that arrives in one piece.
+template <class Head>
+std::size_t head_size(const Head& head) {
+  std::size_t size = head.method_string().size() + head.target().size() + 12;  // " ", " HTTP/1.1\r\n"
+  for (const auto& field : head) size += field.name_string().size() + field.value().size() + 4;
+  return size + 2;
+}
+
+template <class Head>
+std::size_t field_count(const Head& head) {
+  return static_cast<std::size_t>(std::distance(head.begin(), head.end()));
 }
 
 bool changes_nothing(std::string_view method) { return method == "GET" || method == "HEAD"; }
@@ -190,10 +236,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
  public:
   template <class... A>
   Session(std::shared_ptr<HttpServer::Shared> shared, std::string remote, std::string client, A&&... stream_args)
-      : shared_(std::move(shared)), remote_(std::move(remote)), client_(std::move(client)),
+      : Connection(std::move(client)), shared_(std::move(shared)), remote_(std::move(remote)),
         stream_(std::forward<A>(stream_args)...), timer_(stream_.get_executor()),
-        buffer_(shared_->limits.header_bytes) {}
-  ~Session() override { forget_connection(*shared_, this, client_, held_); }
+        buffer_(shared_->limits.header_bytes), pace_(shared_->limits.min_bytes_per_second, shared_->limits.rate_window) {}
+  ~Session() override { forget_connection(*shared_, this, client, held_); }
 
   void run() {
     {
@@ -220,27 +266,19 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void client_turn() { waiting_since.store(ticks(Clock::now())); }
   void server_turn() { waiting_since.store(0); }
 
-  // Bytes must keep coming (or going) at the minimum rate once the grace time is over.
-  Clock::time_point transfer_deadline() const {
-    const auto& limits = shared_->limits;
-    return transfer_started_ + limits.transfer_grace +
-           std::chrono::milliseconds(transferred_ * 1000 / std::max<std::size_t>(1, limits.min_bytes_per_second));
-  }
-
   void start_transfer() {
-    transfer_started_ = Clock::now();
-    transferred_ = 0;
+    pace_.start(Clock::now());
     too_slow_ = false;
   }
 
   bool hold(std::size_t bytes, OverBudget over = OverBudget::Refuse) {
-    if (!hold_body_bytes(*shared_, client_, bytes, over)) return false;
+    if (!hold_body_bytes(*shared_, client, bytes, over)) return false;
     held_ += bytes;
     return true;
   }
 
   void release_held() {
-    release_body_bytes(*shared_, client_, std::exchange(held_, 0));
+    release_body_bytes(*shared_, client, std::exchange(held_, 0));
   }
 
   void read_head() {
@@ -262,10 +300,16 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     if (ec == beast::error::timeout && buffer_.size() > 0) {
       return refuse(error_response(408, "REQUEST_TIMEOUT", "The request took too long to arrive"));
     }
+    if (is_malformed(ec)) return refuse(malformed_request());
     if (ec) return close();
     server_turn();
     started_ = Clock::now();
     const auto& head = parser_->get();
+    if (head_size(head) > shared_->limits.header_bytes || field_count(head) > shared_->limits.header_fields) {
+      return refuse(error_response(431, "HEADERS_TOO_LARGE", "The request head is too large"));
+    }
+    // Equal copies pass the parser; a second length is still a framing a proxy may read otherwise.
+    if (head.count(http::field::content_length) > 1) return refuse(malformed_request());
     const std::string target(head.target());
     const std::string path = target.substr(0, target.find('?'));
     const std::size_t limit = shared_->hooks.body_limit(std::string(head.method_string()), path);
@@ -316,7 +360,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     // A timer of our own rather than the stream's expiry, which closes the socket: the client that
     // fell below the rate is still told why.
     beast::get_lowest_layer(stream_).expires_never();
-    timer_.expires_at(transfer_deadline());
+    timer_.expires_at(pace_.deadline());
     // A wait that had already ended when the read completed still runs, and with success: only the
     // wait for the read in progress may cut the connection off.
     const std::uint64_t wait = ++deadline_wait_;
@@ -346,8 +390,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     if (ec == beast::error::timeout) {
       return refuse(error_response(408, "REQUEST_TIMEOUT", "The request took too long to arrive"));
     }
+    if (is_malformed(ec)) return refuse(malformed_request());
     if (ec) return close();
-    transferred_ += n;
+    pace_.moved(n, Clock::now());
     read_body_piece();
   }
 
@@ -407,6 +452,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     message->body() = std::move(response->body);
     message->keep_alive(keep_alive_);
     message->prepare_payload();
+    // The length a GET would have, and no body: a client reading none stays in step.
+    if (request.method == "HEAD") message->body().clear();
     auto serializer = std::make_shared<http::response_serializer<http::string_body>>(*message);
     start_transfer();
     write_piece(message, serializer);
@@ -414,11 +461,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void write_piece(std::shared_ptr<http::response<http::string_body>> message,
                    std::shared_ptr<http::response_serializer<http::string_body>> serializer) {
-    beast::get_lowest_layer(stream_).expires_at(transfer_deadline());
+    beast::get_lowest_layer(stream_).expires_at(pace_.deadline());
     http::async_write_some(stream_, *serializer,
                            [self = this->shared_from_this(), message, serializer](beast::error_code ec, std::size_t n) {
                              if (ec) return self->close();
-                             self->transferred_ += n;
+                             self->pace_.moved(n, Clock::now());
                              if (!serializer->is_done()) return self->write_piece(message, serializer);
                              if (!self->keep_alive_) return self->close();
                              self->read_head();
@@ -475,7 +522,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       }
       shared_->hooks.log(request, answer, std::chrono::milliseconds(0));
     }
-    auto text = std::make_shared<std::string>(closing_answer(answer));
+    const bool head_only = parser_ && parser_->is_header_done() && parser_->get().method() == http::verb::head;
+    auto text = std::make_shared<std::string>(closing_answer(answer, head_only));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
     asio::async_write(stream_, asio::buffer(*text), [self = this->shared_from_this(), text](beast::error_code ec, std::size_t) {
       if (ec) return self->close();
@@ -510,7 +558,6 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   std::shared_ptr<HttpServer::Shared> shared_;
   std::string remote_;
-  std::string client_;
   Stream stream_;
   asio::steady_timer timer_;
   // Bounded: a chunk size line or trailer that never ends stops here.
@@ -518,8 +565,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   std::optional<http::request_parser<http::string_body>> parser_;
   bool keep_alive_ = false;
   Clock::time_point started_;
-  Clock::time_point transfer_started_;
-  std::size_t transferred_ = 0;
+  TransferPace pace_;  // of the body or answer under way
   bool too_slow_ = false;
   std::uint64_t deadline_wait_ = 0;  // the body read's deadline wait that counts
   std::size_t held_ = 0;  // bytes of the memory budget this connection holds

@@ -1,6 +1,7 @@
 // The service's HTTP/1.1 server: plain TCP or TLS, bounded in head time, transfer rate, body size,
-// memory held in bodies, and connections, in all and per client address. Handlers run on worker
-// pools, never on the network threads.
+// memory held in bodies, and connections, in all and per client address. When every connection is
+// taken, the address holding the most gives up its longest-waiting one, so one more address always
+// gets in. Handlers run on worker pools, never on the network threads.
 #pragma once
 
 #include <chrono>
@@ -24,17 +25,15 @@ struct ServerLimits {
   std::size_t max_connections = 512;
   std::size_t max_client_connections = 128;  // per client address; never above max_connections
   std::chrono::seconds header_time{15};      // for a request head, and idle time between requests
-  // Bodies and answers move at least this fast on average once the grace time is over, so a client
-  // that trickles a byte now and then cannot hold a connection for long.
+  // Bodies and answers move at least this fast over the last `rate_window`, once they have run that
+  // long, so neither a trickle nor a fast start followed by silence holds a connection for long.
   std::size_t min_bytes_per_second = 8 * 1024;
-  std::chrono::seconds transfer_grace{10};
+  std::chrono::seconds rate_window{10};
   std::size_t header_bytes = 16 * 1024;  // the head, and any chunk size line or trailer
+  std::size_t header_fields = 100;
   // Bodies over the small size held in memory at once (requests and answers), in all and per client.
   std::size_t body_memory = 512 * 1024 * 1024;
   std::size_t client_body_memory = 128 * 1024 * 1024;
-  // When full, a new connection takes the place of the one that has waited longest for its client,
-  // once that one has waited this long.
-  std::chrono::milliseconds displace_after{2000};
 };
 
 struct ServerHooks {

@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
   lifetimes.access_ms = options.access_ttl_seconds * 1000;
   Accounts accounts(*db, options.scrypt, lifetimes);
   if (options.add_user) return add_user(accounts, options);
+  // Expired tokens go on a thread of their own, never on a request's way.
+  accounts.start_sweeping(std::chrono::minutes(1));
 
   Storage storage(*db, data / "files");
   WebDecks decks(*db);

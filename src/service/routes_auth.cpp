@@ -39,9 +39,15 @@ ServiceResponse refresh(ServiceContext& context, const ServiceRequest& request) 
   if (auto* refusal = std::get_if<ServiceResponse>(&body)) return *refusal;
   const auto token = string_member(std::get<nlohmann::json>(body), "refreshToken");
   if (!token || token->empty()) return validation_error("refreshToken is required");
-  const auto tokens = context.accounts.refresh(*token);
-  if (!tokens) return error_response(401, "INVALID_REFRESH_TOKEN", "Session expired");
-  return json_response(200, {{"accessToken", tokens->access_token}, {"refreshToken", tokens->refresh_token}});
+  const auto outcome = context.accounts.refresh(*token);
+  if (const auto* refused = std::get_if<RefreshRefused>(&outcome)) {
+    if (refused->retry_after_seconds == 0) return error_response(401, "INVALID_REFRESH_TOKEN", "Session expired");
+    return too_many_sign_ins(error_response(429, "TOO_MANY_REQUESTS", "This session refreshes too often; try again later",
+                                            {{"retryAfter", refused->retry_after_seconds}}),
+                             refused->retry_after_seconds);
+  }
+  const auto& tokens = std::get<SessionTokens>(outcome);
+  return json_response(200, {{"accessToken", tokens.access_token}, {"refreshToken", tokens.refresh_token}});
 }
 
 ServiceResponse logout(ServiceContext& context, const ServiceRequest& request) {

@@ -15,54 +15,60 @@ double refilled(double tokens, std::int64_t since_ms, std::int64_t now_ms, const
   return std::min(rate.burst, tokens + static_cast<double>(std::max<std::int64_t>(0, now_ms - since_ms)) * per_ms);
 }
 
-std::int64_t seconds_to_one_token(double tokens, const ThrottleRate& rate) {
-  const double missing = std::max(0.0, 1.0 - tokens);
-  return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(missing * static_cast<double>(rate.per_token.count()))));
-}
-
 }  // namespace
 
-SignInThrottle::SignInThrottle(ThrottleRate per_client, ThrottleRate per_email)
-    : per_client_(per_client), per_email_(per_email) {}
-
-SignInThrottle::Bucket& SignInThrottle::bucket(std::unordered_map<std::string, Bucket>& buckets, std::string_view key,
-                                               const ThrottleRate& rate, std::int64_t now_ms) {
-  auto found = buckets.find(std::string(key));
-  if (found == buckets.end()) {
-    if (buckets.size() >= kPruneAbove) prune(buckets, rate, now_ms);
-    found = buckets.emplace(std::string(key), Bucket{rate.burst, now_ms}).first;
+double& RateBuckets::tokens(std::string_view key, std::int64_t now_ms) {
+  auto found = buckets_.find(std::string(key));
+  if (found == buckets_.end()) {
+    if (buckets_.size() >= kPruneAbove) prune(now_ms);
+    found = buckets_.emplace(std::string(key), Bucket{rate_.burst, now_ms}).first;
   }
   Bucket& b = found->second;
-  b.tokens = refilled(b.tokens, b.at_ms, now_ms, rate);
+  b.tokens = refilled(b.tokens, b.at_ms, now_ms, rate_);
   b.at_ms = now_ms;
-  return b;
+  return b.tokens;
 }
 
-void SignInThrottle::prune(std::unordered_map<std::string, Bucket>& buckets, const ThrottleRate& rate,
-                           std::int64_t now_ms) {
-  std::erase_if(buckets, [&](const auto& entry) {
-    return refilled(entry.second.tokens, entry.second.at_ms, now_ms, rate) >= rate.burst;
+std::int64_t RateBuckets::seconds_to_one(double tokens) const {
+  const double missing = std::max(0.0, 1.0 - tokens);
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(missing * static_cast<double>(rate_.per_token.count()))));
+}
+
+void RateBuckets::prune(std::int64_t now_ms) {
+  std::erase_if(buckets_, [&](const auto& entry) {
+    return refilled(entry.second.tokens, entry.second.at_ms, now_ms, rate_) >= rate_.burst;
   });
 }
 
+std::int64_t KeyedRate::take(std::string_view key, std::int64_t now_ms) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  double& tokens = buckets_.tokens(key, now_ms);
+  if (tokens < 1) return buckets_.seconds_to_one(tokens);
+  tokens -= 1;
+  return 0;
+}
+
+SignInThrottle::SignInThrottle(ThrottleRate per_client, ThrottleRate per_email)
+    : clients_(per_client), emails_(per_email) {}
+
 std::int64_t SignInThrottle::begin(std::string_view client, std::string_view email, std::int64_t now_ms) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Bucket& by_client = bucket(clients_, client, per_client_, now_ms);
-  Bucket& by_email = bucket(emails_, email, per_email_, now_ms);
-  if (by_client.tokens < 1 || by_email.tokens < 1) {
-    return std::max(by_client.tokens < 1 ? seconds_to_one_token(by_client.tokens, per_client_) : 0,
-                    by_email.tokens < 1 ? seconds_to_one_token(by_email.tokens, per_email_) : 0);
+  double& by_client = clients_.tokens(client, now_ms);
+  double& by_email = emails_.tokens(email, now_ms);
+  if (by_client < 1 || by_email < 1) {
+    return std::max(by_client < 1 ? clients_.seconds_to_one(by_client) : 0,
+                    by_email < 1 ? emails_.seconds_to_one(by_email) : 0);
   }
-  by_client.tokens -= 1;
-  by_email.tokens -= 1;
+  by_client -= 1;
+  by_email -= 1;
   return 0;
 }
 
 void SignInThrottle::succeeded(std::string_view client, std::string_view email, std::int64_t now_ms) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Bucket& by_client = bucket(clients_, client, per_client_, now_ms);
-  by_client.tokens = std::min(per_client_.burst, by_client.tokens + 1);
-  emails_.erase(std::string(email));
+  double& by_client = clients_.tokens(client, now_ms);
+  by_client = std::min(clients_.rate().burst, by_client + 1);
+  emails_.forget(email);
 }
 
 }  // namespace tessaron::service

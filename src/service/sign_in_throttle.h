@@ -1,5 +1,6 @@
-// Failed password sign-ins, counted per client address and per email: each key may fail a few times
-// at once, then once per interval. Checked before any password is hashed.
+// Rates per key as token buckets: failed password sign-ins, counted per client address and per
+// email (each key may fail a few times at once, then once per interval; checked before any password
+// is hashed), and the session refreshes of each session.
 #pragma once
 
 #include <chrono>
@@ -12,8 +13,44 @@
 namespace tessaron::service {
 
 struct ThrottleRate {
-  double burst;                    // failures allowed at once
+  double burst;                    // allowed at once
   std::chrono::seconds per_token;  // then one more per this interval
+};
+
+// Buckets per key, refilled at one rate; keys whose buckets are full again are dropped once there
+// are many. Not locked: its owner locks.
+class RateBuckets {
+ public:
+  explicit RateBuckets(ThrottleRate rate) : rate_(rate) {}
+
+  // The key's tokens now, refilled (a new key starts full).
+  double& tokens(std::string_view key, std::int64_t now_ms);
+  // Seconds until a key holding `tokens` has a whole one.
+  std::int64_t seconds_to_one(double tokens) const;
+  void forget(std::string_view key) { buckets_.erase(std::string(key)); }
+  const ThrottleRate& rate() const { return rate_; }
+
+ private:
+  struct Bucket {
+    double tokens;
+    std::int64_t at_ms;
+  };
+  void prune(std::int64_t now_ms);
+
+  ThrottleRate rate_;
+  std::unordered_map<std::string, Bucket> buckets_;
+};
+
+// One rate per key, locked.
+class KeyedRate {
+ public:
+  explicit KeyedRate(ThrottleRate rate) : buckets_(rate) {}
+  // 0 when one more may go now (and it is counted), else the seconds to wait.
+  std::int64_t take(std::string_view key, std::int64_t now_ms);
+
+ private:
+  std::mutex mutex_;
+  RateBuckets buckets_;
 };
 
 class SignInThrottle {
@@ -28,19 +65,9 @@ class SignInThrottle {
   void succeeded(std::string_view client, std::string_view email, std::int64_t now_ms);
 
  private:
-  struct Bucket {
-    double tokens;
-    std::int64_t at_ms;
-  };
-  Bucket& bucket(std::unordered_map<std::string, Bucket>& buckets, std::string_view key, const ThrottleRate& rate,
-                 std::int64_t now_ms);
-  void prune(std::unordered_map<std::string, Bucket>& buckets, const ThrottleRate& rate, std::int64_t now_ms);
-
-  ThrottleRate per_client_;
-  ThrottleRate per_email_;
   std::mutex mutex_;
-  std::unordered_map<std::string, Bucket> clients_;
-  std::unordered_map<std::string, Bucket> emails_;
+  RateBuckets clients_;
+  RateBuckets emails_;
 };
 
 }  // namespace tessaron::service
