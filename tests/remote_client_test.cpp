@@ -55,6 +55,17 @@ json body_of(const PeerRequest& request) {
   return value.is_object() ? value : json::object();
 }
 
+// The first request to `target`, once it has come (none when it does not come within a minute).
+std::optional<PeerRequest> wait_for_request(Peer& peer, const std::string& target) {
+  for (int i = 0; i < 3000; ++i) {
+    for (const auto& request : peer.requests()) {
+      if (request.method + " " + request.target == target) return request;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
 PeerAnswer reply(int status, const json& body = nullptr) {
   return PeerAnswer{status, body.is_null() ? std::string() : body.dump()};
 }
@@ -254,7 +265,6 @@ TEST_F(RemoteClient, EndlessBodiesAreCutOffAtTheirLimit) {
     }
     return PeerAnswer{200, "", PeerAnswer::Mode::Endless};
   });
-  client_->max_json_reply = 1 << 20;
   client_->max_download = 1 << 20;
   const auto endless_json = post_json(*client_, "/auth/login", json::object());
   ASSERT_TRUE(endless_json);
@@ -383,8 +393,9 @@ TEST_F(RemoteClient, EmailSignInTable) {
   EXPECT_EQ(json::parse(cached_user_row().value()), kUser);
 
   ASSERT_TRUE(auth_logout(*client_, *db_));
-  EXPECT_EQ(peer_->targets().back(), "POST /auth/logout");
-  EXPECT_EQ(body_of(peer_->requests().back())["refreshToken"], "R1");
+  const auto told = wait_for_request(*peer_, "POST /auth/logout");
+  ASSERT_TRUE(told);
+  EXPECT_EQ(body_of(*told)["refreshToken"], "R1");
   EXPECT_EQ(stored_token(), std::nullopt);
   EXPECT_EQ(cached_user_row(), std::nullopt);
   EXPECT_FALSE(session().refresh_token);
