@@ -193,22 +193,22 @@ Status refresh_session(ServiceClient& client) {
   }
   flight.flying = true;
   lock.unlock();
-  Status outcome = ok_status();
-  try {
+  Status outcome = command_error("INTERNAL", "The session refresh failed", 500);
+  {
+    // Lands on every path, an exception included, so no caller waits forever.
+    struct Landing {
+      RefreshFlight& flight;
+      const Status& outcome;
+      ~Landing() {
+        const std::lock_guard<std::mutex> hold(flight.mutex);
+        flight.flying = false;
+        ++flight.landings;
+        flight.last_failure = outcome ? std::nullopt : std::optional<CommandError>(outcome.error());
+        flight.landed.notify_all();
+      }
+    } landing{flight, outcome};
     outcome = refresh_once(client);
-  } catch (...) {
-    lock.lock();
-    flight.flying = false;
-    ++flight.landings;
-    flight.last_failure = command_error("INTERNAL", "The session refresh failed", 500);
-    flight.landed.notify_all();
-    throw;
   }
-  lock.lock();
-  flight.flying = false;
-  ++flight.landings;
-  flight.last_failure = outcome ? std::nullopt : std::optional<CommandError>(outcome.error());
-  flight.landed.notify_all();
   return outcome;
 }
 
