@@ -38,6 +38,7 @@ const texts = {
   signedOut: 'Signed out. Your files on this PC are unchanged.',
   expired: "Your session ended. You're now working without an account.",
   saved: 'Saved Cloud Deck.pptx to Tessaron Cloud',
+  notKept: 'Your keyring did not save this sign-in, so you will need to sign in again the next time you open Tessaron Slides.',
 };
 
 /** waitFor that tells, when it fails, what the window showed. */
@@ -400,6 +401,8 @@ describe('the account in the real window', () => {
       await signInByEmail(EMAIL, PASSWORD);
       // The keyring's calls wait five minutes: a sign-in that waited for them would time out here.
       await waitFor(session, signedInAs(EMAIL), 60_000);
+      // The sign-in lasts only for this run, and the user is told so.
+      await waitFor(session, noticeShown(texts.notKept));
     } finally {
       await session?.quit();
       session = undefined;

@@ -55,6 +55,17 @@ json body_of(const PeerRequest& request) {
   return value.is_object() ? value : json::object();
 }
 
+// The first request to `target`, once it has come (none when it does not come within a minute).
+std::optional<PeerRequest> wait_for_request(Peer& peer, const std::string& target) {
+  for (int i = 0; i < 3000; ++i) {
+    for (const auto& request : peer.requests()) {
+      if (request.method + " " + request.target == target) return request;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
 PeerAnswer reply(int status, const json& body = nullptr) {
   return PeerAnswer{status, body.is_null() ? std::string() : body.dump()};
 }
@@ -254,7 +265,6 @@ TEST_F(RemoteClient, EndlessBodiesAreCutOffAtTheirLimit) {
     }
     return PeerAnswer{200, "", PeerAnswer::Mode::Endless};
   });
-  client_->max_json_reply = 1 << 20;
   client_->max_download = 1 << 20;
   const auto endless_json = post_json(*client_, "/auth/login", json::object());
   ASSERT_TRUE(endless_json);
@@ -277,6 +287,51 @@ TEST_F(RemoteClient, DownloadsOfExactlyTheLimitPass) {
   EXPECT_EQ(bytes.value().size(), 4096u);
   EXPECT_EQ(peer_->targets().back(), "GET /storage/download?path=%2FSlides%2Fdeck%2EPPTM");
   EXPECT_EQ(cloud_download(*client_, &app_, "a.pdf").error().code, "UNSUPPORTED_FILE");
+}
+
+// Every reply is read only as far as its route needs: a profile or a token answer is small, a
+// listing or a deck larger, a thumbnail a small picture. Anything longer is dropped unread.
+TEST_F(RemoteClient, RepliesAreBoundedByWhatTheirRouteNeeds) {
+  auto padded = [](std::size_t size) {
+    const json empty = {{"accessToken", "A2"}, {"pad", ""}};
+    return json{{"accessToken", "A2"}, {"pad", std::string(size - empty.dump().size(), 'x')}}.dump();
+  };
+  std::atomic<std::size_t> size{0};
+  start([&](const PeerRequest& request) {
+    if (request.target.rfind("/storage/thumbnail", 0) == 0) return PeerAnswer{200, std::string(size, 'p')};
+    return PeerAnswer{200, padded(size)};
+  });
+  sign_in_as("A1", "R1");
+  const struct {
+    const char* method;
+    const char* path;
+    std::size_t size;
+    bool read;
+  } cases[] = {
+      {"POST", "/auth/login", 200 << 10, true},
+      {"POST", "/auth/login", 300 << 10, false},
+      {"POST", "/auth/refresh", 300 << 10, false},
+      {"GET", "/users/me", 200 << 10, true},
+      {"GET", "/users/me", 300 << 10, false},
+      {"GET", "/slides/pricing", 300 << 10, false},
+      {"GET", "/storage/list?path=Slides", 3 << 20, true},
+      {"GET", "/storage/list?path=Slides", 9 << 20, false},
+      {"GET", "/slides/deck-1", 3 << 20, true},
+      {"GET", "/slides/deck-1", 9 << 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + std::to_string(c.size));
+    size = c.size;
+    const auto reply = std::string(c.method) == "POST" ? post_json(*client_, c.path, json::object())
+                                                       : send_request(*client_, c.method, c.path, std::nullopt, 30'000);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply.value().status, 200);
+    EXPECT_EQ(reply.value().body.is_object(), c.read);
+  }
+  size = 1 << 20;
+  EXPECT_EQ(cloud_thumbnail(*client_, "deck.pptx").value().size(), 1u << 20);
+  size = 17 << 20;
+  EXPECT_EQ(cloud_thumbnail(*client_, "deck.pptx").error().code, "FILE_TOO_LARGE");
 }
 
 struct RestoreCase {
@@ -383,8 +438,9 @@ TEST_F(RemoteClient, EmailSignInTable) {
   EXPECT_EQ(json::parse(cached_user_row().value()), kUser);
 
   ASSERT_TRUE(auth_logout(*client_, *db_));
-  EXPECT_EQ(peer_->targets().back(), "POST /auth/logout");
-  EXPECT_EQ(body_of(peer_->requests().back())["refreshToken"], "R1");
+  const auto told = wait_for_request(*peer_, "POST /auth/logout");
+  ASSERT_TRUE(told);
+  EXPECT_EQ(body_of(*told)["refreshToken"], "R1");
   EXPECT_EQ(stored_token(), std::nullopt);
   EXPECT_EQ(cached_user_row(), std::nullopt);
   EXPECT_FALSE(session().refresh_token);
@@ -461,6 +517,47 @@ TEST_F(RemoteClient, FetchedAssetsAreKeptPerFileVersion) {
   const std::string other = fetch("a.png:b.png", "c");
   EXPECT_NE(one, other);
   EXPECT_EQ(peer_->requests().size(), 4u);
+}
+
+// A picture from the cloud goes to the asset folder as it arrives: the service sends the second half
+// only once the first is on the disk. One that breaks off leaves nothing behind.
+TEST_F(RemoteClient, CloudPicturesAreWrittenToDiskAsTheyArrive) {
+  const auto assets = dir_ / "assets";
+  const std::string picture = std::string(3 << 20, 'a') + std::string(3 << 20, 'b');
+  const std::size_t half = picture.size() / 2;
+  auto partly_on_disk = [&] {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(assets, ignored)) {
+      if (std::filesystem::file_size(entry.path(), ignored) >= half) return true;
+    }
+    return false;
+  };
+  std::atomic<bool> seen_on_disk{false};
+  peer_ = std::make_unique<Peer>(Peer::Handler([&](const PeerRequest& request, testing::PeerConnection& connection) {
+    connection.head(200, "OK", picture.size());
+    connection.send(std::string_view(picture).substr(0, half));
+    for (int i = 0; i < 2000 && !partly_on_disk(); ++i) connection.pause(std::chrono::milliseconds(10));
+    seen_on_disk = partly_on_disk();
+    if (request.target.find("broken") == std::string::npos) connection.send(std::string_view(picture).substr(half));
+  }));
+  client_ = std::move(build_service_client(store_).value());
+  client_->base_url = peer_->url();
+  auto db = open_store(dir_ / "slides.db");
+  ASSERT_TRUE(db);
+  db_ = std::move(db).value();
+  sign_in_as("A1", "R1");
+
+  const auto name = cloud_fetch_asset(*client_, &app_, *db_, assets, "Pictures/sea.png", "1");
+  ASSERT_TRUE(name) << name.error().message;
+  EXPECT_TRUE(seen_on_disk);
+  const auto stored = read_asset(assets, name.value().get<std::string>());
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored.value() == testing::to_bytes(picture));
+
+  EXPECT_FALSE(cloud_fetch_asset(*client_, &app_, *db_, assets, "Pictures/broken.png", "1"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(assets)) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{name.value().get<std::string>()});
 }
 
 // An opener that plays the browser: it follows the redirect to the listener with the state it got.

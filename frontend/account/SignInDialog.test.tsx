@@ -40,7 +40,7 @@ vi.mock('../host/framework', async (importOriginal) => {
 
 vi.mock('sonner', () => {
   const record = (text: string) => host.toasts.push(text);
-  return { toast: Object.assign(record, { success: record, error: record, loading: record, dismiss: () => {} }) };
+  return { toast: Object.assign(record, { success: record, error: record, warning: record, loading: record, dismiss: () => {} }) };
 });
 
 import { SlidesApiError } from '../host/commands';
@@ -136,6 +136,25 @@ describe('sign-in dialog', () => {
     act(() => useUiStore.getState().openSignIn());
     expect(byTest('signin-email')!.value).toBe('kim@example.com');
     expect(byTest('signin-password')!.value).toBe('');
+  });
+
+  it.each([
+    ['email', 'auth_login', true],
+    ['email', 'auth_login', false],
+    ['browser', 'auth_provider_login', true],
+    ['browser', 'auth_provider_login', false],
+  ])('a sign-in by %s (%s) the keyring kept: %s, says whether it lasts past this run', async (way, command, kept) => {
+    host.handlers.set(command as string, () => (kept ? kim : { ...kim, signInKept: false }));
+    act(() => useUiStore.getState().openSignIn());
+    if (way === 'email') await submitEmail('kim@example.com', 'secret');
+    else {
+      act(() => byTest('signin-google')!.click());
+      await settle();
+    }
+    expect(byTest('signin-dialog')).toBeNull();
+    const notKept = 'Your keyring did not save this sign-in, so you will need to sign in again the next time you open Tessaron Slides.';
+    expect(host.toasts).toEqual(kept ? ['Signed in as kim@example.com'] : ['Signed in as kim@example.com', notKept]);
+    expect(useAuthStore.getState().user).toEqual(kim);
   });
 
   it('shows a wrong password in the error line, keeps the password, and ignores Escape while it runs', async () => {

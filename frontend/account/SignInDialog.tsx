@@ -3,7 +3,7 @@
 // line survive closing and reopening.
 import { useState, type FormEvent } from 'react';
 import { toast } from 'sonner';
-import type { SignInProvider } from '../host/account';
+import type { SignedIn, SignInProvider } from '../host/account';
 import { useFocusTrap } from '../kit/dialogs/focusTrap';
 import { useI18n } from '../kit/i18n';
 import { useUiStore } from '../kit/state/uiStore';
@@ -25,6 +25,12 @@ export function SignInDialog() {
   const [pendingProvider, setPendingProvider] = useState<SignInProvider | null>(null);
   const [errorMessage, setErrorMessage] = useState<string | null>(null);
 
+  // A sign-in the keyring did not store lasts only until the program closes: the user hears so.
+  const welcome = ({ user, kept }: SignedIn) => {
+    toast.success(t('signIn.welcome', { email: user.email }));
+    if (!kept) toast.warning(t('signIn.notKept'));
+  };
+
   const close = () => {
     if (submitting) return;
     if (pendingProvider) useAuthStore.getState().cancelProviderLogin();
@@ -43,9 +49,9 @@ export function SignInDialog() {
     setSubmitting(true);
     setErrorMessage(null);
     try {
-      const user = await useAuthStore.getState().login(trimmed, password);
+      const done = await useAuthStore.getState().login(trimmed, password);
       setPassword('');
-      toast.success(t('signIn.welcome', { email: user.email }));
+      welcome(done);
       useUiStore.getState().finishSignIn();
     } catch (error) {
       setErrorMessage(emailFailureText(error));
@@ -64,8 +70,7 @@ export function SignInDialog() {
     setPendingProvider(provider);
     setErrorMessage(null);
     try {
-      const user = await useAuthStore.getState().loginWithProvider(provider, callbackPageTexts());
-      toast.success(t('signIn.welcome', { email: user.email }));
+      welcome(await useAuthStore.getState().loginWithProvider(provider, callbackPageTexts()));
       useUiStore.getState().finishSignIn();
     } catch (error) {
       setErrorMessage(providerFailureText(provider, error));

@@ -10,8 +10,8 @@ const refused = () => Promise.reject(new SlidesApiError('Please sign in.', { cod
 function commands(overrides: Partial<AuthCommands> = {}): AuthCommands {
   return {
     restore: async () => kim,
-    login: async () => kim,
-    providerLogin: async () => kim,
+    login: async () => ({ user: kim, kept: true }),
+    providerLogin: async () => ({ user: kim, kept: true }),
     providerCancel: async () => undefined,
     logout: async () => undefined,
     ...overrides,

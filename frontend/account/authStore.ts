@@ -8,6 +8,7 @@ import {
   authProviderLogin,
   authRestore,
   type CallbackPage,
+  type SignedIn,
   type SignInProvider,
   type User,
 } from '../host/account';
@@ -21,8 +22,8 @@ export interface AuthState {
   status: AuthStatus;
   user: User | null;
   bootstrap(): Promise<void>;
-  login(email: string, password: string): Promise<User>;
-  loginWithProvider(provider: SignInProvider, page: CallbackPage): Promise<User>;
+  login(email: string, password: string): Promise<SignedIn>;
+  loginWithProvider(provider: SignInProvider, page: CallbackPage): Promise<SignedIn>;
   cancelProviderLogin(): void;
   logout(): Promise<void>;
   setProfileImage(url: string): void;
@@ -58,14 +59,14 @@ export function createAuthStore(commands: AuthCommands = hostCommands) {
       set({ user, status: 'ready' });
     },
     login: async (email, password) => {
-      const user = await commands.login(email, password);
-      set({ user });
-      return user;
+      const done = await commands.login(email, password);
+      set({ user: done.user });
+      return done;
     },
     loginWithProvider: async (provider, page) => {
-      const user = await commands.providerLogin(provider, page);
-      set({ user });
-      return user;
+      const done = await commands.providerLogin(provider, page);
+      set({ user: done.user });
+      return done;
     },
     cancelProviderLogin: () => {
       commands.providerCancel().catch((error: unknown) => debugLog('cancel sign-in failed', error));

@@ -20,16 +20,29 @@ export interface CallbackPage {
 
 export type SignInProvider = 'google' | 'apple';
 
+/** A finished sign-in: the account, and whether this computer keeps it for the next start. */
+export interface SignedIn {
+  user: User;
+  kept: boolean;
+}
+
+/** The host adds `signInKept: false` to the user when the keyring did not store the sign-in. */
+type SignInReply = User & { signInKept?: boolean };
+
+function signedIn({ signInKept, ...user }: SignInReply): SignedIn {
+  return { user, kept: signInKept !== false };
+}
+
 export function authRestore(): Promise<User | null> {
   return invokeCommand<User | null>('auth_restore');
 }
 
-export function authLogin(email: string, password: string): Promise<User> {
-  return invokeCommand<User>('auth_login', { email, password });
+export async function authLogin(email: string, password: string): Promise<SignedIn> {
+  return signedIn(await invokeCommand<SignInReply>('auth_login', { email, password }));
 }
 
-export function authProviderLogin(provider: SignInProvider, page: CallbackPage): Promise<User> {
-  return invokeCommand<User>('auth_provider_login', { provider, page });
+export async function authProviderLogin(provider: SignInProvider, page: CallbackPage): Promise<SignedIn> {
+  return signedIn(await invokeCommand<SignInReply>('auth_provider_login', { provider, page }));
 }
 
 export function authProviderCancel(): Promise<void> {

@@ -1,6 +1,7 @@
 #include "remote/account.h"
 
 #include "remote/service_errors.h"
+#include "remote/service_tasks.h"
 #include "text/utf8.h"
 
 namespace tessaron {
@@ -17,7 +18,7 @@ constexpr long kProfileTimeoutMs = 20'000;
 
 }  // namespace
 
-Result<User> complete_sign_in(ServiceClient& client, const nlohmann::json& reply) {
+Result<SignedIn> complete_sign_in(ServiceClient& client, const nlohmann::json& reply) {
   const auto* access = text_member(reply, "accessToken");
   const auto* refresh = text_member(reply, "refreshToken");
   const auto user_value = reply.is_object() ? reply.find("user") : reply.end();
@@ -26,19 +27,19 @@ Result<User> complete_sign_in(ServiceClient& client, const nlohmann::json& reply
   if (access == nullptr || refresh == nullptr || !user) {
     return command_error("LOGIN_INCOMPLETE", "The server did not finish signing you in", 502);
   }
-  store_refresh_token(client, refresh->get<std::string>());
-  auto session = client.session.lock();
-  if (!session) return std::move(session).error();
-  *session.value() = Session{access->get<std::string>(), refresh->get<std::string>(), user};
-  return std::move(*user);
+  auto started = start_session(client, Session{access->get<std::string>(), refresh->get<std::string>(), user}, true);
+  if (!started) return std::move(started).error();
+  return SignedIn{std::move(*user), started.value().kept};
 }
 
-Result<nlohmann::json> keep_signed_in_user(ServiceClient& client, Store& db, const User& user) {
-  if (auto saved = save_account_user(db, user); !saved) {
+Result<nlohmann::json> keep_signed_in_user(ServiceClient& client, Store& db, const SignedIn& signed_in) {
+  if (auto saved = save_account_user(db, signed_in.user); !saved) {
     clear_session(client);
     return std::move(saved).error();
   }
-  return user_to_json(user);
+  nlohmann::json result = user_to_json(signed_in.user);
+  if (!signed_in.kept) result["signInKept"] = false;
+  return result;
 }
 
 Result<nlohmann::json> auth_restore(ServiceClient& client, Store& db) {
@@ -54,29 +55,26 @@ Result<nlohmann::json> auth_restore(ServiceClient& client, Store& db) {
   std::optional<User> result;
   auto token = client.credentials->read(client.base_url);
   if (token && !token->empty()) {
-    {
-      auto session = client.session.lock();
-      if (!session) return std::move(session).error();
-      (*session.value()).refresh_token = *token;
-      (*session.value()).user = cached;
-    }
+    auto started = start_session(client, Session{std::nullopt, *token, cached}, false);
+    if (!started) return std::move(started).error();
+    // A sign-out (or another sign-in) while this runs wins: nothing here changes its session.
+    const std::uint64_t generation = started.value().generation;
+    auto ours = [&](auto& session) { return session && (*session.value()).generation == generation; };
     auto refreshed = refresh_session(client);
-    if (!refreshed && refreshed.error().status == 401) {
-      clear_session(client);
-    } else if (!refreshed) {
-      result = cached;
-    } else {
+    if (refreshed) {
       if (auto profile = authorized_request(client, "GET", "/users/me", std::nullopt, kProfileTimeoutMs)) {
         const auto& body = profile.value().body;
         const auto wrapped = body.is_object() ? body.find("user") : body.end();
         auto fresh = user_from_json(body.is_object() && wrapped != body.end() ? *wrapped : body);
-        if (fresh) {
-          if (auto session = client.session.lock()) (*session.value()).user = std::move(fresh);
-        }
+        if (auto session = client.session.lock(); fresh && ours(session)) (*session.value()).user = fresh;
+        if (fresh) cached = std::move(fresh);
       }
-      auto session = client.session.lock();
-      if (!session) return std::move(session).error();
-      result = (*session.value()).user;
+    }
+    if (auto session = client.session.lock(); !ours(session)) return nlohmann::json(nullptr);
+    if (!refreshed && refreshed.error().code == "INVALID_REFRESH_TOKEN") {
+      clear_session(client);
+    } else {
+      result = std::move(cached);
     }
   }
 
@@ -99,11 +97,21 @@ Result<nlohmann::json> auth_login(ServiceClient& client, Store& db, const std::s
   return keep_signed_in_user(client, db, user.value());
 }
 
+namespace {
+
+// The service forgets the token when it hears of the sign-out; an unreachable or silent service only
+// keeps a token that this computer no longer holds.
+void tell_service_signed_out(ServiceClient& client, const std::string& refresh_token) {
+  auto request = account_post_request(client, "/auth/logout", nlohmann::json{{"refreshToken", refresh_token}});
+  if (!request) return;
+  run_service_task(ServiceLane::Notice, [http = client.http, request = std::move(request).value()] { (void)http->perform(request); });
+}
+
+}  // namespace
+
 Result<nlohmann::json> auth_logout(ServiceClient& client, Store& db) {
-  std::optional<std::string> token;
-  if (auto session = client.session.lock()) token = (*session.value()).refresh_token;
-  if (token) (void)post_json(client, "/auth/logout", nlohmann::json{{"refreshToken", *token}});
-  clear_session(client);
+  const auto ended = clear_session(client);
+  if (ended) tell_service_signed_out(client, *ended);
   if (auto saved = save_account_user(db, std::nullopt); !saved) return std::move(saved).error();
   return nlohmann::json(nullptr);
 }

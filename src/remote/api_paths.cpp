@@ -14,6 +14,7 @@ constexpr std::string_view kSlideId = "{slide}";
 struct Route {
   std::string_view method;
   std::array<std::string_view, 4> segments;  // unused places are empty
+  std::uint64_t reply_limit = kSmallReplyLimit;
 
   size_t size() const {
     size_t n = 0;
@@ -23,33 +24,33 @@ struct Route {
 };
 
 const std::array<Route, 27> kRoutes = {{
-    {"GET", {"organizations"}},
-    {"GET", {"company-library"}},
+    {"GET", {"organizations"}, kLargeReplyLimit},
+    {"GET", {"company-library"}, kLargeReplyLimit},
     {"GET", {"users", "me"}},
     {"GET", {"users", "me", "avatar"}},
     {"GET", {"slides", "me", "limits"}},
-    {"GET", {"slides", "my"}},
+    {"GET", {"slides", "my"}, kLargeReplyLimit},
     {"GET", {"slides", "brand-kit"}},
     {"GET", {"slides", "pricing"}},
-    {"GET", {"slides", kSlideId}},
+    {"GET", {"slides", kSlideId}, kLargeReplyLimit},
     {"GET", {"token-history", "token-usage"}},
-    {"GET", {"storage", "list"}},
+    {"GET", {"storage", "list"}, kLargeReplyLimit},
     {"GET", {"storage", "info"}},
-    {"GET", {"storage", "search"}},
+    {"GET", {"storage", "search"}, kLargeReplyLimit},
     {"GET", {"storage", "download"}},
     {"GET", {"storage", "thumbnail"}},
     {"POST", {"slides", "generate"}},
     {"POST", {"slides", "blank"}},
-    {"POST", {"slides", "chat"}},
-    {"POST", {"slides", "sources", "url"}},
+    {"POST", {"slides", "chat"}, kLargeReplyLimit},
+    {"POST", {"slides", "sources", "url"}, kLargeReplyLimit},
     {"POST", {"slides", kId, "retry"}},
-    {"POST", {"slides", kId, "ai", "slide"}},
-    {"POST", {"company-library", "templates"}},
-    {"POST", {"company-library", "templates", kId, "use"}},
+    {"POST", {"slides", kId, "ai", "slide"}, kLargeReplyLimit},
+    {"POST", {"company-library", "templates"}, kLargeReplyLimit},
+    {"POST", {"company-library", "templates", kId, "use"}, kLargeReplyLimit},
     {"POST", {"storage", "mkdir"}},
     {"POST", {"storage", "upload"}},
     {"PATCH", {"users", "me", "avatar"}},
-    {"PATCH", {"slides", kSlideId}},
+    {"PATCH", {"slides", kSlideId}, kLargeReplyLimit},
 }};
 
 constexpr std::array<std::string_view, 6> kFixedSlideWords = {"my", "chat", "blank", "pricing", "generate", "brand-kit"};
@@ -86,14 +87,16 @@ bool is_resource_id(std::string_view segment) {
   return true;
 }
 
-bool check_api_path(std::string_view method, std::string_view path) {
+namespace {
+
+const Route* find_route(std::string_view method, std::string_view path) {
   for (char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x21 || byte > 0x7E) return false;
+    if (byte < 0x21 || byte > 0x7E) return nullptr;
   }
   if (path.find("..") != std::string_view::npos || path.find('#') != std::string_view::npos ||
       path.find("//") != std::string_view::npos) {
-    return false;
+    return nullptr;
   }
   std::string_view route = path.substr(0, path.find('?'));
   while (!route.empty() && route.front() == '/') route.remove_prefix(1);
@@ -105,9 +108,18 @@ bool check_api_path(std::string_view method, std::string_view path) {
     start = slash + 1;
   }
   for (const auto& candidate : kRoutes) {
-    if (candidate.method == method && matches(candidate, segments)) return true;
+    if (candidate.method == method && matches(candidate, segments)) return &candidate;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool check_api_path(std::string_view method, std::string_view path) { return find_route(method, path) != nullptr; }
+
+std::uint64_t api_reply_limit(std::string_view method, std::string_view path) {
+  const Route* route = find_route(method, path);
+  return route != nullptr ? route->reply_limit : kSmallReplyLimit;
 }
 
 }  // namespace tessaron

@@ -12,6 +12,8 @@ namespace {
 constexpr long kUploadTimeoutMs = 180'000;
 constexpr long kDownloadTimeoutMs = 170'000;
 constexpr long kThumbnailTimeoutMs = 30'000;
+// A thumbnail is a small picture, held whole on its way to the page.
+constexpr std::uint64_t kThumbnailLimit = 16ull << 20;
 constexpr const char* kPresentationType = "application/vnd.openxmlformats-officedocument.presentationml.presentation";
 
 bool is_success(long status) { return status >= 200 && status <= 299; }
@@ -26,7 +28,8 @@ struct StorageReply {
   nlohmann::json value;
 };
 
-Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms, ReplyStream& into) {
+Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms, std::uint64_t limit,
+                                      ReplyStream& into) {
   const auto token = current_access_token(client);
   if (!token) return StorageReply{401, nullptr};
   auto url = service_url(client, route);
@@ -35,7 +38,7 @@ Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view ro
   request.url = std::move(url).value();
   request.headers = {"Authorization: Bearer " + *token};
   request.timeout_ms = timeout_ms;
-  request.max_body = client.max_download;
+  request.max_body = limit;
   HttpReply reply = client.http->perform(request, into);
   if (reply.status == 0) return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply"}));
   const auto status = static_cast<std::uint16_t>(reply.status);
@@ -46,15 +49,16 @@ Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view ro
   return StorageReply{status, nullptr};
 }
 
-// A storage file handed on to `into` as it arrives; the stream is ended only after a whole success.
-Status storage_get(ServiceClient& client, std::string_view route, long timeout_ms, ReplyStream& into) {
+// A storage file of at most `limit` bytes handed on to `into` as it arrives; the stream is ended only
+// after a whole success.
+Status storage_get(ServiceClient& client, std::string_view route, long timeout_ms, std::uint64_t limit, ReplyStream& into) {
   if (!check_api_path("GET", route)) return not_allowed();
   if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
-  auto reply = storage_get_once(client, route, timeout_ms, into);
+  auto reply = storage_get_once(client, route, timeout_ms, limit, into);
   if (!reply) return std::move(reply).error();
   if (reply.value().status == 401) {
     if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
-    reply = storage_get_once(client, route, timeout_ms, into);
+    reply = storage_get_once(client, route, timeout_ms, limit, into);
     if (!reply) return std::move(reply).error();
   }
   if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().value);
@@ -62,11 +66,6 @@ Status storage_get(ServiceClient& client, std::string_view route, long timeout_m
   return ok_status();
 }
 
-Result<Bytes> storage_get(ServiceClient& client, std::string_view route, long timeout_ms) {
-  BytesCollector collected;
-  if (auto got = storage_get(client, route, timeout_ms, collected); !got) return std::move(got).error();
-  return collected.take();
-}
 
 Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view route, std::string_view name,
                                          const IncomingBody& bytes) {
@@ -80,7 +79,7 @@ Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view
   request.headers = {"Authorization: Bearer " + *token};
   request.multipart = MultipartFile{"file", std::string(name), kPresentationType, &bytes};
   request.timeout_ms = kUploadTimeoutMs;
-  request.max_body = client.max_json_reply;
+  request.max_body = kSmallReplyLimit;
   const HttpReply reply = client.http->perform(request);
   if (reply.status == 0) {
     if (!bytes.wait_complete()) return body_broke_off();
@@ -179,7 +178,7 @@ Status cloud_download(ServiceClient& client, AppHandle* app, std::string_view pa
     return command_error("UNSUPPORTED_FILE", "This file type cannot be opened", 400);
   }
   const std::string route = "/storage/download?path=" + encode_storage_path(path);
-  return expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs, into));
+  return expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs, client.max_download, into));
 }
 
 Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_view path) {
@@ -190,7 +189,10 @@ Result<Bytes> cloud_download(ServiceClient& client, AppHandle* app, std::string_
 
 Result<Bytes> cloud_thumbnail(ServiceClient& client, std::string_view path) {
   if (auto valid = validate_storage_path(path); !valid) return std::move(valid).error();
-  return storage_get(client, "/storage/thumbnail?path=" + encode_storage_path(path), kThumbnailTimeoutMs);
+  BytesCollector collected;
+  const std::string route = "/storage/thumbnail?path=" + encode_storage_path(path);
+  if (auto got = storage_get(client, route, kThumbnailTimeoutMs, kThumbnailLimit, collected); !got) return std::move(got).error();
+  return collected.take();
 }
 
 Result<nlohmann::json> cloud_fetch_asset(ServiceClient& client, AppHandle* app, Store& db,
@@ -207,10 +209,12 @@ Result<nlohmann::json> cloud_fetch_asset(ServiceClient& client, AppHandle* app, 
     if (!cached) return std::move(cached).error();
     if (cached.value() && asset_exists(assets_dir, *cached.value())) return nlohmann::json(*cached.value());
   }
-  auto bytes = expire_on_failure(client, app,
-                                 storage_get(client, "/storage/download?path=" + encode_storage_path(path), kDownloadTimeoutMs));
-  if (!bytes) return std::move(bytes).error();
-  auto name = store_asset_bytes(assets_dir, bytes.value(), ext.value());
+  // Straight to the asset folder as it arrives: a picture or video is never held whole in memory.
+  AssetFileWriter file(assets_dir, client.max_download);
+  const std::string route = "/storage/download?path=" + encode_storage_path(path);
+  auto got = expire_on_failure(client, app, storage_get(client, route, kDownloadTimeoutMs, client.max_download, file));
+  if (!got) return file.failure() ? *file.failure() : std::move(got).error();
+  auto name = file.commit(ext.value());
   if (!name) return std::move(name).error();
   auto locked = lock_db(db);
   if (!locked) return std::move(locked).error();

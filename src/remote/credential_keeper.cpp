@@ -28,31 +28,55 @@ void CredentialKeeper::post(std::function<void(CredentialStore&)> job) {
   queue_->wake.notify_one();
 }
 
-void CredentialKeeper::store(std::string address, std::string token) {
-  post([address = std::move(address), token = std::move(token)](CredentialStore& store) { store.write(address, token); });
-}
+namespace {
 
-void CredentialKeeper::store_and_wait(std::string address, std::string token) {
-  auto done = std::make_shared<std::promise<void>>();
-  auto future = done->get_future();
-  post([address = std::move(address), token = std::move(token), done](CredentialStore& store) {
+// A job whose outcome the caller may wait for; a store that throws counts as having failed.
+template <class Action>
+std::function<void(CredentialStore&)> reporting(std::shared_ptr<std::promise<bool>> done, Action action) {
+  return [done = std::move(done), action = std::move(action)](CredentialStore& store) {
+    bool ok = false;
     try {
-      store.write(address, token);
+      ok = action(store);
     } catch (...) {
     }
-    done->set_value();
-  });
-  future.wait_for(read_wait_);
+    done->set_value(ok);
+  };
 }
 
-void CredentialKeeper::clear(std::string address) {
-  post([address = std::move(address)](CredentialStore& store) { store.remove(address); });
+}  // namespace
+
+std::future<bool> CredentialKeeper::store(std::string address, std::string token) {
+  auto done = std::make_shared<std::promise<bool>>();
+  auto future = done->get_future();
+  post(reporting(done, [address = std::move(address), token = std::move(token)](CredentialStore& store) {
+    return store.write(address, token);
+  }));
+  return future;
+}
+
+std::future<bool> CredentialKeeper::clear(std::string address) {
+  auto done = std::make_shared<std::promise<bool>>();
+  auto future = done->get_future();
+  post(reporting(done, [address = std::move(address)](CredentialStore& store) { return store.remove(address); }));
+  return future;
+}
+
+bool CredentialKeeper::wait(std::future<bool>& done) const {
+  if (!done.valid() || done.wait_for(read_wait_) != std::future_status::ready) return false;
+  return done.get();
 }
 
 std::optional<std::string> CredentialKeeper::read(std::string address) {
   auto answer = std::make_shared<std::promise<std::optional<std::string>>>();
   auto future = answer->get_future();
-  post([address = std::move(address), answer](CredentialStore& store) { answer->set_value(store.read(address)); });
+  post([address = std::move(address), answer](CredentialStore& store) {
+    std::optional<std::string> token;
+    try {
+      token = store.read(address);
+    } catch (...) {
+    }
+    answer->set_value(std::move(token));
+  });
   if (future.wait_for(read_wait_) != std::future_status::ready) return std::nullopt;
   return future.get();
 }

@@ -1,12 +1,13 @@
 // Runs every credential-store call on one background thread, in the order asked: writes and
-// deletes hold up no caller that does not wait for them, and a read or a waited write gives up
-// after a few seconds (a store that waits on an unlock prompt then counts as holding no token).
+// deletes hold up no caller that does not wait for them, and a read or a wait gives up after a few
+// seconds (a store that waits on an unlock prompt then counts as holding no token).
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,11 +25,13 @@ class CredentialKeeper {
   CredentialKeeper(const CredentialKeeper&) = delete;
   CredentialKeeper& operator=(const CredentialKeeper&) = delete;
 
-  // Each call names the service address the token belongs to.
-  void store(std::string address, std::string token);
-  // The same, returning once the store has it or the wait has run out.
-  void store_and_wait(std::string address, std::string token);
-  void clear(std::string address);
+  // Each call names the service address the token belongs to. A write or delete is queued at once;
+  // its future tells whether the store did it.
+  std::future<bool> store(std::string address, std::string token);
+  std::future<bool> clear(std::string address);
+  // Whether a queued write or delete was done, waiting no longer than a read; false when the wait
+  // runs out.
+  bool wait(std::future<bool>& done) const;
   // After every write and delete asked before it; none on failure or when the wait runs out.
   std::optional<std::string> read(std::string address);
   // Waits until everything asked so far is done (tests).

@@ -62,7 +62,7 @@ CommandError provider_error(std::string_view error) {
   return command_error_with_message("SOCIAL_SIGN_IN_FAILED", std::move(message), 400);
 }
 
-Result<User> exchange_code(ServiceClient& client, const std::string& code, const std::string& verifier,
+Result<SignedIn> exchange_code(ServiceClient& client, const std::string& code, const std::string& verifier,
                            const std::string& state) {
   nlohmann::json body = nlohmann::json::object();
   body["code"] = code;

@@ -11,6 +11,7 @@
 #include "lib/request.h"
 #include "lib/store.h"
 #include "oauth/callback_listener.h"
+#include "remote/account.h"
 #include "remote/service_client.h"
 
 namespace tessaron {
@@ -27,7 +28,7 @@ Result<std::string> provider_page_address(std::string_view base_url, std::string
 CommandError provider_error(std::string_view error);
 
 // Trades the callback's code for a session.
-Result<User> exchange_code(ServiceClient& client, const std::string& code, const std::string& verifier,
+Result<SignedIn> exchange_code(ServiceClient& client, const std::string& code, const std::string& verifier,
                            const std::string& state);
 
 Result<nlohmann::json> auth_provider_login(ServiceClient& client, Store& db, AppHandle* app, const std::string& provider,

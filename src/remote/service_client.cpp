@@ -1,5 +1,9 @@
 #include "remote/service_client.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <future>
 #include <utility>
 
 #include "remote/api_paths.h"
@@ -15,7 +19,7 @@ Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<Cred
   if (!start_http_library()) return error_from_http("http client");
   auto client = std::make_unique<ServiceClient>();
   client->base_url = service_base_url();
-  client->http = std::make_unique<HttpClient>(kServiceUserAgent, kServiceConnectTimeoutMs);
+  client->http = std::make_shared<HttpClient>(kServiceUserAgent, kServiceConnectTimeoutMs);
   client->credentials = std::make_unique<CredentialKeeper>(std::move(store));
   if (!data_dir.empty()) client->refresh_lock_file = data_dir / "account.lock";
   return client;
@@ -33,8 +37,7 @@ std::string json_text(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-Result<ServiceReply> exchange(ServiceClient& client, HttpRequest request) {
-  request.max_body = client.max_json_reply;
+Result<ServiceReply> exchange(ServiceClient& client, const HttpRequest& request) {
   const HttpReply reply = client.http->perform(request);
   if (reply.status == 0) {
     return map_transport_error(reply.failure.value_or(TransportFailure{false, "no reply from the service"}));
@@ -46,7 +49,7 @@ bool is_success(std::uint16_t status) { return status >= 200 && status <= 299; }
 
 }  // namespace
 
-Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, const nlohmann::json& body) {
+Result<HttpRequest> account_post_request(const ServiceClient& client, std::string_view path, const nlohmann::json& body) {
   auto url = service_url(client, path);
   if (!url) return std::move(url).error();
   HttpRequest request;
@@ -55,7 +58,14 @@ Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, con
   request.headers = {"Content-Type: application/json"};
   request.body = json_text(body);
   request.timeout_ms = kPostJsonTimeoutMs;
-  return exchange(client, std::move(request));
+  request.max_body = kSmallReplyLimit;
+  return request;
+}
+
+Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, const nlohmann::json& body) {
+  auto request = account_post_request(client, path, body);
+  if (!request) return std::move(request).error();
+  return exchange(client, request.value());
 }
 
 std::optional<std::string> current_access_token(ServiceClient& client) {
@@ -85,40 +95,121 @@ Result<ServiceReply> send_request(ServiceClient& client, std::string_view method
     }
   }
   request.timeout_ms = timeout_ms;
-  auto reply = exchange(client, std::move(request));
+  request.max_body = api_reply_limit(method, path);
+  auto reply = exchange(client, request);
   if (reply && reply.value().status == 204) reply.value().body = nullptr;
   return reply;
 }
 
 namespace {
+
 // Two windows must never refresh with the same token: the service rotates it on each refresh and
 // ends the session when a used one comes back. Long enough for another process's whole refresh
 // (keyring read, exchange, keyring write).
 constexpr std::chrono::milliseconds kRefreshLockPatience{45'000};
+
+CommandError not_signed_in() { return command_error("NOT_SIGNED_IN", "Not signed in", 401); }
+
+struct SessionTicket {
+  std::uint64_t generation = 0;
+  std::string refresh_token;
+};
+
+Result<SessionTicket> current_ticket(ServiceClient& client) {
+  auto session = client.session.lock();
+  if (!session) return std::move(session).error();
+  const Session& held = *session.value();
+  if (!held.refresh_token) return not_signed_in();
+  return SessionTicket{held.generation, *held.refresh_token};
+}
+
+// Without the shared lock two windows may refresh with one token and sign each other out: worth a
+// line on standard error, while the refresh still goes ahead with the stored token.
+void report_unusable_lock(const ServiceClient& client, const FileLock& lock) {
+  if (client.refresh_lock_file.empty() || lock.held()) return;
+  const std::string why = lock.error() == EWOULDBLOCK ? "another window kept it too long" : std::strerror(lock.error());
+  std::fprintf(stderr, "account lock %s is not usable (%s): refreshing without it\n", client.refresh_lock_file.c_str(),
+               why.c_str());
+}
+
+// One refresh exchange. The session lock is taken only to read the ticket and to keep the outcome,
+// and the outcome is kept only while the session is still the one the ticket came from.
+Status refresh_once(ServiceClient& client) {
+  auto ticket = current_ticket(client);
+  if (!ticket) return std::move(ticket).error();
+  const FileLock one_process_at_a_time(client.refresh_lock_file, kRefreshLockPatience);
+  report_unusable_lock(client, one_process_at_a_time);
+  // Another window may have rotated the token since this one read it: the stored one is current.
+  std::string token = ticket.value().refresh_token;
+  if (auto stored = client.credentials->read(client.base_url); stored && !stored->empty()) token = std::move(*stored);
+  const std::uint64_t generation = ticket.value().generation;
+  auto still_current = [&](const Session& held) { return held.generation == generation && held.refresh_token; };
+  {
+    auto session = client.session.lock();
+    if (!session) return std::move(session).error();
+    if (!still_current(*session.value())) return not_signed_in();
+  }
+
+  auto reply = post_json(client, "/auth/refresh", nlohmann::json{{"refreshToken", token}});
+  if (!reply) return std::move(reply).error();
+  const auto& [status, body] = reply.value();
+  std::optional<std::string> access;
+  std::optional<std::string> rotated;
+  if (is_success(status) && body.is_object()) {
+    if (const auto found = body.find("accessToken"); found != body.end() && found->is_string()) access = found->get<std::string>();
+    if (const auto found = body.find("refreshToken"); found != body.end() && found->is_string()) rotated = found->get<std::string>();
+  }
+
+  std::future<bool> stored;
+  {
+    auto session = client.session.lock();
+    if (!session) return std::move(session).error();
+    Session& held = *session.value();
+    // Signed out (or in again) meanwhile: this outcome belongs to a session that is over.
+    if (!still_current(held)) return not_signed_in();
+    if (status == 401 || status == 403) return command_error("INVALID_REFRESH_TOKEN", "Session expired", 401);
+    if (!is_success(status)) return error_from_response(status, body);
+    if (!access) return no_access_token_error();
+    held.access_token = std::move(access);
+    held.refresh_token = rotated ? *rotated : token;
+    // Queued under the session lock, so a sign-out's delete always comes after it.
+    if (rotated) stored = client.credentials->store(client.base_url, *rotated);
+  }
+  // Stored before the shared lock goes, so the next process to refresh reads it.
+  if (stored.valid()) client.credentials->wait(stored);
+  return ok_status();
+}
+
 }  // namespace
 
 Status refresh_session(ServiceClient& client) {
-  auto session = client.session.lock();
-  if (!session) return std::move(session).error();
-  auto& held = *session.value();
-  if (!held.refresh_token) return command_error("NOT_SIGNED_IN", "Not signed in", 401);
-  // Another window may have rotated the token since this one read it: the stored one is current.
-  const FileLock one_process_at_a_time(client.refresh_lock_file, kRefreshLockPatience);
-  if (auto stored = client.credentials->read(client.base_url); stored && !stored->empty()) held.refresh_token = *stored;
-  auto reply = post_json(client, "/auth/refresh", nlohmann::json{{"refreshToken", *held.refresh_token}});
-  if (!reply) return std::move(reply).error();
-  const auto& [status, body] = reply.value();
-  if (status == 401 || status == 403) return command_error("INVALID_REFRESH_TOKEN", "Session expired", 401);
-  if (!is_success(status)) return error_from_response(status, body);
-  const auto access = body.is_object() ? body.find("accessToken") : body.end();
-  if (!body.is_object() || access == body.end() || !access->is_string()) return no_access_token_error();
-  held.access_token = access->get<std::string>();
-  if (const auto refresh = body.find("refreshToken"); refresh != body.end() && refresh->is_string()) {
-    held.refresh_token = refresh->get<std::string>();
-    // Stored before the lock goes, so the next process to refresh reads it.
-    client.credentials->store_and_wait(client.base_url, *held.refresh_token);
+  RefreshFlight& flight = client.refresh;
+  std::unique_lock<std::mutex> lock(flight.mutex);
+  if (flight.flying) {
+    const std::uint64_t seen = flight.landings;
+    flight.landed.wait(lock, [&] { return flight.landings != seen; });
+    if (flight.last_failure) return *flight.last_failure;
+    return ok_status();
   }
-  return ok_status();
+  flight.flying = true;
+  lock.unlock();
+  Status outcome = command_error("INTERNAL", "The session refresh failed", 500);
+  {
+    // Lands on every path, an exception included, so no caller waits forever.
+    struct Landing {
+      RefreshFlight& flight;
+      const Status& outcome;
+      ~Landing() {
+        const std::lock_guard<std::mutex> hold(flight.mutex);
+        flight.flying = false;
+        ++flight.landings;
+        flight.last_failure = outcome ? std::nullopt : std::optional<CommandError>(outcome.error());
+        flight.landed.notify_all();
+      }
+    } landing{flight, outcome};
+    outcome = refresh_once(client);
+  }
+  return outcome;
 }
 
 Status require_signed_in(ServiceClient& client) {
@@ -143,24 +234,50 @@ Result<ServiceReply> authorized_request(ServiceClient& client, std::string_view 
   return reply;
 }
 
-void clear_session(ServiceClient& client) {
-  client.credentials->clear(client.base_url);
-  if (auto session = client.session.lock()) *session.value() = Session{};
+Result<SessionStart> start_session(ServiceClient& client, Session fresh, bool store_token) {
+  std::future<bool> stored;
+  SessionStart start;
+  {
+    auto session = client.session.lock();
+    if (!session) return std::move(session).error();
+    Session& held = *session.value();
+    fresh.generation = start.generation = held.generation + 1;
+    if (store_token && fresh.refresh_token) stored = client.credentials->store(client.base_url, *fresh.refresh_token);
+    held = std::move(fresh);
+  }
+  start.kept = stored.valid() && client.credentials->wait(stored);
+  return start;
+}
+
+std::optional<std::string> clear_session(ServiceClient& client) {
+  std::optional<std::string> ended;
+  std::future<bool> removed;
+  {
+    auto session = client.session.lock();
+    // Queued under the session lock: a sign-in or refresh that stored a token before is undone, one
+    // after it stores its own.
+    removed = client.credentials->clear(client.base_url);
+    if (session) {
+      Session& held = *session.value();
+      ended = std::move(held.refresh_token);
+      held = Session{std::nullopt, std::nullopt, std::nullopt, held.generation + 1};
+    }
+  }
+  // Done before the caller answers, so a window closed right after a sign-out keeps no token.
+  client.credentials->wait(removed);
+  return ended;
 }
 
 void expire_session_on_error(ServiceClient& client, AppHandle* app, const CommandError& error) {
   if (error.code != "INVALID_REFRESH_TOKEN") return;
-  clear_session(client);
+  // Calls that shared one refused refresh all end up here: the page is told once.
+  if (!clear_session(client)) return;
   if (app != nullptr) {
     try {
       app->emit("auth-expired", nullptr);
     } catch (...) {
     }
   }
-}
-
-void store_refresh_token(ServiceClient& client, const std::string& token) {
-  client.credentials->store(client.base_url, token);
 }
 
 Status save_account_user(Store& db, const std::optional<User>& user) {

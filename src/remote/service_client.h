@@ -2,7 +2,7 @@
 // refresh token and the pending browser sign-in.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,21 +34,34 @@ struct Session {
   std::optional<std::string> access_token;
   std::optional<std::string> refresh_token;
   std::optional<User> user;
+  // Counts every sign-in and sign-out: a refresh that began in an earlier session keeps nothing.
+  std::uint64_t generation = 0;
+};
+
+// The one refresh of this process that is under way; callers that need a refresh meanwhile wait for
+// its outcome instead of sending the same token again.
+struct RefreshFlight {
+  std::mutex mutex;
+  std::condition_variable landed;
+  bool flying = false;
+  std::uint64_t landings = 0;
+  std::optional<CommandError> last_failure;
 };
 
 struct ServiceClient {
   std::string base_url;
-  std::unique_ptr<HttpClient> http;
-  // Held only to read or swap tokens, except across the refresh exchange.
+  // Shared with exchanges that outlive the command that started them (the sign-out notice).
+  std::shared_ptr<HttpClient> http;
+  // Held only to read or swap tokens and to queue keyring writes in session order; never across a
+  // network exchange or a wait.
   Guarded<Session> session;
+  RefreshFlight refresh;
   // The refresh token is stored under base_url and travels to no other address.
   std::unique_ptr<CredentialKeeper> credentials;
-  // Held by every editor process across its refresh (empty: this client shares its token with no
-  // other process).
+  // Held by every editor process across its refresh exchange, and by nothing else (empty: this
+  // client shares its token with no other process).
   std::filesystem::path refresh_lock_file;
   Guarded<std::shared_ptr<CancelSignal>> pending_sign_in;
-  // JSON replies are read up to this size; a longer one counts as unreadable.
-  std::uint64_t max_json_reply = 64ull << 20;
   // Downloaded files are refused beyond this size.
   std::uint64_t max_download = 524'288'000;
 };
@@ -67,15 +80,19 @@ Result<std::unique_ptr<ServiceClient>> build_service_client(std::shared_ptr<Cred
 // The address of a request path; INTERNAL when base and path make no valid URL.
 Result<std::string> service_url(const ServiceClient& client, std::string_view path);
 
-// Unauthenticated JSON POST, 30 s. Fails only for transport failures.
+// The unauthenticated JSON POST of an account route, 30 s, its reply read up to kSmallReplyLimit.
+Result<HttpRequest> account_post_request(const ServiceClient& client, std::string_view path, const nlohmann::json& body);
+// Sends it. Fails only for transport failures.
 Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, const nlohmann::json& body);
 
-// One request with the access token (status 401 without sending when there is none).
+// One request with the access token (status 401 without sending when there is none); the reply is
+// read up to the route's bound.
 Result<ServiceReply> send_request(ServiceClient& client, std::string_view method, std::string_view path,
                                   const std::optional<nlohmann::json>& body, long timeout_ms);
 
 // Refreshes with the token stored now (another process may have rotated it since this one read it);
-// a rotated token is stored before another process may refresh.
+// a rotated token is stored before another process may refresh. A refresh already under way in this
+// process is joined. When the session ends or changes meanwhile, nothing is kept ("NOT_SIGNED_IN").
 Status refresh_session(ServiceClient& client);
 
 // Allow-listed request with at most one refresh on 401; a reply outside 2xx is an error.
@@ -88,13 +105,20 @@ Status require_signed_in(ServiceClient& client);
 // The access token now held, if any.
 std::optional<std::string> current_access_token(ServiceClient& client);
 
-// Deletes the stored token and empties the session; never fails.
-void clear_session(ServiceClient& client);
+struct SessionStart {
+  std::uint64_t generation = 0;
+  bool kept = false;  // the keyring kept the refresh token
+};
+// Replaces the session by one holding `fresh`'s tokens and user; with store_token its refresh token
+// goes to the keyring, queued in the same order as any sign-out. Fails only on a poisoned lock.
+Result<SessionStart> start_session(ServiceClient& client, Session fresh, bool store_token);
 
-// INVALID_REFRESH_TOKEN ends the session and tells the page ("auth-expired").
+// Empties the session and deletes the stored token, waiting (a few seconds at most) until the keyring
+// has done so; never fails. The refresh token the session held, if any.
+std::optional<std::string> clear_session(ServiceClient& client);
+
+// INVALID_REFRESH_TOKEN ends the session and tells the page ("auth-expired") when there was one to end.
 void expire_session_on_error(ServiceClient& client, AppHandle* app, const CommandError& error);
-
-void store_refresh_token(ServiceClient& client, const std::string& token);
 
 // Writes the cached profile ("account_user"), or deletes it without a user.
 Status save_account_user(Store& db, const std::optional<User>& user);

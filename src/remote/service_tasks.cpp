@@ -19,7 +19,7 @@ boost::asio::thread_pool& lane_pool(ServiceLane lane) {
 }  // namespace
 
 void run_service_task(ServiceLane lane, std::function<void()> task) {
-  if (lane == ServiceLane::SignIn) {
+  if (lane == ServiceLane::SignIn || lane == ServiceLane::Notice) {
     std::thread(std::move(task)).detach();
     return;
   }

@@ -12,6 +12,7 @@ enum class ServiceLane {
   Short,     // account calls and the pass-through to the service
   Transfer,  // cloud uploads, downloads and thumbnails
   SignIn,    // a browser sign-in: a thread of its own each (a newer one ends the waiting one)
+  Notice,    // a message to the service that no call waits for (the sign-out): a thread of its own each
 };
 
 // Runs task in its lane (the threads live as long as the process).

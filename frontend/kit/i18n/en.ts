@@ -655,6 +655,7 @@ export const englishDictionary = {
     noAccount: "No account?",
     timeout: "Sign-in took too long. Please try again.",
     welcome: "Signed in as {{email}}",
+    notKept: "Your keyring did not save this sign-in, so you will need to sign in again the next time you open Tessaron Slides.",
     browserDoneTitle: "You're signed in",
     browserDoneBody: "You can close this tab and go back to Tessaron Slides.",
     browserErrorTitle: "Sign-in failed",

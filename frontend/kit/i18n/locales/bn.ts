@@ -869,6 +869,7 @@ const bn: LocaleDictionary = {
     noAccount: "অ্যাকাউন্ট নেই?",
     timeout: "সাইন ইন করতে অনেক বেশি সময় লেগেছে। আবার চেষ্টা করুন।",
     welcome: "{{email}} হিসেবে সাইন ইন করা হয়েছে",
+    notKept: "আপনার কীরিং এই সাইন-ইন সংরক্ষণ করেনি, তাই পরের বার Tessaron Slides খুললে আবার সাইন ইন করতে হবে।",
     browserDoneTitle: "আপনি সাইন ইন করেছেন",
     browserDoneBody: "এই ট্যাবটি বন্ধ করে Tessaron Slides-এ ফিরে যেতে পারেন।",
     browserErrorTitle: "সাইন ইন করা যায়নি",

@@ -869,6 +869,7 @@ const es: LocaleDictionary = {
     noAccount: "¿No tienes cuenta?",
     timeout: "El inicio de sesión ha tardado demasiado. Vuelve a intentarlo.",
     welcome: "Sesión iniciada como {{email}}",
+    notKept: "Tu llavero no guardó este inicio de sesión, así que tendrás que volver a iniciar sesión la próxima vez que abras Tessaron Slides.",
     browserDoneTitle: "Has iniciado sesión",
     browserDoneBody: "Puedes cerrar esta pestaña y volver a Tessaron Slides.",
     browserErrorTitle: "No se pudo iniciar sesión",

@@ -869,6 +869,7 @@ const fr: LocaleDictionary = {
     noAccount: "Pas de compte\u202f?",
     timeout: "La connexion a pris trop de temps. Veuillez réessayer.",
     welcome: "Connecté en tant que {{email}}",
+    notKept: "Votre trousseau n'a pas enregistré cette connexion : vous devrez vous reconnecter la prochaine fois que vous ouvrirez Tessaron Slides.",
     browserDoneTitle: "Vous êtes connecté",
     browserDoneBody: "Vous pouvez fermer cet onglet et revenir à Tessaron Slides.",
     browserErrorTitle: "La connexion a échoué",

@@ -869,6 +869,7 @@ const hi: LocaleDictionary = {
     noAccount: "खाता नहीं है?",
     timeout: "साइन इन में बहुत ज़्यादा समय लगा। कृपया फिर से कोशिश करें।",
     welcome: "{{email}} के रूप में साइन इन किया गया",
+    notKept: "आपके कीरिंग ने यह साइन-इन सहेजा नहीं, इसलिए अगली बार Tessaron Slides खोलने पर आपको फिर से साइन इन करना होगा।",
     browserDoneTitle: "आपने साइन इन कर लिया है",
     browserDoneBody: "आप यह टैब बंद करके Tessaron Slides पर वापस जा सकते हैं।",
     browserErrorTitle: "साइन इन नहीं हो सका",

@@ -870,6 +870,7 @@ const id: LocaleDictionary = {
     noAccount: "Belum punya akun?",
     timeout: "Proses masuk memakan waktu terlalu lama. Silakan coba lagi.",
     welcome: "Masuk sebagai {{email}}",
+    notKept: "Keyring Anda tidak menyimpan proses masuk ini, jadi Anda perlu masuk lagi saat berikutnya membuka Tessaron Slides.",
     browserDoneTitle: "Anda sudah masuk",
     browserDoneBody: "Anda dapat menutup tab ini dan kembali ke Tessaron Slides.",
     browserErrorTitle: "Gagal masuk",

@@ -869,6 +869,7 @@ const jp: LocaleDictionary = {
     noAccount: "アカウントをお持ちでないですか？",
     timeout: "サインインに時間がかかりすぎました。もう一度お試しください。",
     welcome: "{{email}} でサインインしました",
+    notKept: "キーリングにこのサインインを保存できなかったため、次に Tessaron Slides を開くときにもう一度サインインが必要です。",
     browserDoneTitle: "サインインしました",
     browserDoneBody: "このタブを閉じて Tessaron Slides に戻ってください。",
     browserErrorTitle: "サインインに失敗しました",

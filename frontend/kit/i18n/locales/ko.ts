@@ -869,6 +869,7 @@ const ko: LocaleDictionary = {
     noAccount: "계정이 없으신가요?",
     timeout: "로그인 시간이 너무 오래 걸렸습니다. 다시 시도하세요.",
     welcome: "{{email}} 계정으로 로그인했습니다",
+    notKept: "키링에 이 로그인이 저장되지 않아 다음에 Tessaron Slides를 열 때 다시 로그인해야 합니다.",
     browserDoneTitle: "로그인되었습니다",
     browserDoneBody: "이 탭을 닫고 Tessaron Slides로 돌아가세요.",
     browserErrorTitle: "로그인 실패",

@@ -869,6 +869,7 @@ const mr: LocaleDictionary = {
     noAccount: "खाते नाही?",
     timeout: "साइन इनला खूप वेळ लागला. कृपया पुन्हा प्रयत्न करा.",
     welcome: "{{email}} म्हणून साइन इन केले",
+    notKept: "तुमच्या कीरिंगने हे साइन-इन जतन केले नाही, त्यामुळे पुढच्या वेळी Tessaron Slides उघडताना तुम्हाला पुन्हा साइन इन करावे लागेल.",
     browserDoneTitle: "तुम्ही साइन इन केले आहे",
     browserDoneBody: "तुम्ही हा टॅब बंद करून Tessaron Slides कडे परत जाऊ शकता.",
     browserErrorTitle: "साइन इन अयशस्वी झाले",

@@ -869,6 +869,7 @@ const pt: LocaleDictionary = {
     noAccount: "Não tem conta?",
     timeout: "O login demorou demais. Tente novamente.",
     welcome: "Conectado como {{email}}",
+    notKept: "O seu chaveiro não guardou este login, então você precisará entrar novamente na próxima vez que abrir o Tessaron Slides.",
     browserDoneTitle: "Você entrou na sua conta",
     browserDoneBody: "Você pode fechar esta aba e voltar ao Tessaron Slides.",
     browserErrorTitle: "Não foi possível entrar",

@@ -869,6 +869,7 @@ const te: LocaleDictionary = {
     noAccount: "ఖాతా లేదా?",
     timeout: "సైన్ ఇన్‌కు చాలా సమయం పట్టింది. దయచేసి మళ్లీ ప్రయత్నించండి.",
     welcome: "{{email}}గా సైన్ ఇన్ అయ్యారు",
+    notKept: "మీ కీరింగ్ ఈ సైన్-ఇన్‌ను సేవ్ చేయలేదు, కాబట్టి తదుపరిసారి Tessaron Slides తెరిచినప్పుడు మళ్లీ సైన్ ఇన్ చేయాలి.",
     browserDoneTitle: "మీరు సైన్ ఇన్ అయ్యారు",
     browserDoneBody: "మీరు ఈ ట్యాబ్‌ను మూసివేసి Tessaron Slidesకు తిరిగి వెళ్లవచ్చు.",
     browserErrorTitle: "సైన్ ఇన్ విఫలమైంది",

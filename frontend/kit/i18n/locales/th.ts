@@ -870,6 +870,7 @@ const th: LocaleDictionary = {
     noAccount: "ยังไม่มีบัญชี?",
     timeout: "การลงชื่อเข้าใช้ใช้เวลานานเกินไป โปรดลองอีกครั้ง",
     welcome: "ลงชื่อเข้าใช้ในชื่อ {{email}} แล้ว",
+    notKept: "พวงกุญแจของคุณไม่ได้บันทึกการลงชื่อเข้าใช้นี้ คุณจะต้องลงชื่อเข้าใช้อีกครั้งเมื่อเปิด Tessaron Slides ครั้งถัดไป",
     browserDoneTitle: "คุณลงชื่อเข้าใช้แล้ว",
     browserDoneBody: "คุณปิดแท็บนี้แล้วกลับไปที่ Tessaron Slides ได้เลย",
     browserErrorTitle: "ลงชื่อเข้าใช้ไม่สำเร็จ",
