@@ -56,6 +56,23 @@ Text without_phrases(Text text, std::initializer_list<const List*> lists) {
   return text;
 }
 
+// Takes phrases of the lists off the front for as long as one stands there (leaving something after it).
+Text without_leading(Text text, std::initializer_list<const List*> lists) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const List* list : lists) {
+      for (const auto& lead : *list) {
+        if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+          text = trimmed(text.slice(lead.size(), text.size()));
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  return text;
+}
+
 // One space between words, none at either end.
 Text collapsed(const Text& text) {
   std::u32string out;
@@ -362,21 +379,15 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
 
 Text without_request_leads(Text text) {
   for (bool changed = true; changed && !text.empty();) {
-    changed = false;
-    for (const auto& lead : request_leads()) {
-      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
-        text = trimmed(text.slice(lead.size(), text.size()));
-        changed = true;
-        break;
-      }
-    }
+    const std::size_t before = text.size();
+    text = without_leading(text, {&request_leads()});
     for (const auto& tail : request_tails()) {
       if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
         text = trimmed(text.slice(0, text.size() - tail.size()));
-        changed = true;
         break;
       }
     }
+    changed = text.size() != before;
   }
   return text;
 }
@@ -455,25 +466,19 @@ std::optional<Text> named_subject(const Text& clause) {
 
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& lead : point_leads()) {
-      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
-        text = trimmed(text.slice(lead.size(), text.size()));
-        changed = true;
+    const std::size_t before = text.size();
+    text = without_leading(text, {&point_leads()});
+    // "Topics: a" holds the point "a".
+    for (const auto& label : point_labels()) {
+      if (!starts_with_phrase(text, label)) continue;
+      std::size_t i = label.size();
+      while (i < text.size() && is_space(text.lower[i])) ++i;
+      if (i < text.size() && (text.lower[i] == U':' || text.lower[i] == U'：')) {
+        text = trimmed(text.slice(i + 1, text.size()));
         break;
       }
     }
-    for (const auto& label : point_labels()) {
-      if (starts_with_phrase(text, label)) {
-        std::size_t i = label.size();
-        while (i < text.size() && is_space(text.lower[i])) ++i;
-        if (i < text.size() && (text.lower[i] == U':' || text.lower[i] == U'：')) {
-          text = trimmed(text.slice(i + 1, text.size()));
-          changed = true;
-          break;
-        }
-      }
-    }
+    changed = text.size() != before;
   }
   return text;
 }
@@ -755,17 +760,7 @@ bool names_listeners(std::string_view text) { return listeners_in(Text::of(text)
 std::string without_list_marker(std::string_view text) { return without_marker(trimmed(Text::of(text))).utf8(); }
 
 std::string audience_without_lead(std::string_view audience) {
-  Text text = trimmed(Text::of(audience));
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& lead : audience_leads()) {
-      if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
-        text = trimmed(text.slice(lead.size(), text.size()));
-        changed = true;
-        break;
-      }
-    }
-  }
+  Text text = without_leading(trimmed(Text::of(audience)), {&audience_leads()});
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));
