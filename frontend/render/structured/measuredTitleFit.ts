@@ -1,0 +1,228 @@
+// Titles measured in their real faces after layout. The stylesheets size a title from estimates
+// of its words; in a face wider than estimated a word is broken across lines, or a tall title
+// pushes the parts beside it off the slide. Here such a title is made smaller until its longest
+// word fits a line and the body's text stays on the slide, down to a floor.
+
+/** The smallest share of the stylesheet's size a title is shrunk to. */
+export const TITLE_SHRINK_FLOOR = 0.5;
+
+const MAX_ROUNDS = 8;
+// Below this a measurement difference is rounding, not overflow (CSS pixels).
+const SLACK = 0.5;
+
+// Texts in these scripts have no spaces between words; they break between characters anyway.
+const unspacedScripts = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
+// A word, with the dash after it (a line may break after a dash).
+const wordPattern = /[^\s\-\u2010-\u2014]+[\-\u2010-\u2014]?/gu;
+
+interface WordReport {
+  broken: boolean;
+  widest: number;
+}
+
+/** Whether rects of one text range lie on more than one line, and their summed width. */
+function rangeLines(rects: DOMRect[]): { lines: number; width: number } {
+  let lines = 0;
+  let lineCentre = Number.NEGATIVE_INFINITY;
+  let width = 0;
+  for (const r of rects) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    width += r.width;
+    const centre = r.top + r.height / 2;
+    // A larger first letter shares its line; a new line starts well below the last one.
+    if (centre - lineCentre > r.height * 0.4) {
+      lines++;
+      lineCentre = centre;
+    }
+  }
+  return { lines, width };
+}
+
+function titleWords(title: HTMLElement): WordReport {
+  const report: WordReport = { broken: false, widest: 0 };
+  const doc = title.ownerDocument;
+  const walker = doc.createTreeWalker(title, 4 /* NodeFilter.SHOW_TEXT */);
+  const range = doc.createRange();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent ?? '';
+    for (const match of text.matchAll(wordPattern)) {
+      if (unspacedScripts.test(match[0])) continue;
+      range.setStart(node, match.index);
+      range.setEnd(node, match.index + match[0].length);
+      const { lines, width } = rangeLines([...range.getClientRects()]);
+      if (lines > 1) report.broken = true;
+      report.widest = Math.max(report.widest, width);
+    }
+  }
+  return report;
+}
+
+/** How far (CSS pixels) the text of the title's slide body reaches past the slide's edges. */
+function bodyOverflow(title: HTMLElement, stage: Element): number {
+  const box = stage.getBoundingClientRect();
+  const body = title.closest('.deck-body') ?? stage;
+  const doc = title.ownerDocument;
+  const walker = doc.createTreeWalker(body, 4 /* NodeFilter.SHOW_TEXT */);
+  const range = doc.createRange();
+  let over = 0;
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!node.textContent?.trim()) continue;
+    range.selectNodeContents(node);
+    for (const r of range.getClientRects()) {
+      if (r.width <= 0 || r.height <= 0) continue;
+      over = Math.max(over, box.top - r.top, r.bottom - box.bottom, box.left - r.left, r.right - box.right);
+    }
+  }
+  return over;
+}
+
+function contentWidth(title: HTMLElement): number {
+  const s = getComputedStyle(title);
+  return title.clientWidth - (parseFloat(s.paddingLeft) || 0) - (parseFloat(s.paddingRight) || 0);
+}
+
+/** One title being fitted: its stylesheet size, the size tried and what the last one gave. */
+class TitleFit {
+  readonly title: HTMLElement;
+  readonly stage: Element;
+  readonly unit: number;
+  readonly base: number;
+  size: number;
+  wordsFit = false;
+  lastOverflow = Number.POSITIVE_INFINITY;
+  done = false;
+
+  constructor(title: HTMLElement, stage: Element, unit: number, base: number) {
+    this.title = title;
+    this.stage = stage;
+    this.unit = unit;
+    this.base = base;
+    this.size = base;
+  }
+
+  /** Reads the layout of the size last written and picks the next size; false when settled. */
+  next(): boolean {
+    const floor = this.base * TITLE_SHRINK_FLOOR;
+    if (!this.wordsFit) {
+      const words = titleWords(this.title);
+      const room = contentWidth(this.title);
+      if (words.broken || words.widest > room + SLACK) {
+        if (this.size <= floor) return this.settle();
+        const ratio = words.widest > 0 ? Math.min(0.97 * (room / words.widest), 0.95) : 0.95;
+        return this.tryShrink(Math.max(ratio, 0.5));
+      }
+      this.wordsFit = true;
+    }
+    const overflow = bodyOverflow(this.title, this.stage);
+    if (overflow <= SLACK) return this.settle();
+    if (overflow >= this.lastOverflow - SLACK) {
+      // The last step did not bring the text in: the title is not what overflows.
+      this.size = this.previous;
+      return this.settle();
+    }
+    if (this.size <= floor) return this.settle();
+    this.lastOverflow = overflow;
+    const height = this.title.getBoundingClientRect().height;
+    const ratio = height > 0 ? 1 - overflow / height : 0.9;
+    return this.tryShrink(Math.min(Math.max(ratio, 0.6), 0.95));
+  }
+
+  private previous = 0;
+
+  private tryShrink(ratio: number): boolean {
+    this.previous = this.size;
+    this.size = Math.max(this.base * TITLE_SHRINK_FLOOR, this.size * ratio);
+    return true;
+  }
+
+  private settle(): boolean {
+    this.done = true;
+    return false;
+  }
+
+  write(): void {
+    if (this.size >= this.base) this.title.style.removeProperty('font-size');
+    // In design units, so the size follows the frame when it is resized.
+    else this.title.style.fontSize = `calc(var(--u) * ${(this.size / this.unit).toFixed(3)})`;
+  }
+}
+
+/**
+ * Fits the given titles (elements with class deck-h inside a slide stage). Measurements of all
+ * titles are read before any is written, so a batch costs one layout per round.
+ */
+export function fitTitles(titles: readonly HTMLElement[]): void {
+  for (const title of titles) title.style.removeProperty('font-size');
+  const fits: TitleFit[] = [];
+  for (const title of titles) {
+    const stage = title.isConnected ? title.closest('.deck-stage') : null;
+    const width = stage?.getBoundingClientRect().width ?? 0;
+    if (!stage || width <= 0) continue;
+    const base = parseFloat(getComputedStyle(title).fontSize);
+    if (!(base > 0)) continue;
+    fits.push(new TitleFit(title, stage, width / 1920, base));
+  }
+  let active = fits;
+  for (let round = 0; round < MAX_ROUNDS && active.length > 0; round++) {
+    for (const fit of active) fit.next();
+    for (const fit of active) fit.write();
+    active = active.filter((fit) => !fit.done);
+  }
+}
+
+// Titles on the page, refitted when their faces load or their slide changes size.
+const watched = new Map<Element, HTMLElement>();
+const dirty = new Set<HTMLElement>();
+let frame = 0;
+let resizeObserver: ResizeObserver | null = null;
+let listening = false;
+
+function scheduleFit(): void {
+  if (frame || typeof requestAnimationFrame !== 'function') return;
+  frame = requestAnimationFrame(flushTitleFits);
+}
+
+/** Fits at once the titles waiting for the next frame (printing calls this before the dialog). */
+export function flushTitleFits(): void {
+  if (frame && typeof cancelAnimationFrame === 'function') cancelAnimationFrame(frame);
+  frame = 0;
+  const titles = [...dirty].filter((t) => t.isConnected);
+  dirty.clear();
+  if (titles.length > 0) fitTitles(titles);
+}
+
+function markAll(): void {
+  for (const title of watched.values()) dirty.add(title);
+  scheduleFit();
+}
+
+function startListening(): void {
+  if (listening) return;
+  listening = true;
+  if (typeof document !== 'undefined' && document.fonts) document.fonts.addEventListener('loadingdone', markAll);
+  if (typeof ResizeObserver === 'function') {
+    resizeObserver = new ResizeObserver((entries) => {
+      for (const entry of entries) {
+        const title = watched.get(entry.target);
+        if (title) dirty.add(title);
+      }
+      scheduleFit();
+    });
+  }
+}
+
+/** Refits the title whenever a face loads or its slide is resized; returns the unwatch. */
+export function watchTitleFit(title: HTMLElement): () => void {
+  const stage = title.closest('.deck-stage');
+  if (!stage) return () => {};
+  startListening();
+  watched.set(stage, title);
+  resizeObserver?.observe(stage);
+  return () => {
+    if (watched.get(stage) === title) {
+      watched.delete(stage);
+      resizeObserver?.unobserve(stage);
+    }
+    dirty.delete(title);
+  };
+}
