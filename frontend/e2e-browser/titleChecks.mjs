@@ -1,15 +1,28 @@
 // Checks shared by the chromium and WebKitGTK runs of the template title page. The in-page
 // functions are sent to the page as they are, so each holds everything it uses.
 
-/** In page: resolves once the linked stylesheets, the faces and the refits after them are in. */
+/**
+ * In page: resolves once the linked stylesheets and the faces are in and the titles were fitted to
+ * them. Not every engine settles `document.fonts.ready` after late faces, so the faces themselves
+ * are watched until none has loaded for a while.
+ */
 export async function titlesSettled() {
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-  for (let i = 0; i < 600; i++) {
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const state = () => {
     const links = [...document.querySelectorAll('link[rel="stylesheet"]')];
-    if (links.every((link) => link.sheet !== null)) break;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+    const faces = [...document.fonts];
+    const busy = links.some((link) => link.sheet === null) || faces.some((face) => face.status === 'loading');
+    return { busy, loaded: faces.filter((face) => face.status === 'loaded').length };
+  };
   await document.fonts.ready;
+  let last = -1;
+  for (let i = 0; i < 300; i++) {
+    const now = state();
+    if (!now.busy && now.loaded === last) break;
+    last = now.busy ? -1 : now.loaded;
+    await sleep(400);
+  }
   await frame();
   await frame();
   return true;

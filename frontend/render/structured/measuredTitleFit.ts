@@ -168,10 +168,13 @@ export function fitTitles(titles: readonly HTMLElement[]): void {
     for (const fit of active) fit.write();
     active = active.filter((fit) => !fit.done);
   }
+  // The fitted boxes, so that the resize they cause themselves does not fit them again.
+  for (const fit of fits) fittedBoxes.set(fit.title, { width: fit.title.offsetWidth, height: fit.title.offsetHeight });
 }
 
-// Titles on the page, refitted when their faces load or their slide changes size.
+// Titles on the page, refitted when a face loads or their slide or the title itself changes size.
 const watched = new Map<Element, HTMLElement>();
+const fittedBoxes = new WeakMap<HTMLElement, { width: number; height: number }>();
 const dirty = new Set<HTMLElement>();
 let frame = 0;
 let resizeObserver: ResizeObserver | null = null;
@@ -196,19 +199,59 @@ function markAll(): void {
   scheduleFit();
 }
 
+// A face may be reported loaded a moment before its text is laid out again in it: the titles are
+// fitted on the next frame and once more a little later.
+const RELAYOUT_AFTER_LOAD_MS = 150;
+let laterFit: ReturnType<typeof setTimeout> | undefined;
+
+function facesLoaded(): void {
+  markAll();
+  if (laterFit === undefined) {
+    laterFit = setTimeout(() => {
+      laterFit = undefined;
+      markAll();
+    }, RELAYOUT_AFTER_LOAD_MS);
+  }
+}
+
+function keepsFittedBox(title: HTMLElement, entry: ResizeObserverEntry): boolean {
+  const fitted = fittedBoxes.get(title);
+  const box = entry.borderBoxSize?.[0];
+  if (!fitted || !box) return false;
+  return Math.abs(box.inlineSize - fitted.width) < 1 && Math.abs(box.blockSize - fitted.height) < 1;
+}
+
 function startListening(): void {
   if (listening) return;
   listening = true;
-  if (typeof document !== 'undefined' && document.fonts) document.fonts.addEventListener('loadingdone', markAll);
   if (typeof ResizeObserver === 'function') {
     resizeObserver = new ResizeObserver((entries) => {
       for (const entry of entries) {
         const title = watched.get(entry.target);
-        if (title) dirty.add(title);
+        if (title && !(entry.target === title && keepsFittedBox(title, entry))) dirty.add(title);
       }
       scheduleFit();
     });
   }
+}
+
+// Each face is watched on its own: WebKit sends no loading events for the faces of stylesheets.
+const seenFaces = new WeakSet<FontFace>();
+let seenFaceCount = -1;
+
+/** Refits every title when a face of the page that is not yet in loads; call after new faces are declared. */
+export function watchNewFaces(): void {
+  const fonts = typeof document !== 'undefined' ? document.fonts : undefined;
+  if (!fonts || fonts.size === seenFaceCount) return;
+  seenFaceCount = fonts.size;
+  let loadedMeanwhile = false;
+  fonts.forEach((face) => {
+    if (seenFaces.has(face)) return;
+    seenFaces.add(face);
+    if (face.status === 'loaded') loadedMeanwhile = true;
+    else if (face.status !== 'error') face.loaded.then(facesLoaded, () => {});
+  });
+  if (loadedMeanwhile) facesLoaded();
 }
 
 /** Refits the title whenever a face loads or its slide is resized; returns the unwatch. */
@@ -216,12 +259,16 @@ export function watchTitleFit(title: HTMLElement): () => void {
   const stage = title.closest('.deck-stage');
   if (!stage) return () => {};
   startListening();
+  watchNewFaces();
   watched.set(stage, title);
+  watched.set(title, title);
   resizeObserver?.observe(stage);
+  resizeObserver?.observe(title);
   return () => {
-    if (watched.get(stage) === title) {
-      watched.delete(stage);
-      resizeObserver?.unobserve(stage);
+    for (const target of [stage, title]) {
+      if (watched.get(target) !== title) continue;
+      watched.delete(target);
+      resizeObserver?.unobserve(target);
     }
     dirty.delete(title);
   };
