@@ -29,28 +29,32 @@ describeWebKit('template titles in WebKitGTK', () => {
     await server?.close();
   });
 
-  async function report(query, words) {
+  async function report(query, options) {
     const session = webkit.session;
     await session.navigate(`${base}${query}`);
     await session.waitFor(() => document.body.dataset.titlesReady === '1', { timeout: 90_000, what: 'the title page' });
     await session.execute(titlesSettled);
-    const result = await session.execute(titleFitReport, words);
+    const result = await session.execute(titleFitReport, options);
     const problems = (await session.takeProblems()).filter((p) => p.startsWith('page error') || p.startsWith('unhandled'));
     assert.deepEqual(problems, []);
     return result;
   }
 
   it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
-    const { slides, broken, outside } = await report('?every=5&offset=2&width=320', '.deck-h');
+    const { slides, broken, outside } = await report('?every=5&offset=2&width=320', { words: '.deck-h' });
     assert.ok(slides > 400, `${slides} covers`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
   });
 
-  it('keeps every word of a title whole in every layout, on the editing stage', async () => {
-    const { slides, broken, outside } = await report('?every=40&offset=23&slides=all&width=960', '.deck-h');
+  it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
+    const { slides, broken, outside } = await report('?every=40&offset=23&slides=all&width=960', {
+      words: '.deck-h',
+      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
+      skip: '.deck-agenda-list',
+    });
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
-    assert.deepEqual(outside.filter((line) => !line.includes('/agenda:')), []);
+    assert.deepEqual(outside, []);
   });
 });

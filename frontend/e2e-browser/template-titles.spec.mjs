@@ -16,7 +16,7 @@ const suite = chromiumWithServer(() =>
 );
 
 /** The report of the title page drawn with `query`. */
-async function report(query, words) {
+async function report(query, options) {
   const page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -24,7 +24,7 @@ async function report(query, words) {
     await page.goto(`${suite.url}${query}`);
     await page.waitForSelector('body[data-titles-ready="1"]');
     await page.evaluate(titlesSettled);
-    const result = await page.evaluate(titleFitReport, words);
+    const result = await page.evaluate(titleFitReport, options);
     assert.deepEqual(problems, []);
     return result;
   } finally {
@@ -34,16 +34,20 @@ async function report(query, words) {
 
 describe('template titles', () => {
   it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
-    const { slides, broken, outside } = await report('?every=3&width=320', '.deck-h');
+    const { slides, broken, outside } = await report('?every=3&width=320', { words: '.deck-h' });
     assert.ok(slides > 700, `${slides} covers`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
   });
 
-  it('keeps every word of a title whole in every layout, on the editing stage', async () => {
-    const { slides, broken, outside } = await report('?every=40&offset=7&slides=all&width=960', '.deck-h');
+  it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
+    const { slides, broken, outside } = await report('?every=40&offset=7&slides=all&width=960', {
+      words: '.deck-h',
+      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
+      skip: '.deck-agenda-list',
+    });
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
-    assert.deepEqual(outside.filter((line) => !line.includes('/agenda:')), []);
+    assert.deepEqual(outside, []);
   });
 });

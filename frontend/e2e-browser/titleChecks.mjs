@@ -29,10 +29,11 @@ export async function titlesSettled() {
 }
 
 /**
- * In page: every slide text that lies past its slide's edge, and every word broken across two lines
- * in the text selected by `words` (a selector inside the stage), as "template/layout: text" lines.
+ * In page: every slide text that lies past its slide's edge (but text inside `skip`, a selector, when
+ * given), and every word broken across two lines in the text inside `words`, as "template/layout:
+ * text" lines.
  */
-export function titleFitReport(words) {
+export function titleFitReport({ words, skip }) {
   const broken = [];
   const outside = [];
   // Scripts without spaces between words break between characters.
@@ -59,8 +60,9 @@ export function titleFitReport(words) {
       const text = node.textContent;
       if (!text.trim()) continue;
       range.selectNodeContents(node);
+      const skipped = skip && node.parentElement.closest(skip);
       const rects = [...range.getClientRects()].filter(visible);
-      if (rects.some((r) => r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1)) {
+      if (!skipped && rects.some((r) => r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1)) {
         outside.push(`${name}: "${text}"`);
       }
       if (!node.parentElement.closest(words)) continue;

@@ -76,40 +76,44 @@ function bodyOverflow(title: HTMLElement, stage: Element): number {
   return over;
 }
 
-function contentWidth(title: HTMLElement): number {
+/** Width of the title's lines, in the same (possibly transformed) pixels as its text's rects. */
+function lineRoom(title: HTMLElement, scale: number): number {
   const s = getComputedStyle(title);
-  return title.clientWidth - (parseFloat(s.paddingLeft) || 0) - (parseFloat(s.paddingRight) || 0);
+  return (title.clientWidth - (parseFloat(s.paddingLeft) || 0) - (parseFloat(s.paddingRight) || 0)) * scale;
 }
 
 /** One title being fitted: its stylesheet size, the size tried and what the last one gave. */
 class TitleFit {
-  readonly title: HTMLElement;
-  readonly stage: Element;
-  readonly unit: number;
-  readonly base: number;
-  size: number;
-  wordsFit = false;
-  lastOverflow = Number.POSITIVE_INFINITY;
+  private size: number;
+  private previous: number;
+  private wordsFit = false;
+  private lastOverflow = Number.POSITIVE_INFINITY;
   done = false;
 
-  constructor(title: HTMLElement, stage: Element, unit: number, base: number) {
-    this.title = title;
-    this.stage = stage;
-    this.unit = unit;
-    this.base = base;
+  constructor(
+    readonly title: HTMLElement,
+    private readonly stage: Element,
+    private readonly unit: number,
+    private readonly scale: number,
+    private readonly base: number,
+  ) {
     this.size = base;
+    this.previous = base;
   }
 
-  /** Reads the layout of the size last written and picks the next size; false when settled. */
-  next(): boolean {
-    const floor = this.base * TITLE_SHRINK_FLOOR;
+  private get floor(): number {
+    return this.base * TITLE_SHRINK_FLOOR;
+  }
+
+  /** Reads the layout of the size last written and picks the next size, or settles. */
+  next(): void {
     if (!this.wordsFit) {
       const words = titleWords(this.title);
-      const room = contentWidth(this.title);
+      const room = lineRoom(this.title, this.scale);
       if (words.broken || words.widest > room + SLACK) {
-        if (this.size <= floor) return this.settle();
+        if (this.size <= this.floor) return this.settle();
         const ratio = words.widest > 0 ? Math.min(0.97 * (room / words.widest), 0.95) : 0.95;
-        return this.tryShrink(Math.max(ratio, 0.5));
+        return this.shrink(Math.max(ratio, 0.5));
       }
       this.wordsFit = true;
     }
@@ -120,24 +124,20 @@ class TitleFit {
       this.size = this.previous;
       return this.settle();
     }
-    if (this.size <= floor) return this.settle();
+    if (this.size <= this.floor) return this.settle();
     this.lastOverflow = overflow;
     const height = this.title.getBoundingClientRect().height;
     const ratio = height > 0 ? 1 - overflow / height : 0.9;
-    return this.tryShrink(Math.min(Math.max(ratio, 0.6), 0.95));
+    this.shrink(Math.min(Math.max(ratio, 0.6), 0.95));
   }
 
-  private previous = 0;
-
-  private tryShrink(ratio: number): boolean {
+  private shrink(ratio: number): void {
     this.previous = this.size;
-    this.size = Math.max(this.base * TITLE_SHRINK_FLOOR, this.size * ratio);
-    return true;
+    this.size = Math.max(this.floor, this.size * ratio);
   }
 
-  private settle(): boolean {
+  private settle(): void {
     this.done = true;
-    return false;
   }
 
   write(): void {
@@ -155,12 +155,14 @@ export function fitTitles(titles: readonly HTMLElement[]): void {
   for (const title of titles) title.style.removeProperty('font-size');
   const fits: TitleFit[] = [];
   for (const title of titles) {
-    const stage = title.isConnected ? title.closest('.deck-stage') : null;
-    const width = stage?.getBoundingClientRect().width ?? 0;
-    if (!stage || width <= 0) continue;
+    const stage = title.isConnected ? title.closest<HTMLElement>('.deck-stage') : null;
+    // The design unit is a 1920th of the laid-out width; rects may be scaled by transforms.
+    const width = stage ? parseFloat(getComputedStyle(stage).width) : 0;
+    if (!stage || !(width > 0)) continue;
     const base = parseFloat(getComputedStyle(title).fontSize);
     if (!(base > 0)) continue;
-    fits.push(new TitleFit(title, stage, width / 1920, base));
+    const scale = stage.getBoundingClientRect().width / width || 1;
+    fits.push(new TitleFit(title, stage, width / 1920, scale, base));
   }
   let active = fits;
   for (let round = 0; round < MAX_ROUNDS && active.length > 0; round++) {
