@@ -34,14 +34,15 @@ async function report(query, options) {
 
 describe('template titles', () => {
   it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
-    const { slides, broken, outside } = await report('?every=3&width=320', { words: '.deck-h' });
+    const { slides, broken, outside, needless } = await report('?every=3&width=320', { words: '.deck-h' });
     assert.ok(slides > 700, `${slides} covers`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside } = await report('?every=40&offset=7&slides=all&width=960', {
+    const { slides, broken, outside, needless } = await report('?every=40&offset=7&slides=all&width=960', {
       words: '.deck-h',
       // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
       skip: '.deck-agenda-list',
@@ -49,5 +50,6 @@ describe('template titles', () => {
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
   });
 });

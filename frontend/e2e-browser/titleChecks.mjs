@@ -30,12 +30,11 @@ export async function titlesSettled() {
 
 /**
  * In page: every slide text that lies past its slide's edge (but text inside `skip`, a selector, when
- * given), and every word broken across two lines in the text inside `words`, as "template/layout:
- * text" lines.
+ * given), every word broken across two lines in the text inside `words`, and every title made
+ * smaller than its stylesheet's size although that size breaks no word and keeps the text on the
+ * slide, as "template/layout: text" lines.
  */
 export function titleFitReport({ words, skip }) {
-  const broken = [];
-  const outside = [];
   // Scripts without spaces between words break between characters.
   const unspaced = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
   const visible = (r) => r.width > 0 && r.height > 0;
@@ -49,9 +48,9 @@ export function titleFitReport({ words, skip }) {
     }
     return lines;
   };
-  const cells = [...document.querySelectorAll('[data-template]')];
-  for (const cell of cells) {
-    const name = `${cell.dataset.template}/${cell.dataset.layout}`;
+  const problems = (cell, name) => {
+    const broken = [];
+    const outside = [];
     const stage = cell.querySelector('.deck-stage');
     const box = stage.getBoundingClientRect();
     const range = document.createRange();
@@ -73,6 +72,22 @@ export function titleFitReport({ words, skip }) {
         if (lineCount([...range.getClientRects()].filter(visible)) > 1) broken.push(`${name}: "${match[0]}" in "${text}"`);
       }
     }
+    return { broken, outside };
+  };
+  const report = { slides: 0, broken: [], outside: [], needless: [] };
+  for (const cell of document.querySelectorAll('[data-template]')) {
+    const name = `${cell.dataset.template}/${cell.dataset.layout}`;
+    const found = problems(cell, name);
+    report.slides++;
+    report.broken.push(...found.broken);
+    report.outside.push(...found.outside);
+    const title = cell.querySelector('.deck-h');
+    const fitted = title?.style.fontSize;
+    if (!fitted) continue;
+    title.style.removeProperty('font-size');
+    const unfitted = problems(cell, name);
+    title.style.fontSize = fitted;
+    if (unfitted.broken.length === 0 && unfitted.outside.length === 0) report.needless.push(`${name}: "${title.textContent}"`);
   }
-  return { slides: cells.length, broken, outside };
+  return report;
 }

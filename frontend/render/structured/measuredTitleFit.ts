@@ -7,8 +7,10 @@
 export const TITLE_SHRINK_FLOOR = 0.5;
 
 const MAX_ROUNDS = 8;
-// Below this a measurement difference is rounding, not overflow (CSS pixels).
+// Below these a measurement difference is rounding, not overflow (CSS pixels): a word's width
+// against its line, and a text's glyph box against the slide's edge.
 const SLACK = 0.5;
+const EDGE_SLACK = 1;
 
 // Texts in these scripts have no spaces between words; they break between characters anyway.
 const unspacedScripts = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
@@ -78,8 +80,13 @@ function bodyOverflow(title: HTMLElement, stage: Element): number {
 
 /** Width of the title's lines, in the same (possibly transformed) pixels as its text's rects. */
 function lineRoom(title: HTMLElement, scale: number): number {
-  const s = getComputedStyle(title);
-  return (title.clientWidth - (parseFloat(s.paddingLeft) || 0) - (parseFloat(s.paddingRight) || 0)) * scale;
+  // An inline title (some looks draw it so, for a box around each line) has the lines of its parent.
+  const box = getComputedStyle(title).display === 'inline' && title.parentElement ? title.parentElement : title;
+  const s = getComputedStyle(box);
+  const edges = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'] as const;
+  const inset = edges.reduce((sum, edge) => sum + (parseFloat(s[edge]) || 0), 0);
+  // Unrounded, unlike clientWidth: a title as wide as its longest word must not seem too narrow.
+  return box.getBoundingClientRect().width - inset * scale;
 }
 
 /** One title being fitted: its stylesheet size, the size tried and what the last one gave. */
@@ -118,7 +125,7 @@ class TitleFit {
       this.wordsFit = true;
     }
     const overflow = bodyOverflow(this.title, this.stage);
-    if (overflow <= SLACK) return this.settle();
+    if (overflow <= EDGE_SLACK) return this.settle();
     if (overflow >= this.lastOverflow - SLACK) {
       // The last step did not bring the text in: the title is not what overflows.
       this.size = this.previous;
