@@ -2,6 +2,7 @@
 // pictures are waited for, the dialog opens, and the pages go again whatever the dialog did.
 import { whenDeckWhole } from '../../deck/store';
 import { invokeRaw } from '../../host/transport';
+import { flushTitleFits } from '../structured/measuredTitleFit';
 import { stylesheetsReady } from '../structured/stylesheetLinks';
 import { setPrinting } from './printStore';
 
@@ -74,6 +75,8 @@ const browserDeps: PrintDeps = {
   stylesheetsReady,
   fontsReady: async () => {
     if (document.fonts) await document.fonts.ready;
+    // Titles refit to faces that came in since the last frame, before the pages are printed.
+    flushTitleFits();
   },
   pictures: () => Array.from(document.querySelectorAll<HTMLImageElement>('.print-root img')),
   delay: (ms) => {

@@ -5,7 +5,8 @@ import { assetUrl } from '../../host/media';
 import { CompanyDecor } from './CompanyDecor';
 import { GradientBackdrop } from '../GradientBackdrop';
 import { StructuredBody } from './StructuredBody';
-import { injectStylesheets } from './stylesheetLinks';
+import { watchNewFaces } from './measuredTitleFit';
+import { injectStylesheets, stylesheetsReady } from './stylesheetLinks';
 import { stageModel, type StageInput } from './stageModel';
 import { unshownContent } from './unshown';
 
@@ -23,7 +24,10 @@ function DeckSlideImpl(props: DeckSlideProps) {
   const unshownCount = unshown.reduce((n, u) => n + u.count, 0);
   const fontKey = m.fontUrls.join('\n');
   useEffect(() => {
-    if (fontKey) injectStylesheets(fontKey.split('\n'));
+    if (!fontKey) return;
+    injectStylesheets(fontKey.split('\n'));
+    // Titles are fitted again when the faces these stylesheets declare come in.
+    void stylesheetsReady().then(watchNewFaces);
   }, [fontKey]);
   const logo = m.logoUrl ? assetUrl(m.logoUrl) : null;
   const footer = m.showFooter ? props.footerParts : null;

@@ -1,10 +1,11 @@
 // The body of a structured slide: its layout's parts, filled from the slide's fields.
-import type { ReactNode } from 'react';
+import { useLayoutEffect, useRef, type ReactNode } from 'react';
 import type { Slide, SlideColumn } from '../../deck/types';
 import { normalizeChart } from '../../deck/chartData';
 import { assetUrl } from '../../host/media';
 import { ChartSvg } from '../charts/ChartSvg';
 import { titleFitClass, titleMetrics, titleRowThresholds, titleThresholdsOf, type FitThresholds } from './titleFit';
+import { fitTitles, watchTitleFit } from './measuredTitleFit';
 import { partAttributes } from './partPlacement';
 import { drawnTable } from './tableModel';
 import { fieldAttr, fieldKeys } from '../fieldKeys';
@@ -28,12 +29,19 @@ interface TitleProps {
 export function DeckTitle({ slide, text, thresholds, placeholder }: TitleProps) {
   const m = titleMetrics(text);
   const fit = titleFitClass(text, thresholds);
+  const ref = useRef<HTMLHeadingElement>(null);
+  useLayoutEffect(() => (ref.current ? watchTitleFit(ref.current) : undefined), []);
+  // Every render: the text, the theme or the parts beside the title may have changed.
+  useLayoutEffect(() => {
+    if (ref.current) fitTitles([ref.current]);
+  });
   const attrs = partAttributes(slide, 'title', { '--word': m.word, '--wordw': m.wordw, '--len': m.len });
   let content: ReactNode = null;
   if (text) content = <span className="deck-h-text">{text}</span>;
   else if (placeholder) content = <span className="deck-empty">{placeholder}</span>;
   return (
     <h2
+      ref={ref}
       className={fit ? `deck-h ${fit}` : 'deck-h'}
       {...attrs}
       data-cjk={m.cjk ? '' : undefined}

@@ -1,0 +1,62 @@
+// Template titles in WebKitGTK, the engine of the editor window: as in chromium, a title is made
+// smaller before any of its words is broken across two lines, and no text of a template slide
+// lands past the slide's edge.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, it } from 'node:test';
+import { titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
+import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
+
+describeWebKit('template titles in WebKitGTK', () => {
+  let server;
+  let webkit;
+  let base;
+
+  before(async () => {
+    const started = await startViteServer('render/fixtures/titles/index.html', {
+      configFile: join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
+      plugins: [consoleHookPlugin()],
+    });
+    server = started.server;
+    base = started.url;
+    webkit = await openWebKit({ width: 1400, height: 900 });
+    await webkit.session.setScriptTimeout(120_000);
+  });
+
+  after(async () => {
+    await webkit?.close();
+    await server?.close();
+  });
+
+  async function report(query, options) {
+    const session = webkit.session;
+    await session.navigate(`${base}${query}`);
+    await session.waitFor(() => document.body.dataset.titlesReady === '1', { timeout: 90_000, what: 'the title page' });
+    await session.execute(titlesSettled);
+    const result = await session.execute(titleFitReport, options);
+    const problems = (await session.takeProblems()).filter((p) => p.startsWith('page error') || p.startsWith('unhandled'));
+    assert.deepEqual(problems, []);
+    return result;
+  }
+
+  it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
+    const { slides, broken, outside, needless } = await report('?every=5&offset=2&width=320', { words: '.deck-h' });
+    assert.ok(slides > 400, `${slides} covers`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+
+  it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
+    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', {
+      words: '.deck-h',
+      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
+      skip: '.deck-agenda-list',
+    });
+    assert.ok(slides > 300, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+});

@@ -1,0 +1,55 @@
+// Template titles in Debian's chromium: a title is made smaller before any of its words is broken
+// across two lines, and no text of a template slide lands past the slide's edge (a tall title once
+// pushed its eyebrow off the top). Checked over a sample of the catalog, as the gallery draws its
+// pictures and as the editing stage draws every layout.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import { chromiumWithServer } from './browserSuite.mjs';
+import { titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { frontendDir, startViteServer } from './viteServer.mjs';
+
+const suite = chromiumWithServer(() =>
+  startViteServer('render/fixtures/titles/index.html', {
+    configFile: join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
+  }),
+);
+
+/** The report of the title page drawn with `query`. */
+async function report(query, options) {
+  const page = await suite.browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  try {
+    await page.goto(`${suite.url}${query}`);
+    await page.waitForSelector('body[data-titles-ready="1"]');
+    await page.evaluate(titlesSettled);
+    const result = await page.evaluate(titleFitReport, options);
+    assert.deepEqual(problems, []);
+    return result;
+  } finally {
+    await page.close();
+  }
+}
+
+describe('template titles', () => {
+  it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
+    const { slides, broken, outside, needless } = await report('?every=3&width=320', { words: '.deck-h' });
+    assert.ok(slides > 700, `${slides} covers`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+
+  it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
+    const { slides, broken, outside, needless } = await report('?every=40&offset=7&slides=all&width=960', {
+      words: '.deck-h',
+      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
+      skip: '.deck-agenda-list',
+    });
+    assert.ok(slides > 300, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+    assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+});
