@@ -258,7 +258,7 @@ describe('the main road', () => {
     assert.equal(await packageSlideCount(copy), slides + 1);
     const asked = home.asked();
     assert.deepEqual(asked.map((a) => [a.kind, a.question.defaultPath]), [['save', copy]]);
-    assert.match(asked[0].question.title, /saving over this file would remove the items that could not be opened/);
+    assert.match(asked[0].question.title, /saving over this file would remove what could not be opened/);
     // The notice of what was left out outlasts an ordinary notice.
     await sleep(Math.max(0, openedAt + 6000 - Date.now()));
     assert.ok((await notices()).some((text) => leftOut.test(text)), 'the notice of the chart left out went away by itself');
