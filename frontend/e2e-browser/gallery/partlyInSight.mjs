@@ -20,9 +20,10 @@ export function showStripOfCard({ edge, strip }) {
   return { testId: card.dataset.testid, drawnBefore };
 }
 
-/** Whether the card's picture is drawn. */
+/** Whether the card's picture is drawn and shown (it shows once its faces are in). */
 export function cardDrawn(testId) {
-  return !!document.querySelector(`[data-testid="${testId}"] .thumb .deck-frame`);
+  const frame = document.querySelector(`[data-testid="${testId}"] .thumb .deck-frame`);
+  return !!frame && getComputedStyle(frame).visibility === 'visible';
 }
 
 /** The strips that must draw: a picture partly in sight is drawn, however little of it shows. */
