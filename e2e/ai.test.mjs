@@ -119,6 +119,17 @@ async function clickQuickReply() {
   await answered(before);
 }
 
+/** Agrees a brief from a starter chip in a fresh conversation, answering until the summary shows. */
+async function planBrief() {
+  await waitFor(byTestId('ai-chip-pitch'));
+  await click(session, '[data-testid="ai-chip-pitch"]');
+  await answered(0);
+  for (let replies = 0; replies < 4 && !(await inPage(session, `return ${byTestId('ai-summary')} !== null;`)); replies++) {
+    await clickQuickReply();
+  }
+  await waitFor(byTestId('ai-summary'));
+}
+
 describe('the AI assistant in the real window', () => {
   before(async () => {
     service = new TestService(path.join(root, 'service'), ['--ai-credits', String(START_CREDITS), '--ai-job-polls', '3']);
@@ -155,11 +166,7 @@ describe('the AI assistant in the real window', () => {
     assert.equal(await credits(), START_BADGE);
     const starterStage = await stageText();
 
-    await click(session, '[data-testid="ai-chip-pitch"]');
-    await answered(0);
-    await clickQuickReply();
-    await clickQuickReply();
-    await waitFor(byTestId('ai-summary'));
+    await planBrief();
     const afterChat = await credits();
     assert.ok(afterChat < START_BADGE, `three chat replies spend credits: ${afterChat}`);
     const slideCount = Number(await inPage(session, `return ${byTestId('ai-slide-count')}.value;`));
@@ -258,6 +265,9 @@ describe('the AI assistant in the real window', () => {
   });
 
   it('saves the open .pptx as company template, picks it, and the next deck is made in it', async () => {
+    // The reopened file started a fresh conversation.
+    await waitFor(`!${byTestId('ai-msg-user')} && !${byTestId('ai-summary')}`);
+    await planBrief();
     await waitFor(byTestId('ai-save-open-template'));
     await click(session, '[data-testid="ai-save-open-template"]');
     await waitFor(`!${byTestId('ai-save-open-template')} && document.querySelector('#ai-company-template')?.value`);
@@ -289,6 +299,7 @@ describe('the AI assistant in the real window', () => {
   });
 
   it('shows the plan error with Upgrade and the credit hold with Get credits', async () => {
+    await planBrief();
     // The editor still has the earlier limits: the service refuses the brief's deck under the new plan.
     await service.control('POST', 'ai/account', { email: ADA.email, maxSlidesPerDeck: 3 });
     await click(session, '[data-testid="ai-generate"]');

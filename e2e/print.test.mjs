@@ -1,6 +1,7 @@
 // The PDF card in the real window (WebKitGTK under Xvfb): printing gives one page per visible slide
 // at the slide's own size, 13.333 x 7.5 in, each slide whole on its page, whatever paper the
-// printer offers first. The print goes straight to a PDF file through the test dialog answers.
+// printer offers first. The print goes straight to a PDF file through the test dialog answers, and
+// the editor then says that the PDF is saved.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -125,6 +126,8 @@ describe('printing from the PDF card in the real window', () => {
     assert.equal(info.pages, 3);
     assert.ok(Math.abs(info.width - 960) < 1 && Math.abs(info.height - 540) < 1, `page ${info.width} x ${info.height} pt`);
     assert.doesNotMatch(execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }), /Hidden slide/);
+    // Once the pages are out, the user is told, as after any other export.
+    await waitFor(`[...document.querySelectorAll('[data-sonner-toast][data-type="success"]')].some((t) => t.textContent.includes('PDF saved'))`, 'the notice that the PDF is saved', 20_000);
 
     const page = pageImage(pdf, 2);
     assert.ok(Math.abs(page.width - 267) <= 1 && Math.abs(page.height - 150) <= 1, `${page.width} x ${page.height} px`);

@@ -28,6 +28,8 @@ export function AiPanel() {
   const busy = useAiStore((s) => s.busy);
   const job = useAiStore((s) => s.job);
   const blocked = busy !== null || job !== null;
+  // Each document has its own message box: what was typed for another one is not carried over.
+  const documentId = useDocumentStore((s) => s.doc?.id ?? null);
 
   useEffect(() => {
     if (user) void useAiStore.getState().loadAccount();
@@ -61,7 +63,7 @@ export function AiPanel() {
       }
     >
       {user ? (
-        <AiChat blocked={blocked} />
+        <AiChat key={documentId} blocked={blocked} />
       ) : (
         <div className="flex flex-col items-start gap-3 p-4 text-[13px]">
           <p>{t('ai.signInHint')}</p>

@@ -207,6 +207,39 @@ describe('account changes', () => {
   });
 });
 
+describe('a new or opened document', () => {
+  const job = { deckId: 'd', documentId: 'x', startedAt: 0, mode: 'insert' as const, afterSlideId: null, slideCount: 5 };
+  const conversation = { messages: [{ role: 'user' as const, content: 'hi' }], brief, quickReplies: ['yes'], ready: true, error: { message: 'x', hold: null } };
+  const cleared = { messages: [], brief: null, quickReplies: [], ready: false, error: null };
+
+  it('starts an empty conversation; the job, the figures and the company template stay', () => {
+    const template = { id: 't', name: 'T', corporate: {} as never };
+    useAiStore.setState({ ...conversation, job, remaining: 5, companyTemplate: template });
+    openDeck([{ id: 's9', layout: 'cover' }], 'Another');
+    expect(ai()).toMatchObject({ ...cleared, job, remaining: 5, companyTemplate: template });
+  });
+
+  it('keeps the conversation while the same document is edited, renamed or saved', () => {
+    useAiStore.setState(conversation);
+    docs().apply([{ type: 'updateSlide', id: 's1', patch: { title: 'Changed' } }]);
+    docs().setTitle('Renamed');
+    docs().markSaved('/tmp/plan.pptx');
+    expect(ai()).toMatchObject(conversation);
+  });
+
+  it('drops a chat reply that arrives after another document opened', async () => {
+    let answer!: (value: unknown) => void;
+    service.routes.set('POST /slides/chat', () => new Promise((resolve) => (answer = resolve)));
+    const pending = send('hello');
+    await vi.waitFor(() => expect(answer).toBeDefined());
+    openDeck([{ id: 's9', layout: 'cover' }], 'Another');
+    expect(ai()).toMatchObject({ ...cleared, busy: null });
+    answer({ message: 'for the old deck', brief, quickReplies: [], ready: true, remaining: 1 });
+    await pending;
+    expect(ai()).toMatchObject({ ...cleared, busy: null });
+  });
+});
+
 describe('generate', () => {
   it('sends the picked company template with checked rules and no catalog template', async () => {
     service.routes.set('POST /company-library/templates/t%2F1/use', () => ({

@@ -1,9 +1,11 @@
 // The AI assistant's one state container: the chat and its brief, the request in flight, the job
 // being watched, the last error and the account figures. The actions live in their own modules
 // (chat, generation, rewrite, company templates); this one holds the fields, `loadAccount`,
-// `reset`, and the rule that another account never sees this one's state.
+// `reset`, the rule that another account never sees this one's state, and the rule that every new or
+// opened document starts its own conversation.
 import { create } from 'zustand';
 import { useAuthStore } from '../account/authStore';
+import { useDocumentStore } from '../deck/store';
 import type { User } from '../host/account';
 import type { AiPricing, ChatBrief, ChatMessage, CompanyTemplate, Organization, PlanLimits, RewriteAction } from './aiApi';
 import { companyLibraryApi, organizationsApi, slidesApi } from './aiApi';
@@ -97,8 +99,31 @@ export const useAiStore = create<AiState>()((set, get) => ({
     });
   },
 
-  reset: () => set({ messages: [], brief: null, quickReplies: [], ready: false, error: null }),
+  reset: () => startNewConversation(),
 }));
+
+let conversation = 0;
+
+/** Changes whenever a conversation ends; a chat reply that comes back under another one is dropped. */
+export function conversationEpoch(): number {
+  return conversation;
+}
+
+/**
+ * Ends the conversation: an empty chat without a brief, suggestions or error. A chat reply still on
+ * its way is dropped; a generation or rewrite goes on, bound to its own document.
+ */
+export function startNewConversation(): void {
+  conversation += 1;
+  useAiStore.setState((state) => ({
+    messages: [],
+    brief: null,
+    quickReplies: [],
+    ready: false,
+    error: null,
+    busy: state.busy === 'chat' ? null : state.busy,
+  }));
+}
 
 let accountEpoch = 0;
 
@@ -118,6 +143,12 @@ export function clearAiStore(): void {
 export function accountLeft(before: User | null, after: User | null): boolean {
   return before !== null && (after === null || after.id !== before.id);
 }
+
+// Every way a document starts (new, from a template, opened, restored, generated on the service) opens
+// it in the document store under an id of its own.
+useDocumentStore.subscribe((state, previous) => {
+  if (state.doc !== null && state.doc.id !== previous.doc?.id) startNewConversation();
+});
 
 // Sign-out, an ended session (which also drops the user) and another account all pass here.
 useAuthStore.subscribe((state, previous) => {

@@ -7,7 +7,7 @@ import { normalizeCompanyRules } from '../deck/themeStyle';
 import { currentLocale } from '../kit/i18n';
 import { slidesApi, type ChatBrief, type ChatMessage, type ChatTemplateRef, type CompanyTemplate, type PlanLimits } from './aiApi';
 import { aiPanelErrorOf } from './aiPanelError';
-import { aiEpoch, useAiStore } from './aiStore';
+import { aiEpoch, conversationEpoch, useAiStore } from './aiStore';
 import { cleanBrief } from './briefRules';
 import { contentLimits } from './contentLimits';
 import { defaultSlideCount } from './slideCount';
@@ -49,12 +49,15 @@ export async function send(text: string): Promise<void> {
   const messages: ChatMessage[] = [...start.messages, { role: 'user' as const, content }].slice(-contentLimits.chatMessages);
   useAiStore.setState({ messages, busy: 'chat', error: null, quickReplies: [] });
   const epoch = aiEpoch();
+  const conversation = conversationEpoch();
+  // A reply that comes back after the account or the conversation changed belongs to neither.
+  const stale = () => epoch !== aiEpoch() || conversation !== conversationEpoch();
   const deck = useDocumentStore.getState().doc?.content ?? null;
   const sentBrief = start.brief ?? (deck ? defaultBrief(deck, limits, currentLocale()) : null);
   try {
     const template = await describeTemplate(start.companyTemplate, deck);
     const reply = await slidesApi.chat({ messages, brief: sentBrief, template, uiLanguage: currentLocale(), sources: [] });
-    if (epoch !== aiEpoch()) return;
+    if (stale()) return;
     const brief = cleanBrief(reply?.brief, sentBrief, limits);
     if (!reply || brief === null || typeof reply.message !== 'string') throw new Error('chat reply without a message or brief');
     const quick = Array.isArray(reply.quickReplies) ? reply.quickReplies.filter((q): q is string => typeof q === 'string') : [];
@@ -67,7 +70,7 @@ export async function send(text: string): Promise<void> {
       busy: null,
     }));
   } catch (failure) {
-    if (epoch !== aiEpoch()) throw failure;
+    if (stale()) throw failure;
     useAiStore.setState({ messages: messages.slice(0, -1), busy: null, error: aiPanelErrorOf(failure) });
     throw failure;
   }

@@ -152,4 +152,34 @@ describe('AI panel', () => {
       await summary.waitFor();
     });
   });
+
+  it('starts a fresh conversation with an empty message box for every new document', async () => {
+    await withPanel({}, async ({ page }) => {
+      const input = page.getByTestId('ai-input');
+      const talkAndLeaveTyped = async () => {
+        await input.fill('Pitch for a bakery');
+        await page.keyboard.press('Enter');
+        await page.getByTestId('ai-msg-assistant').first().waitFor();
+        await input.fill('not sent yet');
+      };
+      const assertFresh = async (how) => {
+        await page.getByTestId('ai-panel').waitFor();
+        await page.locator('[data-testid^="ai-msg-"]').first().waitFor({ state: 'detached', timeout: 5000 });
+        assert.equal(await page.locator('[data-testid^="ai-chip-"]').count(), 4, `${how}: the starter suggestions`);
+        assert.equal(await input.inputValue(), '', `${how}: an empty message box`);
+      };
+
+      await talkAndLeaveTyped();
+      await page.getByTestId('tab-home').click();
+      await page.keyboard.press('Control+n');
+      await assertFresh('Ctrl+N');
+
+      await talkAndLeaveTyped();
+      await page.getByTestId('tab-file').click();
+      await page.getByTestId('template-sunlit').click();
+      await page.getByTestId('template-samples').click();
+      await page.getByTestId('backstage').waitFor({ state: 'detached' });
+      await assertFresh('a template');
+    });
+  });
 });

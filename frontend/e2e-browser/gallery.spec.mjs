@@ -6,6 +6,7 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { cardDrawn, showStripOfCard, strips } from './gallery/partlyInSight.mjs';
 import { startViteServer } from './viteServer.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -187,6 +188,20 @@ describe('home row', () => {
     ]);
     await page.close();
   });
+});
+
+describe('a padded scrolling area, as the File screen holds the gallery', () => {
+  for (const { edge, strip } of strips) {
+    it(`draws a card with only ${strip} px of its picture showing at the ${edge}`, async () => {
+      const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
+      await page.goto(new URL('design/gallery/fixture/index.html?view=scroller', base).href);
+      await page.waitForSelector('[data-testid="template-list"]');
+      const { testId, drawnBefore } = await page.evaluate(showStripOfCard, { edge, strip });
+      assert.equal(drawnBefore, false);
+      await page.waitForFunction(cardDrawn, testId, { timeout: 5000 });
+      await page.close();
+    });
+  }
 });
 
 describe('console', () => {

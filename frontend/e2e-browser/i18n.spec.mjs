@@ -1,12 +1,14 @@
 // Every translated dictionary in Debian's chromium: each language's module loads on its own through
 // the editor's loader, and every key of the English dictionary resolves through the translator
-// without a missing-translation warning and with its placeholders filled.
+// without a missing-translation warning and with its placeholders filled. Then the editor itself in
+// every language at the narrowest window: no ribbon tab and no File screen label is cut.
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { standInHost, startEditorServer } from './screens-host.mjs';
 import { startViteServer } from './viteServer.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -68,6 +70,89 @@ describe('interface dictionaries in the browser', () => {
       assert.deepEqual(report.unfilled, [], 'placeholders left unfilled');
       assert.deepEqual(report.lostValues, [], 'placeholder values dropped');
       assert.deepEqual(report.globalDiffers, [], 'translate() and t() disagree');
+    });
+  }
+});
+
+// What is cut in the ribbon's panel: the panel scrolling sideways, a group label clipped, a large
+// button's label beyond two lines or outside its button.
+function ribbonCuts() {
+  const cuts = [];
+  const panel = document.querySelector('[role="tabpanel"]');
+  if (panel.scrollWidth > panel.clientWidth) cuts.push(`panel ${panel.scrollWidth} px wide in ${panel.clientWidth} px`);
+  const right = panel.getBoundingClientRect().right;
+  for (const label of panel.querySelectorAll('.rb-group-label')) {
+    if (label.scrollWidth > label.clientWidth || label.getBoundingClientRect().right > right) cuts.push(`group label "${label.textContent}"`);
+  }
+  for (const button of panel.querySelectorAll('.rb-btn')) {
+    const text = button.querySelector(':scope > span');
+    const box = text.getBoundingClientRect();
+    const outer = button.getBoundingClientRect();
+    const lines = Math.round(box.height / parseFloat(getComputedStyle(text).lineHeight));
+    if (lines > 2 || box.left < outer.left - 0.5 || box.right > outer.right + 0.5 || box.bottom > outer.bottom + 0.5) {
+      cuts.push(`button "${text.textContent}" (${lines} lines)`);
+    }
+  }
+  return cuts;
+}
+
+// Text of the File screen that is clipped, or a main area that scrolls sideways.
+function backstageCuts() {
+  const cuts = [];
+  const root = document.querySelector('[data-testid="backstage"]');
+  for (const element of root.querySelectorAll('*')) {
+    const ownText = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+    if (!ownText || getComputedStyle(element).overflowX === 'visible') continue;
+    if (element.scrollWidth > element.clientWidth + 1) cuts.push(`"${element.textContent}"`);
+  }
+  const main = root.querySelector('main');
+  if (main.scrollWidth > main.clientWidth) cuts.push(`main area ${main.scrollWidth} px wide in ${main.clientWidth} px`);
+  return cuts;
+}
+
+describe('the editor in every language at the narrowest window (1024 px)', () => {
+  let editor;
+  let narrow;
+  before(async () => {
+    editor = await startEditorServer();
+    narrow = await browser.newPage({ viewport: { width: 1024, height: 640 } });
+    await standInHost(narrow);
+    await narrow.goto(editor.url);
+    await narrow.getByTestId('new-blank').click();
+    await narrow.getByTestId('editor').waitFor();
+  });
+  after(async () => {
+    await narrow?.close();
+    await editor?.server.close();
+  });
+
+  const ribbonTabIds = ['home', 'insert', 'design', 'show', 'view', 'ai'];
+  const backstagePages = ['nav-new', 'nav-open', 'nav-save-as', 'nav-export', 'nav-connect', 'nav-account'];
+  const htmlLang = (code) => (code === 'jp' ? 'ja' : code);
+
+  for (const code of ['en', ...languages]) {
+    it(`${code}: every ribbon tab fits and no File screen label is cut`, async () => {
+      // The language is switched as a user does, from the status bar's menu.
+      await narrow.getByTestId('prefs-button').click();
+      await narrow.getByTestId('prefs-lang-' + code).click();
+      await narrow.waitForFunction((lang) => document.documentElement.lang === lang, htmlLang(code));
+      const cuts = [];
+      for (const tab of ribbonTabIds) {
+        await narrow.getByTestId('tab-' + tab).click();
+        await narrow.locator(`[role="tab"][data-tab="${tab}"][aria-selected="true"]`).waitFor();
+        cuts.push(...(await narrow.evaluate(ribbonCuts)).map((cut) => `${tab} tab: ${cut}`));
+      }
+      await narrow.getByTestId('tab-file').click();
+      await narrow.getByTestId('backstage').waitFor();
+      cuts.push(...(await narrow.evaluate(backstageCuts)).map((cut) => `File home: ${cut}`));
+      for (const entry of backstagePages) {
+        await narrow.getByTestId(entry).click();
+        await narrow.locator(`[data-testid="${entry}"][aria-current="page"]`).waitFor();
+        cuts.push(...(await narrow.evaluate(backstageCuts)).map((cut) => `File ${entry}: ${cut}`));
+      }
+      await narrow.getByTestId('backstage-back').click();
+      await narrow.getByTestId('backstage').waitFor({ state: 'detached' });
+      assert.deepEqual(cuts, []);
     });
   }
 });

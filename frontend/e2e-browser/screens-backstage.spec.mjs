@@ -236,6 +236,31 @@ describe('File screen over an open document', () => {
     await page.close();
   });
 
+  it('tells where the printed pages went once the host has printed them, and nothing after a cancel', async () => {
+    let answer = null;
+    const printing = await openEditor({}, { 'window:print': () => answer });
+    const { page } = printing;
+    await newBlank(page);
+    const toasts = page.locator('[data-sonner-toast][data-type="success"]');
+    for (const [printedTo, text] of [
+      [null, null],
+      ['file', 'PDF saved'],
+      ['printer', 'Sent to the printer'],
+    ]) {
+      answer = { printedTo };
+      const before = await toasts.count();
+      await openBackstage(page, 'export');
+      await page.getByTestId('export-pdf').click();
+      await page.getByTestId('backstage').waitFor({ state: 'detached' });
+      if (text) await toasts.filter({ hasText: text }).waitFor();
+      else {
+        await page.waitForTimeout(300);
+        assert.equal(await toasts.count(), before);
+      }
+    }
+    await page.close();
+  });
+
   it('Close on a clean document shows home without the document entries', async () => {
     const { page } = ctx;
     await openBackstage(page, 'home');

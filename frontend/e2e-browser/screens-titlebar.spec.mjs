@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
-import { standInHost, startEditorServer } from './screens-host.mjs';
+import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -152,6 +152,77 @@ describe('dragging by the top band', () => {
     const { page } = ctx;
     const padding = await page.$eval('header[data-keep-editing]', (h) => getComputedStyle(h).paddingRight);
     assert.equal(padding, '150px');
+  });
+});
+
+// Every area that scrolls (and the page itself) whose box reaches under the caption block: what
+// scrolls there would pass under the caption buttons.
+function scrollersUnderCaption() {
+  const caption = document.querySelector('.tx-chrome').getBoundingClientRect();
+  const overlaps = (box) => box.width > 0 && box.height > 0 && box.left < caption.right && box.right > caption.left && box.top < caption.bottom && box.bottom > caption.top;
+  const found = [];
+  for (const element of document.querySelectorAll('body *')) {
+    if (element.closest('.tx-chrome')) continue;
+    if (!/(auto|scroll)/.test(getComputedStyle(element).overflowY)) continue;
+    if (overlaps(element.getBoundingClientRect())) found.push(element.dataset.testid ?? element.tagName.toLowerCase() + '.' + element.className);
+  }
+  const page = document.scrollingElement;
+  if (page.scrollHeight > page.clientHeight) found.push('the page');
+  return found;
+}
+
+describe('scrolling screens and the caption block', () => {
+  let ctx;
+  before(async () => {
+    ctx = await openPage();
+    await ctx.page.locator('.tx-chrome').waitFor();
+  });
+  after(() => ctx.close());
+
+  const ui = (call) => withModule(ctx.page, '/kit/state/uiStore.ts', new Function('m', `m.useUiStore.getState().${call}`));
+
+  it('the File screen scrolls below the caption band and its first line stays 40 px from the top', async () => {
+    const { page } = ctx;
+    const found = [];
+    const visit = async (name) => found.push(...(await page.evaluate(scrollersUnderCaption)).map((f) => `${name}: ${f}`));
+    await visit('home');
+    for (const entry of ['nav-new', 'nav-open', 'nav-connect', 'nav-account']) {
+      await page.getByTestId(entry).click();
+      await page.locator(`[data-testid="${entry}"][aria-current="page"]`).waitFor();
+      await visit(entry);
+    }
+    await page.getByTestId('nav-new').click();
+    const main = page.locator('[data-testid="backstage"] main');
+    assert.equal(await main.evaluate((m) => m.firstElementChild.getBoundingClientRect().top), 40);
+    // Scrolled, the gallery's thumbnails are cut at the band instead of passing under the buttons.
+    await main.evaluate((m) => m.scrollTo(0, 400));
+    const under = await page.evaluate(() =>
+      [...document.querySelectorAll('.tx-chrome-btn')].filter((button) => {
+        const box = button.getBoundingClientRect();
+        return document.elementsFromPoint(box.x + box.width / 2, box.y + box.height / 2).some((e) => e.closest('[data-testid="template-list"]'));
+      }).length,
+    );
+    assert.equal(under, 0, 'thumbnails lie under the caption buttons');
+
+    await ui('openBackstage("home")');
+    await page.getByTestId('new-blank').click();
+    await page.getByTestId('editor').waitFor();
+    await ui('setFormatOpen(true)');
+    await ui('setAiOpen(true)');
+    await visit('editor with panes');
+    await ui('setView("sorter")');
+    await visit('slide sorter');
+    await ui('setTemplatesOpen(true)');
+    await page.getByTestId('templates-dialog').waitFor();
+    await visit('templates dialog');
+    await ui('setTemplatesOpen(false)');
+    await page.getByTestId('tab-file').click();
+    for (const entry of ['nav-save-as', 'nav-export']) {
+      await page.getByTestId(entry).click();
+      await page.locator(`[data-testid="${entry}"][aria-current="page"]`).waitFor();
+      await visit(entry);
+    }
+    assert.deepEqual(found, []);
   });
 });
 

@@ -617,10 +617,11 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
     return;
   }
   if (name == "window:print") {
-    // Answers once the pages are printed (or the dialog is cancelled): the page keeps them until then.
-    print_slides(view_, win, [resolve = std::move(resolve)](std::optional<std::string> failure) {
+    // Answers once the pages are printed (or the dialog is cancelled): the page keeps them until then,
+    // and then tells the user where they went.
+    print_slides(view_, win, [resolve = std::move(resolve)](PrintedTo where, std::optional<std::string> failure) {
       if (failure) resolve(RejectReply{*failure});
-      else resolve(JsonReply{nullptr});
+      else resolve(JsonReply{nlohmann::json{{"printedTo", printed_to_value(where)}}});
     });
     return;
   }

@@ -36,17 +36,35 @@ void use_slide_pages(WebKitPrintOperation* operation) {
   g_object_unref(setup);
 }
 
+nlohmann::json printed_to_value(PrintedTo where) {
+  switch (where) {
+    case PrintedTo::printer:
+      return "printer";
+    case PrintedTo::file:
+      return "file";
+    case PrintedTo::nothing:
+      break;
+  }
+  return nullptr;
+}
+
+PrintedTo destination_of(GtkPrintSettings* settings) {
+  const gchar* uri = settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+  return uri && *uri ? PrintedTo::file : PrintedTo::printer;
+}
+
 namespace {
 
 struct PrintJob {
-  std::function<void(std::optional<std::string>)> done;
+  std::function<void(PrintedTo, std::optional<std::string>)> done;
+  PrintedTo where = PrintedTo::nothing;
   std::optional<std::string> failure;
   bool finished = false;
 
   void finish() {
     if (finished) return;
     finished = true;
-    done(failure);
+    done(failure ? PrintedTo::nothing : where, failure);
   }
 };
 
@@ -71,7 +89,8 @@ bool print_to_test_file(WebKitPrintOperation* operation) {
 
 }  // namespace
 
-void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(std::optional<std::string>)> done) {
+void print_slides(WebKitWebView* view, GtkWindow* parent,
+                  std::function<void(PrintedTo, std::optional<std::string>)> done) {
   WebKitPrintOperation* operation = webkit_print_operation_new(view);
   use_slide_pages(operation);
   auto* job = new PrintJob{std::move(done)};
@@ -89,6 +108,7 @@ void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(std
       GConnectFlags(0));
 #ifdef TESSARON_TEST_HOOKS
   if (print_to_test_file(operation)) {
+    job->where = PrintedTo::file;
     // The operation holds itself until its pages are out; "finished" ends the job.
     g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* op, gpointer) { g_object_unref(op); }), nullptr);
     return;
@@ -98,6 +118,7 @@ void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(std
     g_object_unref(operation);  // nothing prints; dropping the operation ends the job
     return;
   }
+  job->where = destination_of(webkit_print_operation_get_print_settings(operation));
   g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* op, gpointer) { g_object_unref(op); }), nullptr);
 }
 

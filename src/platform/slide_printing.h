@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +23,20 @@ GtkPageSetup* slide_page_setup();
 // Presets the slide page on a print operation of the view's page.
 void use_slide_pages(WebKitPrintOperation* operation);
 
+// Where the pages went: nowhere (the dialog was cancelled), to a printer, or into a file (a PDF).
+enum class PrintedTo { nothing, printer, file };
+
+// The name the editor knows the destination by: null for nothing, else "printer" or "file".
+nlohmann::json printed_to_value(PrintedTo where);
+
 // Prints the view's page on slide pages through the print dialog over `parent`. `done` runs once,
-// when the pages are printed or the dialog is cancelled, with the failure's text if printing failed.
-void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(std::optional<std::string>)> done);
+// when the pages are printed or the dialog is cancelled, with where the pages went and the
+// failure's text if printing failed.
+void print_slides(WebKitWebView* view, GtkWindow* parent,
+                  std::function<void(PrintedTo, std::optional<std::string>)> done);
+
+// Where the settings chosen in the print dialog send the pages: into a file when they name an
+// output file, else to a printer.
+PrintedTo destination_of(GtkPrintSettings* settings);
 
 }  // namespace tessaron::platform

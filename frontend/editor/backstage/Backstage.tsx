@@ -6,6 +6,7 @@ import { useDocumentStore } from '../../deck/store';
 import { useI18n } from '../../kit/i18n';
 import { useUiStore, type BackstagePage } from '../../kit/state/uiStore';
 import { BrandMark } from '../../kit/ui/BrandMark';
+import { BAND_HEIGHT } from '../titlebar';
 import { closeDocument, saveDocument } from '../workflow';
 import { activeEntry, escapeCloses, navEntries, shownPage, type NavEntryId, type ShownPage } from './backstageModel';
 import { BackstageNavItem } from './BackstageNavItem';
@@ -13,6 +14,11 @@ import { AccountPage, ConnectPage, ExportPage, HomeButton, HomePage, NewPage, Op
 import { useBackstageLists, type BackstageLists } from './useBackstageLists';
 
 const ICON = 17;
+/** Distance of a page's first line from the window's top edge. */
+const PAGE_TOP = 40;
+// The main area scrolls below the window's caption band, so nothing scrolled passes under the caption
+// buttons; its first line stays where the page's top spacing puts it.
+const BELOW_CAPTION_BAND = { marginTop: BAND_HEIGHT, paddingTop: PAGE_TOP - BAND_HEIGHT };
 
 const go = (page: BackstagePage | null) => useUiStore.getState().openBackstage(page);
 
@@ -114,7 +120,7 @@ export function Backstage() {
           <NavEntry key={id} id={id} active={active} />
         ))}
       </nav>
-      <main className="pane-scroll min-w-0 flex-1 overflow-y-auto px-12 py-10">
+      <main className="pane-scroll min-w-0 flex-1 overflow-y-auto px-12 pb-10" style={BELOW_CAPTION_BAND}>
         <PageBody page={page} lists={lists} />
       </main>
     </div>

@@ -24,7 +24,7 @@ export function BackstageNavItem({ icon, label, active = false, onClick, testId,
       <span className="flex shrink-0" aria-hidden="true">
         {icon}
       </span>
-      <span className="min-w-0 truncate">{label}</span>
+      <span className="min-w-0 leading-snug [overflow-wrap:anywhere]">{label}</span>
     </button>
   );
 }

@@ -12,7 +12,7 @@ import { printDeck } from '../../render/print';
 import { useI18n } from '../../kit/i18n';
 import { useUiStore } from '../../kit/state/uiStore';
 import { newBlankPresentation, newPresentationFromTemplate, openPresentationDialog, saveDocumentAs } from '../workflow';
-import { showErrorNotice } from '../../kit/ui/notices';
+import { showErrorNotice, showSuccessNotice } from '../../kit/ui/notices';
 import type { BackstageLists } from './useBackstageLists';
 import { RecentList } from './RecentList';
 import { RecoveredDrafts } from './RecoveredDrafts';
@@ -176,9 +176,17 @@ export function SaveAsPage() {
   );
 }
 
+/** What a finished print tells the user, by where its pages went. */
+const PRINTED_NOTICES = { file: 'files.pdfSaved', printer: 'files.printed' } as const;
+
 export function exportPdf(): void {
   useUiStore.getState().openBackstage(null);
-  printDeck().catch(() => showErrorNotice('errors.status.generic'));
+  printDeck().then(
+    (where) => {
+      if (where) showSuccessNotice(PRINTED_NOTICES[where]);
+    },
+    () => showErrorNotice('errors.status.generic'),
+  );
 }
 
 export function ExportPage() {

@@ -79,6 +79,8 @@ export const englishDictionary = {
     saveAs: "Save as",
     saving: "Saving…",
     saved: "Saved",
+    pdfSaved: "PDF saved",
+    printed: "Sent to the printer",
     opening: "Opening {{name}}…",
     notPresentation: "This file is not a PowerPoint presentation (.pptx).",
     empty: "This presentation has no slides.",

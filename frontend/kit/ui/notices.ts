@@ -25,6 +25,10 @@ export function showLastingNotice(id: NoticeId, text: string): void {
   toast(text, { id, duration: Infinity, closeButton: true });
 }
 
+export function showSuccessNotice(key: string, values?: TranslateValues): void {
+  toast.success(translate(key, values));
+}
+
 export function showErrorNotice(key: string, values?: TranslateValues): void {
   toast.error(translate(key, values));
 }

@@ -61,6 +61,7 @@ function fakeDeps(overrides: Partial<PrintDeps> = {}) {
     },
     print: () => {
       log.push('print');
+      return null;
     },
     ...overrides,
   };
@@ -90,7 +91,7 @@ describe('printDeck', () => {
     const a = loadingPicture('a', log);
     const b = loadingPicture('b', log);
     const ready = loadedPicture();
-    const { deps, log: steps } = fakeDeps({ pictures: () => [a.img, ready, b.img], print: () => void log.push('print') });
+    const { deps, log: steps } = fakeDeps({ pictures: () => [a.img, ready, b.img], print: () => (log.push('print'), null) });
     const done = createPrintDeck(deps)();
     await flush();
     expect(log).toEqual(['decode a (eager)', 'decode b (eager)']);
@@ -143,6 +144,11 @@ describe('printDeck', () => {
     delays[1].fire();
     await third;
     expect(log.filter((step) => step === 'print')).toHaveLength(2);
+  });
+
+  it.each([['file'], ['printer'], [null]] as const)('answers where the print call says the pages went (%s)', async (where) => {
+    const { deps } = fakeDeps({ print: async () => where });
+    await expect(createPrintDeck(deps)()).resolves.toBe(where);
   });
 
   it('a failing font wait does not stop printing', async () => {

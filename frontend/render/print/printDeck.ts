@@ -8,6 +8,9 @@ import { setPrinting } from './printStore';
 
 export const STYLESHEET_WAIT_MS = 5000;
 
+/** Where the pages went: to a printer, into a file (a PDF), or nowhere known (cancelled, or a browser's print). */
+export type PrintedTo = 'printer' | 'file' | null;
+
 export interface PrintDeps {
   setPrinting(on: boolean): void;
   nextFrame(): Promise<void>;
@@ -16,7 +19,7 @@ export interface PrintDeps {
   /** The pictures inside the print root. */
   pictures(): HTMLImageElement[];
   delay(ms: number): { done: Promise<void>; cancel(): void };
-  print(): void | Promise<void>;
+  print(): PrintedTo | Promise<PrintedTo>;
 }
 
 /** A picture whose host never answers delays printing by no more than a stylesheet does. */
@@ -42,7 +45,7 @@ async function atMost(work: Promise<void>, deps: PrintDeps, ms: number): Promise
   }
 }
 
-async function printOnce(deps: PrintDeps): Promise<void> {
+async function printOnce(deps: PrintDeps): Promise<PrintedTo> {
   deps.setPrinting(true);
   try {
     // A frame inside a frame: the pages are rendered and laid out.
@@ -51,16 +54,16 @@ async function printOnce(deps: PrintDeps): Promise<void> {
     await atMost(deps.stylesheetsReady(), deps, STYLESHEET_WAIT_MS);
     await deps.fontsReady().catch(() => undefined);
     await picturesDecoded(deps.pictures(), deps);
-    await deps.print();
+    return await deps.print();
   } finally {
     deps.setPrinting(false);
   }
 }
 
-export function createPrintDeck(deps: PrintDeps): () => Promise<void> {
+export function createPrintDeck(deps: PrintDeps): () => Promise<PrintedTo> {
   // A second press while the pages are being prepared joins the first run: otherwise the first
   // run's end would remove the pages before the second one's print call.
-  let running: Promise<void> | null = null;
+  let running: Promise<PrintedTo> | null = null;
   return () => {
     running ??= printOnce(deps).finally(() => {
       running = null;
@@ -86,15 +89,30 @@ const browserDeps: PrintDeps = {
     });
     return { done, cancel: () => clearTimeout(id) };
   },
-  // In the desktop window the host prints, on slide-sized paper, and answers once the pages are out;
-  // elsewhere the browser's own print.
-  print: () => (window.__tessaronEvents ? invokeRaw('window:print').then(() => undefined) : window.print()),
+  // In the desktop window the host prints, on slide-sized paper, and answers once the pages are out
+  // with where they went; elsewhere the browser's own print, which does not tell.
+  print: async () => {
+    if (!window.__tessaronEvents) {
+      // A test page may keep the pages by answering with a promise.
+      await (window.print() as unknown);
+      return null;
+    }
+    return printedTo(await invokeRaw('window:print'));
+  },
 };
+
+function printedTo(answer: unknown): PrintedTo {
+  const where = (answer as { printedTo?: unknown } | null)?.printedTo;
+  return where === 'printer' || where === 'file' ? where : null;
+}
 
 const printPages = createPrintDeck(browserDeps);
 
-/** Prints every visible slide of the open deck, one per page; fails only when the print call fails. */
-export async function printDeck(): Promise<void> {
+/**
+ * Prints every visible slide of the open deck, one per page, and tells where the pages went; fails
+ * only when the print call fails.
+ */
+export async function printDeck(): Promise<PrintedTo> {
   // An opened file's other slides are printed too.
   await whenDeckWhole();
   return printPages();

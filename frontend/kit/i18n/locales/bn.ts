@@ -293,6 +293,8 @@ const bn: LocaleDictionary = {
     saveAs: "নতুন নামে সংরক্ষণ করুন",
     saving: "সংরক্ষণ করা হচ্ছে…",
     saved: "সংরক্ষিত হয়েছে",
+    pdfSaved: "PDF সংরক্ষিত হয়েছে",
+    printed: "প্রিন্টারে পাঠানো হয়েছে",
     opening: "{{name}} খোলা হচ্ছে…",
     notPresentation: "এই ফাইলটি PowerPoint প্রেজেন্টেশন (.pptx) নয়।",
     empty: "এই প্রেজেন্টেশনে কোনো স্লাইড নেই।",

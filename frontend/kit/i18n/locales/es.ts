@@ -293,6 +293,8 @@ const es: LocaleDictionary = {
     saveAs: "Guardar como",
     saving: "Guardando…",
     saved: "Guardado",
+    pdfSaved: "PDF guardado",
+    printed: "Enviado a la impresora",
     opening: "Abriendo {{name}}…",
     notPresentation: "Este archivo no es una presentación de PowerPoint (.pptx).",
     empty: "Esta presentación no tiene diapositivas.",

@@ -293,6 +293,8 @@ const fr: LocaleDictionary = {
     saveAs: "Enregistrer sous",
     saving: "Enregistrement…",
     saved: "Enregistré",
+    pdfSaved: "PDF enregistré",
+    printed: "Envoyé à l’imprimante",
     opening: "Ouverture de {{name}}…",
     notPresentation: "Ce fichier n’est pas une présentation PowerPoint (.pptx).",
     empty: "Cette présentation ne contient aucune diapositive.",

@@ -293,6 +293,8 @@ const hi: LocaleDictionary = {
     saveAs: "इस रूप में सहेजें",
     saving: "सहेजा जा रहा है…",
     saved: "सहेजा गया",
+    pdfSaved: "PDF सहेजा गया",
+    printed: "प्रिंटर को भेजा गया",
     opening: "{{name}} खोली जा रही है…",
     notPresentation: "यह फ़ाइल PowerPoint प्रेज़ेंटेशन (.pptx) नहीं है।",
     empty: "इस प्रेज़ेंटेशन में कोई स्लाइड नहीं है।",

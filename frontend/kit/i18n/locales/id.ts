@@ -294,6 +294,8 @@ const id: LocaleDictionary = {
     saveAs: "Simpan sebagai",
     saving: "Menyimpan…",
     saved: "Tersimpan",
+    pdfSaved: "PDF tersimpan",
+    printed: "Dikirim ke printer",
     opening: "Membuka {{name}}…",
     notPresentation: "File ini bukan presentasi PowerPoint (.pptx).",
     empty: "Presentasi ini tidak memiliki slide.",

@@ -293,6 +293,8 @@ const jp: LocaleDictionary = {
     saveAs: "名前を付けて保存",
     saving: "保存中…",
     saved: "保存しました",
+    pdfSaved: "PDF を保存しました",
+    printed: "プリンターに送信しました",
     opening: "{{name}} を開いています…",
     notPresentation: "このファイルは PowerPoint プレゼンテーション（.pptx）ではありません。",
     empty: "このプレゼンテーションにはスライドがありません。",

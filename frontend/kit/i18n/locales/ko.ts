@@ -293,6 +293,8 @@ const ko: LocaleDictionary = {
     saveAs: "다른 이름으로 저장",
     saving: "저장 중…",
     saved: "저장됨",
+    pdfSaved: "PDF로 저장됨",
+    printed: "프린터로 보냄",
     opening: "{{name}} 여는 중…",
     notPresentation: "PowerPoint 프레젠테이션(.pptx) 파일이 아닙니다.",
     empty: "이 프레젠테이션에는 슬라이드가 없습니다.",

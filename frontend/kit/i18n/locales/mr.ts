@@ -293,6 +293,8 @@ const mr: LocaleDictionary = {
     saveAs: "म्हणून जतन करा",
     saving: "जतन होत आहे…",
     saved: "जतन केले",
+    pdfSaved: "PDF जतन केली",
+    printed: "प्रिंटरला पाठवले",
     opening: "{{name}} उघडत आहे…",
     notPresentation: "ही फाइल PowerPoint प्रेझेंटेशन (.pptx) नाही.",
     empty: "या प्रेझेंटेशनमध्ये एकही स्लाइड नाही.",

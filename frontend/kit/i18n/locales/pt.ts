@@ -293,6 +293,8 @@ const pt: LocaleDictionary = {
     saveAs: "Salvar como",
     saving: "Salvando…",
     saved: "Salvo",
+    pdfSaved: "PDF salvo",
+    printed: "Enviado para a impressora",
     opening: "Abrindo {{name}}…",
     notPresentation: "Este arquivo não é uma apresentação do PowerPoint (.pptx).",
     empty: "Esta apresentação não tem slides.",

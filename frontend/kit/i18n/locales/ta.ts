@@ -293,6 +293,8 @@ const ta: LocaleDictionary = {
     saveAs: "இவ்வாறு சேமி",
     saving: "சேமிக்கிறது…",
     saved: "சேமிக்கப்பட்டது",
+    pdfSaved: "PDF சேமிக்கப்பட்டது",
+    printed: "அச்சுப்பொறிக்கு அனுப்பப்பட்டது",
     opening: "{{name}} கோப்பைத் திறக்கிறது…",
     notPresentation: "இந்தக் கோப்பு PowerPoint விளக்கக்காட்சி (.pptx) அல்ல.",
     empty: "இந்த விளக்கக்காட்சியில் ஸ்லைடுகள் இல்லை.",

@@ -293,6 +293,8 @@ const te: LocaleDictionary = {
     saveAs: "ఇలా సేవ్ చేయి",
     saving: "సేవ్ చేస్తోంది…",
     saved: "సేవ్ చేయబడింది",
+    pdfSaved: "PDF సేవ్ చేయబడింది",
+    printed: "ప్రింటర్‌కు పంపబడింది",
     opening: "{{name}} ఫైల్‌ను తెరుస్తోంది…",
     notPresentation: "ఈ ఫైల్ PowerPoint ప్రెజెంటేషన్ (.pptx) కాదు.",
     empty: "ఈ ప్రెజెంటేషన్‌లో స్లయిడ్‌లు లేవు.",

@@ -294,6 +294,8 @@ const th: LocaleDictionary = {
     saveAs: "บันทึกเป็น",
     saving: "กำลังบันทึก…",
     saved: "บันทึกแล้ว",
+    pdfSaved: "บันทึก PDF แล้ว",
+    printed: "ส่งไปยังเครื่องพิมพ์แล้ว",
     opening: "กำลังเปิด {{name}}…",
     notPresentation: "ไฟล์นี้ไม่ใช่งานนำเสนอ PowerPoint (.pptx)",
     empty: "งานนำเสนอนี้ไม่มีสไลด์",

@@ -49,7 +49,7 @@ async function openTemplate(id: string) {
 }
 
 let release: () => void = () => {};
-let held: Promise<void> | null = null;
+let held: Promise<unknown> | null = null;
 
 /** Resolves once the print pages are drawn and loaded; they stay until releasePrint(). */
 function holdPrint(): Promise<void> {
