@@ -1,6 +1,7 @@
 import { useLayoutEffect, useState, type ReactNode } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { usePopover } from '../../kit/dialogs/popover';
+import { WordBreaks } from '../../kit/ui';
 import './controls.css';
 
 export interface DropdownButtonProps {
@@ -58,7 +59,7 @@ export function DropdownButton({ label, icon, big = false, disabled = false, tit
       >
         {icon}
         <span className="dd-label">
-          {label}
+          {typeof label === 'string' ? <span><WordBreaks text={label} /></span> : label}
           <ChevronDown size={12} aria-hidden="true" />
         </span>
       </button>

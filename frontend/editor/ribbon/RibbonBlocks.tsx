@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { WordBreaks } from '../../kit/ui';
 
 export interface RibbonGroupProps {
   label: string;
@@ -41,7 +42,9 @@ export function RibbonButton({ icon, label, onClick, disabled, pressed, busy, te
       onClick={onClick}
     >
       {icon}
-      <span>{label}</span>
+      <span>
+        <WordBreaks text={label} />
+      </span>
     </button>
   );
 }

@@ -4,3 +4,4 @@ export { emptyStateScenes, scenePictures, type EmptyStateScene } from './emptySt
 export { BrandMark } from './BrandMark';
 export { useChunk } from './useChunk';
 export { scrollingAncestor, useDrawnOnceNear } from './useDrawnOnceNear';
+export { WordBreaks, wordParts } from './WordBreaks';
