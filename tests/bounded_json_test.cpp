@@ -172,7 +172,9 @@ TEST(BoundedJson, BuildsPastTheUnmeteredPartOnlyWhileTheSharedBudgetHasRoom) {
     // What was taken covers what was built past the unmetered part, by less than one step more;
     // a refused read stops at the first refusal.
     EXPECT_EQ(asked, taken / c.step + (c.read ? 0 : 1)) << c.what;
-    if (!c.read) EXPECT_EQ(taken, c.room / c.step * c.step) << c.what;
+    if (!c.read) {
+      EXPECT_EQ(taken, c.room / c.step * c.step) << c.what;
+    }
   }
 }
 

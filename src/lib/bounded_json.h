@@ -31,7 +31,7 @@ struct JsonBounds {
   std::size_t max_depth = kMaxJsonDepth;
   // The most the built value may take, in bytes as json_value_cost counts them.
   std::size_t max_built_bytes = std::numeric_limits<std::size_t>::max();
-  SharedMemory shared;  // no taker: nothing is taken
+  SharedMemory shared{};  // no taker: nothing is taken
 };
 
 // What one value costs in memory once built, besides what its elements cost, as the allocator hands

@@ -82,6 +82,8 @@ struct HttpServer::Shared {
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 
   std::atomic<bool> give_back_pending{false};
+  // Set when the server object is gone: sessions that end after it must not post to its pools.
+  std::atomic<bool> ended{false};
 };
 
 namespace {
@@ -158,7 +160,7 @@ bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std:
 }
 
 void give_back_memory_soon(const std::shared_ptr<HttpServer::Shared>& shared) {
-  if (shared->give_back_pending.exchange(true)) return;
+  if (shared->ended || shared->give_back_pending.exchange(true)) return;
   asio::post(shared->workers, [shared] {
     shared->give_back_pending = false;
     give_free_memory_back();
@@ -652,6 +654,8 @@ HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::en
   shared_->acceptor.bind(endpoint);
   shared_->acceptor.listen(asio::socket_base::max_listen_connections);
 }
+
+HttpServer::~HttpServer() { shared_->ended = true; }
 
 tcp::endpoint HttpServer::local_endpoint() const { return shared_->acceptor.local_endpoint(); }
 
