@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "lib/bounded_json.h"
 #include "lib/command_args.h"
 
@@ -86,6 +88,93 @@ TEST(BoundedJson, RefusesATextThatWouldBuildMoreThanItsBudget) {
     EXPECT_FALSE(parsed.too_deep) << c.what;
     // Without a budget every one of them is read, as before.
     EXPECT_TRUE(parse_bounded_json(c.text).value) << c.what;
+  }
+}
+
+// Bytes the allocator has handed out and not taken back, in every arena.
+std::size_t allocated_bytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+TEST(BoundedJson, CountsAtLeastWhatTheAllocatorHandsOutForTheValue) {
+  const auto repeated = [](std::string_view item, std::size_t count) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) (text += i ? "," : "") += item;
+    return text + "]";
+  };
+  const auto members = [](std::string_view key_prefix, std::size_t count) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i) {
+      text += std::string(i ? "," : "") + "\"" + std::string(key_prefix) + std::to_string(i) + "\":null";
+    }
+    return text + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"empty texts", repeated("\"\"", 50000)},
+      {"texts of 16 letters", repeated("\"0123456789abcdef\"", 50000)},
+      {"texts of 40 letters", repeated("\"" + std::string(40, 'x') + "\"", 50000)},
+      {"zeros", repeated("0", 50000)},
+      {"empty lists", repeated("[]", 50000)},
+      {"lists in lists", repeated("[[]]", 50000)},
+      {"empty objects", repeated("{}", 50000)},
+      {"short keys", members("k", 50000)},
+      {"keys of 20 letters", members("key_of_twenty_", 50000)},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = allocated_bytes();
+    const auto built = parse_bounded_json(c.text);
+    ASSERT_TRUE(built.value) << c.what;
+    const std::size_t taken = allocated_bytes() - before;
+    // A bound a little under what the value really took: the count must pass it.
+    const auto bounded = parse_bounded_json(c.text, JsonBounds{kMaxJsonDepth, taken / 20 * 19});
+    EXPECT_TRUE(bounded.too_large) << c.what << ": " << taken << " bytes taken";
+  }
+}
+
+TEST(BoundedJson, BuildsPastTheUnmeteredPartOnlyWhileTheSharedBudgetHasRoom) {
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) text += i ? ",[]" : "[]";  // about 1.25 MiB built
+  text += "]";
+  struct Case {
+    const char* what;
+    std::size_t unmetered;
+    std::size_t step;
+    std::size_t room;  // bytes the budget gives
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {"all of it unmetered", 4 << 20, 256 << 10, 0, true},
+      {"room for all of it", 256 << 10, 256 << 10, 2 << 20, true},
+      {"room for half of it", 256 << 10, 256 << 10, 512 << 10, false},
+      {"no room at all", 256 << 10, 256 << 10, 0, false},
+      {"small steps, room for all", 0, 4 << 10, 2 << 20, true},
+  };
+  for (const auto& c : cases) {
+    std::size_t taken = 0;
+    std::size_t asked = 0;
+    JsonBounds bounds;
+    bounds.shared = {[&](std::size_t bytes) {
+                       ++asked;
+                       if (taken + bytes > c.room) return false;
+                       taken += bytes;
+                       return true;
+                     },
+                     c.unmetered, c.step};
+    const auto parsed = parse_bounded_json(text, bounds);
+    EXPECT_EQ(parsed.value.has_value(), c.read) << c.what;
+    EXPECT_EQ(parsed.no_memory, !c.read) << c.what;
+    EXPECT_FALSE(parsed.too_large) << c.what;
+    // What was taken covers what was built past the unmetered part, by less than one step more;
+    // a refused read stops at the first refusal.
+    EXPECT_EQ(asked, taken / c.step + (c.read ? 0 : 1)) << c.what;
+    if (!c.read) {
+      EXPECT_EQ(taken, c.room / c.step * c.step) << c.what;
+    }
   }
 }
 

@@ -372,14 +372,8 @@ TEST(ServiceHostileClients, WhenFullANewConnectionTakesTheLongestWaitingOnesPlac
   EXPECT_EQ(fresh.status(seconds(5)), 404);
 }
 
-TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetIsSpent) {
-  Service service;
-  service.add_user("budget@example.org", "pw");
-  const std::string token = service.login("budget@example.org", "pw")["accessToken"];
-  // A deck whose answer is larger than the small size.
-  const nlohmann::json style = {{"logo", {{"dataUrl", std::string(200 * 1024, 'A')}}}};
-  const std::string deck = service.post_json("/slides/blank", {{"title", "Large"}, {"style", style}}, token).json()["id"];
-  // Upload heads hold their bodies' size of this address's budget (128 MiB) until the bodies come.
+// Upload heads that hold all of this address's memory budget (128 MiB) until their bodies come.
+std::vector<std::unique_ptr<RawClient>> hold_client_budget(const Service& service, const std::string& token) {
   constexpr std::size_t kClientBudget = 128u * 1024 * 1024;
   constexpr std::size_t kLargestUpload = 31'457'280 + 64 * 1024;
   std::vector<std::unique_ptr<RawClient>> held;
@@ -390,12 +384,29 @@ TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetI
     held.back()->send("POST /storage/upload?path=Slides HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
                       "Authorization: Bearer " + token + "\r\nExpect: 100-continue\r\nContent-Length: " +
                       std::to_string(length) + "\r\n\r\n");
-    ASSERT_EQ(held.back()->status(seconds(5)), 100);
+    EXPECT_EQ(held.back()->status(seconds(5)), 100);
   }
-  // A small request whose answer is larger than the small size: the rules' numbers grow when written back.
-  std::string body = R"({"name":"Grown","corporate":{"sizes":[1e9)";
-  for (int i = 1; i < 12000; ++i) body += ",1e9";
-  body += "]}}";
+  return held;
+}
+
+// `count` numbers 1e9 in a list: four bytes of body each, 32 bytes built and 13 written back.
+std::string billions(int count) {
+  std::string list = "[1e9";
+  for (int i = 1; i < count; ++i) list += ",1e9";
+  return list + "]";
+}
+
+TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetIsSpent) {
+  Service service;
+  service.add_user("budget@example.org", "pw");
+  const std::string token = service.login("budget@example.org", "pw")["accessToken"];
+  // A deck whose answer is larger than the small size.
+  const nlohmann::json style = {{"logo", {{"dataUrl", std::string(200 * 1024, 'A')}}}};
+  const std::string deck = service.post_json("/slides/blank", {{"title", "Large"}, {"style", style}}, token).json()["id"];
+  std::vector<std::unique_ptr<RawClient>> held = hold_client_budget(service, token);
+  // A small request whose answer is larger than the small size: the rules' numbers grow when written
+  // back. Its parse builds less than what a body may build before it counts toward the budget.
+  const std::string body = R"({"name":"Grown","corporate":{"sizes":)" + billions(7000) + "}}";
   ASSERT_LT(body.size(), 64u * 1024);
   const auto saved = service.call({"POST", "/company-library/templates", body, {"Content-Type: application/json"}, token});
   EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
@@ -413,6 +424,61 @@ TEST(ServiceHostileClients, AChangeThatWasMadeIsAnsweredEvenWhenTheMemoryBudgetI
   const nlohmann::json listed = library.json();
   for (const auto& entry : listed["templates"]) kept += entry["name"] == "Grown" ? 1 : 0;
   EXPECT_EQ(kept, 1u);
+}
+
+TEST(ServiceHostileClients, WhatABodysParseBuildsCountsTowardTheMemoryBudget) {
+  Service service;
+  service.add_user("parse@example.org", "pw");
+  const std::string token = service.login("parse@example.org", "pw")["accessToken"];
+  // A small body (not held itself) whose numbers build about 480 KB, within its own bound.
+  const std::string body = R"({"title":"Sizes","style":{"sizes":)" + billions(15000) + "}}";
+  ASSERT_LT(body.size(), 64u * 1024);
+  const auto post = [&] { return service.call({"POST", "/slides/blank", body, {"Content-Type: application/json"}, token}); };
+  std::vector<std::unique_ptr<RawClient>> held = hold_client_budget(service, token);
+  const auto refused = post();
+  EXPECT_EQ(refused.status, 503) << refused.body.substr(0, 200);
+  EXPECT_EQ(refused.error_code(), "SERVER_BUSY");
+  EXPECT_EQ(service.get("/slides/my", token).json()["items"].size(), 0u);
+  held.clear();
+  auto saved = post();
+  for (int i = 0; i < 50 && saved.status == 503; ++i) {  // the closed heads give their share back soon after
+    std::this_thread::sleep_for(milliseconds(100));
+    saved = post();
+  }
+  EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
+}
+
+// Resident memory of the process, in bytes.
+std::size_t resident_bytes(pid_t pid) {
+  std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+  std::size_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST(ServiceHostileClients, WhatRefusedParsesBuiltLeavesTheProcess) {
+  Service service;
+  service.add_user("trim@example.org", "pw");
+  const std::string token = service.login("trim@example.org", "pw")["accessToken"];
+  // 2 MiB of lists in lists: each body builds tens of MiB before it is refused.
+  std::string body = R"({"title":"x","style":{"a":[[[]])";
+  while (body.size() < (2u << 20)) body += ",[[]]";
+  body += "]}}";
+  const std::size_t before = resident_bytes(service.pid());
+  std::vector<std::thread> posts;
+  for (int i = 0; i < 4; ++i) {
+    posts.emplace_back([&] {
+      const auto reply = service.call({"POST", "/slides/blank", body, {"Content-Type: application/json"}, token});
+      EXPECT_TRUE(reply.status == 400 || reply.status == 503) << reply.status;
+    });
+  }
+  for (auto& post : posts) post.join();
+  std::size_t after = resident_bytes(service.pid());
+  for (int i = 0; i < 50 && after > before + (24u << 20); ++i) {
+    std::this_thread::sleep_for(milliseconds(100));
+    after = resident_bytes(service.pid());
+  }
+  EXPECT_LE(after, before + (24u << 20)) << "resident before: " << before;
 }
 
 // Processor time the process has used so far (user and system).

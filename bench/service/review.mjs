@@ -38,6 +38,12 @@ function request(base, { method = 'GET', route, token, body, localAddress = '127
   });
 }
 
+/** Resident memory (MiB) once the service has been left idle for `seconds` after a load. */
+async function idleMemory(service, seconds = 3) {
+  await sleep(seconds * 1000);
+  return memoryOf(service.pid).rss;
+}
+
 const tally = (statuses) => {
   const counts = new Map();
   for (const s of statuses) counts.set(s || 'error', (counts.get(s || 'error') ?? 0) + 1);
@@ -46,7 +52,8 @@ const tally = (statuses) => {
 
 /**
  * `decks` decks whose titles are one letter and `marks` combining acute accents (one grapheme of
- * about 2 bytes a mark), then `parallel` listings of 50 at once, `rounds` times. Peak resident memory.
+ * about 2 bytes a mark), then `parallel` listings of 50 at once, `rounds` times. Peak resident memory,
+ * and resident memory 3 s after the last answer.
  */
 export async function hugeTitleListings(service, { decks = 32, marks = 1_700_000, parallel = 8, rounds = 2 } = {}) {
   const { accessToken } = await signIn(service.base, service.email, service.password);
@@ -60,20 +67,25 @@ export async function hugeTitleListings(service, { decks = 32, marks = 1_700_000
   }
   return {
     peakMiB: memoryOf(service.pid).peak,
+    idleMiB: await idleMemory(service),
     created: tally(created),
     listed: tally(listed.map((r) => r.status)),
     largestAnswerMiB: Math.max(...listed.map((r) => r.size)) / MiB,
   };
 }
 
-/** `parallel` deck bodies of about `mib` MiB whose style is a list of lists that each hold an empty list. */
+/**
+ * `parallel` deck bodies of about `mib` MiB whose style is a list of lists that each hold an empty list.
+ * Peak resident memory, and resident memory 3 s after the last answer.
+ */
 export async function emptyArrayStyles(service, { parallel = 16, mib = 4 } = {}) {
   const { accessToken } = await signIn(service.base, service.email, service.password);
   const head = '{"title":"Style","style":{"layers":[';
   const count = Math.floor((mib * MiB - head.length - 8) / 5);
   const body = head + Array(count).fill('[[]]').join(',') + ']}}';
   const replies = await Promise.all(Array.from({ length: parallel }, () => request(service.base, { method: 'POST', route: '/slides/blank', token: accessToken, body })));
-  return { peakMiB: memoryOf(service.pid).peak, answered: tally(replies.map((r) => r.status)), bodyMiB: body.length / MiB };
+  const peakMiB = memoryOf(service.pid).peak;
+  return { peakMiB, idleMiB: await idleMemory(service), answered: tally(replies.map((r) => r.status)), bodyMiB: body.length / MiB };
 }
 
 /** Whether the service's side of our loopback connection is still established (it closes when the service gives up). */

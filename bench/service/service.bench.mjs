@@ -4,7 +4,7 @@
 // failure by kind; then, each on a fresh service, its memory under an endless chunked framing and
 // under 40 unknown callers' 30 MiB bodies, and a real sign-in's time while 64 connections of another
 // address post sign-ins for unknown emails. Then what one signed-in client can hold (review.mjs):
-// peak memory under huge-title listings and empty-array styles, how long a stalled body and answer
+// peak memory under huge-title listings and empty-array styles (and what stays resident once idle), how long a stalled body and answer
 // keep their connection, database growth under a refresh flood, and a client of another address's
 // answered requests while five addresses hold every slot; with `--before PATH` each of these also
 // runs against that build first, for a before/after pair. Never fails on a time.
@@ -128,9 +128,9 @@ const seconds = (s) => (Number.isFinite(s) ? `${s.toFixed(1)} s` : Number.isNaN(
 // Each review figure: its label, its goal, the measurement and how one result reads.
 const reviewPhases = {
   listings: ['peak memory, 8 parallel listings of 32 decks titled one letter + 1.7 M combining marks', 'goal < 600 MiB',
-    hugeTitleListings, (r) => `${r.peakMiB.toFixed(0)} MiB (decks made: ${r.created}; listings: ${r.listed}; largest answer ${r.largestAnswerMiB.toFixed(1)} MiB)`],
+    hugeTitleListings, (r) => `${r.peakMiB.toFixed(0)} MiB, ${r.idleMiB.toFixed(0)} MiB idle 3 s later (decks made: ${r.created}; listings: ${r.listed}; largest answer ${r.largestAnswerMiB.toFixed(1)} MiB)`],
   styles: ['peak memory, 16 parallel 4 MiB deck styles of nested empty arrays', 'goal < 600 MiB',
-    emptyArrayStyles, (r) => `${r.peakMiB.toFixed(0)} MiB (answers: ${r.answered})`],
+    emptyArrayStyles, (r) => `${r.peakMiB.toFixed(0)} MiB, ${r.idleMiB.toFixed(0)} MiB idle 3 s later (answers: ${r.answered})`],
   stall: ['a 31.5 MB upload stalled after its first MiB is held / a download left after 1 MiB is held', 'goal < 30 s',
     stalledTransfers, (r) => `${seconds(r.bodySeconds)} / ${seconds(r.answerSeconds)}`],
   refresh: ['database growth, 8 sessions refreshing without pause for 15 s', 'goal < 1 MiB',

@@ -10,7 +10,7 @@ using json = nlohmann::json;
 namespace cost = json_value_cost;
 
 // Builds the value as the library's own reader does, but stops at the first level past the depth
-// bound and at the first value past the memory bound.
+// bound, at the first value past the memory bound, and when the shared budget has no room.
 class BoundSax {
  public:
   BoundSax(json& root, const JsonBounds& bounds) : builder_(root, false), bounds_(bounds) {}
@@ -50,10 +50,11 @@ class BoundSax {
 
   bool too_deep() const { return too_deep_; }
   bool too_large() const { return too_large_; }
+  bool no_memory() const { return no_memory_; }
 
  private:
   static std::size_t long_part(const json::string_t& text) {
-    return text.size() > cost::kInlineChars ? text.size() : 0;
+    return text.size() > cost::kInlineChars ? cost::chars_block(text.size()) : 0;
   }
   bool enter() {
     if (++depth_ <= bounds_.max_depth) return true;
@@ -62,17 +63,34 @@ class BoundSax {
   }
   bool spend(std::size_t bytes) {
     built_ += bytes;
-    if (built_ <= bounds_.max_built_bytes) return true;
-    too_large_ = true;
-    return false;
+    if (built_ > bounds_.max_built_bytes) {
+      too_large_ = true;
+      return false;
+    }
+    return take_shared();
+  }
+  bool take_shared() {
+    const SharedMemory& shared = bounds_.shared;
+    if (!shared.take) return true;
+    while (built_ > shared.unmetered + taken_) {
+      const std::size_t step = std::max<std::size_t>(shared.step, 1);
+      if (!shared.take(step)) {
+        no_memory_ = true;
+        return false;
+      }
+      taken_ += step;
+    }
+    return true;
   }
 
   nlohmann::detail::json_sax_dom_parser<json> builder_;
   JsonBounds bounds_;
   std::size_t depth_ = 0;
   std::size_t built_ = 0;
+  std::size_t taken_ = 0;  // of the shared budget
   bool too_deep_ = false;
   bool too_large_ = false;
+  bool no_memory_ = false;
 };
 
 }  // namespace
@@ -94,7 +112,8 @@ BoundedJson parse_bounded_json(std::string_view text, const JsonBounds& bounds) 
   BoundedJson out;
   out.too_deep = sax.too_deep();
   out.too_large = sax.too_large();
-  if (parsed && !out.too_deep && !out.too_large) out.value = std::move(root);
+  out.no_memory = sax.no_memory();
+  if (parsed && !out.too_deep && !out.too_large && !out.no_memory) out.value = std::move(root);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -16,22 +17,36 @@ namespace tessaron {
 
 inline constexpr std::size_t kMaxJsonDepth = 256;
 
+// Past its first `unmetered` bytes, a value being built takes what it builds from a memory budget
+// shared with other work, `step` bytes at a time, so that reads running at once cannot together
+// build more than that budget; the taker answers false when the budget has no room left. What was
+// taken is the taker's to give back once the value is gone.
+struct SharedMemory {
+  std::function<bool(std::size_t bytes)> take;
+  std::size_t unmetered = 256 * 1024;
+  std::size_t step = 256 * 1024;
+};
+
 struct JsonBounds {
   std::size_t max_depth = kMaxJsonDepth;
   // The most the built value may take, in bytes as json_value_cost counts them.
   std::size_t max_built_bytes = std::numeric_limits<std::size_t>::max();
+  SharedMemory shared{};  // no taker: nothing is taken
 };
 
-// What one value costs in memory once built, besides what its elements cost: an allowance for the
-// value with its share of its container's spare room, the container's own allocation, an object
-// member's node and key, and the characters of a string too long to sit inside its value.
+// What one value costs in memory once built, besides what its elements cost, as the allocator hands
+// out blocks (each 8 bytes more than asked, in steps of 16, at least 32): an allowance for the value
+// with its share of its container's spare room, the container's own block, an object member's node
+// and key, a string's own block and the block of characters too long to sit inside it.
 namespace json_value_cost {
 inline constexpr std::size_t kValue = 32;
 inline constexpr std::size_t kArray = 32;
 inline constexpr std::size_t kObject = 64;
 inline constexpr std::size_t kMember = 64;
-inline constexpr std::size_t kString = 32;
+inline constexpr std::size_t kString = 48;
 inline constexpr std::size_t kInlineChars = 15;
+// The block that holds `chars` characters and their terminator.
+constexpr std::size_t chars_block(std::size_t chars) { return chars + 1 + 8 <= 32 ? 32 : (chars + 1 + 8 + 15) / 16 * 16; }
 }  // namespace json_value_cost
 
 // The bound for a body of `text_bytes`: `per_byte` bytes built for each byte of text (the usual
@@ -45,7 +60,8 @@ struct BoundedJson {
   std::optional<nlohmann::json> value;  // none when the text was refused
   bool too_deep = false;                // refused for its nesting
   bool too_large = false;               // refused for what it would build
-  // Neither flag: not one JSON value.
+  bool no_memory = false;               // stopped because the shared budget had no room: try later
+  // No flag: not one JSON value.
 };
 
 // One JSON value with nothing but white space around it, nested at most max_depth levels.

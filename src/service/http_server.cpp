@@ -1,5 +1,6 @@
 #include "service/http_server.h"
 
+#include "service/process_memory.h"
 #include "service/transfer_pace.h"
 
 #include <sys/resource.h>
@@ -37,6 +38,10 @@ constexpr std::size_t kSmallBody = 64 * 1024;
 constexpr std::chrono::seconds kLingerTime{2};
 constexpr std::chrono::milliseconds kLingerQuiet{250};
 constexpr std::chrono::milliseconds kAcceptPause{100};
+// Freed blocks stay with the process until the allocator is asked to give them back: once this much
+// held memory (a body, what its parse built, an answer) is dropped, the free pages go back to the
+// system, by one worker at a time however many are dropped meanwhile.
+constexpr std::size_t kGiveBackAfter = 1024 * 1024;
 
 std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
 
@@ -75,6 +80,10 @@ struct HttpServer::Shared {
   std::size_t body_bytes = 0;
   std::unordered_map<std::string, ClientUse> clients;
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
+
+  std::atomic<bool> give_back_pending{false};
+  // Set when the server object is gone: sessions that end after it must not post to its pools.
+  std::atomic<bool> ended{false};
 };
 
 namespace {
@@ -150,6 +159,14 @@ bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std:
   return true;
 }
 
+void give_back_memory_soon(const std::shared_ptr<HttpServer::Shared>& shared) {
+  if (shared->ended || shared->give_back_pending.exchange(true)) return;
+  asio::post(shared->workers, [shared] {
+    shared->give_back_pending = false;
+    give_free_memory_back();
+  });
+}
+
 void release_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes) {
   if (bytes == 0) return;
   std::lock_guard<std::mutex> lock(shared.mutex);
@@ -202,12 +219,6 @@ std::size_t field_count(const Head& head) {
 
 bool changes_nothing(std::string_view method) { return method == "GET" || method == "HEAD"; }
 
-ServiceResponse busy_response(std::string_view message) {
-  ServiceResponse out = error_response(503, "SERVER_BUSY", message);
-  out.headers.emplace_back("Retry-After", "5");
-  return out;
-}
-
 template <class Head>
 ServiceRequest head_request(const Head& head, std::string remote) {
   ServiceRequest out;
@@ -239,7 +250,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       : Connection(std::move(client)), shared_(std::move(shared)), remote_(std::move(remote)),
         stream_(std::forward<A>(stream_args)...), timer_(stream_.get_executor()),
         buffer_(shared_->limits.header_bytes), pace_(shared_->limits.min_bytes_per_second, shared_->limits.rate_window) {}
-  ~Session() override { forget_connection(*shared_, this, client, held_); }
+  ~Session() override {
+    const std::size_t held = held_.load();
+    forget_connection(*shared_, this, client, held);
+    if (held >= kGiveBackAfter) give_back_memory_soon(shared_);
+  }
 
   void run() {
     {
@@ -278,7 +293,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void release_held() {
-    release_body_bytes(*shared_, client, std::exchange(held_, 0));
+    const std::size_t held = held_.exchange(0);
+    release_body_bytes(*shared_, client, held);
+    if (held >= kGiveBackAfter) give_back_memory_soon(shared_);
   }
 
   void read_head() {
@@ -401,6 +418,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     beast::get_lowest_layer(stream_).expires_never();
     keep_alive_ = parser_->get().keep_alive();
     auto request = std::make_shared<ServiceRequest>(to_service_request(parser_->release(), remote_));
+    // What the handler builds from the body counts with the body, until the answer goes out.
+    request->hold_memory = [weak = this->weak_from_this()](std::size_t bytes) {
+      auto self = weak.lock();
+      return self && self->hold(bytes);
+    };
     asio::thread_pool* pool = shared_->hooks.pool ? shared_->hooks.pool(request->method, request->path) : nullptr;
     asio::post(pool ? *pool : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
@@ -568,7 +590,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   TransferPace pace_;  // of the body or answer under way
   bool too_slow_ = false;
   std::uint64_t deadline_wait_ = 0;  // the body read's deadline wait that counts
-  std::size_t held_ = 0;  // bytes of the memory budget this connection holds
+  // Bytes of the memory budget this connection holds; the handler adds to it from its worker.
+  std::atomic<std::size_t> held_{0};
   std::vector<char> drain_;
   Clock::time_point linger_end_;
 };
@@ -631,6 +654,8 @@ HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::en
   shared_->acceptor.bind(endpoint);
   shared_->acceptor.listen(asio::socket_base::max_listen_connections);
 }
+
+HttpServer::~HttpServer() { shared_->ended = true; }
 
 tcp::endpoint HttpServer::local_endpoint() const { return shared_->acceptor.local_endpoint(); }
 

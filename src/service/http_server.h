@@ -53,6 +53,8 @@ class HttpServer {
  public:
   HttpServer(boost::asio::io_context& io, boost::asio::thread_pool& workers, boost::asio::ip::tcp::endpoint endpoint,
              std::shared_ptr<boost::asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks);
+  // Destroy it before its io_context and thread pools.
+  ~HttpServer();
   boost::asio::ip::tcp::endpoint local_endpoint() const;
   void start();
 

@@ -35,6 +35,12 @@ ServiceResponse error_response(unsigned status, std::string_view code, std::stri
   return json_response(status, nlohmann::json{{"error", error}});
 }
 
+ServiceResponse busy_response(std::string_view message) {
+  ServiceResponse out = error_response(503, "SERVER_BUSY", message);
+  out.headers.emplace_back("Retry-After", "5");
+  return out;
+}
+
 ServiceResponse no_content() {
   ServiceResponse out;
   out.status = 204;

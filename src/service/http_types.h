@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct ServiceRequest {
   std::string body;
   std::string remote;
   std::vector<std::string> params;  // the {id} segments the route matched
+  // Takes bytes of the server's memory budget for what handling builds from the body, given back
+  // once the request is answered; false when the budget has no room. None: nothing is counted.
+  std::function<bool(std::size_t bytes)> hold_memory;
 
   std::optional<std::string> header(std::string_view name) const;
   // The last value of a query key.
@@ -48,6 +52,8 @@ ServiceResponse json_response(unsigned status, const nlohmann::json& body);
 // The failure form: {"error": {"message", "code", "details"}}.
 ServiceResponse error_response(unsigned status, std::string_view code, std::string_view message,
                                const nlohmann::json& details = nullptr);
+// 503 SERVER_BUSY with Retry-After: the memory budget has no room now.
+ServiceResponse busy_response(std::string_view message);
 ServiceResponse no_content();
 ServiceResponse bytes_response(std::string bytes, std::string content_type);
 

@@ -20,6 +20,7 @@
 #include "lib/file_lock.h"
 #include "service/http_server.h"
 #include "service/options.h"
+#include "service/process_memory.h"
 #include "service/routes_avatar.h"
 #include "service/service_context.h"
 #include "service/storage.h"
@@ -92,6 +93,7 @@ std::shared_ptr<asio::ssl::context> tls_context(const ServiceOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tune_allocator(std::max(2u, std::thread::hardware_concurrency()));
   const std::string program = argc > 0 ? argv[0] : "tessaron-service";
   auto parsed = parse_options(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (auto* problem = std::get_if<std::string>(&parsed)) {

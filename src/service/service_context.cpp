@@ -21,7 +21,10 @@ std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, 
 }
 
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request) {
-  BoundedJson parsed = parse_bounded_json(request.body, JsonBounds{kMaxBodyDepth, built_bytes_budget(request.body.size())});
+  JsonBounds bounds{kMaxBodyDepth, built_bytes_budget(request.body.size())};
+  bounds.shared.take = request.hold_memory;
+  BoundedJson parsed = parse_bounded_json(request.body, bounds);
+  if (parsed.no_memory) return busy_response("The server is busy; try again soon");
   if (parsed.too_large) return validation_error("The body holds more values than its size allows");
   if (parsed.too_deep) return validation_error("The body nests too deeply");
   if (!parsed.value || !parsed.value->is_object()) return validation_error("The body must be a JSON object");

@@ -48,7 +48,8 @@ SignedInHandler signed_in(ServiceContext& context, F handler) {
 }
 
 // The body as one JSON object, or the 400 answer; also for a body that nests deeper than
-// kMaxBodyDepth or would build more than built_bytes_budget of its size.
+// kMaxBodyDepth or would build more than built_bytes_budget of its size. What the value builds
+// past its first 256 KiB is held from the server's memory budget: 503 when that has no room.
 inline constexpr std::size_t kMaxBodyDepth = 64;
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request);
 
