@@ -14,6 +14,16 @@ constexpr std::size_t kLargeBodyLimit = 4 * 1024 * 1024;
 constexpr std::int64_t kTemplatesPerPage = kMaxTemplatesPerAccount;
 constexpr std::int64_t kOrganizationsPerPage = 200;
 
+// One page of a list route: what `find` gives from the page's offset, with the page and limit asked.
+template <typename Find>
+ServiceResponse page_answer(const ServiceRequest& request, std::int64_t per_page, Find find) {
+  const PageRequest asked = read_page(request, per_page, per_page);
+  json page = find(asked.offset(), asked.limit);
+  page["page"] = asked.page;
+  page["limit"] = asked.limit;
+  return json_response(200, page);
+}
+
 ServiceResponse insufficient(const Shortfall& shortfall) {
   return error_response(402, "INSUFFICIENT_TOKENS", "Not enough credits for this request",
                         {{"required", shortfall.required}, {"remaining", shortfall.remaining}});
@@ -141,11 +151,8 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
   }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
-    const PageRequest asked = read_page(request, kTemplatesPerPage, kTemplatesPerPage);
-    json page = ai.store().library(user.id, asked.offset(), asked.limit);
-    page["page"] = asked.page;
-    page["limit"] = asked.limit;
-    return json_response(200, page);
+    return page_answer(request, kTemplatesPerPage,
+                       [&](std::int64_t offset, std::int64_t limit) { return ai.store().library(user.id, offset, limit); });
   }), 0);
 
   router.add("POST", "/company-library/templates", with_body(context, [&ai](const UserRecord& user, const json& body) {
@@ -164,11 +171,8 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
   }));
 
   router.add("GET", "/organizations", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
-    const PageRequest asked = read_page(request, kOrganizationsPerPage, kOrganizationsPerPage);
-    json page = ai.store().organizations(user.id, asked.offset(), asked.limit);
-    page["page"] = asked.page;
-    page["limit"] = asked.limit;
-    return json_response(200, page);
+    return page_answer(request, kOrganizationsPerPage,
+                       [&](std::int64_t offset, std::int64_t limit) { return ai.store().organizations(user.id, offset, limit); });
   }), 0);
 }
 
