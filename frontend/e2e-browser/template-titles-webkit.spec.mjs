@@ -49,14 +49,18 @@ describeWebKit('template titles in WebKitGTK', () => {
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', {
-      words: '.deck-h',
-      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
-      skip: '.deck-agenda-list',
-    });
+    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', { words: '.deck-h' });
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
     assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+
+  // Where a photo takes half the slide, these bodies share the other half with their heading.
+  it('keeps every word of an agenda, stats or timeline slide whole and its text on the slide, in every second template', async () => {
+    const { slides, broken, outside } = await report('?every=2&offset=1&layouts=agenda,stats,timeline&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(slides > 1200, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
   });
 });
