@@ -56,9 +56,10 @@ describeWebKit('template titles in WebKitGTK', () => {
     assert.deepEqual(needless, [], 'titles made smaller than they need');
   });
 
-  // Where a photo takes half the slide, these bodies share the other half with their heading.
-  it('keeps every word of an agenda, stats or timeline slide whole and its text on the slide, in every second template', async () => {
-    const { slides, broken, outside } = await report('?every=2&offset=1&layouts=agenda,stats,timeline&slides=all&width=960', { words: '.deck-body' });
+  // Where a photo takes half the slide these bodies share the other half with their heading, and a
+  // comparison puts "vs" in a narrow column between its cards.
+  it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every second template', async () => {
+    const { slides, broken, outside } = await report('?every=2&offset=1&layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
     assert.ok(slides > 1200, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);

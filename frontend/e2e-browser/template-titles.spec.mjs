@@ -49,10 +49,11 @@ describe('template titles', () => {
     assert.deepEqual(needless, [], 'titles made smaller than they need');
   });
 
-  // Where a photo takes half the slide, these bodies share the other half with their heading.
-  it('keeps every word of an agenda, stats or timeline slide whole and its text on the slide, in every template', async () => {
-    const { slides, broken, outside } = await report('?layouts=agenda,stats,timeline&slides=all&width=960', { words: '.deck-body' });
-    assert.ok(slides > 2500, `${slides} slides`);
+  // Where a photo takes half the slide these bodies share the other half with their heading, and a
+  // comparison puts "vs" in a narrow column between its cards.
+  it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every template', async () => {
+    const { slides, broken, outside } = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(slides > 3000, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
   });

@@ -42,6 +42,9 @@ rule(`${P} .deck-h, ${P} .deck-card > h3, ${P} .deck-step > h3, ${P} .deck-stat-
 rule(`${P} .deck-eyebrow, ${P} .deck-card-index, ${P} .deck-step-no, ${P} .deck-quote-by, ${P} > .deck-footer, ${P} .deck-agenda-list > li::before`,
   `font-family: var(--p-label); font-size: ${u(18)}; font-weight: 600; letter-spacing: var(--p-ltrack); text-transform: var(--p-lcase);`);
 rule(`${P} .deck-h`, `line-height: var(--p-lh);`);
+// A wide display face needs more than the base column for "vs": it widens the column, never breaks.
+rule(`${P}.deck-l-comparison .deck-cols`, `grid-template-columns: 1fr minmax(${u(90)}, max-content) 1fr;`);
+rule(`${P} .deck-vs`, `white-space: nowrap; padding-inline: ${u(12)};`);
 rule(`${P} .deck-stat-value`, `font-size: calc(var(--u) * 124 * min(1, var(--p-scale, 1)));`);
 rule(`${P} .deck-stats:has(> :nth-child(4)) .deck-stat-value`, `font-size: calc(var(--u) * 84 * min(1, var(--p-scale, 1)));`);
 rule(`.deck-stage${P}.deck-l-section`, `background: var(--d-section-bg); color: var(--d-section-fg);`);
