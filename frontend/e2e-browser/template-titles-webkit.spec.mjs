@@ -56,11 +56,11 @@ describeWebKit('template titles in WebKitGTK', () => {
     assert.deepEqual(needless, [], 'titles made smaller than they need');
   });
 
-  // Where a photo takes half the slide these bodies share the other half with their heading, and a
-  // comparison puts "vs" in a narrow column between its cards.
-  it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every second template', async () => {
-    const { slides, broken, outside } = await report('?every=2&offset=1&layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
-    assert.ok(slides > 1200, `${slides} slides`);
+  // Where a photo takes half the slide these bodies share the other half with their heading; cards
+  // and steps share the slide's width, and a comparison puts "vs" in a narrow column.
+  it('keeps every word of an agenda, stats, timeline, columns or comparison slide whole and its text on the slide, in every second template', async () => {
+    const { slides, broken, outside } = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(slides > 2500, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
   });
