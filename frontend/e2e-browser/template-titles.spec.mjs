@@ -50,10 +50,17 @@ describe('template titles', () => {
   });
 
   // Where a photo takes half the slide these bodies share the other half with their heading, and a
-  // comparison puts "vs" in a narrow column between its cards.
+  // comparison puts "vs" in a narrow column between its cards. The WebKit run checks columns too.
   it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every template', async () => {
     const { slides, broken, outside } = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
     assert.ok(slides > 3000, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+  });
+
+  it('keeps an agenda of eight items on the slide, beside, under or without a photo, in every template', async () => {
+    const { slides, broken, outside } = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body' });
+    assert.ok(slides > 150, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
   });
