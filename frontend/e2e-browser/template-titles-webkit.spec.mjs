@@ -49,14 +49,19 @@ describeWebKit('template titles in WebKitGTK', () => {
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', {
-      words: '.deck-h',
-      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
-      skip: '.deck-agenda-list',
-    });
+    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', { words: '.deck-h' });
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
     assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+
+  // Where a photo takes half the slide these bodies share the other half with their heading; cards
+  // and steps share the slide's width, and a comparison puts "vs" in a narrow column.
+  it('keeps every word of an agenda, stats, timeline, columns or comparison slide whole and its text on the slide, in every second template', async () => {
+    const { slides, broken, outside } = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(slides > 2500, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
   });
 });

@@ -42,14 +42,26 @@ describe('template titles', () => {
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside, needless } = await report('?every=40&offset=7&slides=all&width=960', {
-      words: '.deck-h',
-      // Agenda lists squeezed beside a side photo in some pattern looks are a fault of their own.
-      skip: '.deck-agenda-list',
-    });
+    const { slides, broken, outside, needless } = await report('?every=40&offset=7&slides=all&width=960', { words: '.deck-h' });
     assert.ok(slides > 300, `${slides} slides`);
     assert.deepEqual(broken, []);
     assert.deepEqual(outside, []);
     assert.deepEqual(needless, [], 'titles made smaller than they need');
+  });
+
+  // Where a photo takes half the slide these bodies share the other half with their heading, and a
+  // comparison puts "vs" in a narrow column between its cards. The WebKit run checks columns too.
+  it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every template', async () => {
+    const { slides, broken, outside } = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(slides > 3000, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
+  });
+
+  it('keeps an agenda of eight items on the slide, beside, under or without a photo, in every template', async () => {
+    const { slides, broken, outside } = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body' });
+    assert.ok(slides > 150, `${slides} slides`);
+    assert.deepEqual(broken, []);
+    assert.deepEqual(outside, []);
   });
 });

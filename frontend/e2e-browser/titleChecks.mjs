@@ -29,12 +29,11 @@ export async function titlesSettled() {
 }
 
 /**
- * In page: every slide text that lies past its slide's edge (but text inside `skip`, a selector, when
- * given), every word broken across two lines in the text inside `words`, and every title made
- * smaller than its stylesheet's size although that size breaks no word and keeps the text on the
- * slide, as "template/layout: text" lines.
+ * In page: every slide text that lies past its slide's edge, every word broken across two lines in
+ * the text inside `words` (a selector), and every title made smaller than its stylesheet's size
+ * although that size breaks no word and keeps the text on the slide, as "template/layout: text" lines.
  */
-export function titleFitReport({ words, skip }) {
+export function titleFitReport({ words }) {
   // Scripts without spaces between words break between characters.
   const unspaced = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
   const visible = (r) => r.width > 0 && r.height > 0;
@@ -59,9 +58,8 @@ export function titleFitReport({ words, skip }) {
       const text = node.textContent;
       if (!text.trim()) continue;
       range.selectNodeContents(node);
-      const skipped = skip && node.parentElement.closest(skip);
       const rects = [...range.getClientRects()].filter(visible);
-      if (!skipped && rects.some((r) => r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1)) {
+      if (rects.some((r) => r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1)) {
         outside.push(`${name}: "${text}"`);
       }
       if (!node.parentElement.closest(words)) continue;

@@ -42,6 +42,9 @@ rule(`${P} .deck-h, ${P} .deck-card > h3, ${P} .deck-step > h3, ${P} .deck-stat-
 rule(`${P} .deck-eyebrow, ${P} .deck-card-index, ${P} .deck-step-no, ${P} .deck-quote-by, ${P} > .deck-footer, ${P} .deck-agenda-list > li::before`,
   `font-family: var(--p-label); font-size: ${u(18)}; font-weight: 600; letter-spacing: var(--p-ltrack); text-transform: var(--p-lcase);`);
 rule(`${P} .deck-h`, `line-height: var(--p-lh);`);
+// A wide display face needs more than the base column for "vs": it widens the column, never breaks.
+rule(`${P}.deck-l-comparison .deck-cols`, `grid-template-columns: 1fr minmax(${u(90)}, max-content) 1fr;`);
+rule(`${P} .deck-vs`, `white-space: nowrap; padding-inline: ${u(12)};`);
 rule(`${P} .deck-stat-value`, `font-size: calc(var(--u) * 124 * min(1, var(--p-scale, 1)));`);
 rule(`${P} .deck-stats:has(> :nth-child(4)) .deck-stat-value`, `font-size: calc(var(--u) * 84 * min(1, var(--p-scale, 1)));`);
 rule(`.deck-stage${P}.deck-l-section`, `background: var(--d-section-bg); color: var(--d-section-fg);`);
@@ -257,14 +260,16 @@ function photoBox(mode, word) {
 
 function bodyRoom(mode, word) {
   const d = directionOf(word);
+  // Over a full-bleed photo the text has the slide's whole width, not the kit skins' side column.
+  const fullWidth = `right: ${u(128)};`;
   switch (mode) {
     case 'bleed':
       if (/^(label|glass|paper|ticket|block-card|panel|disc|arch-panel|slope)/.test(word)) return `background: color-mix(in srgb, var(--d-bg-solid) 92%, transparent); padding: ${u(56)} ${u(64)}; inset: auto auto ${u(112)} ${u(128)}; max-width: ${u(1100)}; justify-content: flex-end;`;
       if (/^flush/.test(word) || /^band-/.test(word) || word === 'hero-l' || word === 'magazine') {
         const vert = d.startsWith('t') || d === 'high' || word === 'magazine' ? 'flex-start' : d === 'mid' ? 'center' : 'flex-end';
-        return `justify-content: ${vert}; --d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; color: #FFFFFF;`;
+        return `${fullWidth} justify-content: ${vert}; --d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; color: #FFFFFF;`;
       }
-      return `justify-content: ${word === 'bleed-center' ? 'center' : 'flex-end'}; ${word === 'bleed-center' ? 'align-items: center; text-align: center;' : ''} --d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; color: #FFFFFF;`;
+      return `${fullWidth} justify-content: ${word === 'bleed-center' ? 'center' : 'flex-end'}; ${word === 'bleed-center' ? 'align-items: center; text-align: center;' : ''} --d-fg: #FFFFFF; --d-muted: #ECECEC; --d-accent-text: #FFFFFF; color: #FFFFFF;`;
     case 'side':
       return /^(col|slitv)/.test(word) ? `right: calc(24% + ${u(260)});` : `right: calc(45% + ${u(96)});`;
     case 'side-left':
@@ -312,9 +317,27 @@ for (const word of vocab.bodies) {
   rule(`${s}.pm-skin${bodyLike} > .deck-body`, bodyRoom(mode, word));
   if (mode === 'bleed') rule(`${s}.pm-skin${bodyLike} > .deck-photo::after`, scrim);
 }
+// Beside a photo the body is about half the slide wide: an agenda there stacks its heading above
+// the list instead of squeezing the list into what the heading column leaves.
+const besidePhoto = new Set(['side', 'side-left', 'circle', 'block', 'frame']);
+const narrowBodies = vocab.bodies.filter((word) => besidePhoto.has(bodyMode.get(word) ?? 'side'));
+const narrowAgenda = `${P}:is(${narrowBodies.map((word) => `.pat-b-${word}`).join(', ')}).pm-skin.deck-l-agenda`;
+rule(`${narrowAgenda} > .deck-body`, `flex-direction: column; justify-content: center; gap: ${u(56)};`);
+rule(`${narrowAgenda} .deck-agenda-head`, `flex: none; width: auto;`);
+rule(`${narrowAgenda} .deck-agenda-list`, `flex: none; justify-content: flex-start;`);
 // Stats and timeline follow the body word's side.
-rule(`${P}:is(.pat-b-side-l, .pat-b-strip-l).pm-skin:is(.deck-l-stats, .deck-l-timeline) > .deck-photo`, `inset: 0 62% 0 0; height: auto;`);
-rule(`${P}:is(.pat-b-side-l, .pat-b-strip-l).pm-skin:is(.deck-l-stats, .deck-l-timeline) > .deck-body`, `top: ${u(104)}; left: calc(38% + ${u(96)});`);
+const sideStats = `${P}:is(.pat-b-side-l, .pat-b-strip-l).pm-skin:is(.deck-l-stats, .deck-l-timeline)`;
+rule(`${sideStats} > .deck-photo`, `inset: 0 62% 0 0; height: auto;`);
+rule(`${sideStats} > .deck-body`, `top: ${u(104)}; left: calc(38% + ${u(96)});`);
+// There the figures share half the slide: a stat whose figure or longest label word does not fit
+// beside the others goes on a next row (break-word, unlike anywhere, keeps words in the minimum).
+const sideStatsGrid = `${P}:is(.pat-b-side-l, .pat-b-strip-l).pm-skin.deck-l-stats .deck-stats`;
+rule(sideStatsGrid, `display: flex; flex-wrap: wrap; align-content: center; column-gap: ${u(48)}; row-gap: ${u(56)};`);
+rule(`${sideStatsGrid} > *`, `flex: 1 1 0; overflow-wrap: break-word;`);
+// Steps likewise: a step whose longest word does not fit beside the others starts a next row.
+const sideSteps = `${P}:is(.pat-b-side-l, .pat-b-strip-l).pm-skin.deck-l-timeline .deck-steps`;
+rule(sideSteps, `display: flex; flex-wrap: wrap; align-content: center; row-gap: ${u(56)};`);
+rule(`${sideSteps} > .deck-step`, `flex: 1 1 0; overflow-wrap: break-word;`);
 
 section('sections');
 for (const word of vocab.sections) {

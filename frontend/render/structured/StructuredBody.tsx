@@ -1,5 +1,5 @@
 // The body of a structured slide: its layout's parts, filled from the slide's fields.
-import { useLayoutEffect, useRef, type ReactNode } from 'react';
+import { useLayoutEffect, useRef, type CSSProperties, type ReactNode } from 'react';
 import type { Slide, SlideColumn } from '../../deck/types';
 import { normalizeChart } from '../../deck/chartData';
 import { assetUrl } from '../../host/media';
@@ -107,6 +107,26 @@ function TitleRow({ slide, placeholder }: { slide: Slide; placeholder?: string }
 function CardPhoto({ url }: { url: string | undefined }) {
   if (!url) return null;
   return <img className="deck-card-photo" src={url} alt="" loading="lazy" decoding="async" aria-hidden="true" />;
+}
+
+/**
+ * A grid of cards or steps whose headings are made smaller after layout when a word of theirs does
+ * not fit its line; fitted together, so the grid costs one layout per round.
+ */
+function HeadingGrid({ className, style, count, children }: { className: string; style?: CSSProperties; count: number; children: ReactNode }) {
+  const ref = useRef<HTMLDivElement>(null);
+  const headings = () => [...(ref.current?.querySelectorAll<HTMLElement>(':scope > * > h3') ?? [])];
+  useLayoutEffect(() => {
+    const unwatch = headings().map(watchTitleFit);
+    return () => unwatch.forEach((stop) => stop());
+  }, [count]);
+  // Every render: the texts or the theme may have changed.
+  useLayoutEffect(() => fitTitles(headings()));
+  return (
+    <div ref={ref} className={className} style={style}>
+      {children}
+    </div>
+  );
 }
 
 function Card({ column, index, photo, numbered }: { column: SlideColumn; index: number; photo?: string; numbered: boolean }) {
@@ -276,11 +296,11 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       children = (
         <>
           <TitleRow slide={slide} placeholder={placeholder} />
-          <div className={`deck-cols n${n}`}>
+          <HeadingGrid className={`deck-cols n${n}`} count={cols.length}>
             {cols.map((c, i) => (
               <Card key={i} column={c} index={i} photo={photoAt(i)} numbered />
             ))}
-          </div>
+          </HeadingGrid>
         </>
       );
       break;
@@ -290,11 +310,11 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       children = (
         <>
           <TitleRow slide={slide} placeholder={placeholder} />
-          <div className="deck-cols">
+          <HeadingGrid className="deck-cols" count={(left ? 1 : 0) + (right ? 2 : 0)}>
             {left ? <Card column={left} index={0} photo={photoAt(0)} numbered={false} /> : <div />}
             <div className="deck-vs">vs</div>
             {right ? <Card column={right} index={1} photo={photoAt(1)} numbered={false} /> : <div />}
-          </div>
+          </HeadingGrid>
         </>
       );
       break;
@@ -340,7 +360,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       children = (
         <>
           <TitleRow slide={slide} placeholder={placeholder} />
-          <div className="deck-steps" style={equalColumns(steps.length)}>
+          <HeadingGrid className="deck-steps" style={equalColumns(steps.length)} count={steps.length}>
             {steps.map((s, i) => (
               <div key={i} className="deck-step" {...fieldAttr(fieldKeys.step(i))}>
                 <div className="deck-step-dot" />
@@ -349,7 +369,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
                 {set(s.detail) ? <p>{s.detail}</p> : null}
               </div>
             ))}
-          </div>
+          </HeadingGrid>
         </>
       );
       break;

@@ -1,7 +1,8 @@
-// Titles measured in their real faces after layout. The stylesheets size a title from estimates
-// of its words; in a face wider than estimated a word is broken across lines, or a tall title
-// pushes the parts beside it off the slide. Here such a title is made smaller until its longest
-// word fits a line and the body's text stays on the slide, down to a floor.
+// Titles, and the headings of cards and timeline steps, measured in their real faces after layout.
+// The stylesheets size a title from estimates of its words; in a face wider than estimated a word
+// is broken across lines, or a tall title pushes the parts beside it off the slide. Here such a
+// title is made smaller until its longest word fits a line and the body's text stays on the slide,
+// down to a floor.
 
 /** The smallest share of the stylesheet's size a title is shrunk to. */
 export const TITLE_SHRINK_FLOOR = 0.5;
@@ -181,8 +182,9 @@ export function fitTitles(titles: readonly HTMLElement[]): void {
   for (const fit of fits) fittedBoxes.set(fit.title, { width: fit.title.offsetWidth, height: fit.title.offsetHeight });
 }
 
-// Titles on the page, refitted when a face loads or their slide or the title itself changes size.
-const watched = new Map<Element, HTMLElement>();
+// Titles on the page, refitted when a face loads or their slide or the title itself changes size;
+// a slide may hold several (a card's heading beside the slide's title).
+const watched = new Map<Element, Set<HTMLElement>>();
 const fittedBoxes = new WeakMap<HTMLElement, { width: number; height: number }>();
 const dirty = new Set<HTMLElement>();
 let frame = 0;
@@ -204,7 +206,7 @@ export function flushTitleFits(): void {
 }
 
 function markAll(): void {
-  for (const title of watched.values()) dirty.add(title);
+  for (const titles of watched.values()) for (const title of titles) dirty.add(title);
   scheduleFit();
 }
 
@@ -236,8 +238,9 @@ function startListening(): void {
   if (typeof ResizeObserver === 'function') {
     resizeObserver = new ResizeObserver((entries) => {
       for (const entry of entries) {
-        const title = watched.get(entry.target);
-        if (title && !(entry.target === title && keepsFittedBox(title, entry))) dirty.add(title);
+        for (const title of watched.get(entry.target) ?? []) {
+          if (!(entry.target === title && keepsFittedBox(title, entry))) dirty.add(title);
+        }
       }
       scheduleFit();
     });
@@ -269,13 +272,19 @@ export function watchTitleFit(title: HTMLElement): () => void {
   if (!stage) return () => {};
   startListening();
   watchNewFaces();
-  watched.set(stage, title);
-  watched.set(title, title);
-  resizeObserver?.observe(stage);
-  resizeObserver?.observe(title);
+  for (const target of [stage, title]) {
+    let titles = watched.get(target);
+    if (!titles) {
+      titles = new Set();
+      watched.set(target, titles);
+      resizeObserver?.observe(target);
+    }
+    titles.add(title);
+  }
   return () => {
     for (const target of [stage, title]) {
-      if (watched.get(target) !== title) continue;
+      const titles = watched.get(target);
+      if (!titles?.delete(title) || titles.size > 0) continue;
       watched.delete(target);
       resizeObserver?.unobserve(target);
     }
