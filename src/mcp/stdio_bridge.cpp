@@ -83,7 +83,7 @@ std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string
   headers = curl_slist_append(headers, "Accept: application/json, text/event-stream");
   headers = curl_slist_append(headers, "Content-Type: application/json");
   Answer received;
-  LoopbackPeerGuard peer{editor_owner};
+  LoopbackPeerGuard peer{editor_owner, std::nullopt, nullptr};
   char error_text[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   // The key goes only to the editor of this user, never to whoever else listens on the port.
