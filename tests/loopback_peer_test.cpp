@@ -99,7 +99,15 @@ TEST(LoopbackPeer, PlainHttpSendsNothingToAnotherUsersListener) {
   ASSERT_TRUE(outcome.failure);
   EXPECT_EQ(outcome.failure->message, "the program listening at 127.0.0.1:" + std::to_string(foreign.port()) +
                                           " belongs to another user; nothing was sent");
-  EXPECT_EQ(foreign.received(), "");
+  // A request that carries no secret may reach it (a local model run by a service account).
+  HttpTransferRequest open_request;
+  open_request.url = "http://127.0.0.1:" + std::to_string(foreign.port()) + "/v1/chat";
+  open_request.timeout_ms = 20'000;
+  open_request.carries_secret = false;
+  perform_http_transfer(open_request, HttpConnectionSettings{}, HttpReceiver{});
+  const std::string received = foreign.received();
+  EXPECT_NE(received.find("GET /v1/chat"), std::string::npos) << received;
+  EXPECT_EQ(received.find("secret-token"), std::string::npos) << received;
 
   // A server of this user gets the request as before.
   Peer own([](const testing::PeerRequest&) { return PeerAnswer{200, "{}"}; });

@@ -134,7 +134,7 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   // Requests carry tokens and passwords: over plain http only to a server of this same user.
   LoopbackPeerGuard peer{::geteuid(), std::nullopt, nullptr};
-  guard_loopback_peer(easy, request.url, peer);
+  if (request.carries_secret) guard_loopback_peer(easy, request.url, peer);
   if (connection.pool != nullptr && connection.pool->shared().handle != nullptr) {
     curl_easy_setopt(easy, CURLOPT_SHARE, connection.pool->shared().handle);
   }

@@ -57,6 +57,9 @@ struct HttpTransferRequest {
   long timeout_ms = 0;                  // the whole exchange; 0: no limit
   long stall_seconds = 0;               // fails after this long without a byte; 0: no limit
   bool follow_https_redirects = false;  // else a redirect is the reply
+  // A token, password or key rides along: over plain http it goes only to a loopback server of this
+  // same user. A request without one may reach a local server of another account.
+  bool carries_secret = true;
 };
 
 // How a client's exchanges connect.

@@ -58,6 +58,8 @@ std::variant<nlohmann::json, std::string> ModelClient::ask_json(const std::strin
   request.url = settings_.url;
   request.headers = {"Content-Type: application/json", "Accept: application/json"};
   if (!settings_.key.empty()) request.headers.push_back("Authorization: Bearer " + settings_.key);
+  // A local model run by another account (a service user) is reached as long as no key goes to it.
+  request.carries_secret = !settings_.key.empty();
   request.body = body.dump();
   request.timeout_ms = settings_.timeout_ms;
   request.max_body = kMaxReplyBytes;
