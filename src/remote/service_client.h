@@ -38,8 +38,8 @@ struct Session {
   std::uint64_t generation = 0;
 };
 
-// The one refresh of this process that is under way; callers that need a refresh meanwhile wait for
-// its outcome instead of sending the same token again.
+// The one refresh of this process that is under way; callers of the same session that need a refresh
+// meanwhile wait for its outcome instead of sending the same token again.
 struct RefreshFlight {
   std::mutex mutex;
   std::condition_variable landed;
