@@ -12,6 +12,7 @@
 #include "lib/file_lock.h"
 #include "remote/account.h"
 #include "remote/api_request.h"
+#include "remote/cloud.h"
 #include "memory_credential_store.h"
 #include "remote_peer.h"
 #include "test_support.h"
@@ -151,6 +152,80 @@ TEST_F(RemoteSession, ARefreshWaitingOnTheServiceHoldsUpNoOtherCallAndKeepsNothi
   release_ = true;
   EXPECT_EQ(refreshing.get().error().code, "NOT_SIGNED_IN");
   expect_signed_out_everywhere();
+}
+
+template <class T>
+Status outcome_of(const Result<T>& result) {
+  return result ? ok_status() : Status(result.error());
+}
+
+// A call made in one session and refused after the user signed out and in again belongs to the
+// session that is over: it neither refreshes nor is sent again with the new session's token.
+TEST_F(RemoteSession, ACallOfAnEndedSessionIsNeverSentAgainInTheNextOne) {
+  std::atomic<bool> released{false};
+  const Release release{released};
+  peer_ = std::make_unique<Peer>(Peer::Handler([&](const PeerRequest& request, PeerConnection& connection) {
+    if (request.target == "/auth/refresh") {
+      Peer::send_answer(connection, PeerAnswer{200, json{{"accessToken", "B2"}, {"refreshToken", "S2"}}.dump()});
+      return;
+    }
+    if (request.target == "/auth/logout") return Peer::send_answer(connection, PeerAnswer{204, ""});
+    // The first session's call is refused only once the next session has begun.
+    if (request.header("authorization") == "Bearer A1") {
+      while (!released && !connection.stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return Peer::send_answer(connection, PeerAnswer{401, "{}"});
+    }
+    Peer::send_answer(connection, PeerAnswer{200, R"({"decks":[]})"});
+  }));
+  peer_url_ = peer_->url();
+  client_ = std::move(build_service_client(store_, dir_.path()).value());
+  client_->base_url = peer_url_;
+  db_ = std::move(open_store(dir_ / "slides.db").value());
+
+  const std::function<Status()> calls[] = {
+      [&] { return outcome_of(api_request(*client_, &app_, "GET", "/slides/my", std::nullopt, std::nullopt)); },
+      [&] { return outcome_of(cloud_thumbnail(*client_, "deck.pptx")); },
+  };
+  for (const auto& call : calls) {
+    released = false;
+    ASSERT_TRUE(start_session(*client_, Session{"A1", "R1", user_from_json(kUser)}, true));
+    const auto before = peer_->requests().size();
+    auto calling = in_background(call);
+    for (int i = 0; i < 3000 && peer_->requests().size() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(auth_logout(*client_, *db_));
+    ASSERT_TRUE(start_session(*client_, Session{"B1", "S1", user_from_json(kUser)}, true));
+    released = true;
+    ASSERT_TRUE(finishes(calling));
+    const auto outcome = calling.get();
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().code, "NOT_SIGNED_IN");
+    EXPECT_FALSE(sent("POST /auth/refresh"));
+    for (const auto& request : peer_->requests()) EXPECT_NE(request.header("authorization"), "Bearer B1") << request.target;
+    const Session held = *client_->session.lock().value();
+    EXPECT_EQ(held.access_token, "B1");
+    EXPECT_EQ(held.refresh_token, "S1");
+  }
+}
+
+// A refresh the next session needs does not take the outcome of one still under way for the session
+// that ended: it waits for that one to land, then refreshes its own.
+TEST_F(RemoteSession, TheNextSessionsRefreshDoesNotShareTheEndedOnes) {
+  start();
+  signed_in("A1");
+  const Release release{release_};
+  auto ended_refresh = in_background([&] { return refresh_session(*client_); });
+  wait_until_sent("POST /auth/refresh");
+  ASSERT_TRUE(auth_logout(*client_, *db_));
+  ASSERT_TRUE(start_session(*client_, Session{std::nullopt, "R1", user_from_json(kUser)}, true));
+  auto next_refresh = in_background([&] { return refresh_session(*client_); });
+  // Gives the second refresh the time to find the first under way (it passes also when it does not).
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  release_ = true;
+  EXPECT_EQ(ended_refresh.get().error().code, "NOT_SIGNED_IN");
+  ASSERT_TRUE(finishes(next_refresh));
+  const auto refreshed = next_refresh.get();
+  EXPECT_TRUE(refreshed) << refreshed.error().message;
+  EXPECT_EQ(client_->session.lock().value()->access_token, "A2");
 }
 
 // /proc/self/fd: how many descriptors of this process have the file open.

@@ -190,6 +190,20 @@ TEST(StandInPictures, TheCacheLetsThePicturesUsedLongestAgoGo) {
   EXPECT_FALSE(fs::exists(cache.folder() / avatar(2).file_name()));
 }
 
+TEST(StandInPictures, PicturesOfOtherDrawingVersionsGo) {
+  const testing::TempDir dir;
+  StandInPictureCache cache(dir.path());
+  const fs::path older = cache.folder().parent_path() / "v0";
+  fs::create_directories(older);
+  write_bytes(older / avatar(1).file_name(), draw_stand_in_picture(avatar(1)).value());
+  write_bytes(cache.folder().parent_path() / "stray.part", {1, 2, 3});
+  ASSERT_TRUE(cache.bytes(avatar(2)));
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(cache.folder().parent_path())) left.push_back(entry.path());
+  EXPECT_EQ(left, std::vector<fs::path>{cache.folder()});
+  EXPECT_TRUE(fs::exists(cache.folder() / avatar(2).file_name()));
+}
+
 TEST(StandInPictures, CacheFoldersAreForThisUserOnly) {
   const testing::TempDir dir;
   // An application folder an earlier version made readable by all.

@@ -182,6 +182,7 @@ void StandInPictureCache::keep(const StandInPicture& picture, const std::vector<
       if (create_private_folder(folder)) return;
       make_folder_private(folder);
     }
+    drop_other_versions();
     folders_ready_ = true;
   }
   const std::uint64_t written = write_to_cache(folder_ / picture.file_name(), bytes);
@@ -190,6 +191,17 @@ void StandInPictureCache::keep(const StandInPicture& picture, const std::vector<
   held_bytes_ = held_bytes_ ? *held_bytes_ + written : trim(UINT64_MAX);
   // Trimmed well below the bound, so that happens only once many new pictures came.
   if (*held_bytes_ > max_bytes_) held_bytes_ = trim(max_bytes_ / 4 * 3);
+}
+
+// Drawings of another version are never served again: without this each new version would leave a
+// full cache behind.
+void StandInPictureCache::drop_other_versions() {
+  std::vector<fs::path> others;
+  std::error_code error;
+  for (fs::directory_iterator it(folder_.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    if (it->path() != folder_) others.push_back(it->path());
+  }
+  for (const auto& other : others) fs::remove_all(other, error);
 }
 
 // Removes the files used longest ago until at most keep_at_most bytes are left; returns what is left.

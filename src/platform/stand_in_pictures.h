@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> user_cache_home();
 inline constexpr std::uint64_t kStandInCacheBytes = 256ull << 20;
 
 // The drawn pictures kept in <user cache>/<application>/pictures/<drawing version> (so a changed
-// drawing never meets old files), folders and files for this user only. A kept file is served only
+// drawing never meets old files, and those of other versions go), folders and files for this user only. A kept file is served only
 // when it is still a whole WebP of the picture's size; past max_bytes, the pictures used longest ago
 // go. Safe to use from several threads.
 class StandInPictureCache {
@@ -50,6 +50,7 @@ class StandInPictureCache {
  private:
   void keep(const StandInPicture& picture, const std::vector<std::uint8_t>& bytes);
   std::uint64_t trim(std::uint64_t keep_at_most);
+  void drop_other_versions();
 
   std::filesystem::path user_cache_;
   std::filesystem::path folder_;

@@ -60,7 +60,7 @@ Result<nlohmann::json> auth_restore(ServiceClient& client, Store& db) {
     // A sign-out (or another sign-in) while this runs wins: nothing here changes its session.
     const std::uint64_t generation = started.value().generation;
     auto ours = [&](auto& session) { return session && (*session.value()).generation == generation; };
-    auto refreshed = refresh_session(client);
+    auto refreshed = refresh_session(client, generation);
     if (refreshed) {
       if (auto profile = authorized_request(client, "GET", "/users/me", std::nullopt, kProfileTimeoutMs)) {
         const auto& body = profile.value().body;

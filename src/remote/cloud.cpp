@@ -28,9 +28,8 @@ struct StorageReply {
   nlohmann::json value;
 };
 
-Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view route, long timeout_ms, std::uint64_t limit,
-                                      ReplyStream& into) {
-  const auto token = current_access_token(client);
+Result<StorageReply> storage_get_once(ServiceClient& client, const std::optional<std::string>& token, std::string_view route,
+                                      long timeout_ms, std::uint64_t limit, ReplyStream& into) {
   if (!token) return StorageReply{401, nullptr};
   auto url = service_url(client, route);
   if (!url) return std::move(url).error();
@@ -53,23 +52,18 @@ Result<StorageReply> storage_get_once(ServiceClient& client, std::string_view ro
 // after a whole success.
 Status storage_get(ServiceClient& client, std::string_view route, long timeout_ms, std::uint64_t limit, ReplyStream& into) {
   if (!check_api_path("GET", route)) return not_allowed();
-  if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
-  auto reply = storage_get_once(client, route, timeout_ms, limit, into);
+  auto reply = send_in_session(client, [&](const std::optional<std::string>& token, bool) {
+    return storage_get_once(client, token, route, timeout_ms, limit, into);
+  });
   if (!reply) return std::move(reply).error();
-  if (reply.value().status == 401) {
-    if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
-    reply = storage_get_once(client, route, timeout_ms, limit, into);
-    if (!reply) return std::move(reply).error();
-  }
   if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().value);
   if (!into.end()) return command_error("NETWORK_ERROR", "The editor stopped reading the file", 0);
   return ok_status();
 }
 
 
-Result<ServiceReply> upload_storage_file(ServiceClient& client, std::string_view route, std::string_view name,
-                                         const IncomingBody& bytes) {
-  const auto token = current_access_token(client);
+Result<ServiceReply> upload_storage_file(ServiceClient& client, const std::optional<std::string>& token,
+                                         std::string_view route, std::string_view name, const IncomingBody& bytes) {
   if (!token) return ServiceReply{401, nullptr};
   auto url = service_url(client, route);
   if (!url) return std::move(url).error();
@@ -92,16 +86,12 @@ Result<nlohmann::json> upload_with_refresh(ServiceClient& client, std::string_vi
                                            const IncomingBody& body) {
   if (!check_api_path("POST", route)) return not_allowed();
   if (body.size() > kCloudUploadLimit) return cloud_upload_too_large();
-  if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
-  auto reply = upload_storage_file(client, route, name, body);
-  if (!reply) return std::move(reply).error();
-  if (reply.value().status == 401) {
-    if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
+  auto reply = send_in_session(client, [&](const std::optional<std::string>& token, bool again) -> Result<ServiceReply> {
     // The service may refuse before the page has sent everything; the body is kept whole to send again.
-    if (!body.wait_complete()) return body_broke_off();
-    reply = upload_storage_file(client, route, name, body);
-    if (!reply) return std::move(reply).error();
-  }
+    if (again && !body.wait_complete()) return body_broke_off();
+    return upload_storage_file(client, token, route, name, body);
+  });
+  if (!reply) return std::move(reply).error();
   if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().body);
   return std::move(reply.value().body);
 }

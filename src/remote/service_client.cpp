@@ -74,9 +74,17 @@ std::optional<std::string> current_access_token(ServiceClient& client) {
   return (*session.value()).access_token;
 }
 
-Result<ServiceReply> send_request(ServiceClient& client, std::string_view method, std::string_view path,
-                                  const std::optional<nlohmann::json>& body, long timeout_ms) {
-  const auto token = current_access_token(client);
+std::optional<std::string> access_token_in(ServiceClient& client, std::uint64_t generation) {
+  auto session = client.session.lock();
+  if (!session || (*session.value()).generation != generation) return std::nullopt;
+  return (*session.value()).access_token;
+}
+
+namespace {
+
+Result<ServiceReply> send_with_token(ServiceClient& client, const std::optional<std::string>& token,
+                                     std::string_view method, std::string_view path,
+                                     const std::optional<nlohmann::json>& body, long timeout_ms) {
   if (!token) return ServiceReply{401, nullptr};
   auto url = service_url(client, path);
   if (!url) return std::move(url).error();
@@ -101,14 +109,19 @@ Result<ServiceReply> send_request(ServiceClient& client, std::string_view method
   return reply;
 }
 
+}  // namespace
+
+Result<ServiceReply> send_request(ServiceClient& client, std::string_view method, std::string_view path,
+                                  const std::optional<nlohmann::json>& body, long timeout_ms) {
+  return send_with_token(client, current_access_token(client), method, path, body, timeout_ms);
+}
+
 namespace {
 
 // Two windows must never refresh with the same token: the service rotates it on each refresh and
 // ends the session when a used one comes back. Long enough for another process's whole refresh
 // (keyring read, exchange, keyring write).
 constexpr std::chrono::milliseconds kRefreshLockPatience{45'000};
-
-CommandError not_signed_in() { return command_error("NOT_SIGNED_IN", "Not signed in", 401); }
 
 struct SessionTicket {
   std::uint64_t generation = 0;
@@ -119,7 +132,7 @@ Result<SessionTicket> current_ticket(ServiceClient& client) {
   auto session = client.session.lock();
   if (!session) return std::move(session).error();
   const Session& held = *session.value();
-  if (!held.refresh_token) return not_signed_in();
+  if (!held.refresh_token) return not_signed_in_error();
   return SessionTicket{held.generation, *held.refresh_token};
 }
 
@@ -132,22 +145,22 @@ void report_unusable_lock(const ServiceClient& client, const FileLock& lock) {
                why.c_str());
 }
 
-// One refresh exchange. The session lock is taken only to read the ticket and to keep the outcome,
-// and the outcome is kept only while the session is still the one the ticket came from.
-Status refresh_once(ServiceClient& client) {
+// One refresh exchange for the session of `generation`. The session lock is taken only to read the
+// ticket and to keep the outcome, and the outcome is kept only while that session is still current.
+Status refresh_once(ServiceClient& client, std::uint64_t generation) {
   auto ticket = current_ticket(client);
   if (!ticket) return std::move(ticket).error();
+  if (ticket.value().generation != generation) return not_signed_in_error();
   const FileLock one_process_at_a_time(client.refresh_lock_file, kRefreshLockPatience);
   report_unusable_lock(client, one_process_at_a_time);
   // Another window may have rotated the token since this one read it: the stored one is current.
   std::string token = ticket.value().refresh_token;
   if (auto stored = client.credentials->read(client.base_url); stored && !stored->empty()) token = std::move(*stored);
-  const std::uint64_t generation = ticket.value().generation;
   auto still_current = [&](const Session& held) { return held.generation == generation && held.refresh_token; };
   {
     auto session = client.session.lock();
     if (!session) return std::move(session).error();
-    if (!still_current(*session.value())) return not_signed_in();
+    if (!still_current(*session.value())) return not_signed_in_error();
   }
 
   auto reply = post_json(client, "/auth/refresh", nlohmann::json{{"refreshToken", token}});
@@ -166,7 +179,7 @@ Status refresh_once(ServiceClient& client) {
     if (!session) return std::move(session).error();
     Session& held = *session.value();
     // Signed out (or in again) meanwhile: this outcome belongs to a session that is over.
-    if (!still_current(held)) return not_signed_in();
+    if (!still_current(held)) return not_signed_in_error();
     if (status == 401 || status == 403) return command_error("INVALID_REFRESH_TOKEN", "Session expired", 401);
     if (!is_success(status)) return error_from_response(status, body);
     if (!access) return no_access_token_error();
@@ -183,15 +196,25 @@ Status refresh_once(ServiceClient& client) {
 }  // namespace
 
 Status refresh_session(ServiceClient& client) {
+  auto generation = signed_in_generation(client);
+  if (!generation) return std::move(generation).error();
+  return refresh_session(client, generation.value());
+}
+
+Status refresh_session(ServiceClient& client, std::uint64_t generation) {
   RefreshFlight& flight = client.refresh;
   std::unique_lock<std::mutex> lock(flight.mutex);
-  if (flight.flying) {
+  // A refresh of this session under way is joined; one of a session that is over is let land first.
+  while (flight.flying) {
     const std::uint64_t seen = flight.landings;
+    const bool same_session = flight.generation == generation;
     flight.landed.wait(lock, [&] { return flight.landings != seen; });
+    if (!same_session) continue;
     if (flight.last_failure) return *flight.last_failure;
     return ok_status();
   }
   flight.flying = true;
+  flight.generation = generation;
   lock.unlock();
   Status outcome = command_error("INTERNAL", "The session refresh failed", 500);
   {
@@ -207,29 +230,33 @@ Status refresh_session(ServiceClient& client) {
         flight.landed.notify_all();
       }
     } landing{flight, outcome};
-    outcome = refresh_once(client);
+    outcome = refresh_once(client, generation);
   }
   return outcome;
 }
 
-Status require_signed_in(ServiceClient& client) {
+CommandError not_signed_in_error() { return command_error("NOT_SIGNED_IN", "Not signed in", 401); }
+
+Result<std::uint64_t> signed_in_generation(ServiceClient& client) {
   auto session = client.session.lock();
   if (!session) return std::move(session).error();
-  if (!(*session.value()).refresh_token) return command_error("NOT_SIGNED_IN", "Not signed in", 401);
+  if (!(*session.value()).refresh_token) return not_signed_in_error();
+  return (*session.value()).generation;
+}
+
+Status require_signed_in(ServiceClient& client) {
+  auto generation = signed_in_generation(client);
+  if (!generation) return std::move(generation).error();
   return ok_status();
 }
 
 Result<ServiceReply> authorized_request(ServiceClient& client, std::string_view method, std::string_view path,
                                         const std::optional<nlohmann::json>& body, long timeout_ms) {
   if (!check_api_path(method, path)) return command_error("PATH_NOT_ALLOWED", "This request is not allowed", 400);
-  if (auto signed_in = require_signed_in(client); !signed_in) return std::move(signed_in).error();
-  auto reply = send_request(client, method, path, body, timeout_ms);
+  auto reply = send_in_session(client, [&](const std::optional<std::string>& token, bool) {
+    return send_with_token(client, token, method, path, body, timeout_ms);
+  });
   if (!reply) return reply;
-  if (reply.value().status == 401) {
-    if (auto refreshed = refresh_session(client); !refreshed) return std::move(refreshed).error();
-    reply = send_request(client, method, path, body, timeout_ms);
-    if (!reply) return reply;
-  }
   if (!is_success(reply.value().status)) return error_from_response(reply.value().status, reply.value().body);
   return reply;
 }

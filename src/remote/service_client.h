@@ -38,12 +38,13 @@ struct Session {
   std::uint64_t generation = 0;
 };
 
-// The one refresh of this process that is under way; callers that need a refresh meanwhile wait for
-// its outcome instead of sending the same token again.
+// The one refresh of this process that is under way; callers of the same session that need a refresh
+// meanwhile wait for its outcome instead of sending the same token again.
 struct RefreshFlight {
   std::mutex mutex;
   std::condition_variable landed;
   bool flying = false;
+  std::uint64_t generation = 0;  // of the session the refresh under way belongs to
   std::uint64_t landings = 0;
   std::optional<CommandError> last_failure;
 };
@@ -90,20 +91,46 @@ Result<ServiceReply> post_json(ServiceClient& client, std::string_view path, con
 Result<ServiceReply> send_request(ServiceClient& client, std::string_view method, std::string_view path,
                                   const std::optional<nlohmann::json>& body, long timeout_ms);
 
-// Refreshes with the token stored now (another process may have rotated it since this one read it);
-// a rotated token is stored before another process may refresh. A refresh already under way in this
-// process is joined. When the session ends or changes meanwhile, nothing is kept ("NOT_SIGNED_IN").
+// Refreshes the session signed in now with the token stored now (another process may have rotated it
+// since this one read it); a rotated token is stored before another process may refresh. A refresh of
+// the same session already under way in this process is joined. When the session ends or changes
+// meanwhile, nothing is kept ("NOT_SIGNED_IN").
 Status refresh_session(ServiceClient& client);
+// The same for the session of that generation only: once it is over, "NOT_SIGNED_IN" without sending.
+Status refresh_session(ServiceClient& client, std::uint64_t generation);
 
 // Allow-listed request with at most one refresh on 401; a reply outside 2xx is an error.
 Result<ServiceReply> authorized_request(ServiceClient& client, std::string_view method, std::string_view path,
                                         const std::optional<nlohmann::json>& body, long timeout_ms);
 
+// "NOT_SIGNED_IN": no session, or not the one a call began in.
+CommandError not_signed_in_error();
+
 // Whether a refresh token is held (the sign-in check of every authorised command).
 Status require_signed_in(ServiceClient& client);
+// The generation of the session signed in now; "NOT_SIGNED_IN" without a refresh token.
+Result<std::uint64_t> signed_in_generation(ServiceClient& client);
 
 // The access token now held, if any.
 std::optional<std::string> current_access_token(ServiceClient& client);
+// The access token while the session is still the one of that generation.
+std::optional<std::string> access_token_in(ServiceClient& client, std::uint64_t generation);
+
+// One call of the session signed in when it starts: `send(token, again)` sends with that session's
+// access token (none: answer 401 without sending) and gives a Result of a reply with a `status`. On
+// 401 that session is refreshed once and the call sent again. A call whose session ends meanwhile is
+// never refreshed or sent with the next session's token: it fails with "NOT_SIGNED_IN".
+template <class Send>
+auto send_in_session(ServiceClient& client, Send send) -> decltype(send(std::optional<std::string>(), false)) {
+  const auto generation = signed_in_generation(client);
+  if (!generation) return generation.error();
+  auto reply = send(access_token_in(client, generation.value()), false);
+  if (!reply || reply.value().status != 401) return reply;
+  if (auto refreshed = refresh_session(client, generation.value()); !refreshed) return refreshed.error();
+  auto refreshed_token = access_token_in(client, generation.value());
+  if (!refreshed_token) return not_signed_in_error();
+  return send(refreshed_token, true);
+}
 
 struct SessionStart {
   std::uint64_t generation = 0;
