@@ -190,9 +190,26 @@ TEST(ServiceSessionLimits, ARefreshLoopIsSlowedAndHoldsFewRows) {
   EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0);
   // Held back, not used up: the same token is still the session's.
   EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", token}}).status, 429);
-  // One session keeps its current token, the few before it, and two access tokens.
+  // One session keeps its current token, the few before it, and an access token for each of a few windows.
   EXPECT_LE(rows_in(service, "refresh_tokens"), 5);
-  EXPECT_LE(rows_in(service, "access_tokens"), 2);
+  EXPECT_LE(rows_in(service, "access_tokens"), 16);
+}
+
+TEST(ServiceSessionLimits, EveryWindowSharingOneSignInKeepsItsAccessToken) {
+  // Each window of the program refreshes the one stored sign-in for an access token of its own.
+  Service service;
+  service.add_user("windows@example.org", "pw");
+  std::string refresh_token = service.login("windows@example.org", "pw")["refreshToken"];
+  std::vector<std::string> windows;
+  for (int window = 0; window < 6; ++window) {
+    const Reply reply = service.post_json("/auth/refresh", {{"refreshToken", refresh_token}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    refresh_token = reply.json()["refreshToken"];
+    windows.push_back(reply.json()["accessToken"]);
+  }
+  for (std::size_t window = 0; window < windows.size(); ++window) {
+    EXPECT_EQ(service.get("/users/me", windows[window]).status, 200) << "window " << window;
+  }
 }
 
 TEST(ServiceSessionLimits, AnAccountKeepsItsMostRecentSessions) {

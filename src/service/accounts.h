@@ -68,10 +68,11 @@ struct RefreshRefused {
 
 // What one session and one account may hold. A session keeps its current refresh token and the few
 // it rotated away last (a copy of one coming back ends the session) and the access tokens of its
-// last two refreshes (requests already under way with the older one still finish).
+// last refreshes: every window of the program shares the one stored sign-in and refreshes it for an
+// access token of its own, which must not stop working when the others refresh.
 struct SessionBounds {
   std::int64_t refresh_tokens = 5;
-  std::int64_t access_tokens = 2;
+  std::int64_t access_tokens = 16;
   std::int64_t sessions_per_account = 32;  // beyond: the least recently refreshed ones end
   // Per session: a burst for several editors sharing one sign-in, then one per interval, or per
   // access token lifetime when that is shorter.
