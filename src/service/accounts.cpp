@@ -64,6 +64,33 @@ bool is_hidden_or_control(UChar32 c) {
   }
 }
 
+// The form emails were kept in before letters of every script were case-folded: trimmed, NFC,
+// ASCII letters in lower case. None when it is not UTF-8.
+std::optional<std::string> earlier_email_form(std::string_view email) {
+  const std::string_view trimmed = trim_unicode_whitespace(email);
+  if (!is_valid_utf8(trimmed)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const icu::UnicodeString composed =
+      nfc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size()))), status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string out;
+  composed.toUTF8String(out);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return out;
+}
+
+// Finds the account of a typed email in a statement that ends with it: an account kept under the
+// earlier form of what was typed comes first, as it did before the conversion (only an account whose
+// folded form another already had is kept so, and no folded form equals a different earlier one);
+// otherwise the account under the current form.
+constexpr const char* kByEmail = "WHERE email IN (?1, ?2) ORDER BY email = ?1 DESC LIMIT 1";
+void bind_email(Statement& row, std::string_view typed) {
+  row.bind(1, earlier_email_form(typed)).bind(2, canonical_email(typed));
+}
+
 }  // namespace
 
 std::optional<std::string> canonical_email(std::string_view email) {
@@ -102,10 +129,12 @@ void Accounts::refold_stored_emails() {
       const auto folded = canonical_email(rows.text(1));
       if (folded && *folded != rows.text(1)) changed.emplace_back(rows.text(0), *folded);
     }
-    // Two old accounts that now fold alike both stay; the second keeps its old form.
+    // Two old accounts that now fold alike both stay; the second keeps its old form, under which it
+    // is still found.
     for (const auto& [id, email] : changed) {
       Statement update(db, "UPDATE users SET email = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM users WHERE email = ?2)");
       update.bind(1, id).bind(2, email).run();
+      if (sqlite3_changes(db) == 0) std::fprintf(stderr, "account %s keeps its email's earlier form: another has its folded form\n", id.c_str());
     }
   });
 }
@@ -160,21 +189,19 @@ std::optional<UserRecord> Accounts::user_by_id(std::string_view id) {
 
 std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
   return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
-    const auto canonical = canonical_email(email);
-    if (!canonical) return std::nullopt;
-    Statement row(db, std::string(kUserColumns) + "WHERE email = ?1");
-    row.bind(1, *canonical);
+    Statement row(db, std::string(kUserColumns) + kByEmail);
+    bind_email(row, email);
     if (!row.step()) return std::nullopt;
     return read_user(row);
   });
 }
 
-std::optional<UserRecord> Accounts::check_password(const std::string& canonical, std::string_view password) {
+std::optional<UserRecord> Accounts::check_password(std::string_view email, std::string_view password) {
   std::optional<UserRecord> user;
   std::string hash;
   db_.with([&](sqlite3* db) {
-    Statement row(db, "SELECT id, email, name, quota_bytes, password_hash FROM users WHERE email = ?1");
-    row.bind(1, canonical);
+    Statement row(db, std::string("SELECT id, email, name, quota_bytes, password_hash FROM users ") + kByEmail);
+    bind_email(row, email);
     if (row.step()) {
       user = read_user(row);
       hash = row.text(4);
@@ -191,10 +218,9 @@ std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email
                                                          std::string_view client) {
   // An email no account can have still costs a password check, under the throttle of its own text.
   const auto folded = canonical_email(email);
-  const std::string canonical = folded.value_or("");
   const std::string throttle_key = folded.value_or(std::string(email));
   if (const std::int64_t wait = throttle_.begin(client, throttle_key, now_ms())) return SignInRefused{wait};
-  auto user = check_password(canonical, password);
+  auto user = check_password(email, password);
   if (!user) return SignInRefused{};
   throttle_.succeeded(client, throttle_key, now_ms());
   return *user;

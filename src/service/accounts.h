@@ -117,8 +117,8 @@ class Accounts {
   void start_sweeping(std::chrono::milliseconds interval);
 
  private:
-  // Takes the email already canonical. Unknown emails cost the same work as wrong passwords.
-  std::optional<UserRecord> check_password(const std::string& canonical, std::string_view password);
+  // Takes the email as typed. Unknown emails cost the same work as wrong passwords.
+  std::optional<UserRecord> check_password(std::string_view email, std::string_view password);
   // Stored emails of accounts made before non-ASCII letters were case-folded, brought to the current form.
   void refold_stored_emails();
   std::string issue_access_token(sqlite3* db, const std::string& session_id);
