@@ -216,6 +216,21 @@ TEST(ServiceSessionLimits, EveryWindowSharingOneSignInKeepsItsAccessToken) {
   }
 }
 
+TEST(ServiceSessionLimits, AnAccountHasFewBrowserSignInCodesWaiting) {
+  Service service;
+  service.add_user("codes@example.org", "pw");
+  std::string code;
+  for (int i = 0; i < 20; ++i) {
+    const Reply sent = submit_sign_in(service, "google", kRedirect, "sign-in", "codes@example.org", "pw");
+    ASSERT_EQ(sent.status, 303);
+    code = query_value(sent.header("location"), "code");
+  }
+  EXPECT_LE(rows_in(service, "desktop_codes"), 8);
+  // The newest one still trades for a session.
+  const nlohmann::json exchange = {{"code", code}, {"code_verifier", kVerifier}, {"state", kState}};
+  EXPECT_EQ(service.post_json("/auth/desktop/token", exchange).status, 200);
+}
+
 TEST(ServiceSessionLimits, AnAccountKeepsItsMostRecentSessions) {
   Service service;
   service.add_user("many@example.org", "pw");

@@ -237,11 +237,13 @@ void drop_session(sqlite3* db, const std::string& session_id) {
   }
 }
 
-// Keeps the session's `keep` newest rows of a token table.
-void keep_newest(sqlite3* db, const char* table, const std::string& session_id, std::int64_t keep) {
-  Statement trim(db, std::string("DELETE FROM ") + table + " WHERE session_id = ?1 AND digest NOT IN (SELECT digest FROM " +
-                         table + " WHERE session_id = ?1 ORDER BY expires_ms DESC LIMIT ?2)");
-  trim.bind(1, session_id).bind(2, keep).run();
+// Keeps the `keep` newest rows (by `newest_by`) that `owner` has in a table of tokens or codes.
+void keep_newest(sqlite3* db, const char* table, const char* owner_column, const char* newest_by, const std::string& owner,
+                 std::int64_t keep) {
+  const std::string owned = std::string(" WHERE ") + owner_column + " = ?1";
+  Statement trim(db, std::string("DELETE FROM ") + table + owned + " AND digest NOT IN (SELECT digest FROM " + table + owned +
+                         " ORDER BY " + newest_by + " DESC, rowid DESC LIMIT ?2)");
+  trim.bind(1, owner).bind(2, keep).run();
 }
 
 }  // namespace
@@ -250,7 +252,7 @@ std::string Accounts::issue_access_token(sqlite3* db, const std::string& session
   std::string token = random_token();
   Statement insert(db, "INSERT INTO access_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.access_ms).run();
-  keep_newest(db, "access_tokens", session_id, bounds_.access_tokens);
+  keep_newest(db, "access_tokens", "session_id", "expires_ms", session_id, bounds_.access_tokens);
   return token;
 }
 
@@ -258,7 +260,7 @@ std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& sessio
   std::string token = random_token();
   Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();
-  keep_newest(db, "refresh_tokens", session_id, bounds_.refresh_tokens);
+  keep_newest(db, "refresh_tokens", "session_id", "expires_ms", session_id, bounds_.refresh_tokens);
   return token;
 }
 
@@ -339,6 +341,7 @@ std::string Accounts::issue_desktop_code(const UserRecord& user, std::string_vie
                      "VALUES(?1,?2,?3,?4,?5,?6)");
     insert.bind(1, token_digest(code)).bind(2, user.id).bind(3, challenge).bind(4, state).bind(5, redirect_uri);
     insert.bind(6, now_ms()).run();
+    keep_newest(db, "desktop_codes", "user_id", "created_ms", user.id, bounds_.desktop_codes);
   });
   return code;
 }

@@ -74,6 +74,7 @@ struct SessionBounds {
   std::int64_t refresh_tokens = 5;
   std::int64_t access_tokens = 16;
   std::int64_t sessions_per_account = 32;  // beyond: the least recently refreshed ones end
+  std::int64_t desktop_codes = 8;          // browser sign-in codes an account has waiting; beyond: the oldest go
   // Per session: a burst for several editors sharing one sign-in, then one per interval, or per
   // access token lifetime when that is shorter.
   ThrottleRate refreshes{30, std::chrono::seconds(10)};
