@@ -64,6 +64,10 @@ bool is_hidden_or_control(UChar32 c) {
   }
 }
 
+icu::UnicodeString unicode_of(std::string_view utf8) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+}
+
 // The form emails were kept in before letters of every script were case-folded: trimmed, NFC,
 // ASCII letters in lower case. None when it is not UTF-8.
 std::optional<std::string> earlier_email_form(std::string_view email) {
@@ -72,8 +76,7 @@ std::optional<std::string> earlier_email_form(std::string_view email) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
   if (U_FAILURE(status)) return std::nullopt;
-  const icu::UnicodeString composed =
-      nfc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size()))), status);
+  const icu::UnicodeString composed = nfc->normalize(unicode_of(trimmed), status);
   if (U_FAILURE(status)) return std::nullopt;
   std::string out;
   composed.toUTF8String(out);
@@ -96,7 +99,7 @@ void bind_email(Statement& row, std::string_view typed) {
 std::optional<std::string> canonical_email(std::string_view email) {
   const std::string_view trimmed = trim_unicode_whitespace(email);
   if (!is_valid_utf8(trimmed)) return std::nullopt;
-  const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())));
+  const icu::UnicodeString text = unicode_of(trimmed);
   for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
     if (is_hidden_or_control(text.char32At(i))) return std::nullopt;
   }
@@ -134,7 +137,9 @@ void Accounts::refold_stored_emails() {
     for (const auto& [id, email] : changed) {
       Statement update(db, "UPDATE users SET email = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM users WHERE email = ?2)");
       update.bind(1, id).bind(2, email).run();
-      if (sqlite3_changes(db) == 0) std::fprintf(stderr, "account %s keeps its email's earlier form: another has its folded form\n", id.c_str());
+      if (sqlite3_changes(db) == 0) {
+        std::fprintf(stderr, "account %s keeps its email's earlier form: another has its folded form\n", id.c_str());
+      }
     }
   });
 }
