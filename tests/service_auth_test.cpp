@@ -5,12 +5,16 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "remote_peer.h"
+#include "service/accounts.h"
+#include "service/database.h"
+#include "service/secrets.h"
 #include "service_test_support.h"
 
 #ifdef TESSARON_SERVICE_TEST_EXE
@@ -190,9 +194,41 @@ TEST(ServiceSessionLimits, ARefreshLoopIsSlowedAndHoldsFewRows) {
   EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0);
   // Held back, not used up: the same token is still the session's.
   EXPECT_EQ(service.post_json("/auth/refresh", {{"refreshToken", token}}).status, 429);
-  // One session keeps its current token, the few before it, and two access tokens.
+  // One session keeps its current token, the few before it, and an access token for each of a few windows.
   EXPECT_LE(rows_in(service, "refresh_tokens"), 5);
-  EXPECT_LE(rows_in(service, "access_tokens"), 2);
+  EXPECT_LE(rows_in(service, "access_tokens"), 16);
+}
+
+TEST(ServiceSessionLimits, EveryWindowSharingOneSignInKeepsItsAccessToken) {
+  // Each window of the program refreshes the one stored sign-in for an access token of its own.
+  Service service;
+  service.add_user("windows@example.org", "pw");
+  std::string refresh_token = service.login("windows@example.org", "pw")["refreshToken"];
+  std::vector<std::string> windows;
+  for (int window = 0; window < 6; ++window) {
+    const Reply reply = service.post_json("/auth/refresh", {{"refreshToken", refresh_token}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    refresh_token = reply.json()["refreshToken"];
+    windows.push_back(reply.json()["accessToken"]);
+  }
+  for (std::size_t window = 0; window < windows.size(); ++window) {
+    EXPECT_EQ(service.get("/users/me", windows[window]).status, 200) << "window " << window;
+  }
+}
+
+TEST(ServiceSessionLimits, AnAccountHasFewBrowserSignInCodesWaiting) {
+  Service service;
+  service.add_user("codes@example.org", "pw");
+  std::string code;
+  for (int i = 0; i < 20; ++i) {
+    const Reply sent = submit_sign_in(service, "google", kRedirect, "sign-in", "codes@example.org", "pw");
+    ASSERT_EQ(sent.status, 303);
+    code = query_value(sent.header("location"), "code");
+  }
+  EXPECT_LE(rows_in(service, "desktop_codes"), 8);
+  // The newest one still trades for a session.
+  const nlohmann::json exchange = {{"code", code}, {"code_verifier", kVerifier}, {"state", kState}};
+  EXPECT_EQ(service.post_json("/auth/desktop/token", exchange).status, 200);
 }
 
 TEST(ServiceSessionLimits, AnAccountKeepsItsMostRecentSessions) {
@@ -349,6 +385,65 @@ TEST(ServiceAccounts, EmailsDifferingOnlyInCaseOrHiddenCharactersAreOneAccountOr
     EXPECT_EQ(service.control("POST", "users", {{"email", c.email}, {"password", "other"}}).status, c.added) << c.what;
     EXPECT_EQ(service.post_json("/auth/login", {{"email", c.email}, {"password", "pw"}}).status, c.signs_in) << c.what;
   }
+}
+
+TEST(ServiceAccounts, AccountsKeptBeforeEmailsWereFoldedStillSignInAfterTheConversion) {
+  namespace svc = tessaron::service;
+  char pattern[] = "/tmp/tessaron-email-forms-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path data = pattern;
+  {
+    auto db = svc::Database::open(data / "service.db");
+    const svc::ScryptCost cheap{1u << 10, 8, 1};
+    // Emails in the form they were kept in before: trimmed, NFC, ASCII letters in lower case. The
+    // second and fourth fold to the first's and third's form; the last one folds to a free form.
+    struct Kept {
+      const char* id;
+      const char* email;
+      const char* password;
+    };
+    const Kept kept[] = {{"u-folded", "j\u00fcrgen@example.org", "one"},
+                         {"u-upper", "j\u00dcrgen@example.org", "two"},
+                         {"u-ascii", "ann@example.org", "three"},
+                         {"u-wide", "\uff21\uff2e\uff2e@example.org", "four"},
+                         {"u-sharp", "stra\u00dfe@example.org", "five"}};
+    db->with([&](sqlite3* raw) {
+      for (const Kept& k : kept) {
+        svc::Statement(raw, "INSERT INTO users(id, email, password_hash, quota_bytes, created_ms) VALUES(?1, ?2, ?3, 1, 0)")
+            .bind(1, k.id)
+            .bind(2, k.email)
+            .bind(3, *svc::hash_password(k.password, cheap))
+            .run();
+      }
+    });
+    svc::Accounts accounts(*db, cheap, svc::Lifetimes{});
+    EXPECT_EQ(accounts.user_count(), 5);
+    struct Case {
+      std::string typed;
+      const char* password;
+      const char* signs_in_as;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"J\u00fcrgen@Example.org", "one", "u-folded"},
+        {"J\u00dcRGEN@EXAMPLE.ORG", "two", "u-upper"},  // as typed before: its own account, not the other's
+        {"J\u00dcRGEN@EXAMPLE.ORG", "one", nullptr},
+        {"Ann@example.org", "three", "u-ascii"},
+        {"\uff21\uff2e\uff2e@example.org", "four", "u-wide"},
+        {"STRASSE@example.org", "five", "u-sharp"},  // converted, so every form of it reaches it
+        {"Stra\u00dfe@example.org", "five", "u-sharp"},
+    };
+    for (const Case& c : cases) {
+      const auto outcome = accounts.sign_in(c.typed, c.password, "127.0.0.1");
+      const auto* user = std::get_if<svc::UserRecord>(&outcome);
+      EXPECT_EQ(user ? user->id : "refused", c.signs_in_as ? c.signs_in_as : "refused") << c.typed << " / " << c.password;
+    }
+    const auto found = accounts.user_by_email("J\u00dcRGEN@example.org");
+    EXPECT_EQ(found ? found->id : "", "u-upper");
+    // A new account cannot take a form that folds like a kept one.
+    EXPECT_TRUE(std::holds_alternative<std::string>(accounts.add_user("J\u00dcrgen@example.org", std::nullopt, "x", 1)));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
 }
 
 // A password sign-in sent from the given loopback address; the answer's status.

@@ -3,6 +3,8 @@
 // allows, and generated decks held to the deck limit and the account's quota.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "service_test_support.h"
 
 #ifdef TESSARON_SERVICE_TEST_EXE
@@ -139,6 +141,27 @@ TEST_F(RecordBounds, TheCompanyLibraryPagesSummariesWithoutTheRules) {
   ASSERT_EQ(second["templates"].size(), 1u);
   EXPECT_EQ(second["hasMore"], false);
   EXPECT_EQ(second["templates"][0]["id"], templates[2]["id"]);
+}
+
+TEST_F(RecordBounds, TheLibrarysFirstPageHoldsAFullOwnLibraryAndItsOrganizationsTemplates) {
+  // The editor asks for the first page only and shows every template it names.
+  const std::string email = "full-library@example.org";
+  service_->add_user(email, "pw");
+  const std::string token = service_->login(email, "pw")["accessToken"];
+  for (int i = 0; i < 200; ++i) {
+    const json body = {{"name", "Own " + std::to_string(i)}, {"corporate", {{"fileName", "Own.potx"}}}};
+    ASSERT_EQ(service_->post_json("/company-library/templates", body, token).status, 200) << i;
+  }
+  const json organization = {{"name", "Brand team"},
+                             {"members", {email}},
+                             {"templates", {{{"name", "Brand"}}, {{"name", "Locked brand"}, {"locked", true}}}}};
+  ASSERT_EQ(service_->control("POST", "ai/organizations", organization).status, 200);
+  const json library = service_->get("/company-library", token).json();
+  ASSERT_EQ(library["templates"].size(), 202u);
+  EXPECT_EQ(library["hasMore"], false);
+  std::set<std::string> shared;
+  for (std::size_t i = 200; i < 202; ++i) shared.insert(library["templates"][i]["name"].get<std::string>());
+  EXPECT_EQ(shared, (std::set<std::string>{"Brand", "Locked brand"}));
 }
 
 TEST_F(RecordBounds, BodiesThatWouldBuildFarMoreThanTheirSizeAreRefused) {

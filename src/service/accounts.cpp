@@ -64,12 +64,42 @@ bool is_hidden_or_control(UChar32 c) {
   }
 }
 
+icu::UnicodeString unicode_of(std::string_view utf8) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+}
+
+// The form emails were kept in before letters of every script were case-folded: trimmed, NFC,
+// ASCII letters in lower case. None when it is not UTF-8.
+std::optional<std::string> earlier_email_form(std::string_view email) {
+  const std::string_view trimmed = trim_unicode_whitespace(email);
+  if (!is_valid_utf8(trimmed)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const icu::UnicodeString composed = nfc->normalize(unicode_of(trimmed), status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string out;
+  composed.toUTF8String(out);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return out;
+}
+
+// Finds the account of a typed email in a statement that ends with it: an account kept under the
+// earlier form of what was typed comes first, as it did before the conversion (only an account whose
+// folded form another already had is kept so, and no folded form equals a different earlier one);
+// otherwise the account under the current form.
+constexpr const char* kByEmail = "WHERE email IN (?1, ?2) ORDER BY email = ?1 DESC LIMIT 1";
+void bind_email(Statement& row, std::string_view typed) {
+  row.bind(1, earlier_email_form(typed)).bind(2, canonical_email(typed));
+}
+
 }  // namespace
 
 std::optional<std::string> canonical_email(std::string_view email) {
   const std::string_view trimmed = trim_unicode_whitespace(email);
   if (!is_valid_utf8(trimmed)) return std::nullopt;
-  const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())));
+  const icu::UnicodeString text = unicode_of(trimmed);
   for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
     if (is_hidden_or_control(text.char32At(i))) return std::nullopt;
   }
@@ -102,10 +132,14 @@ void Accounts::refold_stored_emails() {
       const auto folded = canonical_email(rows.text(1));
       if (folded && *folded != rows.text(1)) changed.emplace_back(rows.text(0), *folded);
     }
-    // Two old accounts that now fold alike both stay; the second keeps its old form.
+    // Two old accounts that now fold alike both stay; the second keeps its old form, under which it
+    // is still found.
     for (const auto& [id, email] : changed) {
       Statement update(db, "UPDATE users SET email = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM users WHERE email = ?2)");
       update.bind(1, id).bind(2, email).run();
+      if (sqlite3_changes(db) == 0) {
+        std::fprintf(stderr, "account %s keeps its email's earlier form: another has its folded form\n", id.c_str());
+      }
     }
   });
 }
@@ -160,21 +194,19 @@ std::optional<UserRecord> Accounts::user_by_id(std::string_view id) {
 
 std::optional<UserRecord> Accounts::user_by_email(std::string_view email) {
   return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
-    const auto canonical = canonical_email(email);
-    if (!canonical) return std::nullopt;
-    Statement row(db, std::string(kUserColumns) + "WHERE email = ?1");
-    row.bind(1, *canonical);
+    Statement row(db, std::string(kUserColumns) + kByEmail);
+    bind_email(row, email);
     if (!row.step()) return std::nullopt;
     return read_user(row);
   });
 }
 
-std::optional<UserRecord> Accounts::check_password(const std::string& canonical, std::string_view password) {
+std::optional<UserRecord> Accounts::check_password(std::string_view email, std::string_view password) {
   std::optional<UserRecord> user;
   std::string hash;
   db_.with([&](sqlite3* db) {
-    Statement row(db, "SELECT id, email, name, quota_bytes, password_hash FROM users WHERE email = ?1");
-    row.bind(1, canonical);
+    Statement row(db, std::string("SELECT id, email, name, quota_bytes, password_hash FROM users ") + kByEmail);
+    bind_email(row, email);
     if (row.step()) {
       user = read_user(row);
       hash = row.text(4);
@@ -191,10 +223,9 @@ std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email
                                                          std::string_view client) {
   // An email no account can have still costs a password check, under the throttle of its own text.
   const auto folded = canonical_email(email);
-  const std::string canonical = folded.value_or("");
   const std::string throttle_key = folded.value_or(std::string(email));
   if (const std::int64_t wait = throttle_.begin(client, throttle_key, now_ms())) return SignInRefused{wait};
-  auto user = check_password(canonical, password);
+  auto user = check_password(email, password);
   if (!user) return SignInRefused{};
   throttle_.succeeded(client, throttle_key, now_ms());
   return *user;
@@ -211,11 +242,13 @@ void drop_session(sqlite3* db, const std::string& session_id) {
   }
 }
 
-// Keeps the session's `keep` newest rows of a token table.
-void keep_newest(sqlite3* db, const char* table, const std::string& session_id, std::int64_t keep) {
-  Statement trim(db, std::string("DELETE FROM ") + table + " WHERE session_id = ?1 AND digest NOT IN (SELECT digest FROM " +
-                         table + " WHERE session_id = ?1 ORDER BY expires_ms DESC LIMIT ?2)");
-  trim.bind(1, session_id).bind(2, keep).run();
+// Keeps the `keep` newest rows (by `newest_by`) that `owner` has in a table of tokens or codes.
+void keep_newest(sqlite3* db, const char* table, const char* owner_column, const char* newest_by, const std::string& owner,
+                 std::int64_t keep) {
+  const std::string owned = std::string(" WHERE ") + owner_column + " = ?1";
+  Statement trim(db, std::string("DELETE FROM ") + table + owned + " AND digest NOT IN (SELECT digest FROM " + table + owned +
+                         " ORDER BY " + newest_by + " DESC, rowid DESC LIMIT ?2)");
+  trim.bind(1, owner).bind(2, keep).run();
 }
 
 }  // namespace
@@ -224,7 +257,7 @@ std::string Accounts::issue_access_token(sqlite3* db, const std::string& session
   std::string token = random_token();
   Statement insert(db, "INSERT INTO access_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.access_ms).run();
-  keep_newest(db, "access_tokens", session_id, bounds_.access_tokens);
+  keep_newest(db, "access_tokens", "session_id", "expires_ms", session_id, bounds_.access_tokens);
   return token;
 }
 
@@ -232,7 +265,7 @@ std::string Accounts::issue_refresh_token(sqlite3* db, const std::string& sessio
   std::string token = random_token();
   Statement insert(db, "INSERT INTO refresh_tokens(digest, session_id, expires_ms) VALUES(?1,?2,?3)");
   insert.bind(1, token_digest(token)).bind(2, session_id).bind(3, now_ms() + lifetimes_.refresh_ms).run();
-  keep_newest(db, "refresh_tokens", session_id, bounds_.refresh_tokens);
+  keep_newest(db, "refresh_tokens", "session_id", "expires_ms", session_id, bounds_.refresh_tokens);
   return token;
 }
 
@@ -313,6 +346,7 @@ std::string Accounts::issue_desktop_code(const UserRecord& user, std::string_vie
                      "VALUES(?1,?2,?3,?4,?5,?6)");
     insert.bind(1, token_digest(code)).bind(2, user.id).bind(3, challenge).bind(4, state).bind(5, redirect_uri);
     insert.bind(6, now_ms()).run();
+    keep_newest(db, "desktop_codes", "user_id", "created_ms", user.id, bounds_.desktop_codes);
   });
   return code;
 }

@@ -68,11 +68,13 @@ struct RefreshRefused {
 
 // What one session and one account may hold. A session keeps its current refresh token and the few
 // it rotated away last (a copy of one coming back ends the session) and the access tokens of its
-// last two refreshes (requests already under way with the older one still finish).
+// last refreshes: every window of the program shares the one stored sign-in and refreshes it for an
+// access token of its own, which must not stop working when the others refresh.
 struct SessionBounds {
   std::int64_t refresh_tokens = 5;
-  std::int64_t access_tokens = 2;
+  std::int64_t access_tokens = 16;
   std::int64_t sessions_per_account = 32;  // beyond: the least recently refreshed ones end
+  std::int64_t desktop_codes = 8;          // browser sign-in codes an account has waiting; beyond: the oldest go
   // Per session: a burst for several editors sharing one sign-in, then one per interval, or per
   // access token lifetime when that is shorter.
   ThrottleRate refreshes{30, std::chrono::seconds(10)};
@@ -116,8 +118,8 @@ class Accounts {
   void start_sweeping(std::chrono::milliseconds interval);
 
  private:
-  // Takes the email already canonical. Unknown emails cost the same work as wrong passwords.
-  std::optional<UserRecord> check_password(const std::string& canonical, std::string_view password);
+  // Takes the email as typed. Unknown emails cost the same work as wrong passwords.
+  std::optional<UserRecord> check_password(std::string_view email, std::string_view password);
   // Stored emails of accounts made before non-ASCII letters were case-folded, brought to the current form.
   void refold_stored_emails();
   std::string issue_access_token(sqlite3* db, const std::string& session_id);

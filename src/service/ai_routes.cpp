@@ -10,8 +10,9 @@ using nlohmann::json;
 namespace {
 
 constexpr std::size_t kLargeBodyLimit = 4 * 1024 * 1024;
-// The editor asks for the first page only: it holds every template an account may keep of its own.
-constexpr std::int64_t kTemplatesPerPage = kMaxTemplatesPerAccount;
+// The editor asks for the first page only and shows the own templates first: it holds every template an
+// account may keep of its own and, after them, its organizations' (summaries of a few KiB at most each).
+constexpr std::int64_t kTemplatesPerPage = kMaxTemplatesPerAccount + 300;
 constexpr std::int64_t kOrganizationsPerPage = 200;
 
 // One page of a list route: what `find` gives from the page's offset, with the page and limit asked.

@@ -27,6 +27,7 @@ CREATE TABLE IF NOT EXISTS desktop_codes(
   digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, challenge TEXT NOT NULL, state TEXT NOT NULL,
   redirect_uri TEXT NOT NULL, created_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS desktop_codes_by_age ON desktop_codes(created_ms);
+CREATE INDEX IF NOT EXISTS desktop_codes_by_user ON desktop_codes(user_id, created_ms);
 CREATE TABLE IF NOT EXISTS folders(
   user_id TEXT NOT NULL, path TEXT NOT NULL, parent TEXT NOT NULL, name TEXT NOT NULL,
   updated_ms INTEGER NOT NULL, PRIMARY KEY(user_id, path));
