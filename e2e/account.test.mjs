@@ -364,8 +364,9 @@ describe('the account in the real window', () => {
     browser.setMode({ action: 'sign-in', email: EMAIL, password: PASSWORD });
     await click(session, '[data-testid="signin-apple"]');
     await waitFor(session, `${signedInAs(EMAIL)} && !${byTestId('signin-dialog')}`, 120_000);
-    // The browser's page tells the user to go back (it may finish after the editor).
-    const cameBack = /opened \/auth\/desktop\/apple \(sign-in\)\ncame back: You're signed in/;
+    // The browser's page tells the user to go back (it may finish after the editor, and the page of the
+    // refused sign-in before may finish after this one opened).
+    const cameBack = /opened \/auth\/desktop\/apple \(sign-in\)\n(?:.*\n)*?came back: You're signed in/;
     for (let waited = 0; waited < 60_000 && !cameBack.test(browser.log()); waited += 200) await sleep(200);
     assert.match(browser.log(), cameBack);
     assert.match(await keyring.search(), /attribute\.user = refresh-token/);
