@@ -155,18 +155,53 @@ class TitleFit {
   }
 }
 
+/** Whether the browser skips laying out the title (content-visibility of a slide out of view, or no box at all). */
+function notLaidOut(title: HTMLElement): boolean {
+  return typeof title.checkVisibility === 'function' && !title.checkVisibility({ contentVisibilityAuto: true });
+}
+
+/**
+ * What a title's fit is measured from, besides its faces: its slide's width and attributes (the
+ * theme and look) and the markup of its slide's body (its own text, its fitted size and the text
+ * beside it).
+ */
+function layoutInputs(title: HTMLElement, stage: Element, width: number): string {
+  const body = title.closest('.deck-body') ?? stage;
+  let attributes = '';
+  for (const a of stage.attributes) attributes += `${a.name}=${a.value}\n`;
+  return `${width}\n${attributes}${body.innerHTML}`;
+}
+
+// The inputs of each title's last fit; a title asked to fit again with the same inputs is left as it is.
+const fittedInputs = new WeakMap<HTMLElement, string>();
+// Titles that could not be measured since their slide is not laid out: fitted once it is.
+const unmeasured = new Set<HTMLElement>();
+
 /**
  * Fits the given titles (elements with class deck-h inside a slide stage). Measurements of all
- * titles are read before any is written, so a batch costs one layout per round.
+ * titles are read before any is written, so a batch costs one layout per round. Titles whose
+ * inputs are those of their last fit are skipped unless `refit` (their faces changed); titles of
+ * slides the browser does not lay out wait until it does.
  */
-export function fitTitles(titles: readonly HTMLElement[]): void {
-  for (const title of titles) title.style.removeProperty('font-size');
-  const fits: TitleFit[] = [];
+export function fitTitles(titles: readonly HTMLElement[], { refit = false } = {}): void {
+  const due: { title: HTMLElement; stage: HTMLElement; width: number }[] = [];
   for (const title of titles) {
     const stage = title.isConnected ? title.closest<HTMLElement>('.deck-stage') : null;
+    if (!stage) continue;
+    if (notLaidOut(title)) {
+      unmeasured.add(title);
+      continue;
+    }
+    unmeasured.delete(title);
     // The design unit is a 1920th of the laid-out width; rects may be scaled by transforms.
-    const width = stage ? parseFloat(getComputedStyle(stage).width) : 0;
-    if (!stage || !(width > 0)) continue;
+    const width = parseFloat(getComputedStyle(stage).width);
+    if (!(width > 0)) continue;
+    if (!refit && fittedInputs.get(title) === layoutInputs(title, stage, width)) continue;
+    due.push({ title, stage, width });
+  }
+  for (const { title } of due) title.style.removeProperty('font-size');
+  const fits: TitleFit[] = [];
+  for (const { title, stage, width } of due) {
     const base = parseFloat(getComputedStyle(title).fontSize);
     if (!(base > 0)) continue;
     const scale = stage.getBoundingClientRect().width / width || 1;
@@ -180,16 +215,26 @@ export function fitTitles(titles: readonly HTMLElement[]): void {
   }
   // The fitted boxes, so that the resize they cause themselves does not fit them again.
   for (const fit of fits) fittedBoxes.set(fit.title, { width: fit.title.offsetWidth, height: fit.title.offsetHeight });
+  for (const { title, stage, width } of due) {
+    fittedInputs.set(title, layoutInputs(title, stage, width));
+    // Fitted as it now is: a refit already asked for would measure the same again.
+    dirty.delete(title);
+  }
 }
 
 // Titles on the page, refitted when a face loads or their slide or the title itself changes size;
 // a slide may hold several (a card's heading beside the slide's title).
 const watched = new Map<Element, Set<HTMLElement>>();
 const fittedBoxes = new WeakMap<HTMLElement, { width: number; height: number }>();
-const dirty = new Set<HTMLElement>();
+// Titles to fit on the next frame; true where their faces changed, which their markup does not show.
+const dirty = new Map<HTMLElement, boolean>();
 let frame = 0;
 let resizeObserver: ResizeObserver | null = null;
 let listening = false;
+
+function markDirty(title: HTMLElement, refit: boolean): void {
+  dirty.set(title, refit || (dirty.get(title) ?? false));
+}
 
 function scheduleFit(): void {
   if (frame || typeof requestAnimationFrame !== 'function') return;
@@ -200,36 +245,78 @@ function scheduleFit(): void {
 export function flushTitleFits(): void {
   if (frame && typeof cancelAnimationFrame === 'function') cancelAnimationFrame(frame);
   frame = 0;
-  const titles = [...dirty].filter((t) => t.isConnected);
+  const entries = [...dirty].filter(([title]) => title.isConnected);
   dirty.clear();
-  if (titles.length > 0) fitTitles(titles);
+  const refits = entries.filter(([, refit]) => refit).map(([title]) => title);
+  const others = entries.filter(([, refit]) => !refit).map(([title]) => title);
+  if (refits.length > 0) fitTitles(refits, { refit: true });
+  if (others.length > 0) fitTitles(others);
 }
 
-function markAll(): void {
-  for (const titles of watched.values()) for (const title of titles) dirty.add(title);
+const familyName = (family: string) => family.trim().replace(/^["']|["']$/g, '').toLowerCase();
+
+/**
+ * Whether the title, the texts beside it (an eyebrow, a subtitle) or its slide's body text are drawn
+ * in one of `families` (lower case, unquoted); the slide's theme names its own faces.
+ */
+function drawsIn(title: HTMLElement, families: ReadonlySet<string>): boolean {
+  const body = title.closest('.deck-body');
+  const beside = title.parentElement ? [...title.parentElement.children] : [title];
+  const named = [...beside, ...(body ? [body] : [])]
+    .map((el) => getComputedStyle(el).fontFamily)
+    .concat(title.closest('.deck-stage')?.getAttribute('style') ?? '')
+    .join(',')
+    .toLowerCase();
+  for (const family of families) if (named.includes(family)) return true;
+  return false;
+}
+
+function markFaces(families: ReadonlySet<string>): void {
+  for (const titles of watched.values()) {
+    for (const title of titles) if (!dirty.get(title) && drawsIn(title, families)) markDirty(title, true);
+  }
   scheduleFit();
 }
 
-// A face may be reported loaded a moment before its text is laid out again in it: the titles are
-// fitted on the next frame and once more a little later.
+// A face may be reported loaded a moment before its text is laid out again in it: the titles in it
+// are fitted on the next frame and once more a little later.
 const RELAYOUT_AFTER_LOAD_MS = 150;
+const laterFamilies = new Set<string>();
 let laterFit: ReturnType<typeof setTimeout> | undefined;
 
-function facesLoaded(): void {
-  markAll();
+function facesLoaded(families: readonly string[]): void {
+  const loaded = new Set(families.map(familyName));
+  markFaces(loaded);
+  for (const family of loaded) laterFamilies.add(family);
   if (laterFit === undefined) {
     laterFit = setTimeout(() => {
       laterFit = undefined;
-      markAll();
+      const later = new Set(laterFamilies);
+      laterFamilies.clear();
+      markFaces(later);
     }, RELAYOUT_AFTER_LOAD_MS);
   }
 }
 
 function keepsFittedBox(title: HTMLElement, entry: ResizeObserverEntry): boolean {
   const fitted = fittedBoxes.get(title);
+  if (!fitted) return false;
+  const same = (width: number, height: number) => Math.abs(width - fitted.width) < 1 && Math.abs(height - fitted.height) < 1;
   const box = entry.borderBoxSize?.[0];
-  if (!fitted || !box) return false;
-  return Math.abs(box.inlineSize - fitted.width) < 1 && Math.abs(box.blockSize - fitted.height) < 1;
+  // The entry may be older than the fit: a slide scrolled into view is fitted as it is shown.
+  return (!!box && same(box.inlineSize, box.blockSize)) || same(title.offsetWidth, title.offsetHeight);
+}
+
+function hasNoBox(entry: ResizeObserverEntry): boolean {
+  return entry.contentRect.width === 0 && entry.contentRect.height === 0;
+}
+
+// A title of a slide scrolled into view that could not be measured before is fitted now.
+function onSkipChange(event: Event): void {
+  if ((event as Event & { skipped?: boolean }).skipped !== false || !(event.target instanceof Element)) return;
+  const target = event.target;
+  const shown = [...unmeasured].filter((title) => target.contains(title));
+  if (shown.length > 0) fitTitles(shown);
 }
 
 function startListening(): void {
@@ -238,32 +325,37 @@ function startListening(): void {
   if (typeof ResizeObserver === 'function') {
     resizeObserver = new ResizeObserver((entries) => {
       for (const entry of entries) {
+        // A slide out of view or hidden has no box to fit to; it is fitted when it has one again.
+        if (hasNoBox(entry)) continue;
         for (const title of watched.get(entry.target) ?? []) {
-          if (!(entry.target === title && keepsFittedBox(title, entry))) dirty.add(title);
+          // The title's own box changes with its faces while its markup stays the same.
+          if (entry.target !== title) markDirty(title, false);
+          else if (!keepsFittedBox(title, entry)) markDirty(title, true);
         }
       }
       scheduleFit();
     });
   }
+  if (typeof document !== 'undefined') document.addEventListener('contentvisibilityautostatechange', onSkipChange, true);
 }
 
 // Each face is watched on its own: WebKit sends no loading events for the faces of stylesheets.
 const seenFaces = new WeakSet<FontFace>();
 let seenFaceCount = -1;
 
-/** Refits every title when a face of the page that is not yet in loads; call after new faces are declared. */
+/** Refits the titles drawn in a face of the page that is not yet in once it loads; call after new faces are declared. */
 export function watchNewFaces(): void {
   const fonts = typeof document !== 'undefined' ? document.fonts : undefined;
   if (!fonts || fonts.size === seenFaceCount) return;
   seenFaceCount = fonts.size;
-  let loadedMeanwhile = false;
+  const loadedMeanwhile: string[] = [];
   fonts.forEach((face) => {
     if (seenFaces.has(face)) return;
     seenFaces.add(face);
-    if (face.status === 'loaded') loadedMeanwhile = true;
-    else if (face.status !== 'error') face.loaded.then(facesLoaded, () => {});
+    if (face.status === 'loaded') loadedMeanwhile.push(face.family);
+    else if (face.status !== 'error') face.loaded.then(() => facesLoaded([face.family]), () => {});
   });
-  if (loadedMeanwhile) facesLoaded();
+  if (loadedMeanwhile.length > 0) facesLoaded(loadedMeanwhile);
 }
 
 /** Refits the title whenever a face loads or its slide is resized; returns the unwatch. */
@@ -289,5 +381,6 @@ export function watchTitleFit(title: HTMLElement): () => void {
       resizeObserver?.unobserve(target);
     }
     dirty.delete(title);
+    unmeasured.delete(title);
   };
 }
