@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import { titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { assertTitlesFit, titleFitReport, titlesSettled } from './titleChecks.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -41,27 +41,22 @@ describeWebKit('template titles in WebKitGTK', () => {
   }
 
   it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
-    const { slides, broken, outside, needless } = await report('?every=5&offset=2&width=320', { words: '.deck-h' });
-    assert.ok(slides > 400, `${slides} covers`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
-    assert.deepEqual(needless, [], 'titles made smaller than they need');
+    const found = await report('?every=5&offset=2&width=320', { words: '.deck-h' });
+    assert.ok(found.slides > 400, `${found.slides} covers`);
+    assertTitlesFit(found);
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside, needless } = await report('?every=40&offset=23&slides=all&width=960', { words: '.deck-h' });
-    assert.ok(slides > 300, `${slides} slides`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
-    assert.deepEqual(needless, [], 'titles made smaller than they need');
+    const found = await report('?every=40&offset=23&slides=all&width=960', { words: '.deck-h' });
+    assert.ok(found.slides > 300, `${found.slides} slides`);
+    assertTitlesFit(found);
   });
 
   // Where a photo takes half the slide these bodies share the other half with their heading; cards
   // and steps share the slide's width, and a comparison puts "vs" in a narrow column.
   it('keeps every word of an agenda, stats, timeline, columns or comparison slide whole and its text on the slide, in every second template', async () => {
-    const { slides, broken, outside } = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body' });
-    assert.ok(slides > 2500, `${slides} slides`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
+    const found = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(found.slides > 2500, `${found.slides} slides`);
+    assertTitlesFit(found, { checkNeedless: false });
   });
 });

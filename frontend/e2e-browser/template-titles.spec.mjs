@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
-import { titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { assertTitlesFit, titleFitReport, titlesSettled } from './titleChecks.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 
 const suite = chromiumWithServer(() =>
@@ -34,34 +34,28 @@ async function report(query, options) {
 
 describe('template titles', () => {
   it('keeps every word of a cover title whole and every cover text on the slide, in gallery pictures', async () => {
-    const { slides, broken, outside, needless } = await report('?every=3&width=320', { words: '.deck-h' });
-    assert.ok(slides > 700, `${slides} covers`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
-    assert.deepEqual(needless, [], 'titles made smaller than they need');
+    const found = await report('?every=3&width=320', { words: '.deck-h' });
+    assert.ok(found.slides > 700, `${found.slides} covers`);
+    assertTitlesFit(found);
   });
 
   it('keeps every word of a title whole and the text beside it on the slide in every layout, on the editing stage', async () => {
-    const { slides, broken, outside, needless } = await report('?every=40&offset=7&slides=all&width=960', { words: '.deck-h' });
-    assert.ok(slides > 300, `${slides} slides`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
-    assert.deepEqual(needless, [], 'titles made smaller than they need');
+    const found = await report('?every=40&offset=7&slides=all&width=960', { words: '.deck-h' });
+    assert.ok(found.slides > 300, `${found.slides} slides`);
+    assertTitlesFit(found);
   });
 
   // Where a photo takes half the slide these bodies share the other half with their heading, and a
   // comparison puts "vs" in a narrow column between its cards. The WebKit run checks columns too.
   it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every template', async () => {
-    const { slides, broken, outside } = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
-    assert.ok(slides > 3000, `${slides} slides`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
+    const found = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
+    assert.ok(found.slides > 3000, `${found.slides} slides`);
+    assertTitlesFit(found, { checkNeedless: false });
   });
 
   it('keeps an agenda of eight items on the slide, beside, under or without a photo, in every template', async () => {
-    const { slides, broken, outside } = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body' });
-    assert.ok(slides > 150, `${slides} slides`);
-    assert.deepEqual(broken, []);
-    assert.deepEqual(outside, []);
+    const found = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body' });
+    assert.ok(found.slides > 150, `${found.slides} slides`);
+    assertTitlesFit(found, { checkNeedless: false });
   });
 });

@@ -1,5 +1,13 @@
 // Checks shared by the chromium and WebKitGTK runs of the template title page. The in-page
 // functions are sent to the page as they are, so each holds everything it uses.
+import assert from 'node:assert/strict';
+
+/** In Node: a report with no word broken, no text off the slide and, when asked, no title made smaller than it needs. */
+export function assertTitlesFit({ broken, outside, needless }, { checkNeedless = true } = {}) {
+  assert.deepEqual(broken, []);
+  assert.deepEqual(outside, []);
+  if (checkNeedless) assert.deepEqual(needless, [], 'titles made smaller than they need');
+}
 
 /**
  * In page: resolves once the linked stylesheets and the faces are in and the titles were fitted to

@@ -128,6 +128,14 @@ Text without_marker(const Text& text) {
   return trimmed(text.slice(length, text.size()));
 }
 
+// A sentence ends at ".", "!" or "?" before a space or the end, but a stop after a figure ("9. Klasse",
+// "3.5") ends none.
+bool sentence_stop(const std::u32string& s, std::size_t i) {
+  const char32_t c = s[i];
+  if ((c != U'.' && c != U'!' && c != U'?') || (i + 1 < s.size() && !is_space(s[i + 1]))) return false;
+  return !(c == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
+}
+
 // The clauses of a text: split at commas, semicolons, line ends, sentence stops and spaced dashes in
 // every script. A stop after a figure ("9. Klasse", "3.5") splits nothing.
 std::vector<Text> split_clauses(const Text& text) {
@@ -140,26 +148,15 @@ std::vector<Text> split_clauses(const Text& text) {
   const auto& s = text.typed;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
-    const bool at_end = i + 1 == s.size() || is_space(s[i + 1]);
-    bool split = clause_mark(c);
-    std::size_t skip = 0;
-    if ((c == U'.' || c == U'!' || c == U'?') && at_end) {
-      split = !(c == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
-    }
+    bool split = clause_mark(c) || sentence_stop(s, i);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — " and " / " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
       split = true;
     }
-    // A list marker at a line start belongs to its item.
-    if (c == U'\n') {
-      flush(i);
-      start = i + 1;
-      continue;
-    }
     if (split) {
       flush(i);
-      start = i + 1 + skip;
+      start = i + 1;
     }
   }
   flush(s.size());
@@ -397,7 +394,6 @@ Text without_request_leads(Text text) {
 // learning"); npos when the text does not open so.
 std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   *vehicle_only = false;
-  const auto all = words(text);
   std::size_t vehicle_end = npos;
   for (const auto& vehicle : vehicle_words()) {
     const std::size_t at = find_phrase(text, vehicle);
@@ -581,10 +577,7 @@ std::vector<Text> split_sentences(const Text& line) {
   const auto& s = line.typed;
   for (std::size_t i = 0; i <= s.size(); ++i) {
     bool stop = i == s.size();
-    if (!stop && std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos) stop = true;
-    if (!stop && (s[i] == U'.' || s[i] == U'!' || s[i] == U'?') && (i + 1 == s.size() || is_space(s[i + 1]))) {
-      stop = !(s[i] == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
-    }
+    if (!stop) stop = std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos || sentence_stop(s, i);
     if (!stop) continue;
     Text sentence = trimmed(line.slice(start, i));
     if (!sentence.empty()) out.push_back(sentence);
