@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   const unsigned password_threads = std::max(1u, cores / 2);
   asio::thread_pool password_workers(password_threads);
   // Model calls mostly wait on the model; they get threads of their own so sign-ins never queue behind them.
-  constexpr unsigned kModelThreads = 16;
+  constexpr unsigned kModelThreads = kModelRouteThreads;
   asio::thread_pool model_workers(kModelThreads);
 
   ServerHooks hooks;
