@@ -43,7 +43,7 @@ void log_request(const ServiceRequest& request, const ServiceResponse& response,
   }
   std::string method = request.method.substr(0, 16);
   const std::string line = iso_time(now_ms()) + " " + request.remote + " " + method + " " + path + " " +
-                           std::to_string(response.status) + " " + std::to_string(response.body.size()) + "B " +
+                           std::to_string(response.status) + " " + std::to_string(response.file ? response.file->size() : response.body.size()) + "B " +
                            std::to_string(took.count()) + "ms\n";
   std::lock_guard<std::mutex> lock(mutex);
   std::fwrite(line.data(), 1, line.size(), stderr);
