@@ -1,5 +1,7 @@
 // The /storage routes: listing, search, usage, folders, upload, download and thumbnails.
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "service/hidden_characters.h"
 #include "service/multipart.h"
@@ -51,11 +53,45 @@ ServiceResponse list(ServiceContext& context, const UserRecord& user, const Serv
   return json_response(200, out);
 }
 
+// Searches an account has running: each reads every name the account keeps, so one account runs only
+// a few at once and the database's readers stay free for others.
+class RunningSearches {
+ public:
+  static constexpr int kPerAccount = 2;
+  bool begin(const std::string& account) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int& running = running_[account];
+    if (running >= kPerAccount) return false;
+    ++running;
+    return true;
+  }
+  void end(const std::string& account) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--running_[account] <= 0) running_.erase(account);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, int> running_;
+};
+
 ServiceResponse search(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
+  static RunningSearches running;
   const std::string query = to_nfc(request.query_value("q").value_or("")).value_or("");
   nlohmann::json out = {{"items", nlohmann::json::array()}, {"currentPath", ""}, {"hasMore", false}};
   if (query.empty() || query.size() > kMaxStoragePathBytes) return json_response(200, out);
-  for (const auto& item : context.storage.search(user, query, kPageSize)) out["items"].push_back(storage_item_json(item));
+  if (!running.begin(user.id)) {
+    ServiceResponse busy = error_response(429, "TOO_MANY_REQUESTS", "Too many searches at once; try again soon");
+    busy.headers.emplace_back("Retry-After", "1");
+    return busy;
+  }
+  try {
+    for (const auto& item : context.storage.search(user, query, kPageSize)) out["items"].push_back(storage_item_json(item));
+  } catch (...) {
+    running.end(user.id);
+    throw;
+  }
+  running.end(user.id);
   return json_response(200, out);
 }
 
