@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "remote_peer.h"
@@ -55,6 +59,17 @@ json slide_list(int count) {
   return slides;
 }
 
+// The deck once its job has left "generating": a due job waiting on the model is built in the background.
+json built_deck(const Service& service, const std::string& id, const std::string& token) {
+  json deck;
+  for (int poll = 0; poll < 400; ++poll) {
+    deck = service.get("/slides/" + id, token).json();
+    if (deck["status"] != "generating") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return deck;
+}
+
 json generate_body(int count) {
   return {{"prompt", "coffee subscription pitch"}, {"purpose", "pitch"}, {"language", "en"}, {"slideCount", count},
           {"keyPoints", json::array()}, {"theme", "minimal"}, {"style", nullptr}, {"templateId", nullptr}};
@@ -90,7 +105,7 @@ TEST(AiModel, AGoodAnswerIsCheckedAndUsedForChatGenerationAndRewrites) {
   EXPECT_EQ(reply["remaining"], 98000);
 
   const std::string id = service->post_json("/slides/generate", generate_body(6), token).json()["id"];
-  const json deck = service->get("/slides/" + id, token).json();
+  const json deck = built_deck(*service, id, token);
   ASSERT_EQ(deck["status"], "completed");
   EXPECT_EQ(deck["title"], "Brewed Daily");
   ASSERT_EQ(deck["content"]["slides"].size(), 6u);
@@ -144,7 +159,7 @@ TEST(AiModel, BadSlowOrRefusedAnswersFallBackToTheBuiltInPlanner) {
     EXPECT_NE(chat.json()["message"].get<std::string>().find(c.chat_message), std::string::npos) << c.name;
     EXPECT_EQ(chat.json()["remaining"], 98000) << c.name;
     const std::string id = service->post_json("/slides/generate", generate_body(5), token).json()["id"];
-    const json deck = service->get("/slides/" + id, token).json();
+    const json deck = built_deck(*service, id, token);
     EXPECT_EQ(deck["status"], "completed") << c.name;
     EXPECT_EQ(deck["content"]["slides"].size(), 5u) << c.name;
     const std::string log = service->log();
@@ -204,7 +219,7 @@ TEST(AiModel, OnlyPicturesTheServiceCanNameReachTheEditor) {
   auto service = service_with_model(fake.url());
   const std::string token = sign_in(*service);
   const std::string id = service->post_json("/slides/generate", generate_body(5), token).json()["id"];
-  const json deck = service->get("/slides/" + id, token).json();
+  const json deck = built_deck(*service, id, token);
   ASSERT_EQ(deck["status"], "completed") << deck.dump();
   const json& slides = deck["content"]["slides"];
   EXPECT_EQ(slides[1]["title"], "Tracked");
@@ -220,6 +235,102 @@ TEST(AiModel, OnlyPicturesTheServiceCanNameReachTheEditor) {
   const Reply dropped = service->post_json("/slides/" + id + "/ai/slide", {{"slide", bare}, {"action", "emphasize"}}, token);
   ASSERT_EQ(dropped.status, 200) << dropped.body;
   EXPECT_TRUE(dropped.json()["slide"]["image"].is_null()) << dropped.body;
+}
+
+// A model that holds every call until released, and counts the calls in flight per tag found in them.
+class HeldModel {
+ public:
+  HeldModel()
+      : peer_([this](const PeerRequest& request) {
+          const std::string tag = request.body.find("flood-a") != std::string::npos ? "a" : "b";
+          std::unique_lock<std::mutex> lock(mutex_);
+          const int now = ++in_flight_[tag];
+          most_[tag] = std::max(most_[tag], now);
+          changed_.notify_all();
+          changed_.wait(lock, [this] { return released_; });
+          --in_flight_[tag];
+          return completion({{"message", "Noted."}, {"brief", json::object()}, {"quickReplies", json::array()},
+                             {"ready", false}});
+        }) {}
+  ~HeldModel() { release(); }
+
+  std::string url() const { return peer_.url(); }
+  // Waits (a while at most) until `tag` has `count` calls in flight.
+  bool wait_for(const std::string& tag, int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return in_flight_[tag] >= count; });
+  }
+  int in_flight(const std::string& tag) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return in_flight_[tag];
+  }
+  int most(const std::string& tag) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return most_[tag];
+  }
+  void release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, int> in_flight_;
+  std::map<std::string, int> most_;
+  bool released_ = false;
+  Peer peer_;
+};
+
+TEST(AiModel, OneAccountsFloodOfModelCallsHoldsAFewTurnsAndNeverDeckReadsOrAnotherAccount) {
+  struct Flood {
+    const char* name;
+    std::function<json(const std::string& deck_id)> body;
+    std::string (*path)(const std::string& deck_id);
+  };
+  const json statement = {{"id", "t1"}, {"layout", "statement"}, {"title", "flood-a"}};
+  const std::vector<Flood> floods = {
+      {"chats", [](const std::string&) {
+         return json({{"messages", {{{"role", "user"}, {"content", "flood-a"}}}}, {"brief", nullptr},
+                      {"template", {{"kind", "none"}}}, {"uiLanguage", "en"}});
+       }, [](const std::string&) { return std::string("/slides/chat"); }},
+      {"rewrites that end refused", [&](const std::string&) { return json({{"slide", statement}, {"action", "expand"}}); },
+       [](const std::string& deck_id) { return "/slides/" + deck_id + "/ai/slide"; }},
+  };
+  for (const Flood& flood : floods) {
+    HeldModel model;
+    setenv("TESSARON_AI_MODEL_KEY", kKey, 1);
+    Service service({"--ai-model-url", model.url() + "/v1/chat/completions", "--ai-model", "fake-1",
+                     "--ai-model-timeout", "60"});
+    unsetenv("TESSARON_AI_MODEL_KEY");
+    service.add_user("a@example.com", "correct horse battery");
+    service.add_user("b@example.com", "correct horse battery");
+    const std::string a = service.login("a@example.com", "correct horse battery")["accessToken"];
+    const std::string b = service.login("b@example.com", "correct horse battery")["accessToken"];
+    const std::string a_deck = service.post_json("/slides/blank", {{"title", "A"}, {"slides", {statement}}}, a).json()["id"];
+    const std::string b_deck = service.post_json("/slides/blank", {{"title", "B"}, {"slides", nullptr}}, b).json()["id"];
+
+    std::vector<long> statuses(20);
+    std::vector<std::thread> senders;
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+      senders.emplace_back([&, i] { statuses[i] = service.post_json(flood.path(a_deck), flood.body(a_deck), a).status; });
+    }
+    ASSERT_TRUE(model.wait_for("a", 2)) << flood.name;
+
+    // While every call of a's is held: b's deck opens and b's chat reaches the model.
+    tessaron::service_testing::Request read("GET", "/slides/" + b_deck, "", {}, b);
+    read.timeout_seconds = 10;
+    EXPECT_EQ(service.call(read).status, 200) << flood.name;
+    std::thread b_chat([&] { service.post_json("/slides/chat", kChat, b); });
+    EXPECT_TRUE(model.wait_for("b", 1)) << flood.name;
+    EXPECT_EQ(model.in_flight("a"), 2) << flood.name;
+    model.release();
+    b_chat.join();
+    for (auto& sender : senders) sender.join();
+    EXPECT_EQ(model.most("a"), 2) << flood.name;
+    EXPECT_GE(std::count(statuses.begin(), statuses.end(), 429L), 14) << flood.name;
+  }
 }
 
 }  // namespace

@@ -391,6 +391,29 @@ TEST_F(AiRoutes, FieldsOfTheWrongJsonTypeAreRefusedAndCostNothing) {
   EXPECT_EQ(remaining(token), 100000);
 }
 
+TEST_F(AiRoutes, RefusedRewritesCountTowardTheAccountsRequestRate) {
+  const std::string flooder = sign_in("refused-flood");
+  const std::string other = sign_in("refused-other");
+  const json slide = {{"id", "t1"}, {"layout", "statement"}, {"title", "Solar power"}};
+  const std::string deck = service_->post_json("/slides/blank", {{"title", "Deck"}, {"slides", {slide}}}, flooder).json()["id"];
+  const std::string others = service_->post_json("/slides/blank", {{"title", "Deck"}, {"slides", {slide}}}, other).json()["id"];
+  std::map<long, int> statuses;
+  Reply last;
+  for (int i = 0; i < 40; ++i) {
+    last = service_->post_json("/slides/" + deck + "/ai/slide", {{"slide", slide}, {"action", "expand"}}, flooder);
+    ++statuses[last.status];
+  }
+  EXPECT_LE(statuses[422], 31);
+  EXPECT_GE(statuses[429], 9);
+  EXPECT_EQ(last.status, 429);
+  EXPECT_EQ(last.error_code(), "TOO_MANY_REQUESTS");
+  EXPECT_FALSE(last.header("retry-after").empty());
+  // A chat of the same account is held to the same rate; another account is not.
+  const json chat = {{"messages", {{{"role", "user"}, {"content", "A pitch"}}}}, {"brief", nullptr}, {"template", {{"kind", "none"}}}, {"uiLanguage", "en"}};
+  EXPECT_EQ(service_->post_json("/slides/chat", chat, flooder).status, 429);
+  EXPECT_EQ(service_->post_json("/slides/" + others + "/ai/slide", {{"slide", slide}, {"action", "expand"}}, other).status, 422);
+}
+
 TEST_F(AiRoutes, ARewriteThePlannerCannotDoSaysSoAndCostsNothing) {
   const std::string token = sign_in("declined");
   const json slide = {{"id", "t1"}, {"layout", "statement"}, {"title", "Solar power"}};

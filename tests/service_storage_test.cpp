@@ -14,6 +14,7 @@
 
 #ifdef TESSARON_SERVICE_TEST_EXE
 
+using nlohmann::json;
 using tessaron::service_testing::encode;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Service;
@@ -312,6 +313,81 @@ TEST_F(ServiceStorage, FoldersAndSearch) {
   EXPECT_EQ(service_->get("/storage/search?q=", token).json()["items"].size(), 0u);
 }
 
+TEST_F(ServiceStorage, ListingsPageByKeyFromFoldersIntoFilesAndSearchesStopAtAPage) {
+  const std::string token = sign_in();
+  auto name = [](const char* kind, int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %03d", kind, i);
+    return std::string(text);
+  };
+  std::vector<std::string> expected;
+  for (int i = 0; i < 203; ++i) {
+    ASSERT_EQ(service_->post_json("/storage/mkdir", {{"path", "Big/" + name("folder", i)}}, token).status, 200);
+    expected.push_back("Big/" + name("folder", i) + "/");
+  }
+  for (int i = 0; i < 203; ++i) {
+    ASSERT_EQ(service_->upload("Big", name("file", i) + ".png", "x", token).status, 200);
+    expected.push_back("Big/" + name("file", i) + ".png");
+  }
+  std::vector<std::string> seen;
+  std::string page_token;
+  int pages = 0;
+  do {
+    // A folder made before the key after the first page shifts nothing: no name comes twice.
+    if (pages == 1) {
+      ASSERT_EQ(service_->post_json("/storage/mkdir", {{"path", "Big/folder 000a"}}, token).status, 200);
+    }
+    const std::string query = "/storage/list?path=Big" + (page_token.empty() ? "" : "&pageToken=" + encode(page_token));
+    const json page = service_->get(query, token).json();
+    ASSERT_TRUE(page["items"].is_array()) << page.dump();
+    for (const auto& item : page["items"]) seen.push_back(item["path"]);
+    page_token = page["hasMore"] == true ? page["nextPageToken"].get<std::string>() : "";
+    ++pages;
+  } while (!page_token.empty() && pages < 10);
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(seen, expected);
+  for (const std::string bad : {"200", "x", "d"}) {
+    EXPECT_EQ(service_->get("/storage/list?path=Big&pageToken=" + bad, token).error_code(), "VALIDATION_ERROR") << bad;
+  }
+  const json found = service_->get("/storage/search?q=FILE", token).json();
+  EXPECT_EQ(found["items"].size(), 200u);
+  EXPECT_EQ(found["items"][0]["path"], "Big/file 000.png");
+}
+
+TEST_F(ServiceStorage, NamesAreKeptInNfcAndHiddenCharactersAreRefused) {
+  const std::string token = sign_in();
+  const std::string decomposed_folder = "Re\xCC\x81sume\xCC\x81";
+  const std::string folder = "R\xC3\xA9sum\xC3\xA9";
+  const std::string decomposed_name = "Cafe\xCC\x81.pptx";
+  const std::string name = "Caf\xC3\xA9.pptx";
+  const Reply stored = service_->upload(decomposed_folder, decomposed_name, "bytes", token);
+  ASSERT_EQ(stored.status, 200) << stored.body;
+  EXPECT_EQ(stored.json()["path"], folder + "/" + name);
+  ASSERT_EQ(service_->post_json("/storage/mkdir", {{"path", decomposed_folder}}, token).status, 200);
+  const json root = service_->get("/storage/list?path=", token).json();
+  ASSERT_EQ(root["items"].size(), 1u) << root.dump();
+  EXPECT_EQ(root["items"][0]["name"], folder);
+  EXPECT_EQ(service_->get("/storage/list?path=" + encode(decomposed_folder), token).json()["items"][0]["name"], name);
+  EXPECT_EQ(service_->get("/storage/download?path=" + encode(decomposed_folder + "/" + decomposed_name), token).body, "bytes");
+  EXPECT_EQ(service_->get("/storage/search?q=" + encode("e\xCC\x81.pptx"), token).json()["items"].size(), 1u);
+
+  const std::pair<const char*, std::string> hidden[] = {
+      {"right-to-left override", "\xE2\x80\xAE"}, {"left-to-right isolate", "\xE2\x81\xA6"},
+      {"right-to-left mark", "\xE2\x80\x8F"},     {"Arabic letter mark", "\xD8\x9C"},
+      {"zero-width space", "\xE2\x80\x8B"},       {"zero-width joiner", "\xE2\x80\x8D"},
+      {"word joiner", "\xE2\x81\xA0"},            {"byte order mark", "\xEF\xBB\xBF"},
+      {"soft hyphen", "\xC2\xAD"},                {"Hangul filler", "\xE3\x85\xA4"},
+      {"line separator", "\xE2\x80\xA8"},         {"tab", "\t"},
+  };
+  for (const auto& [what, c] : hidden) {
+    EXPECT_EQ(service_->upload("Inbox", "invoice" + c + "fdp.exe", "x", token).error_code(), "VALIDATION_ERROR") << what;
+    EXPECT_EQ(service_->upload("In" + c + "box", "invoice.pdf", "x", token).error_code(), "VALIDATION_ERROR") << what;
+    EXPECT_EQ(service_->post_json("/storage/mkdir", {{"path", "Folder" + c}}, token).error_code(), "VALIDATION_ERROR") << what;
+    EXPECT_EQ(service_->get("/storage/download?path=" + encode("a" + c + ".pdf"), token).error_code(), "VALIDATION_ERROR") << what;
+  }
+  EXPECT_EQ(service_->get("/storage/list?path=", token).json()["items"].size(), 1u);
+}
+
 TEST_F(ServiceStorage, WebDecksListAndOpen) {
   const std::string email = "decks@example.org";
   service_->add_user(email, "pw");
@@ -422,6 +498,68 @@ TEST(ServiceRestart, EverythingSurvivesARestart) {
   EXPECT_EQ(service.get("/storage/download?path=Kept%2Fdeck%2Epptx", token).body, "kept bytes");
   EXPECT_EQ(service.get("/slides/my", token).json()["items"][0]["title"], "Kept deck");
   EXPECT_EQ(service.login("keep@example.org", "pw")["user"]["email"], "keep@example.org");
+}
+
+// The peak resident memory of the process in KiB, since it started or since `reset_peak_memory`.
+long peak_memory_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+void reset_peak_memory(pid_t pid) { std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5"; }
+
+// A connection that sends one request and reads nothing of the answer.
+int send_and_stall(unsigned short port, const std::string& request) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int small = 4096;
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  return fd;
+}
+
+TEST(ServiceMemory, SlowReadersOfALargeDownloadAndItsThumbnailStayWithinTheBudget) {
+  Service service;
+  service.add_user("reader@example.org", "pw");
+  const std::string token = service.login("reader@example.org", "pw")["accessToken"];
+  // 29 MiB on disk whose thumbnail unpacks to 16 MiB.
+  std::string filler(29 * 1024 * 1024, '\0');
+  for (std::size_t i = 0; i < filler.size(); ++i) filler[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const std::string package = make_zip({{"_rels/.rels", package_rels("docProps/thumbnail.png")},
+                                        {"docProps/thumbnail.png", std::string(16 * 1024 * 1024 - 64, 'p'), true},
+                                        {"ppt/media/filler.bin", filler}});
+  ASSERT_EQ(service.upload("Big", "deck.pptx", package, token).status, 200);
+  reset_peak_memory(service.pid());
+  const long before = peak_memory_kib(service.pid());
+
+  std::vector<int> readers;
+  for (const std::string route : {"download", "thumbnail"}) {
+    for (int i = 0; i < 32; ++i) {
+      readers.push_back(send_and_stall(service.port(), "GET /storage/" + route + "?path=Big%2Fdeck.pptx HTTP/1.1\r\n"
+                                                       "Host: x\r\nAuthorization: Bearer " + token + "\r\n\r\n"));
+    }
+  }
+  // Every answer has started (each logs one line as it does), however little of it was taken.
+  for (int wait = 0; wait < 600; ++wait) {
+    const std::string log = service.log();
+    std::size_t answered = 0;
+    for (std::size_t at = 0; (at = log.find(" /storage/", at)) != std::string::npos; ++at) ++answered;
+    if (answered >= 1 + readers.size()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const long peak = peak_memory_kib(service.pid());
+  for (int fd : readers) ::close(fd);
+  ASSERT_GT(before, 0);
+  // The budget for bodies of one address is 128 MiB; each worker reading the whole file would pass it many times.
+  EXPECT_LT(peak - before, 256 * 1024) << "peak " << peak << " KiB, before " << before << " KiB";
 }
 
 }  // namespace

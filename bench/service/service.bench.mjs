@@ -6,9 +6,10 @@
 // address post sign-ins for unknown emails. Then what one signed-in client can hold (review.mjs):
 // peak memory under huge-title listings and empty-array styles (and what stays resident once idle), how long a stalled body and answer
 // keep their connection, database growth under a refresh flood, and a client of another address's
-// answered requests while five addresses hold every slot; with `--before PATH` each of these also
-// runs against that build first, for a before/after pair. Never fails on a time.
-// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood,listings,styles,stall,refresh,slots]
+// answered requests while five addresses hold every slot, and what one account can take from another
+// (shares.mjs: model, database, readers); with `--before PATH` each of these also runs against that
+// build first, for a before/after pair. Never fails on a time.
+// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood,listings,styles,stall,refresh,slots,model,database,readers]
 //      [--binary PATH] [--before PATH]   (TESSARON_SERVICE_BINARY: another default build)
 // `serviceLoad` is also the third figure of bench/cloud.
 import { scryptSync } from 'node:crypto';
@@ -18,6 +19,7 @@ import { anonymousBodies, chunkFlood, signInDuringFlood } from './hostile.mjs';
 import { percentile } from './percentile.mjs';
 import { emptyArrayStyles, hugeTitleListings, refreshFlood, slotsHeldByFewAddresses, stalledTransfers } from './review.mjs';
 import { serviceBinary, startService } from './service.mjs';
+import { databaseHold, modelFlood, slowReaders } from './shares.mjs';
 
 /**
  * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
@@ -123,6 +125,17 @@ function splitArguments(args) {
   return { flags, positional };
 }
 
+// What one account can take from another (shares.mjs): the model threads, the database, the memory budget.
+const sharePhases = {
+  model: ["another user's deck open while one account keeps calls to a 5 s model in flight", 'goal: as quick as alone',
+    modelFlood, (r) => Object.entries(r).map(([name, x]) => `${name}: median ${x.median.toFixed(0)} ms, worst ${x.worst.toFixed(0)} ms (flood: ${x.flood})`).join('; ')],
+  database: ["another user's GET /storage/info while one account lists the last page of a 20,000-entry folder or searches", 'goal p95 < 300 ms',
+    databaseHold, (r) => ['64 last-page listings', '16 searches finding nothing'].map((name) =>
+      `${name}: p95 ${r[name].p95.toFixed(0)} ms, median ${r[name].median.toFixed(0)} ms (one alone ${r[name].floodAlone.toFixed(0)} ms; ${r[name].flood})`).join('; ')],
+  readers: ['peak memory, 64 slow readers of a 29 MiB download and 64 of its thumbnail (16 MiB unpacked)', 'goal < 600 MiB',
+    slowReaders, (r) => `${r.peakMiB.toFixed(0)} MiB (${r.beforeMiB.toFixed(0)} MiB before the readers)`],
+};
+
 const seconds = (s) => (Number.isFinite(s) ? `${s.toFixed(1)} s` : Number.isNaN(s) ? 'n/a' : 'still held at the cap');
 
 // Each review figure: its label, its goal, the measurement and how one result reads.
@@ -137,13 +150,14 @@ const reviewPhases = {
     refreshFlood, (r) => `${Math.max(0, r.grownMiB).toFixed(2)} MiB (answers: ${r.answers})`],
   slots: ['requests of a client at another address answered while 5 addresses hold and reopen 128 heads each', 'goal >= 36 of 40',
     slotsHeldByFewAddresses, (r) => `${r.answered} of ${r.requests} (${r.statuses}; ${r.opened} connections opened by the holders)`],
+  ...sharePhases,
 };
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const { flags, positional } = splitArguments(process.argv.slice(2));
   const binary = flags.binary ?? serviceBinary;
   const options = { seconds: Number(positional[0] ?? 20), clients: Number(positional[1] ?? 50) };
-  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots').split(','));
+  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots,model,database,readers').split(','));
   const service = phases.has('road') ? await startService({ binary }) : null;
   if (service) try {
     console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);
@@ -189,7 +203,8 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     if (!phases.has(name)) continue;
     console.log(`${label} (${goal}):`);
     for (const [which, build] of builds) {
-      const result = await fresh(measure, build);
+      // The share phases start the services they need themselves.
+      const result = name in sharePhases ? await measure(build) : await fresh(measure, build);
       console.log(`  ${which.padEnd(10)} ${show(result)}`);
     }
   }

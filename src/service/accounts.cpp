@@ -13,6 +13,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "service/hidden_characters.h"
 #include "service/secrets.h"
 #include "text/clamp_text.h"
 #include "text/utf8.h"
@@ -45,22 +46,17 @@ nlohmann::json user_json(const UserRecord& user) {
 
 namespace {
 
-// Characters that make two emails look alike or show nothing: controls, format characters (zero-width
-// spaces and joiners, bidirectional marks), default-ignorable ones, unassigned and private-use ones,
-// and spaces of any kind.
-bool is_hidden_or_control(UChar32 c) {
+// Characters that make two emails look alike or show nothing: the hidden ones names refuse too,
+// unassigned and private-use ones, and spaces of any kind.
+bool is_hidden_in_email(UChar32 c) {
+  if (is_hidden_or_control(c)) return true;
   switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
     case U_PRIVATE_USE_CHAR:
     case U_UNASSIGNED:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
     case U_SPACE_SEPARATOR:
       return true;
     default:
-      return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(c);
+      return u_isUWhiteSpace(c);
   }
 }
 
@@ -101,7 +97,7 @@ std::optional<std::string> canonical_email(std::string_view email) {
   if (!is_valid_utf8(trimmed)) return std::nullopt;
   const icu::UnicodeString text = unicode_of(trimmed);
   for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-    if (is_hidden_or_control(text.char32At(i))) return std::nullopt;
+    if (is_hidden_in_email(text.char32At(i))) return std::nullopt;
   }
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);

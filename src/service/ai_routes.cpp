@@ -65,7 +65,30 @@ ServiceResponse with_price_held(AiStore& store, const std::string& user_id, std:
     store.refund(user_id, price);
     return error_response(422, "AI_FAILED", declined);
   }
+  if (answer->status >= 400) store.refund(user_id, price);
   return *answer;
+}
+
+ServiceResponse too_many_requests(std::int64_t retry_after_seconds, std::string_view message) {
+  ServiceResponse answer = error_response(429, "TOO_MANY_REQUESTS", message);
+  answer.headers.emplace_back("Retry-After", std::to_string(retry_after_seconds));
+  return answer;
+}
+
+// Every chat and rewrite counts toward the account's rate, refused ones too: a refusal may come after
+// the model was asked.
+std::optional<ServiceResponse> refuse_over_rate(AiService& ai, const UserRecord& user) {
+  const std::int64_t wait = ai.take_request(user.id);
+  if (wait == 0) return std::nullopt;
+  return too_many_requests(wait, "Too many AI requests; try again soon");
+}
+
+// Runs `work` in the account's turn at the model; 429 when the account has too many calls waiting.
+template <class Work>
+std::optional<ServiceResponse> in_model_turn(AiService& ai, const UserRecord& user, Work&& work) {
+  auto turn = ai.model_turn(user.id);
+  if (!turn) return too_many_requests(2, "Too many AI requests at once for this account; try again soon");
+  return work();
 }
 
 template <class F>
@@ -95,17 +118,20 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
   }), 0);
 
   router.add("POST", "/slides/chat", with_body(context, [&ai](const UserRecord& user, const json& body) {
+    if (auto refused = refuse_over_rate(ai, user)) return *refused;
     const AiAccount account = ai.store().account(user.id);
     const SlideRange range = slide_range(account.max_slides);
     auto read = read_chat_request(body, range);
     if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
     return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) {
-      const ChatAnswer answer = ai.answer_chat(std::get<ChatRequest>(read), range);
-      return std::optional<ServiceResponse>(json_response(200, {{"message", answer.message},
-                                                                {"brief", answer.brief},
-                                                                {"quickReplies", answer.quick_replies},
-                                                                {"ready", answer.ready},
-                                                                {"remaining", remaining}}));
+      return in_model_turn(ai, user, [&] {
+        const ChatAnswer answer = ai.answer_chat(std::get<ChatRequest>(read), range);
+        return std::optional<ServiceResponse>(json_response(200, {{"message", answer.message},
+                                                                  {"brief", answer.brief},
+                                                                  {"quickReplies", answer.quick_replies},
+                                                                  {"ready", answer.ready},
+                                                                  {"remaining", remaining}}));
+      });
     });
   }), kDefaultBodyLimit, RouteCost::Model);
 
@@ -136,6 +162,7 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
   }), kLargeBodyLimit);
 
   router.add("POST", "/slides/{id}/ai/slide", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {
+    if (auto refused = refuse_over_rate(ai, user)) return *refused;
     if (!ai.store().owns_deck(user.id, request.params.at(0))) {
       return error_response(404, "SLIDE_NOT_FOUND", "Presentation not found");
     }
@@ -144,10 +171,12 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     auto read = read_rewrite_request(std::get<json>(body));
     if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
     const RewriteRequest& rewrite = std::get<RewriteRequest>(read);
-    return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) -> std::optional<ServiceResponse> {
-      const auto slide = ai.rewrite(rewrite.slide, rewrite.action);
-      if (!slide) return std::nullopt;
-      return json_response(200, {{"slide", *slide}, {"remaining", remaining}});
+    return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) {
+      return in_model_turn(ai, user, [&]() -> std::optional<ServiceResponse> {
+        const auto slide = ai.rewrite(rewrite.slide, rewrite.action);
+        if (!slide) return std::nullopt;
+        return json_response(200, {{"slide", *slide}, {"remaining", remaining}});
+      });
     }, "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used");
   }), kDefaultBodyLimit, RouteCost::Model);
 

@@ -1,5 +1,7 @@
 #include "service/ai_service.h"
 
+#include <boost/asio/post.hpp>
+
 #include "service/ai_limits.h"
 
 namespace tessaron::service {
@@ -37,6 +39,13 @@ json generate_request_json(const GenerateRequest& r) {
 
 AiService::AiService(Database& db, AiSettings settings, const SampleDecks& samples)
     : store_(db, settings.start_credits), settings_(std::move(settings)), samples_(samples), model_(settings_.model) {}
+
+std::int64_t AiService::take_request(const std::string& user_id) { return model_requests_.take(user_id, now_ms()); }
+
+std::optional<ModelCalls::Turn> AiService::model_turn(const std::string& user_id) {
+  if (!model_.configured()) return ModelCalls::Turn();
+  return model_calls_.enter(user_id);
+}
 
 ChatAnswer AiService::answer_chat(const ChatRequest& request, SlideRange range) const {
   if (model_.configured()) {
@@ -146,6 +155,7 @@ AiService::~AiService() {
   }
   worker_wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  builders_.join();
 }
 
 void AiService::start_worker() {
@@ -154,7 +164,7 @@ void AiService::start_worker() {
     while (!worker_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
       lock.unlock();
       try {
-        for (const auto& job : store_.claim_jobs_started_before(now_ms() - settings_.job_seconds * 1000LL)) build(job);
+        for (auto& job : store_.claim_jobs_started_before(now_ms() - settings_.job_seconds * 1000LL)) build_soon(std::move(job));
       } catch (const std::exception&) {
         // The database was busy: the next round tries again.
       }
@@ -164,7 +174,12 @@ void AiService::start_worker() {
 }
 
 void AiService::advance_job(const UserRecord& user, const std::string& deck_id) {
-  if (auto job = store_.poll_job(user.id, deck_id, settings_.job_polls)) build(*job);
+  if (auto job = store_.poll_job(user.id, deck_id, settings_.job_polls)) build_soon(std::move(*job));
+}
+
+void AiService::build_soon(GenerationJob job) {
+  if (!model_.configured()) return build(job);
+  boost::asio::post(builders_, [this, job = std::move(job)] { build(job); });
 }
 
 void AiService::build(const GenerationJob& job) {
@@ -175,7 +190,11 @@ void AiService::build(const GenerationJob& job) {
   }
   try {
     std::string title = job.title;
+    // A job's build is started only for the few jobs an account may run: it always waits its turn.
+    std::optional<ModelCalls::Turn> turn;
+    if (model_.configured()) turn = model_calls_.enter(job.user_id, ModelCalls::Waiting::Always);
     const json deck = generate(request, title);
+    turn.reset();
     if (deck["slides"].empty()) {
       store_.fail_job(job);
       return;

@@ -247,7 +247,7 @@ bool AiStore::mark_job_to_fail(const std::string& deck_id) {
 }
 
 bool AiStore::owns_deck(const std::string& user_id, const std::string& deck_id) {
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     Statement row(db, "SELECT 1 FROM web_decks WHERE id = ?1 AND user_id = ?2");
     row.bind(1, deck_id).bind(2, user_id);
     return row.step();
@@ -255,7 +255,7 @@ bool AiStore::owns_deck(const std::string& user_id, const std::string& deck_id) 
 }
 
 json AiStore::library(const std::string& user_id, std::int64_t offset, std::int64_t limit) {
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     // The account's own first, newest first, then each organization's.
     constexpr const char* kReachable =
         " FROM (SELECT 0 AS mine_last, '' AS organization_order, t.* FROM ai_company_templates t"
@@ -285,7 +285,7 @@ json AiStore::library(const std::string& user_id, std::int64_t offset, std::int6
 }
 
 std::variant<json, unsigned> AiStore::use_template(const std::string& user_id, const std::string& id) {
-  return db_.with([&](sqlite3* db) -> std::variant<json, unsigned> {
+  return db_.read([&](sqlite3* db) -> std::variant<json, unsigned> {
     Statement row(db, std::string("SELECT ") + kTemplateColumns +
                           " FROM ai_company_templates WHERE id = ?1 AND (owner_user_id = ?2 OR organization_id IN"
                           " (SELECT organization_id FROM ai_organization_members WHERE user_id = ?2))");
@@ -322,7 +322,7 @@ json AiStore::save_template(const std::string& user_id, const SaveTemplateReques
 }
 
 json AiStore::organizations(const std::string& user_id, std::int64_t offset, std::int64_t limit) {
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     Statement count(db, "SELECT count(*) FROM ai_organization_members WHERE user_id = ?1");
     count.bind(1, user_id).step();
     const std::int64_t total = count.integer(0);

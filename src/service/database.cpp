@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace tessaron::service {
@@ -126,20 +127,47 @@ std::optional<std::string> Statement::optional_text(int column) const {
 
 std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
-std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
+namespace {
+
+sqlite3* open_connection(const std::filesystem::path& file, int flags) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
     throw DatabaseError(message);
   }
-  std::unique_ptr<Database> out(new Database(db));
   sqlite3_busy_timeout(db, 10000);  // another process (--add-user) may write meanwhile
+  return db;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::open(const std::filesystem::path& file, std::size_t readers) {
+  std::unique_ptr<Database> out(new Database(open_connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)));
   out->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
   out->exec(kSchema);
   out->migrate();
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, readers); ++i) {
+    sqlite3* reader = open_connection(file, SQLITE_OPEN_READONLY);
+    out->all_readers_.push_back(reader);
+    out->idle_readers_.push_back(reader);
+  }
   return out;
+}
+
+Database::Reader::Reader(Database& owner_) : owner(owner_) {
+  std::unique_lock<std::mutex> lock(owner.readers_mutex_);
+  owner.reader_freed_.wait(lock, [&] { return !owner.idle_readers_.empty(); });
+  db = owner.idle_readers_.back();
+  owner.idle_readers_.pop_back();
+}
+
+Database::Reader::~Reader() {
+  {
+    std::lock_guard<std::mutex> lock(owner.readers_mutex_);
+    owner.idle_readers_.push_back(db);
+  }
+  owner.reader_freed_.notify_one();
 }
 
 void Database::migrate() {
@@ -151,6 +179,8 @@ void Database::migrate() {
     });
   }
   // The quota sums sizes from these alone, without reading the records themselves.
+  // Listings read a folder's subfolders by name from here, a page after a key.
+  exec("CREATE INDEX IF NOT EXISTS folders_by_parent ON folders(user_id, parent, name);");
   exec("CREATE INDEX IF NOT EXISTS web_decks_sizes ON web_decks(user_id, stored_bytes);"
        "CREATE INDEX IF NOT EXISTS ai_company_templates_sizes ON ai_company_templates(owner_user_id, stored_bytes);");
 }
@@ -163,7 +193,10 @@ Database::SyncLevel::~SyncLevel() {
   if (raised_) db_.exec_quietly("PRAGMA synchronous = NORMAL");
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  for (sqlite3* reader : all_readers_) sqlite3_close(reader);
+  sqlite3_close(db_);
+}
 
 void Database::exec(const char* sql) {
   char* message = nullptr;

@@ -1,6 +1,8 @@
-// The service's SQLite database (WAL): one connection behind one lock, and small statement helpers.
+// The service's SQLite database (WAL): one writing connection behind one lock, read-only connections
+// beside it (WAL lets them read while it writes), and small statement helpers.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,15 +52,24 @@ class Statement {
 
 class Database {
  public:
-  // Opens (creating) the file, WAL journal, schema.
-  static std::unique_ptr<Database> open(const std::filesystem::path& file);
+  // Opens (creating) the file, WAL journal, schema, and `readers` read-only connections.
+  static std::unique_ptr<Database> open(const std::filesystem::path& file, std::size_t readers = kReaders);
   ~Database();
+  static constexpr std::size_t kReaders = 8;
 
-  // Runs f(sqlite3*) under the connection's lock.
+  // Runs f(sqlite3*) under the writing connection's lock.
   template <class F>
   auto with(F&& f) {
     std::lock_guard<std::mutex> lock(mutex_);
     return f(db_);
+  }
+
+  // Runs f(sqlite3*) on a free read-only connection (waiting for one when all are busy), never
+  // behind the writer. What it reads is the last commit when its statement starts.
+  template <class F>
+  auto read(F&& f) {
+    Reader reader(*this);
+    return f(reader.db);
   }
 
   // Normal commits may be lost to a power cut (never half-applied); a durable one is on disk when
@@ -99,12 +111,26 @@ class Database {
     bool raised_;
   };
 
+  // A read-only connection held while it lives.
+  struct Reader {
+    explicit Reader(Database& owner);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    Database& owner;
+    sqlite3* db;
+  };
+
   explicit Database(sqlite3* db) : db_(db) {}
   void migrate();
   void exec(const char* sql);
   void exec_quietly(const char* sql);
   sqlite3* db_;
   std::mutex mutex_;
+  std::mutex readers_mutex_;
+  std::condition_variable reader_freed_;
+  std::vector<sqlite3*> idle_readers_;
+  std::vector<sqlite3*> all_readers_;
 };
 
 }  // namespace tessaron::service

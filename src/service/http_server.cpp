@@ -464,25 +464,49 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
                          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_));
     }
     if (response->delivery != BodyDelivery::Whole) return write_slowly(response);
+    if (response->file && request.method != "HEAD") return write_file(response);
     auto message = std::make_shared<http::response<http::string_body>>();
-    message->version(11);
-    message->result(response->status);
-    if (!response->content_type.empty()) message->set(http::field::content_type, response->content_type);
-    message->set(http::field::cache_control, "no-store");
-    message->set("X-Content-Type-Options", "nosniff");
-    for (const auto& [name, value] : response->headers) message->set(name, value);
+    fill_head(*message, *response);
     message->body() = std::move(response->body);
     message->keep_alive(keep_alive_);
     message->prepare_payload();
     // The length a GET would have, and no body: a client reading none stays in step.
     if (request.method == "HEAD") message->body().clear();
+    if (request.method == "HEAD" && response->file) message->content_length(response->file->size());
     auto serializer = std::make_shared<http::response_serializer<http::string_body>>(*message);
     start_transfer();
     write_piece(message, serializer);
   }
 
-  void write_piece(std::shared_ptr<http::response<http::string_body>> message,
-                   std::shared_ptr<http::response_serializer<http::string_body>> serializer) {
+  template <class Body>
+  void fill_head(http::response<Body>& message, const ServiceResponse& response) {
+    message.version(11);
+    message.result(response.status);
+    if (!response.content_type.empty()) message.set(http::field::content_type, response.content_type);
+    message.set(http::field::cache_control, "no-store");
+    message.set("X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : response.headers) message.set(name, value);
+  }
+
+  // A stored file, read from disk a piece at a time as the client takes it.
+  void write_file(std::shared_ptr<ServiceResponse> response) {
+    auto message = std::make_shared<http::response<http::file_body>>();
+    fill_head(*message, *response);
+    beast::file file;
+    file.native_handle(response->file->release());
+    beast::error_code ec;
+    message->body().reset(std::move(file), ec);
+    if (ec) return close();
+    message->keep_alive(keep_alive_);
+    message->prepare_payload();
+    auto serializer = std::make_shared<http::response_serializer<http::file_body>>(*message);
+    start_transfer();
+    write_piece(message, serializer);
+  }
+
+  template <class Body>
+  void write_piece(std::shared_ptr<http::response<Body>> message,
+                   std::shared_ptr<http::response_serializer<Body>> serializer) {
     beast::get_lowest_layer(stream_).expires_at(pace_.deadline());
     http::async_write_some(stream_, *serializer,
                            [self = this->shared_from_this(), message, serializer](beast::error_code ec, std::size_t n) {

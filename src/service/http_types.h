@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/request.h"
+#include "service/open_file.h"
 
 namespace tessaron::service {
 
@@ -46,6 +48,8 @@ struct ServiceResponse {
   std::size_t trickle_bytes = 1;     // bytes per piece when trickled or endless
   std::uint32_t trickle_interval_ms = 100;
   std::uint32_t delay_ms = 0;  // held back this long before the head goes out
+  // When set, the body: read from the file piece by piece as it goes out, never held whole.
+  std::shared_ptr<OpenFile> file;
 };
 
 ServiceResponse json_response(unsigned status, const nlohmann::json& body);

@@ -43,7 +43,7 @@ void log_request(const ServiceRequest& request, const ServiceResponse& response,
   }
   std::string method = request.method.substr(0, 16);
   const std::string line = iso_time(now_ms()) + " " + request.remote + " " + method + " " + path + " " +
-                           std::to_string(response.status) + " " + std::to_string(response.body.size()) + "B " +
+                           std::to_string(response.status) + " " + std::to_string(response.file ? response.file->size() : response.body.size()) + "B " +
                            std::to_string(took.count()) + "ms\n";
   std::lock_guard<std::mutex> lock(mutex);
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   const unsigned password_threads = std::max(1u, cores / 2);
   asio::thread_pool password_workers(password_threads);
   // Model calls mostly wait on the model; they get threads of their own so sign-ins never queue behind them.
-  constexpr unsigned kModelThreads = 16;
+  constexpr unsigned kModelThreads = kModelRouteThreads;
   asio::thread_pool model_workers(kModelThreads);
 
   ServerHooks hooks;

@@ -2,6 +2,7 @@
 
 #include <boost/beast/zlib/inflate_stream.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -20,46 +21,62 @@ struct Entry {
   std::uint32_t method, compressed, size, local_offset;
 };
 
-std::map<std::string, Entry> central_directory(std::string_view zip) {
+// What the budget refused: reading stops there.
+struct NoMemory {};
+
+std::map<std::string, Entry> central_directory(const OpenFile& zip, const HoldMemory& hold) {
   std::map<std::string, Entry> entries;
   if (zip.size() < 22) return entries;
+  const std::size_t tail_size = static_cast<std::size_t>(std::min<std::uint64_t>(zip.size(), 65557));
+  if (!hold(tail_size)) throw NoMemory{};
+  const auto tail = zip.read_at(zip.size() - tail_size, tail_size);
+  if (!tail) return entries;
   std::size_t eocd = std::string_view::npos;
-  const std::size_t floor = zip.size() > 65557 ? zip.size() - 65557 : 0;
-  for (std::size_t at = zip.size() - 22 + 1; at-- > floor;) {
-    if (u32(zip, at) == 0x06054b50) {
+  for (std::size_t at = tail->size() - 22 + 1; at-- > 0;) {
+    if (u32(*tail, at) == 0x06054b50) {
       eocd = at;
       break;
     }
   }
   if (eocd == std::string_view::npos) return entries;
-  const std::uint32_t count = u16(zip, eocd + 10);
-  std::size_t at = u32(zip, eocd + 16);
+  const std::uint32_t count = u16(*tail, eocd + 10);
+  const std::size_t directory_size = u32(*tail, eocd + 12);
+  const std::uint64_t directory_at = u32(*tail, eocd + 16);
+  if (directory_size > kMaxCentralDirectoryBytes) return entries;
+  // Each entry costs a node and its name besides its bytes.
+  if (!hold(directory_size * 3)) throw NoMemory{};
+  const auto directory = zip.read_at(directory_at, directory_size);
+  if (!directory) return entries;
+  const std::string_view cd = *directory;
+  std::size_t at = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (at + 46 > zip.size() || u32(zip, at) != 0x02014b50) break;
-    const std::size_t name_len = u16(zip, at + 28);
-    const std::size_t skip = name_len + u16(zip, at + 30) + u16(zip, at + 32);
-    if (at + 46 + name_len > zip.size()) break;
-    entries[std::string(zip.substr(at + 46, name_len))] =
-        Entry{u16(zip, at + 10), u32(zip, at + 20), u32(zip, at + 24), u32(zip, at + 42)};
+    if (at + 46 > cd.size() || u32(cd, at) != 0x02014b50) break;
+    const std::size_t name_len = u16(cd, at + 28);
+    const std::size_t skip = name_len + u16(cd, at + 30) + u16(cd, at + 32);
+    if (at + 46 + name_len > cd.size()) break;
+    entries[std::string(cd.substr(at + 46, name_len))] =
+        Entry{u16(cd, at + 10), u32(cd, at + 20), u32(cd, at + 24), u32(cd, at + 42)};
     at += 46 + skip;
   }
   return entries;
 }
 
-std::optional<std::string> entry_bytes(std::string_view zip, const Entry& entry) {
-  if (entry.size > kMaxThumbnailBytes) return std::nullopt;
-  const std::size_t local = entry.local_offset;
-  if (local + 30 > zip.size() || u32(zip, local) != 0x04034b50) return std::nullopt;
-  const std::size_t data = local + 30 + u16(zip, local + 26) + u16(zip, local + 28);
-  if (data > zip.size() || entry.compressed > zip.size() - data) return std::nullopt;
-  const std::string_view raw = zip.substr(data, entry.compressed);
-  if (entry.method == 0) return std::string(raw);
+std::optional<std::string> entry_bytes(const OpenFile& zip, const Entry& entry, const HoldMemory& hold) {
+  if (entry.size > kMaxThumbnailBytes || entry.compressed > kMaxThumbnailBytes) return std::nullopt;
+  const auto local = zip.read_at(entry.local_offset, 30);
+  if (!local || u32(*local, 0) != 0x04034b50) return std::nullopt;
+  const std::uint64_t data = std::uint64_t{entry.local_offset} + 30 + u16(*local, 26) + u16(*local, 28);
+  // Counted before either is read or built: the packed bytes and the picture they unpack to.
+  if (!hold(std::size_t{entry.compressed} + (entry.method == 0 ? 0 : std::size_t{entry.size}))) throw NoMemory{};
+  const auto raw = zip.read_at(data, entry.compressed);
+  if (!raw) return std::nullopt;
+  if (entry.method == 0) return raw;
   if (entry.method != 8) return std::nullopt;
   std::string out(entry.size, '\0');
   boost::beast::zlib::inflate_stream inflater;
   boost::beast::zlib::z_params zs;
-  zs.next_in = raw.data();
-  zs.avail_in = raw.size();
+  zs.next_in = raw->data();
+  zs.avail_in = raw->size();
   zs.next_out = out.data();
   zs.avail_out = out.size();
   boost::system::error_code ec;
@@ -113,20 +130,24 @@ std::optional<std::string> picture_content_type(std::string_view name) {
   return it->second;
 }
 
-std::optional<Picture> package_thumbnail(std::string_view package) {
-  const auto entries = central_directory(package);
-  auto rels_entry = entries.find("_rels/.rels");
-  if (rels_entry == entries.end()) return std::nullopt;
-  const auto rels = entry_bytes(package, rels_entry->second);
-  if (!rels) return std::nullopt;
-  const auto part = thumbnail_part_name(*rels);
-  if (!part) return std::nullopt;
-  const auto type = picture_content_type(*part);
-  auto entry = entries.find(*part);
-  if (!type || *type == "image/svg+xml" || entry == entries.end()) return std::nullopt;
-  auto bytes = entry_bytes(package, entry->second);
-  if (!bytes || bytes->empty()) return std::nullopt;
-  return Picture{std::move(*bytes), *type};
+ThumbnailRead package_thumbnail(const OpenFile& package, const HoldMemory& hold) {
+  try {
+    const auto entries = central_directory(package, hold);
+    auto rels_entry = entries.find("_rels/.rels");
+    if (rels_entry == entries.end()) return {};
+    const auto rels = entry_bytes(package, rels_entry->second, hold);
+    if (!rels) return {};
+    const auto part = thumbnail_part_name(*rels);
+    if (!part) return {};
+    const auto type = picture_content_type(*part);
+    auto entry = entries.find(*part);
+    if (!type || *type == "image/svg+xml" || entry == entries.end()) return {};
+    auto bytes = entry_bytes(package, entry->second, hold);
+    if (!bytes || bytes->empty()) return {};
+    return {Picture{std::move(*bytes), *type}, false};
+  } catch (const NoMemory&) {
+    return {std::nullopt, true};
+  }
 }
 
 }  // namespace tessaron::service

@@ -31,9 +31,8 @@ ServiceResponse one(ServiceContext& context, const ServiceRequest& request) {
 
 void add_web_deck_routes(Router& router, ServiceContext& context) {
   router.add("GET", "/slides/my", [&context](const ServiceRequest& r) { return mine(context, r); }, 0);
-  // A poll of a generation job may build its deck through the model: it waits on the model's pool.
-  router.add("GET", "/slides/{id}", [&context](const ServiceRequest& r) { return one(context, r); }, 0,
-             RouteCost::Model);
+  // A poll that makes a generation job due hands its build to the AI service's own threads.
+  router.add("GET", "/slides/{id}", [&context](const ServiceRequest& r) { return one(context, r); }, 0);
 }
 
 }  // namespace tessaron::service

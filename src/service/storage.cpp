@@ -39,19 +39,6 @@ std::string ascii_lower(std::string_view text) {
   return out;
 }
 
-// One sized read: a stored file may be hundreds of MiB, and growing a string byte by byte took longer
-// than sending it.
-std::optional<std::string> read_whole_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
-}
-
 StorageRefusal too_deep() {
   return {400, "VALIDATION_ERROR", "Folders nest at most " + std::to_string(kMaxFolderDepth) + " deep"};
 }
@@ -165,41 +152,61 @@ std::optional<StorageRefusal> Storage::ensure_folders(sqlite3* db, const std::st
   return std::nullopt;
 }
 
-std::optional<Storage::Page> Storage::list(const UserRecord& user, const std::string& folder, std::size_t offset,
+std::string Storage::page_token(const ListKey& key) { return (key.is_directory ? "d" : "f") + key.name; }
+
+std::optional<Storage::ListKey> Storage::read_page_token(std::string_view token) {
+  if (token.size() < 2 || (token[0] != 'd' && token[0] != 'f')) return std::nullopt;
+  return ListKey{token[0] == 'd', std::string(token.substr(1))};
+}
+
+std::optional<Storage::Page> Storage::list(const UserRecord& user, const std::string& folder, const ListKey& after,
                                            std::size_t count) {
-  return db_.with([&](sqlite3* db) -> std::optional<Page> {
+  return db_.read([&](sqlite3* db) -> std::optional<Page> {
     if (!folder_exists(db, user.id, folder)) return std::nullopt;
-    // Only the page is read, so a folder of thousands of names never sits in memory whole.
-    Statement rows(db,
-                   "SELECT 1, name, updated_ms, 0 FROM folders WHERE user_id = ?1 AND parent = ?2"
-                   " UNION ALL SELECT 0, name, updated_ms, size FROM files WHERE user_id = ?1 AND folder = ?2"
-                   " ORDER BY 1 DESC, 2 LIMIT ?3 OFFSET ?4");
-    rows.bind(1, user.id).bind(2, folder).bind(3, static_cast<std::int64_t>(count) + 1);
-    rows.bind(4, static_cast<std::int64_t>(offset));
     Page page;
-    while (rows.step()) {
-      if (page.items.size() == count) {
-        page.more = true;
-        break;
+    // One more than the page, to know whether others follow; only the page is read, from the key on.
+    const auto wanted = static_cast<std::int64_t>(count) + 1;
+    auto add_rows = [&](Statement& rows, bool is_folder) {
+      while (static_cast<std::int64_t>(page.items.size()) < wanted && rows.step()) {
+        const std::string name = rows.text(0);
+        const std::string path = join_storage_path(folder, name);
+        page.items.push_back({name, is_folder ? path + "/" : path, is_folder, rows.integer(1), rows.integer(2)});
       }
-      const bool is_folder = rows.integer(0) != 0;
-      const std::string name = rows.text(1);
-      const std::string path = join_storage_path(folder, name);
-      page.items.push_back({name, is_folder ? path + "/" : path, is_folder, rows.integer(2), rows.integer(3)});
+    };
+    if (after.is_directory) {
+      Statement folders(db,
+                        "SELECT name, updated_ms, 0 FROM folders WHERE user_id = ?1 AND parent = ?2 AND name > ?3 "
+                        "ORDER BY name LIMIT ?4");
+      folders.bind(1, user.id).bind(2, folder).bind(3, after.name).bind(4, wanted);
+      add_rows(folders, true);
+    }
+    if (static_cast<std::int64_t>(page.items.size()) < wanted) {
+      Statement files(db,
+                      "SELECT name, updated_ms, size FROM files WHERE user_id = ?1 AND folder = ?2 AND name > ?3 "
+                      "ORDER BY name LIMIT ?4");
+      files.bind(1, user.id).bind(2, folder).bind(3, after.is_directory ? std::string() : after.name);
+      files.bind(4, wanted - static_cast<std::int64_t>(page.items.size()));
+      add_rows(files, false);
+    }
+    if (page.items.size() > count) {
+      page.items.pop_back();
+      page.more = true;
     }
     return page;
   });
 }
 
 std::vector<StorageItem> Storage::search(const UserRecord& user, std::string_view query, std::size_t limit) {
-  const std::string needle = ascii_lower(query);
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     std::vector<StorageItem> items;
-    Statement files(db, "SELECT folder, name, size, updated_ms FROM files WHERE user_id = ?1 ORDER BY folder, name");
-    files.bind(1, user.id);
-    while (files.step() && items.size() < limit) {
+    // The match runs inside SQLite over the account's names (at most kMaxFilesPerAccount); lower()
+    // folds ASCII letters only, as the editor's search expects.
+    Statement files(db,
+                    "SELECT folder, name, size, updated_ms FROM files WHERE user_id = ?1 AND instr(lower(name), ?2) > 0 "
+                    "ORDER BY folder, name LIMIT ?3");
+    files.bind(1, user.id).bind(2, ascii_lower(query)).bind(3, static_cast<std::int64_t>(limit));
+    while (files.step()) {
       const std::string name = files.text(1);
-      if (ascii_lower(name).find(needle) == std::string::npos) continue;
       items.push_back({name, join_storage_path(files.text(0), name), false, files.integer(3), files.integer(2)});
     }
     return items;
@@ -274,23 +281,24 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
   return outcome;
 }
 
-std::optional<std::string> Storage::read(const UserRecord& user, const FilePath& path) {
-  // A replacing upload may delete the bytes between the lookup and the open: look again once.
+std::optional<OpenFile> Storage::open(const UserRecord& user, const FilePath& path) {
+  // A replacing upload may delete the bytes between the lookup and the open: look again once. Once
+  // open, the bytes stay readable whatever replaces them.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const auto blob = db_.with([&](sqlite3* db) -> std::optional<std::string> {
+    const auto blob = db_.read([&](sqlite3* db) -> std::optional<std::string> {
       Statement row(db, "SELECT blob FROM files WHERE user_id = ?1 AND folder = ?2 AND name = ?3");
       row.bind(1, user.id).bind(2, path.folder).bind(3, path.name);
       if (!row.step()) return std::nullopt;
       return row.text(0);
     });
     if (!blob) return std::nullopt;
-    if (auto bytes = read_whole_file(user_folder(user) / *blob)) return bytes;
+    if (auto file = OpenFile::open((user_folder(user) / *blob).string())) return file;
   }
   return std::nullopt;
 }
 
 StorageUsage Storage::usage(const UserRecord& user) {
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     return StorageUsage{stored_bytes(db, user.id), user.quota_bytes, count_kept(db, user.id, Kept::Files)};
   });
 }

@@ -14,6 +14,7 @@
 #include "service/account_quota.h"
 #include "service/accounts.h"
 #include "service/database.h"
+#include "service/open_file.h"
 #include "service/storage_paths.h"
 
 namespace tessaron::service {
@@ -49,21 +50,32 @@ class Storage {
   // Removes what a crash or a full disk left behind: temporary files and bytes no record names.
   Storage(Database& db, std::filesystem::path root);
 
-  // Up to `count` items from `offset` on, folders first, then files, each by name; `more` when
-  // others follow. None when the folder does not exist.
+  // Where a listing page ends: the kind and name of its last item. Listings go on from a key rather
+  // than skip a count, so a late page costs no more than the first.
+  struct ListKey {
+    bool is_directory = true;
+    std::string name;  // empty: before every item
+  };
+  // The key as the opaque page token, and back; none for a token this service never gave.
+  static std::string page_token(const ListKey& key);
+  static std::optional<ListKey> read_page_token(std::string_view token);
+
+  // Up to `count` items after `after`, folders first, then files, each by name (byte order); `more`
+  // when others follow. None when the folder does not exist.
   struct Page {
     std::vector<StorageItem> items;
     bool more = false;
   };
-  std::optional<Page> list(const UserRecord& user, const std::string& folder, std::size_t offset, std::size_t count);
-  // Files whose name holds the query (ASCII letters without case), across every folder.
+  std::optional<Page> list(const UserRecord& user, const std::string& folder, const ListKey& after, std::size_t count);
+  // Files whose name holds the query (ASCII letters without case), across every folder, at most `limit`.
   std::vector<StorageItem> search(const UserRecord& user, std::string_view query, std::size_t limit);
   // Makes the folder and the ones above it, at most kMaxFolderDepth deep.
   StorageResult<StorageItem> make_folder(const UserRecord& user, const std::string& folder);
   // Stores the bytes under folder/name, replacing a file of that name whole; makes the folders.
   StorageResult<StorageItem> put(const UserRecord& user, const std::string& folder, const std::string& name,
                                  std::string_view bytes);
-  std::optional<std::string> read(const UserRecord& user, const FilePath& path);
+  // The stored file, open for reading; none when there is no such file.
+  std::optional<OpenFile> open(const UserRecord& user, const FilePath& path);
   StorageUsage usage(const UserRecord& user);
 
  private:

@@ -1,5 +1,6 @@
 #include "service/storage_paths.h"
 
+#include "service/hidden_characters.h"
 #include "text/utf8.h"
 
 namespace tessaron::service {
@@ -10,10 +11,20 @@ bool is_storage_name(std::string_view name) {
   for (unsigned char c : name) {
     if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
   }
-  return true;
+  return !holds_hidden_or_control(name) && to_nfc(name) == name;
 }
 
-std::optional<std::string> parse_folder_path(std::string_view text) {
+std::optional<std::string> storage_name(std::string_view name) {
+  auto kept = to_nfc(name);
+  if (!kept || !is_storage_name(*kept)) return std::nullopt;
+  return kept;
+}
+
+std::optional<std::string> parse_folder_path(std::string_view typed) {
+  // "/" composes with nothing, so the whole path in NFC is each of its names in NFC.
+  const auto normal = to_nfc(typed);
+  if (!normal) return std::nullopt;
+  std::string_view text = *normal;
   if (text.size() > kMaxStoragePathBytes) return std::nullopt;
   if (!text.empty() && text.front() == '/') text.remove_prefix(1);
   if (!text.empty() && text.back() == '/') text.remove_suffix(1);
@@ -28,7 +39,10 @@ std::optional<std::string> parse_folder_path(std::string_view text) {
   return std::string(text);
 }
 
-std::optional<FilePath> parse_file_path(std::string_view text) {
+std::optional<FilePath> parse_file_path(std::string_view typed) {
+  const auto normal = to_nfc(typed);
+  if (!normal) return std::nullopt;
+  std::string_view text = *normal;
   if (text.size() > kMaxStoragePathBytes) return std::nullopt;
   if (!text.empty() && text.front() == '/') text.remove_prefix(1);
   const std::size_t slash = text.rfind('/');

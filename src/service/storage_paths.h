@@ -12,17 +12,21 @@ inline constexpr std::size_t kMaxStorageNameBytes = 255;
 // Every level of a new folder is a row of its own: a deep path costs as many rows as it has levels.
 inline constexpr std::size_t kMaxFolderDepth = 32;
 
-// A file or folder name: valid UTF-8, 1 to 255 bytes, no "/", "\", control characters, "." or "..".
+// A file or folder name as kept: valid UTF-8 in NFC, 1 to 255 bytes, no "/", "\", "." or "..", and
+// no control or hidden character (bidirectional controls, zero-width and other format characters),
+// which would make one name show as another.
 bool is_storage_name(std::string_view name);
+// The name in NFC when it is one, else none.
+std::optional<std::string> storage_name(std::string_view name);
 
-// A folder: one leading and one trailing "/" are dropped; "" is the root. None when refused.
+// A folder, in NFC: one leading and one trailing "/" are dropped; "" is the root. None when refused.
 std::optional<std::string> parse_folder_path(std::string_view text);
 
 struct FilePath {
   std::string folder;  // "" for the root
   std::string name;
 };
-// A file: the folder part as above and a last name.
+// A file, in NFC: the folder part as above and a last name.
 std::optional<FilePath> parse_file_path(std::string_view text);
 
 // "folder/name", or "name" in the root.

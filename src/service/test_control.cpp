@@ -85,6 +85,11 @@ ServiceResponse TestControl::handle(const Router& router, ServiceRequest& reques
   } else {
     out = router.handle(request);
   }
+  if (out.file && fault->delivery != BodyDelivery::Whole) {
+    // A scripted slow answer sends what it holds: the stored file's bytes.
+    out.body = out.file->read_at(0, static_cast<std::size_t>(out.file->size())).value_or("");
+    out.file.reset();
+  }
   out.delivery = fault->delivery;
   out.trickle_bytes = fault->chunk_bytes;
   out.trickle_interval_ms = fault->interval_ms;

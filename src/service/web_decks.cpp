@@ -30,7 +30,7 @@ std::string deck_title(std::string_view title) {
 
 WebDeckPage WebDecks::list(const UserRecord& user, const std::string& status, std::int64_t page, std::int64_t limit) {
   const bool every = status.empty() || status == "all";
-  return db_.with([&](sqlite3* db) {
+  return db_.read([&](sqlite3* db) {
     WebDeckPage out{nlohmann::json::array(), 0};
     Statement count(db, "SELECT count(*) FROM web_decks WHERE user_id = ?1 AND (?2 = 1 OR status = ?3)");
     count.bind(1, user.id).bind(2, std::int64_t{every}).bind(3, status).step();
@@ -52,7 +52,7 @@ WebDeckPage WebDecks::list(const UserRecord& user, const std::string& status, st
 }
 
 std::optional<std::string> WebDecks::answer(const UserRecord& user, const std::string& id) {
-  return db_.with([&](sqlite3* db) -> std::optional<std::string> {
+  return db_.read([&](sqlite3* db) -> std::optional<std::string> {
     Statement row(db,
                   "SELECT id, substr(title, 1, ?3), status, slide_count, content, updated_ms FROM web_decks "
                   "WHERE id = ?1 AND user_id = ?2");
