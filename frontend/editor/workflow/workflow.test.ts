@@ -66,7 +66,7 @@ vi.mock('sonner', () => {
 });
 
 import { importPptx } from '../../pptx/import';
-import { buildPptx, para, sp } from '../../pptx/import/pptxFixture.test-util';
+import { buildPptx, DEFAULT_THEME, para, sp } from '../../pptx/import/pptxFixture.test-util';
 import { installPptxCodec, pptxCodec, type PptxExportOptions, type PptxImportResult } from './pptxCodec';
 import {
   closeDocument,
@@ -649,15 +649,18 @@ describe('a file the import opened in a simpler form than it holds', () => {
     `</a:tbl></a:graphicData></a:graphic></p:graphicFrame>`;
   const gradientShape = sp({ spPr: '<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="112233"/></a:gs></a:gsLst></a:gradFill>' });
 
+  // A theme with Latin faces only: faces for other scripts are something the deck does not keep.
+  const latinTheme = DEFAULT_THEME.replace('<a:ea typeface="Gulim"/>', '').replace('<a:font script="Hang" typeface="Batang"/>', '');
+
   async function openReal(tree: string, extra: Record<string, string> = {}) {
     installPptxCodec({ ...pptxCodec(), importPptx });
-    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra });
+    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra, theme: latinTheme });
     expect(await openPresentationFile(original, async () => bytes)).toBe(true);
   }
 
   it('Save keeps the file and asks for a copy; the notice names what was simplified', async () => {
     await openReal(mergedTable + gradientShape);
-    expect(toastTexts('plain')).toEqual(['Some formatting opened in a simpler form: gradient fills and merged table cells.']);
+    expect(toastTexts('plain')).toEqual(['This editor does not keep everything in this file: table formatting, gradient fills, and merged table cells.']);
     edit();
     host.dialogs.push('/d/merged (edited).pptx');
     expect(await saveDocument()).toBe(true);
