@@ -66,7 +66,7 @@ vi.mock('sonner', () => {
 });
 
 import { importPptx } from '../../pptx/import';
-import { buildPptx, DEFAULT_THEME, para, sp } from '../../pptx/import/pptxFixture.test-util';
+import { buildPptx, LATIN_THEME, para, sp } from '../../pptx/import/pptxFixture.test-util';
 import { installPptxCodec, pptxCodec, type PptxExportOptions, type PptxImportResult } from './pptxCodec';
 import {
   closeDocument,
@@ -649,12 +649,9 @@ describe('a file the import opened in a simpler form than it holds', () => {
     `</a:tbl></a:graphicData></a:graphic></p:graphicFrame>`;
   const gradientShape = sp({ spPr: '<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="112233"/></a:gs></a:gsLst></a:gradFill>' });
 
-  // A theme with Latin faces only: faces for other scripts are something the deck does not keep.
-  const latinTheme = DEFAULT_THEME.replace('<a:ea typeface="Gulim"/>', '').replace('<a:font script="Hang" typeface="Batang"/>', '');
-
   async function openReal(tree: string, extra: Record<string, string> = {}) {
     installPptxCodec({ ...pptxCodec(), importPptx });
-    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra, theme: latinTheme });
+    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra, theme: LATIN_THEME });
     expect(await openPresentationFile(original, async () => bytes)).toBe(true);
   }
 

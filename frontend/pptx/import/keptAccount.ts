@@ -187,6 +187,8 @@ const DEFAULT_VALUES: Readonly<Record<string, string>> = {
 // ---- what changes nothing -------------------------------------------------------------------------
 
 interface Ignored {
+  /** Only in parts of this role. */
+  in?: PartRole;
   /**
    * An element name, "parent>element" ("parent>*": any child nobody carried), "element@attribute",
    * "@attribute" (any element; a trailing * matches a prefix).
@@ -210,6 +212,7 @@ export const IGNORED: readonly Ignored[] = [
   { match: 'p:handoutMasterIdLst', reason: 'link to the handout master, which styles printed handouts only' },
   { match: 'p:sldLayoutIdLst', reason: 'links to layouts: a layout no slide uses shows nothing' },
   { match: 'p:notesSz', reason: 'the size of printed notes pages' },
+  { match: 'p:sp>p:spPr', in: 'notes', reason: 'where a notes page prints the notes: the notes text itself is accounted' },
   { match: 'p:sldSz@type', reason: 'the paper name of the slide size, which its width and height give' },
   { match: 'p:cSld@name', reason: 'slide and layout names, shown only in the writing program’s lists' },
   { match: 'p:spTree>p:nvGrpSpPr', reason: 'the frame of the slide’s own shape tree: the slide itself' },
@@ -304,8 +307,11 @@ const ignoredElements = new Set<string>();
 const ignoredUncarriedChildren = new Set<string>();
 const ignoredAttributes = new Set<string>();
 const ignoredAttributePrefixes: string[] = [];
-for (const { match } of IGNORED) {
-  if (match.endsWith('>*')) ignoredUncarriedChildren.add(match.slice(0, -2));
+/** "role:element" entries that hold in parts of one role only. */
+const ignoredInRole = new Set<string>();
+for (const { match, in: role } of IGNORED) {
+  if (role) ignoredInRole.add(`${role}:${match}`);
+  else if (match.endsWith('>*')) ignoredUncarriedChildren.add(match.slice(0, -2));
   else if (!match.includes('@')) ignoredElements.add(match);
   else if (match.endsWith('*')) ignoredAttributePrefixes.push(match.slice(1, -1));
   else ignoredAttributes.add(match);
@@ -316,6 +322,8 @@ const isIgnoredAttribute = (element: string, attr: string): boolean =>
 
 /** Values that say what the deck shows anyway on one element ("element@attribute"). */
 const ELEMENT_DEFAULT_VALUES: Readonly<Record<string, string>> = {
+  // The bullet the deck draws.
+  'a:buChar@char': '•',
   'a:bodyPr@lIns': '91440',
   'a:bodyPr@rIns': '91440',
   'a:bodyPr@tIns': '45720',
@@ -329,7 +337,7 @@ const statesDefault = (element: string, attr: string, value: string): boolean =>
 
 // ---- parts -----------------------------------------------------------------------------------------
 
-type PartRole = 'slide' | 'layout' | 'master' | 'notes' | 'theme' | 'presentation' | 'core' | 'app' | 'custom' | 'presProps' | 'other';
+export type PartRole = 'slide' | 'layout' | 'master' | 'notes' | 'theme' | 'presentation' | 'core' | 'app' | 'custom' | 'presProps' | 'other';
 
 function roleOf(path: string): PartRole {
   if (/^ppt\/slides\/[^/]+\.xml$/.test(path)) return 'slide';
@@ -472,6 +480,7 @@ export class KeptAccount {
 
   private visit(node: XmlNode, at: WalkContext, parent = ''): void {
     if (ignoredElements.has(node.name) || ignoredElements.has(`${parent}>${node.name}`)) return;
+    if (ignoredInRole.has(`${at.role}:${parent}>${node.name}`)) return;
     if (at.role === 'app') {
       for (const child of node.children) if (APP_PROPERTIES.has(child.name) && child.text.trim() !== '') this.note('properties', 1, child.name);
       return;

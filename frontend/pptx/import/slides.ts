@@ -218,16 +218,16 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
   const notesPart = notesRel ? await pkg.xml(notesRel.target) : null;
   const notes = notesText(notesPart);
+
+  const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
+  if (notes) out.notes = notes;
+  if (attrOf(slide, 'show') === '0') out.hidden = true;
   // Accounted while the parses still hold what was carried; they are dropped next.
   shared.account.part(target, slide);
   if (notesRel) shared.account.part(notesRel.target, notesPart);
   // Slides and notes are read once; only layouts, masters and themes are shared by slides.
   pkg.forget(target);
   if (notesRel) pkg.forget(notesRel.target);
-
-  const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
-  if (notes) out.notes = notes;
-  if (attrOf(slide, 'show') === '0') out.hidden = true;
   return out;
 }
 

@@ -170,6 +170,8 @@ export function importParagraph(
     : defaults.bullet
       ? 'bullet'
       : null;
+  // The deck draws its own bullet: the file's bullet mark counts as carried only as that kind.
+  if (bullet === 'bullet' && decider) childNamed(decider, 'a:buChar');
   if (bullet && runs.some((r) => !isBlank(r.text))) paragraph.bullet = bullet;
   if (level > 0) paragraph.level = level;
   return paragraph;
