@@ -9,7 +9,7 @@ import { assetNameFor, fileExtension, putAsset } from '../../host/media';
 import { loadCatalog } from '../../design/catalogLoader';
 import { currentLocale, translate, translateCount } from '../../kit/i18n/globalLocale';
 import { intlLocales } from '../../kit/i18n/locales';
-import { simplifiedKinds, type Simplification } from '../../pptx/import';
+import { notKeptKindsOf, simplificationKinds, simplifiedKinds, type AccountKind, type PptxImportResult } from '../../pptx/import';
 import { rememberFileProperties } from './fileProperties';
 import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
@@ -60,22 +60,42 @@ function listText(items: string[]): string {
 interface LeftOut {
   skipped: number;
   remoteMedia: number;
-  simplified: Simplification[];
+  /** What the file holds that the deck does not keep, simplified forms included, in notice order. */
+  notKept: AccountKind[];
+  slideSize: string | null;
+}
+
+function leftOutOf(result: PptxImportResult): LeftOut {
+  const notKept = result.notKept ? notKeptKindsOf(result.notKept) : simplifiedKinds(result.simplified);
+  // Items left out are named by their own sentence.
+  const named = result.skipped > 0 ? notKept.filter((kind) => kind !== 'objects') : notKept;
+  return { skipped: result.skipped, remoteMedia: result.remoteMedia ?? 0, notKept: named, slideSize: result.notKept?.slideSize ?? null };
+}
+
+const hasLeftOut = (leftOut: LeftOut) => leftOut.skipped > 0 || leftOut.remoteMedia > 0 || leftOut.notKept.length > 0;
+
+/** Kinds a notice names before the rest go as "other formatting": it stays one short sentence. */
+const NAMED_KINDS = 3;
+
+function kindText(kind: AccountKind, slideSize: string | null): string {
+  if ((simplificationKinds as readonly string[]).includes(kind)) return translate(`files.simplifiedKinds.${kind}`);
+  return translate(`files.notKeptKinds.${kind}`, kind === 'slideSize' ? { ratio: slideSize ?? '' } : undefined);
 }
 
 /**
- * Says what an import left out: items it could not read, media at web addresses, and what it
- * opened in a simpler form, each by name.
+ * Says what an import left out: items it could not read, media at web addresses, and what the
+ * deck does not keep, the first few kinds by name.
  */
-function showLeftOutNotice(docId: string, { skipped, remoteMedia, simplified }: LeftOut): void {
+function showLeftOutNotice(docId: string, { skipped, remoteMedia, notKept, slideSize }: LeftOut): void {
   dismissLeftOutNotice();
   leftOutNotice = 'files-left-out-' + docId;
   const parts: string[] = [];
   if (skipped > 0) parts.push(translateCount('files.skipped', skipped));
   if (remoteMedia > 0) parts.push(translateCount('files.remoteMedia', remoteMedia));
-  if (simplified.length > 0) {
-    const items = listText(simplified.map((kind) => translate(`files.simplifiedKinds.${kind}`)));
-    parts.push(translate('files.simplified', { items }));
+  if (notKept.length > 0) {
+    const shown = notKept.length > NAMED_KINDS + 1 ? [...notKept.slice(0, NAMED_KINDS).filter((kind) => kind !== 'other'), 'other' as const] : notKept;
+    const items = listText(shown.map((kind) => kindText(kind, slideSize)));
+    parts.push(translate('files.notKept', { items }));
   }
   showLastingNotice(leftOutNotice, parts.join(' '));
 }
@@ -168,9 +188,9 @@ export async function openPresentationBytes(
     if (result.editedElsewhere) showNotice('files.editedElsewhere');
     const opened = useDocumentStore.getState().doc;
     if (opened) rememberFileProperties(opened.id, result.properties);
-    const leftOut: LeftOut = { skipped: result.skipped, remoteMedia: result.remoteMedia ?? 0, simplified: simplifiedKinds(result.simplified) };
-    if (leftOut.skipped > 0 || leftOut.remoteMedia > 0 || leftOut.simplified.length > 0) {
-      // The file still holds what was left out or simplified: Save must not write over it.
+    const leftOut = leftOutOf(result);
+    if (hasLeftOut(leftOut)) {
+      // The file still holds what the deck left out or does not keep: Save must not write over it.
       if (opened && filePath) rememberPartialImport(opened.id, filePath);
       if (opened) showLeftOutNotice(opened.id, leftOut);
     }

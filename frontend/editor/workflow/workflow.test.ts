@@ -66,7 +66,7 @@ vi.mock('sonner', () => {
 });
 
 import { importPptx } from '../../pptx/import';
-import { buildPptx, para, sp } from '../../pptx/import/pptxFixture.test-util';
+import { buildPptx, LATIN_THEME, para, sp } from '../../pptx/import/pptxFixture.test-util';
 import { installPptxCodec, pptxCodec, type PptxExportOptions, type PptxImportResult } from './pptxCodec';
 import {
   closeDocument,
@@ -651,13 +651,13 @@ describe('a file the import opened in a simpler form than it holds', () => {
 
   async function openReal(tree: string, extra: Record<string, string> = {}) {
     installPptxCodec({ ...pptxCodec(), importPptx });
-    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra });
+    const bytes = await buildPptx({ slides: [{ tree: tree + sp({ text: para('Hello') }) }], extra, theme: LATIN_THEME });
     expect(await openPresentationFile(original, async () => bytes)).toBe(true);
   }
 
   it('Save keeps the file and asks for a copy; the notice names what was simplified', async () => {
     await openReal(mergedTable + gradientShape);
-    expect(toastTexts('plain')).toEqual(['Some formatting opened in a simpler form: gradient fills and merged table cells.']);
+    expect(toastTexts('plain')).toEqual(['This editor does not keep everything in this file: table formatting, gradient fills, and merged table cells.']);
     edit();
     host.dialogs.push('/d/merged (edited).pptx');
     expect(await saveDocument()).toBe(true);

@@ -16,7 +16,7 @@ const text = (key: string) => texts.get(key);
 const placeholders = (value: string) => [...value.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).join(',');
 
 const sections: [name: string, keys: number][] = [
-  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 35], ['top', 5], ['edit', 2],
+  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 52], ['top', 5], ['edit', 2],
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
@@ -52,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 788 keys: 391 of two segments, 346 of three, 51 of four', () => {
+  it('holds exactly 805 keys: 392 of two segments, 362 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(788);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 391, 3: 346, 4: 51 });
+    expect(entries).toHaveLength(805);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 392, 3: 362, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {
@@ -120,7 +120,7 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 21 placeholder names in exactly 42 texts', () => {
+  it('uses 22 placeholder names in exactly 44 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
@@ -145,7 +145,8 @@ describe('the English dictionary', () => {
       percent: ['update.downloading'],
       reason: ['signIn.browserOpenFailed'],
       url: ['signIn.openByHand'],
-      items: ['files.simplified'],
+      items: ['files.simplified', 'files.notKept'],
+      ratio: ['files.notKeptKinds.slideSize'],
     };
     const found: Record<string, string[]> = {};
     const withPlaceholders = new Set<string>();
@@ -158,7 +159,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(42);
+    expect(withPlaceholders.size).toBe(44);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {

@@ -1,7 +1,7 @@
 // DrawingML colours of an imported package: theme scheme, colour map, colour elements with their
 // transforms, fills and their transparency.
 import { applyColorTransforms, hslToRgb, normalizeHex, rgbToHex, type ColorTransform } from '../../design/colors';
-import { childNamed, nodeAtPath, type XmlNode } from '../package';
+import { attrOf, carry, childNamed, childrenOf, nodeAtPath, type XmlNode } from '../package';
 
 export interface ColorContext {
   scheme: Record<string, string>;
@@ -37,6 +37,7 @@ const COLOR_ELEMENTS: ReadonlySet<string> = new Set([
   'a:hslClr',
 ]);
 const TRANSFORMS: ReadonlySet<string> = new Set(['a:lumMod', 'a:lumOff', 'a:tint', 'a:shade']);
+const ALPHAS: ReadonlySet<string> = new Set(['a:alpha', 'a:alphaMod', 'a:alphaOff']);
 const ALIASES: Readonly<Record<string, string>> = { bg1: 'lt1', tx1: 'dk1', bg2: 'lt2', tx2: 'dk2' };
 
 const has = (record: Record<string, string>, key: string) => Object.hasOwn(record, key);
@@ -48,7 +49,7 @@ export function schemeColor(name: string, ctx: ColorContext): string | null {
 
 export function colorElementOf(node: XmlNode | null | undefined, elements: ReadonlySet<string> = COLOR_ELEMENTS): XmlNode | null {
   if (!node) return null;
-  for (const child of node.children) if (elements.has(child.name)) return child;
+  for (const child of node.children) if (elements.has(child.name)) return carry(child);
   return null;
 }
 
@@ -65,26 +66,31 @@ export function linearToSrgbChannel(value: number): number {
 }
 
 function scrgbHex(el: XmlNode): string {
-  return rgbToHex([linearToSrgbChannel(numberOf(el.attrs.r)), linearToSrgbChannel(numberOf(el.attrs.g)), linearToSrgbChannel(numberOf(el.attrs.b))]);
+  return rgbToHex([linearToSrgbChannel(numberOf(attrOf(el, 'r'))), linearToSrgbChannel(numberOf(attrOf(el, 'g'))), linearToSrgbChannel(numberOf(attrOf(el, 'b')))]);
 }
 
 function hslHex(el: XmlNode): string {
-  const hue = ((numberOf(el.attrs.hue) / 60000 / 360) % 1 + 1) % 1;
+  const hue = ((numberOf(attrOf(el, 'hue')) / 60000 / 360) % 1 + 1) % 1;
   const clamp = (v: number) => Math.min(1, Math.max(0, v / 100000));
-  return rgbToHex(hslToRgb([hue, clamp(numberOf(el.attrs.sat)), clamp(numberOf(el.attrs.lum))]));
+  return rgbToHex(hslToRgb([hue, clamp(numberOf(attrOf(el, 'sat'))), clamp(numberOf(attrOf(el, 'lum')))]));
 }
 
 function baseColor(el: XmlNode, ctx: ColorContext, placeholder: string | null): string | null {
   switch (el.name) {
     case 'a:srgbClr':
-      return normalizeHex(el.attrs.val);
+      return normalizeHex(attrOf(el, 'val'));
     case 'a:sysClr':
-      return normalizeHex(el.attrs.lastClr) ?? (el.attrs.val === 'window' ? '#FFFFFF' : '#000000');
+      return normalizeHex(attrOf(el, 'lastClr')) ?? (attrOf(el, 'val') === 'window' ? '#FFFFFF' : '#000000');
     case 'a:prstClr':
-      return has(presetColorNames, el.attrs.val ?? '') ? presetColorNames[el.attrs.val] : null;
-    case 'a:schemeClr':
-      if (el.attrs.val === 'phClr') return placeholder;
-      return el.attrs.val === undefined ? null : schemeColor(el.attrs.val, ctx);
+    {
+      const name = attrOf(el, 'val') ?? '';
+      return has(presetColorNames, name) ? presetColorNames[name] : null;
+    }
+    case 'a:schemeClr': {
+      const name = attrOf(el, 'val');
+      if (name === 'phClr') return placeholder;
+      return name === undefined ? null : schemeColor(name, ctx);
+    }
     case 'a:scrgbClr':
       return scrgbHex(el);
     case 'a:hslClr':
@@ -97,8 +103,8 @@ function baseColor(el: XmlNode, ctx: ColorContext, placeholder: string | null): 
 /** Applies the lightness transforms of a colour element to a colour. */
 export function withTransforms(color: string, el: XmlNode, transforms: ReadonlySet<string> = TRANSFORMS): string {
   const list: ColorTransform[] = [];
-  for (const child of el.children) {
-    if (transforms.has(child.name)) list.push({ name: child.name.slice(2), val: child.attrs.val });
+  for (const child of childrenOf(el)) {
+    if (transforms.has(child.name)) list.push({ name: child.name.slice(2), val: attrOf(carry(child), 'val') });
   }
   return (list.length > 0 ? applyColorTransforms(color, list) : color).toUpperCase();
 }
@@ -116,8 +122,9 @@ export function alphaOf(node: XmlNode | null | undefined): number {
   const el = colorElementOf(node);
   if (!el) return 1;
   let alpha = 1;
-  for (const child of el.children) {
-    const v = Number(child.attrs.val) / 100000;
+  for (const child of childrenOf(el)) {
+    if (!ALPHAS.has(child.name)) continue;
+    const v = Number(attrOf(carry(child), 'val')) / 100000;
     if (!Number.isFinite(v)) continue;
     if (child.name === 'a:alpha') alpha = v;
     else if (child.name === 'a:alphaMod') alpha *= v;
@@ -176,7 +183,7 @@ export function themeColors(
 export function themeFonts(theme: XmlNode | null): ThemeFonts {
   const scheme = nodeAtPath(theme, 'a:themeElements/a:fontScheme');
   const face = (name: string) => {
-    const typeface = nodeAtPath(scheme, `${name}/a:latin`)?.attrs.typeface;
+    const typeface = attrOf(nodeAtPath(scheme, `${name}/a:latin`), 'typeface');
     return typeface ? typeface : null;
   };
   return { major: face('a:majorFont'), minor: face('a:minorFont') };

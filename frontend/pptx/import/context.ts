@@ -1,8 +1,9 @@
 // What the free import carries while it walks a package: the frame that maps the source slide
 // onto the deck's 960 x 540 pt slide, the per-slide context and the shared stores.
 import type { MediaRef } from '../../deck/types';
-import type { PackageReader, PackageRelationship, XmlNode } from '../package';
+import { attrOf, type PackageReader, type PackageRelationship, type XmlNode } from '../package';
 import type { ColorContext, ThemeFonts } from './colors';
+import type { KeptAccount } from './keptAccount';
 import type { SimplifiedCounts } from './simplified';
 
 export const EMU_PER_PT = 12700;
@@ -23,6 +24,8 @@ export interface SharedImportState {
   skipped: { count: number };
   /** What the deck holds only in a simpler form than the file, by kind. */
   simplified: SimplifiedCounts;
+  /** What the file holds that the deck does not keep, by kind. */
+  account: KeptAccount;
   fonts: ThemeFonts;
 }
 
@@ -72,7 +75,7 @@ export const round1 = (n: number) => Math.round(n * 10) / 10;
 
 /** A number attribute, or the fallback when it is missing or not a number. */
 export function numAttr(node: XmlNode | null | undefined, name: string, fallback = 0): number {
-  const raw = node?.attrs[name];
+  const raw = attrOf(node, name);
   if (raw === undefined || raw.trim() === '') return fallback;
   const n = Number(raw);
   return Number.isFinite(n) ? n : fallback;

@@ -12,7 +12,19 @@ import type {
   TextElement,
   VideoElement,
 } from '../../deck/types';
-import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, type XmlNode } from '../package';
+import {
+  attrOf,
+  carry,
+  childNamed,
+  childrenNamed,
+  childrenOf,
+  firstDescendantNamed,
+  nodeAtPath,
+  peekDescendants,
+  relationshipById,
+  textOf,
+  type XmlNode,
+} from '../package';
 import { applyColorTransforms } from '../../design/colors';
 import { alphaOf, colorOf, fillAlphaOf, fillColorHolder, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
@@ -28,7 +40,7 @@ export function placeholderOf(shape: XmlNode): Placeholder | null {
     nodeAtPath(shape, 'p:nvPicPr/p:nvPr/p:ph') ??
     nodeAtPath(shape, 'p:nvGraphicFramePr/p:nvPr/p:ph');
   if (!ph) return null;
-  return { type: ph.attrs.type ?? 'body', idx: ph.attrs.idx ?? null };
+  return { type: attrOf(ph, 'type') ?? 'body', idx: attrOf(ph, 'idx') ?? null };
 }
 
 const kindOfType = (type: string) => (type === 'ctrTitle' ? 'title' : type === 'subTitle' ? 'body' : type);
@@ -46,7 +58,7 @@ function placeholderIndex(tree: XmlNode): PlaceholderIndex {
   let index = placeholderIndexes.get(tree);
   if (index) return index;
   index = { byIdx: new Map(), byType: new Map(), byKind: new Map() };
-  for (const sp of descendantsNamed(tree, 'p:sp')) {
+  for (const sp of peekDescendants(tree, 'p:sp')) {
     const own = placeholderOf(sp);
     if (!own) continue;
     if (own.idx !== null && !index.byIdx.has(own.idx)) index.byIdx.set(own.idx, sp);
@@ -108,9 +120,9 @@ export function importLine(
   const simpler = fillSimplification(fillKindOf(ln));
   if (simpler && own) note(simpler);
   // The deck's lines have no arrowheads.
-  if (['a:headEnd', 'a:tailEnd'].some((end) => (childNamed(ln, end)?.attrs.type ?? 'none') !== 'none')) note('arrowheads');
+  if (['a:headEnd', 'a:tailEnd'].some((end) => (attrOf(childNamed(ln, end), 'type') ?? 'none') !== 'none')) note('arrowheads');
   const width = Math.max(0.25, round2((numAttr(ln, 'w', 9525) / EMU_PER_PT) * scale));
-  const dash = childNamed(ln, 'a:prstDash')?.attrs.val ?? 'solid';
+  const dash = attrOf(childNamed(ln, 'a:prstDash'), 'val') ?? 'solid';
   return { color, width, dash: dash.includes('dot') ? 'dot' : dash === 'solid' ? 'solid' : 'dash' };
 }
 
@@ -164,7 +176,7 @@ export async function importShape(ic: ImportContext, shape: XmlNode, groups: rea
 
   const spPr = spPrOf(shape);
   const prstGeom = childNamed(spPr, 'a:prstGeom');
-  const geomName = prstGeom?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
+  const geomName = attrOf(prstGeom, 'prst') ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
 
   const fillKind = fillKindOf(spPr);
   let fill: Fill = fillOf(spPr, ic.ctx, fillRefColor);
@@ -181,9 +193,9 @@ export async function importShape(ic: ImportContext, shape: XmlNode, groups: rea
   const defaults = fontRefColor ? { ...plainDefaults, color: fontRefColor } : plainDefaults;
   const placeholderStyles = [layoutPh, masterPh].map((p) => (p ? nodeAtPath(p, 'p:txBody/a:lstStyle') : null));
   const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles);
-  if (body && childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr')?.attrs.anchor === undefined) {
+  if (body && attrOf(childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr'), 'anchor') === undefined) {
     const inherited = [layoutPh, masterPh]
-      .map((p) => (p ? nodeAtPath(p, 'p:txBody/a:bodyPr')?.attrs.anchor : undefined))
+      .map((p) => (p ? attrOf(nodeAtPath(p, 'p:txBody/a:bodyPr'), 'anchor') : undefined))
       .find((a) => a !== undefined);
     const valign = anchorOf(inherited);
     if (valign) body.valign = valign;
@@ -252,7 +264,7 @@ async function pictureFill(
 ): Promise<ImageElement | null> {
   const blipFill = childNamed(spPr, 'a:blipFill');
   const blip = childNamed(blipFill, 'a:blip');
-  const src = await importMedia(ic, blip?.attrs['r:embed']);
+  const src = await importMedia(ic, attrOf(blip, 'r:embed'));
   if (!src) {
     ic.skipped.count++;
     return null;
@@ -330,9 +342,9 @@ export async function importPicture(ic: ImportContext, pic: XmlNode, groups: rea
 
   const blipFill = childNamed(pic, 'p:blipFill');
   const blip = childNamed(blipFill, 'a:blip');
-  const picture = await importMedia(ic, blip?.attrs['r:embed']);
+  const picture = await importMedia(ic, attrOf(blip, 'r:embed'));
   const nvPr = nodeAtPath(pic, 'p:nvPicPr/p:nvPr');
-  const videoId = childNamed(nvPr, 'a:videoFile')?.attrs['r:link'] ?? firstDescendantNamed(nvPr, 'p14:media')?.attrs['r:embed'];
+  const videoId = attrOf(childNamed(nvPr, 'a:videoFile'), 'r:link') ?? attrOf(firstDescendantNamed(nvPr, 'p14:media'), 'r:embed');
   const video = videoId ? await importMedia(ic, videoId) : null;
   if (video) {
     const el: VideoElement = { ...boxFields(box), kind: 'video', src: video, poster: picture, autoplay: false, loop: false, muted: false };
@@ -346,8 +358,8 @@ export async function importPicture(ic: ImportContext, pic: XmlNode, groups: rea
     return null;
   }
   const spPr = childNamed(pic, 'p:spPr');
-  const geom = nodeAtPath(spPr, 'a:prstGeom')?.attrs.prst ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
-  const descr = nodeAtPath(pic, 'p:nvPicPr/p:cNvPr')?.attrs.descr;
+  const geom = attrOf(nodeAtPath(spPr, 'a:prstGeom'), 'prst') ?? (childNamed(spPr, 'a:custGeom') ? 'custom' : null);
+  const descr = attrOf(nodeAtPath(pic, 'p:nvPicPr/p:cNvPr'), 'descr');
   const note = (kind: Simplification) => noteSimplified(ic.simplified, kind);
   const style = childNamed(pic, 'p:style');
   const lnRef = childNamed(style, 'a:lnRef');
@@ -381,12 +393,12 @@ function cellText(tc: XmlNode): string {
   const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p');
   return paragraphs
     .map((p) =>
-      p.children
+      childrenOf(p)
         .map((c) =>
           c.name === 'a:r' || c.name === 'a:fld'
-            ? childrenNamed(c, 'a:t').map((t) => t.text).join('')
+            ? childrenNamed(carry(c), 'a:t').map((t) => textOf(t)).join('')
             : c.name === 'a:br'
-              ? '\n'
+              ? (carry(c), '\n')
               : '',
         )
         .join(''),
@@ -417,17 +429,15 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
       }
       const rPr = firstDescendantNamed(childNamed(tc, 'a:txBody'), 'a:rPr');
       // A merged-away cell shows nothing of its own: the cell it belongs to covers it.
+      const hMerge = attrOf(tc, 'hMerge');
+      const vMerge = attrOf(tc, 'vMerge');
       const origin =
-        tc.attrs.hMerge === '1' || tc.attrs.hMerge === 'true'
-          ? row[c - 1]
-          : tc.attrs.vMerge === '1' || tc.attrs.vMerge === 'true'
-            ? rows[rows.length - 1]?.[c]
-            : undefined;
-      const merged = tc.attrs.hMerge === '1' || tc.attrs.hMerge === 'true' || tc.attrs.vMerge === '1' || tc.attrs.vMerge === 'true';
+        hMerge === '1' || hMerge === 'true' ? row[c - 1] : vMerge === '1' || vMerge === 'true' ? rows[rows.length - 1]?.[c] : undefined;
+      const merged = hMerge === '1' || hMerge === 'true' || vMerge === '1' || vMerge === 'true';
       // The deck's cells span nothing: a merge shows as separate cells.
       if (merged || numAttr(tc, 'gridSpan', 1) > 1 || numAttr(tc, 'rowSpan', 1) > 1) merges = true;
       const cell: TableCell = { text: merged ? '' : cellText(tc) };
-      if (rPr?.attrs.b === '1') cell.bold = true;
+      if (attrOf(rPr, 'b') === '1') cell.bold = true;
       const color = colorOf(childNamed(rPr, 'a:solidFill'), ic.ctx);
       if (color) cell.color = color;
       const tcPr = childNamed(tc, 'a:tcPr');
@@ -438,7 +448,7 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
         if (simpler) noteSimplified(ic.simplified, simpler);
       }
       else if (merged && origin?.fill) cell.fill = origin.fill;
-      const align = alignOf(nodeAtPath(tc, 'a:txBody/a:p/a:pPr')?.attrs.algn);
+      const align = alignOf(attrOf(nodeAtPath(tc, 'a:txBody/a:p/a:pPr'), 'algn'));
       if (align && align !== 'left') cell.align = align;
       const sz = numAttr(rPr, 'sz', 0);
       if (sz > 0) fontSize = sz / 100;
@@ -457,8 +467,8 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
     kind: 'table',
     rows,
     cols: kept.map((w) => (sum > 0 ? w / sum : 1 / columns)),
-    header: tblPr?.attrs.firstRow === '1',
-    banded: tblPr?.attrs.bandRow === '1',
+    header: attrOf(tblPr, 'firstRow') === '1',
+    banded: attrOf(tblPr, 'bandRow') === '1',
     style: {
       size: round1(fontSize * ic.frame.scale),
       color: schemeColor('tx1', ic.ctx) ?? '#000000',

@@ -9,10 +9,12 @@ import { readDeckPart, restoreMissingMedia, slidesMatch, withoutRemoteMedia, typ
 import { storeMediaAlongside } from './mediaAlongside';
 import { fileProperties, type FileProperties } from './properties';
 import type { SimplifiedCounts } from './simplified';
+import type { NotKept } from './keptAccount';
 import { importSlidesFromPackage, NOT_A_PRESENTATION } from './slides';
 
 export { importSlidesAsFree, NOT_A_PRESENTATION } from './slides';
 export { simplificationKinds, simplifiedKinds, type Simplification, type SimplifiedCounts } from './simplified';
+export { notKeptKinds, notKeptKindsOf, type AccountKind, type NotKept, type NotKeptKind } from './keptAccount';
 export type { FileProperties } from './properties';
 export { readDeckPart, restoreMissingMedia, type MediaAccess } from './deckPart';
 
@@ -25,6 +27,8 @@ export interface PptxImportResult {
   skipped: number;
   /** What opened in a simpler form than the file holds it (fills, effects, merged cells ...), by kind. */
   simplified?: SimplifiedCounts;
+  /** What the file holds that the opened deck does not keep, by kind (the simplified kinds included). */
+  notKept?: NotKept;
   /** The author and subject the file names, to be kept when it is written again. */
   properties?: FileProperties;
   /** Pictures and videos at web addresses, left out of a deck this editor wrote. */
@@ -148,6 +152,7 @@ async function importWith(
     editedElsewhere: payload !== null,
     skipped: free.skipped,
     simplified: free.simplified,
+    notKept: free.notKept,
     properties,
     trimmed: fitted.cut,
   };

@@ -69,6 +69,9 @@ export const DEFAULT_THEME = `<a:theme ${NS} name="Fixture"><a:themeElements><a:
 <a:fontScheme name="f"><a:majorFont><a:latin typeface="Georgia"/><a:ea typeface=""/><a:font script="Hang" typeface="Batang"/></a:majorFont>
 <a:minorFont><a:latin typeface="Verdana"/><a:ea typeface="Gulim"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>`;
 
+/** The fixture theme with Latin faces only: faces for other scripts are something the deck does not keep. */
+export const LATIN_THEME = DEFAULT_THEME.replace('<a:ea typeface="Gulim"/>', '').replace('<a:font script="Hang" typeface="Batang"/>', '');
+
 const CLR_MAP = 'bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" folHlink="folHlink"';
 
 const spTree = (children = '') =>

@@ -1,6 +1,6 @@
 // The document properties of a package ("docProps/core.xml") that the editor reads: the title
 // of a file from another program, and the author and subject a save over the file keeps.
-import { descendantsNamed, type PackageReader } from '../package';
+import { carry, descendantsNamed, textOf, type PackageReader } from '../package';
 
 export interface FileProperties {
   author: string | null;
@@ -11,8 +11,8 @@ export interface FileProperties {
 export async function coreProperty(pkg: PackageReader, name: string): Promise<string> {
   const core = await pkg.xml('docProps/core.xml');
   if (!core) return '';
-  const node = core.name === name ? core : descendantsNamed(core, name)[0];
-  return node?.text.trim() ?? '';
+  const node = core.name === name ? carry(core) : descendantsNamed(core, name)[0];
+  return textOf(node).trim();
 }
 
 export async function fileProperties(pkg: PackageReader): Promise<FileProperties> {

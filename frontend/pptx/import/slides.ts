@@ -1,9 +1,15 @@
 // Every slide of a package from any program read into a free slide of positioned elements.
 import { MAX_ELEMENTS, MAX_SLIDES, SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type Slide, type SlideBackground } from '../../deck/types';
 import {
+  allAttrsOf,
+  attrOf,
+  carry,
   childNamed,
   childrenNamed,
-  descendantsNamed,
+  childrenOf,
+  peekDescendants,
+  textOf,
+  uncarry,
   loadPackage,
   nodeAtPath,
   PackageReader,
@@ -25,6 +31,7 @@ import {
 import { coreProperty } from './properties';
 import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
 import { fillKindOf, fillSimplification, noteSimplified, type SimplifiedCounts } from './simplified';
+import { KeptAccount, slideSizeNotKept, type NotKept } from './keptAccount';
 import { readGroupTransform, type GroupTransform } from './transform';
 
 export const NOT_A_PRESENTATION = 'NOT_A_PRESENTATION';
@@ -34,41 +41,54 @@ export interface FreeImport {
   slides: Slide[];
   skipped: number;
   simplified: SimplifiedCounts;
+  notKept: NotKept;
 }
 
 export async function walkShapeTree(ic: ImportContext, node: XmlNode, groups: GroupTransform[], out: Element[]): Promise<void> {
-  for (const child of node.children) {
+  for (const child of childrenOf(node)) {
     // What lies beyond the deck's element limit would be cut from the slide anyway.
     if (out.length >= MAX_ELEMENTS || ++ic.walk.visited > MAX_TREE_VISITS) return;
     switch (child.name) {
       case 'p:sp':
       case 'p:cxnSp':
-        out.push(...(await importShape(ic, child, groups)));
+        keptIfPlaced(ic, child, await importShape(ic, child, groups), out);
         break;
-      case 'p:pic': {
-        const el = await importPicture(ic, child, groups);
-        if (el) out.push(el);
+      case 'p:pic':
+        keptIfPlaced(ic, child, await importPicture(ic, child, groups), out);
         break;
-      }
       case 'p:graphicFrame': {
         const tbl = nodeAtPath(child, 'a:graphic/a:graphicData/a:tbl');
         const el = tbl ? importTable(ic, child, tbl, groups) : null;
-        if (el) out.push(el);
-        else if (!ic.decorOnly) ic.skipped.count++;
+        keptIfPlaced(ic, child, el, out);
+        if (!el && !ic.decorOnly) ic.skipped.count++;
         break;
       }
       case 'p:grpSp':
+        carry(child);
         await walkShapeTree(ic, child, [...groups, readGroupTransform(nodeAtPath(child, 'p:grpSpPr/a:xfrm'))], out);
         break;
       case 'mc:AlternateContent': {
         const branch = childNamed(child, 'mc:Fallback') ?? childNamed(child, 'mc:Choice');
-        if (branch) await walkShapeTree(ic, branch, groups, out);
+        if (branch) await walkShapeTree(ic, carry(branch), groups, out);
         break;
       }
       default:
         break;
     }
   }
+}
+
+/**
+ * Appends what an object became; an object that became nothing was read but not carried, so the
+ * account of what the deck keeps finds it (a prompt on a layout or master is no content).
+ */
+function keptIfPlaced(ic: ImportContext, node: XmlNode, placed: Element | Element[] | null, out: Element[]): void {
+  const list = placed === null ? [] : Array.isArray(placed) ? placed : [placed];
+  if (list.length > 0) {
+    out.push(...list);
+    return;
+  }
+  if (!(ic.decorOnly && placeholderOf(node))) uncarry(node);
 }
 
 export async function importBackground(
@@ -81,7 +101,7 @@ export async function importBackground(
   const bgPr = childNamed(bg, 'p:bgPr');
   if (bgPr) {
     const blipFill = childNamed(bgPr, 'a:blipFill');
-    const embed = nodeAtPath(blipFill, 'a:blip')?.attrs['r:embed'];
+    const embed = attrOf(nodeAtPath(blipFill, 'a:blip'), 'r:embed');
     const image = embed ? await importMedia({ ...ic, rels }, embed) : null;
     if (image) {
       // A tiled picture is shown once, stretched over the slide.
@@ -113,12 +133,18 @@ export function framedBackground(background: SlideBackground, frame: ImportFrame
 }
 
 export function notesText(notes: XmlNode | null): string | null {
-  const body = descendantsNamed(notes, 'p:sp').find((sp) => placeholderOf(sp)?.type === 'body');
+  const body = peekDescendants(notes, 'p:sp').find((sp) => placeholderOf(sp)?.type === 'body');
   if (!body) return null;
-  const text = descendantsNamed(childNamed(body, 'p:txBody'), 'a:p')
+  const text = childrenNamed(childNamed(body, 'p:txBody'), 'a:p')
     .map((p) =>
-      p.children
-        .map((c) => (c.name === 'a:r' || c.name === 'a:fld' ? c.children.filter((t) => t.name === 'a:t').map((t) => t.text).join('') : c.name === 'a:br' ? '\n' : ''))
+      childrenOf(p)
+        .map((c) =>
+          c.name === 'a:r' || c.name === 'a:fld'
+            ? childrenNamed(carry(c), 'a:t').map((t) => textOf(t)).join('')
+            : c.name === 'a:br'
+              ? (carry(c), '\n')
+              : '',
+        )
         .join(''),
     )
     .join('\n')
@@ -135,9 +161,8 @@ async function partWithRels(pkg: PackageReader, rel: PackageRelationship | null)
 export async function slideTargets(pkg: PackageReader, presentation: XmlNode): Promise<{ target: string; position: number }[]> {
   const rels = await pkg.rels('ppt/presentation.xml');
   const out: { target: string; position: number }[] = [];
-  for (const sldId of nodeAtPath(presentation, 'p:sldIdLst')?.children ?? []) {
-    if (sldId.name !== 'p:sldId') continue;
-    const rel = relationshipById(rels, sldId.attrs['r:id']);
+  for (const sldId of childrenNamed(nodeAtPath(presentation, 'p:sldIdLst'), 'p:sldId')) {
+    const rel = relationshipById(rels, attrOf(sldId, 'r:id'));
     if (rel && !rel.external) out.push({ target: rel.target, position: out.length });
   }
   return out;
@@ -155,7 +180,7 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   const override = nodeAtPath(slide, 'p:clrMapOvr/a:overrideClrMapping') ?? nodeAtPath(layout.xml, 'p:clrMapOvr/a:overrideClrMapping');
   const ctx: ColorContext = {
     scheme: themeColors(theme.xml),
-    map: { ...(childNamed(master.xml, 'p:clrMap')?.attrs ?? {}), ...(override?.attrs ?? {}) },
+    map: { ...allAttrsOf(childNamed(master.xml, 'p:clrMap')), ...allAttrsOf(override) },
   };
   const ic: ImportContext = {
     ...shared,
@@ -171,8 +196,8 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   };
 
   const elements: Element[] = [];
-  const slideShows = slide.attrs.showMasterSp !== '0';
-  if (slideShows && layout.xml?.attrs.showMasterSp !== '0' && ic.masterTree) {
+  const slideShows = attrOf(slide, 'showMasterSp') !== '0';
+  if (slideShows && attrOf(layout.xml, 'showMasterSp') !== '0' && ic.masterTree) {
     await walkShapeTree({ ...ic, decorOnly: true, rels: master.rels }, ic.masterTree, [], elements);
   }
   if (slideShows && ic.layoutTree) {
@@ -191,14 +216,18 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   );
 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
-  const notes = notesRel ? notesText(await pkg.xml(notesRel.target)) : null;
-  // Slides and notes are read once; only layouts, masters and themes are shared by slides.
-  pkg.forget(target);
-  if (notesRel) pkg.forget(notesRel.target);
+  const notesPart = notesRel ? await pkg.xml(notesRel.target) : null;
+  const notes = notesText(notesPart);
 
   const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
   if (notes) out.notes = notes;
-  if (slide.attrs.show === '0') out.hidden = true;
+  if (attrOf(slide, 'show') === '0') out.hidden = true;
+  // Accounted while the parses still hold what was carried; they are dropped next.
+  shared.account.part(target, slide);
+  if (notesRel) shared.account.part(notesRel.target, notesPart);
+  // Slides and notes are read once; only layouts, masters and themes are shared by slides.
+  pkg.forget(target);
+  if (notesRel) pkg.forget(notesRel.target);
   return out;
 }
 
@@ -231,7 +260,8 @@ export async function importSlidesFromPackage(
   const size = childNamed(presentation, 'p:sldSz');
   const shared: SharedImportState = {
     pkg,
-    frame: importFrame(size?.attrs.cx, size?.attrs.cy),
+    frame: importFrame(attrOf(size, 'cx'), attrOf(size, 'cy')),
+    account: new KeptAccount(),
     putMedia,
     media: new Map(),
     skipped: { count: 0 },
@@ -250,5 +280,9 @@ export async function importSlidesFromPackage(
     slides.push(slide);
     if (slides.length === 1) await onFirstSlide?.(slide, title);
   }
-  return { title, slides, skipped: shared.skipped.count, simplified: shared.simplified };
+  const { account } = shared;
+  account.slideSize = slideSizeNotKept(attrOf(size, 'cx'), attrOf(size, 'cy'));
+  await account.finish(pkg);
+  account.noteSimplified(shared.simplified);
+  return { title, slides, skipped: shared.skipped.count, simplified: shared.simplified, notKept: account.result() };
 }

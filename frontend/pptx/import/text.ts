@@ -1,7 +1,7 @@
 // Text of imported shapes: what a shape's text inherits from the master's text styles, and its
 // paragraphs and runs. A line break inside a paragraph stays a break within that paragraph.
 import type { TextAlign, TextBody, TextParagraph, TextRun, VerticalAlign } from '../../deck/types';
-import { childNamed, nodeAtPath, type XmlNode } from '../package';
+import { attrOf, carry, childNamed, childrenOf, nodeAtPath, peekChild, textOf, type XmlNode } from '../package';
 import { colorOf, schemeColor, type ColorContext, type ThemeFonts } from './colors';
 import { EMU_PER_PT, numAttr, round1, type ImportContext } from './context';
 
@@ -44,7 +44,7 @@ export function masterLevelDefaults(style: XmlNode | null, ctx: ColorContext, de
   }
   const lvl1 = childNamed(style, 'a:lvl1pPr');
   const defRPr = childNamed(lvl1, 'a:defRPr');
-  const b = defRPr?.attrs.b;
+  const b = attrOf(defRPr, 'b');
   return {
     size: levelSizes[0],
     levelSizes,
@@ -55,7 +55,7 @@ export function masterLevelDefaults(style: XmlNode | null, ctx: ColorContext, de
       childNamed(lvl1, 'a:buChar') !== null ||
       childNamed(lvl1, 'a:buAutoNum') !== null ||
       (defaults.bullet && childNamed(lvl1, 'a:buNone') === null),
-    align: alignOf(lvl1?.attrs.algn) ?? defaults.align,
+    align: alignOf(attrOf(lvl1, 'algn')) ?? defaults.align,
   };
 }
 
@@ -89,7 +89,7 @@ export function placeholderTextDefaults(ic: ImportContext, ph: Placeholder | nul
 }
 
 function typefaceOf(rPr: XmlNode | null, fonts: ThemeFonts): string | undefined {
-  const face = childNamed(rPr, 'a:latin')?.attrs.typeface;
+  const face = attrOf(childNamed(rPr, 'a:latin'), 'typeface');
   if (!face) return undefined;
   // Theme references: "+mj-lt", "+mn-lt" and their East Asian and complex-script forms.
   if (face.startsWith('+mj-')) return fonts.major ?? undefined;
@@ -100,11 +100,12 @@ function typefaceOf(rPr: XmlNode | null, fonts: ThemeFonts): string | undefined 
 function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string): TextRun {
   const run: TextRun = { text };
   if (!rPr) return run;
-  const a = rPr.attrs;
-  if (a.b === '1') run.bold = true;
-  if (a.i === '1') run.italic = true;
-  if (a.u !== undefined && a.u !== 'none') run.underline = true;
-  if (a.strike !== undefined && a.strike !== 'noStrike') run.strike = true;
+  if (attrOf(rPr, 'b') === '1') run.bold = true;
+  if (attrOf(rPr, 'i') === '1') run.italic = true;
+  const u = attrOf(rPr, 'u');
+  if (u !== undefined && u !== 'none') run.underline = true;
+  const strike = attrOf(rPr, 'strike');
+  if (strike !== undefined && strike !== 'noStrike') run.strike = true;
   const size = sizeAttr(rPr);
   if (size !== null) run.size = size;
   const color = colorOf(childNamed(rPr, 'a:solidFill'), ctx);
@@ -116,7 +117,7 @@ function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, tex
 
 export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts): TextRun | null {
   let text = '';
-  for (const child of node.children) if (child.name === 'a:t') text += child.text;
+  for (const child of childrenOf(node)) if (child.name === 'a:t') text += textOf(carry(child));
   if (text === '') return null;
   return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text);
 }
@@ -156,10 +157,10 @@ export function importParagraph(
   defaults: TextDefaults,
 ): TextParagraph {
   const paragraph: TextParagraph = { runs: runs.length > 0 ? runs : [{ text: '' }] };
-  const align = [pPr, ...levelStyles].map((n) => alignOf(n?.attrs.algn)).find((a) => a !== undefined) ?? defaults.align;
+  const align = [pPr, ...levelStyles].map((n) => alignOf(attrOf(n, 'algn'))).find((a) => a !== undefined) ?? defaults.align;
   if (align !== 'left') paragraph.align = align;
   // The nearest node that says anything about bullets decides.
-  const decider = [pPr, ...levelStyles].find((n) => n !== null && BULLET_NODES.some((name) => childNamed(n, name) !== null)) ?? null;
+  const decider = [pPr, ...levelStyles].find((n) => n !== null && BULLET_NODES.some((name) => peekChild(n, name) !== null)) ?? null;
   const bullet = decider
     ? childNamed(decider, 'a:buNone')
       ? null
@@ -169,6 +170,8 @@ export function importParagraph(
     : defaults.bullet
       ? 'bullet'
       : null;
+  // The deck draws its own bullet: the file's bullet mark counts as carried only as that kind.
+  if (bullet === 'bullet' && decider) childNamed(decider, 'a:buChar');
   if (bullet && runs.some((r) => !isBlank(r.text))) paragraph.bullet = bullet;
   if (level > 0) paragraph.level = level;
   return paragraph;
@@ -186,9 +189,9 @@ function inheritedLook(styles: LevelStyles, ctx: ColorContext, fonts: ThemeFonts
   const look: InheritedLook = {};
   const color = inheritedRun(styles, (d) => colorOf(childNamed(d, 'a:solidFill'), ctx));
   if (color) look.color = color;
-  const bold = inheritedRun(styles, (d) => (d.attrs.b === undefined ? null : d.attrs.b === '1' || d.attrs.b === 'true'));
+  const bold = inheritedRun(styles, (d) => (attrOf(d, 'b') === undefined ? null : attrOf(d, 'b') === '1' || attrOf(d, 'b') === 'true'));
   if (bold !== undefined) look.bold = bold;
-  const italic = inheritedRun(styles, (d) => (d.attrs.i === undefined ? null : d.attrs.i === '1' || d.attrs.i === 'true'));
+  const italic = inheritedRun(styles, (d) => (attrOf(d, 'i') === undefined ? null : attrOf(d, 'i') === '1' || attrOf(d, 'i') === 'true'));
   if (italic !== undefined) look.italic = italic;
   const font = inheritedRun(styles, (d) => typefaceOf(d, fonts));
   if (font) look.font = font;
@@ -214,17 +217,20 @@ export function importTextBody(
   const bodyItalic = bodyLook.italic ?? false;
   const paragraphs: TextParagraph[] = [];
   let anyText = false;
-  for (const p of txBody.children) {
+  for (const p of childrenOf(txBody)) {
     if (p.name !== 'a:p') continue;
+    carry(p);
     const pPr = childNamed(p, 'a:pPr');
     const level = Math.max(0, Math.min(4, Math.trunc(numAttr(pPr, 'lvl', 0))));
     const levelStyles = levelStylesOf(listStyles, level);
     const runs: TextRun[] = [];
-    for (const child of p.children) {
+    for (const child of childrenOf(p)) {
       if (child.name === 'a:r' || child.name === 'a:fld') {
+        carry(child);
         const run = importRun(child, ctx, fonts);
         if (run) runs.push(run);
       } else if (child.name === 'a:br') {
+        carry(child);
         runs.push(runProps(childNamed(child, 'a:rPr'), ctx, fonts, '\n'));
       }
     }
@@ -258,7 +264,7 @@ export function importTextBody(
   }
   const body: TextBody = {
     paragraphs,
-    valign: anchorOf(bodyPr?.attrs.anchor) ?? 'top',
+    valign: anchorOf(attrOf(bodyPr, 'anchor')) ?? 'top',
     size: round1(defaults.size * scale * Math.min(1, fontScale)),
     color: bodyColor,
     font: bodyFont,

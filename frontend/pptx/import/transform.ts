@@ -1,6 +1,6 @@
 // Positions of imported shapes: their own transform, mapped through every enclosing group (its
 // child space, flips and rotation) onto the deck slide.
-import { childNamed, type XmlNode } from '../package';
+import { attrOf, childNamed, type XmlNode } from '../package';
 import { EMU_PER_PT, numAttr, round2, type ImportFrame } from './context';
 
 export interface ShapeTransform {
@@ -47,8 +47,8 @@ export function readTransform(xfrm: XmlNode | null): ShapeTransform | null {
     cx: numAttr(ext, 'cx'),
     cy: numAttr(ext, 'cy'),
     rot: numAttr(xfrm, 'rot') / 60000,
-    flipH: xfrm.attrs.flipH === '1',
-    flipV: xfrm.attrs.flipV === '1',
+    flipH: attrOf(xfrm, 'flipH') === '1',
+    flipV: attrOf(xfrm, 'flipV') === '1',
   };
 }
 
@@ -67,8 +67,8 @@ export function readGroupTransform(xfrm: XmlNode | null): GroupTransform {
     chExtX: numAttr(chExt, 'cx'),
     chExtY: numAttr(chExt, 'cy'),
     rot: numAttr(xfrm, 'rot') / 60000,
-    flipH: xfrm?.attrs.flipH === '1',
-    flipV: xfrm?.attrs.flipV === '1',
+    flipH: attrOf(xfrm, 'flipH') === '1',
+    flipV: attrOf(xfrm, 'flipV') === '1',
   };
 }
 

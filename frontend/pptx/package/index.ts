@@ -1,5 +1,14 @@
 export {
+  allAttrsOf,
   attrOf,
+  carriedMarks,
+  carry,
+  childrenOf,
+  peekChild,
+  peekDescendants,
+  textOf,
+  uncarry,
+  type CarriedMarks,
   childNamed,
   childrenNamed,
   decodeXmlEntities,
@@ -13,7 +22,7 @@ export {
   plainTextOf,
   type XmlNode,
 } from './xml';
-export { partFolder, relationshipById, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
+export { partFolder, relationshipFrom, relationshipById, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 export { PackageReader } from './reader';
 export { InflateBudget, inflateEntry, loadPackage, streamEntry, utf8Text } from './boundedZip';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

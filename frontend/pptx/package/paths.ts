@@ -1,4 +1,5 @@
 // Where the parts of a package are: relationship parts and relationship targets.
+import { carry, type XmlNode } from './xml';
 
 export interface PackageRelationship {
   id: string;
@@ -30,9 +31,23 @@ export function resolvePartTarget(source: string, target: string): string {
   return segments.join('/');
 }
 
+// The "Relationship" element each relationship was read from, so that following one counts as carrying it.
+const sourceNodes = new WeakMap<PackageRelationship, XmlNode>();
+
+export function relationshipFrom(node: XmlNode, rel: PackageRelationship): PackageRelationship {
+  sourceNodes.set(rel, node);
+  return rel;
+}
+
+function followed(rel: PackageRelationship | null | undefined): PackageRelationship | null {
+  if (!rel) return null;
+  carry(sourceNodes.get(rel));
+  return rel;
+}
+
 export function relationshipOfKind(rels: readonly PackageRelationship[], kind: string): PackageRelationship | null {
   const suffix = '/' + kind;
-  return rels.find((r) => !r.external && r.type.endsWith(suffix)) ?? null;
+  return followed(rels.find((r) => !r.external && r.type.endsWith(suffix)));
 }
 
 const byIdCache = new WeakMap<readonly PackageRelationship[], Map<string, PackageRelationship>>();
@@ -46,5 +61,5 @@ export function relationshipById(rels: readonly PackageRelationship[], id: strin
     for (const rel of rels) if (!index.has(rel.id)) index.set(rel.id, rel);
     byIdCache.set(rels, index);
   }
-  return index.get(id) ?? null;
+  return followed(index.get(id));
 }

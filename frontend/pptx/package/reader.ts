@@ -2,12 +2,14 @@
 import type JSZip from 'jszip';
 import { InflateBudget, inflateEntry, utf8Text } from './boundedZip';
 import { parseXmlCounted, type XmlNode } from './xml';
-import { relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
+import { relationshipFrom, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 import { PackageLimitError, packageLimits, type PackageLimits } from './zipLimits';
 
 export class PackageReader {
   private readonly parts = new Map<string, Promise<XmlNode | null>>();
   private readonly relLists = new Map<string, Promise<PackageRelationship[]>>();
+  /** Every part a reader asked for, in the order first asked, forgotten ones included. */
+  readonly opened = new Set<string>();
   readonly budget: InflateBudget;
   private parsedElements = 0;
 
@@ -36,6 +38,7 @@ export class PackageReader {
   xml(path: string): Promise<XmlNode | null> {
     let part = this.parts.get(path);
     if (!part) {
+      this.opened.add(path);
       part = this.text(path, this.limits.maxXmlBytes).then((text) => {
         if (text === null) return null;
         const { root, elements } = parseXmlCounted(text);
@@ -87,12 +90,14 @@ function relationshipsOf(root: XmlNode | null, source: string): PackageRelations
     if (child.name !== 'Relationship') continue;
     const external = child.attrs.TargetMode === 'External';
     const target = child.attrs.Target ?? '';
-    list.push({
-      id: child.attrs.Id ?? '',
-      type: child.attrs.Type ?? '',
-      external,
-      target: external ? target : resolvePartTarget(source, target),
-    });
+    list.push(
+      relationshipFrom(child, {
+        id: child.attrs.Id ?? '',
+        type: child.attrs.Type ?? '',
+        external,
+        target: external ? target : resolvePartTarget(source, target),
+      }),
+    );
   }
   return list;
 }

@@ -171,17 +171,75 @@ export function parseXmlCounted(text: string): { root: XmlNode | null; elements:
   return { root: holder.children[0] ?? null, elements };
 }
 
-// ---- tree functions --------------------------------------------------------------------------
+// ---- what the readers carried ------------------------------------------------------------------
 
-export function childNamed(node: XmlNode | null | undefined, name: string): XmlNode | null {
+/** What a reader took from one element: the element itself, attributes by name, its direct text. */
+export interface CarriedMarks {
+  self: boolean;
+  attrs: Set<string>;
+  text: boolean;
+}
+
+// Marks live on the nodes themselves (weakly), so they end with the parsed part and need no owner.
+const carried = new WeakMap<XmlNode, CarriedMarks>();
+
+function marksFor(node: XmlNode): CarriedMarks {
+  let marks = carried.get(node);
+  if (!marks) {
+    marks = { self: false, attrs: new Set(), text: false };
+    carried.set(node, marks);
+  }
+  return marks;
+}
+
+/** Records that a reader carried the element (its name and place) into what it built; gives it back. */
+export function carry<T extends XmlNode | null | undefined>(node: T): T {
+  if (node) marksFor(node).self = true;
+  return node;
+}
+
+/** What readers carried of this element, or undefined when nothing. */
+export function carriedMarks(node: XmlNode): CarriedMarks | undefined {
+  return carried.get(node);
+}
+
+/**
+ * Takes back every mark inside the element: it was read, but what was built from it was dropped,
+ * so none of it is carried.
+ */
+export function uncarry(node: XmlNode | null | undefined): void {
+  if (!node) return;
+  const pending: XmlNode[] = [node];
+  while (pending.length > 0) {
+    const next = pending.pop()!;
+    carried.delete(next);
+    for (const child of next.children) pending.push(child);
+  }
+}
+
+// ---- tree functions --------------------------------------------------------------------------
+// Every accessor below records what it hands out as carried; detection that must not count as
+// carrying (a look whether something exists) uses the `peek` forms.
+
+/** First child of that name without recording it as carried. */
+export function peekChild(node: XmlNode | null | undefined, name: string): XmlNode | null {
   if (!node) return null;
   for (const child of node.children) if (child.name === name) return child;
   return null;
 }
 
+/** The children of an element, unrecorded: callers `carry` the ones they take. */
+export function childrenOf(node: XmlNode | null | undefined): readonly XmlNode[] {
+  return node ? node.children : [];
+}
+
+export function childNamed(node: XmlNode | null | undefined, name: string): XmlNode | null {
+  return carry(peekChild(node, name));
+}
+
 export function childrenNamed(node: XmlNode | null | undefined, name: string): XmlNode[] {
   if (!node) return [];
-  return node.children.filter((child) => child.name === name);
+  return node.children.filter((child) => child.name === name).map(carry);
 }
 
 export function nodeAtPath(node: XmlNode | null | undefined, path: string): XmlNode | null {
@@ -193,8 +251,8 @@ export function nodeAtPath(node: XmlNode | null | undefined, path: string): XmlN
   return current;
 }
 
-/** Descendants of that name, depth first in document order (a match comes before the matches inside it). */
-export function descendantsNamed(node: XmlNode | null | undefined, name: string): XmlNode[] {
+/** Descendants of that name, depth first in document order, unrecorded. */
+export function peekDescendants(node: XmlNode | null | undefined, name: string): XmlNode[] {
   const found: XmlNode[] = [];
   if (!node) return found;
   // Iterative: children pushed in reverse so they pop in document order.
@@ -208,6 +266,11 @@ export function descendantsNamed(node: XmlNode | null | undefined, name: string)
   return found;
 }
 
+/** Descendants of that name, depth first in document order (a match comes before the matches inside it). */
+export function descendantsNamed(node: XmlNode | null | undefined, name: string): XmlNode[] {
+  return peekDescendants(node, name).map(carry);
+}
+
 /** The first descendant of that name, or null. */
 export function firstDescendantNamed(node: XmlNode | null | undefined, name: string): XmlNode | null {
   if (!node) return null;
@@ -215,21 +278,38 @@ export function firstDescendantNamed(node: XmlNode | null | undefined, name: str
   for (let i = node.children.length - 1; i >= 0; i--) pending.push(node.children[i]);
   while (pending.length > 0) {
     const next = pending.pop()!;
-    if (next.name === name) return next;
+    if (next.name === name) return carry(next);
     for (let i = next.children.length - 1; i >= 0; i--) pending.push(next.children[i]);
   }
   return null;
 }
 
+/** The element's direct text, recorded as carried. */
+export function textOf(node: XmlNode | null | undefined): string {
+  if (!node) return '';
+  marksFor(node).text = true;
+  return node.text;
+}
+
 export function plainTextOf(node: XmlNode | null | undefined): string {
   return descendantsNamed(node, 'a:t')
-    .map((t) => t.text)
+    .map((t) => textOf(t))
     .join('')
     .replace(/\s+/g, ' ')
     .trim();
 }
 
-/** An attribute of a node, or undefined (also for a null node). */
+/** An attribute of a node, or undefined (also for a null node); recorded as carried. */
 export function attrOf(node: XmlNode | null | undefined, name: string): string | undefined {
-  return node ? node.attrs[name] : undefined;
+  if (!node) return undefined;
+  marksFor(node).attrs.add(name);
+  return node.attrs[name];
+}
+
+/** Every attribute of a node, all recorded as carried (a colour map copied whole). */
+export function allAttrsOf(node: XmlNode | null | undefined): Record<string, string> {
+  if (!node) return {};
+  const marks = marksFor(node);
+  for (const name of Object.keys(node.attrs)) marks.attrs.add(name);
+  return { ...node.attrs };
 }
