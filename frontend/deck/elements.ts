@@ -71,7 +71,23 @@ export function normalizeTextRun(value: unknown): TextRun | null {
   if (typeof size === 'number') run.size = clampNumber(size, 4, 400, 18);
   const font = optionalText(own(value, 'font'), 80);
   if (font) run.font = font;
+  const highlight = normalizeColor(own(value, 'highlight'));
+  if (highlight) run.highlight = highlight;
+  const link = linkOf(own(value, 'link'));
+  if (link) run.link = link;
+  const baseline = own(value, 'baseline');
+  if (typeof baseline === 'number' && Number.isFinite(baseline) && baseline !== 0) run.baseline = clampNumber(baseline, -100, 100, 0);
   return run;
+}
+
+export const MAX_LINK_LENGTH = 2000;
+
+/** A link address as written, without control characters, at most 2,000 code units; else none. */
+function linkOf(value: unknown): string | undefined {
+  if (typeof value !== 'string') return undefined;
+  const link = value.trim();
+  // eslint-disable-next-line no-control-regex
+  return link !== '' && link.length <= MAX_LINK_LENGTH && !/[\u0000-\u001f\u007f]/.test(link) ? link : undefined;
 }
 
 const emptyRun = (): TextRun => ({ text: '' });

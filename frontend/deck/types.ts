@@ -295,6 +295,12 @@ export interface TextRun {
   color?: Color;
   size?: number;
   font?: string;
+  /** Background colour behind the run's glyphs, as a highlighter marks text. */
+  highlight?: Color;
+  /** Address the run links to; kept as the file gives it and never opened by the editor itself. */
+  link?: string;
+  /** Raised (above 0) or lowered (below 0) by this percentage of the text size: super- and subscript. */
+  baseline?: number;
 }
 
 export interface TextParagraph {

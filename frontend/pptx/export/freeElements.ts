@@ -1,6 +1,6 @@
 // Free slides one to one: background, notes, footer and every positioned element in the deck's
 // own geometry (points on the 960 x 540 slide, handed over in inches).
-import { SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type FooterParts, type LineStyle, type Slide, type TextBody } from '../../deck/types';
+import { SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type FooterParts, type LineStyle, type Slide, type TextBody, type TextRun } from '../../deck/types';
 import { freeBackgroundLook } from '../../render/slideBackground';
 import { drawChart } from './charts';
 import type { Presentation, PresentationSlide } from './library';
@@ -53,6 +53,19 @@ function fillOf(color: string | null | undefined, transparency: number | undefin
   return transparency === undefined ? { color: pptxColor(color) } : { color: pptxColor(color), transparency };
 }
 
+/** Highlight, link and raised or lowered text of a run, as the writer takes them. */
+export function runExtras(run: TextRun): Options {
+  const options: Options = {};
+  if (run.highlight) options.highlight = pptxColor(run.highlight);
+  if (typeof run.baseline === 'number' && run.baseline !== 0) options.baseline = run.baseline * 20; // in the writer's unit, 1/20 of a percent
+  if (run.link) {
+    options.hyperlink = { url: run.link };
+    // The writer underlines every link unless told it is not.
+    if (!run.underline) options.underline = { style: 'none' };
+  }
+  return options;
+}
+
 export function freeTextRuns(body: TextBody): Options[] {
   const runs: Options[] = [];
   const paragraphs = body.paragraphs.length > 0 ? body.paragraphs : [{ runs: [] }];
@@ -69,6 +82,7 @@ export function freeTextRuns(body: TextBody): Options[] {
       const face = safeFace(run.font || body.font);
       if (face) options.fontFace = face;
       if (run.underline) options.underline = { style: 'sng' };
+      Object.assign(options, runExtras(run));
       if (run.strike) options.strike = 'sngStrike';
       if (paragraph.bullet === 'bullet') options.bullet = true;
       else if (paragraph.bullet === 'number') options.bullet = { type: 'number' };

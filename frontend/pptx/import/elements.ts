@@ -17,7 +17,7 @@ import { applyColorTransforms } from '../../design/colors';
 import { alphaOf, colorOf, fillAlphaOf, fillColorHolder, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
 import { fillKindOf, fillSimplification, hasEffects, noteSimplified, type Simplification } from './simplified';
-import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type Placeholder } from './text';
+import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type LinkTarget, type Placeholder } from './text';
 import { placeBox, readTransform, type GroupTransform, type PlacedBox } from './transform';
 
 // ---- placeholders -----------------------------------------------------------------------------
@@ -89,6 +89,14 @@ function boxFields(box: PlacedBox): { id: string; x: number; y: number; w: numbe
   };
   if (box.rot !== 0) base.rot = box.rot;
   return base;
+}
+
+/** Addresses of the part's external hyperlink relationships. */
+export function linkTargets(ic: ImportContext): LinkTarget {
+  return (id) => {
+    const rel = relationshipById(ic.rels, id);
+    return rel && rel.external && rel.type.endsWith('/hyperlink') ? rel.target : null;
+  };
 }
 
 // ---- outlines and geometry -------------------------------------------------------------------------
@@ -180,7 +188,7 @@ export async function importShape(ic: ImportContext, shape: XmlNode, groups: rea
   const plainDefaults = placeholderTextDefaults(ic, ph);
   const defaults = fontRefColor ? { ...plainDefaults, color: fontRefColor } : plainDefaults;
   const placeholderStyles = [layoutPh, masterPh].map((p) => (p ? nodeAtPath(p, 'p:txBody/a:lstStyle') : null));
-  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles);
+  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles, linkTargets(ic));
   if (body && childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr')?.attrs.anchor === undefined) {
     const inherited = [layoutPh, masterPh]
       .map((p) => (p ? nodeAtPath(p, 'p:txBody/a:bodyPr')?.attrs.anchor : undefined))

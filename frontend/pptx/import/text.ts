@@ -1,7 +1,7 @@
 // Text of imported shapes: what a shape's text inherits from the master's text styles, and its
 // paragraphs and runs. A line break inside a paragraph stays a break within that paragraph.
 import type { TextAlign, TextBody, TextParagraph, TextRun, VerticalAlign } from '../../deck/types';
-import { childNamed, nodeAtPath, type XmlNode } from '../package';
+import { attrOf, childNamed, nodeAtPath, type XmlNode } from '../package';
 import { colorOf, schemeColor, type ColorContext, type ThemeFonts } from './colors';
 import { EMU_PER_PT, numAttr, round1, type ImportContext } from './context';
 
@@ -97,7 +97,26 @@ function typefaceOf(rPr: XmlNode | null, fonts: ThemeFonts): string | undefined 
   return face;
 }
 
-function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string): TextRun {
+/** The external address a relationship id names, or null (slide jumps and parts are no links). */
+export type LinkTarget = (relId: string) => string | null;
+
+const noLinks: LinkTarget = () => null;
+
+/**
+ * A run's click link when it opens an address. Actions (slide jumps, programs, sounds) are other
+ * things than links and are left alone.
+ */
+function runLink(rPr: XmlNode | null, links: LinkTarget): { url: string; hlink: XmlNode } | null {
+  const hlink = childNamed(rPr, 'a:hlinkClick');
+  if (!hlink) return null;
+  const action = attrOf(hlink, 'action');
+  if (action !== undefined && action !== '') return null;
+  const id = attrOf(hlink, 'r:id');
+  const url = id ? links(id) : null;
+  return url ? { url, hlink } : null;
+}
+
+function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string, links: LinkTarget = noLinks): TextRun {
   const run: TextRun = { text };
   if (!rPr) return run;
   const a = rPr.attrs;
@@ -111,14 +130,27 @@ function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, tex
   if (color) run.color = color;
   const font = typefaceOf(rPr, fonts);
   if (font) run.font = font;
+  const highlight = colorOf(childNamed(rPr, 'a:highlight'), ctx);
+  if (highlight) run.highlight = highlight;
+  const baseline = Number(attrOf(rPr, 'baseline') ?? '0') / 1000;
+  if (Number.isFinite(baseline) && baseline !== 0) run.baseline = Math.max(-100, Math.min(100, baseline));
+  const link = runLink(rPr, links);
+  if (link) {
+    run.link = link.url;
+    // A link shows in the theme's link colour and underlined unless it says otherwise.
+    const ownColor = attrOf(nodeAtPath(link.hlink, 'a:extLst/a:ext/ahyp:hlinkClr'), 'val') === 'tx';
+    const linkColor = ownColor ? null : schemeColor('hlink', ctx);
+    if (linkColor) run.color = linkColor;
+    if (attrOf(rPr, 'u') === undefined) run.underline = true;
+  }
   return run;
 }
 
-export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts): TextRun | null {
+export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts, links: LinkTarget = noLinks): TextRun | null {
   let text = '';
   for (const child of node.children) if (child.name === 'a:t') text += child.text;
   if (text === '') return null;
-  return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text);
+  return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text, links);
 }
 
 const isBlank = (text: string) => text.trim() === '';
@@ -203,6 +235,7 @@ export function importTextBody(
   defaults: TextDefaults,
   scale: number,
   placeholderListStyles: readonly (XmlNode | null)[] = [],
+  links: LinkTarget = noLinks,
 ): TextBody | null {
   if (!txBody) return null;
   const listStyles = [childNamed(txBody, 'a:lstStyle'), ...placeholderListStyles];
@@ -222,7 +255,7 @@ export function importTextBody(
     const runs: TextRun[] = [];
     for (const child of p.children) {
       if (child.name === 'a:r' || child.name === 'a:fld') {
-        const run = importRun(child, ctx, fonts);
+        const run = importRun(child, ctx, fonts, links);
         if (run) runs.push(run);
       } else if (child.name === 'a:br') {
         runs.push(runProps(childNamed(child, 'a:rPr'), ctx, fonts, '\n'));

@@ -1,0 +1,94 @@
+// Kinds the deck holds exactly: each comes through opening a file, saving it and opening the
+// saved file again unchanged.
+import JSZip from 'jszip';
+import { describe, expect, test } from 'vitest';
+import type { Deck, Element, TextRun } from '../../deck/types';
+import { exportPptx } from '../export/index';
+import { importPptx, type PptxImportResult } from './index';
+import { memoryMediaStore, type MemoryMediaStore } from './mediaStore.test-util';
+import { buildPptx, relType, sp, type FixtureOptions } from './pptxFixture.test-util';
+
+const LINK_REL = relType('hyperlink');
+
+async function roundTrip(options: FixtureOptions): Promise<{ first: PptxImportResult; second: PptxImportResult; saved: JSZip }> {
+  const store: MemoryMediaStore = memoryMediaStore();
+  const first = await importPptx(await buildPptx(options), 'Fixture', store);
+  const readMedia = async (ref: string) => store.stored.get(ref.replace(/^asset:/, '')) ?? null;
+  const { bytes } = await exportPptx('Fixture', first.content, { readMedia });
+  // Opened as a file another program changed: the slides are read again, not the deck part.
+  const saved = await JSZip.loadAsync(bytes);
+  saved.remove('customXml/item1.xml');
+  const again = await saved.generateAsync({ type: 'uint8array' });
+  const second = await importPptx(again, 'Fixture', store);
+  return { first, second, saved };
+}
+
+/** Every run of every text element, in the colour it shows. */
+function runsOf(deck: Deck): TextRun[][] {
+  return deck.slides.map((slide) =>
+    (slide.elements ?? []).flatMap((el: Element) => {
+      const body = (el.kind === 'text' || el.kind === 'shape') && el.text ? el.text : null;
+      return body ? body.paragraphs.flatMap((p) => p.runs.map((r) => ({ ...r, color: r.color ?? body.color }))) : [];
+    }),
+  );
+}
+
+const run = (text: string, rPr = '<a:rPr lang="en-US"/>') => `<a:r>${rPr}<a:t>${text}</a:t></a:r>`;
+const box = (runs: string) => sp({ x: 914400, y: 914400, cx: 4572000, cy: 914400, text: `<a:p>${runs}</a:p>` });
+
+describe('run formatting that survives open, save and open again', () => {
+  test.each([
+    {
+      kind: 'a link to a web address, in the theme link colour and underlined',
+      runs: run('see ') + run('the site', '<a:rPr lang="en-US"><a:hlinkClick r:id="rIdH"/></a:rPr>'),
+      rels: [{ id: 'rIdH', type: LINK_REL, target: 'https://example.com/a?b=1&amp;c=2', external: true }],
+      expected: [{ text: 'see ' }, { text: 'the site', link: 'https://example.com/a?b=1&c=2', color: '#0000FF', underline: true }],
+    },
+    {
+      kind: 'a link that keeps its own colour and no underline',
+      runs: run(
+        'mail us',
+        '<a:rPr lang="en-US" u="none"><a:solidFill><a:srgbClr val="C00000"/></a:solidFill><a:hlinkClick r:id="rIdH"><a:extLst><a:ext uri="{A12FA001-AC4F-418D-AE19-62706E023703}"><ahyp:hlinkClr val="tx"/></a:ext></a:extLst></a:hlinkClick></a:rPr>',
+      ),
+      rels: [{ id: 'rIdH', type: LINK_REL, target: 'mailto:someone@example.com', external: true }],
+      expected: [{ text: 'mail us', link: 'mailto:someone@example.com', color: '#C00000' }],
+    },
+    {
+      kind: 'an unsafe address, kept as written',
+      runs: run('run me', '<a:rPr lang="en-US"><a:hlinkClick r:id="rIdH"/></a:rPr>'),
+      rels: [{ id: 'rIdH', type: LINK_REL, target: 'javascript:alert(1)', external: true }],
+      expected: [{ text: 'run me', link: 'javascript:alert(1)', underline: true }],
+    },
+    {
+      kind: 'a jump to another slide, which is no link',
+      runs: run('next', '<a:rPr lang="en-US"><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/></a:rPr>'),
+      rels: [],
+      expected: [{ text: 'next' }],
+    },
+    {
+      kind: 'highlighted runs in two colours',
+      runs:
+        run('yellow', '<a:rPr lang="en-US"><a:highlight><a:srgbClr val="FFFF00"/></a:highlight></a:rPr>') +
+        run(' green', '<a:rPr lang="en-US"><a:highlight><a:srgbClr val="00FF00"/></a:highlight></a:rPr>'),
+      rels: [],
+      expected: [{ text: 'yellow', highlight: '#FFFF00' }, { text: ' green', highlight: '#00FF00' }],
+    },
+    {
+      kind: 'superscript and subscript',
+      runs: run('E=mc') + run('2', '<a:rPr lang="en-US" baseline="30000"/>') + run(' H') + run('2', '<a:rPr lang="en-US" baseline="-25000"/>') + run('O'),
+      rels: [],
+      expected: [{ text: 'E=mc' }, { text: '2', baseline: 30 }, { text: ' H' }, { text: '2', baseline: -25 }, { text: 'O' }],
+    },
+  ])('$kind', async ({ runs, rels, expected }) => {
+    const { first, second } = await roundTrip({ slides: [{ tree: box(runs), rels }] });
+    const firstRuns = runsOf(first.content)[0];
+    expect(firstRuns).toHaveLength(expected.length);
+    expected.forEach((want, i) => expect(firstRuns[i]).toMatchObject(want));
+    // Fields the first opening did not give must not appear either.
+    for (const [i, got] of firstRuns.entries()) {
+      for (const key of ['link', 'highlight', 'baseline'] as const) if (!(key in expected[i])) expect(got[key], key).toBeUndefined();
+    }
+    const pick = (r: TextRun) => ({ text: r.text, link: r.link, highlight: r.highlight, baseline: r.baseline, underline: r.underline ?? false, color: r.color });
+    expect(runsOf(second.content)[0].map(pick)).toEqual(firstRuns.map(pick));
+  });
+});
