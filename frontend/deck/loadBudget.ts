@@ -51,6 +51,7 @@ export function elementUnits(element: Element): number {
 export function slideUnits(slide: Slide): number {
   let units = 1;
   for (const text of [slide.eyebrow, slide.title, slide.subtitle, slide.body, slide.notes]) units += textUnits(text);
+  for (const paragraph of slide.notesRich ?? []) units += 1 + paragraph.runs.length;
   units += listUnits(slide.bullets);
   for (const column of slide.columns ?? []) units += 1 + textUnits(column.heading) + textUnits(column.body) + listUnits(column.bullets);
   for (const stat of slide.stats ?? []) units += 1 + textUnits(stat.label);

@@ -268,6 +268,8 @@ export interface SlideContent {
 export interface Slide extends SlideContent {
   id: Id;
   layout: SlideLayout;
+  /** The notes with their bold, italic and raised runs; only while their text equals `notes`. */
+  notesRich?: TextParagraph[] | null;
   elements?: Element[] | null;
   background?: SlideBackground | null;
   hidden?: boolean | null;

@@ -10,6 +10,7 @@ import { buildPresentation, COMPANY_NAME, type WrittenProperties } from './build
 import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './freeElements';
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
+import { notesPatcher } from './notes';
 import { patchScriptLanguages } from './scriptLanguages';
 import { gradientBackgroundPatcher } from './gradientBackgrounds';
 import type { SlideGradient } from '../../render/slideBackground';
@@ -127,7 +128,9 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
     },
   });
 
-  const pkg = await patchScriptLanguages(built.pptx, gradientBackgroundPatcher(gradients));
+  const gradientPatch = gradientBackgroundPatcher(gradients);
+  const notesPatch = notesPatcher(deck);
+  const pkg = await patchScriptLanguages(built.pptx, (name, xml) => notesPatch(name, gradientPatch(name, xml)));
   await dropDanglingOverrides(pkg);
   await markLastModifier(pkg);
   const embedded = await embeddedMedia(pkg);

@@ -92,3 +92,47 @@ describe('run formatting that survives open, save and open again', () => {
     expect(runsOf(second.content)[0].map(pick)).toEqual(firstRuns.map(pick));
   });
 });
+
+describe('speaker notes', () => {
+  const notesXml = async (saved: JSZip) => (await saved.file('ppt/notesSlides/notesSlide1.xml')!.async('string')).replace(/[\s\S]*<p:ph type="body"/, '').split('</p:txBody>')[0];
+
+  test('paragraphs with bold, italic and superscript runs come back as they were', async () => {
+    const notes =
+      `<a:p>${run('Say this first', '<a:rPr lang="en-US" b="1"/>')}</a:p>` +
+      `<a:p>${run('then ')}${run('this', '<a:rPr lang="en-US" i="1"/>')}${run(' and cite')}${run('3', '<a:rPr lang="en-US" baseline="30000"/>')}</a:p>` +
+      `<a:p>${run('last line')}</a:p>`;
+    const { first, second, saved } = await roundTrip({ slides: [{ tree: box(run('x')), notes }] });
+    const slide = first.content.slides[0];
+    expect(slide.notes).toBe('Say this first\nthen this and cite3\nlast line');
+    expect(slide.notesRich).toEqual([
+      { runs: [{ text: 'Say this first', bold: true }] },
+      { runs: [{ text: 'then ' }, { text: 'this', italic: true }, { text: ' and cite' }, { text: '3', baseline: 30 }] },
+      { runs: [{ text: 'last line' }] },
+    ]);
+    expect(second.content.slides[0].notes).toBe(slide.notes);
+    expect(second.content.slides[0].notesRich).toEqual(slide.notesRich);
+    const body = await notesXml(saved);
+    expect(body.match(/<a:p>/g)).toHaveLength(3);
+    expect(body).not.toMatch(/\r|\n/);
+  });
+
+  test.each([
+    ['plain lines', 'one\ntwo\n\nfour', undefined],
+    ['formatted notes edited since: the text wins', 'edited text', [{ runs: [{ text: 'old', bold: true }] }]],
+  ])('%s are written one paragraph per line', async (_, notes, notesRich) => {
+    const { exportPptx: write } = await import('../export/index');
+    const deck: Deck = {
+      version: '2.0',
+      theme: { preset: 'minimal' },
+      meta: { purpose: 'general', language: 'en', audience: null, prompt: '', sources: [], outline: null, slideCount: 1 },
+      slides: [{ id: 's1', layout: 'free', elements: [], notes, ...(notesRich ? { notesRich } : {}) }],
+    };
+    const { bytes } = await write('Notes', deck, { readMedia: async () => null });
+    const saved = await JSZip.loadAsync(bytes);
+    saved.remove('customXml/item1.xml');
+    const again = await importPptx(await saved.generateAsync({ type: 'uint8array' }), 'Notes', memoryMediaStore());
+    expect(again.content.slides[0].notes).toBe(notes);
+    expect(again.content.slides[0].notesRich).toBeUndefined();
+    expect((await notesXml(saved)).match(/<a:p>/g)).toHaveLength(notes.split('\n').length);
+  });
+});

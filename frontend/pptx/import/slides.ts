@@ -23,7 +23,8 @@ import {
   type SharedImportState,
 } from './context';
 import { coreProperty } from './properties';
-import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
+import { importMedia, importPicture, importShape, importTable } from './elements';
+import { importNotes } from './notes';
 import { fillKindOf, fillSimplification, noteSimplified, type SimplifiedCounts } from './simplified';
 import { readGroupTransform, type GroupTransform } from './transform';
 
@@ -112,20 +113,6 @@ export function framedBackground(background: SlideBackground, frame: ImportFrame
   };
 }
 
-export function notesText(notes: XmlNode | null): string | null {
-  const body = descendantsNamed(notes, 'p:sp').find((sp) => placeholderOf(sp)?.type === 'body');
-  if (!body) return null;
-  const text = descendantsNamed(childNamed(body, 'p:txBody'), 'a:p')
-    .map((p) =>
-      p.children
-        .map((c) => (c.name === 'a:r' || c.name === 'a:fld' ? c.children.filter((t) => t.name === 'a:t').map((t) => t.text).join('') : c.name === 'a:br' ? '\n' : ''))
-        .join(''),
-    )
-    .join('\n')
-    .trim();
-  return text === '' ? null : text;
-}
-
 async function partWithRels(pkg: PackageReader, rel: PackageRelationship | null): Promise<{ path: string | null; xml: XmlNode | null; rels: PackageRelationship[] }> {
   if (!rel) return { path: null, xml: null, rels: [] };
   return { path: rel.target, xml: await pkg.xml(rel.target), rels: await pkg.rels(rel.target) };
@@ -191,13 +178,14 @@ async function importSlide(shared: SharedImportState, target: string, position: 
   );
 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
-  const notes = notesRel ? notesText(await pkg.xml(notesRel.target)) : null;
+  const notes = notesRel ? importNotes(await pkg.xml(notesRel.target)) : null;
   // Slides and notes are read once; only layouts, masters and themes are shared by slides.
   pkg.forget(target);
   if (notesRel) pkg.forget(notesRel.target);
 
   const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
-  if (notes) out.notes = notes;
+  if (notes) out.notes = notes.text;
+  if (notes?.rich) out.notesRich = notes.rich;
   if (slide.attrs.show === '0') out.hidden = true;
   return out;
 }
