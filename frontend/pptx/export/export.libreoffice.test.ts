@@ -6,6 +6,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { Deck, Slide } from '../../deck/types';
 import { convertWithLibreOffice, pdfPageTexts } from '../testing/libreoffice';
 import { companyDeck, footerDeck, freeDeck, mediaReader, presetDecks, scriptsDeck, templateDecks } from '../testing/exportFixtures';
+import { carriedDeck } from '../testing/carriedDeck';
 import { exportPptx } from './index';
 
 const OUT = resolve(__dirname, '../../../build/test-artifacts/pptx-export');
@@ -34,6 +35,7 @@ const fixtures: [string, () => Deck][] = [
   ['scripts', scriptsDeck],
   ['footers', footerDeck],
   ['template-curated', () => templateDecks(100000)[0]],
+  ['carried', () => carriedDeck()],
 ];
 
 describe('LibreOffice reads every written file', () => {

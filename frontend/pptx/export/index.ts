@@ -11,6 +11,7 @@ import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './fre
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
 import { notesPatcher } from './notes';
+import { shareIdenticalMedia } from './sharedMedia';
 import { patchScriptLanguages } from './scriptLanguages';
 import { gradientBackgroundPatcher } from './gradientBackgrounds';
 import type { SlideGradient } from '../../render/slideBackground';
@@ -131,6 +132,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   const gradientPatch = gradientBackgroundPatcher(gradients);
   const notesPatch = notesPatcher(deck);
   const pkg = await patchScriptLanguages(built.pptx, (name, xml) => notesPatch(name, gradientPatch(name, xml)));
+  await shareIdenticalMedia(pkg);
   await dropDanglingOverrides(pkg);
   await markLastModifier(pkg);
   const embedded = await embeddedMedia(pkg);
