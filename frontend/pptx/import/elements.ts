@@ -154,13 +154,31 @@ const isColor = (fill: Fill | LineStyle | 'none' | null): boolean => fill !== nu
 
 // ---- shapes and connectors -------------------------------------------------------------------------
 
+/**
+ * The master placeholder a slide placeholder inherits from: the one it names itself, else the one
+ * its layout placeholder names (a layout may number its placeholders differently).
+ */
+function masterPlaceholder(ic: ImportContext, ph: Placeholder, layoutPh: XmlNode | null): XmlNode | null {
+  const own = findPlaceholder(ic.masterTree, ph);
+  if (own || !layoutPh) return own;
+  const layoutOwn = placeholderOf(layoutPh);
+  return layoutOwn ? findPlaceholder(ic.masterTree, layoutOwn) : null;
+}
+
+const hasXfrm = (shape: XmlNode | null) => shape !== null && childNamed(spPrOf(shape), 'a:xfrm') !== null;
+
 export async function importShape(ic: ImportContext, shape: XmlNode, groups: readonly GroupTransform[]): Promise<Element[]> {
   const ph = placeholderOf(shape);
   if (ic.decorOnly && ph) return [];
   const layoutPh = ph ? findPlaceholder(ic.layoutTree, ph) : null;
-  const masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  let masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  if (ph && !hasXfrm(shape) && !hasXfrm(layoutPh) && !hasXfrm(masterPh)) masterPh = masterPlaceholder(ic, ph, layoutPh);
   const box = placeBox(readTransform(inheritedTransform(shape, layoutPh, masterPh)), groups, ic.frame);
-  if (!box) return [];
+  if (!box) {
+    // Text with no place on the slide cannot be shown, but it must not vanish unnoticed.
+    if (childNamed(shape, 'p:txBody') && !ic.decorOnly) ic.skipped.count++;
+    return [];
+  }
   const note = (kind: Simplification) => noteSimplified(ic.simplified, kind);
 
   const style = childNamed(shape, 'p:style');

@@ -4,6 +4,7 @@ import { notesPlainText } from '../../deck/notes';
 import type { TextParagraph, TextRun } from '../../deck/types';
 import { attrOf, childNamed, childrenNamed, descendantsNamed, type XmlNode } from '../package';
 import { placeholderOf } from './elements';
+import { paragraphContent } from './text';
 
 export interface ImportedNotes {
   text: string;
@@ -30,7 +31,7 @@ function notesRun(node: XmlNode, text: string): TextRun {
 
 function notesParagraph(p: XmlNode): TextParagraph {
   const runs: TextRun[] = [];
-  for (const child of p.children) {
+  for (const child of paragraphContent(p)) {
     if (child.name === 'a:r' || child.name === 'a:fld') {
       const text = childrenNamed(child, 'a:t').map((t) => t.text).join('');
       if (text !== '') runs.push(notesRun(child, text));

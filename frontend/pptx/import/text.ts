@@ -155,6 +155,24 @@ export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts, l
 
 const isBlank = (text: string) => text.trim() === '';
 
+/**
+ * The runs, fields and breaks of a paragraph in order. Content a reader may not know (equations)
+ * comes in alternative forms: the fallback's runs are the text every reader shows.
+ */
+export function paragraphContent(p: XmlNode): XmlNode[] {
+  const out: XmlNode[] = [];
+  for (const child of p.children) {
+    if (child.name !== 'mc:AlternateContent') {
+      out.push(child);
+      continue;
+    }
+    const fallback = childNamed(child, 'mc:Fallback');
+    const branch = fallback && fallback.children.length > 0 ? fallback : childNamed(child, 'mc:Choice');
+    if (branch) out.push(...branch.children);
+  }
+  return out;
+}
+
 /** One side's inset in slide points; a negative value counts as none. */
 const insetOf = (bodyPr: XmlNode | null, name: string, fallback: number, scale: number): number =>
   round1((Math.max(0, numAttr(bodyPr, name, fallback)) / EMU_PER_PT) * scale);
@@ -253,7 +271,7 @@ export function importTextBody(
     const level = Math.max(0, Math.min(4, Math.trunc(numAttr(pPr, 'lvl', 0))));
     const levelStyles = levelStylesOf(listStyles, level);
     const runs: TextRun[] = [];
-    for (const child of p.children) {
+    for (const child of paragraphContent(p)) {
       if (child.name === 'a:r' || child.name === 'a:fld') {
         const run = importRun(child, ctx, fonts, links);
         if (run) runs.push(run);
