@@ -208,6 +208,15 @@ describe('rich text', () => {
     expect(normalizeTextRun({ text: 'a', ...extra })).toEqual({ text: 'a', ...expected });
   });
 
+  it.each([
+    ['formatted runs kept while they say the text', { text: 'a\nb', paragraphs: [{ runs: [{ text: 'a', bold: true }] }, { runs: [{ text: 'b' }] }] }, { paragraphs: [{ runs: [{ text: 'a', bold: true }] }, { runs: [{ text: 'b' }] }] }],
+    ['formatted runs dropped once the text was edited', { text: 'ab', paragraphs: [{ runs: [{ text: 'a', bold: true }] }] }, {}],
+    ['borders: each side a line or none', { text: '', borders: { top: { color: '#000000', width: 1 }, right: 'x', left: { color: 'bad' } } }, { borders: { top: { color: '#000000', width: 1, dash: 'solid' }, right: null, bottom: null, left: null } }],
+    ['borders that are no record dropped', { text: '', borders: [1, 2] }, {}],
+  ])('cell: %s', (_, value, expected) => {
+    expect(normalizeTableCell(value)).toEqual({ text: value.text, ...expected });
+  });
+
   it('body: stored fields and bounds', () => {
     expect(
       normalizeTextBody({ paragraphs: [], valign: 'bottom', size: 2, color: 'x', font: '', inset: 100, bold: true, lineHeight: 9, autoGrow: true }),

@@ -21,6 +21,7 @@ import {
   type VideoElement,
 } from './types';
 import { normalizeChart } from './chartData';
+import { matchingParagraphs } from './formattedText';
 import {
   clampNumber,
   flagOf,
@@ -168,8 +169,22 @@ export function normalizeTableCell(value: unknown): TableCell {
   if (fill) cell.fill = fill;
   const align = alignOf(own(value, 'align'));
   if (align) cell.align = align;
+  const paragraphs = matchingParagraphs(own(value, 'paragraphs'), cell.text, MAX_CELL_PARAGRAPHS);
+  if (paragraphs) cell.paragraphs = paragraphs;
+  const borders = own(value, 'borders');
+  if (isRecord(borders)) {
+    cell.borders = {
+      top: normalizeLineStyle(own(borders, 'top')),
+      right: normalizeLineStyle(own(borders, 'right')),
+      bottom: normalizeLineStyle(own(borders, 'bottom')),
+      left: normalizeLineStyle(own(borders, 'left')),
+    };
+  }
   return cell;
 }
+
+/** A cell holds at most 2,000 characters; its formatted form no more paragraphs than that allows in practice. */
+export const MAX_CELL_PARAGRAPHS = 100;
 
 function normalizeTableStyle(value: unknown): TableStyle {
   const style = asRecord(value);

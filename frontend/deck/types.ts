@@ -388,6 +388,17 @@ export interface TableCell {
   color?: Color;
   fill?: Color;
   align?: TextAlign;
+  /** The text with its runs' formatting; counts only while it says exactly `text`. */
+  paragraphs?: TextParagraph[];
+  /** The cell's own borders in place of the table's; a null side has no line. */
+  borders?: CellBorders;
+}
+
+export interface CellBorders {
+  top: LineStyle | null;
+  right: LineStyle | null;
+  bottom: LineStyle | null;
+  left: LineStyle | null;
 }
 
 export interface TableStyle {

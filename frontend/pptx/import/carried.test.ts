@@ -136,3 +136,55 @@ describe('speaker notes', () => {
     expect((await notesXml(saved)).match(/<a:p>/g)).toHaveLength(notes.split('\n').length);
   });
 });
+
+describe('tables', () => {
+  const frame = (rows: string, cols = 2) =>
+    `<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="5" name="t"/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>` +
+    `<p:xfrm><a:off x="914400" y="914400"/><a:ext cx="6096000" cy="1828800"/></p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table">` +
+    `<a:tbl><a:tblPr firstRow="1"/><a:tblGrid>${'<a:gridCol w="3048000"/>'.repeat(cols)}</a:tblGrid>${rows}</a:tbl></a:graphicData></a:graphic></p:graphicFrame>`;
+  const tc = (paragraphs: string, tcPr = '<a:tcPr/>') => `<a:tc><a:txBody><a:bodyPr/><a:lstStyle/>${paragraphs}</a:txBody>${tcPr}</a:tc>`;
+  const line = (side: string, w: number, hex: string) => `<a:${side} w="${w}"><a:solidFill><a:srgbClr val="${hex}"/></a:solidFill></a:${side}>`;
+
+  async function tableOf(result: PptxImportResult) {
+    const table = result.content.slides[0].elements!.find((el) => el.kind === 'table');
+    if (table?.kind !== 'table') throw new Error('no table');
+    return table;
+  }
+
+  test('a cell of differently formatted runs keeps each run as it was', async () => {
+    const mixed =
+      '<a:p>' +
+      run('red ', '<a:rPr lang="en-US"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:rPr>') +
+      run('bold ', '<a:rPr lang="en-US" b="1"/>') +
+      run('italic ', '<a:rPr lang="en-US" i="1"/>') +
+      run('arial', '<a:rPr lang="en-US" sz="1200"><a:latin typeface="Arial"/></a:rPr>') +
+      '</a:p><a:p>' +
+      run('plain') +
+      '</a:p>';
+    const { first, second } = await roundTrip({ slides: [{ tree: frame(`<a:tr h="914400">${tc(mixed)}${tc('<a:p>' + run('x') + '</a:p>')}</a:tr>`) }] });
+    const cell = (await tableOf(first)).rows[0][0];
+    expect(cell.text).toBe('red bold italic arial\nplain');
+    expect(cell.paragraphs).toEqual([
+      { runs: [{ text: 'red ', color: '#FF0000' }, { text: 'bold ', bold: true }, { text: 'italic ', italic: true }, { text: 'arial', size: 12, font: 'Arial' }] },
+      { runs: [{ text: 'plain' }] },
+    ]);
+    const table = await tableOf(second);
+    const shown = (r: TextRun) => ({ text: r.text, bold: r.bold ?? true, italic: r.italic ?? false, color: r.color ?? '#FFFFFF', size: r.size ?? 14, font: r.font ?? 'Verdana' });
+    expect(table.rows[0][0].paragraphs!.map((p) => p.runs.map(shown))).toEqual(cell.paragraphs!.map((p) => p.runs.map(shown)));
+    // An unformatted cell stays plain text.
+    expect(table.rows[0][1].paragraphs).toBeUndefined();
+  });
+
+  test('cell borders keep their width and colour on every side', async () => {
+    const borders = `<a:tcPr>${line('lnL', 12700, '000000')}${line('lnR', 25400, 'FF0000')}${line('lnT', 12700, '000000')}<a:lnB w="12700"><a:noFill/></a:lnB></a:tcPr>`;
+    const { first, second } = await roundTrip({ slides: [{ tree: frame(`<a:tr h="914400">${tc('<a:p>' + run('a') + '</a:p>', borders)}${tc('<a:p>' + run('b') + '</a:p>')}</a:tr>`) }] });
+    const expected = {
+      top: { color: '#000000', width: 1, dash: 'solid' },
+      right: { color: '#FF0000', width: 2, dash: 'solid' },
+      bottom: null,
+      left: { color: '#000000', width: 1, dash: 'solid' },
+    };
+    expect((await tableOf(first)).rows[0][0].borders).toEqual(expected);
+    expect((await tableOf(second)).rows[0][0].borders).toEqual(expected);
+  });
+});

@@ -1,5 +1,6 @@
 // Slide objects turned into deck elements: shapes and connectors, pictures and videos, tables.
 import type {
+  CellBorders,
   Element,
   ImageElement,
   LineStyle,
@@ -10,6 +11,8 @@ import type {
   TableElement,
   TextBody,
   TextElement,
+  TextParagraph,
+  TextRun,
   VideoElement,
 } from '../../deck/types';
 import { childNamed, childrenNamed, descendantsNamed, firstDescendantNamed, nodeAtPath, relationshipById, type XmlNode } from '../package';
@@ -17,7 +20,7 @@ import { applyColorTransforms } from '../../design/colors';
 import { alphaOf, colorOf, fillAlphaOf, fillColorHolder, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
 import { fillKindOf, fillSimplification, hasEffects, noteSimplified, type Simplification } from './simplified';
-import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type LinkTarget, type Placeholder } from './text';
+import { alignOf, anchorOf, importRun, importTextBody, paragraphContent, placeholderTextDefaults, type LinkTarget, type Placeholder } from './text';
 import { placeBox, readTransform, type GroupTransform, type PlacedBox } from './transform';
 
 // ---- placeholders -----------------------------------------------------------------------------
@@ -407,7 +410,7 @@ function cellText(tc: XmlNode): string {
   const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p');
   return paragraphs
     .map((p) =>
-      p.children
+      paragraphContent(p)
         .map((c) =>
           c.name === 'a:r' || c.name === 'a:fld'
             ? childrenNamed(c, 'a:t').map((t) => t.text).join('')
@@ -418,6 +421,58 @@ function cellText(tc: XmlNode): string {
         .join(''),
     )
     .join('\n');
+}
+
+/** The runs of a cell with their own formatting, when any run has some; sizes on the deck's scale. */
+function cellParagraphs(ic: ImportContext, tc: XmlNode): TextParagraph[] | null {
+  const links = linkTargets(ic);
+  const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p').map((p): TextParagraph => {
+    const runs: TextRun[] = [];
+    for (const child of paragraphContent(p)) {
+      if (child.name === 'a:r' || child.name === 'a:fld') {
+        const run = importRun(child, ic.ctx, ic.fonts, links);
+        if (!run) continue;
+        if (run.size !== undefined) run.size = round1(run.size * ic.frame.scale);
+        runs.push(run);
+      } else if (child.name === 'a:br') {
+        runs.push({ text: '\n' });
+      }
+    }
+    return { runs: runs.length > 0 ? runs : [{ text: '' }] };
+  });
+  return paragraphs.some((p) => p.runs.some((r) => Object.keys(r).length > 1)) ? paragraphs : null;
+}
+
+/**
+ * Whether a cell's runs all look alike in what the cell and its table hold on their own (weight,
+ * colour, size, the table's face): such a cell needs no formatted copy.
+ */
+function plainEnough(paragraphs: readonly TextParagraph[], tableFont: string | null, tableSize: number): boolean {
+  const looks = paragraphs.flatMap((p) => p.runs.filter((r) => r.text !== '\n').map(({ text: _text, ...look }) => look));
+  const alike = looks.every((look) => JSON.stringify(look) === JSON.stringify(looks[0]));
+  const held = (look: Omit<TextRun, 'text'>) =>
+    Object.keys(look).every(
+      (key) => key === 'bold' || key === 'color' || (key === 'size' && look.size === tableSize) || (key === 'font' && look.font === tableFont),
+    );
+  return alike && looks.every(held);
+}
+
+const BORDER_SIDES = [
+  ['top', 'a:lnT'],
+  ['right', 'a:lnR'],
+  ['bottom', 'a:lnB'],
+  ['left', 'a:lnL'],
+] as const;
+
+/** The cell's own borders when it names any; a side it leaves out or hides has no line. */
+function cellBorders(ic: ImportContext, tcPr: XmlNode | null): CellBorders | null {
+  const lines = BORDER_SIDES.map(([, name]) => childNamed(tcPr, name));
+  if (lines.every((ln) => ln === null)) return null;
+  const [top, right, bottom, left] = lines.map((ln) => {
+    const line = importLine(ln, ic.ctx, ic.frame.scale, null);
+    return line === 'none' ? null : line;
+  });
+  return { top, right, bottom, left };
 }
 
 export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode, groups: readonly GroupTransform[]): TableElement | null {
@@ -431,6 +486,7 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
   if (widths.length > MAX_COLUMNS || trs.length > MAX_ROWS) noteSimplified(ic.simplified, 'tableCut');
   let merges = false;
   let fontSize = 14;
+  let tableFont: string | null = null;
   const rows: TableCell[][] = [];
   for (const tr of trs.slice(0, MAX_ROWS)) {
     const tcs = childrenNamed(tr, 'a:tc');
@@ -453,10 +509,16 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
       // The deck's cells span nothing: a merge shows as separate cells.
       if (merged || numAttr(tc, 'gridSpan', 1) > 1 || numAttr(tc, 'rowSpan', 1) > 1) merges = true;
       const cell: TableCell = { text: merged ? '' : cellText(tc) };
+      if (!merged) {
+        const paragraphs = cellParagraphs(ic, tc);
+        if (paragraphs) cell.paragraphs = paragraphs;
+      }
       if (rPr?.attrs.b === '1') cell.bold = true;
       const color = colorOf(childNamed(rPr, 'a:solidFill'), ic.ctx);
       if (color) cell.color = color;
       const tcPr = childNamed(tc, 'a:tcPr');
+      const borders = cellBorders(ic, tcPr);
+      if (borders) cell.borders = borders;
       const fill = fillOf(tcPr, ic.ctx);
       if (fill && fill !== 'none') {
         cell.fill = fill;
@@ -468,11 +530,17 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
       if (align && align !== 'left') cell.align = align;
       const sz = numAttr(rPr, 'sz', 0);
       if (sz > 0) fontSize = sz / 100;
+      // The face, like the size, is the one the last cell that names one gives its first run.
+      const face = cell.paragraphs?.[0]?.runs[0]?.font;
+      if (face) tableFont = face;
       row.push(cell);
     }
     rows.push(row);
   }
   if (merges) noteSimplified(ic.simplified, 'mergedCells');
+  const font = tableFont ?? ic.fonts.minor;
+  const size = round1(fontSize * ic.frame.scale);
+  for (const row of rows) for (const cell of row) if (cell.paragraphs && plainEnough(cell.paragraphs, font, size)) delete cell.paragraphs;
   const kept = widths.slice(0, columns);
   const sum = kept.reduce((a, b) => a + b, 0);
   const headerColor = schemeColor('accent1', ic.ctx) ?? '#4472C4';
@@ -486,9 +554,9 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
     header: tblPr?.attrs.firstRow === '1',
     banded: tblPr?.attrs.bandRow === '1',
     style: {
-      size: round1(fontSize * ic.frame.scale),
+      size,
       color: schemeColor('tx1', ic.ctx) ?? '#000000',
-      font: ic.fonts.minor,
+      font,
       headerFill: headerColor,
       headerColor: '#FFFFFF',
       bandFill: applyColorTransforms(headerColor, [{ name: 'tint', val: 20000 }]),
