@@ -10,6 +10,7 @@ import { buildPresentation, COMPANY_NAME, type WrittenProperties } from './build
 import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './freeElements';
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
+import { writeCustomProperties } from './customProperties';
 import { notesPatcher } from './notes';
 import { shareIdenticalMedia } from './sharedMedia';
 import { patchScriptLanguages } from './scriptLanguages';
@@ -135,6 +136,7 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
   await shareIdenticalMedia(pkg);
   await dropDanglingOverrides(pkg);
   await markLastModifier(pkg);
+  await writeCustomProperties(pkg, options.properties?.custom);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);
   const payload: DeckPartPayload = {

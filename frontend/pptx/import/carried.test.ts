@@ -5,6 +5,7 @@ import { describe, expect, test } from 'vitest';
 import type { Deck, Element, TextRun } from '../../deck/types';
 import { exportPptx } from '../export/index';
 import { importPptx, type PptxImportResult } from './index';
+import { packageProblems } from '../testing/packageChecks';
 import { memoryMediaStore, type MemoryMediaStore } from './mediaStore.test-util';
 import { buildPptx, relType, sp, type FixtureOptions } from './pptxFixture.test-util';
 
@@ -186,5 +187,41 @@ describe('tables', () => {
     };
     expect((await tableOf(first)).rows[0][0].borders).toEqual(expected);
     expect((await tableOf(second)).rows[0][0].borders).toEqual(expected);
+  });
+});
+
+describe('custom document properties', () => {
+  const custom =
+    '<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">' +
+    '<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="2" name="Client &amp; case"><vt:lpwstr>ACME &lt;42&gt;</vt:lpwstr></property>' +
+    '<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="3" name="Reviewed"><vt:bool>true</vt:bool></property>' +
+    '<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="4" name="Version"><vt:i4>7</vt:i4></property>' +
+    '<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="5" name="Due"><vt:filetime>2024-05-01T00:00:00Z</vt:filetime></property>' +
+    '</Properties>';
+
+  test('come back by name, type and value after a save that is handed them', async () => {
+    const store = memoryMediaStore();
+    const first = await importPptx(await buildPptx({ slides: [{ tree: box(run('x')) }], extra: { 'docProps/custom.xml': custom } }), 'P', store);
+    const expected = [
+      { name: 'Client & case', type: 'lpwstr', value: 'ACME <42>' },
+      { name: 'Reviewed', type: 'bool', value: 'true' },
+      { name: 'Version', type: 'i4', value: '7' },
+      { name: 'Due', type: 'filetime', value: '2024-05-01T00:00:00Z' },
+    ];
+    expect(first.properties?.custom).toEqual(expected);
+    const { bytes } = await exportPptx('P', first.content, { readMedia: async () => null, properties: first.properties });
+    const pkg = await JSZip.loadAsync(bytes);
+    expect(await pkg.file('_rels/.rels')!.async('string')).toContain('Target="docProps/custom.xml"');
+    expect(await pkg.file('[Content_Types].xml')!.async('string')).toContain('PartName="/docProps/custom.xml"');
+    expect(await packageProblems(bytes)).toEqual([]);
+    const again = await importPptx(bytes, 'P', store);
+    expect(again.properties?.custom).toEqual(expected);
+  });
+
+  test('a file without them gets none', async () => {
+    const first = await importPptx(await buildPptx({ slides: [{ tree: box(run('x')) }] }), 'P', memoryMediaStore());
+    expect(first.properties?.custom).toBeUndefined();
+    const { bytes } = await exportPptx('P', first.content, { readMedia: async () => null, properties: first.properties });
+    expect((await JSZip.loadAsync(bytes)).file('docProps/custom.xml')).toBeNull();
   });
 });

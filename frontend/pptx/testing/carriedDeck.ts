@@ -1,6 +1,7 @@
 // A deck of the kinds that survive opening and saving: links, highlight, raised text, formatted
 // notes, and one picture shown on several slides.
 import type { Deck, ImageElement, Slide, TableElement, TextElement } from '../../deck/types';
+import type { WrittenProperties } from '../export/buildPresentation';
 import { deckWith, PHOTO_REF } from './exportFixtures';
 
 const picture = (id: string): ImageElement => ({ id, x: 100, y: 100, w: 200, h: 150, kind: 'image', src: PHOTO_REF, fit: 'fill', alt: null, radius: 0, line: null });
@@ -66,3 +67,12 @@ export function carriedDeck(slideCount = 3): Deck {
   }));
   return deckWith(slides);
 }
+
+/** Custom document properties of the kinds files carry. */
+export const carriedProperties = {
+  custom: [
+    { name: 'Client & case', type: 'lpwstr', value: 'ACME <42>' },
+    { name: 'Reviewed', type: 'bool', value: 'true' },
+    { name: 'Version', type: 'i4', value: '7' },
+  ],
+} as const satisfies WrittenProperties;
