@@ -183,7 +183,7 @@ export function normalizeTableCell(value: unknown): TableCell {
   return cell;
 }
 
-/** A cell holds at most 2,000 characters; its formatted form no more paragraphs than that allows in practice. */
+/** Paragraphs a cell's formatted copy may hold; its text is at most 2,000 characters anyway. */
 export const MAX_CELL_PARAGRAPHS = 100;
 
 function normalizeTableStyle(value: unknown): TableStyle {
