@@ -193,6 +193,30 @@ describe('rich text', () => {
     expect(normalizeTextRun({ text: 'a', size: Infinity, font: 'Inter' })).toEqual({ text: 'a', size: 18, font: 'Inter' });
   });
 
+  it.each([
+    ['highlight upper-cased', { highlight: '#ffff00' }, { highlight: '#FFFF00' }],
+    ['highlight that is no colour dropped', { highlight: 'yellow' }, {}],
+    ['link kept as written, trimmed', { link: ' https://example.com/a b ' }, { link: 'https://example.com/a b' }],
+    ['unsafe link kept: the editor never follows it', { link: 'javascript:alert(1)' }, { link: 'javascript:alert(1)' }],
+    ['link with a control character dropped', { link: 'https://a\u0007b' }, {}],
+    ['link past 2,000 code units dropped', { link: 'https://' + 'a'.repeat(1993) }, {}],
+    ['link that is no text dropped', { link: 42 }, {}],
+    ['baseline within bounds', { baseline: 30 }, { baseline: 30 }],
+    ['baseline cut to 100', { baseline: -250 }, { baseline: -100 }],
+    ['baseline 0 or not finite dropped', { baseline: Number.NaN }, {}],
+  ])('run: %s', (_, extra, expected) => {
+    expect(normalizeTextRun({ text: 'a', ...extra })).toEqual({ text: 'a', ...expected });
+  });
+
+  it.each([
+    ['formatted runs kept while they say the text', { text: 'a\nb', paragraphs: [{ runs: [{ text: 'a', bold: true }] }, { runs: [{ text: 'b' }] }] }, { paragraphs: [{ runs: [{ text: 'a', bold: true }] }, { runs: [{ text: 'b' }] }] }],
+    ['formatted runs dropped once the text was edited', { text: 'ab', paragraphs: [{ runs: [{ text: 'a', bold: true }] }] }, {}],
+    ['borders: each side a line or none', { text: '', borders: { top: { color: '#000000', width: 1 }, right: 'x', left: { color: 'bad' } } }, { borders: { top: { color: '#000000', width: 1, dash: 'solid' }, right: null, bottom: null, left: null } }],
+    ['borders that are no record dropped', { text: '', borders: [1, 2] }, {}],
+  ])('cell: %s', (_, value, expected) => {
+    expect(normalizeTableCell(value)).toEqual({ text: value.text, ...expected });
+  });
+
   it('body: stored fields and bounds', () => {
     expect(
       normalizeTextBody({ paragraphs: [], valign: 'bottom', size: 2, color: 'x', font: '', inset: 100, bold: true, lineHeight: 9, autoGrow: true }),

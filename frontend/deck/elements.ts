@@ -21,6 +21,7 @@ import {
   type VideoElement,
 } from './types';
 import { normalizeChart } from './chartData';
+import { matchingParagraphs } from './formattedText';
 import {
   clampNumber,
   flagOf,
@@ -71,7 +72,23 @@ export function normalizeTextRun(value: unknown): TextRun | null {
   if (typeof size === 'number') run.size = clampNumber(size, 4, 400, 18);
   const font = optionalText(own(value, 'font'), 80);
   if (font) run.font = font;
+  const highlight = normalizeColor(own(value, 'highlight'));
+  if (highlight) run.highlight = highlight;
+  const link = linkOf(own(value, 'link'));
+  if (link) run.link = link;
+  const baseline = own(value, 'baseline');
+  if (typeof baseline === 'number' && Number.isFinite(baseline) && baseline !== 0) run.baseline = clampNumber(baseline, -100, 100, 0);
   return run;
+}
+
+export const MAX_LINK_LENGTH = 2000;
+
+/** A link address as written, without control characters, at most 2,000 code units; else none. */
+function linkOf(value: unknown): string | undefined {
+  if (typeof value !== 'string') return undefined;
+  const link = value.trim();
+  // eslint-disable-next-line no-control-regex
+  return link !== '' && link.length <= MAX_LINK_LENGTH && !/[\u0000-\u001f\u007f]/.test(link) ? link : undefined;
 }
 
 const emptyRun = (): TextRun => ({ text: '' });
@@ -152,8 +169,22 @@ export function normalizeTableCell(value: unknown): TableCell {
   if (fill) cell.fill = fill;
   const align = alignOf(own(value, 'align'));
   if (align) cell.align = align;
+  const paragraphs = matchingParagraphs(own(value, 'paragraphs'), cell.text, MAX_CELL_PARAGRAPHS);
+  if (paragraphs) cell.paragraphs = paragraphs;
+  const borders = own(value, 'borders');
+  if (isRecord(borders)) {
+    cell.borders = {
+      top: normalizeLineStyle(own(borders, 'top')),
+      right: normalizeLineStyle(own(borders, 'right')),
+      bottom: normalizeLineStyle(own(borders, 'bottom')),
+      left: normalizeLineStyle(own(borders, 'left')),
+    };
+  }
   return cell;
 }
+
+/** Paragraphs a cell's formatted copy may hold; its text is at most 2,000 characters anyway. */
+export const MAX_CELL_PARAGRAPHS = 100;
 
 function normalizeTableStyle(value: unknown): TableStyle {
   const style = asRecord(value);

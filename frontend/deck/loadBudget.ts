@@ -31,13 +31,17 @@ const chartUnits = (chart: ChartData | null | undefined) =>
 const tableUnits = (table: SlideTable | null | undefined) =>
   table ? listUnits(table.headers) + table.rows.reduce((sum, row) => sum + listUnits(row), 0) + textUnits(table.caption) : 0;
 
+/** Paragraphs and runs of a formatted copy of a plain text. */
+const formattedUnits = (paragraphs: readonly { runs: readonly unknown[] }[] | null | undefined) =>
+  Array.isArray(paragraphs) ? paragraphs.reduce((sum, p) => sum + 1 + p.runs.length, 0) : 0;
+
 export function elementUnits(element: Element): number {
   switch (element.kind) {
     case 'text':
     case 'shape':
       return 1 + bodyUnits(element.text);
     case 'table':
-      return 1 + element.rows.reduce((sum, row) => sum + row.reduce((cells, cell) => cells + 1 + textUnits(cell.text), 0), 0);
+      return 1 + element.rows.reduce((sum, row) => sum + row.reduce((cells, cell) => cells + 1 + textUnits(cell.text) + formattedUnits(cell.paragraphs), 0), 0);
     case 'chart':
       return 1 + chartUnits(element.chart);
     case 'image':
@@ -51,6 +55,7 @@ export function elementUnits(element: Element): number {
 export function slideUnits(slide: Slide): number {
   let units = 1;
   for (const text of [slide.eyebrow, slide.title, slide.subtitle, slide.body, slide.notes]) units += textUnits(text);
+  units += formattedUnits(slide.notesRich);
   units += listUnits(slide.bullets);
   for (const column of slide.columns ?? []) units += 1 + textUnits(column.heading) + textUnits(column.body) + listUnits(column.bullets);
   for (const stat of slide.stats ?? []) units += 1 + textUnits(stat.label);

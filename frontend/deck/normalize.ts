@@ -31,6 +31,7 @@ import {
 } from './types';
 import { normalizeChart } from './chartData';
 import { normalizeElement } from './elements';
+import { normalizeNotesRich } from './notes';
 import { normalizePlace } from './parts';
 import { normalizeTemplateStyle } from './themeStyle';
 import { newElementId } from './ids';
@@ -277,6 +278,8 @@ export function normalizeSlide(value: unknown): Slide | null {
     }
     slide.elements = elements;
   }
+  const notesRich = normalizeNotesRich(own(value, 'notesRich'), slide.notes);
+  if (notesRich) slide.notesRich = notesRich;
   const background = own(value, 'background');
   if (isRecord(background)) {
     const color = normalizeColor(own(background, 'color'));

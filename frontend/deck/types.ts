@@ -268,6 +268,8 @@ export interface SlideContent {
 export interface Slide extends SlideContent {
   id: Id;
   layout: SlideLayout;
+  /** The notes with their bold, italic and raised runs; only while their text equals `notes`. */
+  notesRich?: TextParagraph[] | null;
   elements?: Element[] | null;
   background?: SlideBackground | null;
   hidden?: boolean | null;
@@ -295,6 +297,12 @@ export interface TextRun {
   color?: Color;
   size?: number;
   font?: string;
+  /** Background colour behind the run's glyphs, as a highlighter marks text. */
+  highlight?: Color;
+  /** Address the run links to; kept as the file gives it and never opened by the editor itself. */
+  link?: string;
+  /** Raised (above 0) or lowered (below 0) by this percentage of the text size: super- and subscript. */
+  baseline?: number;
 }
 
 export interface TextParagraph {
@@ -380,6 +388,17 @@ export interface TableCell {
   color?: Color;
   fill?: Color;
   align?: TextAlign;
+  /** The text with its runs' formatting; counts only while it says exactly `text`. */
+  paragraphs?: TextParagraph[];
+  /** The cell's own borders in place of the table's; a null side has no line. */
+  borders?: CellBorders;
+}
+
+export interface CellBorders {
+  top: LineStyle | null;
+  right: LineStyle | null;
+  bottom: LineStyle | null;
+  left: LineStyle | null;
 }
 
 export interface TableStyle {

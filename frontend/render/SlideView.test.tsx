@@ -349,6 +349,40 @@ describe('table elements', () => {
     expect(Array.from(view.querySelectorAll('col'), (c) => c.style.width)).toEqual(['25%', '75%']);
     expect(view.querySelector<HTMLElement>('table')!.style.fontFamily).toContain('Noto Sans KR');
   });
+
+  it('draws a formatted cell run by run and its own borders side by side', () => {
+    const el = table(false);
+    el.rows[1][0] = {
+      text: 'red bold\nlink',
+      color: '#FF0000',
+      paragraphs: [
+        { runs: [{ text: 'red ', color: '#FF0000' }, { text: 'bold', bold: true, font: 'Arial' }] },
+        { runs: [{ text: 'link', link: 'https://example.com', highlight: '#FFFF00' }] },
+      ],
+      borders: { top: { color: '#000000', width: 1, dash: 'solid' }, right: null, bottom: { color: '#FF0000', width: 2, dash: 'dash' }, left: null },
+    };
+    el.rows[2][0] = { text: 'edited since', paragraphs: [{ runs: [{ text: 'old', bold: true }] }] };
+    const cells = Array.from(drawFree([el]).querySelectorAll('tr'), (tr) => tr.cells[0] as HTMLElement);
+    const spans = Array.from(cells[1].querySelectorAll('span'));
+    expect(spans.map((s) => [s.textContent, s.style.color, s.style.fontWeight])).toEqual([
+      ['red ', 'rgb(255, 0, 0)', '400'],
+      ['bold', 'rgb(31, 35, 40)', '700'],
+      ['link', 'rgb(31, 35, 40)', '400'],
+    ]);
+    expect(spans[1].style.fontFamily).toContain('Arial');
+    expect(spans[2].style.backgroundColor).toBe('rgb(255, 255, 0)');
+    // A link is shown, never followed from the slide.
+    expect(cells[1].querySelector('a')).toBeNull();
+    expect([cells[1].style.borderTopStyle, cells[1].style.borderRightStyle, cells[1].style.borderBottomStyle, cells[1].style.borderLeftStyle]).toEqual([
+      'solid',
+      'none',
+      'dashed',
+      'none',
+    ]);
+    // A formatted copy that no longer says the cell's text is not drawn.
+    expect(cells[2].textContent).toBe('edited since');
+    expect(cells[2].querySelector('span')).toBeNull();
+  });
 });
 
 describe('chart elements', () => {

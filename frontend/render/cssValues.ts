@@ -77,3 +77,9 @@ export function fontStack(name: unknown, tail?: string): string | undefined {
   const named = metricFace ? cssString(metricFace) + ', ' + cssString(family) : cssString(family);
   return named + ', ' + withScriptGlyphs(tail);
 }
+
+/** The vertical shift of raised or lowered text, in its own text size; null when it sits on the line. */
+export function baselineShift(baseline: unknown): string | null {
+  if (typeof baseline !== 'number' || !Number.isFinite(baseline) || baseline === 0) return null;
+  return `${Math.round(Math.max(-100, Math.min(100, baseline)) * 10) / 1000}em`;
+}

@@ -378,3 +378,20 @@ describe('whole-body formatting', () => {
     expect(out.paragraphs[0].runs).toEqual(input.paragraphs[0].runs);
   });
 });
+
+describe('links, highlight and raised text through the editing box', () => {
+  it.each([
+    ['a link', { link: 'https://example.com/?a=1&b="2"' }],
+    ['a highlight', { highlight: '#FFFF00' }],
+    ['superscript', { baseline: 30 }],
+    ['subscript with a colour', { baseline: -25, color: '#C00000' }],
+  ])('%s reads back as written', (_, extra) => {
+    const paragraphs: TextParagraph[] = [{ runs: [{ text: 'plain ' }, { text: 'marked', ...extra }, { text: ' plain' }] }];
+    expect(read(textBodyToHtml(body(paragraphs)))).toEqual(paragraphs);
+  });
+
+  it('runs with different links stay apart', () => {
+    const paragraphs: TextParagraph[] = [{ runs: [{ text: 'a', link: 'https://a.example' }, { text: 'b', link: 'https://b.example' }] }];
+    expect(read(textBodyToHtml(body(paragraphs)))).toEqual(paragraphs);
+  });
+});

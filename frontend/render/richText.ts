@@ -3,7 +3,7 @@
 // text bodies come from files, AI replies and MCP calls as well as from the user.
 
 import { SLIDE_WIDTH, type BulletKind, type TextAlign, type TextBody, type TextParagraph, type TextRun } from '../deck/types';
-import { cssString, positiveNumber, ptToCqw, safeColor, safeFontName } from './cssValues';
+import { baselineShift, cssString, positiveNumber, ptToCqw, safeColor, safeFontName } from './cssValues';
 import { metricCompatibleFace } from './metricFaces';
 import { paragraphFont, paragraphSize } from './paragraphLayout';
 
@@ -42,6 +42,10 @@ export function runStyleText(run: TextRun): string {
     const face = metricCompatibleFace(font);
     parts.push('font-family:' + cssString(font, "'") + (face ? ',' + cssString(face, "'") : ''));
   }
+  const highlight = safeColor(run.highlight);
+  if (highlight) parts.push('background-color:' + highlight);
+  const shift = baselineShift(run.baseline);
+  if (shift) parts.push('vertical-align:' + shift);
   return parts.join(';');
 }
 
@@ -67,7 +71,9 @@ function paragraphHtml(paragraph: TextParagraph, boxSize: number): string {
     // A run without a size keeps the box's inside a paragraph of another size.
     const style = runStyleText(resized && positiveNumber(run.size) === undefined ? { ...run, size: boxSize } : run);
     const text = escapeHtml(run.text);
-    content += style ? `<span style="${escapeHtml(style)}">${text}</span>` : text;
+    // The link rides along for the edit only: the editing box never follows it.
+    const link = typeof run.link === 'string' && run.link !== '' ? ` data-link="${escapeHtml(run.link)}"` : '';
+    content += style || link ? `<span${link}${style ? ` style="${escapeHtml(style)}"` : ''}>${text}</span>` : text;
   }
   return open + (content || '<br>') + '</div>';
 }
@@ -98,6 +104,9 @@ interface RunProps {
   color?: string;
   size?: number;
   font?: string;
+  highlight?: string;
+  link?: string;
+  baseline?: number;
 }
 
 const TEXT_NODE = 3;
@@ -240,6 +249,15 @@ function elementRunProps(el: Element, inherited: RunProps, width: number): RunPr
     const name = firstFontFamily(family);
     if (name) props.font = name;
   }
+  const highlight = style.get('background-color');
+  if (highlight !== undefined) {
+    const hex = cssColorToHex(highlight);
+    if (hex) props.highlight = hex;
+  }
+  const shift = /^(-?\d+(?:\.\d+)?)em$/.exec(style.get('vertical-align') ?? '');
+  if (shift) props.baseline = Number(shift[1]) * 100;
+  const link = el.getAttribute('data-link');
+  if (link) props.link = link;
   return props;
 }
 
@@ -262,7 +280,10 @@ function sameRunStyle(a: TextRun, b: TextRun): boolean {
     (a.strike ?? false) === (b.strike ?? false) &&
     a.color === b.color &&
     a.size === b.size &&
-    a.font === b.font
+    a.font === b.font &&
+    a.highlight === b.highlight &&
+    a.link === b.link &&
+    a.baseline === b.baseline
   );
 }
 
@@ -275,6 +296,9 @@ function appendRun(paragraph: TextParagraph, text: string, props: RunProps): voi
   if (props.color !== undefined) run.color = props.color;
   if (props.size !== undefined) run.size = props.size;
   if (props.font !== undefined) run.font = props.font;
+  if (props.highlight !== undefined) run.highlight = props.highlight;
+  if (props.link !== undefined) run.link = props.link;
+  if (props.baseline !== undefined && props.baseline !== 0) run.baseline = props.baseline;
   const last = paragraph.runs[paragraph.runs.length - 1];
   if (last && sameRunStyle(last, run)) last.text += text;
   else paragraph.runs.push(run);

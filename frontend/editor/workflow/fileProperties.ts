@@ -1,11 +1,14 @@
-// The author and subject of the file a document was opened from. A save writes them back, so the
-// file keeps naming its author; a document that came from no file is written as a new one.
+// The author, subject and custom properties of the file a document was opened from. A save writes
+// them back, so the file keeps naming its author; a document that came from no file is written as
+// a new one.
 import type { FileProperties } from '../../pptx/import';
 
 const openedProperties = new Map<string, FileProperties>();
 
 export function rememberFileProperties(documentId: string, properties: FileProperties | undefined): void {
-  if (properties && (properties.author !== null || properties.subject !== null)) openedProperties.set(documentId, properties);
+  if (properties && (properties.author !== null || properties.subject !== null || (properties.custom?.length ?? 0) > 0)) {
+    openedProperties.set(documentId, properties);
+  }
   else openedProperties.delete(documentId);
 }
 

@@ -1,6 +1,7 @@
 // The presentation of an export: the writer set up, the media read up front, and every slide drawn
 // one after another through the caller's hook.
 import type { Deck, FooterParts, MediaRef, Slide } from '../../deck/types';
+import type { CustomProperty } from '../import/customProperties';
 import { applyGradientToTheme, gradientToJpeg } from '../../design/gradient';
 import { applyBrand, resolveTheme, type ResolvedTheme } from '../../design/themes';
 import { withSkinLook } from './skinLooks';
@@ -27,6 +28,8 @@ export interface WrittenProperties {
   /** The author the opened file named; a new file names this program. */
   author?: string | null;
   subject?: string | null;
+  /** Custom document properties of the opened file, written back as they were. */
+  custom?: readonly CustomProperty[];
 }
 
 export interface BuildOptions {

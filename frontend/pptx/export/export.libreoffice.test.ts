@@ -6,6 +6,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { Deck, Slide } from '../../deck/types';
 import { convertWithLibreOffice, pdfPageTexts } from '../testing/libreoffice';
 import { companyDeck, footerDeck, freeDeck, mediaReader, presetDecks, scriptsDeck, templateDecks } from '../testing/exportFixtures';
+import { carriedDeck, carriedProperties } from '../testing/carriedDeck';
 import { exportPptx } from './index';
 
 const OUT = resolve(__dirname, '../../../build/test-artifacts/pptx-export');
@@ -34,6 +35,7 @@ const fixtures: [string, () => Deck][] = [
   ['scripts', scriptsDeck],
   ['footers', footerDeck],
   ['template-curated', () => templateDecks(100000)[0]],
+  ['carried', () => carriedDeck()],
 ];
 
 describe('LibreOffice reads every written file', () => {
@@ -46,7 +48,7 @@ describe('LibreOffice reads every written file', () => {
     for (const [name, make] of fixtures) {
       const deck = make();
       decks.set(name, deck);
-      const { bytes } = await exportPptx(name, deck, { readMedia: mediaReader() });
+      const { bytes } = await exportPptx(name, deck, { readMedia: mediaReader(), ...(name === 'carried' ? { properties: carriedProperties } : {}) });
       const path = join(OUT, `${name}.pptx`);
       writeFileSync(path, bytes);
       inputs.push(path);

@@ -1,6 +1,8 @@
 // Free slides one to one: background, notes, footer and every positioned element in the deck's
 // own geometry (points on the 960 x 540 slide, handed over in inches).
-import { SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type FooterParts, type LineStyle, type Slide, type TextBody } from '../../deck/types';
+import { SLIDE_HEIGHT, SLIDE_WIDTH, type Element, type FooterParts, type LineStyle, type Slide, type TableStyle, type TextBody, type TextParagraph, type TextRun, type CellBorders } from '../../deck/types';
+import { MAX_CELL_PARAGRAPHS } from '../../deck/elements';
+import { matchingParagraphs } from '../../deck/formattedText';
 import { freeBackgroundLook } from '../../render/slideBackground';
 import { drawChart } from './charts';
 import type { Presentation, PresentationSlide } from './library';
@@ -53,6 +55,19 @@ function fillOf(color: string | null | undefined, transparency: number | undefin
   return transparency === undefined ? { color: pptxColor(color) } : { color: pptxColor(color), transparency };
 }
 
+/** Highlight, link and raised or lowered text of a run, as the writer takes them. */
+export function runExtras(run: TextRun): Options {
+  const options: Options = {};
+  if (run.highlight) options.highlight = pptxColor(run.highlight);
+  if (typeof run.baseline === 'number' && run.baseline !== 0) options.baseline = run.baseline * 20; // in the writer's unit, 1/20 of a percent
+  if (run.link) {
+    options.hyperlink = { url: run.link };
+    // The writer underlines every link unless told it is not.
+    if (!run.underline) options.underline = { style: 'none' };
+  }
+  return options;
+}
+
 export function freeTextRuns(body: TextBody): Options[] {
   const runs: Options[] = [];
   const paragraphs = body.paragraphs.length > 0 ? body.paragraphs : [{ runs: [] }];
@@ -69,6 +84,7 @@ export function freeTextRuns(body: TextBody): Options[] {
       const face = safeFace(run.font || body.font);
       if (face) options.fontFace = face;
       if (run.underline) options.underline = { style: 'sng' };
+      Object.assign(options, runExtras(run));
       if (run.strike) options.strike = 'sngStrike';
       if (paragraph.bullet === 'bullet') options.bullet = true;
       else if (paragraph.bullet === 'number') options.bullet = { type: 'number' };
@@ -231,6 +247,41 @@ export async function drawFreeElement(
   }
 }
 
+/** A cell's own borders in the writer's order: top, right, bottom, left. */
+function cellBorderOptions(borders: CellBorders): Options[] {
+  return [borders.top, borders.right, borders.bottom, borders.left].map((line) =>
+    line && line.width > 0 ? { type: line.dash === 'solid' ? 'solid' : 'dash', pt: line.width, color: pptxColor(line.color) } : { type: 'none' },
+  );
+}
+
+/** The runs of a formatted cell, each with its whole look: the writer takes nothing from the cell for them. */
+function cellRuns(paragraphs: readonly TextParagraph[], cell: { bold: boolean; color: string }, style: TableStyle): Options[] {
+  const runs: Options[] = [];
+  paragraphs.forEach((paragraph, p) => {
+    paragraph.runs.forEach((run, r) => {
+      const options: Options = {
+        bold: run.bold ?? cell.bold,
+        italic: run.italic ?? false,
+        color: run.color ? pptxColor(run.color) : cell.color,
+        fontSize: run.size ?? style.size,
+        ...runExtras(run),
+      };
+      const face = safeFace(run.font || style.font);
+      if (face) options.fontFace = face;
+      if (run.underline) options.underline = { style: 'sng' };
+      if (run.strike) options.strike = 'sngStrike';
+      const pieces = run.text.split('\n');
+      pieces.forEach((piece, i) => {
+        const pieceOptions: Options = { ...options };
+        if (i > 0) pieceOptions.softBreakBefore = true;
+        if (i === pieces.length - 1 && r === paragraph.runs.length - 1 && p < paragraphs.length - 1) pieceOptions.breakLine = true;
+        runs.push({ text: xmlText(piece), options: pieceOptions });
+      });
+    });
+  });
+  return runs;
+}
+
 function drawFreeTable(slide: PresentationSlide, element: Extract<Element, { kind: 'table' }>, box: FreeBox): void {
   const style = element.style;
   const rows = element.rows.map((cells, r) =>
@@ -244,7 +295,12 @@ function drawFreeTable(slide: PresentationSlide, element: Extract<Element, { kin
         align: cell.align ?? 'left',
       };
       if (fill) options.fill = { color: pptxColor(fill) };
-      return { text: xmlText(cell.text), options };
+      if (cell.borders) options.border = cellBorderOptions(cell.borders);
+      const paragraphs = matchingParagraphs(cell.paragraphs, cell.text, MAX_CELL_PARAGRAPHS);
+      // A formatted cell's runs stand alone: what one run says is not the whole cell's look.
+      const runDefaults = { bold: header, color: pptxColor(header ? style.headerColor : style.color) };
+      const text = paragraphs ? cellRuns(paragraphs, runDefaults, style) : xmlText(cell.text);
+      return { text, options };
     }),
   );
   if (rows.length === 0) return;

@@ -10,6 +10,9 @@ import { buildPresentation, COMPANY_NAME, type WrittenProperties } from './build
 import { drawFreeElement, drawFreeSlideFrame, type FreeSlideColors } from './freeElements';
 import { withoutFileContentsError } from './failureText';
 import { boundedReader, loadMediaData, type ReadMedia } from './media';
+import { writeCustomProperties } from './customProperties';
+import { notesPatcher } from './notes';
+import { shareIdenticalMedia } from './sharedMedia';
 import { patchScriptLanguages } from './scriptLanguages';
 import { gradientBackgroundPatcher } from './gradientBackgrounds';
 import type { SlideGradient } from '../../render/slideBackground';
@@ -127,9 +130,13 @@ async function writePptx(title: string, content: Deck, options: ExportOptions): 
     },
   });
 
-  const pkg = await patchScriptLanguages(built.pptx, gradientBackgroundPatcher(gradients));
+  const gradientPatch = gradientBackgroundPatcher(gradients);
+  const notesPatch = notesPatcher(deck);
+  const pkg = await patchScriptLanguages(built.pptx, (name, xml) => notesPatch(name, gradientPatch(name, xml)));
+  await shareIdenticalMedia(pkg);
   await dropDanglingOverrides(pkg);
   await markLastModifier(pkg);
+  await writeCustomProperties(pkg, options.properties?.custom);
   const embedded = await embeddedMedia(pkg);
   const extra = await extraMedia(deck, embedded.assetNames, readMedia);
   const payload: DeckPartPayload = {

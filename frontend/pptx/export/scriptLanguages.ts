@@ -79,8 +79,8 @@ export async function patchScriptLanguages(pptx: Presentation, alsoPatch?: (name
   });
   for (const name of names) {
     const xml = await pkg.file(name)!.async('string');
-    const tagged = patchRunLanguage(xml);
-    const patched = alsoPatch ? alsoPatch(name, tagged) : tagged;
+    // Parts are rewritten first, so that runs they write get their language too.
+    const patched = patchRunLanguage(alsoPatch ? alsoPatch(name, xml) : xml);
     if (patched !== xml) pkg.file(name, patched);
   }
   return pkg;

@@ -1,5 +1,6 @@
 // Slide objects turned into deck elements: shapes and connectors, pictures and videos, tables.
 import type {
+  CellBorders,
   Element,
   ImageElement,
   LineStyle,
@@ -10,6 +11,8 @@ import type {
   TableElement,
   TextBody,
   TextElement,
+  TextParagraph,
+  TextRun,
   VideoElement,
 } from '../../deck/types';
 import {
@@ -20,6 +23,7 @@ import {
   childrenOf,
   firstDescendantNamed,
   nodeAtPath,
+  peekChild,
   peekDescendants,
   relationshipById,
   textOf,
@@ -29,7 +33,7 @@ import { applyColorTransforms } from '../../design/colors';
 import { alphaOf, colorOf, fillAlphaOf, fillColorHolder, fillOf, schemeColor, type ColorContext, type Fill } from './colors';
 import { EMU_PER_PT, newImportElementId, numAttr, round1, round2, type ImportContext } from './context';
 import { fillKindOf, fillSimplification, hasEffects, noteSimplified, type Simplification } from './simplified';
-import { alignOf, anchorOf, importTextBody, placeholderTextDefaults, type Placeholder } from './text';
+import { alignOf, anchorOf, importRun, importTextBody, paragraphContent, placeholderTextDefaults, type LinkTarget, type Placeholder } from './text';
 import { placeBox, readTransform, type GroupTransform, type PlacedBox } from './transform';
 
 // ---- placeholders -----------------------------------------------------------------------------
@@ -103,6 +107,14 @@ function boxFields(box: PlacedBox): { id: string; x: number; y: number; w: numbe
   return base;
 }
 
+/** Addresses of the part's external hyperlink relationships. */
+export function linkTargets(ic: ImportContext): LinkTarget {
+  return (id) => {
+    const rel = relationshipById(ic.rels, id);
+    return rel && rel.external && rel.type.endsWith('/hyperlink') ? rel.target : null;
+  };
+}
+
 // ---- outlines and geometry -------------------------------------------------------------------------
 
 export function importLine(
@@ -158,13 +170,31 @@ const isColor = (fill: Fill | LineStyle | 'none' | null): boolean => fill !== nu
 
 // ---- shapes and connectors -------------------------------------------------------------------------
 
+/**
+ * The master placeholder a slide placeholder inherits from: the one it names itself, else the one
+ * its layout placeholder names (a layout may number its placeholders differently).
+ */
+function masterPlaceholder(ic: ImportContext, ph: Placeholder, layoutPh: XmlNode | null): XmlNode | null {
+  const own = findPlaceholder(ic.masterTree, ph);
+  if (own || !layoutPh) return own;
+  const layoutOwn = placeholderOf(layoutPh);
+  return layoutOwn ? findPlaceholder(ic.masterTree, layoutOwn) : null;
+}
+
+const hasXfrm = (shape: XmlNode | null) => shape !== null && childNamed(spPrOf(shape), 'a:xfrm') !== null;
+
 export async function importShape(ic: ImportContext, shape: XmlNode, groups: readonly GroupTransform[]): Promise<Element[]> {
   const ph = placeholderOf(shape);
   if (ic.decorOnly && ph) return [];
   const layoutPh = ph ? findPlaceholder(ic.layoutTree, ph) : null;
-  const masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  let masterPh = ph ? findPlaceholder(ic.masterTree, ph) : null;
+  if (ph && !hasXfrm(shape) && !hasXfrm(layoutPh) && !hasXfrm(masterPh)) masterPh = masterPlaceholder(ic, ph, layoutPh);
   const box = placeBox(readTransform(inheritedTransform(shape, layoutPh, masterPh)), groups, ic.frame);
-  if (!box) return [];
+  if (!box) {
+    // Text with no place on the slide cannot be shown, but it must not vanish unnoticed.
+    if (childNamed(shape, 'p:txBody') && !ic.decorOnly) ic.skipped.count++;
+    return [];
+  }
   const note = (kind: Simplification) => noteSimplified(ic.simplified, kind);
 
   const style = childNamed(shape, 'p:style');
@@ -192,7 +222,7 @@ export async function importShape(ic: ImportContext, shape: XmlNode, groups: rea
   const plainDefaults = placeholderTextDefaults(ic, ph);
   const defaults = fontRefColor ? { ...plainDefaults, color: fontRefColor } : plainDefaults;
   const placeholderStyles = [layoutPh, masterPh].map((p) => (p ? nodeAtPath(p, 'p:txBody/a:lstStyle') : null));
-  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles);
+  const body = importTextBody(childNamed(shape, 'p:txBody'), ic.ctx, ic.fonts, defaults, ic.frame.scale, placeholderStyles, linkTargets(ic));
   if (body && attrOf(childNamed(childNamed(shape, 'p:txBody'), 'a:bodyPr'), 'anchor') === undefined) {
     const inherited = [layoutPh, masterPh]
       .map((p) => (p ? attrOf(nodeAtPath(p, 'p:txBody/a:bodyPr'), 'anchor') : undefined))
@@ -393,7 +423,7 @@ function cellText(tc: XmlNode): string {
   const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p');
   return paragraphs
     .map((p) =>
-      childrenOf(p)
+      paragraphContent(p)
         .map((c) =>
           c.name === 'a:r' || c.name === 'a:fld'
             ? childrenNamed(carry(c), 'a:t').map((t) => textOf(t)).join('')
@@ -404,6 +434,61 @@ function cellText(tc: XmlNode): string {
         .join(''),
     )
     .join('\n');
+}
+
+/** The runs of a cell with their own formatting, when any run has some; sizes on the deck's scale. */
+function cellParagraphs(ic: ImportContext, tc: XmlNode): TextParagraph[] | null {
+  const links = linkTargets(ic);
+  const paragraphs = childrenNamed(childNamed(tc, 'a:txBody'), 'a:p').map((p): TextParagraph => {
+    const runs: TextRun[] = [];
+    for (const child of paragraphContent(p)) {
+      if (child.name === 'a:r' || child.name === 'a:fld') {
+        const run = importRun(child, ic.ctx, ic.fonts, links);
+        if (!run) continue;
+        if (run.size !== undefined) run.size = round1(run.size * ic.frame.scale);
+        runs.push(run);
+      } else if (child.name === 'a:br') {
+        runs.push({ text: '\n' });
+      }
+    }
+    return { runs: runs.length > 0 ? runs : [{ text: '' }] };
+  });
+  return paragraphs.some((p) => p.runs.some((r) => Object.keys(r).length > 1)) ? paragraphs : null;
+}
+
+/**
+ * Whether a cell's runs all look alike in what the cell and its table hold on their own (weight,
+ * colour, size, the table's face): such a cell needs no formatted copy.
+ */
+function plainEnough(paragraphs: readonly TextParagraph[], tableFont: string | null, tableSize: number): boolean {
+  const looks = paragraphs.flatMap((p) => p.runs.filter((r) => r.text !== '\n').map(({ text: _text, ...look }) => look));
+  const alike = looks.every((look) => JSON.stringify(look) === JSON.stringify(looks[0]));
+  const held = (look: Omit<TextRun, 'text'>) =>
+    Object.keys(look).every(
+      (key) => key === 'bold' || key === 'color' || (key === 'size' && look.size === tableSize) || (key === 'font' && look.font === tableFont),
+    );
+  return alike && looks.every(held);
+}
+
+const BORDER_SIDES = [
+  ['top', 'a:lnT'],
+  ['right', 'a:lnR'],
+  ['bottom', 'a:lnB'],
+  ['left', 'a:lnL'],
+] as const;
+
+/**
+ * The cell's own borders; a side it leaves out or hides has no line. A cell of a table without a
+ * table style that names no line shows none, so it gets none rather than the deck's default look.
+ */
+function cellBorders(ic: ImportContext, tcPr: XmlNode | null, styled: boolean): CellBorders | null {
+  const lines = BORDER_SIDES.map(([, name]) => childNamed(tcPr, name));
+  if (lines.every((ln) => ln === null)) return styled ? null : { top: null, right: null, bottom: null, left: null };
+  const [top, right, bottom, left] = lines.map((ln) => {
+    const line = importLine(ln, ic.ctx, ic.frame.scale, null);
+    return line === 'none' ? null : line;
+  });
+  return { top, right, bottom, left };
 }
 
 export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode, groups: readonly GroupTransform[]): TableElement | null {
@@ -417,6 +502,8 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
   if (widths.length > MAX_COLUMNS || trs.length > MAX_ROWS) noteSimplified(ic.simplified, 'tableCut');
   let merges = false;
   let fontSize = 14;
+  const styled = peekChild(peekChild(tbl, 'a:tblPr'), 'a:tableStyleId') !== null;
+  let tableFont: string | null = null;
   const rows: TableCell[][] = [];
   for (const tr of trs.slice(0, MAX_ROWS)) {
     const tcs = childrenNamed(tr, 'a:tc');
@@ -437,10 +524,16 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
       // The deck's cells span nothing: a merge shows as separate cells.
       if (merged || numAttr(tc, 'gridSpan', 1) > 1 || numAttr(tc, 'rowSpan', 1) > 1) merges = true;
       const cell: TableCell = { text: merged ? '' : cellText(tc) };
+      if (!merged) {
+        const paragraphs = cellParagraphs(ic, tc);
+        if (paragraphs) cell.paragraphs = paragraphs;
+      }
       if (attrOf(rPr, 'b') === '1') cell.bold = true;
       const color = colorOf(childNamed(rPr, 'a:solidFill'), ic.ctx);
       if (color) cell.color = color;
       const tcPr = childNamed(tc, 'a:tcPr');
+      const borders = cellBorders(ic, tcPr, styled);
+      if (borders) cell.borders = borders;
       const fill = fillOf(tcPr, ic.ctx);
       if (fill && fill !== 'none') {
         cell.fill = fill;
@@ -452,11 +545,17 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
       if (align && align !== 'left') cell.align = align;
       const sz = numAttr(rPr, 'sz', 0);
       if (sz > 0) fontSize = sz / 100;
+      // The face, like the size, is the one the last cell that names one gives its first run.
+      const face = cell.paragraphs?.[0]?.runs[0]?.font;
+      if (face) tableFont = face;
       row.push(cell);
     }
     rows.push(row);
   }
   if (merges) noteSimplified(ic.simplified, 'mergedCells');
+  const font = tableFont ?? ic.fonts.minor;
+  const size = round1(fontSize * ic.frame.scale);
+  for (const row of rows) for (const cell of row) if (cell.paragraphs && plainEnough(cell.paragraphs, font, size)) delete cell.paragraphs;
   const kept = widths.slice(0, columns);
   const sum = kept.reduce((a, b) => a + b, 0);
   const headerColor = schemeColor('accent1', ic.ctx) ?? '#4472C4';
@@ -470,9 +569,9 @@ export function importTable(ic: ImportContext, frameNode: XmlNode, tbl: XmlNode,
     header: attrOf(tblPr, 'firstRow') === '1',
     banded: attrOf(tblPr, 'bandRow') === '1',
     style: {
-      size: round1(fontSize * ic.frame.scale),
+      size,
       color: schemeColor('tx1', ic.ctx) ?? '#000000',
-      font: ic.fonts.minor,
+      font,
       headerFill: headerColor,
       headerColor: '#FFFFFF',
       bandFill: applyColorTransforms(headerColor, [{ name: 'tint', val: 20000 }]),

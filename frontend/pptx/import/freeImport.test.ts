@@ -57,7 +57,7 @@ describe('free import: positions', () => {
     const layoutTitle = sp({ ph: '<p:ph type="title"/>', x: 10 * EMU, y: 20 * EMU, bodyPr: ' anchor="b"', text: '<a:p/>' });
     const layoutBody = sp({ ph: '<p:ph idx="1"/>', x: 30 * EMU, y: 40 * EMU });
     const masterFooter = sp({ ph: '<p:ph type="ftr" idx="11"/>', x: 50 * EMU, y: 500 * EMU });
-    const slide = await firstSlide({
+    const opened = await open({
       layoutTree: layoutTitle + layoutBody,
       masterTree: masterFooter,
       slides: [
@@ -70,13 +70,41 @@ describe('free import: positions', () => {
         },
       ],
     });
-    const els = slide.elements as TextElement[];
+    const els = opened.content.slides[0].elements as TextElement[];
     expect(els.map((e) => [texts(e)[0], e.x, e.y])).toEqual([
       ['Title', 10, 20],
       ['Body', 30, 40],
       ['Foot', 50, 500],
     ]);
     expect(els[0].text.valign).toBe('bottom');
+    // The text that has no place anywhere is not shown, and counted as left out.
+    expect(opened.skipped).toBe(1);
+  });
+});
+
+describe('free import: placeholders numbered differently on layout and master', () => {
+  test('a slide placeholder without a position takes the master placeholder its layout placeholder names', async () => {
+    const opened = await open({
+      layoutTree: sp({ ph: '<p:ph type="dt" idx="20"/>', noXfrm: true }),
+      masterTree: sp({ ph: '<p:ph type="dt" idx="10"/>', x: 60 * EMU, y: 480 * EMU }),
+      slides: [{ tree: sp({ ph: '<p:ph idx="20"/>', noXfrm: true, text: para('June 2024') }) }],
+    });
+    const els = opened.content.slides[0].elements as TextElement[];
+    expect(els.map((e) => [texts(e)[0], e.x, e.y])).toEqual([['June 2024', 60, 480]]);
+    expect(opened.skipped).toBe(0);
+  });
+});
+
+describe('free import: text in alternative forms', () => {
+  const alternate = (choice: string, fallback: string) =>
+    `<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><mc:Choice xmlns:a14="http://schemas.microsoft.com/office/drawing/2010/main" Requires="a14">${choice}</mc:Choice><mc:Fallback>${fallback}</mc:Fallback></mc:AlternateContent>`;
+  test.each([
+    ['an equation shows its fallback text', alternate('<a14:m><m:oMathPara xmlns:m="m"><m:r><m:t>x²</m:t></m:r></m:oMathPara></a14:m>', '<a:r><a:rPr lang="en-US"/><a:t>x2 = y</a:t></a:r>'), 'Area: x2 = y'],
+    ['an empty fallback gives way to the choice', alternate('<a:r><a:rPr lang="en-US"/><a:t>chosen</a:t></a:r>', ''), 'Area: chosen'],
+  ])('%s', async (_, content, expected) => {
+    const text = `<a:p><a:r><a:rPr lang="en-US"/><a:t>Area: </a:t></a:r>${content}</a:p>`;
+    const slide = await firstSlide({ slides: [{ tree: sp({ text }) }] });
+    expect(texts(slide.elements![0])).toEqual([expected]);
   });
 });
 
@@ -279,9 +307,11 @@ describe('free import: transparency, pictures, tables', () => {
     expect(table.rows).toHaveLength(40);
     expect(table.cols).toHaveLength(10);
     expect(table.cols.reduce((a, b) => a + b, 0)).toBeCloseTo(1, 9);
-    expect(table.rows[0][0]).toEqual({ text: '0.0', bold: true, fill: '#ABCDEF' });
-    expect(table.rows[0][1]).toEqual({ text: '', bold: true, fill: '#ABCDEF' });
-    expect(table.rows[1][0]).toEqual({ text: '', bold: true, fill: '#ABCDEF' });
+    // A table without a table style whose cells name no line shows no borders.
+    const none = { top: null, right: null, bottom: null, left: null };
+    expect(table.rows[0][0]).toEqual({ text: '0.0', bold: true, fill: '#ABCDEF', borders: none });
+    expect(table.rows[0][1]).toEqual({ text: '', bold: true, fill: '#ABCDEF', borders: none });
+    expect(table.rows[1][0]).toEqual({ text: '', bold: true, fill: '#ABCDEF', borders: none });
     expect(table.rows[39][9].text).toBe('39.9');
     expect(table).toMatchObject({ header: true, banded: true, style: { size: 12, headerFill: '#4F81BD', font: 'Verdana' } });
   });

@@ -30,6 +30,7 @@ import {
 } from './context';
 import { coreProperty } from './properties';
 import { importMedia, importPicture, importShape, importTable, placeholderOf } from './elements';
+import { importNotes } from './notes';
 import { fillKindOf, fillSimplification, noteSimplified, type SimplifiedCounts } from './simplified';
 import { KeptAccount, slideSizeNotKept, type NotKept } from './keptAccount';
 import { readGroupTransform, type GroupTransform } from './transform';
@@ -132,26 +133,6 @@ export function framedBackground(background: SlideBackground, frame: ImportFrame
   };
 }
 
-export function notesText(notes: XmlNode | null): string | null {
-  const body = peekDescendants(notes, 'p:sp').find((sp) => placeholderOf(sp)?.type === 'body');
-  if (!body) return null;
-  const text = childrenNamed(childNamed(body, 'p:txBody'), 'a:p')
-    .map((p) =>
-      childrenOf(p)
-        .map((c) =>
-          c.name === 'a:r' || c.name === 'a:fld'
-            ? childrenNamed(carry(c), 'a:t').map((t) => textOf(t)).join('')
-            : c.name === 'a:br'
-              ? (carry(c), '\n')
-              : '',
-        )
-        .join(''),
-    )
-    .join('\n')
-    .trim();
-  return text === '' ? null : text;
-}
-
 async function partWithRels(pkg: PackageReader, rel: PackageRelationship | null): Promise<{ path: string | null; xml: XmlNode | null; rels: PackageRelationship[] }> {
   if (!rel) return { path: null, xml: null, rels: [] };
   return { path: rel.target, xml: await pkg.xml(rel.target), rels: await pkg.rels(rel.target) };
@@ -217,10 +198,11 @@ async function importSlide(shared: SharedImportState, target: string, position: 
 
   const notesRel = relationshipOfKind(slideRels, 'notesSlide');
   const notesPart = notesRel ? await pkg.xml(notesRel.target) : null;
-  const notes = notesText(notesPart);
+  const notes = importNotes(notesPart);
 
   const out: Slide = { id: importSlideId(position), layout: 'free', elements, background };
-  if (notes) out.notes = notes;
+  if (notes) out.notes = notes.text;
+  if (notes?.rich) out.notesRich = notes.rich;
   if (attrOf(slide, 'show') === '0') out.hidden = true;
   // Accounted while the parses still hold what was carried; they are dropped next.
   shared.account.part(target, slide);

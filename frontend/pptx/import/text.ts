@@ -97,7 +97,26 @@ function typefaceOf(rPr: XmlNode | null, fonts: ThemeFonts): string | undefined 
   return face;
 }
 
-function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string): TextRun {
+/** The external address a relationship id names, or null (slide jumps and parts are no links). */
+export type LinkTarget = (relId: string) => string | null;
+
+const noLinks: LinkTarget = () => null;
+
+/**
+ * A run's click link when it opens an address. Actions (slide jumps, programs, sounds) are other
+ * things than links and are left alone.
+ */
+function runLink(rPr: XmlNode | null, links: LinkTarget): { url: string; hlink: XmlNode } | null {
+  const hlink = childNamed(rPr, 'a:hlinkClick');
+  if (!hlink) return null;
+  const action = attrOf(hlink, 'action');
+  if (action !== undefined && action !== '') return null;
+  const id = attrOf(hlink, 'r:id');
+  const url = id ? links(id) : null;
+  return url ? { url, hlink } : null;
+}
+
+function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, text: string, links: LinkTarget = noLinks): TextRun {
   const run: TextRun = { text };
   if (!rPr) return run;
   if (attrOf(rPr, 'b') === '1') run.bold = true;
@@ -112,17 +131,53 @@ function runProps(rPr: XmlNode | null, ctx: ColorContext, fonts: ThemeFonts, tex
   if (color) run.color = color;
   const font = typefaceOf(rPr, fonts);
   if (font) run.font = font;
+  const highlight = colorOf(childNamed(rPr, 'a:highlight'), ctx);
+  if (highlight) run.highlight = highlight;
+  const baseline = Number(attrOf(rPr, 'baseline') ?? '0') / 1000;
+  if (Number.isFinite(baseline) && baseline !== 0) run.baseline = Math.max(-100, Math.min(100, baseline));
+  const link = runLink(rPr, links);
+  if (link) {
+    run.link = link.url;
+    // A link shows in the theme's link colour and underlined unless it says otherwise.
+    const ownColor = attrOf(nodeAtPath(link.hlink, 'a:extLst/a:ext/ahyp:hlinkClr'), 'val') === 'tx';
+    const linkColor = ownColor ? null : schemeColor('hlink', ctx);
+    if (linkColor) run.color = linkColor;
+    if (attrOf(rPr, 'u') === undefined) run.underline = true;
+  }
   return run;
 }
 
-export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts): TextRun | null {
+export function importRun(node: XmlNode, ctx: ColorContext, fonts: ThemeFonts, links: LinkTarget = noLinks): TextRun | null {
   let text = '';
   for (const child of childrenOf(node)) if (child.name === 'a:t') text += textOf(carry(child));
   if (text === '') return null;
-  return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text);
+  return runProps(childNamed(node, 'a:rPr'), ctx, fonts, text, links);
 }
 
 const isBlank = (text: string) => text.trim() === '';
+
+/**
+ * The runs, fields and breaks of a paragraph in order. Content a reader may not know (equations)
+ * comes in alternative forms: the fallback's runs are the text every reader shows.
+ */
+export function paragraphContent(p: XmlNode): readonly XmlNode[] {
+  const out: XmlNode[] = [];
+  for (const child of childrenOf(p)) {
+    if (child.name !== 'mc:AlternateContent') {
+      out.push(child);
+      continue;
+    }
+    // The branch not taken (an equation's own form) stays unrecorded, so it counts as not kept.
+    const fallback = peekChild(child, 'mc:Fallback');
+    const branch = fallback && childrenOf(fallback).length > 0 ? fallback : peekChild(child, 'mc:Choice');
+    if (branch) {
+      carry(child);
+      carry(branch);
+      out.push(...childrenOf(branch));
+    }
+  }
+  return out;
+}
 
 /** One side's inset in slide points; a negative value counts as none. */
 const insetOf = (bodyPr: XmlNode | null, name: string, fallback: number, scale: number): number =>
@@ -206,6 +261,7 @@ export function importTextBody(
   defaults: TextDefaults,
   scale: number,
   placeholderListStyles: readonly (XmlNode | null)[] = [],
+  links: LinkTarget = noLinks,
 ): TextBody | null {
   if (!txBody) return null;
   const listStyles = [childNamed(txBody, 'a:lstStyle'), ...placeholderListStyles];
@@ -224,10 +280,10 @@ export function importTextBody(
     const level = Math.max(0, Math.min(4, Math.trunc(numAttr(pPr, 'lvl', 0))));
     const levelStyles = levelStylesOf(listStyles, level);
     const runs: TextRun[] = [];
-    for (const child of childrenOf(p)) {
+    for (const child of paragraphContent(p)) {
       if (child.name === 'a:r' || child.name === 'a:fld') {
         carry(child);
-        const run = importRun(child, ctx, fonts);
+        const run = importRun(child, ctx, fonts, links);
         if (run) runs.push(run);
       } else if (child.name === 'a:br') {
         carry(child);

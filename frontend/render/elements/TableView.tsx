@@ -1,7 +1,10 @@
 // A table element: a fixed-layout HTML table with header row and banding.
 
 import type { CSSProperties } from 'react';
-import type { TableCell, TableElement } from '../../deck/types';
+import { MAX_CELL_PARAGRAPHS } from '../../deck/elements';
+import { matchingParagraphs } from '../../deck/formattedText';
+import type { LineStyle, TableCell, TableElement } from '../../deck/types';
+import { runStyle } from './TextBodyView';
 import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
 import { fieldAttr, fieldKeys } from '../fieldKeys';
 
@@ -31,7 +34,44 @@ export function cellStyle(cell: TableCell, table: TableElement, r: number): CSSP
   };
   const color = safeColor(cell.color) ?? (headerRow ? safeColor(style?.headerColor) : undefined);
   if (color) css.color = color;
+  if (cell.borders && typeof cell.borders === 'object') {
+    css.borderTop = borderCss(cell.borders.top);
+    css.borderRight = borderCss(cell.borders.right);
+    css.borderBottom = borderCss(cell.borders.bottom);
+    css.borderLeft = borderCss(cell.borders.left);
+  }
   return css;
+}
+
+function borderCss(line: LineStyle | null | undefined): string {
+  const color = safeColor(line?.color);
+  const width = positiveNumber(line?.width);
+  if (!line || !color || width === undefined) return 'none';
+  return `${ptToCqw(width)} ${line.dash === 'dash' ? 'dashed' : line.dash === 'dot' ? 'dotted' : 'solid'} ${color}`;
+}
+
+/** A cell's text: its formatted runs while they say its text, else the plain text. */
+function CellText({ cell, r, table }: { cell: TableCell; r: number; table: TableElement }) {
+  const text = typeof cell?.text === 'string' ? cell.text : '';
+  const paragraphs = matchingParagraphs(cell?.paragraphs, text, MAX_CELL_PARAGRAPHS);
+  if (!paragraphs) return <>{text}</>;
+  // A run without its own weight or colour takes the row's, not the cell's: the cell's own weight
+  // and colour are those of its first run.
+  const headerRow = table.header && r === 0;
+  const color = (headerRow ? table.style?.headerColor : table.style?.color) ?? undefined;
+  return (
+    <>
+      {paragraphs.map((paragraph, p) => (
+        <div key={p}>
+          {paragraph.runs.some((run) => run.text !== '') ? (
+            paragraph.runs.map((run, i) => <span key={i} style={runStyle({ ...run, bold: run.bold ?? headerRow, color: run.color ?? color })}>{run.text}</span>)
+          ) : (
+            <br />
+          )}
+        </div>
+      ))}
+    </>
+  );
 }
 
 export function TableView({ table }: { table: TableElement }) {
@@ -55,7 +95,7 @@ export function TableView({ table }: { table: TableElement }) {
           <tr key={r}>
             {(Array.isArray(row) ? row : []).map((cell, c) => (
               <td key={c} style={cellStyle(cell, table, r)} {...fieldAttr(fieldKeys.elementCell(r, c))}>
-                {typeof cell?.text === 'string' ? cell.text : ''}
+                <CellText cell={cell} r={r} table={table} />
               </td>
             ))}
           </tr>

@@ -2,7 +2,7 @@
 
 import type { CSSProperties } from 'react';
 import type { TextBody, TextParagraph, TextRun } from '../../deck/types';
-import { fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
+import { baselineShift, fontStack, positiveNumber, ptToCqw, safeColor } from '../cssValues';
 import { paragraphFont, paragraphNumbers, paragraphSize } from '../paragraphLayout';
 import { textBodyStyle } from '../slideStyles';
 
@@ -22,6 +22,10 @@ export function runStyle(run: TextRun): CSSProperties {
   if (size !== undefined) style.fontSize = ptToCqw(size);
   const family = fontStack(run.font);
   if (family) style.fontFamily = family;
+  const highlight = safeColor(run.highlight);
+  if (highlight) style.backgroundColor = highlight;
+  const shift = baselineShift(run.baseline);
+  if (shift) style.verticalAlign = shift;
   return style;
 }
 
