@@ -1,5 +1,6 @@
-// A listener on 127.0.0.1 run by another user ("nobody"), for the tests of what our clients send to
-// a peer they have not checked. Only root can start one; a test without it is skipped.
+// Another user ("nobody") on this computer: a listener on 127.0.0.1, for the tests of what our clients
+// send to a peer they have not checked, and clients, for the tests of what our listeners let in. Only
+// root can start them; a test without them is skipped.
 #pragma once
 
 #include <arpa/inet.h>
@@ -12,13 +13,99 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaron::testing {
 
+inline constexpr uid_t kForeignUser = 65534;
+
+// In a child of a threaded process: system calls only.
+inline bool become_foreign_user() {
+  return ::syscall(SYS_setgroups, 0, nullptr) == 0 && ::syscall(SYS_setresgid, kForeignUser, kForeignUser, kForeignUser) == 0 &&
+         ::syscall(SYS_setresuid, kForeignUser, kForeignUser, kForeignUser) == 0;
+}
+
+inline int connect_loopback(std::uint16_t port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+// One connection of another user: sends `request` and reads until the server closes. What came
+// back; empty when the server closed the connection unanswered; none without root.
+inline std::optional<std::string> foreign_exchange(std::uint16_t port, const std::string& request) {
+  if (::geteuid() != 0) return std::nullopt;
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!become_foreign_user()) ::_exit(1);
+    const int fd = connect_loopback(port);
+    if (fd < 0) ::_exit(1);
+    if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) < 0) ::_exit(0);
+    char chunk[4096];
+    for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) {
+      if (::write(out[1], chunk, std::size_t(n)) != n) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string received;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) received.append(chunk, std::size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return received;
+}
+
+// Another user's connections to a port without end, the newest `keep` of them held open, until it
+// is destroyed. Constructed, it has already made `keep` connections.
+class ForeignFlood {
+ public:
+  ForeignFlood(std::uint16_t port, int keep) {
+    if (::geteuid() != 0) return;
+    int started[2];
+    if (::pipe2(started, O_CLOEXEC) != 0) return;
+    std::vector<int> ring(std::size_t(keep), -1);  // made before the fork: the child must not allocate
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (!become_foreign_user()) ::_exit(1);
+      for (std::size_t made = 0;; ++made) {
+        int& slot = ring[made % ring.size()];
+        if (slot >= 0) ::close(slot);
+        slot = connect_loopback(port);
+        if (made + 1 == ring.size() && ::write(started[1], "s", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(started[1]);
+    char byte = 0;
+    running_ = pid_ > 0 && ::read(started[0], &byte, 1) == 1;
+    ::close(started[0]);
+  }
+  ~ForeignFlood() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = false;
+};
+
 class ForeignListener {
  public:
-  static constexpr uid_t kUser = 65534;
+  static constexpr uid_t kUser = kForeignUser;
 
   ForeignListener() {
     if (::geteuid() != 0) return;
@@ -54,9 +141,7 @@ class ForeignListener {
  private:
   // The child: system calls only, since the test process has other threads.
   [[noreturn]] static void run(int port_out, int seen_out) {
-    if (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setresgid, kUser, kUser, kUser) != 0 ||
-        ::syscall(SYS_setresuid, kUser, kUser, kUser) != 0)
-      ::_exit(1);
+    if (!become_foreign_user()) ::_exit(1);
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;

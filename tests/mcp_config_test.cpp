@@ -1,5 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -128,6 +133,7 @@ TEST_F(McpSwitchTest, OnServesWithTheKeyOffAndOnKeepsItAndRestartKeepsThePort) {
   EXPECT_NE(port, 0);
   EXPECT_EQ(on.value()["url"], "http://127.0.0.1:" + std::to_string(port) + "/mcp");
   EXPECT_EQ(on.value()["token"], kKey);
+  EXPECT_EQ(on.value()["newAddressAndKey"], false) << "port 0 is no port someone else held";
   EXPECT_EQ(load_mcp_config(dir_.path())->port, port) << "the bound port is saved";
   EXPECT_EQ(initialize(port, kKey).status, 200);
 
@@ -167,18 +173,58 @@ TEST_F(McpSwitchTest, ShortHandWrittenKeysAreReplaced) {
   EXPECT_EQ(initialize(*shared_->running_port(), "").status, 401);
 }
 
-TEST_F(McpSwitchTest, BusyPortFallsBackAndIsSaved) {
-  write_file(dir_ / "mcp.json", config_file(true, 0, kKey));
-  ASSERT_TRUE(mcp_set_enabled(shared_, true));
-  const std::uint16_t busy = *shared_->running_port();
-  TempDir other_dir;
-  auto other = new_mcp_shared(other_dir.path());
-  write_file(other_dir / "mcp.json", config_file(true, busy, kKey));
-  auto status = mcp_set_enabled(other, true);
-  ASSERT_TRUE(status);
-  EXPECT_NE(status.value()["port"], busy);
-  EXPECT_EQ(load_mcp_config(other_dir.path())->port, status.value()["port"]);
-  stop_mcp_server(*other);
+TEST_F(McpSwitchTest, ATakenPortMovesTheEndpointWithANewKeyAndThePanelIsTold) {
+  // Another program holds the saved port: the key may have been sent to it while the editor was closed.
+  const int squatter = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(squatter, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(squatter, 4), 0);
+  ::getsockname(squatter, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::uint16_t busy = ntohs(address.sin_port);
+
+  struct Start {
+    const char* how;
+    std::function<void()> run;
+  };
+  const Start starts[] = {
+      {"start at setup", [&] {
+         std::lock_guard<std::mutex> lock(mcp_config_lock());
+         ASSERT_TRUE(start_mcp_server(shared_));
+       }},
+      {"switched on", [&] { ASSERT_TRUE(mcp_set_enabled(shared_, true)); }},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.how);
+    stop_mcp_server(*shared_);
+    write_file(dir_ / "mcp.json", config_file(true, busy, kKey));
+    start.run();
+    const auto status = mcp_status_of(*shared_);
+    const int port = status["port"];
+    const std::string key = status["token"];
+    EXPECT_NE(port, busy);
+    EXPECT_NE(key, kKey);
+    EXPECT_TRUE(is_strong_token(key));
+    EXPECT_EQ(status["newAddressAndKey"], true);
+    const auto saved = load_mcp_config(dir_.path());
+    EXPECT_EQ(saved->port, port);
+    EXPECT_EQ(saved->token, key);
+    EXPECT_EQ(initialize(port, kKey).status, 401);
+    EXPECT_EQ(initialize(port, key).status, 200);
+  }
+
+  // Off and on again: the saved port is free, so it is bound again with the same key, and the
+  // notice is gone.
+  const auto moved = load_mcp_config(dir_.path()).value();
+  ASSERT_TRUE(mcp_set_enabled(shared_, false));
+  auto again = mcp_set_enabled(shared_, true);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.value()["port"], moved.port);
+  EXPECT_EQ(again.value()["token"], moved.token);
+  EXPECT_EQ(again.value()["newAddressAndKey"], false);
+  ::close(squatter);
 }
 
 TEST_F(McpSwitchTest, ResetWithoutFileOrWhileOff) {

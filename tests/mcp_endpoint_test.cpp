@@ -300,6 +300,16 @@ TEST(StdioBridgePeer, AnotherUsersListenerGetsNothing) {
   EXPECT_EQ(foreign.received(), "");
 }
 
+TEST_F(EndpointTest, AFloodOfAnotherUsersConnectionsLeavesTheBridgesCallsAnswered) {
+  ForeignFlood flood(port_, 500);
+  if (!flood.running()) GTEST_SKIP() << "another user's connections need root";
+  BridgeContext context = bridge_towards(dir_.path(), port_);
+  context.retries = 0;  // every call must get through on its first try
+  const json call = json::parse(R"({"jsonrpc":"2.0","id":"c","method":"tools/call","params":{"name":"nope"}})");
+  const json answer = rpc_error("c", -32602, "Unknown tool nope");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(bridge_handle_message(context, call), answer) << "call " << i;
+}
+
 TEST(StdioBridgePeer, AnAnswerPastTheBoundIsNotKept) {
   TempDir dir;
   // A JSON text of 65 MiB: no tool result is that large.

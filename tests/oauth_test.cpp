@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "foreign_listener.h"
 #include "oauth/callback_listener.h"
 #include "oauth/callback_page.h"
 #include "text/html_escape.h"
@@ -143,6 +144,12 @@ class RawClient {
   ~RawClient() { ::close(fd_); }
   bool connected() const { return connected_; }
   void send(const std::string& data) { ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL); }
+  // Without waiting: whether the peer has closed the connection (nothing answered before).
+  bool closed_unanswered() {
+    char chunk[64];
+    const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+  }
   // Everything until the peer closes.
   std::string receive_all() {
     std::string out;
@@ -212,6 +219,37 @@ TEST(CallbackListener, ServesOthersWhileAnIdleConnectionWaits) {
   EXPECT_TRUE(outcome.value().is_code);
   EXPECT_EQ(outcome.value().value, "zz");
   w.listener.reset();
+  EXPECT_FALSE(RawClient(w.port).connected());
+}
+
+TEST(CallbackListener, AnotherUsersCallbackIsRefusedAndTheSignInGoesOn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's connections need root";
+  auto w = start_wait();
+  // The other user read the state from the browser's command line and came with their own code.
+  EXPECT_EQ(testing::foreign_exchange(w.port, "GET /auth/callback?code=theirs&state=S1 HTTP/1.1\r\n\r\n"), "");
+  RawClient ours(w.port);
+  ours.send("GET /auth/callback?code=ours&state=S1 HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(status_line(ours.receive_all()), "HTTP/1.1 200 OK");
+  const auto outcome = w.outcome.get();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome.value().value, "ours");
+}
+
+TEST(CallbackListener, ConnectionsAreBoundedAndAllCloseWhenTheSignInEnds) {
+  ListenerLimits limits;
+  limits.max_connections = 4;
+  limits.per_connection = std::chrono::seconds(60);
+  auto w = start_wait(limits);
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int i = 0; i < 12; ++i) idle.push_back(std::make_unique<RawClient>(w.port));
+  RawClient callback(w.port);
+  callback.send("GET /auth/callback?code=abc&state=S1 HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(status_line(callback.receive_all()), "HTTP/1.1 200 OK");
+  // The oldest gave way to newcomers, accepted before the callback: closed by now, not at their limit.
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(idle[i]->closed_unanswered()) << i;
+  ASSERT_TRUE(w.outcome.get());
+  // The sign-in is over: the connections still open are closed with the port.
+  for (std::size_t i = 8; i < idle.size(); ++i) EXPECT_TRUE(idle[i]->closed_unanswered()) << i;
   EXPECT_FALSE(RawClient(w.port).connected());
 }
 

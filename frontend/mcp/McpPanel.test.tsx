@@ -61,6 +61,21 @@ describe('connection panel', () => {
     expect(q('mcp-code-command')!.textContent).toBe(`claude mcp add tessaron-slides -- '/opt/my app'\\''s/tessaron-slides' --mcp`);
     expect(JSON.parse(q('mcp-desktop-config')!.textContent!).mcpServers['tessaron-slides'].command).toBe(on.exe);
     expect(q('mcp-http-config')!.textContent).toBe(`URL: ${on.url}\nAuthorization: Bearer ${on.token}`);
+    expect(q('mcp-new-address')).toBeNull();
+  });
+
+  it('says the address and key must be copied again after a move, until a new key is made', async () => {
+    host.status = { ...on, port: 40001, url: 'http://127.0.0.1:40001/mcp', newAddressAndKey: true };
+    view = await renderInLocale(<McpPanel />);
+    await settle();
+    expect(q('mcp-new-address')!.textContent).toBe(
+      'Another program was using the saved port, so the address and key changed. Copy them again into apps that connect over HTTP; apps that use --mcp need no change.',
+    );
+    expect(q('mcp-http-config')!.textContent).toBe(`URL: http://127.0.0.1:40001/mcp\nAuthorization: Bearer ${on.token}`);
+    host.setResult = { ...on, token: 'n'.repeat(64), newAddressAndKey: false };
+    await act(async () => q('mcp-reset')!.click());
+    await settle();
+    expect(q('mcp-new-address')).toBeNull();
   });
 
   it('waits for the status with the switch disabled, then switches and shows failures as a toast', async () => {

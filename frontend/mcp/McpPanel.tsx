@@ -1,5 +1,5 @@
 // File > Connect AI apps: the switch, the endpoint's state, the settings to copy and the key reset.
-import { Check, Copy, KeyRound, Plug } from 'lucide-react';
+import { Check, Copy, KeyRound, Plug, TriangleAlert } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { toast } from 'sonner';
 import { debugLog, invokeCommand } from '../host/commands';
@@ -108,6 +108,16 @@ export function McpPanel() {
           <span className={`absolute top-0.5 h-5 w-5 rounded-full bg-white shadow transition-all ${on ? 'left-[22px]' : 'left-0.5'}`} />
         </button>
       </div>
+      {on && status?.running && status.newAddressAndKey === true ? (
+        <div
+          role="status"
+          data-testid="mcp-new-address"
+          className="mt-4 flex max-w-[640px] gap-2 rounded-md border border-amber-500/40 bg-amber-500/10 p-3 text-[12.5px]"
+        >
+          <TriangleAlert size={16} aria-hidden="true" className="mt-0.5 shrink-0" />
+          <div>{t('mcp.newAddressAndKey')}</div>
+        </div>
+      ) : null}
       {on ? (
         <section className="mt-6">
           <h2 className="m-0 text-[16px] font-semibold">{t('mcp.claudeDesktop')}</h2>

@@ -6,6 +6,8 @@ export interface McpStatus {
   port: number | null;
   url: string | null;
   token: string | null;
+  /** The saved port was taken when the endpoint started: it moved to a new port with a new key. */
+  newAddressAndKey?: boolean;
   exe: string | null;
 }
 

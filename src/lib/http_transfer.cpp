@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include "lib/curl_sockets.h"
 #include "lib/loopback_peer.h"
 
 namespace tessaron {
@@ -132,6 +133,7 @@ HttpOutcome perform_http_transfer(const HttpTransferRequest& request, const Http
   std::optional<MultipartSource> multipart_source;
 
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  open_sockets_close_on_exec(easy);
   // Requests carry tokens and passwords: over plain http only to a server of this same user.
   LoopbackPeerGuard peer{::geteuid(), std::nullopt, nullptr};
   if (request.carries_secret) guard_loopback_peer(easy, request.url, peer);

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/atomic_file.h"
+#include "lib/small_file.h"
 
 namespace tessaron {
 
@@ -26,10 +26,9 @@ std::optional<McpConfig> config_from(const nlohmann::json* enabled, const nlohma
 }  // namespace
 
 std::optional<McpConfig> load_mcp_config(const std::filesystem::path& data_dir) {
-  std::ifstream in(data_dir / "mcp.json", std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const auto read = read_small_file(data_dir / "mcp.json");
+  if (!read) return std::nullopt;
+  const std::string& bytes = *read;
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return std::nullopt;
 
   // Refuse a key given twice at the top level: the file would mean two things at once.

@@ -1,10 +1,6 @@
 #include "mcp/mcp_server.h"
 
-#include <fcntl.h>
 #include <nghttp2/nghttp2.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +21,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "lib/loopback_acceptor.h"
+
 namespace tessaron {
 
 namespace asio = boost::asio;
@@ -37,8 +35,6 @@ namespace {
 
 constexpr std::string_view kH2Preface = "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n";
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
-// How long the listener waits before accepting again after a failed accept (descriptors or memory short).
-constexpr std::chrono::milliseconds kAcceptBackOff{100};
 
 class Connection {
  public:
@@ -537,35 +533,23 @@ class Sniffer : public Connection, public std::enable_shared_from_this<Sniffer> 
 class Server : public McpServer, public std::enable_shared_from_this<Server> {
  public:
   Server(std::shared_ptr<McpShared> shared, std::string key, McpEndpointLimits limits)
-      : shared_(std::move(shared)), io_(shared_->io()), acceptor_(io_), retry_timer_(io_), key_(std::move(key)), limits_(limits) {}
-
-  ~Server() override {
-    if (reserve_fd_ >= 0) ::close(reserve_fd_);
-  }
+      : shared_(std::move(shared)),
+        io_(shared_->io()),
+        acceptor_(std::make_shared<LoopbackAcceptor>(io_)),
+        key_(std::move(key)),
+        limits_(limits) {}
 
   boost::system::error_code bind(std::uint16_t port) {
-    boost::system::error_code error;
-    acceptor_.open(tcp::v4(), error);
-    if (error) return error;
     // Lets a restart take the port back while old connections linger in TIME_WAIT.
-    acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
-    acceptor_.bind(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port), error);
-    if (error) {
-      boost::system::error_code ignored;
-      acceptor_.close(ignored);
-      return error;
-    }
-    acceptor_.listen(asio::socket_base::max_listen_connections, error);
-    if (error) return error;
-    port_ = acceptor_.local_endpoint(error).port();
-    return error;
+    return acceptor_->listen(port, true);
   }
 
-  std::uint16_t port() const override { return port_; }
+  std::uint16_t port() const override { return acceptor_->port(); }
 
   void run() {
-    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    asio::post(io_, [self = shared_from_this()] { self->accept(); });
+    acceptor_->start([weak = weak_from_this()](tcp::socket socket) {
+      if (auto self = weak.lock()) self->admit(std::move(socket));
+    });
   }
 
   void stop() override {
@@ -573,10 +557,7 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
     auto done = closed->get_future();
     auto work = [self = shared_from_this(), closed] {
       self->stopped_ = true;
-      boost::system::error_code ignored;
-      self->acceptor_.close(ignored);
-      self->retry_timer_.cancel();
-      if (self->reserve_fd_ >= 0) ::close(std::exchange(self->reserve_fd_, -1));
+      self->acceptor_->close();
       for (auto& weak : self->connections_) {
         if (auto connection = weak.lock()) connection->close();
       }
@@ -605,53 +586,6 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
   }
 
  private:
-  void accept() {
-    if (stopped_) return;
-    acceptor_.async_accept([self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
-      if (self->stopped_ || error == asio::error::operation_aborted) return;
-      if (!error) {
-        self->admit(std::move(socket));
-        return self->accept();
-      }
-      if (error == asio::error::connection_aborted || error == asio::error::interrupted) return self->accept();
-      // One failed accept does not end the endpoint, but accepting again at once would spin while
-      // the process is short of descriptors or memory.
-      if (error == asio::error::no_descriptors || error.value() == ENFILE) self->drop_one_waiting();
-      self->retry_timer_.expires_after(kAcceptBackOff);
-      self->retry_timer_.async_wait([self](const boost::system::error_code& e) {
-        if (!e) self->accept();
-      });
-    });
-  }
-
-  // With no descriptor left, the oldest waiting connection is taken with the reserve and closed at
-  // once, so that it does not sit in the queue while its client waits for an answer. The failed
-  // accept may be stale by then: when the reserve opens again beside the taken connection,
-  // descriptors have come free and the connection is served instead.
-  void drop_one_waiting() {
-    if (reserve_fd_ < 0) return;
-    ::close(std::exchange(reserve_fd_, -1));
-    int taken = -1;
-    pollfd waiting{acceptor_.native_handle(), POLLIN, 0};
-    if (::poll(&waiting, 1, 0) == 1) taken = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
-    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (taken < 0) return;
-    if (reserve_fd_ >= 0) return admit_taken(taken);
-    ::close(taken);
-    reserve_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  }
-
-  void admit_taken(int fd) {
-    tcp::socket socket(io_);
-    boost::system::error_code error;
-    socket.assign(tcp::v4(), fd, error);
-    if (error) {
-      ::close(fd);
-      return;
-    }
-    admit(std::move(socket));
-  }
-
   // Every accepted connection counts from accept on. When all slots are taken, the oldest connection
   // that has not yet sent the key gives its slot up; when every slot holds one that has, the newcomer
   // is closed.
@@ -680,13 +614,10 @@ class Server : public McpServer, public std::enable_shared_from_this<Server> {
 
   std::shared_ptr<McpShared> shared_;
   asio::io_context& io_;
-  tcp::acceptor acceptor_;
-  asio::steady_timer retry_timer_;
+  std::shared_ptr<LoopbackAcceptor> acceptor_;
   std::string key_;
   McpEndpointLimits limits_;
-  std::uint16_t port_ = 0;
   bool stopped_ = false;
-  int reserve_fd_ = -1;
   // In the order of accept, oldest first.
   std::list<std::weak_ptr<Connection>> connections_;
 };
@@ -741,7 +672,14 @@ Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared, McpEndpo
     save = true;
   }
   auto server = std::make_shared<Server>(shared, config->token, limits);
-  if (server->bind(config->port)) {
+  bool renewed = false;
+  if (const auto taken = server->bind(config->port)) {
+    // Whoever holds the saved port may have been sent the key while the editor was closed: the
+    // endpoint moves with a new key, and the panel says both must be copied again.
+    if (taken == boost::system::errc::address_in_use) {
+      config->token = new_mcp_token();
+      renewed = save = true;
+    }
     server = std::make_shared<Server>(shared, config->token, limits);
     if (auto error = server->bind(0)) return error_from_io(std::error_code(error.value(), std::system_category()));
   }
@@ -757,7 +695,7 @@ Result<Unit> start_mcp_server(const std::shared_ptr<McpShared>& shared, McpEndpo
     }
   }
   server->run();
-  shared->put_server(RunningServer{server, server->port()});
+  shared->put_server(RunningServer{server, server->port(), renewed});
   return Unit{};
 }
 

@@ -114,6 +114,11 @@ std::optional<std::uint16_t> McpShared::running_port() {
   return server_slot_->port;
 }
 
+bool McpShared::running_with_new_address_and_key() {
+  std::lock_guard<std::mutex> lock(slot_mutex_);
+  return server_slot_ && server_slot_->new_address_and_key;
+}
+
 std::optional<RunningServer> McpShared::take_server() {
   std::lock_guard<std::mutex> lock(slot_mutex_);
   return std::exchange(server_slot_, std::nullopt);

@@ -35,6 +35,8 @@ class McpServer;
 struct RunningServer {
   std::shared_ptr<McpServer> server;
   std::uint16_t port = 0;
+  // The saved port was taken at start: this endpoint runs on a new port with a new key.
+  bool new_address_and_key = false;
 };
 
 struct McpShared {
@@ -68,6 +70,7 @@ struct McpShared {
 
   // server_slot
   std::optional<std::uint16_t> running_port();
+  bool running_with_new_address_and_key();
   std::optional<RunningServer> take_server();
   void put_server(RunningServer server);
 

@@ -15,6 +15,7 @@ nlohmann::json mcp_status_of(McpShared& shared) {
   status["port"] = port ? nlohmann::json(*port) : nlohmann::json(nullptr);
   status["url"] = port ? nlohmann::json("http://127.0.0.1:" + std::to_string(*port) + "/mcp") : nlohmann::json(nullptr);
   status["token"] = (config && config->enabled) ? nlohmann::json(config->token) : nlohmann::json(nullptr);
+  status["newAddressAndKey"] = port.has_value() && shared.running_with_new_address_and_key();
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   status["exe"] = error ? nlohmann::json(nullptr) : nlohmann::json(to_valid_utf8(exe.string()));

@@ -6,7 +6,7 @@
 
 namespace tessaron {
 
-// {enabled, running, port, url, token, exe} from mcp.json and the running endpoint.
+// {enabled, running, port, url, token, newAddressAndKey, exe} from mcp.json and the running endpoint.
 nlohmann::json mcp_status_of(McpShared& shared);
 
 }  // namespace tessaron

@@ -21,6 +21,7 @@
 #include "lib/bounded_json.h"
 #include "lib/detached_process.h"
 #include "lib/host.h"
+#include "lib/curl_sockets.h"
 #include "lib/loopback_peer.h"
 #include "mcp/mcp_config.h"
 #include "mcp/mcp_rpc.h"
@@ -86,6 +87,7 @@ std::variant<json, Failure> forward_to_app(std::uint16_t port, const std::string
   LoopbackPeerGuard peer{editor_owner, std::nullopt, nullptr};
   char error_text[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  open_sockets_close_on_exec(curl);
   // The key goes only to the editor of this user, never to whoever else listens on the port.
   guard_loopback_peer(curl, url, peer);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);

@@ -1,6 +1,7 @@
 #include "oauth/callback_listener.h"
 
 #include <array>
+#include <list>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -8,6 +9,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include "lib/loopback_acceptor.h"
 #include "oauth/callback_page.h"
 #include "text/utf8.h"
 
@@ -18,7 +20,7 @@ using tcp = asio::ip::tcp;
 
 struct CallbackListener::Impl {
   asio::io_context io;
-  tcp::acceptor acceptor{io};
+  std::shared_ptr<LoopbackAcceptor> acceptor = std::make_shared<LoopbackAcceptor>(io);
 };
 
 CallbackListener::CallbackListener(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -26,40 +28,40 @@ CallbackListener::~CallbackListener() = default;
 
 Result<std::unique_ptr<CallbackListener>> CallbackListener::bind() {
   auto impl = std::make_unique<Impl>();
-  boost::system::error_code error;
-  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), 0);
-  impl->acceptor.open(endpoint.protocol(), error);
-  if (!error) impl->acceptor.bind(endpoint, error);
-  if (!error) impl->acceptor.listen(asio::socket_base::max_listen_connections, error);
-  if (!error) impl->acceptor.local_endpoint(error);
-  if (error) return error_from_io(std::error_code(error.value(), std::system_category()));
+  if (const auto error = impl->acceptor->listen(0, false))
+    return error_from_io(std::error_code(error.value(), std::system_category()));
   return std::unique_ptr<CallbackListener>(new CallbackListener(std::move(impl)));
 }
 
-std::uint16_t CallbackListener::port() const {
-  boost::system::error_code error;
-  return impl_->acceptor.local_endpoint(error).port();
-}
+std::uint16_t CallbackListener::port() const { return impl_->acceptor->port(); }
 
 namespace {
 
 // One wait: the sockets it serves and how it ends.
 class Waiter : public std::enable_shared_from_this<Waiter> {
  public:
-  Waiter(asio::io_context& io, tcp::acceptor& acceptor, std::string state, CallbackPage page, ListenerLimits limits)
-      : io_(io), acceptor_(acceptor), deadline_(io), state_(std::move(state)), page_(std::move(page)), limits_(limits) {}
+  Waiter(asio::io_context& io, std::shared_ptr<LoopbackAcceptor> acceptor, std::string state, CallbackPage page,
+         ListenerLimits limits)
+      : io_(io), acceptor_(std::move(acceptor)), deadline_(io), state_(std::move(state)), page_(std::move(page)), limits_(limits) {}
 
   void start() {
     deadline_.expires_after(limits_.wait);
     deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
       if (!error) self->finish(command_error("SIGN_IN_TIMEOUT", "Sign-in took too long", 408));
     });
-    accept();
+    acceptor_->start([weak = weak_from_this()](tcp::socket socket) {
+      if (auto self = weak.lock()) self->admit(std::move(socket));
+    });
   }
 
+  // The sign-in is over: the port and every connection still open close now.
   void finish(Result<CallbackOutcome> result) {
     if (result_) return;
     result_.emplace(std::move(result));
+    acceptor_->close();
+    deadline_.cancel();
+    for (auto& connection : connections_) close(*connection);
+    connections_.clear();
     io_.stop();
   }
 
@@ -67,7 +69,7 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
 
  private:
   struct Connection {
-    explicit Connection(asio::io_context& io) : socket(io), timer(io) {}
+    Connection(asio::io_context& io, tcp::socket s) : socket(std::move(s)), timer(io) {}
     tcp::socket socket;
     asio::steady_timer timer;
     std::string buffer;
@@ -75,13 +77,24 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
     std::string reply;
   };
 
-  void accept() {
-    auto connection = std::make_shared<Connection>(io_);
-    acceptor_.async_accept(connection->socket, [self = shared_from_this(), connection](const boost::system::error_code& error) {
-      if (error == asio::error::operation_aborted || self->result_ || !self->acceptor_.is_open()) return;
-      if (!error) self->serve(connection);
-      self->accept();
-    });
+  static void close(Connection& connection) {
+    boost::system::error_code ignored;
+    connection.timer.cancel();
+    connection.socket.close(ignored);
+  }
+
+  // Connections are bounded: when all slots are taken, the oldest gives way to the newcomer, which
+  // is more likely the browser coming back than one that has sent nothing yet.
+  void admit(tcp::socket socket) {
+    if (result_) return;
+    std::erase_if(connections_, [](const auto& connection) { return !connection->socket.is_open(); });
+    if (connections_.size() >= limits_.max_connections) {
+      close(*connections_.front());
+      connections_.pop_front();
+    }
+    auto connection = std::make_shared<Connection>(io_, std::move(socket));
+    connections_.push_back(connection);
+    serve(connection);
   }
 
   void serve(const std::shared_ptr<Connection>& connection) {
@@ -114,11 +127,7 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
         });
   }
 
-  void drop(const std::shared_ptr<Connection>& connection) {
-    boost::system::error_code ignored;
-    connection->timer.cancel();
-    connection->socket.close(ignored);
-  }
+  void drop(const std::shared_ptr<Connection>& connection) { close(*connection); }
 
   void answer(const std::shared_ptr<Connection>& connection, CallbackRequest request) {
     std::optional<CallbackOutcome> outcome;
@@ -136,18 +145,19 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
                           const boost::system::error_code&, std::size_t) mutable {
                         boost::system::error_code ignored;
                         connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
-                        connection->socket.close(ignored);
+                        close(*connection);
                         if (outcome) self->finish(std::move(*outcome));
                       });
   }
 
   asio::io_context& io_;
-  tcp::acceptor& acceptor_;
+  std::shared_ptr<LoopbackAcceptor> acceptor_;
   asio::steady_timer deadline_;
   std::string state_;
   CallbackPage page_;
   ListenerLimits limits_;
   std::optional<Result<CallbackOutcome>> result_;
+  std::list<std::shared_ptr<Connection>> connections_;  // oldest first
 };
 
 }  // namespace
@@ -164,10 +174,7 @@ Result<CallbackOutcome> CallbackListener::wait(const std::string& expected_state
   }
   impl_->io.run();
   if (cancel) cancel->on_fire(nullptr);
-  boost::system::error_code ignored;
-  impl_->acceptor.close(ignored);
-  // Connections still open are closed with the context, when the listener goes.
-  if (!waiter->result()) return command_error("SIGN_IN_CANCELLED", "Sign-in was cancelled", 499);
+  if (!waiter->result()) waiter->finish(command_error("SIGN_IN_CANCELLED", "Sign-in was cancelled", 499));
   return std::move(*waiter->result());
 }
 

@@ -1,6 +1,7 @@
 // The loopback listener that waits for the browser to come back from the provider's page.
 // Connections are served side by side, each with its own 5 s and 8 KiB limits, so an idle
-// connection a browser opens ahead of time never holds up the real callback.
+// connection a browser opens ahead of time never holds up the real callback. Only connections of
+// this user reach it: another user's callback is closed at accept and the sign-in goes on.
 #pragma once
 
 #include <chrono>
@@ -25,6 +26,7 @@ struct ListenerLimits {
   std::chrono::milliseconds wait = std::chrono::seconds(600);
   std::chrono::milliseconds per_connection = std::chrono::seconds(5);
   std::size_t max_line_bytes = 8192;
+  std::size_t max_connections = 16;
 };
 
 class CallbackListener {

@@ -23,6 +23,7 @@
 #include "../../config/app_config.h"
 #include "lib/assets.h"
 #include "lib/byte_buffer.h"
+#include "lib/loopback_acceptor.h"
 #include "lib/random_hex.h"
 #include "lib/socket_streams.h"
 #include "lib/websocket_frames.h"
@@ -200,15 +201,11 @@ struct LoopbackServer::BrokenReplies {
 };
 
 std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallSink commands) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = open_loopback_listener(0, false, false);
   if (fd < 0) return nullptr;
   sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
   socklen_t len = sizeof addr;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 64) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     close(fd);
     return nullptr;
   }
@@ -232,31 +229,15 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(fs::path assets_dir, CallS
 
 void LoopbackServer::accept_loop(int fd) const {
   auto open_connections = std::make_shared<std::atomic<int>>(0);
-  // A descriptor kept in reserve: when the process runs out, it is given up to accept and close the
-  // pending connection, which otherwise stays in the backlog and wakes accept again at once.
-  int spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  DescriptorReserve reserve;
   for (;;) {
-    const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) {
-      const int error = errno;
-      if (error == EINTR || error == ECONNABORTED) continue;
-      if (error == EMFILE || error == ENFILE) {
-        if (spare >= 0) {
-          close(spare);
-          const int dropped = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-          if (dropped >= 0) close(dropped);
-          spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        }
-        // Either way, give the process time to free descriptors before trying again.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        continue;
-      }
-      if (error == ENOBUFS || error == ENOMEM || error == EPROTO || error == EPERM) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        continue;
-      }
-      return;
-    }
+    // Only the page's own web process, of this user, is served; another user's connection is
+    // closed before it takes a slot.
+    const auto step = accept_own_user(fd, reserve, 0);
+    if (step.kind == AcceptStep::Kind::Broken) return;
+    if (step.kind == AcceptStep::Kind::BackOff) std::this_thread::sleep_for(kAcceptBackOff);
+    if (step.kind != AcceptStep::Kind::Served) continue;
+    const int client = step.fd;
     if (open_connections->fetch_add(1) >= kMaxConnections) {
       open_connections->fetch_sub(1);
       send_status(client, 503, "Service Unavailable");

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include "lib/small_file.h"
 
 namespace tessaron::platform {
 
@@ -19,12 +19,13 @@ std::optional<nlohmann::json> test_dialog_answer(const std::string& kind, const 
   (void)question;
   return std::nullopt;
 #else
-  std::ifstream in(file);
-  const auto answers = nlohmann::json::parse(in, nullptr, false);
+  const auto text = read_small_file(file);
+  const auto answers = nlohmann::json::parse(text.value_or(""), nullptr, false);
   if (answers.is_discarded() || !answers.is_object() || !answers.contains(kind)) return std::nullopt;
-  std::ofstream asked(std::string(file) + ".asked", std::ios::app);
-  asked << nlohmann::json{{"kind", kind}, {"question", question}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-        << "\n";
+  write_small_file(std::string(file) + ".asked",
+                   nlohmann::json{{"kind", kind}, {"question", question}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                       "\n",
+                   true);
   return answers[kind];
 #endif
 }

@@ -1,9 +1,8 @@
 #include "platform/window_state.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "lib/small_file.h"
 
 namespace tessaron::platform {
 
@@ -12,9 +11,9 @@ constexpr const char* kLabel = "main";
 }
 
 std::optional<WindowState> load_window_state(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  const auto text = read_small_file(file);
+  if (!text) return std::nullopt;
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (!doc.is_object() || !doc.contains(kLabel) || !doc[kLabel].is_object()) return std::nullopt;
   const auto& w = doc[kLabel];
   auto integer = [&](const char* key) -> std::optional<int> {
@@ -52,11 +51,7 @@ bool save_window_state(const std::filesystem::path& file, const WindowState& sta
   std::filesystem::create_directories(file.parent_path(), ec);
   auto tmp = file;
   tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
+  if (!write_small_file(tmp, text)) return false;
   std::filesystem::rename(tmp, file, ec);
   return !ec;
 }

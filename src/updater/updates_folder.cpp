@@ -20,7 +20,7 @@ std::error_code last_error() { return std::error_code(errno, std::generic_catego
 
 // Removes what lies directly in the open folder: files and links are unlinked, empty folders removed.
 void empty_folder(int folder_fd) {
-  const int listing_fd = ::dup(folder_fd);
+  const int listing_fd = ::fcntl(folder_fd, F_DUPFD_CLOEXEC, 0);
   if (listing_fd < 0) return;
   DIR* listing = ::fdopendir(listing_fd);
   if (!listing) {

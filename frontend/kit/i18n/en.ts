@@ -712,6 +712,7 @@ export const englishDictionary = {
     safety: "Only apps on this computer can connect, and HTTP connections need the key. AI apps cannot open new files over unsaved changes. Reset the key if you shared it by mistake.",
     resetKey: "Reset key",
     resetDone: "New key made. Update apps that connect over HTTP.",
+    newAddressAndKey: "Another program was using the saved port, so the address and key changed. Copy them again into apps that connect over HTTP; apps that use --mcp need no change.",
     failed: "Could not change the connection. Try again.",
     working: "An AI app is changing this presentation",
   },

@@ -926,6 +926,7 @@ const es: LocaleDictionary = {
     safety: "Solo pueden conectarse aplicaciones de este equipo y las conexiones HTTP necesitan la clave. Las aplicaciones de IA no pueden abrir archivos nuevos si hay cambios sin guardar. Restablece la clave si la has compartido por error.",
     resetKey: "Restablecer clave",
     resetDone: "Se ha creado una clave nueva. Actualiza las aplicaciones que se conectan por HTTP.",
+    newAddressAndKey: "Otro programa estaba usando el puerto guardado, así que la dirección y la clave han cambiado. Vuelve a copiarlas en las aplicaciones que se conectan por HTTP; las que usan --mcp no necesitan cambios.",
     failed: "No se pudo cambiar la conexión. Vuelve a intentarlo.",
     working: "Una aplicación de IA está modificando esta presentación",
   },

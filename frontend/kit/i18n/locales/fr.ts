@@ -926,6 +926,7 @@ const fr: LocaleDictionary = {
     safety: "Seules les applications de cet ordinateur peuvent se connecter, et les connexions HTTP exigent la clé. Les applications d’IA ne peuvent pas ouvrir de nouveaux fichiers s’il reste des modifications non enregistrées. Réinitialisez la clé si vous l’avez partagée par erreur.",
     resetKey: "Réinitialiser la clé",
     resetDone: "Nouvelle clé créée. Mettez à jour les applications qui se connectent en HTTP.",
+    newAddressAndKey: "Un autre programme utilisait le port enregistré : l'adresse et la clé ont changé. Copiez-les de nouveau dans les applications qui se connectent en HTTP ; celles qui utilisent --mcp n'ont rien à changer.",
     failed: "Impossible de modifier la connexion. Réessayez.",
     working: "Une application d’IA modifie cette présentation",
   },

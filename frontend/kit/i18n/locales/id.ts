@@ -927,6 +927,7 @@ const id: LocaleDictionary = {
     safety: "Hanya aplikasi di komputer ini yang dapat terhubung, dan koneksi HTTP memerlukan kunci. Aplikasi AI tidak dapat membuka file baru selama ada perubahan yang belum disimpan. Atur ulang kunci jika Anda tidak sengaja membagikannya.",
     resetKey: "Atur ulang kunci",
     resetDone: "Kunci baru sudah dibuat. Perbarui aplikasi yang terhubung melalui HTTP.",
+    newAddressAndKey: "Program lain sedang memakai port yang disimpan, jadi alamat dan kuncinya berubah. Salin lagi ke aplikasi yang terhubung melalui HTTP; aplikasi yang memakai --mcp tidak perlu diubah.",
     failed: "Koneksi tidak dapat diubah. Coba lagi.",
     working: "Aplikasi AI sedang mengubah presentasi ini",
   },

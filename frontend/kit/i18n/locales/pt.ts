@@ -926,6 +926,7 @@ const pt: LocaleDictionary = {
     safety: "Só aplicativos deste computador podem se conectar, e as conexões HTTP exigem a chave. Aplicativos de IA não podem abrir novos arquivos se houver alterações não salvas. Redefina a chave se você a compartilhou por engano.",
     resetKey: "Redefinir chave",
     resetDone: "Nova chave criada. Atualize os aplicativos que se conectam por HTTP.",
+    newAddressAndKey: "Outro programa estava usando a porta salva, então o endereço e a chave mudaram. Copie-os novamente nos aplicativos que se conectam por HTTP; os que usam --mcp não precisam de alteração.",
     failed: "Não foi possível alterar a conexão. Tente novamente.",
     working: "Um aplicativo de IA está alterando esta apresentação",
   },
