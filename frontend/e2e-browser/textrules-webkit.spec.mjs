@@ -9,6 +9,7 @@ import fc from 'fast-check';
 import { launchChromium } from './chromium.mjs';
 import { startHarnessServer } from './free-views/harnessServer.mjs';
 import { inCI, missingPrograms, openWebKit } from './webkit/harness.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const CHROMIUM = '/usr/bin/chromium';
 const missingForWebKit = missingPrograms();
@@ -131,7 +132,7 @@ sameAsNode('WebKitGTK', missingForWebKit, async (onClose) => {
   const { session, close } = await openWebKit({ width: 1280, height: 800 });
   onClose(close);
   await session.navigate(pageUrl);
-  await session.waitFor(() => !!window.textRules, { timeout: 10_000, what: 'the text-rules page in WebKitGTK' });
+  await session.waitForMark({ global: 'textRules' }, { what: 'the text-rules page in WebKitGTK' });
   return (name, arg) => session.execute((n, a) => window.textRules[n](a), name, arg ?? null);
 });
 
@@ -139,7 +140,7 @@ sameAsNode('chromium', missingForChromium, async (onClose) => {
   const browser = await launchChromium();
   onClose(() => browser.close());
   const page = await browser.newPage();
-  await page.goto(pageUrl);
+  await openPageAndWait(page, pageUrl, { global: 'textRules' }, { what: 'the text-rules page' });
   await page.waitForFunction(() => window.textRules !== undefined);
   return (name, arg) => page.evaluate(([n, a]) => window.textRules[n](a), [name, arg ?? null]);
 });

@@ -64,9 +64,46 @@ function same(a, b) {
 }
 
 /**
- * The same wait on a playwright page: `pageFn` runs in the page (with `arg`) and answers
- * `{ done, progress, total }`. A navigation under way counts as no progress.
+ * In page: whether the page shows its mark, a `selector` that matches or a `global` the page sets
+ * (and, with `faces`, every face of the page is in), and how far its loading has come: files
+ * fetched, elements drawn, faces loaded.
  */
-export function waitInPageWithProgress(page, pageFn, arg, options) {
-  return waitWithProgress(() => page.evaluate(pageFn, arg), options);
+export function pageMarkState({ selector, global, faces }) {
+  const shown = selector ? !!document.querySelector(selector) : !!window[global];
+  const loadedFaces = document.fonts ? [...document.fonts].filter((face) => face.status === 'loaded').length : 0;
+  return {
+    found: shown && (!faces || document.fonts.status === 'loaded'),
+    files: performance.getEntriesByType('resource').length,
+    elements: document.getElementsByTagName('*').length,
+    faces: loadedFaces,
+  };
+}
+
+/**
+ * Waits until the page shows `mark` (a selector, or `{ global }`: a name the page sets on window),
+ * with `faces` until its faces are in too, while the page keeps loading files, drawing elements or
+ * loading faces: a page's first load compiles its modules, which on a busy machine takes long.
+ * `inPage(fn, arg)` runs `fn` in the page and resolves with its answer.
+ */
+export function waitForPageMark(inPage, mark, { what, faces = false, ...options } = {}) {
+  const { selector, global } = typeof mark === 'string' ? { selector: mark } : mark;
+  return waitWithProgress(
+    async () => {
+      const state = await inPage(pageMarkState, { selector, global, faces });
+      return { done: state.found, progress: state.files, activity: [state.elements, state.faces] };
+    },
+    { what: what ?? selector ?? global, unit: 'files loaded', ...options },
+  );
+}
+
+/** A playwright page's `inPage`. */
+export const playwrightInPage = (page) => (fn, arg) => page.evaluate(fn, arg);
+
+/**
+ * Opens `url` in a playwright page and waits for `selector` as waitForPageMark does, instead of for
+ * the load event within a fixed time.
+ */
+export async function openPageAndWait(page, url, mark, options) {
+  await page.goto(url, { waitUntil: 'commit' });
+  await waitForPageMark(playwrightInPage(page), mark, options);
 }
