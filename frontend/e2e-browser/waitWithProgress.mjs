@@ -20,10 +20,10 @@ export function progressText(progress, total, unit) {
  * Calls `read` (async) until it reports `{ done: true }`. Each answer also carries `progress` (a
  * number or any value that changes as the work advances), optionally `total`, and optionally
  * `activity`: a value whose change counts as advancing too without being named (files loaded while
- * the progress mark is not there yet). Fails with an
- * error naming `what` and how far it got once `stallMs` pass with no new progress; an answer that
- * does not come at all (a page busy in one long task) counts as no progress. A `read` that throws
- * counts as no progress too, and its last error is named. Resolves with the last answer.
+ * the progress mark is not there yet). Fails with an error naming `what` and how far it got once
+ * `stallMs` pass with no new progress; an answer that does not come at all (a page busy in one long
+ * task) counts as no progress. A `read` that throws counts as no progress too, and its last error is
+ * named. Resolves with the last answer.
  */
 export async function waitWithProgress(read, { what, unit, stallMs = DEFAULT_STALL_MS, pollMs = 250 } = {}) {
   let last;
@@ -45,6 +45,7 @@ export async function waitWithProgress(read, { what, unit, stallMs = DEFAULT_STA
     clearTimeout(timer);
     if (answer && answer !== NO_ANSWER) {
       if (answer.done) return answer;
+      lastError = undefined;
       if (!seen || !same(answer.progress, last?.progress) || !same(answer.activity, last?.activity)) progressedAt = Date.now();
       seen = true;
       last = answer;
@@ -52,7 +53,7 @@ export async function waitWithProgress(read, { what, unit, stallMs = DEFAULT_STA
     if (Date.now() - progressedAt >= stallMs) {
       const reached = progressText(last?.progress, last?.total, unit);
       const seconds = Math.round(stallMs / 1000);
-      const cause = answer === NO_ANSWER ? ' (no answer)' : lastError ? ` (last error: ${lastError.message ?? lastError})` : '';
+      const cause = lastError ? ` (last error: ${lastError.message ?? lastError})` : answer === NO_ANSWER ? ' (no answer)' : '';
       throw new Error(`${what}: ${reached}, no progress for ${seconds} s${cause}`);
     }
     await delay(pollMs);
