@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { assertGroupCounts, assertProbes, frameReport, groupCounts, loadEverything, measureProbes, textOutsideStages } from './structuredChecks.mjs';
-import { openPageAndWait } from './waitWithProgress.mjs';
+import { elementScreenshotTimeout, fullPageScreenshotTimeout, openPageAndWait } from './waitWithProgress.mjs';
 
 const artifacts = join(frontendDir, '..', 'artifacts', 'render-structured');
 
@@ -70,9 +70,10 @@ describe('structured slide fixtures', () => {
   });
 
   it('logs no console error, failed request or missing style', async () => {
-    await page.screenshot({ path: join(artifacts, 'fixtures.png'), fullPage: true });
+    await page.screenshot({ path: join(artifacts, 'fixtures.png'), fullPage: true, timeout: await fullPageScreenshotTimeout(page) });
     for (const group of ['preset-editorial', 'curated', 'scripts', 'company', 'free']) {
-      await page.locator(`[data-group="${group}"]`).screenshot({ path: join(artifacts, `${group}.png`) });
+      const shown = page.locator(`[data-group="${group}"]`);
+      await shown.screenshot({ path: join(artifacts, `${group}.png`), timeout: await elementScreenshotTimeout(shown) });
     }
     assert.deepEqual(problems, []);
   });

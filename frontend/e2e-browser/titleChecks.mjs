@@ -69,6 +69,10 @@ export async function facesSettled(inPage) {
   await inPage(twoFrames);
 }
 
+// WebKit runs no script of a test while it lays out a batch of slides in faces that just arrived,
+// which on a busy machine has taken a minute and a half.
+const TITLE_PAGE_STALL_MS = 180_000;
+
 /**
  * In Node: waits until the title page has drawn every slide and its faces are settled (see
  * facesSettled). Fails only when the page stops advancing, naming how many slides it drew.
@@ -79,13 +83,13 @@ export async function titlePageSettled(inPage) {
       const state = await inPage(titlePageState);
       return { done: state.ready, progress: state.drawn, total: state.total, activity: state.files };
     },
-    { what: 'the title page', unit: 'slides drawn' },
+    { what: 'the title page', unit: 'slides drawn', stallMs: TITLE_PAGE_STALL_MS },
   );
   await facesSettled(inPage);
 }
 
 // Slides measured per call into the page, so each call stays short however large the catalog.
-const REPORT_SLICE = 250;
+const REPORT_SLICE = 100;
 
 /**
  * In Node: the title report of the whole page (see titleFitReport), measured a slice of slides at a

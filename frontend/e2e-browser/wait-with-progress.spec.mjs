@@ -2,7 +2,7 @@
 // fails once the work stops, saying how far it got.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { progressText, waitWithProgress } from './waitWithProgress.mjs';
+import { progressText, scaledTimeout, waitWithProgress } from './waitWithProgress.mjs';
 
 const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -65,5 +65,11 @@ describe('waitWithProgress', () => {
     assert.equal(progressText(12, null, 'files loaded'), '12 files loaded');
     assert.equal(progressText(undefined, 5, 'slides'), 'nothing reported');
     assert.equal(progressText([3, 4]), '3,4');
+  });
+
+  it('scales a step that cannot report progress with its work', () => {
+    assert.equal(scaledTimeout(0, { perUnit: 2_000 }), 30_000);
+    assert.equal(scaledTimeout(45.5, { perUnit: 2_000 }), 121_000);
+    assert.equal(scaledTimeout(-1, { base: 1_000, perUnit: 10 }), 1_000);
   });
 });

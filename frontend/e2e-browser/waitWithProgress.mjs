@@ -108,3 +108,31 @@ export async function openPageAndWait(page, url, mark, options) {
   await page.goto(url, { waitUntil: 'commit' });
   await waitForPageMark(playwrightInPage(page), mark, options);
 }
+
+/**
+ * A time limit for one step whose work cannot report progress (a screenshot), scaled with how much
+ * work it is: `base` plus `perUnit` for each unit of `units`.
+ */
+export function scaledTimeout(units, { base = 30_000, perUnit }) {
+  return Math.round(base + Math.max(0, units) * perUnit);
+}
+
+/** In page: the size of the whole page in millions of pixels, the work of a full-page screenshot. */
+export function pageMegapixels() {
+  const root = document.documentElement;
+  return (Math.max(root.scrollWidth, innerWidth) * Math.max(root.scrollHeight, innerHeight) * devicePixelRatio ** 2) / 1e6;
+}
+
+/** How long a full-page screenshot of `page` (playwright) may take: 30 s and 2 s per million pixels. */
+export async function fullPageScreenshotTimeout(page) {
+  return scaledTimeout(await page.evaluate(pageMegapixels), { perUnit: 2_000 });
+}
+
+/** How long a screenshot of the element of `locator` (playwright) may take, by its size as above. */
+export async function elementScreenshotTimeout(locator) {
+  const megapixels = await locator.evaluate((el) => {
+    const box = el.getBoundingClientRect();
+    return (box.width * box.height * devicePixelRatio ** 2) / 1e6;
+  });
+  return scaledTimeout(megapixels, { perUnit: 2_000 });
+}
