@@ -37,7 +37,8 @@ const corpusTexts = [
 ];
 const corpus = corpusTexts.map((text) => Array.from({ length: text.length }, (_, i) => text.charCodeAt(i)));
 
-const server = await startHarnessServer();
+// Its own server: the text rules also run in Node through it.
+const server = await startHarnessServer({ shared: false });
 const pageUrl = new URL('e2e-browser/textrules/index.html', server.server.resolvedUrls.local[0]).href;
 const runner = await server.server.ssrLoadModule('/e2e-browser/textrules/runCases.ts');
 const inNode = {
