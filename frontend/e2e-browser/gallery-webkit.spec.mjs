@@ -7,6 +7,7 @@ import { after, before, it } from 'node:test';
 import { cardDrawn, showStripOfCard, strips } from './gallery/partlyInSight.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
+import { waitWhileLoading } from './waitWithProgress.mjs';
 
 const fixture = join(frontendDir, 'design', 'gallery', 'fixture');
 
@@ -36,7 +37,7 @@ describeWebKit('template gallery in WebKitGTK', () => {
       await session.waitForMark('[data-testid="template-list"] > button', { what: 'the gallery' });
       const { testId, drawnBefore } = await session.execute(showStripOfCard, { edge, strip });
       assert.equal(drawnBefore, false);
-      await session.waitFor(cardDrawn, { timeout: 5000, what: `${testId} to be drawn` }, testId);
+      await waitWhileLoading((fn, arg) => session.execute(fn, arg), cardDrawn, testId, { what: `${testId} to be drawn` });
       assert.deepEqual(await session.takeProblems(), []);
     });
   }

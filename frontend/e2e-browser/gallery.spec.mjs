@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
 import { cardDrawn, showStripOfCard, strips } from './gallery/partlyInSight.mjs';
 import { startViteServer } from './viteServer.mjs';
-import { openPageAndWait } from './waitWithProgress.mjs';
+import { openPageAndWait, playwrightInPage, waitWhileLoading } from './waitWithProgress.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontend, '..', 'artifacts', 'gallery');
@@ -199,7 +199,7 @@ describe('a padded scrolling area, as the File screen holds the gallery', () => 
       await page.waitForSelector('[data-testid="template-list"]');
       const { testId, drawnBefore } = await page.evaluate(showStripOfCard, { edge, strip });
       assert.equal(drawnBefore, false);
-      await page.waitForFunction(cardDrawn, testId, { timeout: 5000 });
+      await waitWhileLoading(playwrightInPage(page), cardDrawn, testId, { what: `${testId} to be drawn` });
       await page.close();
     });
   }

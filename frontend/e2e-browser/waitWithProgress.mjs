@@ -136,3 +136,19 @@ export async function elementScreenshotTimeout(locator) {
   });
   return scaledTimeout(megapixels, { perUnit: 2_000 });
 }
+
+/**
+ * Waits until `pageFn(arg)` (run in the page) answers something truthy while the page keeps loading
+ * files, drawing elements or loading faces (see waitForPageMark); resolves with that answer.
+ */
+export async function waitWhileLoading(inPage, pageFn, arg, { what, ...options } = {}) {
+  const answer = await waitWithProgress(
+    async () => {
+      const value = await inPage(pageFn, arg);
+      const state = await inPage(pageMarkState, { selector: 'html' });
+      return { done: !!value, value, progress: state.files, activity: [state.elements, state.faces] };
+    },
+    { what, unit: 'files loaded', ...options },
+  );
+  return answer.value;
+}
