@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { inPage } from './page.mjs';
 import { startSession } from './webdriver.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor as waitInPage, waitWhileAdvancing } from './pageActions.mjs';
 import { browserHandlerHome, startKeyring, startSilentKeyring, TestService } from './accountPeers.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -45,6 +45,25 @@ const texts = {
 async function waitFor(page, condition, timeoutMs) {
   try {
     return await waitInPage(page, `!!(${condition})`, timeoutMs);
+  } catch (error) {
+    const shown = await page.execute('return document.body.innerText.replace(/\\s+/g, " ").slice(0, 1500);').catch(() => '?');
+    throw new Error(`${error.message}\nwaiting for: ${condition}\nthe window showed: ${shown}`);
+  }
+}
+
+/**
+ * Waits for `condition` over work of the service and the sign-in browser: as long as the service
+ * gets requests or the browser's log grows, and tells what the window showed when it stops.
+ */
+async function waitWhileServed(page, condition, what) {
+  try {
+    return await waitWhileAdvancing(page, condition, {
+      progress: async () => [(await service.requests()).length, browser.log().length],
+      what,
+      unit: 'requests to the service and lines of the browser',
+      // Starting the sign-in browser on a busy machine shows no progress for a while.
+      stallMs: 120_000,
+    });
   } catch (error) {
     const shown = await page.execute('return document.body.innerText.replace(/\\s+/g, " ").slice(0, 1500);').catch(() => '?');
     throw new Error(`${error.message}\nwaiting for: ${condition}\nthe window showed: ${shown}`);
@@ -221,7 +240,7 @@ describe('the account in the real window', () => {
     await waitFor(session, `document.body.innerText.includes('Saving to Tessaron Cloud')`);
     await click(session, '[data-testid="backstage-back"]');
     await addSlide(4);
-    await waitFor(session, `${noticeShown(texts.saved)} && !document.body.innerText.includes('Saving to Tessaron Cloud')`, 120_000);
+    await waitWhileServed(session, `${noticeShown(texts.saved)} && !document.body.innerText.includes('Saving to Tessaron Cloud')`, 'the slow upload');
     assert.match(await session.execute('return document.title;'), /^\u2022 Cloud Deck/);
     assert.equal((await service.requests()).filter((r) => r.path === '/storage/upload').length, 2);
 
@@ -352,18 +371,18 @@ describe('the account in the real window', () => {
     browser.setMode({ action: 'cancel' });
     await click(session, '[data-testid="signin-google"]');
     await waitFor(session, byTestId('signin-waiting'));
-    await waitFor(session, `!${byTestId('signin-waiting')} && !${byTestId('signin-google')}.disabled`, 120_000);
+    await waitWhileServed(session, `!${byTestId('signin-waiting')} && !${byTestId('signin-google')}.disabled`, 'the cancelled sign-in');
     assert.equal(await session.execute(`return ${byTestId('signin-error')};`), null);
 
     // The provider refuses because the email has a password account.
     browser.setMode({ action: 'error', error: 'This email is already registered with a password.' });
     await click(session, '[data-testid="signin-google"]');
-    await waitFor(session, errorLine(texts.emailExists), 120_000);
+    await waitWhileServed(session, errorLine(texts.emailExists), 'the refused sign-in');
 
     // Signed in on the service's page: the editor takes the session by itself.
     browser.setMode({ action: 'sign-in', email: EMAIL, password: PASSWORD });
     await click(session, '[data-testid="signin-apple"]');
-    await waitFor(session, `${signedInAs(EMAIL)} && !${byTestId('signin-dialog')}`, 120_000);
+    await waitWhileServed(session, `${signedInAs(EMAIL)} && !${byTestId('signin-dialog')}`, 'the sign-in in the browser');
     // The browser's page tells the user to go back (it may finish after the editor, and the page of the
     // refused sign-in before may finish after this one opened).
     const cameBack = /opened \/auth\/desktop\/apple \(sign-in\)\n(?:.*\n)*?came back: You're signed in/;

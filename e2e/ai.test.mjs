@@ -12,7 +12,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage, waitWhileAdvancing } from './pageActions.mjs';
 import { inPage } from './page.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { startKeyring, TestService } from './accountPeers.mjs';
@@ -54,6 +54,24 @@ async function waitFor(condition, timeoutMs = 60_000) {
 }
 
 const count = (selector) => `document.querySelectorAll(${JSON.stringify(selector)}).length`;
+
+// The service may plan a deck for a while between two answers on a busy machine.
+const JOB_STALL_MS = 120_000;
+
+/**
+ * Waits for a generating job to end with `slides` slides in the rail, as long as the editor keeps
+ * asking the service about it or slides keep arriving.
+ */
+function jobEnded(slides) {
+  const rail = count('[data-testid="rail-item"]');
+  return waitWhileAdvancing(session, `!${byTestId('ai-job')} && ${rail} === ${slides}`, {
+    pageProgress: rail,
+    progress: async () => (await service.requests()).length,
+    what: `the job to end with ${slides} slides`,
+    unit: 'slides in the rail',
+    stallMs: JOB_STALL_MS,
+  });
+}
 const railCount = () => inPage(session, `return ${count('[data-testid="rail-item"]')};`);
 // The badge's number ("94.5 credits"), in the page.
 const BADGE = `parseFloat((${byTestId('ai-credits')}?.textContent ?? '').replace(/[^\\d.]/g, ''))`;
@@ -179,7 +197,7 @@ describe('the AI assistant in the real window', () => {
     const first = await seconds();
     await waitFor(`(/(\\d+)s/.exec(${byTestId('ai-job')}?.textContent ?? '')?.[1] ?? -1) > ${first} || !${byTestId('ai-job')}`);
     assert.ok(first >= 0, 'the job box shows its seconds');
-    await waitFor(`!${byTestId('ai-job')} && ${count('[data-testid="rail-item"]')} === ${slideCount}`, 120_000);
+    await jobEnded(slideCount);
     assert.equal(await errorBox(), null);
     await waitFor(`${BADGE} < ${afterChat}`);
 
@@ -276,7 +294,7 @@ describe('the AI assistant in the real window', () => {
     const slideCount = Number(await inPage(session, `return ${byTestId('ai-slide-count')}.value;`));
     await click(session, '[data-testid="ai-generate"]');
     await waitFor(byTestId('ai-job'));
-    await waitFor(`!${byTestId('ai-job')} && ${count('[data-testid="rail-item"]')} === ${slides + slideCount}`, 120_000);
+    await jobEnded(slides + slideCount);
     assert.equal(await errorBox(), null);
     const sent = (await service.requests()).filter((r) => r.method === 'POST' && r.path === '/slides/generate').at(-1);
     const body = JSON.parse(sent.body);
@@ -292,7 +310,12 @@ describe('the AI assistant in the real window', () => {
     await click(session, '[data-testid="unsaved-discard"]');
     await waitFor(`${count('[data-testid="rail-item"]')} === 1`);
     const fresh = await stageText();
-    await waitFor(`[...document.querySelectorAll('[data-sonner-toast]')].some((t) => t.textContent.includes(${JSON.stringify(texts.waitsInWebDecks)}))`, 120_000);
+    await waitWhileAdvancing(session, `[...document.querySelectorAll('[data-sonner-toast]')].some((t) => t.textContent.includes(${JSON.stringify(texts.waitsInWebDecks)}))`, {
+      progress: async () => (await service.requests()).length,
+      what: 'the notice that the deck waits in web decks',
+      unit: 'requests to the service',
+      stallMs: JOB_STALL_MS,
+    });
     assert.equal(await railCount(), 1);
     assert.equal(await stageText(), fresh);
     assert.equal(await inPage(session, `return ${byTestId('ai-job')} === null;`), true);

@@ -1,6 +1,7 @@
 // What a whole-program test does to the editor's page through a WebDriver session: wait for a
 // condition, click, type and press key chords as real input events.
 import { setTimeout as sleep } from 'node:timers/promises';
+import { waitWithProgress } from '../frontend/e2e-browser/waitWithProgress.mjs';
 import { inPage } from './page.mjs';
 
 export const CONTROL = '\uE009';
@@ -18,6 +19,22 @@ export async function waitFor(session, condition, timeoutMs = 60_000) {
        await new Promise((r) => setTimeout(r, 100));
      }`,
     [condition, timeoutMs],
+  );
+}
+
+/**
+ * Waits until `condition` (an expression) holds over work that grows with the deck or the machine's
+ * speed: fails only once neither `pageProgress` (an expression the page's progress changes, e.g. a
+ * count of slides) nor `progress` (an async reading outside the page, e.g. a service's request log)
+ * has changed for `stallMs`, naming how far it got.
+ */
+export function waitWhileAdvancing(session, condition, { pageProgress = 'null', progress = async () => null, what = condition, unit, stallMs } = {}) {
+  return waitWithProgress(
+    async () => {
+      const [state, outside] = await Promise.all([inPage(session, `return { done: !!(${condition}), progress: ${pageProgress} };`), progress()]);
+      return { done: state.done, progress: state.progress, activity: outside };
+    },
+    { what, unit, stallMs },
   );
 }
 

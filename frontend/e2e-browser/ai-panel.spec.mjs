@@ -7,6 +7,7 @@ import { chromiumWithServer } from './browserSuite.mjs';
 import { aiStandIn } from './shell/aiStandIn.mjs';
 import { startShellServer } from './shell/shellServer.mjs';
 import { openEditor } from './shell/standInHost.mjs';
+import { playwrightInPage, waitForPageMark } from './waitWithProgress.mjs';
 
 const suite = chromiumWithServer(() => startShellServer('index.html'));
 
@@ -18,7 +19,7 @@ async function withPanel(options, run) {
   const app = await openEditor(suite.browser, suite.url, { handlers: stand.handlers });
   try {
     // The first page of a run waits for the dev server to compile the editor.
-    await app.page.getByTestId('backstage').waitFor({ timeout: 120000 });
+    await waitForPageMark(playwrightInPage(app.page), '[data-testid="backstage"]', { what: 'the backstage' });
     await app.page.getByTestId('new-blank').click();
     await app.page.getByTestId('editor').waitFor();
     await app.page.getByTestId('account-menu').waitFor();

@@ -2,6 +2,7 @@
 // its last.
 import { after, before } from 'node:test';
 import { launchChromium } from './chromium.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 /**
  * Registers the file's start and close hooks around `startServer` (which resolves with `server` and
@@ -27,7 +28,7 @@ export function chromiumWithServer(startServer, onStarted = async () => {}) {
 export async function openHarnessPage(suite, { viewport, problems, ready }) {
   const page = await suite.browser.newPage({ viewport });
   page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(suite.url);
+  await openPageAndWait(page, suite.url, ready);
   await page.waitForSelector(ready);
   return page;
 }

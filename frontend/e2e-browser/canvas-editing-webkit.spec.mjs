@@ -58,7 +58,7 @@ describeWebKit('canvas editing in WebKitGTK', () => {
     webkit = await openWebKit({ width: 1400, height: 900 });
     session = webkit.session;
     await session.navigate(started.url);
-    await session.waitFor(() => !!document.querySelector('[data-element-id="rect"]'), { timeout: 20_000, what: 'the canvas' });
+    await session.waitForMark('[data-element-id="rect"]', { what: 'the canvas' });
     await session.waitFor(layoutSettled, { what: 'the canvas to settle' }, '[data-testid="stage"]');
   });
 

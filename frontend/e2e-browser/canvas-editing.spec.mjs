@@ -5,6 +5,7 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { centreOf, elementOf, firePaste, paragraphRows, storeSummary, styledNodesIn } from './canvas-harness/checks.mjs';
 import { STORED_ASSET, startCanvasServer } from './canvas-harness/server.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -17,7 +18,7 @@ before(async () => {
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
+  await openPageAndWait(page, started.url, '[data-testid="stage"] .sv-layer', { what: 'the canvas' });
   await page.waitForSelector('[data-testid="stage"] .sv-layer');
 });
 

@@ -7,6 +7,7 @@ import { after, before, it } from 'node:test';
 import { cardDrawn, showStripOfCard, strips } from './gallery/partlyInSight.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
+import { waitWhileLoading } from './waitWithProgress.mjs';
 
 const fixture = join(frontendDir, 'design', 'gallery', 'fixture');
 
@@ -33,10 +34,10 @@ describeWebKit('template gallery in WebKitGTK', () => {
   for (const { edge, strip } of strips) {
     it(`draws a card with only ${strip} px of its picture showing at the ${edge}`, async () => {
       await session.navigate(url);
-      await session.waitFor(() => !!document.querySelector('[data-testid="template-list"] > button'), { timeout: 60_000, what: 'the gallery' });
+      await session.waitForMark('[data-testid="template-list"] > button', { what: 'the gallery' });
       const { testId, drawnBefore } = await session.execute(showStripOfCard, { edge, strip });
       assert.equal(drawnBefore, false);
-      await session.waitFor(cardDrawn, { timeout: 5000, what: `${testId} to be drawn` }, testId);
+      await waitWhileLoading((fn, arg) => session.execute(fn, arg), cardDrawn, testId, { what: `${testId} to be drawn` });
       assert.deepEqual(await session.takeProblems(), []);
     });
   }

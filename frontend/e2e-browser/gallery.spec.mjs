@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
 import { cardDrawn, showStripOfCard, strips } from './gallery/partlyInSight.mjs';
 import { startViteServer } from './viteServer.mjs';
+import { openPageAndWait, playwrightInPage, waitWhileLoading } from './waitWithProgress.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const artifacts = join(frontend, '..', 'artifacts', 'gallery');
@@ -24,7 +25,7 @@ async function openPage(view) {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${view} ${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`${view} page error: ${error.message}`));
-  await page.goto(new URL(`design/gallery/fixture/index.html?view=${view}`, base).href);
+  await openPageAndWait(page, new URL(`design/gallery/fixture/index.html?view=${view}`, base).href, '[data-testid="template-list"]', { what: 'the gallery' });
   await page.waitForSelector('[data-testid="template-list"]');
   return page;
 }
@@ -194,11 +195,11 @@ describe('a padded scrolling area, as the File screen holds the gallery', () => 
   for (const { edge, strip } of strips) {
     it(`draws a card with only ${strip} px of its picture showing at the ${edge}`, async () => {
       const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
-      await page.goto(new URL('design/gallery/fixture/index.html?view=scroller', base).href);
+      await openPageAndWait(page, new URL('design/gallery/fixture/index.html?view=scroller', base).href, '[data-testid="template-list"]', { what: 'the gallery' });
       await page.waitForSelector('[data-testid="template-list"]');
       const { testId, drawnBefore } = await page.evaluate(showStripOfCard, { edge, strip });
       assert.equal(drawnBefore, false);
-      await page.waitForFunction(cardDrawn, testId, { timeout: 5000 });
+      await waitWhileLoading(playwrightInPage(page), cardDrawn, testId, { what: `${testId} to be drawn` });
       await page.close();
     });
   }

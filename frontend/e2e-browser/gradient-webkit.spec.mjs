@@ -33,7 +33,7 @@ describeWebKit('gradient GPU picture against the CPU reference in WebKitGTK', ()
     session = webkit.session;
     await session.setScriptTimeout(120_000);
     await session.navigate(started.url);
-    await session.waitFor(() => window.harnessReady === true, { timeout: 60_000, what: 'the gradient harness' });
+    await session.waitForMark({ global: 'harnessReady' }, { what: 'the gradient harness' });
     // The program compiles on the first read-back, so a hook installed now sees its log.
     await session.installConsoleHook();
   });

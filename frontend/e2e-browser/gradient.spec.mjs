@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { assertLookAgrees, assertPipelineAgrees, comparePixels } from './gradient/pixelChecks.mjs';
 import { launchChromium, startGradientHarness } from './gradient/server.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -18,7 +19,7 @@ before(async () => {
   page = await browser.newPage({ viewport: { width: 800, height: 600 } });
   page.on('console', (msg) => consoleLines.push(`${msg.type()}: ${msg.text()}`));
   page.on('pageerror', (error) => consoleLines.push(`pageerror: ${error.message}`));
-  await page.goto(started.url);
+  await openPageAndWait(page, started.url, { global: 'harnessReady' }, { what: 'the gradient harness' });
   await page.waitForFunction(() => window.harnessReady === true);
 });
 

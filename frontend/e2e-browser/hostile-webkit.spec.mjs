@@ -20,7 +20,7 @@ describeWebKit('hostile decks in WebKitGTK under the content security policy', (
     session = webkit.session;
     await session.setScriptTimeout(300_000);
     await session.navigate(served.url);
-    await session.waitFor(() => document.body.dataset.hostileReady === '1', { timeout: 120_000, what: 'the hostile page' });
+    await session.waitForMark('body[data-hostile-ready="1"]', { what: 'the hostile page' });
     await session.installConsoleHook();
     await session.execute(loadWatchSource);
   });

@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -31,8 +32,7 @@ before(async () => {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
-  await page.waitForSelector('body[data-hostile-ready="1"]', { state: 'attached', timeout: 120_000 });
+  await openPageAndWait(page, started.url, 'body[data-hostile-ready="1"]', { what: 'the hostile page' });
 });
 
 after(async () => {

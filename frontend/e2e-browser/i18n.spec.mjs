@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
 import { standInHost, startEditorServer } from './screens-host.mjs';
 import { startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const frontend = join(dirname(fileURLToPath(import.meta.url)), '..');
 const languages = readdirSync(join(frontend, 'kit', 'i18n', 'locales'))
@@ -33,7 +34,7 @@ before(async () => {
   });
   page.on('pageerror', (error) => messages.push('page error: ' + error.message));
   page.on('request', (request) => requests.push(new URL(request.url()).pathname));
-  await page.goto(new URL('e2e-browser/i18n/index.html', base).href);
+  await openPageAndWait(page, new URL('e2e-browser/i18n/index.html', base).href, { global: 'harnessReady' }, { what: 'the i18n harness' });
   await page.waitForFunction(() => window.harnessReady === true);
   messages = [];
 });
@@ -117,7 +118,7 @@ describe('the editor in every language at the narrowest window (1024 px)', () =>
     editor = await startEditorServer();
     narrow = await browser.newPage({ viewport: { width: 1024, height: 640 } });
     await standInHost(narrow);
-    await narrow.goto(editor.url);
+    await openPageAndWait(narrow, editor.url, '[data-testid="new-blank"]', { what: 'the editor' });
     await narrow.getByTestId('new-blank').click();
     await narrow.getByTestId('editor').waitFor();
   });

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { beforeEach, describe, it } from 'node:test';
 import { chromiumWithServer, openHarnessPage } from './browserSuite.mjs';
 import { startHarnessServer } from './panels/harnessServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const suite = chromiumWithServer(startHarnessServer);
 let page;
@@ -114,7 +115,7 @@ describe('rail thumbnails of a long deck in chromium', () => {
     page.evaluate(() => [...document.querySelectorAll('.rail-list [data-testid="rail-item"]')].map((button) => button.textContent.includes('Slide text')));
 
   it('draws the slides in and near sight, and the others once the rail comes near them', async () => {
-    await page.goto(new URL('?slides=60', page.url()).href);
+    await openPageAndWait(page, new URL('?slides=60', page.url()).href, '[data-testid="rail-item"]', { what: 'the rail' });
     await page.waitForSelector('[data-testid="rail-item"]');
     await page.waitForFunction(() => document.querySelectorAll('.rail-list [data-testid="rail-item"]').length === 60);
     // Every row is there with its name; only the first screenful or so holds its slide.

@@ -24,7 +24,8 @@ describeWebKit('editor panels in WebKitGTK', () => {
     session = webkit.session;
     await session.navigate(started.url);
     await session
-      .waitFor(() => document.querySelectorAll('[data-testid="rail-item"]').length === 6, { timeout: 120_000, what: 'the rail' })
+      .waitForMark('[data-testid="rail-item"]', { what: 'the rail' })
+      .then(() => session.waitFor(() => document.querySelectorAll('[data-testid="rail-item"]').length === 6, { what: 'the rail' }))
       .catch(async (error) => {
         throw new Error(error.message + ': ' + JSON.stringify(await session.takeProblems()));
       });

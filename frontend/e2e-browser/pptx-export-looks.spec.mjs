@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -23,10 +24,8 @@ before(async () => {
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
-  await page.waitForSelector('body[data-ready="1"]', { state: 'attached', timeout: 180_000 });
   // The skins' faces load once the slides use them.
-  await page.waitForFunction(() => document.fonts.status === 'loaded', null, { timeout: 120_000 });
+  await openPageAndWait(page, started.url, 'body[data-ready="1"]', { what: 'the template slides and their faces', faces: true });
   await page.evaluate(() => document.fonts.ready);
 });
 

@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const JSZip = createRequire(join(frontendDir, 'package.json'))('jszip');
 const artifacts = join(frontendDir, '..', 'build', 'test-artifacts', 'pptx-export');
@@ -33,8 +34,7 @@ before(async () => {
     if (url.pathname.startsWith('/templates/photos/')) photoRequests.set(url.pathname, (photoRequests.get(url.pathname) ?? 0) + 1);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
-  await page.waitForSelector('body[data-ready="1"]', { state: 'attached', timeout: 120_000 });
+  await openPageAndWait(page, started.url, 'body[data-ready="1"]', { what: 'the export page' });
 });
 
 after(async () => {

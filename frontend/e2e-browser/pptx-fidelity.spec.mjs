@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -27,9 +28,8 @@ before(async () => {
     const data = await page.evaluate((url) => window.fixture.storedMedia(url), route.request().url());
     await (data === null ? route.abort() : route.fulfill({ body: Buffer.from(data, 'base64'), contentType: 'image/png' }));
   });
-  await page.goto(started.url);
   // The first load compiles the page's modules, which takes a while on a busy machine.
-  await page.waitForSelector('body[data-ready]', { state: 'attached', timeout: 180_000 });
+  await openPageAndWait(page, started.url, 'body[data-ready]', { what: 'the fidelity page' });
 });
 
 after(async () => {

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const artifacts = join(frontendDir, '..', 'artifacts', 'print');
 const pdfPath = join(artifacts, 'deck.pdf');
@@ -31,7 +32,7 @@ before(async () => {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
+  await openPageAndWait(page, started.url, '[data-testid="editor-screen"]', { what: 'the print page' });
   await page.getByTestId('editor-screen').waitFor();
 });
 

@@ -45,7 +45,7 @@ describeWebKit('free slide views in WebKitGTK', () => {
     webkit = await openWebKit({ width: 1500, height: 1250 });
     session = webkit.session;
     await session.navigate(started.url);
-    await session.waitFor(() => !!document.querySelector('[data-testid="stage"] .sv-layer'), { timeout: 10_000, what: 'the free views' });
+    await session.waitForMark('[data-testid="stage"] .sv-layer', { what: 'the free views' });
     await inPage(() => document.fonts.ready.then(() => true));
   });
 

@@ -9,6 +9,7 @@ import { launchChromium } from './chromium.mjs';
 import { artifactsDir as artifacts, startHarnessServer } from './free-views/harnessServer.mjs';
 import { editingCases, stageReport, textSizes } from './free-views/pageChecks.mjs';
 import { execInEditor, selectInEditor } from './free-views/editScenarios.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -25,7 +26,7 @@ before(async () => {
     if (msg.type() === 'error' || msg.type() === 'warning') problems.push(`${msg.type()}: ${msg.text()}`);
   });
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  await page.goto(started.url);
+  await openPageAndWait(page, started.url, '[data-testid="stage"] .sv-layer', { what: 'the free views' });
   await page.waitForSelector('[data-testid="stage"] .sv-layer');
   await page.evaluate(() => document.fonts.ready);
 });

@@ -26,7 +26,7 @@ describeWebKit('structured slide fixtures in WebKitGTK', () => {
     session = webkit.session;
     await session.setScriptTimeout(120_000);
     await session.navigate(started.url);
-    await session.waitFor(() => document.body.dataset.fixtureReady === '1', { timeout: 90_000, what: 'the fixture page' });
+    await session.waitForMark('body[data-fixture-ready="1"]', { what: 'the fixture page' });
     await session.execute(loadEverything);
     problems = await session.takeProblems();
   });

@@ -7,6 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { assertGroupCounts, assertProbes, frameReport, groupCounts, loadEverything, measureProbes, textOutsideStages } from './structuredChecks.mjs';
+import { elementScreenshotTimeout, fullPageScreenshotTimeout, openPageAndWait } from './waitWithProgress.mjs';
 
 const artifacts = join(frontendDir, '..', 'artifacts', 'render-structured');
 
@@ -31,8 +32,7 @@ before(async () => {
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(`status ${response.status()}: ${response.url()}`);
   });
-  await page.goto(started.url);
-  await page.waitForSelector('body[data-fixture-ready="1"]', { timeout: 60_000 });
+  await openPageAndWait(page, started.url, 'body[data-fixture-ready="1"]', { what: 'the fixture page' });
   // Load every lazy photo before measuring.
   await page.evaluate(loadEverything);
 });
@@ -70,9 +70,10 @@ describe('structured slide fixtures', () => {
   });
 
   it('logs no console error, failed request or missing style', async () => {
-    await page.screenshot({ path: join(artifacts, 'fixtures.png'), fullPage: true });
+    await page.screenshot({ path: join(artifacts, 'fixtures.png'), fullPage: true, timeout: await fullPageScreenshotTimeout(page) });
     for (const group of ['preset-editorial', 'curated', 'scripts', 'company', 'free']) {
-      await page.locator(`[data-group="${group}"]`).screenshot({ path: join(artifacts, `${group}.png`) });
+      const shown = page.locator(`[data-group="${group}"]`);
+      await shown.screenshot({ path: join(artifacts, `${group}.png`), timeout: await elementScreenshotTimeout(shown) });
     }
     assert.deepEqual(problems, []);
   });

@@ -1,20 +1,41 @@
-// Runs every *.spec.mjs in this folder, one after another; exits non-zero when any fails. Ends with
-// each test file's time, slowest first.
-import { spawnSync } from 'node:child_process';
+// Runs every *.spec.mjs in this folder (or the ones named as arguments), one after another; exits
+// non-zero when any fails. Ends with each test file's time, slowest first. The page servers the
+// specs share run for the whole run.
+import { spawn } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { startSharedViteServers } from './viteServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const specs = readdirSync(here).filter((name) => name.endsWith('.spec.mjs')).sort();
+const only = process.argv.slice(2);
+const specs = readdirSync(here)
+  .filter((name) => name.endsWith('.spec.mjs') && (only.length === 0 || only.includes(name)))
+  .sort();
 const failed = [];
 const times = [];
-for (const spec of specs) {
-  console.log(`\n== ${spec}`);
-  const started = Date.now();
-  const result = spawnSync(process.execPath, [join(here, spec)], { stdio: 'inherit' });
-  times.push({ spec, seconds: (Date.now() - started) / 1000 });
-  if (result.status !== 0) failed.push(spec);
+
+// Asynchronous, so the shared servers in this process keep answering while a spec runs.
+function runSpec(spec, env) {
+  return new Promise((resolve) => {
+    const child = spawn(process.execPath, [join(here, spec)], { stdio: 'inherit', env });
+    child.once('error', () => resolve(1));
+    child.once('exit', (code, signal) => resolve(signal ? 1 : code));
+  });
+}
+
+const shared = await startSharedViteServers();
+try {
+  const env = { ...process.env, ...shared.env };
+  for (const spec of specs) {
+    console.log(`\n== ${spec}`);
+    const started = Date.now();
+    const status = await runSpec(spec, env);
+    times.push({ spec, seconds: (Date.now() - started) / 1000 });
+    if (status !== 0) failed.push(spec);
+  }
+} finally {
+  await shared.close();
 }
 console.log('\ntime by browser spec');
 for (const { spec, seconds } of times.sort((a, b) => b.seconds - a.seconds)) {

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { draftRecord, standInHost, startEditorServer, watchConsole, withModule } from './screens-host.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const DAY = 86_400_000;
 const now = Date.UTC(2026, 5, 1, 9, 30);
@@ -18,7 +19,7 @@ async function openEditor(state = {}, handlers = {}) {
   const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 } });
   const problems = watchConsole(page);
   const host = await standInHost(page, { state: { recent: recentFiles(), ...state }, handlers });
-  await page.goto(suite.url);
+  await openPageAndWait(page, suite.url, '[data-testid="backstage"]', { what: 'the backstage' });
   await page.getByTestId('backstage').waitFor();
   return { page, host, problems };
 }

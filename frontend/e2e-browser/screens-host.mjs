@@ -3,6 +3,7 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { extname, join, normalize } from 'node:path';
 import { frontendDir, startViteServer } from './viteServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const assetsDir = join(frontendDir, 'assets');
 const types = { '.gif': 'image/gif', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css', '.woff2': 'font/woff2' };
@@ -129,7 +130,7 @@ export function watchConsole(page) {
 export async function openBlankDeck(suite, viewport) {
   const page = await suite.browser.newPage({ viewport });
   await standInHost(page);
-  await page.goto(suite.url);
+  await openPageAndWait(page, suite.url, '[data-testid="new-blank"]', { what: 'the editor' });
   await page.getByTestId('new-blank').click();
   await page.getByTestId('editor').waitFor();
   return page;

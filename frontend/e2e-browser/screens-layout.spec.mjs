@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -11,7 +12,7 @@ async function openDocument({ colorScheme = 'light', storedTheme } = {}) {
   const page = await suite.browser.newPage({ viewport: { width: 1280, height: 800 }, colorScheme });
   if (storedTheme) await page.addInitScript((value) => localStorage.setItem('slides_theme', value), storedTheme);
   const host = await standInHost(page);
-  await page.goto(suite.url);
+  await openPageAndWait(page, suite.url, '[data-testid="new-blank"]', { what: 'the editor' });
   await page.getByTestId('new-blank').click();
   await page.getByTestId('editor').waitFor();
   return { page, host };
@@ -140,7 +141,7 @@ describe('editing screen frame', () => {
       }).observe(document, { childList: true, subtree: true });
     });
     await standInHost(page);
-    await page.goto(suite.url);
+    await openPageAndWait(page, suite.url, '[data-testid="new-blank"]', { what: 'the editor' });
     await page.getByTestId('new-blank').click();
     await page.getByTestId('stage').waitFor();
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { standInHost, startEditorServer, withModule } from './screens-host.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -12,7 +13,7 @@ async function openPage({ inHost = true, userAgent } = {}) {
   const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 }, ...(userAgent ? { userAgent } : {}) });
   const page = await context.newPage();
   const host = await standInHost(page, { inHost });
-  await page.goto(suite.url);
+  await openPageAndWait(page, suite.url, '[data-testid="backstage"]', { what: 'the backstage' });
   await page.getByTestId('backstage').waitFor();
   return { page, host, close: () => context.close() };
 }

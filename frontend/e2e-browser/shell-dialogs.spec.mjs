@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { beforeEach, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { startShellServer } from './shell/shellServer.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let page;
 const errors = [];
@@ -12,7 +13,7 @@ chromiumWithServer(
   async ({ browser, url }) => {
     page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(url);
+    await openPageAndWait(page, url, { global: 'harnessReady' }, { what: 'the dialogs harness' });
     await page.waitForFunction(() => window.harnessReady === true && document.querySelector('[data-testid="outside"]'));
   },
 );

@@ -42,7 +42,7 @@ describeWebKit('turned template photos in WebKitGTK', () => {
     it(`${template}: every turned photo is drawn on a layer of its own`, async () => {
       const session = webkit.session;
       await session.navigate(`${base}?template=${template}`);
-      await session.waitFor(() => document.querySelectorAll('[data-look-slide] .deck-stage').length > 0, { timeout: 90_000, what: 'the slides' });
+      await session.waitForMark('[data-look-slide] .deck-stage', { what: 'the slides' });
       const photos = await session.execute(turnedPhotos);
       assert.ok(photos.length > 0, 'the look turns some photos');
       for (const photo of photos) assert.match(photo.willChange, /transform/, `${photo.slide}: ${photo.transform}`);

@@ -6,6 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { countColourPixels, decorationOnly } from './looksChecks.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 let server;
 let browser;
@@ -18,7 +19,7 @@ before(async () => {
   server = started.server;
   browser = await launchChromium();
   page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
-  await page.goto(started.url);
+  await openPageAndWait(page, started.url, '[data-look-slide] .deck-stage', { what: 'the slides' });
   await page.waitForFunction(() => document.querySelectorAll('[data-look-slide] .deck-stage').length > 0);
   await page.evaluate(decorationOnly);
 });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import { assertTitlesFit, titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { assertTitlesFit, titlePageReport, titlePageSettled } from './titleChecks.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { consoleHookPlugin, describeWebKit, openWebKit } from './webkit/harness.mjs';
 
@@ -32,9 +32,9 @@ describeWebKit('template titles in WebKitGTK', () => {
   async function report(query, options) {
     const session = webkit.session;
     await session.navigate(`${base}${query}`);
-    await session.waitFor(() => document.body.dataset.titlesReady === '1', { timeout: 90_000, what: 'the title page' });
-    await session.execute(titlesSettled);
-    const result = await session.execute(titleFitReport, options);
+    const inPage = (fn, arg) => session.execute(fn, arg);
+    await titlePageSettled(inPage);
+    const result = await titlePageReport(inPage, options);
     const problems = (await session.takeProblems()).filter((p) => p.startsWith('page error') || p.startsWith('unhandled'));
     assert.deepEqual(problems, []);
     return result;

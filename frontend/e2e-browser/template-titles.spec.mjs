@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
-import { assertTitlesFit, titleFitReport, titlesSettled } from './titleChecks.mjs';
+import { assertTitlesFit, titlePageReport, titlePageSettled } from './titleChecks.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 
 const suite = chromiumWithServer(() =>
@@ -21,10 +21,10 @@ async function report(query, options) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   try {
-    await page.goto(`${suite.url}${query}`);
-    await page.waitForSelector('body[data-titles-ready="1"]');
-    await page.evaluate(titlesSettled);
-    const result = await page.evaluate(titleFitReport, options);
+    await page.goto(`${suite.url}${query}`, { waitUntil: 'commit' });
+    const inPage = (fn, arg) => page.evaluate(fn, arg);
+    await titlePageSettled(inPage);
+    const result = await titlePageReport(inPage, options);
     assert.deepEqual(problems, []);
     return result;
   } finally {

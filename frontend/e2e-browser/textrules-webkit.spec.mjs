@@ -9,6 +9,7 @@ import fc from 'fast-check';
 import { launchChromium } from './chromium.mjs';
 import { startHarnessServer } from './free-views/harnessServer.mjs';
 import { inCI, missingPrograms, openWebKit } from './webkit/harness.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const CHROMIUM = '/usr/bin/chromium';
 const missingForWebKit = missingPrograms();
@@ -36,7 +37,8 @@ const corpusTexts = [
 ];
 const corpus = corpusTexts.map((text) => Array.from({ length: text.length }, (_, i) => text.charCodeAt(i)));
 
-const server = await startHarnessServer();
+// Its own server: the text rules also run in Node through it.
+const server = await startHarnessServer({ shared: false });
 const pageUrl = new URL('e2e-browser/textrules/index.html', server.server.resolvedUrls.local[0]).href;
 const runner = await server.server.ssrLoadModule('/e2e-browser/textrules/runCases.ts');
 const inNode = {
@@ -131,7 +133,7 @@ sameAsNode('WebKitGTK', missingForWebKit, async (onClose) => {
   const { session, close } = await openWebKit({ width: 1280, height: 800 });
   onClose(close);
   await session.navigate(pageUrl);
-  await session.waitFor(() => !!window.textRules, { timeout: 10_000, what: 'the text-rules page in WebKitGTK' });
+  await session.waitForMark({ global: 'textRules' }, { what: 'the text-rules page in WebKitGTK' });
   return (name, arg) => session.execute((n, a) => window.textRules[n](a), name, arg ?? null);
 });
 
@@ -139,7 +141,7 @@ sameAsNode('chromium', missingForChromium, async (onClose) => {
   const browser = await launchChromium();
   onClose(() => browser.close());
   const page = await browser.newPage();
-  await page.goto(pageUrl);
+  await openPageAndWait(page, pageUrl, { global: 'textRules' }, { what: 'the text-rules page' });
   await page.waitForFunction(() => window.textRules !== undefined);
   return (name, arg) => page.evaluate(([n, a]) => window.textRules[n](a), [name, arg ?? null]);
 });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { openBlankDeck, startEditorServer, withModule } from './screens-host.mjs';
-import { titlesSettled } from './titleChecks.mjs';
+import { facesSettled } from './titleChecks.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 
@@ -85,7 +85,7 @@ describe('fitting titles in the editor', () => {
     });
     await page.locator('[data-testid="rail-item"]').nth(39).waitFor({ state: 'attached' });
     // Faces that load refit the titles drawn in them; the counts below start once all are in.
-    await page.evaluate(titlesSettled);
+    await facesSettled((fn, arg) => page.evaluate(fn, arg));
   });
   after(() => page.close());
 

@@ -1,6 +1,7 @@
 // Checks shared by the chromium and WebKitGTK runs of the template title page. The in-page
 // functions are sent to the page as they are, so each holds everything it uses.
 import assert from 'node:assert/strict';
+import { waitWithProgress } from './waitWithProgress.mjs';
 
 /** In Node: a report with no word broken, no text off the slide and, when asked, no title made smaller than it needs. */
 export function assertTitlesFit({ broken, outside, needless }, { checkNeedless = true } = {}) {
@@ -9,39 +10,110 @@ export function assertTitlesFit({ broken, outside, needless }, { checkNeedless =
   if (checkNeedless) assert.deepEqual(needless, [], 'titles made smaller than they need');
 }
 
-/**
- * In page: resolves once the linked stylesheets and the faces are in and the titles were fitted to
- * them. Not every engine settles `document.fonts.ready` after late faces, so the faces themselves
- * are watched until none has loaded for a while.
- */
-export async function titlesSettled() {
-  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const state = () => {
-    const links = [...document.querySelectorAll('link[rel="stylesheet"]')];
-    const faces = [...document.fonts];
-    const busy = links.some((link) => link.sheet === null) || faces.some((face) => face.status === 'loading');
-    return { busy, loaded: faces.filter((face) => face.status === 'loaded').length };
+/** In page: whether a linked stylesheet or a face is still loading, and how many faces have loaded. */
+export function pageFaces() {
+  const links = [...document.querySelectorAll('link[rel="stylesheet"]')];
+  const faces = [...document.fonts];
+  return {
+    busy: links.some((link) => link.sheet === null) || faces.some((face) => face.status === 'loading'),
+    loaded: faces.filter((face) => face.status === 'loaded').length,
   };
-  await document.fonts.ready;
-  let last = -1;
-  for (let i = 0; i < 300; i++) {
-    const now = state();
-    if (!now.busy && now.loaded === last) break;
-    last = now.busy ? -1 : now.loaded;
-    await sleep(400);
-  }
+}
+
+/**
+ * In page: how far the title page is: slides drawn of all, whether it has drawn them all, and how
+ * many files it has loaded (its modules arrive one by one before it draws anything).
+ */
+export function titlePageState() {
+  const marks = document.body?.dataset ?? {};
+  return {
+    drawn: Number(marks.titlesDrawn ?? 0),
+    total: marks.titlesTotal === undefined ? null : Number(marks.titlesTotal),
+    ready: marks.titlesReady === '1',
+    files: performance.getEntriesByType('resource').length,
+  };
+}
+
+/** In page: resolves after two frames, so titles fitted on the last one are drawn. */
+export async function twoFrames() {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
   await frame();
   await frame();
   return true;
 }
 
+// A face that loads late makes its titles fit again; the faces count as settled once nothing
+// loads and no new face has loaded over one more look this long after.
+const FACES_SETTLE_MS = 400;
+
+/**
+ * In Node: waits until the page's stylesheets and faces are in and the titles were fitted to them.
+ * `inPage(fn)` runs `fn` in the page and resolves with its answer. Not every engine settles
+ * `document.fonts.ready` after late faces, so the faces themselves are watched; one that never
+ * finishes loading holds the wait only while others still arrive, and the titles are then measured
+ * as they are.
+ */
+export async function facesSettled(inPage) {
+  let previous = -1;
+  await waitWithProgress(
+    async () => {
+      const faces = await inPage(pageFaces);
+      const done = !faces.busy && faces.loaded === previous;
+      previous = faces.busy ? -1 : faces.loaded;
+      return { done, progress: faces.loaded };
+    },
+    { what: 'the faces of the page', unit: 'faces loaded', pollMs: FACES_SETTLE_MS },
+  ).catch((error) => {
+    if (!/no progress/.test(error.message)) throw error;
+  });
+  await inPage(twoFrames);
+}
+
+// WebKit runs no script of a test while it lays out a batch of slides in faces that just arrived,
+// which on a busy machine has taken a minute and a half.
+const TITLE_PAGE_STALL_MS = 180_000;
+
+/**
+ * In Node: waits until the title page has drawn every slide and its faces are settled (see
+ * facesSettled). Fails only when the page stops advancing, naming how many slides it drew.
+ */
+export async function titlePageSettled(inPage) {
+  await waitWithProgress(
+    async () => {
+      const state = await inPage(titlePageState);
+      return { done: state.ready, progress: state.drawn, total: state.total, activity: state.files };
+    },
+    { what: 'the title page', unit: 'slides drawn', stallMs: TITLE_PAGE_STALL_MS },
+  );
+  await facesSettled(inPage);
+}
+
+// Slides measured per call into the page, so each call stays short however large the catalog.
+const REPORT_SLICE = 100;
+
+/**
+ * In Node: the title report of the whole page (see titleFitReport), measured a slice of slides at a
+ * time. `inPage(fn, arg)` runs `fn` in the page with `arg`.
+ */
+export async function titlePageReport(inPage, { words }) {
+  const report = { slides: 0, broken: [], outside: [], needless: [] };
+  for (let from = 0; ; from += REPORT_SLICE) {
+    const part = await inPage(titleFitReport, { words, from, count: REPORT_SLICE });
+    report.slides += part.slides;
+    report.broken.push(...part.broken);
+    report.outside.push(...part.outside);
+    report.needless.push(...part.needless);
+    if (part.slides < REPORT_SLICE) return report;
+  }
+}
+
 /**
  * In page: every slide text that lies past its slide's edge, every word broken across two lines in
  * the text inside `words` (a selector), and every title made smaller than its stylesheet's size
- * although that size breaks no word and keeps the text on the slide, as "template/layout: text" lines.
+ * although that size breaks no word and keeps the text on the slide, as "template/layout: text" lines;
+ * of the `count` slides from the `from`-th on.
  */
-export function titleFitReport({ words }) {
+export function titleFitReport({ words, from = 0, count = Infinity }) {
   // Scripts without spaces between words break between characters.
   const unspaced = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
   const visible = (r) => r.width > 0 && r.height > 0;
@@ -81,7 +153,7 @@ export function titleFitReport({ words }) {
     return { broken, outside };
   };
   const report = { slides: 0, broken: [], outside: [], needless: [] };
-  for (const cell of document.querySelectorAll('[data-template]')) {
+  for (const cell of [...document.querySelectorAll('[data-template]')].slice(from, from + count)) {
     const name = `${cell.dataset.template}/${cell.dataset.layout}`;
     const found = problems(cell, name);
     report.slides++;

@@ -1,5 +1,7 @@
-// A Vite dev server for one browser spec: loopback only, a free port, no reloads mid-run.
-import { existsSync, readFileSync } from 'node:fs';
+// A Vite dev server for one browser spec: loopback only, a free port, no reloads mid-run. In a run of
+// every spec (run.mjs) the specs that add no plugins of their own share one server per configuration
+// instead, so the editor's modules are compiled once per run rather than once per spec.
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
@@ -37,18 +39,37 @@ function fontFile(url) {
   return existsSync(file) ? file : null;
 }
 
+export const defaultConfigFile = join(frontendDir, 'vite.config.ts');
+
+// The configurations the spec pages are served with.
+export const pageConfigFiles = [
+  defaultConfigFile,
+  join(frontendDir, 'render', 'fixtures', 'vite.config.ts'),
+  join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
+];
+
+// Where run.mjs tells its specs the shared servers are: a JSON map from configuration file to address.
+const SHARED_SERVERS = 'TESSARON_E2E_PAGE_SERVERS';
+
+function sharedServerAddress(configFile) {
+  const servers = JSON.parse(process.env[SHARED_SERVERS] ?? '{}');
+  return servers[configFile];
+}
+
 /**
  * Serves the editor sources with `configFile` (the editor's own by default) and resolves with the
- * server and the address of `page`, a path under frontend/.
+ * server and the address of `page`, a path under frontend/. Without `plugins` and unless `shared` is
+ * false (the spec uses the server itself, e.g. to load modules in Node), the run's shared server
+ * for `configFile` answers when there is one; closing it then is left to the run.
  */
-export async function startViteServer(page, { configFile = join(frontendDir, 'vite.config.ts'), plugins = [] } = {}) {
+export async function startViteServer(page, { configFile = defaultConfigFile, plugins = [], shared = true } = {}) {
+  const sharedAddress = shared && plugins.length === 0 ? sharedServerAddress(configFile) : undefined;
+  if (sharedAddress) {
+    return { server: { resolvedUrls: { local: [sharedAddress] }, close: async () => {} }, url: new URL(page, sharedAddress).href };
+  }
   const pagePath = page.split('?')[0];
   const server = await createServer({
-    root: frontendDir,
-    configFile,
-    logLevel: 'error',
-    plugins: [fontRoute(), ...plugins],
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
+    ...serverOptions(configFile, plugins),
     // Without reloads a page cannot recover from its dependencies being bundled again mid-load
     // ("504 Outdated Optimize Dep"), which happens when a dependency is first met at run time or
     // when the cache was last filled for another configuration or page. So each configuration and
@@ -59,6 +80,51 @@ export async function startViteServer(page, { configFile = join(frontendDir, 'vi
   });
   await server.listen();
   return { server, url: new URL(page, server.resolvedUrls.local[0]).href };
+}
+
+/**
+ * Starts the shared server of each configuration for a whole run. Each scans every page of the
+ * editor's sources before serving, so no page meets a dependency the others did not (see above).
+ * Resolves with the environment that points the specs at them and a `close` for the end of the run.
+ */
+export async function startSharedViteServers(configFiles = pageConfigFiles) {
+  const servers = [];
+  const addresses = {};
+  try {
+    for (const configFile of configFiles) {
+      const server = await createServer({
+        ...serverOptions(configFile, []),
+        cacheDir: join(frontendDir, 'node_modules', '.vite', 'e2e', cacheName(configFile, 'every-page')),
+        optimizeDeps: { entries: everyPage() },
+      });
+      servers.push(server);
+      await server.listen();
+      addresses[configFile] = server.resolvedUrls.local[0];
+    }
+  } catch (error) {
+    await Promise.all(servers.map((server) => server.close()));
+    throw error;
+  }
+  return { env: { [SHARED_SERVERS]: JSON.stringify(addresses) }, close: () => Promise.all(servers.map((server) => server.close())) };
+}
+
+function serverOptions(configFile, plugins) {
+  return {
+    root: frontendDir,
+    configFile,
+    logLevel: 'error',
+    plugins: [fontRoute(), ...plugins],
+    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
+  };
+}
+
+/** Every HTML page under frontend/ outside the installed packages and the built page, relative to it. */
+function everyPage(dir = '') {
+  return readdirSync(join(frontendDir, dir), { withFileTypes: true }).flatMap((entry) => {
+    const path = dir ? `${dir}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) return ['node_modules', 'dist'].includes(path) || entry.name.startsWith('.') ? [] : everyPage(path);
+    return entry.name.endsWith('.html') ? [path] : [];
+  });
 }
 
 function cacheName(configFile, pagePath) {

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { standInHost, startEditorServer } from './screens-host.mjs';
+import { openPageAndWait } from './waitWithProgress.mjs';
 
 const suite = chromiumWithServer(startEditorServer);
 const FACE_DELAY_MS = 1500;
@@ -17,8 +18,7 @@ describe('template pictures at first start', () => {
         await new Promise((resolve) => setTimeout(resolve, FACE_DELAY_MS));
         await route.continue();
       });
-      await page.goto(suite.url);
-      await page.locator('[data-testid="template-list"] .deck-h').first().waitFor({ state: 'attached', timeout: 120000 });
+      await openPageAndWait(page, suite.url, '[data-testid="template-list"] .deck-h', { what: 'the gallery' });
 
       // Every frame for a while: a picture on screen whose title's faces are still loading is drawn
       // in fallback faces and will redraw.

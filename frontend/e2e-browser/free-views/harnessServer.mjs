@@ -4,6 +4,7 @@ import { frontendDir, startViteServer } from '../viteServer.mjs';
 
 export const artifactsDir = join(frontendDir, '..', 'artifacts', 'render-free');
 
-export function startHarnessServer() {
-  return startViteServer('e2e-browser/free-views/index.html');
+/** `options` go to startViteServer (`shared: false` for a server of the spec's own). */
+export function startHarnessServer(options) {
+  return startViteServer('e2e-browser/free-views/index.html', options);
 }

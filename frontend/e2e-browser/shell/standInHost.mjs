@@ -78,7 +78,8 @@ export async function openEditor(browser, url, { handlers = {}, storage = {}, vi
       }
     },
   );
-  await page.goto(url);
+  // The caller waits for the page's first screen as long as it keeps loading (waitForPageMark).
+  await page.goto(url, { waitUntil: 'commit' });
   return {
     page,
     calls,

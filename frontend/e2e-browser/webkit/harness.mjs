@@ -8,6 +8,7 @@ import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from 'nod
 import { delimiter, dirname, join } from 'node:path';
 import { describe, it } from 'node:test';
 import { freePort } from '../../../e2e/webdriver.mjs';
+import { waitForPageMark } from '../waitWithProgress.mjs';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const inCI = Boolean(process.env.CI) && process.env.CI !== 'false' && process.env.CI !== '0';
@@ -179,6 +180,19 @@ export class WebKitSession {
 
   setScriptTimeout(ms) {
     return this.command('POST', '/timeouts', { script: ms });
+  }
+
+  /** Runs `fn` in the page with one argument; the form the shared waits and checks call. */
+  inPage(fn, arg) {
+    return this.execute(fn, arg);
+  }
+
+  /**
+   * Waits for a page that is loading to show `mark` (see waitForPageMark): fails only when it has
+   * stopped loading, drawing and loading faces for a while.
+   */
+  waitForMark(mark, options) {
+    return waitForPageMark((fn, arg) => this.execute(fn, arg), mark, options);
   }
 
   /** Polls `fn` in the page until it returns something truthy. */
