@@ -14,7 +14,8 @@ import { rememberFileProperties } from './fileProperties';
 import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from '../../kit/ui/notices';
-import { displayName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
+import { openFailureOf, openFailureText, type OpenFailure } from './openFailure';
+import { displayName, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
 import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
@@ -198,14 +199,17 @@ function afterNextPaint(): Promise<void> {
   });
 }
 
-function isNotPresentation(error: unknown): boolean {
-  return error instanceof Error && !(error instanceof SlidesApiError) && error.message === 'NOT_A_PRESENTATION';
-}
-
 const readFile = (path: string) => invokeBytes('file_read', { path });
 
-/** Opens a presentation file with notices; true when it opened. `read` gives its bytes (a read under way). */
-export async function openPresentationFile(path: string, read: (path: string) => Promise<Uint8Array> = readFile): Promise<boolean> {
+/**
+ * Opens a presentation file with notices; true when it opened. `read` gives its bytes (a read under
+ * way); `onFailure` hears why a file that was read or imported did not open.
+ */
+export async function openPresentationFile(
+  path: string,
+  read: (path: string) => Promise<Uint8Array> = readFile,
+  onFailure?: (failure: OpenFailure) => void,
+): Promise<boolean> {
   if (fileExtension(path) === 'ppt') {
     showErrorNotice('files.legacyPpt');
     return false;
@@ -218,7 +222,9 @@ export async function openPresentationFile(path: string, read: (path: string) =>
     await openPresentationBytes(bytes, name, { filePath: path });
   } catch (error) {
     keepDiscardedChanges();
-    replaceWithError(notice, isNotPresentation(error) ? translate('files.notPresentation') : errorText(error));
+    const failure = openFailureOf(error);
+    replaceWithError(notice, openFailureText(name, failure));
+    onFailure?.(failure);
     return false;
   }
   invokeCommand('recent_add', { path }).catch((error: unknown) => debugLog('recent add failed', error));
