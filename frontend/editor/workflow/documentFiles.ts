@@ -91,20 +91,15 @@ function openInStore(
   void settleDiscardedChanges();
 }
 
-function coverTexts() {
-  return { title: translate('editor.defaultTitle'), subtitle: translate('editor.defaultSubtitle') };
-}
-
-function openUntitled(content: Deck, cover: string): void {
+function openUntitled(content: Deck): void {
   const title = translate('files.untitled');
-  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title, cover));
+  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title));
 }
 
 /** File > New blank. */
 export async function newBlankPresentation(): Promise<void> {
   if (!(await confirmUnsavedChanges())) return;
-  const text = coverTexts();
-  openUntitled(blankDeck({ ...newDocumentOptions(), ...text }), text.title);
+  openUntitled(blankDeck(newDocumentOptions()));
 }
 
 /** A new presentation in a catalog template's design, with its sample slides or one cover slide. */
@@ -112,8 +107,7 @@ export async function newPresentationFromTemplate(templateId: string, withSample
   const template = (await loadCatalog()).templateById(templateId);
   if (!template) return;
   if (!(await confirmUnsavedChanges())) return;
-  const text = coverTexts();
-  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples, text }), text.title);
+  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples }));
   useUiStore.getState().setTemplatesOpen(false);
 }
 

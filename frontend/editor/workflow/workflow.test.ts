@@ -751,9 +751,8 @@ describe('new documents and recovery copies', () => {
     await newBlankPresentation();
     const doc = state().doc!;
     expect([doc.title, doc.filePath, state().dirty, useUiStore.getState().backstage]).toEqual(['Presentation', null, false, null]);
-    expect(doc.content.slides.map((s) => [s.layout, s.title, s.subtitle])).toEqual([
-      ['cover', englishDictionary.editor.defaultTitle, englishDictionary.editor.defaultSubtitle],
-    ]);
+    // The cover's prompts are the editing stage's, not the deck's text.
+    expect(doc.content.slides.map((s) => [s.layout, s.title, s.subtitle])).toEqual([['cover', '', '']]);
   });
 
   it('a template deck closes the templates dialog; Cancel keeps it open; an unknown id asks nothing', async () => {
