@@ -54,16 +54,28 @@ function joinChunks(chunks: Uint8Array[], total: number): Uint8Array {
   return out;
 }
 
+/**
+ * What the central directory says the entry holds once inflated (entries of a package read from
+ * bytes); null for entries added in memory.
+ */
+function declaredSize(entry: StreamingEntry): number | null {
+  const size = (entry as { _data?: { uncompressedSize?: unknown } })._data?.uncompressedSize;
+  return typeof size === 'number' && size >= 0 ? size : null;
+}
+
 const overCap = (path: string, cap: number) => new PackageLimitError(`${path} larger than ${cap} bytes once inflated`);
 
 /**
  * Inflates an entry chunk by chunk into `onChunk`. Gives the inflated size, or null when the entry
  * is missing or damaged. An entry that passes `cap` fails with a `PackageLimitError`: reading stops
- * at the first chunk past it, and the file is too large rather than damaged.
+ * at the first chunk past it, and the file is too large rather than damaged. An entry that inflates
+ * past the size it declares is damaged, and reading stops there too: the ZIP reader would refuse it
+ * only at its end, after inflating whatever a corrupt stream yields.
  */
 export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chunk: Uint8Array) => void): Promise<number | null> {
   const entry = zip.file(path) as StreamingEntry | null;
   if (!entry || entry.dir) return Promise.resolve(null);
+  const declared = declaredSize(entry);
   return new Promise((resolve, reject) => {
     let total = 0;
     let settled = false;
@@ -100,6 +112,11 @@ export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chu
       .on('data', (chunk) => {
         if (settled) return;
         total += chunk.length;
+        if (declared !== null && total > declared && declared <= cap) {
+          helper.pause();
+          settle(null);
+          return;
+        }
         if (total > cap) {
           helper.pause();
           refuse();
