@@ -15,6 +15,7 @@ import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from '../../kit/ui/notices';
 import { openFailureOf, openFailureText, type OpenFailure } from './openFailure';
+import { rememberOpenedFrom } from './openedFrom';
 import { displayName, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
@@ -214,6 +215,7 @@ export async function openPresentationFile(
   try {
     const bytes = await read(path);
     await openPresentationBytes(bytes, name, { filePath: path });
+    rememberOpenedFrom(useDocumentStore.getState().doc, path);
   } catch (error) {
     keepDiscardedChanges();
     const failure = openFailureOf(error);

@@ -582,6 +582,20 @@ describe('saving', () => {
     await saveDocumentAs();
     expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual(['Q3  plan draft.pptx', '/docs/x.pptx']);
   });
+
+  it.each([
+    ['a .ppsx', '/home/u/Talks/Keynote.ppsx', '/home/u/Talks/Keynote.pptx'],
+    ['a .pptm', '/home/u/Macros/Budget.pptm', '/home/u/Macros/Budget.pptx'],
+    ['a .potx', 'C:\\Templates\\Brand.potx', 'C:\\Templates\\Brand.pptx'],
+    ['a .pptx too large to open whole', '/home/u/Huge.pptx', 'Huge.pptx'],
+  ])('the first save of %s proposes a copy in its folder, never its own name', async (_, path, proposed) => {
+    disk.set(path, 'opened');
+    decks.set('opened', path.endsWith('.pptx') ? { trimmed: true } : {});
+    expect(await openPresentationFile(path)).toBe(true);
+    expect(state().doc!.filePath).toBeNull();
+    await saveDocument();
+    expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual([proposed]);
+  });
 });
 
 describe('a file whose import left items out', () => {
