@@ -82,7 +82,7 @@ async function openPresentation(args: Record<string, unknown>): Promise<unknown>
   let failure: OpenFailure | null = null;
   if (!(await openPresentationFile(path, undefined, (why) => (failure = why))))
     throw new McpToolError(
-      failure ? openFailureForAiApp(path, failure) : `Could not open ${path}. It must be a PowerPoint file (.pptx, .ppsx, .potx, .pptm).`,
+      failure ? openFailureForAiApp(path, failure) : `Could not open ${path}. It must be a PowerPoint file (.pptx, .ppsx, .potx, .pptm) that exists.`,
     );
   return presentationSummary(documentSnapshot());
 }

@@ -120,14 +120,16 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 21 placeholder names in exactly 42 texts', () => {
+  it('uses 22 placeholder names in exactly 50 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
         'cloud.slides', 'ai.credits', 'ai.generate', 'ai.generating', 'ai.chatCost'],
       count: ['errors.slideLimit', 'files.skipped_one', 'files.skipped_other', 'files.missingMedia_one',
         'files.missingMedia_other', 'files.remoteMedia_one', 'files.remoteMedia_other', 'ai.applied'],
-      name: ['files.opening', 'files.editedCopy', 'cloud.saved', 'assets.downloading', 'ai.templateSaved'],
+      name: ['files.opening', 'files.editedCopy', 'cloud.saved', 'assets.downloading', 'ai.templateSaved',
+        'files.openFailed.notPresentation', 'files.openFailed.truncated', 'files.openFailed.damaged', 'files.openFailed.encrypted',
+        'files.openFailed.tooLarge', 'files.openFailed.empty', 'files.openFailed.other'],
       email: ['status.account', 'signIn.welcome'],
       row: ['format.cell', 'format.chartValue'],
       version: ['update.version', 'update.available'],
@@ -143,7 +145,8 @@ describe('the English dictionary', () => {
       s: ['ai.generatingHint'],
       port: ['mcp.running'],
       percent: ['update.downloading'],
-      reason: ['signIn.browserOpenFailed'],
+      reason: ['signIn.browserOpenFailed', 'files.openFailed.other'],
+      path: ['files.pdfSavedTo'],
       url: ['signIn.openByHand'],
       items: ['files.simplified'],
     };
@@ -158,7 +161,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(42);
+    expect(withPlaceholders.size).toBe(50);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {
