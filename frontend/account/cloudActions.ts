@@ -17,6 +17,8 @@ import {
   errorText,
   exportDocumentBytes,
   openDocument,
+  openFailureOf,
+  openFailureText,
   openPresentationBytes,
   stripExtension,
 } from '../editor/workflow';
@@ -76,7 +78,7 @@ export async function openCloudFile(path: string): Promise<void> {
     useUiStore.getState().setCloudOpen(false);
   } catch (error) {
     keepDiscardedChanges();
-    replaceWithError(notice, errorText(error));
+    replaceWithError(notice, openFailureText(name, openFailureOf(error)));
   }
 }
 

@@ -79,7 +79,7 @@ describe('aiPanelErrorOf', () => {
 });
 
 describe('isStarterDeck', () => {
-  const blank = () => blankDeck({ language: 'en', title: 'Click to add title', subtitle: 'Click to add subtitle' });
+  const blank = () => blankDeck({ language: 'en' });
   const one = (patch: object): Deck => {
     const deck = blank();
     return { ...deck, slides: [{ ...deck.slides[0], ...patch }] };
@@ -105,7 +105,7 @@ describe('generationStyleFor', () => {
       purpose === 'marketing' ? ({ id: 'sunlit', style: { s: 'sunlit' } } as never) : null,
   };
   const styled = { ...deckOf([{ id: 'a', layout: 'bullets' }]), theme: { preset: 'minimal', style: { s: 'own' }, templateId: 'own' } } as Deck;
-  const blank = blankDeck({ language: 'en', title: 'Click to add title', subtitle: 'Click to add subtitle' });
+  const blank = blankDeck({ language: 'en' });
   const full = deckOf([{ id: 'a', layout: 'bullets' }, { id: 'b', layout: 'bullets' }]);
   it.each([
     ['a styled deck keeps its style', styled, 'marketing', { style: { s: 'own' }, templateId: 'own' }],

@@ -34,8 +34,8 @@ export function isStarterDeck(deck: Deck | null | undefined): boolean {
   return (
     slide.layout === 'cover' &&
     (slide.elements ?? []).length === 0 &&
-    (slide.title ?? '') === translate('editor.defaultTitle') &&
-    (slide.subtitle ?? '') === translate('editor.defaultSubtitle')
+    (slide.title ?? '') === '' &&
+    (slide.subtitle ?? '') === ''
   );
 }
 

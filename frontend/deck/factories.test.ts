@@ -69,6 +69,8 @@ describe('decks', () => {
     expect(blank.theme).toEqual({ preset: 'riso' });
     expect(blank.slides).toEqual([{ id: expect.stringMatching(SLIDE_ID), layout: 'cover', title: 'T', subtitle: 'S' }]);
     expect(blank.meta.slideCount).toBe(0);
+    // Without texts the cover's title and subtitle are empty: the editing stage prompts for them.
+    expect(blankDeck({ language: 'en' }).slides).toEqual([{ id: expect.stringMatching(SLIDE_ID), layout: 'cover', title: '', subtitle: '' }]);
   });
 
   it('deckFromTemplate with samples copies them deeply under new ids and takes the sample deck purpose', () => {

@@ -85,9 +85,10 @@ export interface DeckOptions {
   theme?: ThemePreset;
 }
 
+/** Texts of a new cover. A new deck's cover has none: the editing stage prompts for them instead. */
 export interface CoverText {
-  title: string;
-  subtitle: string;
+  title?: string;
+  subtitle?: string;
 }
 
 export function emptyDeck({ language, purpose = 'general', theme = 'minimal' }: DeckOptions): Deck {
@@ -99,8 +100,8 @@ export function emptyDeck({ language, purpose = 'general', theme = 'minimal' }: 
   };
 }
 
-function coverSlide(text: CoverText): Slide {
-  return { id: newSlideId(), layout: 'cover', title: text.title, subtitle: text.subtitle };
+function coverSlide(text: CoverText = {}): Slide {
+  return { id: newSlideId(), layout: 'cover', title: text.title ?? '', subtitle: text.subtitle ?? '' };
 }
 
 export function blankDeck(options: DeckOptions & CoverText): Deck {
@@ -109,7 +110,7 @@ export function blankDeck(options: DeckOptions & CoverText): Deck {
 
 export interface TemplateDeckChoices {
   withSamples: boolean;
-  text: CoverText;
+  text?: CoverText;
 }
 
 export function deckFromTemplate(

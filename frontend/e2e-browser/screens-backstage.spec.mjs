@@ -243,12 +243,13 @@ describe('File screen over an open document', () => {
     const { page } = printing;
     await newBlank(page);
     const toasts = page.locator('[data-sonner-toast][data-type="success"]');
-    for (const [printedTo, text] of [
-      [null, null],
-      ['file', 'PDF saved'],
-      ['printer', 'Sent to the printer'],
+    for (const [reply, text] of [
+      [{ printedTo: null }, null],
+      [{ printedTo: 'file' }, 'PDF saved'],
+      [{ printedTo: 'file', file: '/home/u/Slides/Q3 review.pdf' }, 'PDF saved to /home/u/Slides/Q3 review.pdf'],
+      [{ printedTo: 'printer' }, 'Sent to the printer'],
     ]) {
-      answer = { printedTo };
+      answer = reply;
       const before = await toasts.count();
       await openBackstage(page, 'export');
       await page.getByTestId('export-pdf').click();

@@ -25,11 +25,14 @@ vi.mock('../host/media', async (importOriginal) => ({
 }));
 vi.mock('../editor/workflow', async () => ({
   ...(await vi.importActual<typeof import('../editor/workflow/keepOriginal')>('../editor/workflow/keepOriginal')),
+  ...(await vi.importActual<typeof import('../editor/workflow/openFailure')>('../editor/workflow/openFailure')),
   newBlankPresentation: vi.fn(async () => {}),
   newPresentationFromTemplate: vi.fn(async () => {}),
-  openPresentationFile: vi.fn(async (path: string) => {
+  openPresentationFile: vi.fn(async (path: string, _read: unknown, onFailure?: (failure: object) => void) => {
     host.opened.push(path);
-    return path.endsWith('.pptx');
+    // A file cut short, as the workflow reports it.
+    if (path.endsWith('cut.pptx')) onFailure?.({ reason: 'truncated', text: null, code: null });
+    return path.endsWith('.pptx') && !path.endsWith('cut.pptx');
   }),
   saveDocumentToPath: vi.fn(async (path: string) => {
     host.saved.push(path);
@@ -137,6 +140,9 @@ describe('save, open and new presentation', () => {
     expect(await refusal('open_presentation', { path: 'x.pptx' })).toBe('`path` must be an absolute file path.');
     expect(await refusal('open_presentation', { path: '/x.ppt' })).toBe(
       'Could not open /x.ppt. It must be a PowerPoint file (.pptx, .ppsx, .potx, .pptm) that exists.',
+    );
+    expect(await refusal('open_presentation', { path: '/d/cut.pptx' })).toBe(
+      '“/d/cut.pptx” could not be opened because the file is cut short. It may not have been fully downloaded or copied.',
     );
     expect(await refusal('new_presentation', { template: 'no-such' })).toBe('Unknown template "no-such". See list_layouts_and_templates.');
   });

@@ -10,7 +10,9 @@ import {
   editedCopyPath,
   newBlankPresentation,
   newPresentationFromTemplate,
+  openFailureForAiApp,
   openPresentationFile,
+  type OpenFailure,
   protectedOriginal,
   saveDocumentToPath,
 } from '../editor/workflow';
@@ -77,8 +79,11 @@ async function openPresentation(args: Record<string, unknown>): Promise<unknown>
   refuseIfUnsaved();
   const path = typeof args.path === 'string' && isAbsolutePath(args.path) ? args.path : null;
   if (!path) throw new McpToolError(NOT_ABSOLUTE);
-  if (!(await openPresentationFile(path)))
-    throw new McpToolError(`Could not open ${path}. It must be a PowerPoint file (.pptx, .ppsx, .potx, .pptm) that exists.`);
+  let failure: OpenFailure | null = null;
+  if (!(await openPresentationFile(path, undefined, (why) => (failure = why))))
+    throw new McpToolError(
+      failure ? openFailureForAiApp(path, failure) : `Could not open ${path}. It must be a PowerPoint file (.pptx, .ppsx, .potx, .pptm) that exists.`,
+    );
   return presentationSummary(documentSnapshot());
 }
 

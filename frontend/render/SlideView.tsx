@@ -23,7 +23,10 @@ export interface SlideViewProps {
   thumb?: boolean;
   play?: boolean;
   editingId?: string | null;
+  /** Prompts of the editing stage, drawn only in empty fields of structured slides; no other view has them. */
   placeholder?: string;
+  titlePrompt?: string;
+  subtitlePrompt?: string;
   className?: string;
   style?: CSSProperties;
   children?: ReactNode;
@@ -95,6 +98,8 @@ function SlideViewImpl({
   play = false,
   editingId = null,
   placeholder,
+  titlePrompt,
+  subtitlePrompt,
   className,
   style,
   children,
@@ -143,6 +148,8 @@ function SlideViewImpl({
           photoSize={thumb ? 'sm' : 'lg'}
           position={typeof position === 'number' ? position : typeof index === 'number' ? index - 1 : undefined}
           placeholder={placeholder}
+          titlePrompt={titlePrompt}
+          subtitlePrompt={subtitlePrompt}
         />
         {layer}
         {children}

@@ -18,6 +18,8 @@ export interface DeckSlideProps {
   photoSize: 'sm' | 'lg';
   position?: number;
   placeholder?: string;
+  titlePrompt?: string;
+  subtitlePrompt?: string;
 }
 
 /** The two theme colours a free slide uses. */

@@ -619,9 +619,11 @@ void MainWindow::handle_service(const std::string& name, const json& args, Resol
   if (name == "window:print") {
     // Answers once the pages are printed (or the dialog is cancelled): the page keeps them until then,
     // and then tells the user where they went.
-    print_slides(view_, win, [resolve = std::move(resolve)](PrintedTo where, std::optional<std::string> failure) {
-      if (failure) resolve(RejectReply{*failure});
-      else resolve(JsonReply{nlohmann::json{{"printedTo", printed_to_value(where)}}});
+    print_slides(view_, win, [resolve = std::move(resolve)](PrintOutcome outcome) {
+      if (outcome.failure) return resolve(RejectReply{*outcome.failure});
+      nlohmann::json answer{{"printedTo", printed_to_value(outcome.where)}};
+      if (outcome.file) answer["file"] = path_to_text(*outcome.file);
+      resolve(JsonReply{std::move(answer)});
     });
     return;
   }

@@ -53,18 +53,31 @@ PrintedTo destination_of(GtkPrintSettings* settings) {
   return uri && *uri ? PrintedTo::file : PrintedTo::printer;
 }
 
+std::optional<std::string> printed_file_of(GtkPrintSettings* settings) {
+  const gchar* uri = settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+  if (!uri || !*uri) return std::nullopt;
+  gchar* path = g_filename_from_uri(uri, nullptr, nullptr);
+  if (!path) return std::nullopt;
+  std::string file(path);
+  g_free(path);
+  return file;
+}
+
 namespace {
 
 struct PrintJob {
-  std::function<void(PrintedTo, std::optional<std::string>)> done;
-  PrintedTo where = PrintedTo::nothing;
-  std::optional<std::string> failure;
+  std::function<void(PrintOutcome)> done;
+  PrintOutcome outcome;
   bool finished = false;
 
   void finish() {
     if (finished) return;
     finished = true;
-    done(failure ? PrintedTo::nothing : where, failure);
+    if (outcome.failure) {
+      outcome.where = PrintedTo::nothing;
+      outcome.file.reset();
+    }
+    done(std::move(outcome));
   }
 };
 
@@ -89,13 +102,12 @@ bool print_to_test_file(WebKitPrintOperation* operation) {
 
 }  // namespace
 
-void print_slides(WebKitWebView* view, GtkWindow* parent,
-                  std::function<void(PrintedTo, std::optional<std::string>)> done) {
+void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(PrintOutcome)> done) {
   WebKitPrintOperation* operation = webkit_print_operation_new(view);
   use_slide_pages(operation);
-  auto* job = new PrintJob{std::move(done)};
+  auto* job = new PrintJob{std::move(done), {}};
   g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* error, gpointer data) {
-                     static_cast<PrintJob*>(data)->failure = error && error->message ? error->message : "printing failed";
+                     static_cast<PrintJob*>(data)->outcome.failure = error && error->message ? error->message : "printing failed";
                    }),
                    job);
   g_signal_connect_data(
@@ -108,7 +120,8 @@ void print_slides(WebKitWebView* view, GtkWindow* parent,
       GConnectFlags(0));
 #ifdef TESSARON_TEST_HOOKS
   if (print_to_test_file(operation)) {
-    job->where = PrintedTo::file;
+    job->outcome.where = PrintedTo::file;
+    job->outcome.file = printed_file_of(webkit_print_operation_get_print_settings(operation));
     // The operation holds itself until its pages are out; "finished" ends the job.
     g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* op, gpointer) { g_object_unref(op); }), nullptr);
     return;
@@ -118,7 +131,9 @@ void print_slides(WebKitWebView* view, GtkWindow* parent,
     g_object_unref(operation);  // nothing prints; dropping the operation ends the job
     return;
   }
-  job->where = destination_of(webkit_print_operation_get_print_settings(operation));
+  GtkPrintSettings* chosen = webkit_print_operation_get_print_settings(operation);
+  job->outcome.where = destination_of(chosen);
+  if (job->outcome.where == PrintedTo::file) job->outcome.file = printed_file_of(chosen);
   g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* op, gpointer) { g_object_unref(op); }), nullptr);
 }
 

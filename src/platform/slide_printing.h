@@ -29,14 +29,23 @@ enum class PrintedTo { nothing, printer, file };
 // The name the editor knows the destination by: null for nothing, else "printer" or "file".
 nlohmann::json printed_to_value(PrintedTo where);
 
+// How a print ended: where the pages went, the file they went into (a local path, when known),
+// and the failure's text if printing failed.
+struct PrintOutcome {
+  PrintedTo where = PrintedTo::nothing;
+  std::optional<std::string> file;
+  std::optional<std::string> failure;
+};
+
 // Prints the view's page on slide pages through the print dialog over `parent`. `done` runs once,
-// when the pages are printed or the dialog is cancelled, with where the pages went and the
-// failure's text if printing failed.
-void print_slides(WebKitWebView* view, GtkWindow* parent,
-                  std::function<void(PrintedTo, std::optional<std::string>)> done);
+// when the pages are printed or the dialog is cancelled.
+void print_slides(WebKitWebView* view, GtkWindow* parent, std::function<void(PrintOutcome)> done);
 
 // Where the settings chosen in the print dialog send the pages: into a file when they name an
 // output file, else to a printer.
 PrintedTo destination_of(GtkPrintSettings* settings);
+
+// The local path of the file the settings print into, if they name one.
+std::optional<std::string> printed_file_of(GtkPrintSettings* settings);
 
 }  // namespace tessaron::platform

@@ -7,11 +7,8 @@ import { applyTemplateToOpenDocument, newTemplateDeck, templateApplyOps } from '
 
 beforeAll(() => setCatalogPort({ templateById, sampleDeckById, templateSampleSlides }));
 
-const texts: Record<string, string> = { 'editor.defaultTitle': 'Click to add title', 'editor.defaultSubtitle': 'Click to add subtitle' };
-const translate = (key: string) => texts[key] ?? key;
-
 function styledDeck(): Deck {
-  const deck = newTemplateDeck(templateById('sunlit')!, true, translate, 'en');
+  const deck = newTemplateDeck(templateById('sunlit')!, true, 'en');
   return {
     ...deck,
     theme: { ...deck.theme, preset: 'midnight', brand: { primary: '#112233' } as never, background: 'some-background-id' },
@@ -51,11 +48,11 @@ describe('a new presentation from a template', () => {
     ['an interface language without a deck language', false, 'bn', 1, 'en'],
   ])('%s', (_name, withSamples, locale, slides, language) => {
     const template = templateById('folio')!;
-    const deck = newTemplateDeck(template, withSamples, translate, locale);
+    const deck = newTemplateDeck(template, withSamples, locale);
     expect(deck.slides).toHaveLength(slides);
     expect(deck.meta.language).toBe(language);
     expect(deck.theme).toMatchObject({ preset: 'editorial', templateId: 'folio' });
-    if (!withSamples) expect(deck.slides[0]).toMatchObject({ layout: 'cover', title: 'Click to add title', subtitle: 'Click to add subtitle' });
+    if (!withSamples) expect(deck.slides[0]).toMatchObject({ layout: 'cover', title: '', subtitle: '' });
     else expect(deck.slides.map((s) => s.layout)).toEqual(templateSampleSlides(template).map((s) => s.layout));
     expect(new Set(deck.slides.map((s) => s.id)).size).toBe(slides);
   });

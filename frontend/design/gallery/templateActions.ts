@@ -25,17 +25,8 @@ export function applyTemplateToOpenDocument(store: ApplyTarget, template: Pick<C
 
 /**
  * The deck of a new presentation in the template's look: its sample slides, or one cover slide
- * with the default title and subtitle, in the deck language of the interface.
+ * whose title and subtitle are left for the user, in the deck language of the interface.
  */
-export function newTemplateDeck(
-  template: CatalogTemplate,
-  withSamples: boolean,
-  translate: (key: string) => string,
-  locale: string,
-): Deck {
-  return deckFromTemplate(
-    template,
-    { language: deckLanguageFor(locale) },
-    { withSamples, text: { title: translate('editor.defaultTitle'), subtitle: translate('editor.defaultSubtitle') } },
-  );
+export function newTemplateDeck(template: CatalogTemplate, withSamples: boolean, locale: string): Deck {
+  return deckFromTemplate(template, { language: deckLanguageFor(locale) }, { withSamples });
 }

@@ -20,7 +20,7 @@ const slides: Slide[] = [
   ...structuredLayouts.map((layout, i) => ({ ...slideForLayout(layout, { title: 'T', point: 'P' }), id: `s_bg${String(i).padStart(13, '0')}` })),
   { id: 's_bgfree000000000', layout: 'free', elements: [] },
 ];
-const fromTemplate = (id: string): Deck => ({ ...newTemplateDeck(templateById(id)!, true, (k) => k, 'en'), slides });
+const fromTemplate = (id: string): Deck => ({ ...newTemplateDeck(templateById(id)!, true, 'en'), slides });
 const withTheme = (theme: Deck['theme']): Deck => ({ ...fromTemplate('gazette'), theme });
 
 // A company template with a card, which frames cover, closing, section and quote slides.

@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { WordBreaks } from '../../kit/ui';
 
 export interface BackstageNavItemProps {
   icon: ReactNode;
@@ -24,7 +25,11 @@ export function BackstageNavItem({ icon, label, active = false, onClick, testId,
       <span className="flex shrink-0" aria-hidden="true">
         {icon}
       </span>
-      <span className="min-w-0 leading-snug [overflow-wrap:anywhere]">{label}</span>
+      {/* A label wraps between its words only, also in scripts written without spaces; a word too
+          long for the column alone may still break. */}
+      <span className="min-w-0 leading-snug [word-break:keep-all] [overflow-wrap:break-word]">
+        {typeof label === 'string' ? <WordBreaks text={label} /> : label}
+      </span>
     </button>
   );
 }

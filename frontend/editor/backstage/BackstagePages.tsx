@@ -8,11 +8,13 @@ import { CloudBrowser } from '../../account/CloudBrowser';
 import { saveToCloud } from '../../account/cloudActions';
 import { LazyTemplateGallery } from '../../design/gallery';
 import type { CatalogTemplate } from '../../design/catalog';
-import { printDeck } from '../../render/print';
+import { printDeck, type PrintedTo } from '../../render/print';
+import { displayPath } from '../../host/framework';
 import { useI18n } from '../../kit/i18n';
 import { useUiStore } from '../../kit/state/uiStore';
 import { newBlankPresentation, newPresentationFromTemplate, openPresentationDialog, saveDocumentAs } from '../workflow';
 import { showErrorNotice, showSuccessNotice } from '../../kit/ui/notices';
+import { WordBreaks } from '../../kit/ui';
 import type { BackstageLists } from './useBackstageLists';
 import { RecentList } from './RecentList';
 import { RecoveredDrafts } from './RecoveredDrafts';
@@ -140,7 +142,9 @@ function ActionCard({ icon, title, hint, testId, onClick }: CardProps) {
       <span className="text-key-text" aria-hidden="true">
         {icon}
       </span>
-      <span className="text-[15px] font-semibold text-tessaron-brand">{title}</span>
+      <span className="text-[15px] font-semibold text-tessaron-brand [word-break:keep-all] [overflow-wrap:break-word]">
+        <WordBreaks text={title} />
+      </span>
       <span className="text-[12.5px] text-tessaron-body">{hint}</span>
     </button>
   );
@@ -176,17 +180,17 @@ export function SaveAsPage() {
   );
 }
 
-/** What a finished print tells the user, by where its pages went. */
-const PRINTED_NOTICES = { file: 'files.pdfSaved', printer: 'files.printed' } as const;
+/** What a finished print tells the user: where its pages went, naming the PDF when the host knows it. */
+function showPrinted(printed: PrintedTo): void {
+  if (!printed) return;
+  if (printed.where === 'printer') showSuccessNotice('files.printed');
+  else if (printed.file) showSuccessNotice('files.pdfSavedTo', { path: displayPath(printed.file) });
+  else showSuccessNotice('files.pdfSaved');
+}
 
 export function exportPdf(): void {
   useUiStore.getState().openBackstage(null);
-  printDeck().then(
-    (where) => {
-      if (where) showSuccessNotice(PRINTED_NOTICES[where]);
-    },
-    () => showErrorNotice('errors.status.generic'),
-  );
+  printDeck().then(showPrinted, () => showErrorNotice('errors.status.generic'));
 }
 
 export function ExportPage() {

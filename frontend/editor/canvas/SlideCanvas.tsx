@@ -440,7 +440,11 @@ export function SlideCanvas() {
       {deck && slide ? (
         <div className="canvas-pad" style={{ padding: STAGE_MARGIN }}>
           <div ref={setStage} className="canvas-stage" data-testid="stage" style={{ width }}>
-            <SlideView slide={drawnSlide ?? slide} content={deck} index={index + 1} editingId={editing} placeholder={t('editor.clickToEdit')}>
+            <SlideView slide={drawnSlide ?? slide} content={deck} index={index + 1} editingId={editing}
+              placeholder={t('editor.clickToEdit')}
+              titlePrompt={t('editor.defaultTitle')}
+              subtitlePrompt={t('editor.defaultSubtitle')}
+            >
               <div
                 className="canvas-layer canvas-bg"
                 data-testid="stage-bg"

@@ -14,7 +14,9 @@ import { rememberFileProperties } from './fileProperties';
 import { useUiStore } from '../../kit/state/uiStore';
 import { rememberPartialImport } from './keepOriginal';
 import { dismissNotice, replaceWithError, showErrorNotice, showLastingNotice, showLoadingNotice, showNotice } from '../../kit/ui/notices';
-import { displayName, errorText, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
+import { openFailureOf, openFailureText, type OpenFailure } from './openFailure';
+import { rememberOpenedFrom } from './openedFrom';
+import { displayName, newDocumentOptions, presentationFileFilters, stripExtension } from './paths';
 import { pptxCodec, type FirstSlideImport, type ImportMediaAccess } from './pptxCodec';
 import { markedUntitled } from './untitled';
 import { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
@@ -110,20 +112,15 @@ function openInStore(
   void settleDiscardedChanges();
 }
 
-function coverTexts() {
-  return { title: translate('editor.defaultTitle'), subtitle: translate('editor.defaultSubtitle') };
-}
-
-function openUntitled(content: Deck, cover: string): void {
+function openUntitled(content: Deck): void {
   const title = translate('files.untitled');
-  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title, cover));
+  openInStore(markedUntitled({ title, content, filePath: null, cloud: null }, title));
 }
 
 /** File > New blank. */
 export async function newBlankPresentation(): Promise<void> {
   if (!(await confirmUnsavedChanges())) return;
-  const text = coverTexts();
-  openUntitled(blankDeck({ ...newDocumentOptions(), ...text }), text.title);
+  openUntitled(blankDeck(newDocumentOptions()));
 }
 
 /** A new presentation in a catalog template's design, with its sample slides or one cover slide. */
@@ -131,8 +128,7 @@ export async function newPresentationFromTemplate(templateId: string, withSample
   const template = (await loadCatalog()).templateById(templateId);
   if (!template) return;
   if (!(await confirmUnsavedChanges())) return;
-  const text = coverTexts();
-  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples, text }), text.title);
+  openUntitled(deckFromTemplate(template, newDocumentOptions(), { withSamples }));
   useUiStore.getState().setTemplatesOpen(false);
 }
 
@@ -218,14 +214,17 @@ function afterNextPaint(): Promise<void> {
   });
 }
 
-function isNotPresentation(error: unknown): boolean {
-  return error instanceof Error && !(error instanceof SlidesApiError) && error.message === 'NOT_A_PRESENTATION';
-}
-
 const readFile = (path: string) => invokeBytes('file_read', { path });
 
-/** Opens a presentation file with notices; true when it opened. `read` gives its bytes (a read under way). */
-export async function openPresentationFile(path: string, read: (path: string) => Promise<Uint8Array> = readFile): Promise<boolean> {
+/**
+ * Opens a presentation file with notices; true when it opened. `read` gives its bytes (a read under
+ * way); `onFailure` hears why a file that was read or imported did not open.
+ */
+export async function openPresentationFile(
+  path: string,
+  read: (path: string) => Promise<Uint8Array> = readFile,
+  onFailure?: (failure: OpenFailure) => void,
+): Promise<boolean> {
   if (fileExtension(path) === 'ppt') {
     showErrorNotice('files.legacyPpt');
     return false;
@@ -236,9 +235,12 @@ export async function openPresentationFile(path: string, read: (path: string) =>
   try {
     const bytes = await read(path);
     await openPresentationBytes(bytes, name, { filePath: path });
+    rememberOpenedFrom(useDocumentStore.getState().doc, path);
   } catch (error) {
     keepDiscardedChanges();
-    replaceWithError(notice, isNotPresentation(error) ? translate('files.notPresentation') : errorText(error));
+    const failure = openFailureOf(error);
+    replaceWithError(notice, openFailureText(name, failure));
+    onFailure?.(failure);
     return false;
   }
   invokeCommand('recent_add', { path }).catch((error: unknown) => debugLog('recent add failed', error));

@@ -6,4 +6,5 @@ export { installPptxCodec, type ImportMediaAccess, type PptxCodec, type PptxImpo
 export { exportDocumentBytes, saveDocument, saveDocumentAs, saveDocumentToPath, writeDocumentTo } from './save';
 export { isUntitled } from './untitled';
 export { confirmUnsavedChanges, keepDiscardedChanges, settleDiscardedChanges } from './unsaved';
+export { openFailureForAiApp, openFailureOf, openFailureText, type OpenFailure } from './openFailure';
 export { editedCopyPath, protectedOriginal, recoveryCopyPath } from './keepOriginal';

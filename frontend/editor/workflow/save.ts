@@ -12,6 +12,7 @@ import { filePropertiesOf } from './fileProperties';
 import { editedCopyPath, forgetPartialImport, protectedOriginal } from './keepOriginal';
 import { replaceWithError, replaceWithSuccess, showCountNotice, showLoadingNotice, showNoticeText } from '../../kit/ui/notices';
 import { commitOpenEdits } from './openEdits';
+import { folderOpenedFrom } from './openedFrom';
 import { displayName, errorText, pptxFileFilters, pptxTarget, stripExtension } from './paths';
 import { pptxCodec } from './pptxCodec';
 import { createRevisionCounter } from './revision';
@@ -127,7 +128,7 @@ async function chooseSavePath(defaultPath: string, title?: string): Promise<stri
 function saveDialogProposal(doc: Document): { defaultPath: string; reason?: string } {
   const original = protectedOriginal(doc);
   if (original) return { defaultPath: editedCopyPath(original), reason: translate('files.keepOriginal') };
-  return { defaultPath: doc.filePath ?? defaultFileName(fileTitleOf(doc), 'pptx') };
+  return { defaultPath: doc.filePath ?? folderOpenedFrom(doc) + defaultFileName(fileTitleOf(doc), 'pptx') };
 }
 
 /** Save as with the system dialog. */

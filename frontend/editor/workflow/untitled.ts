@@ -3,15 +3,10 @@
 import { firstElementText } from '../../deck/slideText';
 import type { Deck, Document, Slide } from '../../deck/types';
 
-export type MaybeUntitled = Document & { untitledTitle?: string; untitledCover?: string };
+export type MaybeUntitled = Document & { untitledTitle?: string };
 
-/** `cover` is the stand-in title text the new deck's cover slide was given. */
-export function markedUntitled<D extends object>(
-  doc: D,
-  title: string,
-  cover?: string,
-): D & { untitledTitle: string; untitledCover?: string } {
-  return cover === undefined ? { ...doc, untitledTitle: title } : { ...doc, untitledTitle: title, untitledCover: cover };
+export function markedUntitled<D extends object>(doc: D, title: string): D & { untitledTitle: string } {
+  return { ...doc, untitledTitle: title };
 }
 
 export function isUntitled(doc: Document): boolean {
@@ -21,7 +16,7 @@ export function isUntitled(doc: Document): boolean {
 
 /** The document without the mark (after it was saved under a name). */
 export function withoutUntitledMark(doc: Document): Document {
-  const { untitledTitle: _gone, untitledCover: _cover, ...rest } = doc as MaybeUntitled;
+  const { untitledTitle: _gone, ...rest } = doc as MaybeUntitled;
   return rest;
 }
 
@@ -41,11 +36,10 @@ function deckHeading(deck: Deck): string {
 
 /**
  * The name a file of this document is proposed under: its title, or, while it is still untitled,
- * the title written on its first slide (unless that is still the new deck's stand-in text).
+ * the title written on its first slide.
  */
 export function fileTitleOf(doc: Document): string {
   if (!isUntitled(doc)) return doc.title;
   const heading = deckHeading(doc.content);
-  const { untitledCover } = doc as MaybeUntitled;
-  return heading !== '' && heading !== untitledCover ? heading : doc.title;
+  return heading !== '' ? heading : doc.title;
 }

@@ -66,6 +66,8 @@ vi.mock('sonner', () => {
 });
 
 import { importPptx } from '../../pptx/import';
+import { PackageLimitError, PackageReadError } from '../../pptx/package';
+import { toApiError } from '../../host/commands';
 import { buildPptx, LATIN_THEME, para, sp } from '../../pptx/import/pptxFixture.test-util';
 import { installPptxCodec, pptxCodec, type PptxExportOptions, type PptxImportResult } from './pptxCodec';
 import {
@@ -319,15 +321,30 @@ describe('opening', () => {
   });
 
   it.each([
-    ['no presentation part', new Error('NOT_A_PRESENTATION'), englishDictionary.files.notPresentation],
-    ['no slides', { content: deckOf([]) }, englishDictionary.files.empty],
-    ['a damaged package', new Error('Corrupted zip'), englishDictionary.errors.status.generic],
-  ])('%s: an error notice replaces the progress notice and the open document stays', async (_, outcome, text) => {
+    ['no presentation part', new Error('NOT_A_PRESENTATION'), '“bad.pptx” is not a PowerPoint presentation (.pptx).'],
+    ['no slides', { content: deckOf([]) }, '“bad.pptx” has no slides.'],
+    ['a package cut short', new PackageReadError('truncated'), englishDictionary.files.openFailed.truncated.replace('{{name}}', 'bad.pptx')],
+    ['a package too large once unpacked', new PackageLimitError('entry'), '“bad.pptx” is too large to open.'],
+    ['any other failure', new Error('Corrupted zip'), '“bad.pptx” could not be opened. We could not complete your request.'],
+  ])('%s: an error notice naming the file replaces the progress notice and the open document stays', async (_, outcome, text) => {
     openClean('Current');
     disk.set('/d/bad.pptx', 'bad');
     decks.set('bad', outcome as Error);
     expect(await openPresentationFile('/d/bad.pptx')).toBe(false);
     expect(state().doc!.title).toBe('Current');
+    const loading = host.toasts.find((t) => t.kind === 'loading')!;
+    expect(host.toasts.at(-1)).toEqual({ kind: 'error', text, id: loading.id });
+  });
+
+  it.each([
+    ['too large', 'FILE_TOO_LARGE', 413, '“bad.pptx” is too large to open.'],
+    ['missing', 'FILE_NOT_FOUND', 404, '“bad.pptx” could not be opened. The file could not be found. It may have been moved or deleted.'],
+    ['locked', 'FILE_LOCKED', 500, `“bad.pptx” could not be opened. ${englishDictionary.errors.codes.FILE_LOCKED}`],
+  ])('a file the host refuses as %s is named with the reason', async (_, code, status, text) => {
+    host.handlers.set('file_read', () => {
+      throw toApiError({ message: 'host words', code, status });
+    });
+    expect(await openPresentationFile('/d/bad.pptx')).toBe(false);
     const loading = host.toasts.find((t) => t.kind === 'loading')!;
     expect(host.toasts.at(-1)).toEqual({ kind: 'error', text, id: loading.id });
   });
@@ -464,7 +481,7 @@ describe("a file's first slide shown before the rest is read", () => {
     expect(named('file_write')).toEqual([]);
     expect(named('recent_add')).toEqual([]);
     const loading = host.toasts.find((t) => t.kind === 'loading')!;
-    expect(host.toasts.at(-1)).toEqual({ kind: 'error', text: englishDictionary.errors.status.generic, id: loading.id });
+    expect(host.toasts.at(-1)).toEqual({ kind: 'error', text: '“f.pptx” could not be opened. We could not complete your request.', id: loading.id });
   });
 
   it('over an open document the file comes in only whole', async () => {
@@ -564,6 +581,20 @@ describe('saving', () => {
     openClean('X', '/docs/x.pptx');
     await saveDocumentAs();
     expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual(['Q3  plan draft.pptx', '/docs/x.pptx']);
+  });
+
+  it.each([
+    ['a .ppsx', '/home/u/Talks/Keynote.ppsx', '/home/u/Talks/Keynote.pptx'],
+    ['a .pptm', '/home/u/Macros/Budget.pptm', '/home/u/Macros/Budget.pptx'],
+    ['a .potx', 'C:\\Templates\\Brand.potx', 'C:\\Templates\\Brand.pptx'],
+    ['a .pptx too large to open whole', '/home/u/Huge.pptx', 'Huge.pptx'],
+  ])('the first save of %s proposes a copy in its folder, never its own name', async (_, path, proposed) => {
+    disk.set(path, 'opened');
+    decks.set('opened', path.endsWith('.pptx') ? { trimmed: true } : {});
+    expect(await openPresentationFile(path)).toBe(true);
+    expect(state().doc!.filePath).toBeNull();
+    await saveDocument();
+    expect(host.dialogCalls.map((d) => d.options.defaultPath)).toEqual([proposed]);
   });
 });
 
@@ -734,9 +765,8 @@ describe('new documents and recovery copies', () => {
     await newBlankPresentation();
     const doc = state().doc!;
     expect([doc.title, doc.filePath, state().dirty, useUiStore.getState().backstage]).toEqual(['Presentation', null, false, null]);
-    expect(doc.content.slides.map((s) => [s.layout, s.title, s.subtitle])).toEqual([
-      ['cover', englishDictionary.editor.defaultTitle, englishDictionary.editor.defaultSubtitle],
-    ]);
+    // The cover's prompts are the editing stage's, not the deck's text.
+    expect(doc.content.slides.map((s) => [s.layout, s.title, s.subtitle])).toEqual([['cover', '', '']]);
   });
 
   it('a template deck closes the templates dialog; Cancel keeps it open; an unknown id asks nothing', async () => {

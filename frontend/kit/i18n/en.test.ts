@@ -16,7 +16,7 @@ const text = (key: string) => texts.get(key);
 const placeholders = (value: string) => [...value.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).join(',');
 
 const sections: [name: string, keys: number][] = [
-  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 52], ['top', 5], ['edit', 2],
+  ['common', 5], ['prefs', 6], ['errors', 38], ['editor', 6], ['files', 59], ['top', 5], ['edit', 2],
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
@@ -52,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 806 keys: 393 of two segments, 362 of three, 51 of four', () => {
+  it('holds exactly 813 keys: 393 of two segments, 369 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(806);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 393, 3: 362, 4: 51 });
+    expect(entries).toHaveLength(813);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 393, 3: 369, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {
@@ -120,14 +120,16 @@ describe('the English dictionary', () => {
     expect(text('assets.hint')!.endsWith('. Pick one to download it to this PC and add it to the slide.')).toBe(true);
   });
 
-  it('uses 22 placeholder names in exactly 44 texts', () => {
+  it('uses 22 placeholder names in exactly 52 texts', () => {
     const expected: Record<string, string[]> = {
       n: ['status.slideOf', 'rail.slide', 'format.multiple', 'format.rows_one', 'format.rows_other', 'format.cols_one',
         'format.cols_other', 'format.chartSeries',
         'cloud.slides', 'ai.credits', 'ai.generate', 'ai.generating', 'ai.chatCost'],
       count: ['errors.slideLimit', 'files.skipped_one', 'files.skipped_other', 'files.missingMedia_one',
         'files.missingMedia_other', 'files.remoteMedia_one', 'files.remoteMedia_other', 'ai.applied'],
-      name: ['files.opening', 'files.editedCopy', 'cloud.saved', 'assets.downloading', 'ai.templateSaved'],
+      name: ['files.opening', 'files.editedCopy', 'cloud.saved', 'assets.downloading', 'ai.templateSaved',
+        'files.openFailed.notPresentation', 'files.openFailed.truncated', 'files.openFailed.damaged', 'files.openFailed.encrypted',
+        'files.openFailed.tooLarge', 'files.openFailed.empty', 'files.openFailed.other'],
       email: ['status.account', 'signIn.welcome'],
       row: ['format.cell', 'format.chartValue'],
       version: ['update.version', 'update.available'],
@@ -143,7 +145,8 @@ describe('the English dictionary', () => {
       s: ['ai.generatingHint'],
       port: ['mcp.running'],
       percent: ['update.downloading'],
-      reason: ['signIn.browserOpenFailed'],
+      reason: ['signIn.browserOpenFailed', 'files.openFailed.other'],
+      path: ['files.pdfSavedTo'],
       url: ['signIn.openByHand'],
       items: ['files.simplified', 'files.notKept'],
       ratio: ['files.notKeptKinds.slideSize'],
@@ -159,7 +162,7 @@ describe('the English dictionary', () => {
     const sorted = (r: Record<string, string[]>) =>
       Object.fromEntries(Object.entries(r).map(([name, keys]) => [name, [...keys].sort()]));
     expect(sorted(found)).toEqual(sorted(expected));
-    expect(withPlaceholders.size).toBe(44);
+    expect(withPlaceholders.size).toBe(52);
   });
 
   it('keeps texts plain: no markup, line breaks, outer spaces or stray braces', () => {

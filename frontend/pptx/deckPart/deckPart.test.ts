@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { blankDeck } from '../../deck/factories';
 import { normalizeDeck } from '../../deck/normalize';
 import { slidesMatch } from '../import/deckPart';
-import { PackageReader, packageLimits } from '../package';
+import { PackageLimitError, PackageReader, packageLimits } from '../package';
 import {
   base64ToBytes,
   bytesToBase64,
@@ -228,12 +228,12 @@ describe('reading the fingerprint of a file', () => {
     expect([...reads.streamed.keys()].sort()).toEqual(Object.keys(slides).sort());
   });
 
-  it('takes a slide part past the XML cap for a changed file, without reading past the cap', async () => {
+  it('finds a slide part past the XML cap too large, without reading past the cap', async () => {
     const { zip, fingerprint } = await reopened();
     const reader = new PackageReader(zip, { ...packageLimits, maxXmlBytes: 1_000 });
     const reads = watchReads(zip);
-    expect(await slidesMatch(reader, fingerprint)).toBe(false);
-    // The first slide passes the cap: reading ends there.
+    // The first slide passes the cap: reading ends there, and the file is too large to open.
+    await expect(slidesMatch(reader, fingerprint)).rejects.toThrow(PackageLimitError);
     expect([...reads.streamed.keys()]).toEqual(['ppt/slides/slide1.xml']);
   });
 

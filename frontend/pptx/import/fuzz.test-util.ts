@@ -77,6 +77,22 @@ async function rezip(bytes: Uint8Array, random: Random, kind: MutationKind): Pro
   return zip.generateAsync({ type: 'uint8array', compression: 'STORE' });
 }
 
+/** The package with the inflated size of the entry at `path` set to `size` in both of its headers. */
+export function declareSize(bytes: Uint8Array, path: string, size: number): Uint8Array {
+  const out = bytes.slice();
+  const view = new DataView(out.buffer);
+  const name = new TextEncoder().encode(path);
+  const named = (at: number) => out.length >= at + name.length && name.every((b, i) => out[at + i] === b);
+  for (let i = 0; i + 30 <= out.length; i++) {
+    const signature = view.getUint32(i, true);
+    if (signature === 0x04034b50 && view.getUint16(i + 26, true) === name.length && named(i + 30)) view.setUint32(i + 22, size, true);
+    if (signature === 0x02014b50 && i + 46 <= out.length && view.getUint16(i + 28, true) === name.length && named(i + 46)) {
+      view.setUint32(i + 24, size, true);
+    }
+  }
+  return out;
+}
+
 /** The file's own bytes followed by a stored package of `count` empty entries (what a reader sees last counts). */
 export function withManyEntries(bytes: Uint8Array, count: number): Uint8Array {
   const encoder = new TextEncoder();

@@ -2,12 +2,20 @@
 // is checked before the package is handed to JSZip; inflating stops as soon as an entry passes its
 // cap, so an entry that lies about its size never fills memory.
 import JSZip from 'jszip';
+import { PackageReadError, unreadableReason } from './unreadable';
 import { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';
 
-/** The ZIP package opened from bytes: entry count and declared sizes are checked first. */
+/**
+ * The ZIP package opened from bytes: entry count and declared sizes are checked first. Bytes the
+ * ZIP reader refuses fail with a `PackageReadError` that says why.
+ */
 export async function loadPackage(bytes: Uint8Array, limits: PackageLimits = packageLimits): Promise<JSZip> {
   scanCentralDirectory(bytes, limits);
-  return JSZip.loadAsync(bytes);
+  try {
+    return await JSZip.loadAsync(bytes);
+  } catch (error) {
+    throw new PackageReadError(unreadableReason(bytes), error instanceof Error ? error.message : String(error));
+  }
 }
 
 interface StreamHelper {
@@ -47,13 +55,28 @@ function joinChunks(chunks: Uint8Array[], total: number): Uint8Array {
 }
 
 /**
+ * What the central directory says the entry holds once inflated (entries of a package read from
+ * bytes); null for entries added in memory.
+ */
+function declaredSize(entry: StreamingEntry): number | null {
+  const size = (entry as { _data?: { uncompressedSize?: unknown } })._data?.uncompressedSize;
+  return typeof size === 'number' && size >= 0 ? size : null;
+}
+
+const overCap = (path: string, cap: number) => new PackageLimitError(`${path} larger than ${cap} bytes once inflated`);
+
+/**
  * Inflates an entry chunk by chunk into `onChunk`. Gives the inflated size, or null when the entry
- * is missing, damaged or passes `cap` (reading stops at the first chunk past it).
+ * is missing or damaged. An entry that passes `cap` fails with a `PackageLimitError`: reading stops
+ * at the first chunk past it, and the file is too large rather than damaged. An entry that inflates
+ * past the size it declares is damaged, and reading stops there too: the ZIP reader would refuse it
+ * only at its end, after inflating whatever a corrupt stream yields.
  */
 export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chunk: Uint8Array) => void): Promise<number | null> {
   const entry = zip.file(path) as StreamingEntry | null;
   if (!entry || entry.dir) return Promise.resolve(null);
-  return new Promise((resolve) => {
+  const declared = declaredSize(entry);
+  return new Promise((resolve, reject) => {
     let total = 0;
     let settled = false;
     const settle = (value: number | null) => {
@@ -61,13 +84,18 @@ export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chu
       settled = true;
       resolve(value);
     };
+    const refuse = () => {
+      if (settled) return;
+      settled = true;
+      reject(overCap(path, cap));
+    };
     let helper: StreamHelper;
     try {
       if (typeof entry.internalStream !== 'function') {
         // Not expected with JSZip 3.10; still bounded by the directory check.
         entry.async('uint8array').then(
           (bytes) => {
-            if (bytes.length > cap) return settle(null);
+            if (bytes.length > cap) return refuse();
             onChunk(bytes);
             settle(bytes.length);
           },
@@ -84,9 +112,14 @@ export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chu
       .on('data', (chunk) => {
         if (settled) return;
         total += chunk.length;
-        if (total > cap) {
+        if (declared !== null && total > declared && declared <= cap) {
           helper.pause();
           settle(null);
+          return;
+        }
+        if (total > cap) {
+          helper.pause();
+          refuse();
           return;
         }
         try {
@@ -107,8 +140,8 @@ export function streamEntry(zip: JSZip, path: string, cap: number, onChunk: (chu
 }
 
 /**
- * The inflated bytes of an entry, or null when it is missing, damaged or larger than `cap`.
- * Reading stops at the first chunk past the cap.
+ * The inflated bytes of an entry, or null when it is missing or damaged; larger than `cap`, a
+ * `PackageLimitError` (reading stops at the first chunk past the cap).
  */
 export async function inflateEntry(zip: JSZip, path: string, cap: number): Promise<Uint8Array | null> {
   const chunks: Uint8Array[] = [];

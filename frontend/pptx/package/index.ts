@@ -25,4 +25,5 @@ export {
 export { partFolder, relationshipFrom, relationshipById, relationshipOfKind, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 export { PackageReader } from './reader';
 export { InflateBudget, inflateEntry, loadPackage, streamEntry, utf8Text } from './boundedZip';
+export { PackageReadError, unreadableReason, type UnreadableReason } from './unreadable';
 export { PackageLimitError, packageLimits, scanCentralDirectory, type PackageLimits } from './zipLimits';

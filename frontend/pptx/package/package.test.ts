@@ -186,15 +186,16 @@ describe('package bounds', () => {
     await expect(loadPackage(await many.generateAsync({ type: 'uint8array' }), limits)).rejects.toThrow(PackageLimitError);
   });
 
-  test('a huge declared size is refused; a small lie stops inflating at the cap', async () => {
+  test('a huge declared size is refused; a small lie is damage found at the declared size; past the cap is too large', async () => {
     const zip = new JSZip();
     zip.file('bomb.xml', 'a'.repeat(200_000), { compression: 'DEFLATE' });
     const honest = await zip.generateAsync({ type: 'uint8array', compression: 'DEFLATE' });
     await expect(loadPackage(patchDeclaredSize(honest, 0xfffffff0))).rejects.toThrow(PackageLimitError);
-    // Declared small: JSZip loads it, and reading stops past the cap instead of inflating it all.
+    // Declared small: JSZip loads it, and reading stops past the declared size instead of inflating it all.
     const lying = await loadPackage(patchDeclaredSize(honest, 10));
-    expect(await inflateEntry(lying, 'bomb.xml', 1000)).toBeNull();
-    expect((await inflateEntry(lying, 'bomb.xml', 1_000_000))).toBeNull(); // size mismatch is damage
+    for (const cap of [1000, 1_000_000]) expect(await inflateEntry(lying, 'bomb.xml', cap)).toBeNull();
+    // Honest but larger than the reader takes: the file is too large, not damaged.
+    await expect(inflateEntry(await loadPackage(honest), 'bomb.xml', 1000)).rejects.toThrow(PackageLimitError);
   });
 
   test('reading charges every entry once against the total bound', async () => {

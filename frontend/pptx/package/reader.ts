@@ -1,7 +1,7 @@
 // Cached, bounded reading of one loaded package: parsed parts and relationship lists by path.
 import type JSZip from 'jszip';
 import { InflateBudget, inflateEntry, utf8Text } from './boundedZip';
-import { parseXmlCounted, type XmlNode } from './xml';
+import { MAX_XML_ELEMENTS, parseXmlCounted, type XmlNode } from './xml';
 import { relationshipFrom, relsPathOf, resolvePartTarget, type PackageRelationship } from './paths';
 import { PackageLimitError, packageLimits, type PackageLimits } from './zipLimits';
 
@@ -42,6 +42,8 @@ export class PackageReader {
       part = this.text(path, this.limits.maxXmlBytes).then((text) => {
         if (text === null) return null;
         const { root, elements } = parseXmlCounted(text);
+        // A part with more elements than any real one is a bomb, not a damaged part.
+        if (elements > MAX_XML_ELEMENTS) throw new PackageLimitError(`${path} holds more than ${MAX_XML_ELEMENTS} XML elements`);
         this.parsedElements += elements;
         if (this.parsedElements > this.limits.maxParsedElements) {
           throw new PackageLimitError(`more than ${this.limits.maxParsedElements} XML elements`);

@@ -88,7 +88,7 @@ export const freeSlide = (background: SlideBackground | null): Slide => ({ id: n
 /** A new deck of the catalog template `id`, as the gallery makes it; `slides` in place of its samples when given. */
 export function templateDeckWith(id: string, slides?: Slide[]): Deck {
   setCatalogPort({ templateById, sampleDeckById, templateSampleSlides });
-  const deck = newTemplateDeck(templateById(id)!, true, (key) => key, 'en');
+  const deck = newTemplateDeck(templateById(id)!, true, 'en');
   return slides ? { ...deck, slides } : deck;
 }
 

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
-import { createPrintDeck, PICTURE_WAIT_MS, STYLESHEET_WAIT_MS, type PrintDeps } from './printDeck';
+import { createPrintDeck, PICTURE_WAIT_MS, printedTo, STYLESHEET_WAIT_MS, type PrintDeps } from './printDeck';
 import { printPages } from './printPages';
 import type { Slide } from '../../deck/types';
 
@@ -146,9 +146,23 @@ describe('printDeck', () => {
     expect(log.filter((step) => step === 'print')).toHaveLength(2);
   });
 
-  it.each([['file'], ['printer'], [null]] as const)('answers where the print call says the pages went (%s)', async (where) => {
-    const { deps } = fakeDeps({ print: async () => where });
-    await expect(createPrintDeck(deps)()).resolves.toBe(where);
+  it.each([[{ where: 'file', file: '/home/u/deck.pdf' }], [{ where: 'printer', file: null }], [null]] as const)(
+    'answers where the print call says the pages went (%j)',
+    async (where) => {
+      const { deps } = fakeDeps({ print: async () => where });
+      await expect(createPrintDeck(deps)()).resolves.toBe(where);
+    },
+  );
+
+  it.each([
+    [{ printedTo: 'file', file: '/home/u/Q3 review.pdf' }, { where: 'file', file: '/home/u/Q3 review.pdf' }],
+    [{ printedTo: 'file' }, { where: 'file', file: null }],
+    [{ printedTo: 'file', file: 7 }, { where: 'file', file: null }],
+    [{ printedTo: 'printer', file: '/x' }, { where: 'printer', file: null }],
+    [{ printedTo: null }, null],
+    [null, null],
+  ])('reads the host answer %j', (answer, expected) => {
+    expect(printedTo(answer)).toEqual(expected);
   });
 
   it('a failing font wait does not stop printing', async () => {

@@ -8,8 +8,11 @@ import { setPrinting } from './printStore';
 
 export const STYLESHEET_WAIT_MS = 5000;
 
-/** Where the pages went: to a printer, into a file (a PDF), or nowhere known (cancelled, or a browser's print). */
-export type PrintedTo = 'printer' | 'file' | null;
+/**
+ * Where the pages went: to a printer, or into a file (a PDF) with its path when the host tells it;
+ * null when nowhere known (cancelled, or a browser's print).
+ */
+export type PrintedTo = { where: 'printer'; file: null } | { where: 'file'; file: string | null } | null;
 
 export interface PrintDeps {
   setPrinting(on: boolean): void;
@@ -101,9 +104,12 @@ const browserDeps: PrintDeps = {
   },
 };
 
-function printedTo(answer: unknown): PrintedTo {
-  const where = (answer as { printedTo?: unknown } | null)?.printedTo;
-  return where === 'printer' || where === 'file' ? where : null;
+/** The host's answer to a print: `printedTo` "printer" or "file", and the file's path when it knows it. */
+export function printedTo(answer: unknown): PrintedTo {
+  const { printedTo: where, file } = (answer ?? {}) as { printedTo?: unknown; file?: unknown };
+  if (where === 'printer') return { where, file: null };
+  if (where === 'file') return { where, file: typeof file === 'string' && file !== '' ? file : null };
+  return null;
 }
 
 const printPages = createPrintDeck(browserDeps);

@@ -250,6 +250,26 @@ describe('StructuredBody', () => {
     expect(body(slide('cover', { title: '' })).querySelector('h2')?.innerHTML).toBe('');
   });
 
+  it.each([
+    ['cover', 'Click to add title', 'Click to add subtitle'],
+    ['section', 'Click to add title', null],
+    ['bullets', 'Click to add title', null],
+  ])('an empty %s shows the title prompt, and a cover the subtitle prompt, only when given', (layout, title, subtitle) => {
+    const prompts = { titlePrompt: 'Click to add title', subtitlePrompt: 'Click to add subtitle' };
+    const empty = slide(layout as Slide['layout'], { title: '', subtitle: '' });
+    const html = (props: object) => renderToStaticMarkup(<StructuredBody slide={empty} placeholder="Click to add text" {...props} />);
+    const stage = document.createElement('div');
+    stage.innerHTML = html(prompts);
+    expect(stage.querySelector('h2 .deck-empty')?.textContent).toBe(title);
+    expect(stage.querySelector('.deck-sub .deck-empty')?.textContent ?? null).toBe(subtitle);
+    expect(stage.querySelector('.deck-sub')?.getAttribute('data-part') ?? null).toBe(subtitle && 'subtitle');
+    // Written fields show their text, never the prompt.
+    const written = renderToStaticMarkup(<StructuredBody slide={{ ...empty, title: 'Q3', subtitle: 'Plan' }} {...prompts} />);
+    expect(written).not.toContain('Click to add');
+    // Views without prompts (thumbnails, the show, print) draw nothing in the empty fields.
+    expect(renderToStaticMarkup(<StructuredBody slide={empty} />)).not.toContain('Click to add');
+  });
+
   it('always draws the agenda list and marks it as the bullets part', () => {
     const list = body(slide('agenda')).querySelector('ol.deck-agenda-list');
     expect(list?.getAttribute('data-part')).toBe('bullets');

@@ -13,12 +13,14 @@ import { unshownContent } from './unshown';
 export interface DeckSlideProps extends StageInput {
   decorative?: boolean;
   placeholder?: string;
+  titlePrompt?: string;
+  subtitlePrompt?: string;
   className?: string;
   style?: CSSProperties;
 }
 
 function DeckSlideImpl(props: DeckSlideProps) {
-  const { slide, decorative = false, placeholder, className, style } = props;
+  const { slide, decorative = false, placeholder, titlePrompt, subtitlePrompt, className, style } = props;
   const m = stageModel(props);
   const unshown = useMemo(() => unshownContent(slide), [slide]);
   const unshownCount = unshown.reduce((n, u) => n + u.count, 0);
@@ -60,7 +62,13 @@ function DeckSlideImpl(props: DeckSlideProps) {
             <img src={m.mainPhotoUrl} alt="" loading="lazy" decoding="async" />
           </div>
         ) : null}
-        <StructuredBody slide={slide} placeholder={placeholder} cardPhotos={m.cardPhotoUrls} />
+        <StructuredBody
+          slide={slide}
+          placeholder={placeholder}
+          titlePrompt={titlePrompt}
+          subtitlePrompt={subtitlePrompt}
+          cardPhotos={m.cardPhotoUrls}
+        />
         {logo ? <img className="deck-logo" src={logo} alt="" aria-hidden="true" /> : null}
         {footer ? (
           <div className="deck-footer" aria-hidden="true" data-testid="deck-footer">

@@ -63,11 +63,12 @@ function Eyebrow({ slide }: { slide: Slide }) {
   );
 }
 
-function Subtitle({ slide }: { slide: Slide }) {
-  if (!set(slide.subtitle)) return null;
+/** The subtitle; when empty, its prompt when given (the editing stage), else nothing. */
+function Subtitle({ slide, prompt }: { slide: Slide; prompt?: string }) {
+  if (!set(slide.subtitle) && !prompt) return null;
   return (
     <p className="deck-sub" {...partAttributes(slide, 'subtitle')}>
-      {slide.subtitle}
+      {set(slide.subtitle) ? slide.subtitle : <span className="deck-empty">{prompt}</span>}
     </p>
   );
 }
@@ -219,17 +220,21 @@ function MediaBlock({ slide }: { slide: Slide }) {
 
 export interface StructuredBodyProps {
   slide: Slide;
+  /** Shown in an empty quote, and in an empty title when there is no title prompt. */
   placeholder?: string;
+  /** Shown in an empty title. */
+  titlePrompt?: string;
+  /** Shown in the empty subtitle of a cover. */
+  subtitlePrompt?: string;
   cardPhotos?: readonly (string | null | undefined)[];
 }
 
-export function StructuredBody({ slide, placeholder, cardPhotos = [] }: StructuredBodyProps) {
+export function StructuredBody({ slide, placeholder, titlePrompt, subtitlePrompt, cardPhotos = [] }: StructuredBodyProps) {
   const layout = slide.layout;
   const title = slide.title ?? '';
   const photoAt = (i: number) => cardPhotos[i] || undefined;
-  const heading = (
-    <DeckTitle slide={slide} text={title} thresholds={titleThresholdsOf(layout)} placeholder={placeholder} />
-  );
+  const prompt = titlePrompt ?? placeholder;
+  const heading = <DeckTitle slide={slide} text={title} thresholds={titleThresholdsOf(layout)} placeholder={prompt} />;
   let children: ReactNode;
   switch (layout) {
     case 'cover':
@@ -238,7 +243,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
         <>
           <Eyebrow slide={slide} />
           {heading}
-          <Subtitle slide={slide} />
+          <Subtitle slide={slide} prompt={layout === 'cover' ? subtitlePrompt : undefined} />
         </>
       );
       break;
@@ -281,7 +286,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       const hasBody = set(slide.body) && list(slide.bullets).length > 0;
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <div className={hasBody ? 'deck-content has-body' : 'deck-content'}>
             <BodyText slide={slide} />
             <BulletList items={slide.bullets} slide={slide} />
@@ -295,7 +300,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       const n = Math.min(Math.max(cols.length, 2), MAX_COLUMNS);
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <HeadingGrid className={`deck-cols n${n}`} count={cols.length}>
             {cols.map((c, i) => (
               <Card key={i} column={c} index={i} photo={photoAt(i)} numbered />
@@ -309,7 +314,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       const [left, right] = list(slide.columns).slice(0, MAX_COMPARED);
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <HeadingGrid className="deck-cols" count={(left ? 1 : 0) + (right ? 2 : 0)}>
             {left ? <Card column={left} index={0} photo={photoAt(0)} numbered={false} /> : <div />}
             <div className="deck-vs">vs</div>
@@ -323,7 +328,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       const stats = list(slide.stats).slice(0, MAX_STATS);
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <div className="deck-stats" style={equalColumns(stats.length)}>
             {stats.map((s, i) => (
               <div key={i} {...fieldAttr(fieldKeys.statValue(i))}>
@@ -359,7 +364,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       const steps = list(slide.steps).slice(0, MAX_STEPS);
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <HeadingGrid className="deck-steps" style={equalColumns(steps.length)} count={steps.length}>
             {steps.map((s, i) => (
               <div key={i} className="deck-step" {...fieldAttr(fieldKeys.step(i))}>
@@ -377,7 +382,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
     case 'table':
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <DeckTable slide={slide} />
         </>
       );
@@ -385,7 +390,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
     case 'chart':
       children = (
         <>
-          <TitleRow slide={slide} placeholder={placeholder} />
+          <TitleRow slide={slide} placeholder={prompt} />
           <DeckChart slide={slide} />
         </>
       );
@@ -404,7 +409,7 @@ export function StructuredBody({ slide, placeholder, cardPhotos = [] }: Structur
       );
       break;
     default:
-      children = <TitleRow slide={slide} placeholder={placeholder} />;
+      children = <TitleRow slide={slide} placeholder={prompt} />;
   }
   return <div className="deck-body">{children}</div>;
 }

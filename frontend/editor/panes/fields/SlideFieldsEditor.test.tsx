@@ -4,6 +4,7 @@ import { act } from 'react';
 import { renderToStaticMarkup } from 'react-dom/server';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { currentSlide, useDocumentStore } from '../../../deck/store';
+import { blankDeck } from '../../../deck/factories';
 import { slideForLayout } from '../../../deck/layouts';
 import { structuredLayouts, type ChartData, type Slide, type SlideLayout } from '../../../deck/types';
 import { StructuredBody } from '../../../render/structured/StructuredBody';
@@ -64,6 +65,15 @@ describe('slide fields pane', () => {
     expect(now().title).toBe('가'.repeat(160));
     click(document.querySelector('[role="switch"]')!);
     expect(now().hidden).toBe(false);
+  });
+
+  it('a new blank deck\'s cover has empty title and subtitle fields: typing gives just what was typed', async () => {
+    const [cover] = blankDeck({ language: 'en' }).slides;
+    await show(cover);
+    expect([byTestId('field-title')!.value, byTestId('field-subtitle')!.value]).toEqual(['', '']);
+    typeInto(byTestId('field-title')!, 'Q3 review');
+    typeInto(byTestId('field-subtitle')!, 'Plan');
+    expect([now().title, now().subtitle]).toEqual(['Q3 review', 'Plan']);
   });
 
   it('while an input method composes the title is not cut; the cut comes when the composition ends', async () => {

@@ -11,7 +11,6 @@ import { sampleDeckById, templateById, templateSampleSlides } from '../../../des
 import { curatedTemplates } from '../../../design/data/curated';
 import { newTemplateDeck } from '../../../design/gallery/templateActions';
 import { skinFontUrls } from '../../../design/stylesheet/skinFonts';
-import { englishDictionary } from '../../../kit/i18n/en';
 import { toBase64 } from '../../../host/media';
 import { PrintRoot, printDeck } from '../../../render/print';
 import { injectStylesheets } from '../../../render/structured/stylesheetLinks';
@@ -33,9 +32,6 @@ function show(title: string, content: Deck): number {
   return content.slides.filter((s) => !s.hidden).length;
 }
 
-const translate = (key: string) =>
-  (key.split('.').reduce<unknown>((node, part) => (node as Record<string, unknown> | undefined)?.[part], englishDictionary) as string | undefined) ?? key;
-
 async function openPptx(base64: string) {
   const result = await importPptx(fromBase64(base64), 'Bench', media);
   return { pages: show(result.title, result.content), skipped: result.skipped };
@@ -43,7 +39,7 @@ async function openPptx(base64: string) {
 
 /** Opens the template's sample deck and gives the file the export writes for it. */
 async function openTemplate(id: string) {
-  const deck = newTemplateDeck(templateById(id)!, true, translate, 'en');
+  const deck = newTemplateDeck(templateById(id)!, true, 'en');
   const { bytes } = await exportPptx(id, deck, { readMedia: async () => null });
   return { pages: show(id, deck), base64: toBase64(bytes) };
 }

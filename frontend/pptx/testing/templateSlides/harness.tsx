@@ -18,7 +18,7 @@ injectStylesheets(skinFontUrls());
 
 const width = Number(new URLSearchParams(location.search).get('width') ?? 960);
 const decks = curatedTemplates.map((t) => {
-  const deck = newTemplateDeck(templateById(t.id)!, true, (k) => k, 'en');
+  const deck = newTemplateDeck(templateById(t.id)!, true, 'en');
   return { id: t.id, deck, theme: resolveTheme(deck.theme.preset, deck.theme.style) };
 });
 // The photo mode each slide's skin gives it, as the renderer and the export place it.
