@@ -536,3 +536,49 @@ TEST(AiPlanner, RewritesKeepWholePhrasesAndChartOnlyLikeFigures) {
   EXPECT_EQ(chart["chart"]["unit"], "%");
   EXPECT_EQ(chart["chart"]["series"][0]["values"], json({12, 30, 8}));
 }
+
+// Requests phrased as people write them, in many languages: each conversation's subject (the deck's
+// title), points and slide count as a person would read them.
+TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
+  struct Case {
+    std::vector<std::string> said;
+    std::string title;
+    std::vector<std::string> points;
+    int slides;
+    std::string language;
+  };
+  const std::vector<Case> cases = {
+      {{"Could you put together a deck about modern e-bikes?", "Commuters", "Battery range, e-bikes vs. cargo bikes and prices. 6 slides"},
+       "Modern e-bikes", {"Battery range", "e-bikes vs. cargo bikes", "prices"}, 6, "en"},
+      {{"Time management for new managers", "I'd like to cover: delegation and planning", "But add one on time zones"},
+       "Time management", {"delegation", "planning", "time zones"}, 10, "en"},
+      {{"Remote work tips", "Our staff", "Meetings and focus", "Actually, could you make the whole deck in Spanish?"},
+       "Remote work tips", {"Meetings", "focus"}, 10, "es"},
+      {{"Bonjour, je voudrais une présentation sur le compostage en appartement", "Des voisins", "Huit diapositives"},
+       "Le compostage en appartement", {}, 8, "fr"},
+      {{"Sobre la Revolución Mexicana", "Estudiantes de secundaria", "Incluye: el Porfiriato, Pancho Villa y la Constitución de 1917"},
+       "La Revolución Mexicana", {"el Porfiriato", "Pancho Villa", "la Constitución de 1917"}, 10, "es"},
+      {{"Ich brauche Folien über Verschlüsselung", "Mein Informatikkurs", "Diesen Punkten: Caesar-Verschlüsselung und RSA",
+        "Bitte das Ganze auf Englisch"},
+       "Verschlüsselung", {"Caesar-Verschlüsselung", "RSA"}, 10, "en"},
+      {{"Vorrei una presentazione sulla cucina toscana", "I miei studenti", "Sei slide"}, "Cucina toscana", {}, 6, "en"},
+      {{"Een presentatie over fietsen in Amsterdam", "Toeristen", "Negen dia's"}, "Fietsen in Amsterdam", {}, 9, "en"},
+      {{"Презентация о космосе", "Школьники", "Шесть слайдов"}, "Космосе", {}, 6, "en"},
+      {{"Prezentacja o pszczołach", "Dzieci", "8 slajdów"}, "Pszczołach", {}, 8, "en"},
+      {{"江戸時代の食文化について発表したいです", "留学生", "寿司・天ぷら・そば"}, "江戸時代の食文化", {"寿司", "天ぷら", "そば"}, 10, "ja"},
+      {{"請幫我做一份關於台灣夜市的簡報，給外國遊客看的", "小吃和夜市文化", "六張"}, "台灣夜市", {"小吃", "夜市文化"}, 6, "zh"},
+      {{"한국 전통 음식에 대한 발표 자료", "외국인 학생", "다섯 장"}, "한국 전통 음식", {}, 5, "ko"},
+      {{"Quero uma apresentação sobre energia solar", "Clientes", "Sete slides"}, "Energia solar", {}, 7, "pt"},
+      {{"Buatkan presentasi tentang kopi Indonesia", "Mahasiswa", "Tujuh slide"}, "Kopi Indonesia", {}, 7, "id"},
+      {{"Bài thuyết trình về biến đổi khí hậu", "Học sinh", "Sáu trang"}, "Biến đổi khí hậu", {}, 6, "vi"},
+  };
+  for (const auto& c : cases) {
+    const auto answers = converse_all(c.said);
+    const ChatAnswer& answer = answers.back();
+    const std::string name = c.said.front() + " / " + c.said.back();
+    EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), c.title) << name;
+    if (!c.points.empty()) EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name;
+    EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
+    EXPECT_EQ(answer.brief["language"], c.language) << name;
+  }
+}

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "service/ai_limits.h"
+#include "service/chinese_script.h"
+#include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
 #include "service/request_reading.h"
@@ -262,6 +264,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
   if (auto language = planner::written_language(latest)) brief["language"] = *language;
+  // Written in a language that is no deck language: the subject and points are read all the same,
+  // the deck's own texts are English.
+  std::optional<std::string> other_language;
+  if (opening && (other_language = planner::other_language(latest))) brief["language"] = "en";
 
   const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
   const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));
@@ -315,6 +321,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   const std::string topic = planner::read_request(answer.brief["topic"].get<std::string>(), limits::keyPoints).title;
   std::string notes;
   if (said.language) notes += filled(texts.writing_in, {{"{language}", texts.language_name}}) + " ";
+  else if (other_language && answer.brief["language"] == "en") {
+    notes += filled(std::string(planner::kStaysEnglish), {{"{language}", planner::language_display_name(*other_language, "en")}}) + " ";
+  }
   if (moved) {
     notes += filled(texts.count_moved, {{"{low}", std::to_string(range.low)}, {"{high}", std::to_string(range.high)},
                                         {"{n}", std::to_string(*moved)}}) + " ";
@@ -335,6 +344,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                      (kept.empty() ? std::string() : " " + filled(texts.covering, {{"{k}", std::to_string(kept.size())}})) +
                      " " + texts.adjust;
     answer.ready = true;
+  }
+  if (answer.brief["language"] == "zh" && planner::written_in_traditional(first_user + latest)) {
+    answer.message = planner::to_traditional(answer.message);
+    for (auto& reply : answer.quick_replies) reply = planner::to_traditional(reply);
   }
   answer.message = clamp_text(answer.message, limits::chatMessage);
   return answer;
@@ -439,6 +452,13 @@ std::string audience_in_sentence(const std::string& audience) {
   return audience;
 }
 
+void in_traditional(json& value) {
+  if (value.is_string()) value = planner::to_traditional(value.get<std::string>());
+  if (value.is_structured()) {
+    for (auto& item : value) in_traditional(item);
+  }
+}
+
 // A heading with the subject in it; the one without it when the subject is too long to repeat.
 std::string heading_about(const planner::Heading& heading, const std::string& subject) {
   const bool long_subject = words_of(subject).size() > 6 || tessaron::count_graphemes(subject) > 48;
@@ -530,6 +550,8 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
   }
   json clean_slides = json::array();
   for (const auto& slide : slides) clean_slides.push_back(cleaned(slide, slide));
+  // A request in Traditional Chinese gets the planner's words in Traditional characters too.
+  if (request.language == "zh" && planner::written_in_traditional(request.prompt + title)) in_traditional(clean_slides);
   return deck_around(request, std::move(clean_slides));
 }
 

@@ -54,14 +54,11 @@ const std::vector<std::u32string>& clause_starters();
 // Nouns that name listeners ("students", "investors", "Schüler", "학생", "投資家").
 const std::vector<std::u32string>& listener_words();
 
-// Asking for a language: verbs ("translate") and each deck language's names in many languages.
+// Asking for a language: verbs ("translate"); the languages' names come from the locale data.
 const std::vector<std::u32string>& translate_words();
-const std::vector<std::pair<std::u32string, std::string>>& language_names();
 // Referring back to what was said ("I already listed them above").
 const std::vector<std::u32string>& back_references();
 
-// Function words of the Latin-script deck languages, to tell their texts apart.
-const std::vector<std::pair<std::string, std::vector<std::u32string>>>& function_words();
 
 // Words that open a subordinate clause ("because", "which", "weil", "parce que"): a simpler bullet
 // keeps the phrase before them.

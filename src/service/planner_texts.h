@@ -50,6 +50,10 @@ struct PlannerTexts {
   std::string bullet_fact, bullet_example, bullet_meaning;
 };
 
+// The note for a request written in a language that is no deck language.
+inline constexpr std::string_view kStaysEnglish =
+    "The slides' own texts will be in English, since {language} is not one of the deck languages.";
+
 // The texts of a deck language; English for any other.
 const PlannerTexts& planner_texts(std::string_view language);
 
