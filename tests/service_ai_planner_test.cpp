@@ -571,6 +571,13 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Quero uma apresentação sobre energia solar", "Clientes", "Sete slides"}, "Energia solar", {}, 7, "pt"},
       {{"Buatkan presentasi tentang kopi Indonesia", "Mahasiswa", "Tujuh slide"}, "Kopi Indonesia", {}, 7, "id"},
       {{"Bài thuyết trình về biến đổi khí hậu", "Học sinh", "Sáu trang"}, "Biến đổi khí hậu", {}, 6, "vi"},
+      {{"Une présentation sur le compostage", "Des voisins", "Parle du lombricomposteur"}, "Le compostage", {"lombricomposteur"}, 10, "fr"},
+      {{"关于中国茶文化的演示", "大学生", "包括绿茶和乌龙茶"}, "中国茶文化", {"绿茶", "乌龙茶"}, 10, "zh"},
+      {{"リモートワークについてのプレゼン", "新入社員", "テレワークの注意点を入れて"}, "リモートワーク", {"テレワークの注意点"}, 10, "ja"},
+      {{"환경 보호에 대한 발표", "초등학생", "우리가 할 수 있는 일을 포함해 주세요"}, "환경 보호", {"우리가 할 수 있는 일"}, 10, "ko"},
+      {{"Een presentatie over verkeersveiligheid", "Kinderen", "Onderwerpen: helm"}, "Verkeersveiligheid", {"helm"}, 10, "en"},
+      {{"जलवायु परिवर्तन पर प्रस्तुति", "छात्र", "सात स्लाइड"}, "जलवायु परिवर्तन", {}, 7, "hi"},
+      {{"การนำเสนอเกี่ยวกับการท่องเที่ยว", "นักเรียน", "หกสไลด์"}, "การท่องเที่ยว", {}, 6, "th"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -581,4 +588,75 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
     EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
     EXPECT_EQ(answer.brief["language"], c.language) << name;
   }
+}
+
+TEST(AiPlanner, RewritesKeepTheUsersWords) {
+  struct Case {
+    json slide;
+    const char* action;
+    std::function<void(const json&)> check;
+  };
+  const std::vector<Case> cases = {
+      // Years label the figures measured beside them, whatever the separators.
+      {{{"layout", "bullets"}, {"title", "Tickets"},
+        {"bullets", {"In 2019 we sold 1,200 tickets", "In 2020 we sold 3,400 tickets", "In 2021 we sold 5,100 tickets"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "chart");
+         EXPECT_EQ(out["chart"]["categories"], json({"2019", "2020", "2021"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 3400, 5100}));
+       }},
+      {{{"layout", "bullets"}, {"title", "Entradas"},
+        {"bullets", {"En 2019 vendimos 1.200 entradas", "En 2020 vendimos 2.500 entradas", "En 2021 vendimos 3.100 entradas"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"2019", "2020", "2021"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 2500, 3100}));
+       }},
+      {{{"layout", "stats"}, {"title", "Growth"}, {"stats", {{{"value", "3,5%"}, {"label", "2022"}}, {{"value", "4,25%"}, {"label", "2023"}}}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({3.5, 4.25})); }},
+      // Simpler keeps every point, each shorter.
+      {{{"layout", "agenda"}, {"title", "Today"},
+        {"bullets", {"Tea origins, which go back centuries", "Brewing methods because they matter", "Markets", "Prices"}}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["bullets"], json({"Tea origins", "Brewing methods", "Markets", "Prices"})); }},
+  };
+  for (const auto& c : cases) {
+    const auto out = rewrite_slide(*clean_slide(c.slide), c.action);
+    ASSERT_TRUE(out) << c.action << " " << c.slide.dump();
+    c.check(*out);
+  }
+}
+
+TEST(AiPlanner, ASlideStillHoldingThePlannersInvitationsIsNotRewritten) {
+  for (const char* language : {"en", "es", "de", "ja"}) {
+    GenerateRequest request;
+    request.prompt = "Solar power";
+    request.language = language;
+    request.slide_count = 8;
+    const json deck = build_deck(request, "Solar power", SampleDecks::built_in());
+    int refused = 0;
+    for (const auto& slide : deck["slides"]) {
+      if (slide["layout"] == "cover" || slide["layout"] == "closing" || slide["layout"] == "agenda") continue;
+      for (const char* action : {"simplify", "emphasize", "expand", "visualize"}) {
+        EXPECT_FALSE(rewrite_slide(slide, action)) << language << " " << action << " " << slide.dump();
+      }
+      ++refused;
+    }
+    EXPECT_GT(refused, 0) << language;
+  }
+}
+
+TEST(AiPlanner, RepliesFollowTheScriptAndLanguageOfTheRequest) {
+  const auto traditional = converse_all({"請幫我做一份關於台灣夜市的簡報"});
+  EXPECT_NE(traditional.back().message.find("誰"), std::string::npos) << traditional.back().message;
+  EXPECT_EQ(traditional.back().message.find("谁"), std::string::npos) << traditional.back().message;
+  GenerateRequest request = request_from(converse_all({"請幫我做一份關於台灣夜市的簡報", "外國遊客", "六張"}).back().brief);
+  const std::string text = deck_text(build_deck(request, title_from_prompt(request.prompt), SampleDecks::built_in()));
+  EXPECT_EQ(text.find("谢谢"), std::string::npos) << text;
+
+  const auto italian = converse_all({"Vorrei una presentazione sulla cucina toscana per la mia classe"});
+  EXPECT_EQ(italian.back().brief["language"], "en");
+  EXPECT_NE(italian.back().message.find("Italian"), std::string::npos) << italian.back().message;
 }

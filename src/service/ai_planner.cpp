@@ -567,17 +567,18 @@ json simplify(const json& slide) {
   if (!str(slide, "title").empty()) out["title"] = shorter(str(slide, "title"));
   out.erase("subtitle");
   if (!str(slide, "body").empty()) out["body"] = shorter(str(slide, "body"));
+  // Every point stays; each says less.
   if (!list(slide, "bullets").empty()) {
     json bullets = json::array();
-    for (const auto& b : list(slide, "bullets")) {
-      if (bullets.size() < 3) bullets.push_back(shorter(b.get<std::string>()));
-    }
+    for (const auto& b : list(slide, "bullets")) bullets.push_back(shorter(b.get<std::string>()));
     out["bullets"] = bullets;
   }
   if (out["columns"].is_array()) {
     for (auto& c : out["columns"]) {
       if (c["body"].is_string()) c["body"] = shorter(c["body"].get<std::string>());
-      c["bullets"] = nullptr;
+      if (c["bullets"].is_array()) {
+        for (auto& b : c["bullets"]) b = shorter(b.get<std::string>());
+      }
     }
   }
   if (out["steps"].is_array()) {
@@ -647,8 +648,32 @@ struct Figure {
   std::string unit;  // "%", a currency sign, or empty for a plain count: what a chart may join
 };
 
+bool is_year(const std::string& digits) {
+  if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const int year = std::stoi(digits);
+  return year >= 1800 && year <= 2199;
+}
+
+// "1,200" and "1.200" are twelve hundred, "3.5" and "3,5" three and a half: a separator followed by
+// exactly three digits groups thousands.
+double number_value(std::string digits) {
+  std::string plain;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const char c = digits[i];
+    if (c == ',' || c == '.') {
+      std::size_t run = 0;
+      while (i + 1 + run < digits.size() && digits[i + 1 + run] >= '0' && digits[i + 1 + run] <= '9') ++run;
+      if (run == 3) continue;
+      plain.push_back('.');
+    } else {
+      plain.push_back(c);
+    }
+  }
+  return std::strtod(plain.c_str(), nullptr);
+}
+
 std::vector<Figure> figures_in(const json& slide) {
-  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,]*(?:\.\d+)?)\s?(%|[KkMmBb]\b)?)");
+  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,.]*\d|-?\d)\s?(%|[KkMmBb]\b)?)");
   std::vector<Figure> out;
   if (slide.contains("chart") && slide["chart"].is_object() && !slide["chart"]["series"].empty()) {
     const auto& chart = slide["chart"];
@@ -675,16 +700,27 @@ std::vector<Figure> figures_in(const json& slide) {
   }
   if (lines.empty()) lines = content_lines(slide);
   for (const auto& line : lines) {
+    // A year or a date names when, never how much: it labels the figure measured beside it.
+    std::string when;
     std::smatch match;
-    if (!std::regex_search(line, match, number)) continue;
-    std::string digits = match[2].str();
-    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-    double value = std::strtod(digits.c_str(), nullptr);
+    bool found = false;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+      if ((*it)[1].length() == 0 && (*it)[3].length() == 0 && is_year((*it)[2].str())) {
+        if (when.empty()) when = (*it)[2].str();
+        continue;
+      }
+      match = *it;
+      found = true;
+      break;
+    }
+    if (!found) continue;
+    double value = number_value(match[2].str());
     const std::string suffix = lower_ascii(match[3].str());
     if (suffix == "k") value *= 1e3;
     if (suffix == "m") value *= 1e6;
     if (suffix == "b") value *= 1e9;
-    std::string label = clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
+    std::string label = !when.empty() ? when
+                                      : clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
     out.push_back({clamp_text(match[0].str(), limits::statValue), value, label, match[3].str() == "%" ? "%" : match[1].str()});
   }
@@ -747,9 +783,46 @@ std::optional<json> visualize(const json& slide) {
   return out;
 }
 
+// A slide still holding the planner's own invitations ("Add the main fact about …") has nothing of
+// the user's to rewrite.
+bool holds_invitations(const json& slide) {
+  static const std::vector<std::string> openings = [] {
+    std::vector<std::string> out;
+    using T = planner::PlannerTexts;
+    for (auto field : {&T::col_what_body, &T::col_why_body, &T::col_example_body, &T::before_body, &T::after_body,
+                       &T::stat_first, &T::stat_second, &T::stat_third, &T::step_first_body, &T::step_next_body,
+                       &T::step_last_body, &T::quote_body, &T::statement_body, &T::section_body, &T::bullet_fact,
+                       &T::bullet_example, &T::bullet_meaning}) {
+      for (const auto& text : planner::every_language(field)) {
+        // The longest fixed part of the sentence, around its placeholders ("{a}の例を追加してください").
+        std::string opening;
+        std::size_t from = 0;
+        while (from < text.size()) {
+          const std::size_t open = text.find('{', from);
+          const std::string piece = text.substr(from, open == std::string::npos ? std::string::npos : open - from);
+          if (piece.size() > opening.size()) opening = piece;
+          if (open == std::string::npos) break;
+          const std::size_t close = text.find('}', open);
+          from = close == std::string::npos ? text.size() : close + 1;
+        }
+        if (tessaron::count_graphemes(opening) < 4) continue;
+        out.push_back(opening);
+        const std::string traditional = planner::to_traditional(opening);
+        if (traditional != opening) out.push_back(traditional);
+      }
+    }
+    return out;
+  }();
+  const auto lines = content_lines(slide);
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::any_of(openings.begin(), openings.end(), [&](const std::string& o) { return line.find(o) != std::string::npos; });
+  });
+}
+
 }  // namespace
 
 std::optional<json> rewrite_slide(const json& slide, std::string_view action) {
+  if (holds_invitations(slide)) return std::nullopt;
   const std::optional<json> out = action == "simplify"    ? std::optional<json>(simplify(slide))
                                   : action == "emphasize" ? std::optional<json>(emphasize(slide))
                                   : action == "expand"    ? expand(slide)

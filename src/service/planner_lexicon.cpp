@@ -276,6 +276,17 @@ const std::vector<std::u32string>& point_leads() {
       U"but", U"add one on", U"add one about", U"add a slide on", U"add a slide about", U"add another on", U"add",
       U"ajoute", U"ajoutez", U"ajoute une diapo sur", U"füge", U"hinzu", U"noch eine zu", U"añade", U"agrega",
       U"añade una sobre", U"adicione", U"acrescente", U"tambahkan", U"thêm", U"เพิ่ม", U"aggiungi", U"voeg",
+      U"parle de", U"parle du", U"parle des", U"parlez de", U"parlez du", U"parler de", U"包括", U"包含", U"加上",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_tails() {
+  // Languages that put the verb last: "テレワークの注意点を入れて", "할 수 있는 일을 포함해 주세요".
+  static const List list = longest_first({
+      U"を入れてください", U"を入れて", U"も入れて", U"を含めてください", U"を含めて", U"について話して", U"を追加して",
+      U"을 포함해 주세요", U"를 포함해 주세요", U"을 포함해줘", U"를 포함해줘", U"을 넣어 주세요", U"를 넣어 주세요",
+      U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
   });
   return list;
 }

@@ -41,6 +41,8 @@ const std::vector<std::u32string>& vehicle_words();
 const std::vector<std::u32string>& subject_markers();
 // Words that introduce the points after a subject ("covering", "including", "mit Fokus auf").
 const std::vector<std::u32string>& point_leads();
+// What follows the point in languages that put the verb last ("を入れて", "을 포함해 주세요").
+const std::vector<std::u32string>& point_tails();
 // Labels of a list ("topics", "key points", "Themen"): a clause "Topics: a" holds the point "a".
 const std::vector<std::u32string>& point_labels();
 

@@ -564,6 +564,12 @@ Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_leading(text, {&point_leads()});
+    for (const auto& tail : point_tails()) {
+      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+        text = trimmed(text.slice(0, text.size() - tail.size()));
+        break;
+      }
+    }
     // "Topics: a" holds the point "a".
     for (const auto& label : point_labels()) {
       if (!starts_with_phrase(text, label)) continue;
