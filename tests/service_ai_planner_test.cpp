@@ -660,3 +660,31 @@ TEST(AiPlanner, RepliesFollowTheScriptAndLanguageOfTheRequest) {
   EXPECT_EQ(italian.back().brief["language"], "en");
   EXPECT_NE(italian.back().message.find("Italian"), std::string::npos) << italian.back().message;
 }
+
+TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
+  struct Case {
+    const char* language;
+    const char* subject;
+    std::vector<std::string> points;
+    std::vector<std::string> never;
+  };
+  const std::vector<Case> cases = {
+      {"fr", "le compost", {"les odeurs", "le lombricomposteur", "des déchets"}, {" de le ", " de les ", " de des ", " de l"}},
+      {"fr", "énergie solaire", {"Énergie", "isolation"}, {" de é", " de É", " de i"}},
+      {"es", "el reciclaje", {"el vidrio", "el papel"}, {" de el ", " a el "}},
+      {"pt", "o clima", {"o oceano", "a floresta"}, {" de o ", " de a "}},
+      {"de", "Verschlüsselung", {"symmetrische Verfahren", "öffentliche Schlüssel"}, {" von symmetrische", " zu öffentliche", " von öffentliche"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* purpose : {"education", "general", "project"}) {
+      GenerateRequest request;
+      request.prompt = c.subject;
+      request.language = c.language;
+      request.purpose = purpose;
+      request.slide_count = 12;
+      request.key_points = c.points;
+      const std::string text = deck_text(build_deck(request, c.subject, SampleDecks::built_in()));
+      for (const auto& wrong : c.never) EXPECT_EQ(text.find(wrong), std::string::npos) << c.language << ": " << wrong << " in " << text;
+    }
+  }
+}

@@ -387,9 +387,9 @@ struct Fill {
 };
 
 // A slide of the layout holding the heading and plain invitations to add what the planner cannot know.
-json invitation_slide(const std::string& layout, const Fill& f, const planner::PlannerTexts& t) {
+json invitation_slide(const std::string& layout, const Fill& f, const planner::PlannerTexts& t, std::string_view language) {
   const std::string about = planner::cut_at_word(f.about, 60);
-  auto fill = [&](const std::string& text) { return filled(text, {{"{a}", about}, {"{w}", f.who}}); };
+  auto fill = [&](const std::string& text) { return planner::with_grammar(filled(text, {{"{a}", about}, {"{w}", f.who}}), language); };
   if (layout == "columns") {
     return {{"layout", layout}, {"title", f.heading},
             {"columns", {{{"heading", t.col_what}, {"body", fill(t.col_what_body)}},
@@ -540,8 +540,8 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
       }
       ++heading;
     }
-    fill.heading = clamp_text(fill.heading, limits::title);
-    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill, texts);
+    fill.heading = clamp_text(planner::with_grammar(fill.heading, request.language), limits::title);
+    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill, texts, request.language);
     slides.push_back(cleaned(slide, json{{"layout", "statement"}, {"title", fill.heading}}));
   }
   if (count >= 2) {

@@ -60,6 +60,10 @@ const PlannerTexts& planner_texts(std::string_view language);
 // The headings of a purpose's slides that no point fills, in the language.
 const std::vector<Heading>& purpose_headings(std::string_view language, std::string_view purpose);
 
+// A filled sentence with its prepositions and articles joined as the language writes them ("de le" gives
+// "du", "de el" gives "del", "de o" gives "do", "de énergie" gives "d'énergie").
+std::string with_grammar(std::string text, std::string_view language);
+
 // The quick question texts of every language, to tell which the chat asked already.
 std::vector<std::string> every_language(std::string PlannerTexts::*text);
 
