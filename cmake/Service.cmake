@@ -17,7 +17,11 @@ add_custom_command(
 
 add_library(tessaron_service_core STATIC ${SERVICE_SOURCES} ${AI_SAMPLE_DECKS_CPP})
 target_include_directories(tessaron_service_core PUBLIC src)
-target_link_libraries(tessaron_service_core PUBLIC tessaron_core)
+# The planner tells the language of a request with the compact language detector (Debian: libcld2-dev).
+find_path(CLD2_INCLUDE_DIR cld2/public/compact_lang_det.h REQUIRED)
+find_library(CLD2_LIBRARY NAMES cld2 REQUIRED)
+target_include_directories(tessaron_service_core PRIVATE ${CLD2_INCLUDE_DIR})
+target_link_libraries(tessaron_service_core PUBLIC tessaron_core ${CLD2_LIBRARY})
 
 add_executable(tessaron-service ${CMAKE_SOURCE_DIR}/src/service/main.cpp)
 target_link_libraries(tessaron-service PRIVATE tessaron_service_core)

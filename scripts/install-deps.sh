@@ -10,6 +10,7 @@ PACKAGES=(
   libboost-dev libcurl4-openssl-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libssl-dev libicu-dev libbrotli-dev brotli libsecret-1-dev libnghttp2-dev libwebp-dev
   libgtest-dev googletest
+  libcld2-dev
   xvfb xauth dbus dbus-x11 gnome-keyring
   chromium poppler-utils
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2

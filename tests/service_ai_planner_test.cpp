@@ -536,3 +536,155 @@ TEST(AiPlanner, RewritesKeepWholePhrasesAndChartOnlyLikeFigures) {
   EXPECT_EQ(chart["chart"]["unit"], "%");
   EXPECT_EQ(chart["chart"]["series"][0]["values"], json({12, 30, 8}));
 }
+
+// Requests phrased as people write them, in many languages: each conversation's subject (the deck's
+// title), points and slide count as a person would read them.
+TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
+  struct Case {
+    std::vector<std::string> said;
+    std::string title;
+    std::vector<std::string> points;
+    int slides;
+    std::string language;
+  };
+  const std::vector<Case> cases = {
+      {{"Could you put together a deck about modern e-bikes?", "Commuters", "Battery range, e-bikes vs. cargo bikes and prices. 6 slides"},
+       "Modern e-bikes", {"Battery range", "e-bikes vs. cargo bikes", "prices"}, 6, "en"},
+      {{"Time management for new managers", "I'd like to cover: delegation and planning", "But add one on time zones"},
+       "Time management", {"delegation", "planning", "time zones"}, 10, "en"},
+      {{"Remote work tips", "Our staff", "Meetings and focus", "Actually, could you make the whole deck in Spanish?"},
+       "Remote work tips", {"Meetings", "focus"}, 10, "es"},
+      {{"Bonjour, je voudrais une présentation sur le compostage en appartement", "Des voisins", "Huit diapositives"},
+       "Le compostage en appartement", {}, 8, "fr"},
+      {{"Sobre la Revolución Mexicana", "Estudiantes de secundaria", "Incluye: el Porfiriato, Pancho Villa y la Constitución de 1917"},
+       "La Revolución Mexicana", {"el Porfiriato", "Pancho Villa", "la Constitución de 1917"}, 10, "es"},
+      {{"Ich brauche Folien über Verschlüsselung", "Mein Informatikkurs", "Diesen Punkten: Caesar-Verschlüsselung und RSA",
+        "Bitte das Ganze auf Englisch"},
+       "Verschlüsselung", {"Caesar-Verschlüsselung", "RSA"}, 10, "en"},
+      {{"Vorrei una presentazione sulla cucina toscana", "I miei studenti", "Sei slide"}, "Cucina toscana", {}, 6, "en"},
+      {{"Een presentatie over fietsen in Amsterdam", "Toeristen", "Negen dia's"}, "Fietsen in Amsterdam", {}, 9, "en"},
+      {{"Презентация о космосе", "Школьники", "Шесть слайдов"}, "Космосе", {}, 6, "en"},
+      {{"Prezentacja o pszczołach", "Dzieci", "8 slajdów"}, "Pszczołach", {}, 8, "en"},
+      {{"江戸時代の食文化について発表したいです", "留学生", "寿司・天ぷら・そば"}, "江戸時代の食文化", {"寿司", "天ぷら", "そば"}, 10, "ja"},
+      {{"請幫我做一份關於台灣夜市的簡報，給外國遊客看的", "小吃和夜市文化", "六張"}, "台灣夜市", {"小吃", "夜市文化"}, 6, "zh"},
+      {{"한국 전통 음식에 대한 발표 자료", "외국인 학생", "다섯 장"}, "한국 전통 음식", {}, 5, "ko"},
+      {{"Quero uma apresentação sobre energia solar", "Clientes", "Sete slides"}, "Energia solar", {}, 7, "pt"},
+      {{"Buatkan presentasi tentang kopi Indonesia", "Mahasiswa", "Tujuh slide"}, "Kopi Indonesia", {}, 7, "id"},
+      {{"Bài thuyết trình về biến đổi khí hậu", "Học sinh", "Sáu trang"}, "Biến đổi khí hậu", {}, 6, "vi"},
+      {{"Une présentation sur le compostage", "Des voisins", "Parle du lombricomposteur"}, "Le compostage", {"lombricomposteur"}, 10, "fr"},
+      {{"关于中国茶文化的演示", "大学生", "包括绿茶和乌龙茶"}, "中国茶文化", {"绿茶", "乌龙茶"}, 10, "zh"},
+      {{"リモートワークについてのプレゼン", "新入社員", "テレワークの注意点を入れて"}, "リモートワーク", {"テレワークの注意点"}, 10, "ja"},
+      {{"환경 보호에 대한 발표", "초등학생", "우리가 할 수 있는 일을 포함해 주세요"}, "환경 보호", {"우리가 할 수 있는 일"}, 10, "ko"},
+      {{"Een presentatie over verkeersveiligheid", "Kinderen", "Onderwerpen: helm"}, "Verkeersveiligheid", {"helm"}, 10, "en"},
+      {{"जलवायु परिवर्तन पर प्रस्तुति", "छात्र", "सात स्लाइड"}, "जलवायु परिवर्तन", {}, 7, "hi"},
+      {{"การนำเสนอเกี่ยวกับการท่องเที่ยว", "นักเรียน", "หกสไลด์"}, "การท่องเที่ยว", {}, 6, "th"},
+  };
+  for (const auto& c : cases) {
+    const auto answers = converse_all(c.said);
+    const ChatAnswer& answer = answers.back();
+    const std::string name = c.said.front() + " / " + c.said.back();
+    EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), c.title) << name;
+    if (!c.points.empty()) EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name;
+    EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
+    EXPECT_EQ(answer.brief["language"], c.language) << name;
+  }
+}
+
+TEST(AiPlanner, RewritesKeepTheUsersWords) {
+  struct Case {
+    json slide;
+    const char* action;
+    std::function<void(const json&)> check;
+  };
+  const std::vector<Case> cases = {
+      // Years label the figures measured beside them, whatever the separators.
+      {{{"layout", "bullets"}, {"title", "Tickets"},
+        {"bullets", {"In 2019 we sold 1,200 tickets", "In 2020 we sold 3,400 tickets", "In 2021 we sold 5,100 tickets"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "chart");
+         EXPECT_EQ(out["chart"]["categories"], json({"2019", "2020", "2021"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 3400, 5100}));
+       }},
+      {{{"layout", "bullets"}, {"title", "Entradas"},
+        {"bullets", {"En 2019 vendimos 1.200 entradas", "En 2020 vendimos 2.500 entradas", "En 2021 vendimos 3.100 entradas"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"2019", "2020", "2021"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 2500, 3100}));
+       }},
+      {{{"layout", "stats"}, {"title", "Growth"}, {"stats", {{{"value", "3,5%"}, {"label", "2022"}}, {{"value", "4,25%"}, {"label", "2023"}}}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({3.5, 4.25})); }},
+      // Simpler keeps every point, each shorter.
+      {{{"layout", "agenda"}, {"title", "Today"},
+        {"bullets", {"Tea origins, which go back centuries", "Brewing methods because they matter", "Markets", "Prices"}}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["bullets"], json({"Tea origins", "Brewing methods", "Markets", "Prices"})); }},
+  };
+  for (const auto& c : cases) {
+    const auto out = rewrite_slide(*clean_slide(c.slide), c.action);
+    ASSERT_TRUE(out) << c.action << " " << c.slide.dump();
+    c.check(*out);
+  }
+}
+
+TEST(AiPlanner, ASlideStillHoldingThePlannersInvitationsIsNotRewritten) {
+  for (const char* language : {"en", "es", "de", "ja"}) {
+    GenerateRequest request;
+    request.prompt = "Solar power";
+    request.language = language;
+    request.slide_count = 8;
+    const json deck = build_deck(request, "Solar power", SampleDecks::built_in());
+    int refused = 0;
+    for (const auto& slide : deck["slides"]) {
+      if (slide["layout"] == "cover" || slide["layout"] == "closing" || slide["layout"] == "agenda") continue;
+      for (const char* action : {"simplify", "emphasize", "expand", "visualize"}) {
+        EXPECT_FALSE(rewrite_slide(slide, action)) << language << " " << action << " " << slide.dump();
+      }
+      ++refused;
+    }
+    EXPECT_GT(refused, 0) << language;
+  }
+}
+
+TEST(AiPlanner, RepliesFollowTheScriptAndLanguageOfTheRequest) {
+  const auto traditional = converse_all({"請幫我做一份關於台灣夜市的簡報"});
+  EXPECT_NE(traditional.back().message.find("誰"), std::string::npos) << traditional.back().message;
+  EXPECT_EQ(traditional.back().message.find("谁"), std::string::npos) << traditional.back().message;
+  GenerateRequest request = request_from(converse_all({"請幫我做一份關於台灣夜市的簡報", "外國遊客", "六張"}).back().brief);
+  const std::string text = deck_text(build_deck(request, title_from_prompt(request.prompt), SampleDecks::built_in()));
+  EXPECT_EQ(text.find("谢谢"), std::string::npos) << text;
+
+  const auto italian = converse_all({"Vorrei una presentazione sulla cucina toscana per la mia classe"});
+  EXPECT_EQ(italian.back().brief["language"], "en");
+  EXPECT_NE(italian.back().message.find("Italian"), std::string::npos) << italian.back().message;
+}
+
+TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
+  struct Case {
+    const char* language;
+    const char* subject;
+    std::vector<std::string> points;
+    std::vector<std::string> never;
+  };
+  const std::vector<Case> cases = {
+      {"fr", "le compost", {"les odeurs", "le lombricomposteur", "des déchets"}, {" de le ", " de les ", " de des ", " de l"}},
+      {"fr", "énergie solaire", {"Énergie", "isolation"}, {" de é", " de É", " de i"}},
+      {"es", "el reciclaje", {"el vidrio", "el papel"}, {" de el ", " a el "}},
+      {"pt", "o clima", {"o oceano", "a floresta"}, {" de o ", " de a "}},
+      {"de", "Verschlüsselung", {"symmetrische Verfahren", "öffentliche Schlüssel"}, {" von symmetrische", " zu öffentliche", " von öffentliche"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* purpose : {"education", "general", "project"}) {
+      GenerateRequest request;
+      request.prompt = c.subject;
+      request.language = c.language;
+      request.purpose = purpose;
+      request.slide_count = 12;
+      request.key_points = c.points;
+      const std::string text = deck_text(build_deck(request, c.subject, SampleDecks::built_in()));
+      for (const auto& wrong : c.never) EXPECT_EQ(text.find(wrong), std::string::npos) << c.language << ": " << wrong << " in " << text;
+    }
+  }
+}

@@ -1,11 +1,11 @@
 // The brief's summary with where the slides go and the create button.
-import { Loader2 } from 'lucide-react';
+import { Loader2, Plus, X } from 'lucide-react';
 import { deckLanguageNames, deckLanguages, deckPurposes, type DeckLanguage, type DeckPurpose } from '../deck/types';
 import { useI18n } from '../kit/i18n';
 import type { ChatBrief } from './aiApi';
 import { priceNote } from './aiFigures';
 import { useAiStore, type GenerationMode } from './aiStore';
-import { setBrief } from './chat';
+import { addKeyPoint, editKeyPoint, removeKeyPoint, setBrief, setSubject } from './chat';
 import { contentLimits, limitedInputProps } from './contentLimits';
 import { generate } from './generation';
 import { clampSlideCount, slideRange } from './slideCount';
@@ -22,7 +22,16 @@ export function AiSummary({ brief, mode, onMode, blocked }: { brief: ChatBrief; 
   return (
     <section className="flex flex-col gap-3 rounded-xl border border-[var(--tx-line)] bg-[var(--color-surface)] p-3" data-testid="ai-summary">
       <h3 className="text-[11px] font-semibold uppercase tracking-wide text-tessaron-muted">{t('ai.summary')}</h3>
-      {brief.topic ? <p className="text-[13px] font-bold">{brief.topic}</p> : null}
+      <label className="flex flex-col gap-1 text-[12px]">
+        {t('ai.subject')}
+        <input
+          type="text"
+          className={`${field} font-bold`}
+          data-testid="ai-subject"
+          value={brief.topic}
+          {...limitedInputProps(contentLimits.prompt, (e) => setSubject(e.currentTarget.value))}
+        />
+      </label>
       <div className="grid grid-cols-2 gap-2 text-[12px]">
         {/* The whole row: purpose names are long ("Lecture and training") and must show whole. */}
         <label className="col-span-2 flex flex-col gap-1">
@@ -70,13 +79,29 @@ export function AiSummary({ brief, mode, onMode, blocked }: { brief: ChatBrief; 
           />
         </label>
       </div>
-      {brief.keyPoints.length > 0 ? (
-        <ul className="list-disc pl-5 text-[12px]">
-          {brief.keyPoints.map((point, i) => (
-            <li key={i}>{point}</li>
-          ))}
-        </ul>
-      ) : null}
+      <fieldset className="flex flex-col gap-1 text-[12px]" data-testid="ai-points">
+        <legend className="mb-1 font-medium">{t('ai.points')}</legend>
+        {brief.keyPoints.map((point, i) => (
+          <div key={i} className="flex items-center gap-1">
+            <input
+              type="text"
+              className={field}
+              aria-label={`${t('ai.points')} ${i + 1}`}
+              value={point}
+              {...limitedInputProps(contentLimits.keyPoint, (e) => editKeyPoint(i, e.currentTarget.value))}
+            />
+            <button type="button" className="btn btn-ghost p-1" aria-label={t('ai.removePoint')} title={t('ai.removePoint')} onClick={() => removeKeyPoint(i)}>
+              <X size={14} aria-hidden="true" />
+            </button>
+          </div>
+        ))}
+        {brief.keyPoints.length < contentLimits.keyPoints ? (
+          <button type="button" className="btn btn-ghost justify-start gap-1 text-[12px]" onClick={addKeyPoint}>
+            <Plus size={14} aria-hidden="true" />
+            {t('ai.addPoint')}
+          </button>
+        ) : null}
+      </fieldset>
       <fieldset className="flex flex-col gap-1 text-[12px]">
         <legend className="mb-1 font-medium">{t('ai.where')}</legend>
         {(['insert', 'replace'] as const).map((value) => (

@@ -80,3 +80,25 @@ export function setBrief(patch: Partial<ChatBrief>): void {
   const brief = useAiStore.getState().brief;
   if (brief) useAiStore.setState({ brief: { ...brief, ...patch } });
 }
+
+// The summary's corrections of what the chat read, made before anything is paid for.
+export function setSubject(text: string): void {
+  setBrief({ topic: text.slice(0, contentLimits.prompt) });
+}
+
+export function editKeyPoint(index: number, text: string): void {
+  const points = useAiStore.getState().brief?.keyPoints;
+  if (!points || index < 0 || index >= points.length) return;
+  setBrief({ keyPoints: points.map((point, i) => (i === index ? text.slice(0, contentLimits.keyPoint) : point)) });
+}
+
+export function removeKeyPoint(index: number): void {
+  const points = useAiStore.getState().brief?.keyPoints;
+  if (points) setBrief({ keyPoints: points.filter((_, i) => i !== index) });
+}
+
+// A new empty point to type into, while the brief has room for one.
+export function addKeyPoint(): void {
+  const points = useAiStore.getState().brief?.keyPoints;
+  if (points && points.length < contentLimits.keyPoints) setBrief({ keyPoints: [...points, ''] });
+}

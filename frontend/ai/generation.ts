@@ -91,7 +91,7 @@ export async function generate(mode: GenerationMode): Promise<void> {
       language: brief.language,
       slideCount,
       sources: [],
-      keyPoints: brief.keyPoints,
+      keyPoints: brief.keyPoints.map((point) => point.trim()).filter((point) => point !== ''),
       tone: brief.tone,
       theme: doc.content.theme.preset,
       style: choice.style,

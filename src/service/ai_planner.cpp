@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "service/ai_limits.h"
+#include "service/chinese_script.h"
+#include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
 #include "service/request_reading.h"
@@ -262,6 +264,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
   if (auto language = planner::written_language(latest)) brief["language"] = *language;
+  // Written in a language that is no deck language: the subject and points are read all the same,
+  // the deck's own texts are English.
+  std::optional<std::string> other_language;
+  if (opening && (other_language = planner::other_language(latest))) brief["language"] = "en";
 
   const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
   const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));
@@ -315,6 +321,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   const std::string topic = planner::read_request(answer.brief["topic"].get<std::string>(), limits::keyPoints).title;
   std::string notes;
   if (said.language) notes += filled(texts.writing_in, {{"{language}", texts.language_name}}) + " ";
+  else if (other_language && answer.brief["language"] == "en") {
+    notes += filled(std::string(planner::kStaysEnglish), {{"{language}", planner::language_display_name(*other_language, "en")}}) + " ";
+  }
   if (moved) {
     notes += filled(texts.count_moved, {{"{low}", std::to_string(range.low)}, {"{high}", std::to_string(range.high)},
                                         {"{n}", std::to_string(*moved)}}) + " ";
@@ -335,6 +344,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                      (kept.empty() ? std::string() : " " + filled(texts.covering, {{"{k}", std::to_string(kept.size())}})) +
                      " " + texts.adjust;
     answer.ready = true;
+  }
+  if (answer.brief["language"] == "zh" && planner::written_in_traditional(first_user + latest)) {
+    answer.message = planner::to_traditional(answer.message);
+    for (auto& reply : answer.quick_replies) reply = planner::to_traditional(reply);
   }
   answer.message = clamp_text(answer.message, limits::chatMessage);
   return answer;
@@ -374,9 +387,9 @@ struct Fill {
 };
 
 // A slide of the layout holding the heading and plain invitations to add what the planner cannot know.
-json invitation_slide(const std::string& layout, const Fill& f, const planner::PlannerTexts& t) {
+json invitation_slide(const std::string& layout, const Fill& f, const planner::PlannerTexts& t, std::string_view language) {
   const std::string about = planner::cut_at_word(f.about, 60);
-  auto fill = [&](const std::string& text) { return filled(text, {{"{a}", about}, {"{w}", f.who}}); };
+  auto fill = [&](const std::string& text) { return planner::with_grammar(filled(text, {{"{a}", about}, {"{w}", f.who}}), language); };
   if (layout == "columns") {
     return {{"layout", layout}, {"title", f.heading},
             {"columns", {{{"heading", t.col_what}, {"body", fill(t.col_what_body)}},
@@ -437,6 +450,13 @@ std::string audience_in_sentence(const std::string& audience) {
     return out;
   }
   return audience;
+}
+
+void in_traditional(json& value) {
+  if (value.is_string()) value = planner::to_traditional(value.get<std::string>());
+  if (value.is_structured()) {
+    for (auto& item : value) in_traditional(item);
+  }
 }
 
 // A heading with the subject in it; the one without it when the subject is too long to repeat.
@@ -520,8 +540,8 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
       }
       ++heading;
     }
-    fill.heading = clamp_text(fill.heading, limits::title);
-    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill, texts);
+    fill.heading = clamp_text(planner::with_grammar(fill.heading, request.language), limits::title);
+    const json slide = invitation_slide(layouts[layout++ % layouts.size()], fill, texts, request.language);
     slides.push_back(cleaned(slide, json{{"layout", "statement"}, {"title", fill.heading}}));
   }
   if (count >= 2) {
@@ -530,6 +550,8 @@ json build_deck(const GenerateRequest& request, const std::string& title, const 
   }
   json clean_slides = json::array();
   for (const auto& slide : slides) clean_slides.push_back(cleaned(slide, slide));
+  // A request in Traditional Chinese gets the planner's words in Traditional characters too.
+  if (request.language == "zh" && planner::written_in_traditional(request.prompt + title)) in_traditional(clean_slides);
   return deck_around(request, std::move(clean_slides));
 }
 
@@ -545,17 +567,18 @@ json simplify(const json& slide) {
   if (!str(slide, "title").empty()) out["title"] = shorter(str(slide, "title"));
   out.erase("subtitle");
   if (!str(slide, "body").empty()) out["body"] = shorter(str(slide, "body"));
+  // Every point stays; each says less.
   if (!list(slide, "bullets").empty()) {
     json bullets = json::array();
-    for (const auto& b : list(slide, "bullets")) {
-      if (bullets.size() < 3) bullets.push_back(shorter(b.get<std::string>()));
-    }
+    for (const auto& b : list(slide, "bullets")) bullets.push_back(shorter(b.get<std::string>()));
     out["bullets"] = bullets;
   }
   if (out["columns"].is_array()) {
     for (auto& c : out["columns"]) {
       if (c["body"].is_string()) c["body"] = shorter(c["body"].get<std::string>());
-      c["bullets"] = nullptr;
+      if (c["bullets"].is_array()) {
+        for (auto& b : c["bullets"]) b = shorter(b.get<std::string>());
+      }
     }
   }
   if (out["steps"].is_array()) {
@@ -625,8 +648,32 @@ struct Figure {
   std::string unit;  // "%", a currency sign, or empty for a plain count: what a chart may join
 };
 
+bool is_year(const std::string& digits) {
+  if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const int year = std::stoi(digits);
+  return year >= 1800 && year <= 2199;
+}
+
+// "1,200" and "1.200" are twelve hundred, "3.5" and "3,5" three and a half: a separator followed by
+// exactly three digits groups thousands.
+double number_value(std::string digits) {
+  std::string plain;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const char c = digits[i];
+    if (c == ',' || c == '.') {
+      std::size_t run = 0;
+      while (i + 1 + run < digits.size() && digits[i + 1 + run] >= '0' && digits[i + 1 + run] <= '9') ++run;
+      if (run == 3) continue;
+      plain.push_back('.');
+    } else {
+      plain.push_back(c);
+    }
+  }
+  return std::strtod(plain.c_str(), nullptr);
+}
+
 std::vector<Figure> figures_in(const json& slide) {
-  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,]*(?:\.\d+)?)\s?(%|[KkMmBb]\b)?)");
+  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,.]*\d|-?\d)\s?(%|[KkMmBb]\b)?)");
   std::vector<Figure> out;
   if (slide.contains("chart") && slide["chart"].is_object() && !slide["chart"]["series"].empty()) {
     const auto& chart = slide["chart"];
@@ -653,16 +700,27 @@ std::vector<Figure> figures_in(const json& slide) {
   }
   if (lines.empty()) lines = content_lines(slide);
   for (const auto& line : lines) {
+    // A year or a date names when, never how much: it labels the figure measured beside it.
+    std::string when;
     std::smatch match;
-    if (!std::regex_search(line, match, number)) continue;
-    std::string digits = match[2].str();
-    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-    double value = std::strtod(digits.c_str(), nullptr);
+    bool found = false;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+      if ((*it)[1].length() == 0 && (*it)[3].length() == 0 && is_year((*it)[2].str())) {
+        if (when.empty()) when = (*it)[2].str();
+        continue;
+      }
+      match = *it;
+      found = true;
+      break;
+    }
+    if (!found) continue;
+    double value = number_value(match[2].str());
     const std::string suffix = lower_ascii(match[3].str());
     if (suffix == "k") value *= 1e3;
     if (suffix == "m") value *= 1e6;
     if (suffix == "b") value *= 1e9;
-    std::string label = clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
+    std::string label = !when.empty() ? when
+                                      : clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
     out.push_back({clamp_text(match[0].str(), limits::statValue), value, label, match[3].str() == "%" ? "%" : match[1].str()});
   }
@@ -725,9 +783,46 @@ std::optional<json> visualize(const json& slide) {
   return out;
 }
 
+// A slide still holding the planner's own invitations ("Add the main fact about …") has nothing of
+// the user's to rewrite.
+bool holds_invitations(const json& slide) {
+  static const std::vector<std::string> openings = [] {
+    std::vector<std::string> out;
+    using T = planner::PlannerTexts;
+    for (auto field : {&T::col_what_body, &T::col_why_body, &T::col_example_body, &T::before_body, &T::after_body,
+                       &T::stat_first, &T::stat_second, &T::stat_third, &T::step_first_body, &T::step_next_body,
+                       &T::step_last_body, &T::quote_body, &T::statement_body, &T::section_body, &T::bullet_fact,
+                       &T::bullet_example, &T::bullet_meaning}) {
+      for (const auto& text : planner::every_language(field)) {
+        // The longest fixed part of the sentence, around its placeholders ("{a}の例を追加してください").
+        std::string opening;
+        std::size_t from = 0;
+        while (from < text.size()) {
+          const std::size_t open = text.find('{', from);
+          const std::string piece = text.substr(from, open == std::string::npos ? std::string::npos : open - from);
+          if (piece.size() > opening.size()) opening = piece;
+          if (open == std::string::npos) break;
+          const std::size_t close = text.find('}', open);
+          from = close == std::string::npos ? text.size() : close + 1;
+        }
+        if (tessaron::count_graphemes(opening) < 4) continue;
+        out.push_back(opening);
+        const std::string traditional = planner::to_traditional(opening);
+        if (traditional != opening) out.push_back(traditional);
+      }
+    }
+    return out;
+  }();
+  const auto lines = content_lines(slide);
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::any_of(openings.begin(), openings.end(), [&](const std::string& o) { return line.find(o) != std::string::npos; });
+  });
+}
+
 }  // namespace
 
 std::optional<json> rewrite_slide(const json& slide, std::string_view action) {
+  if (holds_invitations(slide)) return std::nullopt;
   const std::optional<json> out = action == "simplify"    ? std::optional<json>(simplify(slide))
                                   : action == "emphasize" ? std::optional<json>(emphasize(slide))
                                   : action == "expand"    ? expand(slide)

@@ -19,92 +19,28 @@ List longest_first(std::initializer_list<const char32_t*> words) {
 }  // namespace
 
 const std::vector<NumberWord>& number_words() {
+  // Spelled-out numbers come from the locales' spell-out rules; these are the quantity words no rule
+  // writes ("a dozen", "une vingtaine") and common spellings the rules write otherwise.
   static const std::vector<NumberWord> table = [] {
     std::vector<NumberWord> t = {
-        // English
-        {U"one", 1}, {U"two", 2}, {U"three", 3}, {U"four", 4}, {U"five", 5}, {U"six", 6}, {U"seven", 7}, {U"eight", 8},
-        {U"nine", 9}, {U"ten", 10}, {U"eleven", 11}, {U"twelve", 12}, {U"thirteen", 13}, {U"fourteen", 14},
-        {U"fifteen", 15}, {U"sixteen", 16}, {U"seventeen", 17}, {U"eighteen", 18}, {U"nineteen", 19}, {U"twenty", 20},
-        {U"thirty", 30}, {U"forty", 40}, {U"fifty", 50}, {U"a dozen", 12}, {U"dozen", 12}, {U"half a dozen", 6},
-        {U"a couple of", 2}, {U"a few", 3},
-        // German
-        {U"ein", 1}, {U"eine", 1}, {U"eins", 1}, {U"zwei", 2}, {U"drei", 3}, {U"vier", 4}, {U"fünf", 5}, {U"sechs", 6},
-        {U"sieben", 7}, {U"acht", 8}, {U"neun", 9}, {U"zehn", 10}, {U"elf", 11}, {U"zwölf", 12}, {U"dreizehn", 13},
-        {U"vierzehn", 14}, {U"fünfzehn", 15}, {U"sechzehn", 16}, {U"siebzehn", 17}, {U"achtzehn", 18},
-        {U"neunzehn", 19}, {U"zwanzig", 20}, {U"dreißig", 30}, {U"ein dutzend", 12}, {U"dutzend", 12},
-        // French
-        {U"un", 1}, {U"une", 1}, {U"deux", 2}, {U"trois", 3}, {U"quatre", 4}, {U"cinq", 5}, {U"six", 6}, {U"sept", 7},
-        {U"huit", 8}, {U"neuf", 9}, {U"dix", 10}, {U"onze", 11}, {U"douze", 12}, {U"treize", 13}, {U"quatorze", 14},
-        {U"quinze", 15}, {U"seize", 16}, {U"dix-sept", 17}, {U"dix-huit", 18}, {U"dix-neuf", 19}, {U"vingt", 20},
-        {U"trente", 30}, {U"une douzaine", 12}, {U"douzaine", 12}, {U"une dizaine", 10}, {U"dizaine", 10},
-        {U"une vingtaine", 20}, {U"vingtaine", 20},
-        // Spanish
-        {U"uno", 1}, {U"una", 1}, {U"dos", 2}, {U"tres", 3}, {U"cuatro", 4}, {U"cinco", 5}, {U"seis", 6}, {U"siete", 7},
-        {U"ocho", 8}, {U"nueve", 9}, {U"diez", 10}, {U"once", 11}, {U"doce", 12}, {U"trece", 13}, {U"catorce", 14},
-        {U"quince", 15}, {U"dieciséis", 16}, {U"diecisiete", 17}, {U"dieciocho", 18}, {U"diecinueve", 19},
-        {U"veinte", 20}, {U"treinta", 30}, {U"una docena", 12}, {U"docena", 12},
-        // Portuguese
-        {U"um", 1}, {U"uma", 1}, {U"dois", 2}, {U"duas", 2}, {U"três", 3}, {U"quatro", 4}, {U"cinco", 5}, {U"seis", 6},
-        {U"sete", 7}, {U"oito", 8}, {U"nove", 9}, {U"dez", 10}, {U"onze", 11}, {U"doze", 12}, {U"treze", 13},
-        {U"catorze", 14}, {U"quatorze", 14}, {U"quinze", 15}, {U"dezesseis", 16}, {U"dezasseis", 16},
-        {U"dezessete", 17}, {U"dezassete", 17}, {U"dezoito", 18}, {U"dezenove", 19}, {U"dezanove", 19},
-        {U"vinte", 20}, {U"trinta", 30}, {U"uma dúzia", 12}, {U"dúzia", 12},
-        // Indonesian
-        {U"satu", 1}, {U"dua", 2}, {U"tiga", 3}, {U"empat", 4}, {U"lima", 5}, {U"enam", 6}, {U"tujuh", 7},
-        {U"delapan", 8}, {U"sembilan", 9}, {U"sepuluh", 10}, {U"sebelas", 11}, {U"dua belas", 12},
-        {U"tiga belas", 13}, {U"empat belas", 14}, {U"lima belas", 15}, {U"enam belas", 16}, {U"tujuh belas", 17},
-        {U"delapan belas", 18}, {U"sembilan belas", 19}, {U"dua puluh", 20}, {U"tiga puluh", 30}, {U"selusin", 12},
-        {U"lusin", 12},
-        // Vietnamese
-        {U"một", 1}, {U"hai", 2}, {U"ba", 3}, {U"bốn", 4}, {U"năm", 5}, {U"sáu", 6}, {U"bảy", 7}, {U"tám", 8},
-        {U"chín", 9}, {U"mười", 10}, {U"mười một", 11}, {U"mười hai", 12}, {U"mười ba", 13}, {U"mười bốn", 14},
-        {U"mười lăm", 15}, {U"mười sáu", 16}, {U"mười bảy", 17}, {U"mười tám", 18}, {U"mười chín", 19},
-        {U"hai mươi", 20}, {U"ba mươi", 30}, {U"một tá", 12}, {U"tá", 12},
-        // Thai
-        {U"หนึ่ง", 1}, {U"สอง", 2}, {U"สาม", 3}, {U"สี่", 4}, {U"ห้า", 5}, {U"หก", 6}, {U"เจ็ด", 7}, {U"แปด", 8},
-        {U"เก้า", 9}, {U"สิบ", 10}, {U"สิบเอ็ด", 11}, {U"สิบสอง", 12}, {U"สิบสาม", 13}, {U"สิบสี่", 14},
-        {U"สิบห้า", 15}, {U"สิบหก", 16}, {U"สิบเจ็ด", 17}, {U"สิบแปด", 18}, {U"สิบเก้า", 19}, {U"ยี่สิบ", 20},
-        {U"สามสิบ", 30}, {U"โหล", 12},
-        // Hindi
-        {U"एक", 1}, {U"दो", 2}, {U"तीन", 3}, {U"चार", 4}, {U"पाँच", 5}, {U"पांच", 5}, {U"छह", 6}, {U"छः", 6},
-        {U"सात", 7}, {U"आठ", 8}, {U"नौ", 9}, {U"दस", 10}, {U"ग्यारह", 11}, {U"बारह", 12}, {U"तेरह", 13},
-        {U"चौदह", 14}, {U"पंद्रह", 15}, {U"सोलह", 16}, {U"सत्रह", 17}, {U"अठारह", 18}, {U"उन्नीस", 19},
-        {U"बीस", 20}, {U"तीस", 30}, {U"दर्जन", 12}, {U"एक दर्जन", 12},
-        // Marathi
-        {U"दोन", 2}, {U"पाच", 5}, {U"सहा", 6}, {U"नऊ", 9}, {U"दहा", 10}, {U"अकरा", 11}, {U"बारा", 12},
-        {U"तेरा", 13}, {U"चौदा", 14}, {U"पंधरा", 15}, {U"सोळा", 16}, {U"सतरा", 17}, {U"अठरा", 18},
-        {U"एकोणीस", 19}, {U"वीस", 20},
-        // Bengali
-        {U"এক", 1}, {U"দুই", 2}, {U"তিন", 3}, {U"চার", 4}, {U"পাঁচ", 5}, {U"ছয়", 6}, {U"সাত", 7}, {U"আট", 8},
-        {U"নয়", 9}, {U"দশ", 10}, {U"এগারো", 11}, {U"বারো", 12}, {U"তেরো", 13}, {U"চোদ্দ", 14}, {U"চৌদ্দ", 14},
-        {U"পনেরো", 15}, {U"ষোলো", 16}, {U"সতেরো", 17}, {U"আঠারো", 18}, {U"উনিশ", 19}, {U"কুড়ি", 20},
-        {U"বিশ", 20},
-        // Tamil
-        {U"ஒன்று", 1}, {U"ஒரு", 1}, {U"இரண்டு", 2}, {U"மூன்று", 3}, {U"நான்கு", 4}, {U"ஐந்து", 5}, {U"ஆறு", 6},
-        {U"ஏழு", 7}, {U"எட்டு", 8}, {U"ஒன்பது", 9}, {U"பத்து", 10}, {U"பதினொன்று", 11}, {U"பன்னிரண்டு", 12},
-        {U"பதின்மூன்று", 13}, {U"பதினான்கு", 14}, {U"பதினைந்து", 15}, {U"பதினாறு", 16}, {U"பதினேழு", 17},
-        {U"பதினெட்டு", 18}, {U"பத்தொன்பது", 19}, {U"இருபது", 20},
-        // Telugu
-        {U"ఒకటి", 1}, {U"ఒక", 1}, {U"రెండు", 2}, {U"మూడు", 3}, {U"నాలుగు", 4}, {U"ఐదు", 5}, {U"ఆరు", 6},
-        {U"ఏడు", 7}, {U"ఎనిమిది", 8}, {U"తొమ్మిది", 9}, {U"పది", 10}, {U"పదకొండు", 11}, {U"పన్నెండు", 12},
-        {U"పదమూడు", 13}, {U"పద్నాలుగు", 14}, {U"పదిహేను", 15}, {U"పదహారు", 16}, {U"పదిహేడు", 17},
-        {U"పద్దెనిమిది", 18}, {U"పందొమ్మిది", 19}, {U"ఇరవై", 20},
-        // Korean: native numbers (as counted with 장) and Sino-Korean ones
-        {U"한", 1}, {U"하나", 1}, {U"두", 2}, {U"둘", 2}, {U"세", 3}, {U"셋", 3}, {U"네", 4}, {U"넷", 4}, {U"다섯", 5},
-        {U"여섯", 6}, {U"일곱", 7}, {U"여덟", 8}, {U"아홉", 9}, {U"열", 10}, {U"열한", 11}, {U"열두", 12},
-        {U"열세", 13}, {U"열네", 14}, {U"열다섯", 15}, {U"열여섯", 16}, {U"열일곱", 17}, {U"열여덟", 18},
-        {U"열아홉", 19}, {U"스무", 20}, {U"스물", 20}, {U"오", 5}, {U"육", 6}, {U"칠", 7}, {U"팔", 8}, {U"구", 9},
-        {U"십", 10}, {U"십이", 12}, {U"십오", 15}, {U"이십", 20},
-        // Japanese and Chinese
-        {U"一", 1}, {U"二", 2}, {U"两", 2}, {U"三", 3}, {U"四", 4}, {U"五", 5}, {U"六", 6}, {U"七", 7}, {U"八", 8},
-        {U"九", 9}, {U"十", 10}, {U"十一", 11}, {U"十二", 12}, {U"十三", 13}, {U"十四", 14}, {U"十五", 15},
-        {U"十六", 16}, {U"十七", 17}, {U"十八", 18}, {U"十九", 19}, {U"二十", 20}, {U"三十", 30},
-        {U"1ダース", 12}, {U"一ダース", 12}, {U"ダース", 12}, {U"一打", 12},
-        // Arabic
-        {U"واحد", 1}, {U"اثنان", 2}, {U"اثنين", 2}, {U"ثلاث", 3}, {U"ثلاثة", 3}, {U"أربع", 4}, {U"أربعة", 4},
-        {U"خمس", 5}, {U"خمسة", 5}, {U"ست", 6}, {U"ستة", 6}, {U"سبع", 7}, {U"سبعة", 7}, {U"ثمان", 8}, {U"ثماني", 8},
-        {U"ثمانية", 8}, {U"تسع", 9}, {U"تسعة", 9}, {U"عشر", 10}, {U"عشرة", 10}, {U"اثنتي عشرة", 12},
-        {U"اثنا عشر", 12}, {U"خمس عشرة", 15}, {U"عشرين", 20}, {U"عشرون", 20}, {U"دزينة", 12},
+        {U"une vingtaine", 20}, {U"half a dozen", 6}, {U"une douzaine", 12}, {U"a couple of", 2},
+        {U"ein dutzend", 12}, {U"une dizaine", 10}, {U"పద్దెనిమిది", 18}, {U"una docena", 12}, {U"పందొమ్మిది", 19},
+        {U"اثنتي عشرة", 12}, {U"vingtaine", 20}, {U"dezasseis", 16}, {U"dezassete", 17}, {U"uma dúzia", 12},
+        {U"పద్నాలుగు", 14}, {U"douzaine", 12}, {U"dezanove", 19}, {U"एक दर्जन", 12}, {U"తొమ్మిది", 9},
+        {U"పన్నెండు", 12}, {U"اثنا عشر", 12}, {U"خمس عشرة", 15}, {U"a dozen", 12}, {U"dutzend", 12},
+        {U"dizaine", 10}, {U"selusin", 12}, {U"ఎనిమిది", 8}, {U"పదకొండు", 11}, {U"పదిహేను", 15}, {U"పదిహేడు", 17},
+        {U"docena", 12}, {U"một tá", 12}, {U"पंद्रह", 15}, {U"एकोणीस", 19}, {U"నాలుగు", 4}, {U"పదమూడు", 13},
+        {U"పదహారు", 16}, {U"dozen", 12}, {U"a few", 3}, {U"dúzia", 12}, {U"lusin", 12}, {U"दर्जन", 12},
+        {U"पंधरा", 15}, {U"এগারো", 11}, {U"চোদ্দ", 14}, {U"চৌদ্দ", 14}, {U"পনেরো", 15}, {U"সতেরো", 17},
+        {U"আঠারো", 18}, {U"কুড়ি", 20}, {U"రెండు", 2}, {U"اثنان", 2}, {U"اثنين", 2}, {U"ثماني", 8}, {U"عشرين", 20},
+        {U"دزينة", 12}, {U"पांच", 5}, {U"अकरा", 11}, {U"बारा", 12}, {U"तेरा", 13}, {U"चौदा", 14}, {U"सोळा", 16},
+        {U"सतरा", 17}, {U"अठरा", 18}, {U"পাঁচ", 5}, {U"বারো", 12}, {U"তেরো", 13}, {U"ষোলো", 16}, {U"উনিশ", 19},
+        {U"ఒకటి", 1}, {U"మూడు", 3}, {U"ఇరవై", 20}, {U"1ダース", 12}, {U"一ダース", 12}, {U"ثلاث", 3}, {U"أربع", 4},
+        {U"ثمان", 8}, {U"โหล", 12}, {U"दोन", 2}, {U"पाच", 5}, {U"सहा", 6}, {U"दहा", 10}, {U"वीस", 20}, {U"দুই", 2},
+        {U"তিন", 3}, {U"চার", 4}, {U"ছয়", 6}, {U"সাত", 7}, {U"নয়", 9}, {U"বিশ", 20}, {U"ஒரு", 1}, {U"ఐదు", 5},
+        {U"ఆరు", 6}, {U"ఏడు", 7}, {U"పది", 10}, {U"ダース", 12}, {U"خمس", 5}, {U"سبع", 7}, {U"تسع", 9}, {U"عشر", 10},
+        {U"tá", 12}, {U"छः", 6}, {U"नऊ", 9}, {U"এক", 1}, {U"আট", 8}, {U"দশ", 10}, {U"ఒక", 1}, {U"一打", 12},
+        {U"ست", 6},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;
@@ -120,7 +56,8 @@ const std::vector<std::u32string>& slide_words() {
       U"trang", U"trang chiếu", U"สไลด์", U"หน้า", U"แผ่น", U"स्लाइड", U"स्लाइडें", U"स्लाइड्स", U"पेज", U"पृष्ठ",
       U"पाने", U"স্লাইড", U"পৃষ্ঠা", U"ஸ்லைடுகள்", U"ஸ்லைடு", U"ஸ்லைடுகளில்", U"பக்கங்கள்", U"స్లైడ్లు", U"స్లైడ్‌లు",
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
-      U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة",
+      U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
+      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"snímků", U"snímky",
   });
   return list;
 }
@@ -140,44 +77,50 @@ const std::vector<std::u32string>& filler_words() {
       U"ok", U"okay", U"yes", U"sure", U"thanks", U"thank", U"you", U"keep", U"use", U"using", U"very", U"quite",
       U"rather", U"more", U"set", U"sound", U"overall", U"but", U"also", U"then", U"give", U"me", U"have", U"has",
       U"all", U"everything", U"whole", U"write", U"into", U"long", U"no", U"than", U"fine", U"great", U"on", U"one's",
-      U"somewhat", U"ish", U"really",
+      U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"thx",
       // German
       U"bitte", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
       U"möchte", U"hätte", U"gern", U"gerne", U"wir", U"mit", U"in", U"im", U"insgesamt", U"maximal", U"höchstens",
       U"sehr", U"eher", U"halte", U"halten", U"sie", U"sein", U"soll", U"sollte", U"sollen", U"der", U"die", U"das",
       U"den", U"alles", U"auf", U"ins", U"danke", U"ja", U"gut", U"schreib", U"schreibe", U"übersetze", U"bitte",
+      U"eigentlich", U"aber", U"doch", U"hallo", U"guten tag",
       // French
       U"s'il", U"vous", U"te", U"plaît", U"plait", U"environ", U"à", U"peu", U"près", U"fais", U"faites", U"faire",
       U"en", U"avec", U"je", U"veux", U"voudrais", U"nous", U"il", U"faut", U"très", U"plutôt", U"sur", U"le",
       U"la", U"les", U"des", U"du", U"tout", U"merci", U"oui", U"d'accord", U"garde", U"gardez", U"un", U"peu",
+      U"bonjour", U"salut", U"mais", U"en fait",
       // Spanish
       U"por", U"favor", U"unas", U"unos", U"alrededor", U"aproximadamente", U"haz", U"hazlo", U"hágalo", U"con",
       U"quiero", U"necesito", U"muy", U"el", U"los", U"las", U"todo", U"gracias", U"sí", U"mantén", U"más", U"menos",
+      U"hola", U"buenas", U"pero", U"en realidad",
+      // Italian, Dutch
+      U"ciao", U"buongiorno", U"grazie", U"per favore", U"hallo", U"hoi", U"dank je", U"alsjeblieft", U"graag",
       // Portuguese
       U"cerca", U"umas", U"uns", U"faça", U"faz", U"com", U"em", U"quero", U"preciso", U"muito", U"o", U"os", U"as",
-      U"obrigado", U"obrigada", U"sim", U"mantenha", U"mais",
+      U"obrigado", U"obrigada", U"sim", U"mantenha", U"mais", U"olá", U"oi", U"bom dia",
       // Indonesian
       U"tolong", U"sekitar", U"kira-kira", U"buat", U"buatkan", U"dengan", U"dalam", U"saya", U"mau", U"ingin",
       U"butuh", U"perlu", U"sangat", U"yang", U"aja", U"saja", U"ya", U"terima", U"kasih", U"dibuat", U"jadi",
+      U"halo", U"selamat pagi",
       // Vietnamese
       U"khoảng", U"làm", U"ơn", U"với", U"bằng", U"tôi", U"cần", U"muốn", U"rất", U"nhé", U"nha", U"giúp", U"cho",
-      U"hãy", U"khoảng chừng", U"tầm", U"cảm ơn",
+      U"hãy", U"khoảng chừng", U"tầm", U"cảm ơn", U"xin chào", U"chào",
       // Thai
       U"ประมาณ", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"หน่อย", U"ช่วย", U"ทำ", U"ด้วย", U"แบบ", U"เป็น", U"ให้", U"สัก",
-      U"ขอ", U"เอา",
+      U"ขอ", U"เอา", U"สวัสดี", U"สวัสดีครับ", U"สวัสดีค่ะ",
       // Hindi, Marathi, Bengali, Tamil, Telugu
       U"लगभग", U"कृपया", U"करीब", U"करें", U"बनाएं", U"बनाइए", U"बनाओ", U"में", U"की", U"का", U"के", U"से", U"चाहिए",
-      U"मुझे", U"हों", U"हो", U"कुल", U"करा", U"करा.", U"साधारण", U"দয়া করে", U"প্রায়", U"করুন", U"தயவுசெய்து",
+      U"मुझे", U"हों", U"हो", U"कुल", U"नमस्ते", U"करा", U"करा.", U"साधारण", U"দয়া করে", U"প্রায়", U"করুন", U"தயவுசெய்து",
       U"சுமார்", U"దయచేసి", U"సుమారు",
       // Korean
       U"정도", U"으로", U"로", U"해", U"주세요", U"해주세요", U"해 주세요", U"줘", U"부탁해요", U"부탁합니다", U"쯤",
       U"약", U"대략", U"으로요", U"로요", U"요", U"하게", U"하고", U"좀", U"만들어", U"만들어줘", U"만들어 주세요",
-      U"전체", U"총", U"이내", U"내외", U"분량", U"분량으로", U"정도로", U"정도로요",
+      U"전체", U"총", U"이내", U"내외", U"분량", U"분량으로", U"정도로", U"정도로요", U"안녕하세요", U"감사합니다",
       // Japanese
       U"くらい", U"ぐらい", U"程度", U"約", U"で", U"お願いします", U"ください", U"して", U"にして", U"感じ", U"ほど",
-      U"の", U"に", U"な", U"全部", U"くらいで", U"ぐらいで", U"程度で", U"お願い",
+      U"の", U"に", U"な", U"全部", U"くらいで", U"ぐらいで", U"程度で", U"お願い", U"こんにちは", U"ありがとう",
       // Chinese
-      U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概",
+      U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢",
       // Arabic
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
   });
@@ -229,7 +172,8 @@ const std::vector<std::u32string>& tone_markers() {
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
-                                          U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و"});
+                                          U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
+                                          U"和", U"与", U"ed", U"и", U"oraz"});
   return list;
 }
 
@@ -306,7 +250,10 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"के बारे में", U"पर", U"에 대한",
-                                          U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关"});
+                                          U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
+                                          // Italian, Dutch, Russian, Polish
+                                          U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
+                                          U"о", U"об", U"про", U"o", U"na temat"});
   return list;
 }
 
@@ -325,6 +272,21 @@ const std::vector<std::u32string>& point_leads() {
       U"incluyendo", U"con", U"y", U"también", U"incluindo", U"com", U"e", U"também",
       U"termasuk", U"dan", U"juga", U"dengan", U"bao gồm", U"và", U"cả", U"รวมถึง", U"และ", U"सहित", U"और",
       U"포함해서", U"그리고", U"및",
+      // asking to add a slide on something ("but add one on time zones")
+      U"but", U"add one on", U"add one about", U"add a slide on", U"add a slide about", U"add another on", U"add",
+      U"ajoute", U"ajoutez", U"ajoute une diapo sur", U"füge", U"hinzu", U"noch eine zu", U"añade", U"agrega",
+      U"añade una sobre", U"adicione", U"acrescente", U"tambahkan", U"thêm", U"เพิ่ม", U"aggiungi", U"voeg",
+      U"parle de", U"parle du", U"parle des", U"parlez de", U"parlez du", U"parler de", U"包括", U"包含", U"加上",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_tails() {
+  // Languages that put the verb last: "テレワークの注意点を入れて", "할 수 있는 일을 포함해 주세요".
+  static const List list = longest_first({
+      U"を入れてください", U"を入れて", U"も入れて", U"を含めてください", U"を含めて", U"について話して", U"を追加して",
+      U"을 포함해 주세요", U"를 포함해 주세요", U"을 포함해줘", U"를 포함해줘", U"을 넣어 주세요", U"를 넣어 주세요",
+      U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
   });
   return list;
 }
@@ -430,50 +392,6 @@ const std::vector<std::u32string>& translate_words() {
   return list;
 }
 
-const std::vector<std::pair<std::u32string, std::string>>& language_names() {
-  static const std::vector<std::pair<std::u32string, std::string>> table = [] {
-    std::vector<std::pair<std::u32string, std::string>> t = {
-        {U"english", "en"}, {U"anglais", "en"}, {U"englisch", "en"}, {U"inglés", "en"}, {U"inglês", "en"},
-        {U"inggris", "en"}, {U"tiếng anh", "en"}, {U"영어", "en"}, {U"英語", "en"}, {U"英语", "en"},
-        {U"अंग्रेज़ी", "en"}, {U"अंग्रेजी", "en"}, {U"ภาษาอังกฤษ", "en"}, {U"อังกฤษ", "en"},
-        {U"german", "de"}, {U"deutsch", "de"}, {U"deutsche", "de"}, {U"allemand", "de"}, {U"alemán", "de"},
-        {U"alemão", "de"}, {U"jerman", "de"}, {U"tiếng đức", "de"}, {U"독일어", "de"}, {U"ドイツ語", "de"},
-        {U"德语", "de"}, {U"जर्मन", "de"}, {U"ภาษาเยอรมัน", "de"},
-        {U"french", "fr"}, {U"français", "fr"}, {U"francais", "fr"}, {U"französisch", "fr"}, {U"francés", "fr"},
-        {U"francês", "fr"}, {U"prancis", "fr"}, {U"tiếng pháp", "fr"}, {U"프랑스어", "fr"}, {U"フランス語", "fr"},
-        {U"法语", "fr"}, {U"फ़्रेंच", "fr"}, {U"फ्रेंच", "fr"}, {U"ภาษาฝรั่งเศส", "fr"},
-        {U"spanish", "es"}, {U"español", "es"}, {U"espagnol", "es"}, {U"spanisch", "es"}, {U"espanhol", "es"},
-        {U"spanyol", "es"}, {U"tiếng tây ban nha", "es"}, {U"스페인어", "es"}, {U"スペイン語", "es"},
-        {U"西班牙语", "es"}, {U"स्पेनिश", "es"}, {U"ภาษาสเปน", "es"},
-        {U"portuguese", "pt"}, {U"português", "pt"}, {U"portugais", "pt"}, {U"portugiesisch", "pt"},
-        {U"portugués", "pt"}, {U"portugis", "pt"}, {U"tiếng bồ đào nha", "pt"}, {U"포르투갈어", "pt"},
-        {U"ポルトガル語", "pt"}, {U"葡萄牙语", "pt"}, {U"पुर्तगाली", "pt"},
-        {U"korean", "ko"}, {U"coréen", "ko"}, {U"koreanisch", "ko"}, {U"coreano", "ko"}, {U"korea", "ko"},
-        {U"tiếng hàn", "ko"}, {U"한국어", "ko"}, {U"韓国語", "ko"}, {U"韩语", "ko"}, {U"कोरियाई", "ko"},
-        {U"ภาษาเกาหลี", "ko"},
-        {U"japanese", "ja"}, {U"japonais", "ja"}, {U"japanisch", "ja"}, {U"japonés", "ja"}, {U"japonês", "ja"},
-        {U"jepang", "ja"}, {U"tiếng nhật", "ja"}, {U"일본어", "ja"}, {U"日本語", "ja"}, {U"日语", "ja"},
-        {U"जापानी", "ja"}, {U"ภาษาญี่ปุ่น", "ja"},
-        {U"chinese", "zh"}, {U"chinois", "zh"}, {U"chinesisch", "zh"}, {U"chino", "zh"}, {U"chinês", "zh"},
-        {U"mandarin", "zh"}, {U"mandarin chinese", "zh"}, {U"tiongkok", "zh"}, {U"tiếng trung", "zh"},
-        {U"중국어", "zh"}, {U"中国語", "zh"}, {U"中文", "zh"}, {U"汉语", "zh"}, {U"चीनी", "zh"}, {U"ภาษาจีน", "zh"},
-        {U"indonesian", "id"}, {U"indonésien", "id"}, {U"indonesisch", "id"}, {U"indonesio", "id"},
-        {U"indonésio", "id"}, {U"bahasa indonesia", "id"}, {U"tiếng indonesia", "id"}, {U"인도네시아어", "id"},
-        {U"インドネシア語", "id"}, {U"印尼语", "id"},
-        {U"vietnamese", "vi"}, {U"vietnamien", "vi"}, {U"vietnamesisch", "vi"}, {U"vietnamita", "vi"},
-        {U"tiếng việt", "vi"}, {U"베트남어", "vi"}, {U"ベトナム語", "vi"}, {U"越南语", "vi"},
-        {U"thai", "th"}, {U"thaï", "th"}, {U"thailändisch", "th"}, {U"tailandés", "th"}, {U"tailandês", "th"},
-        {U"bahasa thailand", "th"}, {U"tiếng thái", "th"}, {U"태국어", "th"}, {U"タイ語", "th"}, {U"泰语", "th"},
-        {U"ภาษาไทย", "th"},
-        {U"hindi", "hi"}, {U"hindî", "hi"}, {U"힌디어", "hi"}, {U"ヒンディー語", "hi"}, {U"印地语", "hi"},
-        {U"हिंदी", "hi"}, {U"हिन्दी", "hi"},
-    };
-    std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    return t;
-  }();
-  return table;
-}
-
 const std::vector<std::u32string>& back_references() {
   static const List list = longest_first({
       U"already listed", U"listed them above", U"listed above", U"see above", U"as i said", U"as mentioned",
@@ -485,26 +403,6 @@ const std::vector<std::u32string>& back_references() {
       U"上面", U"已经说", U"前面说",
   });
   return list;
-}
-
-const std::vector<std::pair<std::string, std::vector<std::u32string>>>& function_words() {
-  static const std::vector<std::pair<std::string, std::vector<std::u32string>>> table = {
-      {"en", {U"the", U"and", U"for", U"with", U"of", U"my", U"our", U"please", U"about", U"is", U"it", U"i",
-              U"need", U"make", U"can", U"you", U"we", U"this", U"that", U"what", U"slides", U"want", U"should"}},
-      {"de", {U"der", U"die", U"das", U"und", U"für", U"mit", U"ich", U"eine", U"ein", U"einen", U"bitte", U"über",
-              U"folien", U"zu", U"von", U"nicht", U"ist", U"wir", U"unsere", U"unser", U"brauche", U"möchte",
-              U"im", U"dem", U"den", U"auf", U"auch", U"klasse"}},
-      {"fr", {U"le", U"la", U"les", U"et", U"pour", U"avec", U"une", U"des", U"je", U"sur", U"nos", U"notre",
-              U"du", U"diapositives", U"s'il", U"vous", U"est", U"voudrais", U"il", U"au", U"aux", U"ton", U"mes",
-              U"qui", U"dans"}},
-      {"es", {U"el", U"los", U"las", U"y", U"con", U"una", U"sobre", U"del", U"necesito", U"favor",
-              U"diapositivas", U"nuestro", U"nuestros", U"nuestra", U"quiero", U"es", U"mis", U"al", U"por", U"en"}},
-      {"pt", {U"o", U"os", U"e", U"com", U"uma", U"um", U"sobre", U"do", U"da", U"preciso", U"nosso", U"nossa",
-              U"você", U"quero", U"é", U"meus", U"ao", U"não", U"em", U"na", U"no"}},
-      {"id", {U"dan", U"untuk", U"dengan", U"yang", U"saya", U"tentang", U"ini", U"itu", U"kami", U"tolong",
-              U"buat", U"buatkan", U"presentasi", U"di", U"ke", U"dari", U"kita", U"slide"}},
-  };
-  return table;
 }
 
 const std::vector<std::u32string>& subordinators() {

@@ -41,6 +41,8 @@ const std::vector<std::u32string>& vehicle_words();
 const std::vector<std::u32string>& subject_markers();
 // Words that introduce the points after a subject ("covering", "including", "mit Fokus auf").
 const std::vector<std::u32string>& point_leads();
+// What follows the point in languages that put the verb last ("を入れて", "을 포함해 주세요").
+const std::vector<std::u32string>& point_tails();
 // Labels of a list ("topics", "key points", "Themen"): a clause "Topics: a" holds the point "a".
 const std::vector<std::u32string>& point_labels();
 
@@ -54,14 +56,11 @@ const std::vector<std::u32string>& clause_starters();
 // Nouns that name listeners ("students", "investors", "Schüler", "학생", "投資家").
 const std::vector<std::u32string>& listener_words();
 
-// Asking for a language: verbs ("translate") and each deck language's names in many languages.
+// Asking for a language: verbs ("translate"); the languages' names come from the locale data.
 const std::vector<std::u32string>& translate_words();
-const std::vector<std::pair<std::u32string, std::string>>& language_names();
 // Referring back to what was said ("I already listed them above").
 const std::vector<std::u32string>& back_references();
 
-// Function words of the Latin-script deck languages, to tell their texts apart.
-const std::vector<std::pair<std::string, std::vector<std::u32string>>>& function_words();
 
 // Words that open a subordinate clause ("because", "which", "weil", "parce que"): a simpler bullet
 // keeps the phrase before them.

@@ -1,7 +1,14 @@
 #include "service/planner_text.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/uscript.h>
+
+#include "service/chinese_script.h"
 
 #include "text/graphemes.h"
 
@@ -56,9 +63,12 @@ Text Text::of(std::u32string typed) {
   Text text;
   text.lower = typed;
   for (char32_t& c : text.lower) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
-  // Curly apostrophes read as straight ones ("I’m").
+  // Curly apostrophes read as straight ones ("I’m"); Chinese Traditional characters as Simplified
+  // ones (Japanese keeps its kanji).
+  const bool kana = std::any_of(typed.begin(), typed.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
   for (char32_t& c : text.lower) {
     if (c == U'’' || c == U'‘') c = U'\'';
+    else if (c >= 0x3400 && !kana) c = simplified_char(c);
   }
   text.typed = std::move(typed);
   return text;
@@ -90,6 +100,12 @@ bool word_char(char32_t c) {
   return u_isalnum(static_cast<UChar32>(c)) || type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK;
 }
 
+// "e-bikes", "Caesar-Verschlüsselung": a hyphen between letters joins one word.
+static bool hyphen_joins(const std::u32string& s, std::size_t hyphen) {
+  return hyphen < s.size() && (s[hyphen] == U'-' || s[hyphen] == U'‐') && hyphen > 0 && hyphen + 1 < s.size() &&
+         word_char(s[hyphen - 1]) && word_char(s[hyphen + 1]) && !spaceless(s[hyphen - 1]);
+}
+
 bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000 || c == 0xA0; }
 
 std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from) {
@@ -98,10 +114,11 @@ std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_
   const bool free_end = spaceless(phrase.back()) || hangul(phrase.back());
   for (std::size_t at = text.lower.find(phrase, from); at != std::u32string::npos; at = text.lower.find(phrase, at + 1)) {
     const std::size_t end = at + phrase.size();
-    const bool start_ok = free_start || at == 0 || !word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]) ||
-                          !word_char(phrase.front());
-    const bool end_ok = free_end || end == text.lower.size() || !word_char(text.lower[end]) || spaceless(text.lower[end]) ||
-                        !word_char(phrase.back());
+    const bool start_ok = free_start || at == 0 || ((!word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]) ||
+                          !word_char(phrase.front())) && !(at > 0 && hyphen_joins(text.lower, at - 1)));
+    const bool end_ok = free_end || end == text.lower.size() ||
+                        ((!word_char(text.lower[end]) || spaceless(text.lower[end]) || !word_char(phrase.back())) &&
+                         !hyphen_joins(text.lower, end));
     if (start_ok && end_ok) return at;
   }
   return std::u32string::npos;
@@ -140,6 +157,32 @@ std::vector<Text> words(const Text& text) {
 }
 
 std::size_t word_count(const Text& text) { return words(text).size(); }
+
+std::vector<std::size_t> sentence_starts(std::u32string_view text) {
+  // The sentence rules of the Unicode text segmentation, with the common abbreviations suppressed
+  // ("vs. cargo bikes", "e.g. solar").
+  static thread_local std::unique_ptr<icu::BreakIterator> breaker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createSentenceInstance(icu::Locale("en@ss=standard"), status));
+    if (U_FAILURE(status)) made.reset();
+    return made;
+  }();
+  std::vector<std::size_t> out;
+  if (!breaker || text.empty()) return out;
+  icu::UnicodeString utf16;
+  std::vector<std::size_t> code_point_at;  // UTF-16 offset -> code point offset
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int32_t before = utf16.length();
+    utf16.append(static_cast<UChar32>(text[i]));
+    for (int32_t k = before; k < utf16.length(); ++k) code_point_at.push_back(i);
+  }
+  code_point_at.push_back(text.size());
+  breaker->setText(utf16);
+  for (int32_t at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) {
+    if (at < utf16.length()) out.push_back(code_point_at[static_cast<std::size_t>(at)]);
+  }
+  return out;
+}
 
 int digit_value(char32_t c) {
   if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return -1;

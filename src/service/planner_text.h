@@ -45,6 +45,9 @@ Text trimmed(const Text& text, std::u32string_view marks = U" \t\n,;:-–—.!?�
 std::vector<Text> words(const Text& text);
 std::size_t word_count(const Text& text);
 
+// Where each sentence after the first starts (code point offsets), by the script's own rules.
+std::vector<std::size_t> sentence_starts(std::u32string_view text);
+
 // The value of a digit in any script's decimal digits, or -1.
 int digit_value(char32_t c);
 

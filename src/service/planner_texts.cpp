@@ -389,32 +389,32 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.what_we_learn = "Was wir lernen";
       x.thank_you = "Vielen Dank";
       x.more_points = "Weitere Punkte";
-      x.more_numbered = "Mehr zu {s} ({n})";
+      x.more_numbered = "{S}: mehr ({n})";
       x.more_numbered_plain = "Mehr ({n})";
       x.col_what = "Was es ist";
-      x.col_what_body = "Fügen Sie eine kurze Erklärung zu {a} hinzu";
+      x.col_what_body = "Fügen Sie eine kurze Erklärung hinzu: {a}";
       x.col_why = "Warum es zählt";
       x.col_why_body = "Fügen Sie hinzu, warum es für {w} zählt";
       x.col_example = "Ein Beispiel";
-      x.col_example_body = "Fügen Sie ein Beispiel für {a} hinzu";
+      x.col_example_body = "Fügen Sie ein Beispiel hinzu: {a}";
       x.before = "Vorher";
       x.before_body = "Fügen Sie hinzu, wie es vorher war";
       x.after = "Nachher";
       x.after_body = "Fügen Sie hinzu, was {a} verändert";
-      x.stat_first = "Fügen Sie eine Zahl zu {a} hinzu";
+      x.stat_first = "Fügen Sie eine Zahl hinzu: {a}";
       x.stat_second = "Fügen Sie eine zweite Zahl hinzu";
       x.stat_third = "Fügen Sie eine dritte Zahl hinzu";
       x.step_first = "Zuerst";
-      x.step_first_body = "Fügen Sie den ersten Schritt von {a} hinzu";
+      x.step_first_body = "Fügen Sie den ersten Schritt hinzu: {a}";
       x.step_next = "Dann";
       x.step_next_body = "Fügen Sie den nächsten Schritt hinzu";
       x.step_last = "Schließlich";
       x.step_last_body = "Fügen Sie hinzu, wohin es führt";
-      x.quote_body = "Fügen Sie ein Zitat zu {a} hinzu";
+      x.quote_body = "Fügen Sie ein Zitat hinzu: {a}";
       x.quote_by = "Fügen Sie hinzu, wer es gesagt hat";
-      x.statement_body = "Fügen Sie das eine hinzu, das {w} über {a} behalten soll";
+      x.statement_body = "Fügen Sie das eine hinzu, das {w} behalten soll: {a}";
       x.section_body = "Fügen Sie einen Satz hinzu, der {a} einleitet";
-      x.bullet_fact = "Fügen Sie die wichtigste Tatsache zu {a} hinzu";
+      x.bullet_fact = "Fügen Sie die wichtigste Tatsache hinzu: {a}";
       x.bullet_example = "Fügen Sie ein Beispiel hinzu, das es zeigt";
       x.bullet_meaning = "Fügen Sie hinzu, was es für {w} bedeutet";
       x.audiences = {"Investoren", "Mein Team", "Kunden", "Studierende", "Führungskräfte", "Allgemeines Publikum"};
@@ -740,6 +740,44 @@ const std::vector<Heading>& purpose_headings(std::string_view language, std::str
   const Language& l = it != languages().end() ? it->second : languages().at("en");
   auto h = l.headings.find(purpose);
   return h != l.headings.end() ? h->second : l.headings.at("general");
+}
+
+std::string with_grammar(std::string text, std::string_view language) {
+  struct Join {
+    std::string_view from, to;
+  };
+  // Where a sentence's preposition meets the article that opens the user's words.
+  static const std::vector<Join> french = {{" de le ", " du "}, {" de les ", " des "}, {" de des ", " des "},
+                                           {" de du ", " du "}, {" de de ", " de "}, {" à le ", " au "},
+                                           {" à les ", " aux "}, {" sur le le ", " sur le "}};
+  static const std::vector<Join> spanish = {{" de el ", " del "}, {" a el ", " al "}, {" de del ", " del "}};
+  static const std::vector<Join> portuguese = {{" de o ", " do "}, {" de a ", " da "}, {" de os ", " dos "},
+                                               {" de as ", " das "}, {" em o ", " no "}, {" em a ", " na "}};
+  const std::vector<Join>* joins = language == "fr" ? &french : language == "es" ? &spanish : language == "pt" ? &portuguese : nullptr;
+  if (!joins) return text;
+  auto lower_ascii = [](std::string value) {
+    for (char& c : value) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return value;
+  };
+  for (const auto& join : *joins) {
+    for (std::size_t at = lower_ascii(text).find(join.from); at != std::string::npos; at = lower_ascii(text).find(join.from, at + join.to.size())) {
+      text.replace(at, join.from.size(), join.to);
+    }
+  }
+  if (language == "fr") {
+    // "de" and "que" before a vowel are elided: "un exemple d'énergie".
+    for (std::string_view word : {" de ", " que "}) {
+      for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t next = at + word.size();
+        if (next >= text.size()) break;
+        const unsigned char c = static_cast<unsigned char>(text[next]);
+        const bool vowel = std::string_view("aeiouAEIOU").find(static_cast<char>(c)) != std::string_view::npos ||
+                           text.compare(next, 2, "é") == 0 || text.compare(next, 2, "É") == 0 || text.compare(next, 2, "è") == 0;
+        if (vowel) text.replace(at, word.size(), std::string(" ") + std::string(word.substr(1, word.size() - 3)) + "'");
+      }
+    }
+  }
+  return text;
 }
 
 std::vector<std::string> every_language(std::string PlannerTexts::*text) {

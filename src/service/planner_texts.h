@@ -50,11 +50,19 @@ struct PlannerTexts {
   std::string bullet_fact, bullet_example, bullet_meaning;
 };
 
+// The note for a request written in a language that is no deck language.
+inline constexpr std::string_view kStaysEnglish =
+    "The slides' own texts will be in English, since {language} is not one of the deck languages.";
+
 // The texts of a deck language; English for any other.
 const PlannerTexts& planner_texts(std::string_view language);
 
 // The headings of a purpose's slides that no point fills, in the language.
 const std::vector<Heading>& purpose_headings(std::string_view language, std::string_view purpose);
+
+// A filled sentence with its prepositions and articles joined as the language writes them ("de le" gives
+// "du", "de el" gives "del", "de o" gives "do", "de énergie" gives "d'énergie").
+std::string with_grammar(std::string text, std::string_view language);
 
 // The quick question texts of every language, to tell which the chat asked already.
 std::vector<std::string> every_language(std::string PlannerTexts::*text);

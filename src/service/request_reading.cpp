@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "service/language_reading.h"
+#include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 
@@ -28,7 +30,7 @@ List longest_first_list(std::initializer_list<const char32_t*> words) {
 const List& language_names_only() {
   static const List names = [] {
     List out;
-    for (const auto& [name, code] : language_names()) out.push_back(name);
+    for (const auto& entry : deck_language_names()) out.push_back(entry.name);
     return out;
   }();
   return names;
@@ -99,7 +101,7 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to) {
 // ---- clauses -------------------------------------------------------------------------------------
 
 bool clause_mark(char32_t c) {
-  static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r";
+  static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
   return marks.find(c) != std::u32string::npos;
 }
 
@@ -128,12 +130,21 @@ Text without_marker(const Text& text) {
   return trimmed(text.slice(length, text.size()));
 }
 
-// A sentence ends at ".", "!" or "?" before a space or the end, but a stop after a figure ("9. Klasse",
-// "3.5") ends none.
-bool sentence_stop(const std::u32string& s, std::size_t i) {
-  const char32_t c = s[i];
-  if ((c != U'.' && c != U'!' && c != U'?') || (i + 1 < s.size() && !is_space(s[i + 1]))) return false;
-  return !(c == U'.' && i > 0 && digit_value(s[i - 1]) >= 0 && i + 1 < s.size());
+// Which ".", "!" and "?" end a sentence: where the script's sentence rules start the next one ("vs.
+// cargo bikes" goes on), but never a stop after a figure ("9. Klasse", "3.5").
+std::vector<bool> sentence_stops(const std::u32string& s) {
+  std::vector<bool> stops(s.size(), false);
+  for (std::size_t start : sentence_starts(s)) {
+    std::size_t i = start;
+    while (i > 0 && is_space(s[i - 1])) --i;
+    if (i == 0) continue;
+    const std::size_t stop = i - 1;
+    const char32_t c = s[stop];
+    if (c != U'.' && c != U'!' && c != U'?') continue;
+    if (c == U'.' && stop > 0 && digit_value(s[stop - 1]) >= 0) continue;
+    stops[stop] = true;
+  }
+  return stops;
 }
 
 // The clauses of a text: split at commas, semicolons, line ends, sentence stops and spaced dashes in
@@ -146,9 +157,10 @@ std::vector<Text> split_clauses(const Text& text) {
     if (!clause.empty()) out.push_back(clause);
   };
   const auto& s = text.typed;
+  const auto stops = sentence_stops(s);
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
-    bool split = clause_mark(c) || sentence_stop(s, i);
+    bool split = clause_mark(c) || stops[i];
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — " and " / " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
@@ -170,6 +182,34 @@ struct CountSpan {
   int value;
 };
 
+// A number spelled out in words that ends at `end` ("sei", "vingt et un", "mười hai", "六", "다섯"): the
+// last one to three words, or in a script without spaces the last one to four characters.
+std::optional<std::pair<std::size_t, int>> spelled_number_ending_at(const Text& text, std::size_t end) {
+  if (end == 0 || !word_char(text.lower[end - 1])) return std::nullopt;
+  if (spaceless(text.lower[end - 1])) {
+    std::optional<std::pair<std::size_t, int>> found;
+    for (std::size_t length = 1; length <= 4 && length <= end && spaceless(text.lower[end - length]); ++length) {
+      if (auto value = number_word_value(std::u32string_view(text.lower).substr(end - length, length))) {
+        found = std::make_pair(end - length, *value);
+      }
+    }
+    return found;
+  }
+  std::optional<std::pair<std::size_t, int>> found;
+  std::size_t from = end;
+  for (int words_back = 0; words_back < 3 && from > 0; ++words_back) {
+    std::size_t start = from;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    if (start == from) break;
+    if (auto value = number_word_value(std::u32string_view(text.lower).substr(start, end - start))) {
+      found = std::make_pair(start, *value);
+    }
+    from = start;
+    while (from > 0 && is_space(text.lower[from - 1])) --from;
+  }
+  return found;
+}
+
 // The number that ends at `end`: figures in any script, or a number word.
 std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, std::size_t end) {
   std::size_t i = end;
@@ -181,6 +221,7 @@ std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, st
     --i;
   }
   if (i < end && (i == 0 || !word_char(text.lower[i - 1]) || spaceless(text.lower[i - 1]))) return std::make_pair(i, value);
+  if (auto spelled = spelled_number_ending_at(text, end)) return spelled;
   for (const auto& number : number_words()) {
     const std::size_t size = number.word.size();
     if (size > end || text.lower.compare(end - size, size, number.word) != 0) continue;
@@ -243,15 +284,19 @@ std::optional<std::string> tone_of(const Text& clause) {
   return tone;
 }
 
+// A clause that asks for a deck language: the language's name (in any language, from the locale data)
+// with nothing but words of asking around it. "A lesson in French grammar" asks for none.
 std::optional<std::string> language_asked(const Text& clause) {
-  for (const auto& [name, code] : language_names()) {
+  static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the",
+                              U"it", U"them", U"please", U"write", U"make", U"do", U"to", U"in", U"into", U"could",
+                              U"can", U"you", U"whole", U"entire", U"thing", U"instead", U"version", U"now",
+                              U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
+                              U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
+                              U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को"};
+  for (const auto& [name, code] : deck_language_names()) {
+    // A name of one or two letters is some language's word for something else.
+    if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
-    // Only the language and words of asking: "A lesson in French grammar" asks for no language.
-    static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts",
-                                U"the", U"it", U"them", U"please", U"write", U"make", U"do", U"to", U"in", U"into",
-                                U"alles", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
-                                U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด",
-                                U"전부", U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को"};
     if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking})) return code;
   }
   return std::nullopt;
@@ -338,6 +383,19 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
   }
+  // "给外国游客看的": who a Chinese request is shown to.
+  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
+    if (!starts_with_phrase(clause, lead)) continue;
+    std::size_t end = clause.size();
+    for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
+      if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
+        end -= tail.size();
+        break;
+      }
+    }
+    const Text who = trimmed(clause.slice(lead.size(), end));
+    if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
+  }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   for (const auto& tail : audience_tails()) {
     const std::size_t at = clause.lower.find(tail);
@@ -402,6 +460,20 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     if (word_count(text.slice(0, at)) > 4) continue;
     vehicle_end = std::min(vehicle_end, at + vehicle.size());
   }
+  // The word for a presentation is one stem in most languages that write it in Latin or Cyrillic
+  // ("presentazione", "presentatie", "prezentacja", "презентация").
+  {
+    std::size_t start = 0;
+    int index = 0;
+    for (const auto& word : words(text)) {
+      start = text.lower.find(word.lower, start);
+      if (index++ > 4 || start == npos) break;
+      for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta"}) {
+        if (word.lower.compare(0, stem.size(), stem) == 0) vehicle_end = std::min(vehicle_end, start + word.size());
+      }
+      start += word.size();
+    }
+  }
   if (vehicle_end == npos) return npos;
   std::size_t best = npos;
   for (const auto& marker : subject_markers()) {
@@ -445,6 +517,34 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
   return std::nullopt;
 }
 
+// The subject that a marker of the subject names, in languages that do not open with a kind of
+// presentation: before a Japanese or Korean postposition ("…について", "…에 대한"), after a Chinese
+// preposition up to the noun it qualifies ("关于…的简报"), or after a marker that opens the request
+// ("Sobre la Revolución Mexicana").
+std::optional<Text> subject_by_marker(const Text& text) {
+  for (std::u32string_view marker : {U"についての", U"について", U"に関する", U"に関して", U"에 대한", U"에 관한", U"에 대해서",
+                                     U"에 대해"}) {
+    const std::size_t at = text.lower.find(marker);
+    if (at == npos || at == 0) continue;
+    Text before = without_request_leads(trimmed(text.slice(0, at)));
+    if (!before.empty()) return before;
+  }
+  for (std::u32string_view marker : {U"关于", U"有关"}) {
+    const std::size_t at = text.lower.find(marker);
+    if (at == npos) continue;
+    Text after = trimmed(text.slice(at + marker.size(), text.size()));
+    const std::size_t of = after.lower.rfind(U'的');
+    if (of != npos && of > 0) after = trimmed(after.slice(0, of));
+    if (!after.empty()) return after;
+  }
+  for (const auto& marker : subject_markers()) {
+    if (!word_char(marker.front()) || spaceless(marker.front()) || !starts_with_phrase(text, marker)) continue;
+    const Text rest = trimmed(text.slice(marker.size(), text.size()));
+    if (word_count(rest) >= 2) return rest;
+  }
+  return std::nullopt;
+}
+
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause) {
   static const List leads = longest_first_list({U"it's about", U"it is about", U"it will be about", U"the topic is",
@@ -464,6 +564,12 @@ Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_leading(text, {&point_leads()});
+    for (const auto& tail : point_tails()) {
+      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+        text = trimmed(text.slice(0, text.size() - tail.size()));
+        break;
+      }
+    }
     // "Topics: a" holds the point "a".
     for (const auto& label : point_labels()) {
       if (!starts_with_phrase(text, label)) continue;
@@ -477,6 +583,20 @@ Text without_point_lead(Text text) {
     changed = text.size() != before;
   }
   return text;
+}
+
+// The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
+// never join its first point; a numbered label ("Phase 1: planning") is part of it.
+Text after_list_opening(const Text& clause) {
+  for (char32_t colon : {U':', U'：'}) {
+    const std::size_t at = clause.typed.find(colon);
+    if (at == npos || at == 0) continue;
+    const Text before = clause.slice(0, at);
+    const Text after = trimmed(clause.slice(at + 1, clause.size()));
+    const bool numbered = std::any_of(before.typed.begin(), before.typed.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    if (!after.empty() && !numbered) return after;
+  }
+  return clause;
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
@@ -558,7 +678,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   for (const auto& clause : parts) {
-    for (const auto& part : split_conjunctions(without_point_lead(without_marker(clause)))) {
+    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))))) {
       const Text point = trimmed(without_point_lead(part));
       if (point.empty() || points.size() >= limit) continue;
       std::string utf8 = point.utf8();
@@ -575,9 +695,10 @@ std::vector<Text> split_sentences(const Text& line) {
   std::vector<Text> out;
   std::size_t start = 0;
   const auto& s = line.typed;
+  const auto stops = sentence_stops(s);
   for (std::size_t i = 0; i <= s.size(); ++i) {
     bool stop = i == s.size();
-    if (!stop) stop = std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos || sentence_stop(s, i);
+    if (!stop) stop = std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos || stops[i];
     if (!stop) continue;
     Text sentence = trimmed(line.slice(start, i));
     if (!sentence.empty()) out.push_back(sentence);
@@ -667,7 +788,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
-  if (auto before = subject_before_vehicle(asked)) {
+  if (auto marked = subject_by_marker(asked)) {
+    // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
+    title = subject = *marked;
+    asking = true;
+  } else if (auto before = subject_before_vehicle(asked)) {
     // "광합성에 대한 수업", "光合成の授業": the subject comes first.
     title = subject = *before;
     asking = true;
@@ -735,17 +860,18 @@ std::optional<std::string> written_language(std::string_view utf8) {
     }
   }
   if (best) return best;
-  // Latin script: the language whose function words it uses most, when clearly ahead.
-  const Text words_text = Text::of(utf8);
-  std::vector<std::pair<int, std::string>> scores;
-  for (const auto& [language, list] : function_words()) {
-    int hits = 0;
-    for (const auto& word : list) hits += find_phrase(words_text, word) != npos ? 1 : 0;
-    scores.emplace_back(hits, language);
+  // Other scripts: the language identifier, for a deck language.
+  if (auto identified = identified_language(utf8)) {
+    static const std::set<std::string> deck = {"ko", "en", "ja", "zh", "es", "fr", "de", "pt", "id", "vi", "th", "hi"};
+    if (deck.count(*identified)) return identified;
   }
-  std::sort(scores.rbegin(), scores.rend());
-  if (scores.size() >= 2 && scores[0].first >= 2 && scores[0].first > scores[1].first) return scores[0].second;
   return std::nullopt;
+}
+
+std::optional<std::string> other_language(std::string_view utf8) {
+  auto identified = identified_language(utf8);
+  if (!identified || written_language(utf8)) return std::nullopt;
+  return identified;
 }
 
 bool names_listeners(std::string_view text) { return listeners_in(Text::of(text)); }

@@ -38,6 +38,9 @@ Request read_request(std::string_view text, std::size_t point_limit);
 // The deck language a text is written in, when its script or its words tell; none when unsure.
 std::optional<std::string> written_language(std::string_view text);
 
+// The language of a text written in none of the deck languages ("it" for Italian); none otherwise.
+std::optional<std::string> other_language(std::string_view text);
+
 bool names_listeners(std::string_view text);
 
 // Without a list marker ("- ", "• ", "1. ", "a) ") in front.

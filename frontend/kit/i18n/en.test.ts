@@ -20,7 +20,7 @@ const sections: [name: string, keys: number][] = [
   ['ribbon', 26], ['home', 21], ['insert', 8], ['headerFooter', 9], ['arrange', 9], ['shapes', 18],
   ['layouts', 15], ['themes', 12], ['purposes', 8], ['design', 3], ['show', 11], ['view', 8], ['notes', 2],
   ['status', 3], ['rail', 2], ['fields', 8], ['format', 76], ['backstage', 27], ['cloud', 14], ['assets', 6],
-  ['templates', 296], ['ai', 46], ['signIn', 23], ['account', 6], ['mcp', 22], ['update', 13],
+  ['templates', 296], ['ai', 50], ['signIn', 23], ['account', 6], ['mcp', 22], ['update', 13],
 ];
 
 const templateIds = (
@@ -52,11 +52,11 @@ const templateIds = (
   'ud-municipal resume-sidebar green-board lab-notes lecture-hall espanol-clase ').trim().split(' ');
 
 describe('the English dictionary', () => {
-  it('holds exactly 813 keys: 393 of two segments, 369 of three, 51 of four', () => {
+  it('holds exactly 817 keys: 397 of two segments, 369 of three, 51 of four', () => {
     const bySegments = new Map<number, number>();
     for (const [key] of entries) bySegments.set(key.split('.').length, (bySegments.get(key.split('.').length) ?? 0) + 1);
-    expect(entries).toHaveLength(813);
-    expect(Object.fromEntries(bySegments)).toEqual({ 2: 393, 3: 369, 4: 51 });
+    expect(entries).toHaveLength(817);
+    expect(Object.fromEntries(bySegments)).toEqual({ 2: 397, 3: 369, 4: 51 });
   });
 
   it('lists its 33 sections in order with their key counts', () => {

@@ -635,6 +635,10 @@ export const englishDictionary = {
     language: "Language",
     slideCount: "Slides",
     audience: "Audience",
+    subject: "Subject",
+    points: "Points",
+    addPoint: "Add a point",
+    removePoint: "Remove this point",
     where: "Put the slides",
     mode: {
       insert: "After the current slide",

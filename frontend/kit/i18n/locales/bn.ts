@@ -849,6 +849,10 @@ const bn: LocaleDictionary = {
     language: "ভাষা",
     slideCount: "স্লাইড",
     audience: "দর্শক",
+    subject: "বিষয়",
+    points: "মূল পয়েন্ট",
+    addPoint: "একটি পয়েন্ট যোগ করুন",
+    removePoint: "এই পয়েন্টটি সরান",
     where: "স্লাইডগুলো কোথায় রাখবেন",
     mode: {
       insert: "বর্তমান স্লাইডের পরে",

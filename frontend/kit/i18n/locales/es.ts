@@ -849,6 +849,10 @@ const es: LocaleDictionary = {
     language: "Idioma",
     slideCount: "Diapositivas",
     audience: "Público",
+    subject: "Tema",
+    points: "Puntos",
+    addPoint: "Añadir un punto",
+    removePoint: "Quitar este punto",
     where: "Dónde poner las diapositivas",
     mode: {
       insert: "Después de la diapositiva actual",

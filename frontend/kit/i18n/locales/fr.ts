@@ -849,6 +849,10 @@ const fr: LocaleDictionary = {
     language: "Langue",
     slideCount: "Diapositives",
     audience: "Public",
+    subject: "Sujet",
+    points: "Points",
+    addPoint: "Ajouter un point",
+    removePoint: "Retirer ce point",
     where: "Emplacement des diapositives",
     mode: {
       insert: "Après la diapositive actuelle",

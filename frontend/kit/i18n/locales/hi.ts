@@ -849,6 +849,10 @@ const hi: LocaleDictionary = {
     language: "भाषा",
     slideCount: "स्लाइड",
     audience: "दर्शक",
+    subject: "विषय",
+    points: "मुख्य बिंदु",
+    addPoint: "एक बिंदु जोड़ें",
+    removePoint: "यह बिंदु हटाएँ",
     where: "स्लाइड कहाँ रखें",
     mode: {
       insert: "वर्तमान स्लाइड के बाद",

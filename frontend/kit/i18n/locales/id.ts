@@ -850,6 +850,10 @@ const id: LocaleDictionary = {
     language: "Bahasa",
     slideCount: "Slide",
     audience: "Audiens",
+    subject: "Topik",
+    points: "Poin",
+    addPoint: "Tambah poin",
+    removePoint: "Hapus poin ini",
     where: "Letak slide",
     mode: {
       insert: "Setelah slide saat ini",

@@ -849,6 +849,10 @@ const jp: LocaleDictionary = {
     language: "言語",
     slideCount: "スライド数",
     audience: "対象",
+    subject: "テーマ",
+    points: "ポイント",
+    addPoint: "ポイントを追加",
+    removePoint: "このポイントを削除",
     where: "スライドの挿入先",
     mode: {
       insert: "現在のスライドの後ろ",

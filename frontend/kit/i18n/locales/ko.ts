@@ -849,6 +849,10 @@ const ko: LocaleDictionary = {
     language: "언어",
     slideCount: "슬라이드",
     audience: "대상",
+    subject: "주제",
+    points: "핵심 내용",
+    addPoint: "항목 추가",
+    removePoint: "이 항목 삭제",
     where: "슬라이드 넣을 위치",
     mode: {
       insert: "현재 슬라이드 다음",

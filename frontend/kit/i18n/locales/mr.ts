@@ -849,6 +849,10 @@ const mr: LocaleDictionary = {
     language: "भाषा",
     slideCount: "स्लाइड्स",
     audience: "प्रेक्षक",
+    subject: "विषय",
+    points: "मुद्दे",
+    addPoint: "मुद्दा जोडा",
+    removePoint: "हा मुद्दा काढा",
     where: "स्लाइड्स कुठे ठेवायच्या",
     mode: {
       insert: "सध्याच्या स्लाइडनंतर",

@@ -849,6 +849,10 @@ const pt: LocaleDictionary = {
     language: "Idioma",
     slideCount: "Slides",
     audience: "Público",
+    subject: "Tema",
+    points: "Pontos",
+    addPoint: "Adicionar um ponto",
+    removePoint: "Remover este ponto",
     where: "Onde colocar os slides",
     mode: {
       insert: "Depois do slide atual",

@@ -849,6 +849,10 @@ const ta: LocaleDictionary = {
     language: "மொழி",
     slideCount: "ஸ்லைடுகள்",
     audience: "பார்வையாளர்கள்",
+    subject: "தலைப்பு",
+    points: "முக்கிய அம்சங்கள்",
+    addPoint: "ஒரு அம்சத்தைச் சேர்",
+    removePoint: "இந்த அம்சத்தை நீக்கு",
     where: "ஸ்லைடுகளை வைக்கும் இடம்",
     mode: {
       insert: "தற்போதைய ஸ்லைடுக்குப் பிறகு",

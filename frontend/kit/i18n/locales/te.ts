@@ -849,6 +849,10 @@ const te: LocaleDictionary = {
     language: "భాష",
     slideCount: "స్లయిడ్‌లు",
     audience: "ప్రేక్షకులు",
+    subject: "అంశం",
+    points: "ముఖ్యాంశాలు",
+    addPoint: "ఒక అంశాన్ని జోడించండి",
+    removePoint: "ఈ అంశాన్ని తీసివేయండి",
     where: "స్లయిడ్‌లను ఉంచే చోటు",
     mode: {
       insert: "ప్రస్తుత స్లయిడ్ తర్వాత",

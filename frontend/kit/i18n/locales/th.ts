@@ -850,6 +850,10 @@ const th: LocaleDictionary = {
     language: "ภาษา",
     slideCount: "จำนวนสไลด์",
     audience: "กลุ่มผู้ฟัง",
+    subject: "หัวข้อ",
+    points: "ประเด็น",
+    addPoint: "เพิ่มประเด็น",
+    removePoint: "ลบประเด็นนี้",
     where: "ตำแหน่งของสไลด์",
     mode: {
       insert: "ต่อจากสไลด์ปัจจุบัน",

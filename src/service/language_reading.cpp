@@ -1,0 +1,91 @@
+#include "service/language_reading.h"
+
+#include <algorithm>
+#include <map>
+
+#include <cld2/public/compact_lang_det.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+namespace {
+
+constexpr const char* kDeckLanguages[] = {"ko", "en", "ja", "zh", "es", "fr", "de", "pt", "id", "vi", "th", "hi"};
+
+std::string utf8_of(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> identified_language(std::string_view utf8) {
+  // A few words are too little to tell related languages apart ("Huit diapositives" reads as English,
+  // "Negen dia's" as Indonesian): a text of fewer than four words tells nothing.
+  int words = 0;
+  bool in_word = false;
+  for (char c : utf8) {
+    const bool space = c == ' ' || c == '\n' || c == '\t';
+    if (!space && !in_word) ++words;
+    in_word = !space;
+  }
+  if (words < 4) return std::nullopt;
+  CLD2::Language top[3];
+  int percent[3];
+  int text_bytes = 0;
+  bool reliable = false;
+  const CLD2::Language found = CLD2::DetectLanguageSummary(utf8.data(), static_cast<int>(utf8.size()), true, top, percent,
+                                                           &text_bytes, &reliable);
+  if (found == CLD2::UNKNOWN_LANGUAGE || !reliable) return std::nullopt;
+  std::string code = CLD2::LanguageCode(found);
+  // Traditional Chinese is Chinese to the deck; the script is told apart elsewhere.
+  if (code == "zh-Hant") code = "zh";
+  if (code.size() > 3 || code == "un") return std::nullopt;
+  return code;
+}
+
+const std::vector<LanguageName>& deck_language_names() {
+  static const std::vector<LanguageName> names = [] {
+    std::map<std::u32string, std::string> found;
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) {
+      for (const char* code : kDeckLanguages) {
+        icu::UnicodeString name;
+        icu::Locale(code).getDisplayLanguage(locales[i], name);
+        name.toLower(locales[i]);
+        std::u32string lower = lower_u32(utf8_of(name));
+        if (lower.empty() || lower == to_u32(code)) continue;
+        found.emplace(lower, code);
+        // Chinese names a language's writing with 文 as often as its speech with 语/語 ("英文", "日文").
+        if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
+          found.emplace(lower.substr(0, lower.size() - 1) + U"文", code);
+        }
+      }
+    }
+    std::vector<LanguageName> out;
+    for (auto& [name, code] : found) out.push_back({name, code});
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
+    return out;
+  }();
+  return names;
+}
+
+std::optional<std::string> deck_language_named(std::u32string_view lower_name) {
+  for (const auto& entry : deck_language_names()) {
+    if (entry.name == lower_name) return entry.code;
+  }
+  return std::nullopt;
+}
+
+std::string language_display_name(std::string_view code, std::string_view in_language) {
+  icu::UnicodeString name;
+  icu::Locale(std::string(code).c_str()).getDisplayLanguage(icu::Locale(std::string(in_language).c_str()), name);
+  return utf8_of(name);
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,29 @@
+// Which language a person writes in, and which language they name: a language identifier for the
+// first, the locale display names of every language for the second, so neither needs word lists.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaron::service::planner {
+
+// The ISO 639-1 code of the language a text is written in ("it", "nl", "zh"), none when unsure.
+std::optional<std::string> identified_language(std::string_view utf8);
+
+// The deck language a word or phrase names in any language ("Spanish", "Englisch", "英文", "영어"),
+// compared without case; none when it names none.
+std::optional<std::string> deck_language_named(std::u32string_view lower_name);
+
+// Every name of a deck language, lower case, longest first, with its code.
+struct LanguageName {
+  std::u32string name;
+  std::string code;
+};
+const std::vector<LanguageName>& deck_language_names();
+
+// The name of a language in another language ("it" in "en" gives "Italian").
+std::string language_display_name(std::string_view code, std::string_view in_language);
+
+}  // namespace tessaron::service::planner

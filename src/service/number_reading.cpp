@@ -1,0 +1,86 @@
+#include "service/number_reading.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+namespace {
+
+constexpr int kHighest = 50;
+
+// The languages whose spell-out rules are read, besides the request's own: the deck languages and
+// the languages people most often write to the planner in.
+constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "vi", "th", "hi", "ko", "ja", "zh",
+                                      "zh_Hant", "ru", "pl", "uk", "cs", "sv", "da", "nb", "fi", "tr", "ar", "el", "ro", "hu",
+                                      "mr", "bn", "ta", "te"};
+
+using WordTable = std::map<std::u32string, int>;
+
+// Every cardinal spell-out of 1 to 50 the locale has (Korean has native and Sino-Korean numbers,
+// Spanish and German masculine and feminine forms).
+WordTable words_of_locale(const std::string& locale_id) {
+  WordTable table;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale(locale_id.c_str());
+  auto format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
+  if (U_FAILURE(status)) return table;
+  for (int32_t r = 0; r < format->getNumberOfRuleSetNames(); ++r) {
+    const icu::UnicodeString rule_set = format->getRuleSetName(r);
+    if (rule_set.indexOf(icu::UnicodeString(u"cardinal")) < 0 && rule_set.indexOf(icu::UnicodeString(u"numbering")) < 0) continue;
+    if (rule_set.indexOf(icu::UnicodeString(u"year")) >= 0 || rule_set.indexOf(icu::UnicodeString(u"verbose")) >= 0) continue;
+    for (int n = 1; n <= kHighest; ++n) {
+      icu::UnicodeString text;
+      status = U_ZERO_ERROR;
+      icu::FieldPosition position;
+      format->format(static_cast<int32_t>(n), rule_set, text, position, status);
+      if (U_FAILURE(status)) continue;
+      text.toLower(locale);
+      std::string utf8;
+      text.toUTF8String(utf8);
+      // The rules mark where long words may break (soft hyphens, zero-width spaces): no one types them.
+      std::u32string word;
+      for (char32_t c : lower_u32(utf8)) {
+        if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
+      }
+      table.emplace(word, n);
+    }
+  }
+  return table;
+}
+
+// Built once, before any request thread reads them.
+const std::map<std::string, WordTable>& tables() {
+  static const std::map<std::string, WordTable> all = [] {
+    std::map<std::string, WordTable> out;
+    for (const char* l : kLanguages) out.emplace(l, words_of_locale(l));
+    return out;
+  }();
+  return all;
+}
+
+}  // namespace
+
+std::optional<int> number_word_value(std::u32string_view lower_word, std::string_view language) {
+  const std::u32string word(lower_word);
+  const auto& all = tables();
+  if (auto own = all.find(std::string(language)); own != all.end()) {
+    if (auto it = own->second.find(word); it != own->second.end()) return it->second;
+  }
+  for (const char* l : kLanguages) {
+    const auto& table = all.at(l);
+    if (auto it = table.find(word); it != table.end()) return it->second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner
