@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,14 @@ namespace fs = std::filesystem;
 using namespace tessaron::service;
 
 namespace {
+
+// What a stored file holds, or "" when it cannot be opened.
+std::string bytes_of(const std::optional<tessaron::service::OpenFile>& file) {
+  if (!file || !file->is_open()) return "";
+  std::string out(file->size(), '\0');
+  const ssize_t got = ::pread(file->fd(), out.data(), out.size(), 0);
+  return got == static_cast<ssize_t>(out.size()) ? out : "";
+}
 
 // Counts the syncs of the write-ahead log, which tell which commits have reached the disk.
 class WalSyncCounter {
@@ -151,21 +160,22 @@ TEST_F(Stores, AFolderIsListedOnePageAtATimeFoldersFirst) {
   seed("INSERT INTO files(user_id, folder, name, size, blob, updated_ms) VALUES(?1, '', 'f' || printf('%03d', ?2), 1, "
        "'gone.bin', 0)",
        100);
+  using Key = Storage::ListKey;
   struct Case {
-    std::size_t offset;
+    Key after;
     std::size_t count;
     std::string first, last;
     bool more;
   };
-  for (const Case& c : {Case{0, 200, "d000/", "f049", true}, Case{200, 200, "f050", "f099", false},
-                        Case{149, 2, "d149/", "f000", true}, Case{250, 200, "", "", false}}) {
-    const auto page = storage_->list(user_, "", c.offset, c.count);
+  for (const Case& c : {Case{Key{}, 200, "d000/", "f049", true}, Case{Key{false, "f049"}, 200, "f050", "f099", false},
+                        Case{Key{true, "d148"}, 2, "d149/", "f000", true}, Case{Key{false, "f099"}, 200, "", "", false}}) {
+    const auto page = storage_->list(user_, "", c.after, c.count);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->more, c.more) << c.offset;
-    EXPECT_EQ(page->items.empty() ? "" : page->items.front().path, c.first) << c.offset;
-    EXPECT_EQ(page->items.empty() ? "" : page->items.back().path, c.last) << c.offset;
+    EXPECT_EQ(page->more, c.more) << c.after.name;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.front().path, c.first) << c.after.name;
+    EXPECT_EQ(page->items.empty() ? "" : page->items.back().path, c.last) << c.after.name;
   }
-  EXPECT_FALSE(storage_->list(user_, "missing", 0, 200));
+  EXPECT_FALSE(storage_->list(user_, "missing", Key{}, 200));
 }
 
 TEST_F(Stores, AGeneratedDeckLargerThanADeckMayBeIsNotKept) {
@@ -210,7 +220,7 @@ TEST_F(Stores, BytesThatNoRecordNamesAreSweptAtStart) {
 
   EXPECT_EQ(blobs_on_disk(), blobs_named());
   EXPECT_FALSE(fs::exists(data_ / "files" / "no-such-user" / "orphan.bin"));
-  EXPECT_EQ(storage_->read(user_, FilePath{"Kept", "deck.pptx"}), "kept bytes");
+  EXPECT_EQ(bytes_of(storage_->open(user_, FilePath{"Kept", "deck.pptx"})), "kept bytes");
 }
 
 TEST(StorageDurability, ReplacedBytesGoOnlyOnceTheReplacementIsOnDisk) {
@@ -234,7 +244,7 @@ TEST(StorageDurability, ReplacedBytesGoOnlyOnceTheReplacementIsOnDisk) {
     const int before = counter.syncs();
     ASSERT_TRUE(std::holds_alternative<StorageItem>(storage.put(user, "", "deck.pptx", "second")));
     EXPECT_GT(counter.syncs(), before);
-    EXPECT_EQ(storage.read(user, FilePath{"", "deck.pptx"}), "second");
+    EXPECT_EQ(bytes_of(storage.open(user, FilePath{"", "deck.pptx"})), "second");
   }
   std::error_code ec;
   fs::remove_all(data, ec);
