@@ -81,11 +81,14 @@ const std::string kState = "state-abcdefghijklmnopqrstuvwxyz0123456789ABC";
 const std::string kRedirect = "http://127.0.0.1:49152/auth/callback";
 
 Reply submit_sign_in(const Service& service, const std::string& provider, const std::string& redirect,
-                     const std::string& action, const std::string& email, const std::string& password) {
+                     const std::string& action, const std::string& email, const std::string& password,
+                     const std::string& from = "") {
   const std::string form = "state=" + encode(kState) + "&code_challenge=" + encode(s256(kVerifier)) +
                            "&code_challenge_method=S256&redirect_uri=" + encode(redirect) + "&email=" + encode(email) +
                            "&password=" + encode(password) + "&action=" + action;
-  return service.call({"POST", "/auth/desktop/" + provider, form, {"Content-Type: application/x-www-form-urlencoded"}});
+  Request request("POST", "/auth/desktop/" + provider, form, {"Content-Type: application/x-www-form-urlencoded"});
+  request.from = from;
+  return service.call(request);
 }
 
 TEST_F(ServiceAuth, LoginAnswersTheSignInReplyOrTheFailureForm) {
@@ -455,32 +458,51 @@ int login_from(const Service& service, const std::string& address, const std::st
   return client.status(std::chrono::seconds(10));
 }
 
-TEST(ServiceSignInLimits, FailedSignInsAreThrottledPerAddressAndPerEmail) {
-  struct Case {
+// Failures count per address and per email at that address: the flooding address is refused, and
+// an email failing from everywhere only refuses the addresses that failed for it, never one without
+// recent failures for it. Emails no account has count the same.
+TEST(ServiceSignInLimits, FailedSignInsRefuseOnlyTheAddressesThatFailed) {
+  struct Flood {
     const char* name;
-    bool same_email;
-    int allowed;
+    int failures;
+    bool one_address;   // else each failure from an address of its own
+    bool same_email;    // else a made-up email each time
+    const char* email;  // the email flooded, in the variants a flood would use
   };
-  for (const Case& c : {Case{"per email", true, 10}, Case{"per address", false, 20}}) {
+  const Flood floods[] = {
+      {"one address, one email", 10, true, true, "Ada@Example.org"},
+      {"one address, made-up emails", 20, true, false, ""},
+      {"many addresses, one email", 11, false, true, "\uff21da@example.ORG"},
+      {"many addresses, a made-up email", 11, false, true, "ghost@example.org"},
+  };
+  for (const Flood& f : floods) {
     Service service;
     service.add_user("ada@example.org", "correct horse");
-    auto email = [&](int i) { return c.same_email ? std::string("Ada@Example.org") : "nobody" + std::to_string(i) + "@example.org"; };
-    for (int i = 0; i < c.allowed; ++i) {
-      ASSERT_EQ(service.post_json("/auth/login", {{"email", email(i)}, {"password", "wrong"}}).status, 401) << c.name << i;
+    auto email = [&](int i) { return f.same_email ? std::string(f.email) : "nobody" + std::to_string(i) + "@example.org"; };
+    auto from = [&](int i) { return f.one_address ? std::string("127.0.0.2") : "127.0.1." + std::to_string(i + 1); };
+    for (int i = 0; i < f.failures; ++i) ASSERT_EQ(login_from(service, from(i), email(i), "wrong"), 401) << f.name << i;
+    // An address that took part is held back before any password is looked at: the right one tells nothing.
+    const std::string flooded = f.same_email ? f.email : "nobody0@example.org";
+    const Reply refused = service.call([&] {
+      Request request("POST", "/auth/login", nlohmann::json{{"email", flooded}, {"password", "wrong"}}.dump(),
+                      {"Content-Type: application/json"});
+      request.from = from(0);
+      return request;
+    }());
+    EXPECT_EQ(refused.status, 429) << f.name;
+    EXPECT_EQ(refused.error_code(), "TOO_MANY_REQUESTS") << f.name;
+    EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0) << f.name;
+    if (f.one_address) {
+      EXPECT_EQ(login_from(service, from(0), "ada@example.org", "correct horse"), 429) << f.name;
+      const Reply form = submit_sign_in(service, "google", kRedirect, "sign-in", "ada@example.org", "correct horse", from(0));
+      EXPECT_EQ(form.status, 429) << f.name;
+      EXPECT_EQ(form.headers.count("location"), 0u) << f.name;
+      EXPECT_GT(std::atoi(form.header("retry-after").c_str()), 0) << f.name;
     }
-    const Reply refused = service.post_json("/auth/login", {{"email", email(c.allowed)}, {"password", "wrong"}});
-    EXPECT_EQ(refused.status, 429) << c.name;
-    EXPECT_EQ(refused.error_code(), "TOO_MANY_REQUESTS");
-    EXPECT_GT(std::atoi(refused.header("retry-after").c_str()), 0) << c.name;
-    // Held back before the password is looked at, so the right one tells nothing either.
-    EXPECT_EQ(service.post_json("/auth/login", {{"email", "ada@example.org"}, {"password", "correct horse"}}).status, 429);
-    // The browser sign-in form is held back by the same count.
-    const Reply form = submit_sign_in(service, "google", kRedirect, "sign-in", "ada@example.org", "correct horse");
-    EXPECT_EQ(form.status, 429) << c.name;
-    EXPECT_EQ(form.headers.count("location"), 0u) << c.name;
-    EXPECT_GT(std::atoi(form.header("retry-after").c_str()), 0) << c.name;
-    // Another address is not held back by this one's failures; an email's failures count from everywhere.
-    EXPECT_EQ(login_from(service, "127.0.0.2", "ada@example.org", "correct horse"), c.same_email ? 429 : 200) << c.name;
+    // The user's own address, with no failures of its own, always gets in.
+    EXPECT_EQ(login_from(service, "127.0.0.3", "ada@example.org", "correct horse"), 200) << f.name;
+    const Reply form = submit_sign_in(service, "google", kRedirect, "sign-in", "ada@example.org", "correct horse", "127.0.0.4");
+    EXPECT_EQ(form.status, 303) << f.name;
   }
 }
 

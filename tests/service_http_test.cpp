@@ -111,6 +111,37 @@ TEST_F(ServiceHttp, RefusalsUseTheJsonFailureForm) {
   }
 }
 
+// Each framing is followed by a request of its own: a server that took the framing otherwise would
+// answer that one too. One 400 and the close, and nothing after it.
+TEST_F(ServiceHttp, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
+  const std::string next = "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string body = "5\r\nabcde\r\n0\r\n\r\n";
+  const std::string heads[] = {
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: xchunked\r\n\r\n" + body,
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked, identity\r\n\r\n" + body,
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: identity\r\n\r\n",
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + body,
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n" + body,
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 2, 2\r\n\r\n{}",
+      "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: +2\r\n\r\n{}",
+      "POST /auth/login HTTP/1.0\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + body,
+      "GET nowhere HTTP/1.1\r\nHost: x\r\n\r\n",
+      "GET http://x/users/me HTTP/1.1\r\nHost: x\r\n\r\n",
+      "OPTIONS * HTTP/1.1\r\nHost: x\r\n\r\n",
+  };
+  for (const std::string& head : heads) {
+    const std::string answer = raw_exchange(*service_, head + next);
+    const std::string first_line = answer.substr(0, answer.find("\r\n"));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << first_line << " for " << head.substr(0, 70);
+    EXPECT_EQ(json_body_of(answer)["error"]["code"], "BAD_REQUEST") << head.substr(0, 70);
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer << " for " << head.substr(0, 70);
+  }
+  // Exactly "chunked", in any case, is the one coding taken.
+  const std::string chunked = raw_exchange(*service_, "POST /nowhere HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: Chunked\r\n"
+                                                      "Connection: close\r\n\r\n" + body);
+  EXPECT_EQ(chunked.rfind("HTTP/1.1 404", 0), 0u) << chunked;
+}
+
 TEST_F(ServiceHttp, HeadAnswersCarryNoBodySoPipelinedRequestsStayInStep) {
   const std::string head = "HEAD /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
   const std::string get = "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";

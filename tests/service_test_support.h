@@ -54,6 +54,7 @@ struct Request {
   std::vector<std::string> headers;
   std::string bearer;
   long timeout_seconds = 60;
+  std::string from;  // a loopback source address; empty: the system's choice
 };
 
 inline std::size_t append_bytes(char* data, std::size_t size, std::size_t count, void* out) {
@@ -171,6 +172,8 @@ class Service {
     const std::string url = base_url_ + request.path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    const std::string source = "host!" + request.from;
+    if (!request.from.empty()) curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     if (!ca_file_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file_.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (!request.body.empty() || request.method == "POST") {

@@ -6,10 +6,15 @@
 // address post sign-ins for unknown emails. Then what one signed-in client can hold (review.mjs):
 // peak memory under huge-title listings and empty-array styles (and what stays resident once idle), how long a stalled body and answer
 // keep their connection, database growth under a refresh flood, and a client of another address's
-// answered requests while five addresses hold every slot, and what one account can take from another
-// (shares.mjs: model, database, readers); with `--before PATH` each of these also runs against that
-// build first, for a before/after pair. Never fails on a time.
-// Run: node bench/service/service.bench.mjs [seconds] [clients] [road,chunks,bodies,flood,listings,styles,stall,refresh,slots,model,database,readers]
+// answered requests while five addresses hold every slot; with `--before PATH` each of these also
+// runs against that build first, for a before/after pair. Never fails on a time.
+// Then what one hostile client takes from another user (signInShares.mjs): b's right password under
+// others' wrong ones, b's sign-in under floods of the password threads, b's connections while pipelined
+// sign-ins hold every slot, b's transfers while slow uploads of one account hold the body budget, and
+// framings that smuggle a second request; and what one account can take from another (shares.mjs:
+// model, database, readers).
+// Run: node bench/service/service.bench.mjs [seconds] [clients]
+//      [road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers]
 //      [--binary PATH] [--before PATH]   (TESSARON_SERVICE_BINARY: another default build)
 // `serviceLoad` is also the third figure of bench/cloud.
 import { scryptSync } from 'node:crypto';
@@ -20,6 +25,7 @@ import { percentile } from './percentile.mjs';
 import { emptyArrayStyles, hugeTitleListings, refreshFlood, slotsHeldByFewAddresses, stalledTransfers } from './review.mjs';
 import { serviceBinary, startService } from './service.mjs';
 import { databaseHold, modelFlood, slowReaders } from './shares.mjs';
+import { lockout, madeUpEmailFlood, ownAccountFlood, pipelinedSlots, slowUploads, smuggling } from './signInShares.mjs';
 
 /**
  * `clients` loops that run `steps` in turn until `seconds` have passed. Resolves with the times of
@@ -150,6 +156,18 @@ const reviewPhases = {
     refreshFlood, (r) => `${Math.max(0, r.grownMiB).toFixed(2)} MiB (answers: ${r.answers})`],
   slots: ['requests of a client at another address answered while 5 addresses hold and reopen 128 heads each', 'goal >= 36 of 40',
     slotsHeldByFewAddresses, (r) => `${r.answered} of ${r.requests} (${r.statuses}; ${r.opened} connections opened by the holders)`],
+  lockout: ["b's right password refused from b's address after 11 wrong ones from one address, then one every 3 s from new ones", 'goal 0 refused',
+    lockout, (r) => `${r.refused} of ${r.tries} refused (slowest answer ${r.worst.toFixed(0)} ms)`],
+  hashes: ["b's sign-in while 64 connections of one address sign in to their own account", 'goal p95 < 2 s',
+    ownAccountFlood, (r) => `p95 ${r.p95.toFixed(0)} ms, worst ${r.worst.toFixed(0)} ms (${r.statuses}; ${r.sent} flood answers)`],
+  ghosts: ["b's sign-in while 180 sign-ins with made-up emails from 9 addresses go on", 'goal p95 < 2 s',
+    madeUpEmailFlood, (r) => `p95 ${r.p95.toFixed(0)} ms, worst ${r.worst.toFixed(0)} ms (${r.statuses}; ${r.sent} flood answers)`],
+  queued: ["b's new connections turned away while 512 connections of 4 addresses pipeline sign-ins", 'goal 0 of 10',
+    pipelinedSlots, (r) => `${r.turnedAway} of ${r.tries} (${r.statuses})`],
+  uploads: ["b's 1 MiB upload / 200 KiB download while one account sends 20 uploads of 31.5 MB at 10 KiB/s from 5 addresses; a 1 MiB body at 10 KiB/s held", 'goal 200/200; < 60 s',
+    slowUploads, (r) => `${r.bAnswers} (the account's uploads refused: ${r.malloryRefused} of ${r.uploads}); ${seconds(r.trickleSeconds)}`],
+  framing: ['answers to a framing followed by a second request on one connection', 'goal one 400 each',
+    smuggling, (r) => Object.entries(r).map(([name, answers]) => `${name}: ${answers}`).join('; ')],
   ...sharePhases,
 };
 
@@ -157,7 +175,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   const { flags, positional } = splitArguments(process.argv.slice(2));
   const binary = flags.binary ?? serviceBinary;
   const options = { seconds: Number(positional[0] ?? 20), clients: Number(positional[1] ?? 50) };
-  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots,model,database,readers').split(','));
+  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers').split(','));
   const service = phases.has('road') ? await startService({ binary }) : null;
   if (service) try {
     console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);

@@ -42,6 +42,11 @@ export async function startService({ email = 'bench@example.org', password = 'be
     password,
     pid: service.pid,
     data,
+    /** Adds another account beside the running service. */
+    addUser(otherEmail, otherPassword) {
+      const more = spawnSync(binary, ['--data', data, '--add-user', otherEmail], { input: `${otherPassword}\n` });
+      if (more.status !== 0) throw new Error(`--add-user failed: ${more.stderr}`);
+    },
     async stop({ keepData = false } = {}) {
       if (service.exitCode === null) {
         service.kill('SIGTERM');

@@ -216,11 +216,13 @@ std::optional<UserRecord> Accounts::check_password(std::string_view email, std::
 }
 
 std::variant<UserRecord, SignInRefused> Accounts::sign_in(std::string_view email, std::string_view password,
-                                                         std::string_view client) {
+                                                         std::string_view client, std::int64_t* slowed_ms) {
   // An email no account can have still costs a password check, under the throttle of its own text.
   const auto folded = canonical_email(email);
   const std::string throttle_key = folded.value_or(std::string(email));
-  if (const std::int64_t wait = throttle_.begin(client, throttle_key, now_ms())) return SignInRefused{wait};
+  const SignInVerdict verdict = throttle_.begin(client, throttle_key, now_ms());
+  if (slowed_ms) *slowed_ms = verdict.slowed_ms;
+  if (verdict.retry_after_seconds > 0) return SignInRefused{verdict.retry_after_seconds};
   auto user = check_password(email, password);
   if (!user) return SignInRefused{};
   throttle_.succeeded(client, throttle_key, now_ms());

@@ -93,8 +93,9 @@ class Accounts {
   std::optional<UserRecord> user_by_email(std::string_view email);
 
   // The password check behind the failure throttle of the client (its address key) and of the email.
+  // `slowed_ms`, when given, is set to how long the answer is to be held back.
   std::variant<UserRecord, SignInRefused> sign_in(std::string_view email, std::string_view password,
-                                                  std::string_view client);
+                                                  std::string_view client, std::int64_t* slowed_ms = nullptr);
 
   SessionTokens start_session(const UserRecord& user);
   // New tokens, or why not: the token is unknown, expired or its session has ended, or the session

@@ -43,6 +43,9 @@ constexpr std::chrono::milliseconds kAcceptPause{100};
 // system, by one worker at a time however many are dropped meanwhile.
 constexpr std::size_t kGiveBackAfter = 1024 * 1024;
 
+// A connection's request on its way into a fair pool's queue: not yet one that can be taken back.
+constexpr JobId kPostingJob = std::numeric_limits<JobId>::max();
+
 std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
 
 // One open connection as the server's bookkeeping sees it.
@@ -55,6 +58,10 @@ class Connection {
   const std::string client;  // the address key its limits count under
   // Since when the connection waits for bytes of its client; 0 while the server has the turn.
   std::atomic<std::int64_t> waiting_since{0};
+  // The job of its request while that waits in a fair pool's queue; 0 once it runs or when none.
+  std::atomic<JobId> queued_job{0};
+  std::atomic<FairPool*> queued_pool{nullptr};
+  std::atomic<std::int64_t> queued_since{0};
 };
 
 struct ClientUse {
@@ -79,6 +86,7 @@ struct HttpServer::Shared {
   std::size_t connections = 0;
   std::size_t body_bytes = 0;
   std::unordered_map<std::string, ClientUse> clients;
+  std::unordered_map<std::string, std::size_t> account_body_bytes;  // by principal key
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 
   std::atomic<bool> give_back_pending{false};
@@ -90,15 +98,20 @@ namespace {
 
 // When every slot is taken: the longest-waiting connection of the address holding the most (the
 // newcomer's own address first among equals), whatever its age, so a tight reopen loop cannot keep
-// every slot young and one more address always gets in. None when nobody waits for its client.
-Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer) {
+// every slot young and one more address always gets in. A connection waits for its client, or for its
+// request's turn in a fair pool's queue (that request is then dropped). None when nobody waits.
+Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer,
+                         const std::vector<Connection*>& passed_over) {
   Connection* chosen = nullptr;
   std::size_t chosen_count = 0;
   bool chosen_own = false;
   std::int64_t chosen_since = 0;
   for (const auto& [connection, handle] : shared.open) {
-    const std::int64_t since = connection->waiting_since.load();
+    std::int64_t since = connection->waiting_since.load();
+    const JobId job = connection->queued_job.load();
+    if (since == 0 && job != 0 && job != kPostingJob) since = connection->queued_since.load();
     if (since == 0 || handle.expired()) continue;
+    if (std::find(passed_over.begin(), passed_over.end(), connection) != passed_over.end()) continue;
     const auto use = shared.clients.find(connection->client);
     const std::size_t count = use == shared.clients.end() ? 0 : use->second.connections;
     const bool own = connection->client == newcomer;
@@ -114,6 +127,16 @@ Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer
   return chosen;
 }
 
+// A connection chosen to give up its slot: one waiting in a queue only when its job is still there to
+// take back (a job that started runs to its answer).
+bool gives_up_its_slot(Connection& connection) {
+  if (connection.waiting_since.load() != 0) return true;
+  JobId job = connection.queued_job.load();
+  FairPool* pool = connection.queued_pool.load();
+  if (job == 0 || job == kPostingJob || !pool || !connection.queued_job.compare_exchange_strong(job, 0)) return false;
+  return pool->take_back(job);
+}
+
 Admission admit_connection(HttpServer::Shared& shared, const std::string& client) {
   std::shared_ptr<Connection> displaced;
   {
@@ -123,10 +146,20 @@ Admission admit_connection(HttpServer::Shared& shared, const std::string& client
       return Admission::ClientFull;
     }
     if (shared.connections >= shared.limits.max_connections) {
-      Connection* chosen = displaced_by(shared, client);
-      if (chosen) displaced = shared.open[chosen].lock();
+      std::vector<Connection*> passed_over;
+      // A few tries: a chosen connection may have just got its turn.
+      for (int tries = 0; tries < 8 && !displaced; ++tries) {
+        Connection* chosen = displaced_by(shared, client, passed_over);
+        if (!chosen) break;
+        std::shared_ptr<Connection> held = shared.open[chosen].lock();
+        if (held && gives_up_its_slot(*held)) {
+          displaced = std::move(held);
+          shared.open.erase(chosen);  // never chosen twice; it is gone as soon as its executor runs
+        } else {
+          passed_over.push_back(chosen);
+        }
+      }
       if (!displaced) return Admission::ServerFull;
-      shared.open.erase(chosen);  // never chosen twice; it is gone as soon as its executor runs
     }
     ++shared.connections;
     ++shared.clients[client].connections;
@@ -135,11 +168,21 @@ Admission admit_connection(HttpServer::Shared& shared, const std::string& client
   return Admission::Admitted;
 }
 
-void forget_connection(HttpServer::Shared& shared, Connection* connection, const std::string& client, std::size_t held) {
+void take_from_account(HttpServer::Shared& shared, const std::string& account, std::size_t bytes) {
+  if (account.empty() || bytes == 0) return;
+  auto use = shared.account_body_bytes.find(account);
+  if (use == shared.account_body_bytes.end()) return;
+  use->second -= std::min(use->second, bytes);
+  if (use->second == 0) shared.account_body_bytes.erase(use);
+}
+
+void forget_connection(HttpServer::Shared& shared, Connection* connection, const std::string& client,
+                       const std::string& account, std::size_t held) {
   std::lock_guard<std::mutex> lock(shared.mutex);
   shared.open.erase(connection);
   --shared.connections;
   shared.body_bytes -= held;
+  take_from_account(shared, account, held);
   auto use = shared.clients.find(client);
   if (use == shared.clients.end()) return;
   use->second.body_bytes -= held;
@@ -148,14 +191,22 @@ void forget_connection(HttpServer::Shared& shared, Connection* connection, const
 
 enum class OverBudget { Refuse, Allow };
 
-bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes, OverBudget over) {
+// `account`: the signed-in principal the bytes also count for; empty when none.
+bool hold_body_bytes(HttpServer::Shared& shared, const std::string& client, const std::string& account,
+                     std::size_t bytes, OverBudget over) {
   std::lock_guard<std::mutex> lock(shared.mutex);
   ClientUse& use = shared.clients[client];
-  const bool over_budget =
-      shared.body_bytes + bytes > shared.limits.body_memory || use.body_bytes + bytes > shared.limits.client_body_memory;
-  if (over_budget && over == OverBudget::Refuse) return false;
+  const std::size_t account_use = account.empty() ? 0 : shared.account_body_bytes[account];
+  const bool over_budget = shared.body_bytes + bytes > shared.limits.body_memory ||
+                           use.body_bytes + bytes > shared.limits.client_body_memory ||
+                           (!account.empty() && account_use + bytes > shared.limits.client_body_memory);
+  if (over_budget && over == OverBudget::Refuse) {
+    if (!account.empty() && account_use == 0) shared.account_body_bytes.erase(account);
+    return false;
+  }
   shared.body_bytes += bytes;
   use.body_bytes += bytes;
+  if (!account.empty()) shared.account_body_bytes[account] += bytes;
   return true;
 }
 
@@ -167,10 +218,12 @@ void give_back_memory_soon(const std::shared_ptr<HttpServer::Shared>& shared) {
   });
 }
 
-void release_body_bytes(HttpServer::Shared& shared, const std::string& client, std::size_t bytes) {
+void release_body_bytes(HttpServer::Shared& shared, const std::string& client, const std::string& account,
+                        std::size_t bytes) {
   if (bytes == 0) return;
   std::lock_guard<std::mutex> lock(shared.mutex);
   shared.body_bytes -= bytes;
+  take_from_account(shared, account, bytes);
   if (auto use = shared.clients.find(client); use != shared.clients.end()) use->second.body_bytes -= bytes;
 }
 
@@ -217,6 +270,34 @@ std::size_t field_count(const Head& head) {
   return static_cast<std::size_t>(std::distance(head.begin(), head.end()));
 }
 
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Framing another reader of the same bytes could take otherwise: a transfer coding other than
+// exactly "chunked", a length that is not one number, chunked bodies in HTTP/1.0, and a target that
+// is not a path.
+template <class Head>
+bool ambiguous_framing(const Head& head) {
+  const auto target = head.target();
+  if (target.empty() || target.front() != '/') return true;
+  const auto codings = head.equal_range(http::field::transfer_encoding);
+  const auto coding_count = std::distance(codings.first, codings.second);
+  if (coding_count > 1) return true;
+  if (coding_count == 1) {
+    const auto value = codings.first->value();
+    if (head.version() < 11 || lower(trimmed(std::string_view(value.data(), value.size()))) != "chunked") return true;
+  }
+  const auto lengths = head.equal_range(http::field::content_length);
+  for (auto field = lengths.first; field != lengths.second; ++field) {
+    const auto value = trimmed(std::string_view(field->value().data(), field->value().size()));
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 bool changes_nothing(std::string_view method) { return method == "GET" || method == "HEAD"; }
 
 template <class Head>
@@ -252,7 +333,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         buffer_(shared_->limits.header_bytes), pace_(shared_->limits.min_bytes_per_second, shared_->limits.rate_window) {}
   ~Session() override {
     const std::size_t held = held_.load();
-    forget_connection(*shared_, this, client, held);
+    forget_connection(*shared_, this, client, account_, held);
     if (held >= kGiveBackAfter) give_back_memory_soon(shared_);
   }
 
@@ -287,19 +368,20 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   bool hold(std::size_t bytes, OverBudget over = OverBudget::Refuse) {
-    if (!hold_body_bytes(*shared_, client, bytes, over)) return false;
+    if (!hold_body_bytes(*shared_, client, account_, bytes, over)) return false;
     held_ += bytes;
     return true;
   }
 
   void release_held() {
     const std::size_t held = held_.exchange(0);
-    release_body_bytes(*shared_, client, held);
+    release_body_bytes(*shared_, client, account_, held);
     if (held >= kGiveBackAfter) give_back_memory_soon(shared_);
   }
 
   void read_head() {
     release_held();
+    account_.clear();
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(shared_->limits.header_bytes));
     // The route decides the limit once the head is in; the parser must not refuse the head first.
@@ -326,7 +408,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return refuse(error_response(431, "HEADERS_TOO_LARGE", "The request head is too large"));
     }
     // Equal copies pass the parser; a second length is still a framing a proxy may read otherwise.
-    if (head.count(http::field::content_length) > 1) return refuse(malformed_request());
+    if (head.count(http::field::content_length) > 1 || ambiguous_framing(head)) return refuse(malformed_request());
     const std::string target(head.target());
     const std::string path = target.substr(0, target.find('?'));
     const std::size_t limit = shared_->hooks.body_limit(std::string(head.method_string()), path);
@@ -339,14 +421,16 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     if (expected == 0 || !shared_->hooks.admit) return hold_body(expected);
     auto request = std::make_shared<ServiceRequest>(head_request(head, remote_));
     asio::post(shared_->workers, [self = this->shared_from_this(), request, expected] {
-      std::optional<ServiceResponse> refusal;
+      std::variant<Principal, ServiceResponse> verdict = error_response(500, "INTERNAL", "Something went wrong on the server");
       try {
-        refusal = self->shared_->hooks.admit(*request);
+        verdict = self->shared_->hooks.admit(*request);
       } catch (const std::exception&) {
-        refusal = error_response(500, "INTERNAL", "Something went wrong on the server");
       }
-      asio::post(self->stream_.get_executor(), [self, refusal = std::move(refusal), expected] {
-        if (refusal) return self->refuse(*refusal);
+      asio::post(self->stream_.get_executor(), [self, verdict = std::move(verdict), expected] {
+        if (const auto* refusal = std::get_if<ServiceResponse>(&verdict)) return self->refuse(*refusal);
+        const auto& principal = std::get<Principal>(verdict);
+        // The address counts anyway; an account besides it, wherever it sends from.
+        if (principal.key != address_principal(self->remote_).key) self->account_ = principal.key;
         self->hold_body(expected);
       });
     });
@@ -369,6 +453,12 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void read_body() {
     start_transfer();
+    body_deadline_ = Clock::time_point::max();
+    if (const auto length = parser_->content_length()) {
+      const auto floor = std::max<std::size_t>(1, shared_->limits.body_floor_bytes_per_second);
+      body_deadline_ = Clock::now() + shared_->limits.body_grace +
+                       std::chrono::milliseconds(*length * 1000 / floor);
+    }
     read_body_piece();
   }
 
@@ -377,7 +467,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     // A timer of our own rather than the stream's expiry, which closes the socket: the client that
     // fell below the rate is still told why.
     beast::get_lowest_layer(stream_).expires_never();
-    timer_.expires_at(pace_.deadline());
+    timer_.expires_at(std::min(pace_.deadline(), body_deadline_));
     // A wait that had already ended when the read completed still runs, and with success: only the
     // wait for the read in progress may cut the connection off.
     const std::uint64_t wait = ++deadline_wait_;
@@ -423,11 +513,35 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       auto self = weak.lock();
       return self && self->hold(bytes);
     };
+    if (auto fair = shared_->hooks.fair_pool ? shared_->hooks.fair_pool(*request) : std::nullopt) {
+      return queue_fairly(*fair, request);
+    }
     asio::thread_pool* pool = shared_->hooks.pool ? shared_->hooks.pool(request->method, request->path) : nullptr;
     asio::post(pool ? *pool : shared_->workers, [self = this->shared_from_this(), request] {
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
       asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
     });
+  }
+
+  // Past its principal's share of waiting work the request is answered at once.
+  void queue_fairly(const FairChoice& fair, std::shared_ptr<ServiceRequest> request) {
+    queued_pool.store(fair.pool);
+    queued_since.store(ticks(Clock::now()));
+    queued_job.store(kPostingJob);
+    const auto job = fair.pool->post(fair.principal, fair.also, [self = this->shared_from_this(), request] {
+      self->queued_job.store(0);
+      auto response = std::make_shared<ServiceResponse>(self->answer(*request));
+      asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
+    });
+    if (!job) {
+      queued_job.store(0);
+      ServiceResponse busy = error_response(429, "TOO_MANY_REQUESTS", "Too many requests waiting; try again soon");
+      busy.headers.emplace_back("Retry-After", "1");
+      return respond(*request, std::make_shared<ServiceResponse>(std::move(busy)));
+    }
+    // A job that already started has left 0, which stays.
+    JobId posting = kPostingJob;
+    queued_job.compare_exchange_strong(posting, *job);
   }
 
   ServiceResponse answer(ServiceRequest& request) {
@@ -616,6 +730,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   std::uint64_t deadline_wait_ = 0;  // the body read's deadline wait that counts
   // Bytes of the memory budget this connection holds; the handler adds to it from its worker.
   std::atomic<std::size_t> held_{0};
+  // The account the held bytes count for besides the address; set before a body is held, cleared
+  // once it is given back.
+  std::string account_;
+  Clock::time_point body_deadline_ = Clock::time_point::max();
   std::vector<char> drain_;
   Clock::time_point linger_end_;
 };

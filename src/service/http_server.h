@@ -11,13 +11,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "service/fair_pool.h"
 #include "service/http_types.h"
+#include "service/principal.h"
 
 namespace tessaron::service {
 
@@ -31,19 +34,32 @@ struct ServerLimits {
   std::chrono::seconds rate_window{10};
   std::size_t header_bytes = 16 * 1024;  // the head, and any chunk size line or trailer
   std::size_t header_fields = 100;
-  // Bodies over the small size held in memory at once (requests and answers), in all and per client.
+  // Bodies over the small size held in memory at once (requests and answers), in all and per client
+  // address and per account.
   std::size_t body_memory = 512 * 1024 * 1024;
   std::size_t client_body_memory = 128 * 1024 * 1024;
+  // A body of a declared length arrives within the time it takes at this rate, plus the grace.
+  std::size_t body_floor_bytes_per_second = 64 * 1024;
+  std::chrono::seconds body_grace{10};
+};
+
+// A pool shared by principal, and the shares a request counts under there.
+struct FairChoice {
+  FairPool* pool = nullptr;
+  Principal principal;
+  std::optional<Principal> also;  // a second share, as the account a sign-in names
 };
 
 struct ServerHooks {
   // The body limit for a request head; 0 refuses any body.
   std::function<std::size_t(std::string_view method, std::string_view path)> body_limit;
-  // The pool a request runs on; none: the quick workers.
+  // The pool a request runs on; none: the quick workers. A fair pool, when one is chosen, comes first.
   std::function<boost::asio::thread_pool*(std::string_view method, std::string_view path)> pool;
+  std::function<std::optional<FairChoice>(const ServiceRequest& request)> fair_pool;
   // Judges a head (no body yet) that comes with a body: a refusal is answered at once and the body
-  // is never read. Runs on the quick workers.
-  std::function<std::optional<ServiceResponse>(const ServiceRequest& head)> admit;
+  // is never read; else the principal the body counts for besides its address (the account when
+  // signed in). Runs on the quick workers.
+  std::function<std::variant<Principal, ServiceResponse>(const ServiceRequest& head)> admit;
   std::function<ServiceResponse(ServiceRequest&)> handle;
   // Called once per answered request (one log line).
   std::function<void(const ServiceRequest&, const ServiceResponse&, std::chrono::milliseconds)> log;

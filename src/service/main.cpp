@@ -18,6 +18,7 @@
 
 #include "service/ai_service.h"
 #include "lib/file_lock.h"
+#include "service/fair_pool.h"
 #include "service/http_server.h"
 #include "service/options.h"
 #include "service/process_memory.h"
@@ -163,9 +164,10 @@ int main(int argc, char** argv) {
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const unsigned worker_threads = std::min(32u, cores * 2);
   asio::thread_pool workers(worker_threads);
-  // Password hashing takes a core each: half of them, so quick requests keep the rest.
+  // Password hashing takes a core each: half of them, so quick requests keep the rest. Shared by
+  // address and by the account a sign-in names, successes too, so no flood stands before a sign-in.
   const unsigned password_threads = std::max(1u, cores / 2);
-  asio::thread_pool password_workers(password_threads);
+  FairPool password_workers(password_threads, password_shares(password_threads));
   // Model calls mostly wait on the model; they get threads of their own so sign-ins never queue behind them.
   constexpr unsigned kModelThreads = kModelRouteThreads;
   asio::thread_pool model_workers(kModelThreads);
@@ -173,18 +175,19 @@ int main(int argc, char** argv) {
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
   hooks.pool = [&](std::string_view method, std::string_view path) -> asio::thread_pool* {
-    switch (router.cost(method, path)) {
-      case RouteCost::Slow: return &password_workers;
-      case RouteCost::Model: return &model_workers;
-      case RouteCost::Quick: break;
-    }
-    return nullptr;
+    return router.cost(method, path) == RouteCost::Model ? &model_workers : nullptr;
   };
-  hooks.admit = [&router, &context](const ServiceRequest& head) -> std::optional<ServiceResponse> {
-    if (!router.signed_in_only(head.method, head.path)) return std::nullopt;
+  hooks.fair_pool = [&](const ServiceRequest& request) -> std::optional<FairChoice> {
+    if (router.cost(request.method, request.path) != RouteCost::Slow) return std::nullopt;
+    FairChoice choice{&password_workers, address_principal(request.remote), std::nullopt};
+    if (const auto email = sign_in_email(request)) choice.also = sign_in_principal(*email);
+    return choice;
+  };
+  hooks.admit = [&router, &context](const ServiceRequest& head) -> std::variant<Principal, ServiceResponse> {
+    if (!router.signed_in_only(head.method, head.path)) return address_principal(head.remote);
     auto user = authenticate(context, head);
     if (auto* refusal = std::get_if<ServiceResponse>(&user)) return *refusal;
-    return std::nullopt;
+    return account_principal(std::get<UserRecord>(user).id);
   };
 #ifdef TESSARON_TEST_HOOKS
   TestControl control(context);
@@ -232,7 +235,8 @@ int main(int argc, char** argv) {
   for (unsigned i = 1; i < 2; ++i) network.emplace_back([&io] { io.run(); });
   io.run();
   for (auto& thread : network) thread.join();
-  for (asio::thread_pool* pool : {&workers, &password_workers, &model_workers}) pool->stop();
-  for (asio::thread_pool* pool : {&workers, &password_workers, &model_workers}) pool->join();
+  password_workers.stop();
+  for (asio::thread_pool* pool : {&workers, &model_workers}) pool->stop();
+  for (asio::thread_pool* pool : {&workers, &model_workers}) pool->join();
   return 0;
 }

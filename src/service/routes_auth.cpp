@@ -23,15 +23,20 @@ ServiceResponse login(ServiceContext& context, const ServiceRequest& request) {
       password->size() > kMaxPasswordBytes) {
     return validation_error("Email and password are required");
   }
-  auto outcome = context.accounts.sign_in(*email, *password, client_key(request.remote));
-  if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
-    if (refused->retry_after_seconds == 0) return error_response(401, "INVALID_CREDENTIALS", "Invalid email or password");
-    return too_many_sign_ins(error_response(429, "TOO_MANY_REQUESTS", "Too many failed sign-ins; try again later",
-                                            {{"retryAfter", refused->retry_after_seconds}}),
-                             refused->retry_after_seconds);
-  }
-  const auto& user = std::get<UserRecord>(outcome);
-  return json_response(200, sign_in_reply(context.accounts.start_session(user), profile_json(context, user)));
+  std::int64_t slowed_ms = 0;
+  auto outcome = context.accounts.sign_in(*email, *password, client_key(request.remote), &slowed_ms);
+  ServiceResponse answer = [&] {
+    if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
+      if (refused->retry_after_seconds == 0) return error_response(401, "INVALID_CREDENTIALS", "Invalid email or password");
+      return too_many_sign_ins(error_response(429, "TOO_MANY_REQUESTS", "Too many failed sign-ins; try again later",
+                                              {{"retryAfter", refused->retry_after_seconds}}),
+                               refused->retry_after_seconds);
+    }
+    const auto& user = std::get<UserRecord>(outcome);
+    return json_response(200, sign_in_reply(context.accounts.start_session(user), profile_json(context, user)));
+  }();
+  answer.delay_ms = static_cast<std::uint32_t>(slowed_ms);
+  return answer;
 }
 
 ServiceResponse refresh(ServiceContext& context, const ServiceRequest& request) {
@@ -80,6 +85,21 @@ ServiceResponse me(ServiceContext& context, const ServiceRequest& request) {
 }
 
 }  // namespace
+
+std::optional<std::string> sign_in_email(const ServiceRequest& request) {
+  std::optional<std::string> email;
+  if (request.header("content-type").value_or("").starts_with("application/x-www-form-urlencoded")) {
+    const auto form = parse_form(request.body);
+    if (auto found = form.find("email"); found != form.end()) email = found->second;
+  } else {
+    // Only the top level is kept: this runs before the body's own bounded reading.
+    const auto body = nlohmann::json::parse(
+        request.body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= 1; }, false);
+    if (body.is_object()) email = string_member(body, "email");
+  }
+  if (!email || email->empty() || email->size() > kMaxEmailBytes) return std::nullopt;
+  return canonical_email(*email).value_or(*email);
+}
 
 void add_auth_routes(Router& router, ServiceContext& context) {
   constexpr std::size_t kSmallBody = 16 * 1024;

@@ -83,14 +83,20 @@ ServiceResponse submit(ServiceContext& context, const ServiceRequest& request) {
     return page(sign_in, "Enter your email and password.", email);
   }
   // The same failure throttle as the API's sign-in, so the form is no way around it.
-  auto outcome = context.accounts.sign_in(email, password, client_key(request.remote));
-  if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
-    if (refused->retry_after_seconds == 0) return page(sign_in, "Invalid email or password.", email);
-    return too_many_sign_ins(page(sign_in, "Too many failed sign-ins; try again later.", email), refused->retry_after_seconds);
-  }
-  const std::string code = context.accounts.issue_desktop_code(std::get<UserRecord>(outcome), sign_in.code_challenge,
-                                                               sign_in.state, sign_in.redirect_uri);
-  return redirect(redirect_with(sign_in.redirect_uri, "code=" + percent_encode(code) + "&" + state_pair));
+  std::int64_t slowed_ms = 0;
+  auto outcome = context.accounts.sign_in(email, password, client_key(request.remote), &slowed_ms);
+  ServiceResponse answer = [&] {
+    if (const auto* refused = std::get_if<SignInRefused>(&outcome)) {
+      if (refused->retry_after_seconds == 0) return page(sign_in, "Invalid email or password.", email);
+      return too_many_sign_ins(page(sign_in, "Too many failed sign-ins; try again later.", email),
+                               refused->retry_after_seconds);
+    }
+    const std::string code = context.accounts.issue_desktop_code(std::get<UserRecord>(outcome), sign_in.code_challenge,
+                                                                 sign_in.state, sign_in.redirect_uri);
+    return redirect(redirect_with(sign_in.redirect_uri, "code=" + percent_encode(code) + "&" + state_pair));
+  }();
+  answer.delay_ms = static_cast<std::uint32_t>(slowed_ms);
+  return answer;
 }
 
 }  // namespace

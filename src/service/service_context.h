@@ -71,6 +71,10 @@ ServiceResponse validation_error(std::string_view message);
 // The answer (JSON or a page) as 429 with the seconds to wait before signing in again.
 ServiceResponse too_many_sign_ins(ServiceResponse answer, std::int64_t retry_after_seconds);
 
+// The email a password sign-in (the API's or the browser form's) names, in the form accounts are
+// looked up by (else as sent); none when its body names none.
+std::optional<std::string> sign_in_email(const ServiceRequest& request);
+
 void add_auth_routes(Router& router, ServiceContext& context);
 void add_desktop_sign_in_routes(Router& router, ServiceContext& context);
 void add_storage_routes(Router& router, ServiceContext& context);

@@ -48,27 +48,48 @@ std::int64_t KeyedRate::take(std::string_view key, std::int64_t now_ms) {
   return 0;
 }
 
-SignInThrottle::SignInThrottle(ThrottleRate per_client, ThrottleRate per_email)
-    : clients_(per_client), emails_(per_email) {}
+SignInThrottle::SignInThrottle(ThrottleRate per_client, ThrottleRate per_email_at_client, ThrottleRate per_email)
+    : clients_(per_client), pairs_(per_email_at_client), emails_(per_email) {}
 
-std::int64_t SignInThrottle::begin(std::string_view client, std::string_view email, std::int64_t now_ms) {
+namespace {
+
+std::string pair_key(std::string_view client, std::string_view email) {
+  std::string key(client);
+  key += '\n';
+  key += email;
+  return key;
+}
+
+}  // namespace
+
+SignInVerdict SignInThrottle::begin(std::string_view client, std::string_view email, std::int64_t now_ms) {
   std::lock_guard<std::mutex> lock(mutex_);
   double& by_client = clients_.tokens(client, now_ms);
+  double& by_pair = pairs_.tokens(pair_key(client, email), now_ms);
   double& by_email = emails_.tokens(email, now_ms);
-  if (by_client < 1 || by_email < 1) {
-    return std::max(by_client < 1 ? clients_.seconds_to_one(by_client) : 0,
-                    by_email < 1 ? emails_.seconds_to_one(by_email) : 0);
-  }
+  std::int64_t wait = 0;
+  if (by_client < 1) wait = clients_.seconds_to_one(by_client);
+  if (by_pair < 1) wait = std::max(wait, pairs_.seconds_to_one(by_pair));
+  const bool recent_failures_here = by_pair < pairs_.rate().burst;
+  // An email failing from everywhere: addresses that took part wait for it to calm down, others are
+  // only slowed.
+  if (by_email < 1 && recent_failures_here) wait = std::max(wait, emails_.seconds_to_one(by_email));
+  if (wait > 0) return {wait, 0};
   by_client -= 1;
-  by_email -= 1;
-  return 0;
+  by_pair -= 1;
+  const std::int64_t slowed = by_email < 1 ? kSlowedMs : 0;
+  by_email = std::max(0.0, by_email - 1);
+  return {0, slowed};
 }
 
 void SignInThrottle::succeeded(std::string_view client, std::string_view email, std::int64_t now_ms) {
   std::lock_guard<std::mutex> lock(mutex_);
   double& by_client = clients_.tokens(client, now_ms);
   by_client = std::min(clients_.rate().burst, by_client + 1);
-  emails_.forget(email);
+  pairs_.forget(pair_key(client, email));
+  // Only this attempt is given back: a right password elsewhere must not wipe what others failed.
+  double& by_email = emails_.tokens(email, now_ms);
+  by_email = std::min(emails_.rate().burst, by_email + 1);
 }
 
 }  // namespace tessaron::service

@@ -1,6 +1,5 @@
-// Rates per key as token buckets: failed password sign-ins, counted per client address and per
-// email (each key may fail a few times at once, then once per interval; checked before any password
-// is hashed), and the session refreshes of each session.
+// Rates per key as token buckets: failed password sign-ins (checked before any password is hashed)
+// and the session refreshes of each session.
 #pragma once
 
 #include <chrono>
@@ -53,20 +52,33 @@ class KeyedRate {
   RateBuckets buckets_;
 };
 
+// Failed password sign-ins. An address is refused past its own failures (any email) and past its
+// failures for one email; the email's failures from everywhere only slow it down for addresses with
+// no recent failures for it, so nobody can lock another user out from elsewhere. Emails no account
+// has count the same as real ones.
+struct SignInVerdict {
+  std::int64_t retry_after_seconds = 0;  // > 0: refused
+  std::int64_t slowed_ms = 0;            // hold the answer this long
+};
+
 class SignInThrottle {
  public:
   static constexpr ThrottleRate kPerClient{20, std::chrono::seconds(3)};
+  static constexpr ThrottleRate kPerEmailAtClient{10, std::chrono::seconds(30)};
   static constexpr ThrottleRate kPerEmail{10, std::chrono::seconds(30)};
+  static constexpr std::int64_t kSlowedMs = 1000;
 
-  explicit SignInThrottle(ThrottleRate per_client = kPerClient, ThrottleRate per_email = kPerEmail);
+  explicit SignInThrottle(ThrottleRate per_client = kPerClient, ThrottleRate per_email_at_client = kPerEmailAtClient,
+                          ThrottleRate per_email = kPerEmail);
 
-  // 0 when the attempt may go ahead (it counts as failed until `succeeded`), else the seconds to wait.
-  std::int64_t begin(std::string_view client, std::string_view email, std::int64_t now_ms);
+  // An attempt that goes ahead counts as failed until `succeeded`.
+  SignInVerdict begin(std::string_view client, std::string_view email, std::int64_t now_ms);
   void succeeded(std::string_view client, std::string_view email, std::int64_t now_ms);
 
  private:
   std::mutex mutex_;
   RateBuckets clients_;
+  RateBuckets pairs_;  // email and address
   RateBuckets emails_;
 };
 
