@@ -310,7 +310,8 @@ TEST_F(AiRoutes, BlankDecksAndTheFourRewrites) {
     EXPECT_EQ(results[action]["id"], "abc");
   }
   EXPECT_EQ(results["simplify"]["layout"], "bullets");
-  EXPECT_LE(results["simplify"]["bullets"].size(), 3u);
+  // Simplifying shortens each point and drops none of them.
+  EXPECT_EQ(results["simplify"]["bullets"].size(), kNumbersSlide["bullets"].size());
   EXPECT_LT(results["simplify"]["bullets"][0].get<std::string>().size(), kNumbersSlide["bullets"][0].get<std::string>().size());
   EXPECT_EQ(results["emphasize"]["layout"], "statement");
   EXPECT_EQ(results["emphasize"]["title"], "The quarter by the numbers");
