@@ -134,7 +134,9 @@ TEST(ServiceShares, FloodedPasswordThreadsStillTakeEachAddressInTurn) {
     const int during = answered.load() - before;
     for (auto& thread : flood) thread.join();
     EXPECT_EQ(status, 200) << f.name;
-    EXPECT_LE(during, f.addresses + static_cast<int>(password_threads())) << f.name;
+    // One turn of each flooding address, what the threads were running, and as many answers sent
+    // just before b's request that their clients, on a busy machine, counted only after it.
+    EXPECT_LE(during, f.addresses + 2 * static_cast<int>(password_threads())) << f.name;
     // Each address has a bounded share of the queue: the rest of its backlog is answered at once.
     EXPECT_GT(refused_at_once.load(), 0) << f.name;
   }
