@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { chromiumWithServer } from './browserSuite.mjs';
 import { startShellServer } from './shell/shellServer.mjs';
+import { plainDeck } from './shell/plainDeck.mjs';
 import { bytes, corpusFile, failure, openEditor } from './shell/standInHost.mjs';
 
 const suite = chromiumWithServer(() => startShellServer('index.html'));
@@ -17,7 +18,8 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const PRODUCT = 'Tessaron Slides';
 const nineSlides = corpusFile('ph-populated-placeholders.pptx');
 // Opens whole: nothing left out, so Save may write over it.
-const wholeFile = corpusFile('ph-unpopulated-placeholders.pptx');
+// A file the deck holds whole, so that Ctrl+S writes over it in place.
+const wholeFile = await plainDeck(['Plan', 'Budget']);
 const titles = (app) => app.named('window:set_title').map((c) => c.args.title);
 
 async function withEditor(options, run) {
