@@ -15,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { startTracedSession as startTraced } from './webdriver.mjs';
 import { byTestId, click, waitFor } from './pageActions.mjs';
 import { inPage } from './page.mjs';
+import { plainDeck } from '../frontend/e2e-browser/shell/plainDeck.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-update-'));
@@ -26,7 +27,6 @@ const arch = os.arch() === 'arm64' ? 'aarch64' : 'x86_64';
 const current = /^TESSARON_VERSION:STRING=(.*)$/m.exec(fs.readFileSync(path.join(repo, 'build', 'CMakeCache.txt'), 'utf8'))[1];
 const newer = '99.0.0';
 
-const corpus = path.resolve(repo, '..', 'shared', 'corpus', 'pptx');
 const JSZip = createRequire(path.join(repo, 'frontend', 'package.json'))('jszip');
 
 const digest = (bytes) => createHash('sha512').update(bytes).digest('base64');
@@ -154,8 +154,8 @@ describe('updates', () => {
     // A presentation opened the way a double click opens it: named on the installed program's command line.
     const deck = path.join(home, 'Documents', 'Update Deck.pptx');
     fs.mkdirSync(path.dirname(deck), { recursive: true });
-    // The corpus files are read-only; the user's copy is not.
-    fs.writeFileSync(deck, fs.readFileSync(path.join(corpus, 'sld-slides.pptx')));
+    // A file the deck holds whole, so that Save writes over it without asking where.
+    fs.writeFileSync(deck, await plainDeck(['Agenda', 'Plan', 'Budget']));
     const slidesBefore = await slideCount(deck);
     const dir = fs.mkdtempSync(path.join(root, 'session-'));
     const session = await startTracedSession({ binary: installed, args: [deck], env: env(), dir });
