@@ -1,6 +1,6 @@
 // Runs every *.spec.mjs in this folder (or the ones named as arguments), one after another; exits
 // non-zero when any fails. Ends with each test file's time, slowest first. The page servers the
-// specs share run for the whole run.
+// check files share run for the whole run.
 import { spawn } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -15,7 +15,7 @@ const specs = readdirSync(here)
 const failed = [];
 const times = [];
 
-// Asynchronous, so the shared servers in this process keep answering while a spec runs.
+// Asynchronous, so the shared servers in this process keep answering while a check file runs.
 function runSpec(spec, env) {
   return new Promise((resolve) => {
     const child = spawn(process.execPath, [join(here, spec)], { stdio: 'inherit', env });

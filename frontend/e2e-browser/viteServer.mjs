@@ -1,6 +1,6 @@
-// A Vite dev server for one browser spec: loopback only, a free port, no reloads mid-run. In a run of
-// every spec (run.mjs) the specs that add no plugins of their own share one server per configuration
-// instead, so the editor's modules are compiled once per run rather than once per spec.
+// A Vite dev server for one browser check file: loopback only, a free port, no reloads mid-run. In a run of
+// every check file (run.mjs) those that add no plugins of their own share one server per configuration
+// instead, so the editor's modules are compiled once per run rather than once per check file.
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,14 +41,14 @@ function fontFile(url) {
 
 export const defaultConfigFile = join(frontendDir, 'vite.config.ts');
 
-// The configurations the spec pages are served with.
+// The configurations the check pages are served with.
 export const pageConfigFiles = [
   defaultConfigFile,
   join(frontendDir, 'render', 'fixtures', 'vite.config.ts'),
   join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
 ];
 
-// Where run.mjs tells its specs the shared servers are: a JSON map from configuration file to address.
+// Where run.mjs tells its check files the shared servers are: a JSON map from configuration file to address.
 const SHARED_SERVERS = 'TESSARON_E2E_PAGE_SERVERS';
 
 function sharedServerAddress(configFile) {
@@ -59,7 +59,7 @@ function sharedServerAddress(configFile) {
 /**
  * Serves the editor sources with `configFile` (the editor's own by default) and resolves with the
  * server and the address of `page`, a path under frontend/. Without `plugins` and unless `shared` is
- * false (the spec uses the server itself, e.g. to load modules in Node), the run's shared server
+ * false (the check uses the server itself, e.g. to load modules in Node), the run's shared server
  * for `configFile` answers when there is one; closing it then is left to the run.
  */
 export async function startViteServer(page, { configFile = defaultConfigFile, plugins = [], shared = true } = {}) {
@@ -85,7 +85,7 @@ export async function startViteServer(page, { configFile = defaultConfigFile, pl
 /**
  * Starts the shared server of each configuration for a whole run. Each scans every page of the
  * editor's sources before serving, so no page meets a dependency the others did not (see above).
- * Resolves with the environment that points the specs at them and a `close` for the end of the run.
+ * Resolves with the environment that points the check files at them and a `close` for the end of the run.
  */
 export async function startSharedViteServers(configFiles = pageConfigFiles) {
   const servers = [];

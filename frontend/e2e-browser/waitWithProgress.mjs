@@ -1,6 +1,6 @@
 // Waits over work whose length grows with the catalog or with the machine's speed. Instead of a
 // fixed time such a wait fails only when the work has not advanced for a while, and then says how
-// far it got. Used by the chromium and WebKitGTK specs and by the whole-program tests alike.
+// far it got. Used by the chromium and WebKitGTK checks and by the whole-program tests alike.
 
 /** How long a wait may see no progress before it fails, unless told otherwise. */
 export const DEFAULT_STALL_MS = 60_000;

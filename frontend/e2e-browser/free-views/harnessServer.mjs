@@ -4,7 +4,7 @@ import { frontendDir, startViteServer } from '../viteServer.mjs';
 
 export const artifactsDir = join(frontendDir, '..', 'artifacts', 'render-free');
 
-/** `options` go to startViteServer (`shared: false` for a server of the spec's own). */
+/** `options` go to startViteServer (`shared: false` for a server of the check's own). */
 export function startHarnessServer(options) {
   return startViteServer('e2e-browser/free-views/index.html', options);
 }
