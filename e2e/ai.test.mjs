@@ -12,7 +12,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage, waitWhileAdvancing } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, SHIFT, typeInto, waitFor as waitInPage, waitForSavedFile, waitWhileAdvancing } from './pageActions.mjs';
 import { inPage } from './page.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { startKeyring, TestService } from './accountPeers.mjs';
@@ -272,10 +272,7 @@ describe('the AI assistant in the real window', () => {
     answer({ save: target, open: target });
     const shown = await slidesShown();
     await chord(session, [CONTROL, SHIFT, 's']);
-    for (let waited = 0; !fs.existsSync(target); waited += 100) {
-      assert.ok(waited < 60_000, 'the file was not written');
-      await sleep(100);
-    }
+    await waitForSavedFile(session, target);
     await waitFor(`!document.title.startsWith('\u2022')`);
 
     await chord(session, [CONTROL, 'n']);

@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, clickToClose, CONTROL, newBlank, SHIFT, typeInto, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, clickToClose, CONTROL, newBlank, SHIFT, typeInto, waitFor, waitForSavedFile } from './pageActions.mjs';
 import { plainDeck } from '../frontend/e2e-browser/shell/plainDeck.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -87,14 +87,6 @@ async function waitForWholeFile(session, file) {
   return count;
 }
 
-async function waitForFile(file, timeoutMs = 60_000) {
-  const until = Date.now() + timeoutMs;
-  while (!fs.existsSync(file)) {
-    if (Date.now() > until) throw new Error(`${file} was not written`);
-    await sleep(100);
-  }
-}
-
 /** The pid of the program started for this home (found by its private data folder). */
 function programPid(home) {
   for (const entry of fs.readdirSync('/proc')) {
@@ -137,7 +129,7 @@ describe('the main road', () => {
     await rename(session, 'Road Test');
     assert.equal(await inPage(session, 'return document.title;'), '\u2022 Road Test - Tessaron Slides');
     await chord(session, [CONTROL, 's']);
-    await waitForFile(target);
+    await waitForSavedFile(session, target);
     await waitFor(session, `document.title === 'Road Test - Tessaron Slides'`);
     const saved = await editorState(session);
     const pkg = await JSZip.loadAsync(fs.readFileSync(target));
@@ -241,10 +233,11 @@ describe('the main road', () => {
     const session = await start(home, [original]);
     await waitFor(session, byTestId('editor'));
     await waitForWholeFile(session, original);
-    const openedAt = Date.now();
     const notices = () => inPage(session, `return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent);`);
     const leftOut = /could not be opened and was left out/;
-    assert.ok((await notices()).some((text) => leftOut.test(text)), 'no notice of the chart left out');
+    // The notice follows the last slides read, which may come after the rail is full.
+    await waitFor(session, `[...document.querySelectorAll('[data-sonner-toast]')].some((t) => ${leftOut}.test(t.textContent))`);
+    const openedAt = Date.now();
     const slides = (await editorState(session)).slides.length;
     const addSlideAndSave = async (count) => {
       await chord(session, [CONTROL, 'm']);
@@ -332,7 +325,7 @@ describe('the main road', () => {
     await waitFor(session, byTestId('editor'));
     // Asked for as soon as the editor shows, perhaps before every slide is read: it writes them all.
     await chord(session, [CONTROL, SHIFT, 's']);
-    await waitForFile(target);
+    await waitForSavedFile(session, target);
     await quit(session);
     const pdf = await convertToPdf(target, home.files);
     assert.equal(pdfPages(pdf), await packageSlideCount(source));

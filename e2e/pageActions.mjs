@@ -1,5 +1,7 @@
 // What a whole-program test does to the editor's page through a WebDriver session: wait for a
 // condition, click, type and press key chords as real input events.
+import fs from 'node:fs';
+import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { waitWithProgress } from '../frontend/e2e-browser/waitWithProgress.mjs';
 import { inPage } from './page.mjs';
@@ -35,6 +37,41 @@ export function waitWhileAdvancing(session, condition, { pageProgress = 'null', 
       return { done: state.done, progress: state.progress, activity: outside };
     },
     { what, unit, stallMs },
+  );
+}
+
+/** Each file of `folder` with its size: a file being written appears and grows. */
+function folderSizes(folder) {
+  try {
+    return fs.readdirSync(folder).map((name) => [name, fs.statSync(path.join(folder, name), { throwIfNoEntry: false })?.size ?? -1]);
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Waits until `file` exists and `ready(file)` (a check of its content, for a file still being
+ * written) holds, for as long as the save advances: the page loads files (the writer), a notice
+ * comes or goes, or a file of the target's folder appears or grows. A page that is gone (its
+ * window closed after saving) counts as no progress, not as a failure.
+ */
+export function waitForSavedFile(session, file, { ready = () => true, what = `${path.basename(file)} to be written`, stallMs = 120_000 } = {}) {
+  const written = () => {
+    try {
+      return fs.existsSync(file) && ready(file);
+    } catch {
+      return false; // still being written
+    }
+  };
+  return waitWithProgress(
+    async () => {
+      if (written()) return { done: true };
+      const page = session
+        ? await inPage(session, `return [performance.getEntriesByType('resource').length, document.querySelectorAll('[data-sonner-toast]').length];`).catch(() => null)
+        : null;
+      return { done: written(), progress: page, activity: folderSizes(path.dirname(file)) };
+    },
+    { what, unit: 'page files and notices', stallMs },
   );
 }
 

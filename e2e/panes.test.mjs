@@ -11,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { convertToPdf } from './libreoffice.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, newBlank, typeInto, waitFor, waitForSavedFile } from './pageActions.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -111,14 +111,12 @@ describe('header and footer in the real window', () => {
 
     await chord(session, [CONTROL, 's']);
     // The first export loads the writer; on a busy machine that takes a while.
-    const until = Date.now() + 180_000;
-    while (!fs.existsSync(target)) {
-      if (Date.now() > until) {
-        const seen = await inPage(session, `return { focus: document.activeElement?.outerHTML.slice(0, 120), toasts: [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent) };`);
-        const asked = fs.existsSync(home.dialogs + '.asked') ? fs.readFileSync(home.dialogs + '.asked', 'utf8') : 'no dialog asked';
-        throw new Error('the file was not saved: ' + JSON.stringify(seen) + ' ' + asked);
-      }
-      await sleep(100);
+    try {
+      await waitForSavedFile(session, target);
+    } catch (error) {
+      const seen = await inPage(session, `return { focus: document.activeElement?.outerHTML.slice(0, 120), toasts: [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent) };`);
+      const asked = fs.existsSync(home.dialogs + '.asked') ? fs.readFileSync(home.dialogs + '.asked', 'utf8') : 'no dialog asked';
+      throw new Error(`${error.message}: ${JSON.stringify(seen)} ${asked}`);
     }
     await waitFor(session, `!document.title.startsWith('\\u2022')`);
     sessions.delete(session);

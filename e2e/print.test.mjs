@@ -13,6 +13,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { startSession } from './webdriver.mjs';
 import { Client, StreamableHTTPClientTransport } from './mcpSdk.mjs';
 import { inPage } from './page.mjs';
+import { waitForSavedFile } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
@@ -114,15 +115,7 @@ describe('printing from the PDF card in the real window', () => {
     await click('nav-export');
     await click('export-pdf');
     let info = null;
-    for (let waited = 0; waited < 60_000 && !info; waited += 200) {
-      await sleep(200);
-      try {
-        info = fs.existsSync(pdf) ? pdfInfo(pdf) : null;
-      } catch {
-        info = null; // still being written
-      }
-    }
-    assert.ok(info, 'the PDF was written');
+    await waitForSavedFile(session, pdf, { ready: (file) => (info = pdfInfo(file)) });
     assert.equal(info.pages, 3);
     assert.ok(Math.abs(info.width - 960) < 1 && Math.abs(info.height - 540) < 1, `page ${info.width} x ${info.height} pt`);
     assert.doesNotMatch(execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }), /Hidden slide/);

@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { startSession } from './webdriver.mjs';
 import { inPage } from './page.mjs';
-import { byTestId, chord, click, CONTROL, waitFor } from './pageActions.mjs';
+import { byTestId, chord, click, CONTROL, waitFor, waitForSavedFile } from './pageActions.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const binary = path.join(repo, 'build', 'test', 'tessaron-slides');
@@ -157,7 +157,7 @@ describe('pictures the window draws on request', () => {
     const target = path.join(root, 'Photos.pptx');
     fs.writeFileSync(dialogs, JSON.stringify({ save: target }));
     await chord(session, [CONTROL, 's']);
-    for (let i = 0; i < 600 && !fs.existsSync(target); i++) await new Promise((r) => setTimeout(r, 100));
+    await waitForSavedFile(session, target);
     await waitFor(session, `!document.title.startsWith('\u2022')`);
     const pkg = await JSZip.loadAsync(fs.readFileSync(target));
     const pictures = await Promise.all(
