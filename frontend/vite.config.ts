@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
@@ -13,6 +14,9 @@ export default defineConfig({
     assetsInlineLimit: 0,
   },
   test: {
+    // Vitest's default leaves one core to its main process, which mostly waits: on a two-core
+    // machine that runs every file on one worker. Each file runs in its own process either way.
+    maxWorkers: availableParallelism(),
     include: ['**/*.test.ts', '**/*.test.tsx'],
     exclude: ['node_modules/**', 'dist/**', 'e2e-browser/**'],
     environment: 'node',
