@@ -262,26 +262,34 @@ const std::vector<std::u32string>& subject_markers() {
   return list;
 }
 
-const std::vector<std::u32string>& point_leads() {
+const std::vector<std::u32string>& point_joiners() {
   static const List list = longest_first({
-      U"covering", U"including", U"that covers", U"which covers", U"it should cover", U"it should include",
-      U"we should talk about", U"we should cover", U"we'll cover", U"we will cover", U"let's talk about",
-      U"i want to cover", U"i want to talk about", U"the main points are", U"main points", U"key points are",
-      U"the topics are", U"wir sollten über", U"es soll um", U"nous devrions parler de", U"on doit parler de",
-      U"deberíamos hablar de", U"devemos falar sobre",
-      U"it should explain", U"please cover", U"please include", U"cover", U"include", U"mention", U"explain",
-      U"focus on", U"focusing on", U"with a focus on", U"talk about", U"we need", U"the points are", U"namely",
-      U"such as", U"and", U"or", U"also", U"plus", U"then", U"with", U"incl.",
-      U"mit fokus auf", U"inklusive", U"einschließlich", U"und", U"auch", U"mit", U"über",
-      U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier",
-      U"incluyendo", U"con", U"y", U"también", U"incluindo", U"com", U"e", U"também",
-      U"termasuk", U"dan", U"juga", U"dengan", U"bao gồm", U"và", U"cả", U"รวมถึง", U"และ", U"सहित", U"और",
-      U"포함해서", U"그리고", U"및",
-      // asking to add a slide on something ("but add one on time zones")
-      U"but", U"add one on", U"add one about", U"add a slide on", U"add a slide about", U"add another on", U"add",
-      U"ajoute", U"ajoutez", U"ajoute une diapo sur", U"füge", U"hinzu", U"noch eine zu", U"añade", U"agrega",
-      U"añade una sobre", U"adicione", U"acrescente", U"tambahkan", U"thêm", U"เพิ่ม", U"aggiungi", U"voeg",
-      U"parle de", U"parle du", U"parle des", U"parlez de", U"parlez du", U"parler de", U"包括", U"包含", U"加上",
+      U"and", U"or", U"also", U"plus", U"then", U"with", U"but", U"namely", U"such as", U"incl.", U"und", U"auch",
+      U"mit", U"über", U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier", U"con", U"y",
+      U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
+      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित",
+      U"포함해서", U"包括", U"包含", U"加上",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_verbs() {
+  static const List list = longest_first({
+      U"cover", U"covers", U"covering", U"include", U"includes", U"including", U"mention", U"explain", U"talk",
+      U"add", U"focus on", U"focusing on", U"we need", U"um", U"sprechen", U"reden", U"füge", U"parle", U"parlez",
+      U"parler", U"ajoute", U"ajoutez", U"hablar", U"habla", U"añade", U"agrega", U"incluye", U"falar", U"adicione",
+      U"acrescente", U"inclua", U"parlare", U"aggiungi", U"includi", U"voeg", U"bespreek", U"dodaj", U"omów",
+      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_openers() {
+  static const List list = longest_first({
+      U"it", U"we", U"i", U"you", U"let's", U"we'll", U"should", U"will", U"want", U"to", U"please", U"a", U"an",
+      U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
+      U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
+      U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
   });
   return list;
 }

@@ -41,8 +41,12 @@ const std::vector<std::u32string>& measure_words();  // at the end in SOV langua
 const std::vector<std::u32string>& vehicle_words();
 // Words that introduce a subject after a vehicle ("on", "about", "sur", "über", "sobre", "về").
 const std::vector<std::u32string>& subject_markers();
-// Words that introduce the points after a subject ("covering", "including", "mit Fokus auf").
-const std::vector<std::u32string>& point_leads();
+// What opens a point, by how it is built: a joiner alone ("and", "also", "mit"), or a verb of
+// covering after words of asking, with what it adds and its subject marker ("it should cover", "add
+// one on", "nous devrions parler de", "wir sollten über").
+const std::vector<std::u32string>& point_joiners();
+const std::vector<std::u32string>& point_verbs();
+const std::vector<std::u32string>& point_openers();  // "it", "we", "should", "a", "one", "slide"
 // What follows the point in languages that put the verb last ("を入れて", "을 포함해 주세요").
 const std::vector<std::u32string>& point_tails();
 // Labels of a list ("topics", "key points", "Themen"): a clause "Topics: a" holds the point "a".

@@ -686,10 +686,53 @@ std::optional<Text> named_subject(const Text& clause) {
   return std::nullopt;
 }
 
+// [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
+// "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
+Text without_point_opening(Text text) {
+  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn"};
+  auto strip = [](Text& t, const List& list) {
+    for (const auto& word : list) {
+      if (starts_with_phrase(t, word) && word.size() < t.size()) {
+        t = trimmed(t.slice(word.size(), t.size()));
+        return true;
+      }
+    }
+    return false;
+  };
+  Text kept = text;
+  Text t = text;
+  bool opened = false;  // openers read since the last cut
+  for (bool more = true; more;) {
+    more = false;
+    if (strip(t, point_joiners())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_verbs())) {
+      while (strip(t, point_openers())) {
+      }
+      strip(t, subject_markers());
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (opened && strip(t, subject_markers())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_labels()) || strip(t, point_openers())) {
+      // "the main points are X", "key points: X"
+      if (strip(t, copulas)) kept = t;
+      opened = true;
+      more = true;
+    }
+  }
+  return kept;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_leading(text, {&point_leads()});
+    text = without_point_opening(text);
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
         text = trimmed(text.slice(0, text.size() - tail.size()));
