@@ -590,6 +590,70 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
   }
 }
 
+// Follow-ups that change the brief instead of adding their words, and listeners named after a word of
+// purpose, phrased as people write them in many languages.
+TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
+  struct Case {
+    std::vector<std::string> said;
+    std::optional<std::string> title;
+    std::optional<std::vector<std::string>> points;
+    std::optional<int> slides;
+    std::optional<std::string> language;
+    std::optional<json> audience;
+  };
+  using Points = std::vector<std::string>;
+  const std::vector<Case> cases = {
+      {{"A talk on urban beekeeping", "Hobby gardeners", "Hive types, honey harvest and city rules", "Drop the part about city rules"},
+       "Urban beekeeping", Points{"Hive types", "honey harvest"}, 10, "en", "Hobby gardeners"},
+      {{"A talk on urban beekeeping", "Hobby gardeners", "Hive types, honey harvest and city rules", "Make it shorter"},
+       {}, Points{"Hive types", "honey harvest", "city rules"}, 8, "en", {}},
+      {{"Cybersecurity basics", "Front desk staff", "Passwords, phishing and backups", "As I said above"},
+       {}, Points{"Passwords", "phishing", "backups"}, 10, "en", {}},
+      {{"Onboarding for new engineers", "Tooling and code review", "translate it"},
+       {}, Points{"Tooling", "code review"}, 10, "en", "new engineers"},
+      {{"A workshop on budgeting for first-year students", "Fewer slides please", "Put it in German"},
+       "Budgeting", {}, 8, "de", "first-year students"},
+      {{"Ich brauche eine Präsentation über Mülltrennung für meine Nachbarn", "Papier, Glas und Bioabfall", "Mach es kürzer",
+        "Ohne Glas"},
+       "Mülltrennung", Points{"Papier", "Bioabfall"}, 8, "de", "meine Nachbarn"},
+      {{"Folien über Bienen", "Imker", "Honig und Bestäubung", "auf Englisch bitte"}, {}, Points{"Honig", "Bestäubung"}, 10, "en", {}},
+      {{"Une présentation sur le vélo en ville pour mes collègues", "La sécurité, les pistes cyclables et l'entretien",
+        "Enlève la partie sur l'entretien", "Un peu plus de détails"},
+       {}, Points{"La sécurité", "les pistes cyclables"}, 12, "fr", "mes collègues"},
+      {{"Necesito una presentación sobre el ahorro de agua para mis vecinos", "Menos diapositivas, por favor", "Ponlo en inglés"},
+       "El ahorro de agua", {}, 8, "en", "mis vecinos"},
+      {{"Uma apresentação sobre reciclagem para a nossa escola", "Papel, plástico e vidro", "Sem o vidro"},
+       {}, Points{"Papel", "plástico"}, 10, "pt", "a nossa escola"},
+      {{"Vorrei una presentazione sulla pizza napoletana per i miei colleghi", "Storia, impasto e forno", "Togli la parte sul forno"},
+       "Pizza napoletana", Points{"Storia", "impasto"}, 10, "en", "i miei colleghi"},
+      {{"Maak een presentatie over zonnepanelen voor onze buurtvereniging", "Kosten, subsidie, montage", "Zonder montage"},
+       "Zonnepanelen", Points{"Kosten", "subsidie"}, 10, "en", "onze buurtvereniging"},
+      {{"Prezentacja o recyklingu dla moich uczniów", "Papier, szkło, plastik", "Usuń plastik", "Po angielsku"},
+       {}, Points{"Papier", "szkło"}, 10, "en", "moich uczniów"},
+      {{"Презентация о здоровом сне для моих коллег", "Режим, гаджеты и кофеин", "Убери кофеин", "Сделай короче"},
+       {}, Points{"Режим", "гаджеты"}, 8, "en", "моих коллег"},
+      {{"光合成のプレゼン", "高校生", "光の役割、二酸化炭素、酸素", "二酸化炭素の部分を削除して", "もっと詳しく"},
+       "光合成", Points{"光の役割", "酸素"}, 12, "ja", {}},
+      {{"做一份给新员工看的信息安全培训", "密码、钓鱼邮件和备份", "去掉备份", "页数少一点"},
+       {}, Points{"密码", "钓鱼邮件"}, 8, "zh", "新员工"},
+      {{"신입사원들을 위한 회사 보안 교육 발표", "비밀번호, 피싱 메일, 백업", "백업은 빼 주세요", "영어로 바꿔 주세요"},
+       {}, Points{"비밀번호", "피싱 메일"}, 10, "en", "신입사원들"},
+      {{"Presentasi tentang hemat energi", "Warga", "Lampu, AC dan kulkas", "Hapus kulkas"}, {}, Points{"Lampu", "AC"}, 10, "id", {}},
+      {{"Bài thuyết trình về an toàn giao thông", "Học sinh", "Mũ bảo hiểm, đèn đỏ và tốc độ", "Bỏ phần tốc độ", "Ngắn hơn"},
+       {}, Points{"Mũ bảo hiểm", "đèn đỏ"}, 8, "vi", {}},
+  };
+  for (const auto& c : cases) {
+    const auto answers = converse_all(c.said);
+    const ChatAnswer& answer = answers.back();
+    const std::string name = c.said.front() + " / " + c.said.back();
+    if (c.title) EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), *c.title) << name;
+    if (c.points) EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name;
+    if (c.slides) EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name;
+    if (c.language) EXPECT_EQ(answer.brief["language"], *c.language) << name;
+    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
+  }
+}
+
 TEST(AiPlanner, RewritesKeepTheUsersWords) {
   struct Case {
     json slide;

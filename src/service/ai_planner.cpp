@@ -230,9 +230,15 @@ std::string filled(std::string text, std::initializer_list<std::pair<std::string
 std::vector<std::string> earlier_points(const ChatRequest& request) {
   std::vector<std::string> points;
   bool first = true;
+  const auto audience_questions = planner::every_language(&planner::PlannerTexts::ask_audience);
   for (std::size_t i = 0; i + 1 < request.messages.size(); ++i) {
     const auto& [role, content] = request.messages[i];
     if (role != "user") continue;
+    // An answer to "who will watch" named listeners, no points.
+    if (i > 0 && request.messages[i - 1].first == "assistant" && said_any(request.messages[i - 1].second, audience_questions)) {
+      first = false;
+      continue;
+    }
     const auto found = first ? planner::read_request(content, limits::keyPoints).points
                              : planner::points_of(planner::read_message(content).rest, limits::keyPoints);
     first = false;
@@ -287,6 +293,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const int count = range.clamp(*said.slide_count);
     brief["slideCount"] = count;
     if (count != *said.slide_count) moved = count;
+  } else if (said.count_step != 0) {
+    // "Make it shorter", "more detail": a step of about a quarter of the deck, at least two slides.
+    const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
+    brief["slideCount"] = range.clamp(now + said.count_step * std::max(2, now / 4));
   }
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
@@ -312,6 +322,16 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
     for (const auto& p : points) {
       if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
+    }
+    brief["keyPoints"] = kept;
+  }
+  if (!said.dropped.empty() && brief["keyPoints"].is_array()) {
+    json kept = json::array();
+    for (const auto& p : brief["keyPoints"]) {
+      const bool named = p.is_string() && std::any_of(said.dropped.begin(), said.dropped.end(), [&](const std::string& d) {
+                           return planner::names_point(d, p.get<std::string>());
+                         });
+      if (!named) kept.push_back(p);
     }
     brief["keyPoints"] = kept;
   }

@@ -48,6 +48,33 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   return code;
 }
 
+namespace {
+
+bool ends_with(const std::u32string& text, std::u32string_view end) {
+  return text.size() > end.size() + 2 && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Names that are adjectives are said in their case forms: "ins Englische", "po angielsku", "w języku
+// angielskim", "на английском", "по-английски".
+std::vector<std::u32string> inflected(const std::u32string& name) {
+  std::vector<std::u32string> out;
+  if (ends_with(name, U"isch")) out.push_back(name + U"e");
+  if (ends_with(name, U"ski") || ends_with(name, U"cki")) {
+    const std::u32string stem = name.substr(0, name.size() - 1);
+    out.push_back(stem + U"u");
+    out.push_back(stem + U"im");
+  }
+  if (ends_with(name, U"ий") || ends_with(name, U"ый")) {
+    const std::u32string stem = name.substr(0, name.size() - 2);
+    out.push_back(stem + U"ом");
+    out.push_back(stem + U"и");
+    out.push_back(U"по-" + stem + U"и");
+  }
+  return out;
+}
+
+}  // namespace
+
 const std::vector<LanguageName>& deck_language_names() {
   static const std::vector<LanguageName> names = [] {
     std::map<std::u32string, std::string> found;
@@ -61,6 +88,7 @@ const std::vector<LanguageName>& deck_language_names() {
         std::u32string lower = lower_u32(utf8_of(name));
         if (lower.empty() || lower == to_u32(code)) continue;
         found.emplace(lower, code);
+        for (auto& form : inflected(lower)) found.emplace(std::move(form), code);
         // Chinese names a language's writing with 文 as often as its speech with 语/語 ("英文", "日文").
         if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
           found.emplace(lower.substr(0, lower.size() - 1) + U"文", code);

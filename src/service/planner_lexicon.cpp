@@ -207,6 +207,11 @@ const std::vector<std::u32string>& request_leads() {
   return list;
 }
 
+const std::vector<std::u32string>& measure_words() {
+  static const List list = {U"份", U"个", U"個", U"套", U"场", U"場", U"篇", U"组", U"組", U"次"};
+  return list;
+}
+
 const std::vector<std::u32string>& request_tails() {
   static const List list = longest_first({
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
@@ -237,7 +242,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान",
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
-      U"演示", U"演示文稿", U"课", U"课程", U"讲座", U"幻灯片", U"汇报",
+      U"演示", U"演示文稿", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
   });
   return list;
 }
@@ -257,26 +262,34 @@ const std::vector<std::u32string>& subject_markers() {
   return list;
 }
 
-const std::vector<std::u32string>& point_leads() {
+const std::vector<std::u32string>& point_joiners() {
   static const List list = longest_first({
-      U"covering", U"including", U"that covers", U"which covers", U"it should cover", U"it should include",
-      U"we should talk about", U"we should cover", U"we'll cover", U"we will cover", U"let's talk about",
-      U"i want to cover", U"i want to talk about", U"the main points are", U"main points", U"key points are",
-      U"the topics are", U"wir sollten über", U"es soll um", U"nous devrions parler de", U"on doit parler de",
-      U"deberíamos hablar de", U"devemos falar sobre",
-      U"it should explain", U"please cover", U"please include", U"cover", U"include", U"mention", U"explain",
-      U"focus on", U"focusing on", U"with a focus on", U"talk about", U"we need", U"the points are", U"namely",
-      U"such as", U"and", U"or", U"also", U"plus", U"then", U"with", U"incl.",
-      U"mit fokus auf", U"inklusive", U"einschließlich", U"und", U"auch", U"mit", U"über",
-      U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier",
-      U"incluyendo", U"con", U"y", U"también", U"incluindo", U"com", U"e", U"também",
-      U"termasuk", U"dan", U"juga", U"dengan", U"bao gồm", U"và", U"cả", U"รวมถึง", U"และ", U"सहित", U"और",
-      U"포함해서", U"그리고", U"및",
-      // asking to add a slide on something ("but add one on time zones")
-      U"but", U"add one on", U"add one about", U"add a slide on", U"add a slide about", U"add another on", U"add",
-      U"ajoute", U"ajoutez", U"ajoute une diapo sur", U"füge", U"hinzu", U"noch eine zu", U"añade", U"agrega",
-      U"añade una sobre", U"adicione", U"acrescente", U"tambahkan", U"thêm", U"เพิ่ม", U"aggiungi", U"voeg",
-      U"parle de", U"parle du", U"parle des", U"parlez de", U"parlez du", U"parler de", U"包括", U"包含", U"加上",
+      U"and", U"or", U"also", U"plus", U"then", U"with", U"but", U"namely", U"such as", U"incl.", U"und", U"auch",
+      U"mit", U"über", U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier", U"con", U"y",
+      U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
+      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित",
+      U"포함해서", U"包括", U"包含", U"加上",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_verbs() {
+  static const List list = longest_first({
+      U"cover", U"covers", U"covering", U"include", U"includes", U"including", U"mention", U"explain", U"talk",
+      U"add", U"focus on", U"focusing on", U"we need", U"um", U"sprechen", U"reden", U"füge", U"parle", U"parlez",
+      U"parler", U"ajoute", U"ajoutez", U"hablar", U"habla", U"añade", U"agrega", U"incluye", U"falar", U"adicione",
+      U"acrescente", U"inclua", U"parlare", U"aggiungi", U"includi", U"voeg", U"bespreek", U"dodaj", U"omów",
+      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& point_openers() {
+  static const List list = longest_first({
+      U"it", U"we", U"i", U"you", U"let's", U"we'll", U"should", U"will", U"want", U"to", U"please", U"a", U"an",
+      U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
+      U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
+      U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
   });
   return list;
 }
@@ -307,7 +320,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
-      U"给", U"面向", U"针对", U"为",
+      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"для", U"dla",
   });
   return list;
 }
@@ -376,7 +389,9 @@ const std::vector<std::u32string>& listener_words() {
       U"学生", U"生徒", U"中学生", U"高校生", U"小学生", U"大学生", U"投資家", U"チーム", U"顧客", U"お客様",
       U"パートナー", U"社員", U"従業員", U"子供", U"子ども", U"保護者", U"クラブ", U"経営陣", U"新入社員", U"クラス",
       U"投资者", U"投资人", U"团队", U"客户", U"合作伙伴", U"员工", U"孩子", U"家长", U"俱乐部", U"同事", U"领导",
-      U"班",
+      U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"leerlingen", U"kinderen", U"klanten",
+      U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
+      U"клиентов", U"коллег", U"инвесторов", U"toeristen",
   });
   return list;
 }
@@ -392,18 +407,148 @@ const std::vector<std::u32string>& translate_words() {
   return list;
 }
 
-const std::vector<std::u32string>& back_references() {
+const std::vector<std::u32string>& translate_verbs() {
+  static const List list = longest_first({U"translate", U"übersetze", U"übersetzen", U"traduis", U"traduisez", U"traduire",
+                                          U"traduce", U"traduza", U"traduci", U"vertaal", U"przetłumacz", U"переведи",
+                                          U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译"});
+  return list;
+}
+
+const std::vector<std::u32string>& back_places() {
+  static const List list = longest_first({U"above", U"first message", U"oben", U"ci-dessus", U"arriba", U"acima",
+                                          U"sopra", U"hierboven", U"powyżej", U"выше", U"di atas", U"ở trên",
+                                          U"ข้างบน", U"ऊपर", U"위에", U"上記", U"上に", U"上面"});
+  return list;
+}
+
+const std::vector<std::u32string>& back_times() {
+  static const List list = longest_first({U"already", U"earlier", U"before", U"schon", U"bereits", U"déjà", U"ya",
+                                          U"já", U"già", U"al", U"już", U"уже", U"sudah", U"đã", U"แล้ว", U"पहले",
+                                          U"이미", U"앞에서", U"앞서", U"아까", U"さっき", U"前にも", U"前に", U"已经", U"前面"});
+  return list;
+}
+
+const std::vector<std::u32string>& as_markers() {
+  static const List list = longest_first({U"as", U"like", U"same as", U"wie", U"comme", U"como", U"come", U"zoals",
+                                          U"jak", U"как", U"seperti", U"như", U"ตามที่", U"जैसा", U"듯이", U"ように",
+                                          U"通り", U"像"});
+  return list;
+}
+
+const std::vector<std::u32string>& saying_verbs() {
   static const List list = longest_first({
-      U"already listed", U"listed them above", U"listed above", U"see above", U"as i said", U"as mentioned",
-      U"mentioned above", U"i told you", U"already told", U"already said", U"already gave", U"already mentioned",
-      U"in my first message", U"the ones above", U"same as above", U"schon oben", U"bereits genannt",
-      U"oben genannt", U"wie gesagt", U"déjà dit", U"déjà donné", U"ci-dessus", U"comme dit", U"ya lo dije",
-      U"ya los dije", U"arriba", U"já disse", U"acima", U"sudah saya sebutkan", U"di atas", U"đã nói", U"ở trên",
-      U"บอกไปแล้ว", U"ข้างบน", U"ऊपर", U"이미 말했", U"위에", U"앞에서 말한", U"上記", U"さっき", U"上に書いた",
-      U"上面", U"已经说", U"前面说",
+      U"said", U"told", U"listed", U"mentioned", U"gave", U"wrote", U"written", U"gesagt", U"genannt", U"erwähnt",
+      U"geschrieben", U"dit", U"donné", U"mentionné", U"écrit", U"l'ai dit", U"dije", U"dicho", U"mencioné", U"escribí",
+      U"disse", U"dito", U"mencionei", U"escrevi", U"detto", U"scritto", U"zei", U"gezegd", U"genoemd", U"mówiłem",
+      U"mówiłam", U"pisałem", U"pisałam", U"говорил", U"говорила", U"писал", U"писала", U"bilang", U"sebutkan",
+      U"tulis", U"nói", U"บอก", U"कहा", U"बताया", U"말했", U"말한", U"적었", U"言った", U"書いた", U"说", U"說", U"写",
   });
   return list;
 }
+
+
+const std::vector<std::u32string>& edit_verbs() {
+  static const List list = longest_first({
+      U"make", U"put", U"switch", U"change", U"turn", U"set", U"keep", U"write", U"go", U"translate", U"can", U"could",
+      U"add", U"take", U"füge", U"hinzu", U"ajoute", U"ajoutez", U"añade", U"agrega", U"adicione", U"aggiungi", U"voeg",
+      U"toe", U"dodaj", U"добавь", U"tambahkan", U"thêm",
+      U"you", U"mach", U"mache", U"machen", U"stell", U"setz", U"schreib", U"ändere", U"halte", U"kannst", U"du",
+      U"fais", U"faites", U"mets", U"mettez", U"mettre", U"passe", U"passez", U"rends", U"rendez", U"écris", U"change",
+      U"garde", U"peux-tu", U"pouvez-vous", U"mets-le", U"mettez-le", U"fais-le", U"faites-le", U"rends-le",
+      U"traduis-le", U"traduisez-le", U"passe-le", U"haz", U"hazla", U"hazlo", U"pon", U"ponla", U"ponlo", U"cambia",
+      U"escribe", U"deja", U"déjala", U"puedes", U"faça", U"faz", U"coloque", U"põe", U"mude", U"escreva", U"deixe",
+      U"torne", U"pode", U"fai", U"falla", U"fallo", U"metti", U"mettila", U"scrivi", U"rendi", U"rendila", U"puoi",
+      U"maak", U"zet", U"verander", U"schrijf", U"houd", U"kun", U"je", U"zrób", U"zmień", U"napisz", U"przetłumacz",
+      U"możesz", U"сделай", U"сделайте", U"переведи", U"переведите", U"поменяй", U"напиши", U"можешь", U"buat",
+      U"ubah", U"jadikan", U"làm", U"chuyển", U"đổi", U"ทำให้", U"เปลี่ยน", U"करो", U"करें", U"बनाओ", U"바꿔", U"바꿔 주세요",
+      U"바꿔주세요", U"해 주세요", U"해줘", U"してください", U"して", U"にして", U"変えて", U"改成", U"换成", U"变成", U"弄", U"lass", U"laat",
+      U"翻译成", U"翻成", U"译成", U"成",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& deck_pronouns() {
+  static const List list = longest_first({U"it", U"this", U"them", U"es", U"das", U"sie", U"le", U"la", U"les", U"lo",
+                                          U"los", U"o", U"a", U"isso", U"het", U"dit", U"to", U"ją", U"его", U"это",
+                                          U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它"});
+  return list;
+}
+
+const std::vector<std::u32string>& fewer_words() {
+  static const List list = longest_first({
+      U"shorter", U"fewer", U"less", U"kürzer", U"knapper", U"weniger", U"plus court", U"plus courte", U"moins",
+      U"más corta", U"más corto", U"menos", U"mais curta", U"mais curto", U"più breve", U"più corta", U"più corto",
+      U"meno", U"korter", U"minder", U"krótsza", U"krótszą", U"krótsze", U"krócej", U"mniej", U"короче", U"меньше",
+      U"lebih pendek", U"lebih sedikit", U"kurangi", U"ngắn hơn", U"ít hơn", U"ít", U"bớt", U"สั้นลง", U"น้อยลง", U"छोटा",
+      U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
+      U"짧게", U"줄여", U"적게",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& more_words() {
+  static const List list = longest_first({
+      U"longer", U"more", U"deeper", U"länger", U"mehr", U"ausführlicher", U"detaillierter", U"plus long",
+      U"plus longue", U"plus", U"plus détaillée", U"plus détaillé", U"más larga", U"más largo", U"más", U"más detallada",
+      U"mais longa", U"mais longo", U"mais", U"mais detalhada", U"più lunga", U"più lungo", U"più", U"più dettagliata",
+      U"langer", U"meer", U"uitgebreider", U"gedetailleerder", U"dłuższa", U"dłuższą", U"dłuższe", U"więcej",
+      U"bardziej szczegółowa", U"bardziej szczegółową", U"длиннее", U"больше", U"подробнее", U"lebih panjang",
+      U"lebih banyak", U"lebih detail", U"lebih rinci", U"dài hơn", U"nhiều hơn", U"nhiều", U"chi tiết hơn", U"ยาวขึ้น",
+      U"มากขึ้น", U"ละเอียดขึ้น", U"लंबा", U"लंबी", U"ज़्यादा", U"ज्यादा", U"अधिक", U"विस्तार से", U"長く", U"多く",
+      U"増やして", U"詳しく", U"もっと", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
+      U"详细一些", U"更详细", U"길게", U"늘려", U"많이", U"자세히", U"자세하게",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& extent_words() {
+  static const List list = longest_first({
+      U"detail", U"details", U"detailed", U"depth", U"content", U"bit", U"little", U"lot", U"much", U"way", U"de", U"d'",
+      U"di", U"van", U"dei",
+      U"details", U"tiefe", U"inhalt", U"bisschen", U"etwas", U"viel", U"détails", U"détail", U"beaucoup",
+      U"detalle", U"detalles", U"poco", U"mucho", U"detalhes", U"pouco", U"dettagli", U"dettaglio", U"po'", U"un po'",
+      U"molto", U"beetje", U"veel", U"szczegółów", U"trochę", U"dużo", U"подробностей", U"деталей", U"немного",
+      U"чуть", U"detail", U"sedikit", U"chi tiết", U"một chút", U"hơn", U"หน่อย", U"रखो", U"少し", U"ちょっと", U"もっと", U"一点", U"一些", U"再", U"更", U"더",
+      U"조금", U"분량을", U"내용을", U"장수를", U"枚数を", U"内容を", U"页数",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& drop_leads() {
+  static const List list = longest_first({
+      U"drop", U"remove", U"delete", U"skip", U"cut", U"leave out", U"get rid of", U"take out", U"without", U"no more",
+      U"ohne", U"entferne", U"streiche", U"streich", U"lösche", U"lass", U"sans", U"enlève", U"enlevez", U"supprime",
+      U"supprimez", U"retire", U"retirez", U"sin", U"quita", U"quite", U"elimina", U"elimine", U"borra", U"saca",
+      U"sem", U"tire", U"tira", U"remova", U"exclua", U"senza", U"togli", U"rimuovi", U"leva", U"zonder",
+      U"verwijder", U"schrap", U"laat", U"bez", U"usuń", U"wyrzuć", U"pomiń", U"без", U"убери", U"уберите", U"удали",
+      U"удалите", U"tanpa", U"hapus", U"buang", U"hilangkan", U"bỏ", U"xóa", U"không cần", U"ไม่เอา", U"ตัด", U"ลบ",
+      U"去掉", U"删掉", U"删除", U"不要", U"拿掉", U"去除",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& drop_tails() {
+  static const List list = longest_first({
+      U"weg", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
+      U"を外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
+      U"빼주세요", U"빼 줘", U"빼줘", U"빼고", U"빼", U"삭제해 주세요", U"삭제해줘", U"삭제", U"없이", U"제외해 주세요",
+      U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& possessives() {
+  static const List list = longest_first({
+      U"my", U"our", U"your", U"mein", U"meine", U"meinen", U"meiner", U"meinem", U"unser", U"unsere", U"unseren",
+      U"unserer", U"unserem", U"mon", U"ma", U"mes", U"notre", U"nos", U"mi", U"mis", U"nuestro", U"nuestra",
+      U"nuestros", U"nuestras", U"meu", U"minha", U"meus", U"minhas", U"nosso", U"nossa", U"nossos", U"nossas",
+      U"mio", U"mia", U"miei", U"mie", U"nostro", U"nostra", U"nostri", U"nostre", U"mijn", U"onze", U"ons",
+      U"mój", U"moja", U"moich", U"mojej", U"mojego", U"moim", U"nasz", U"nasza", U"naszych", U"naszej", U"naszego",
+      U"мой", U"моя", U"моих", U"моей", U"моего", U"наш", U"наша", U"наших", U"нашей", U"нашего",
+  });
+  return list;
+}
+
 
 const std::vector<std::u32string>& subordinators() {
   static const List list = longest_first({

@@ -34,13 +34,19 @@ const std::vector<std::u32string>& conjunctions();
 
 // What a request opens with before its subject ("can you make", "ich brauche", "作ってください").
 const std::vector<std::u32string>& request_leads();
-const std::vector<std::u32string>& request_tails();  // at the end in SOV languages
+const std::vector<std::u32string>& request_tails();
+// Chinese measure words: "一份", "一个" before the kind of presentation count nothing.
+const std::vector<std::u32string>& measure_words();  // at the end in SOV languages
 // Kinds of presentation ("presentation", "lesson", "Vortrag", "수업"): a request names one before its subject.
 const std::vector<std::u32string>& vehicle_words();
 // Words that introduce a subject after a vehicle ("on", "about", "sur", "über", "sobre", "về").
 const std::vector<std::u32string>& subject_markers();
-// Words that introduce the points after a subject ("covering", "including", "mit Fokus auf").
-const std::vector<std::u32string>& point_leads();
+// What opens a point, by how it is built: a joiner alone ("and", "also", "mit"), or a verb of
+// covering after words of asking, with what it adds and its subject marker ("it should cover", "add
+// one on", "nous devrions parler de", "wir sollten über").
+const std::vector<std::u32string>& point_joiners();
+const std::vector<std::u32string>& point_verbs();
+const std::vector<std::u32string>& point_openers();  // "it", "we", "should", "a", "one", "slide"
 // What follows the point in languages that put the verb last ("を入れて", "을 포함해 주세요").
 const std::vector<std::u32string>& point_tails();
 // Labels of a list ("topics", "key points", "Themen"): a clause "Topics: a" holds the point "a".
@@ -58,9 +64,37 @@ const std::vector<std::u32string>& listener_words();
 
 // Asking for a language: verbs ("translate"); the languages' names come from the locale data.
 const std::vector<std::u32string>& translate_words();
-// Referring back to what was said ("I already listed them above").
-const std::vector<std::u32string>& back_references();
+// The verbs alone ("translate it" names no language and leaves the deck's as it is).
+const std::vector<std::u32string>& translate_verbs();
+// Referring back to what was said, by how it is built: a word for "above" alone ("see above", "wie
+// oben"), or a verb of saying with "already" or "as" ("I already listed them", "as I said", "wie
+// gesagt", "前にも言った").
+const std::vector<std::u32string>& back_places();
+const std::vector<std::u32string>& back_times();
+const std::vector<std::u32string>& as_markers();
+const std::vector<std::u32string>& saying_verbs();
 
+
+// Follow-ups that edit the brief, read by how they are built rather than phrase by phrase:
+// [verb] [it] comparative [slides | detail] ("make it shorter", "fewer slides", "mehr Details"),
+// drop marker + what ("drop the part about X", "without X", "Xを削除して"), and [verb] [it] [in] a
+// language ("put it in German"). Verbs that set or change something ("put", "mach", "mets", "pon").
+const std::vector<std::u32string>& edit_verbs();
+// Pronouns and demonstratives that stand for the deck ("it", "es", "le", "lo", "het", "его").
+const std::vector<std::u32string>& deck_pronouns();
+// Comparatives that shrink or grow the deck ("shorter", "weniger", "moins", "短く", "줄여").
+const std::vector<std::u32string>& fewer_words();
+const std::vector<std::u32string>& more_words();
+// What such a comparative counts in besides slides ("detail", "depth", "Details", "détails") and how
+// much ("a bit", "etwas", "un peu", "少し").
+const std::vector<std::u32string>& extent_words();
+// Markers that drop a point: before it ("drop", "without", "ohne", "去掉") or after it in languages that
+// put the verb last ("を削除して", "빼 주세요", "हटा दो"), and the separable particle ("lass X weg").
+const std::vector<std::u32string>& drop_leads();
+const std::vector<std::u32string>& drop_tails();
+// Possessive determiners ("my", "unsere", "nos", "mis", "la mia", "mijn", "moich", "наших"): after a
+// word of purpose ("for", "per", "для") they open the listeners, whatever noun follows.
+const std::vector<std::u32string>& possessives();
 
 // Words that open a subordinate clause ("because", "which", "weil", "parce que"): a simpler bullet
 // keeps the phrase before them.

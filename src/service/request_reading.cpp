@@ -94,7 +94,10 @@ bool nothing_but(const Text& text, std::initializer_list<const List*> lists) {
 }
 
 Text cut_out(const Text& text, std::size_t from, std::size_t to) {
-  std::u32string joined = text.typed.substr(0, from) + U" " + text.typed.substr(std::min(to, text.size()));
+  to = std::min(to, text.size());
+  // Scripts without spaces join again without one ("做一份|给新员工看的|信息安全培训").
+  const bool joined_script = from > 0 && to < text.size() && spaceless(text.typed[from - 1]) && spaceless(text.typed[to]);
+  std::u32string joined = text.typed.substr(0, from) + (joined_script ? U"" : U" ") + text.typed.substr(to);
   return collapsed(Text::of(joined));
 }
 
@@ -292,21 +295,110 @@ std::optional<std::string> language_asked(const Text& clause) {
                               U"can", U"you", U"whole", U"entire", U"thing", U"instead", U"version", U"now",
                               U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
                               U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
-                              U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को"};
+                              U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को", U"het", U"op", U"na", U"po",
+                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie"};
   for (const auto& [name, code] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
-    if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking})) return code;
+    if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking, &edit_verbs(),
+                             &deck_pronouns(), &request_tails()})) {
+      return code;
+    }
   }
   return std::nullopt;
 }
 
-bool refers_back(const Text& clause) {
-  for (const auto& phrase : back_references()) {
-    if (find_phrase(clause, phrase) != npos && word_count(clause) <= 10) return true;
+// "translate it", "kannst du das übersetzen": asks for a language without naming one.
+bool only_asks_translation(const Text& clause) {
+  bool verb = false;
+  for (const auto& word : translate_verbs()) verb = verb || find_phrase(clause, word) != npos;
+  return verb && nothing_but(clause, {&translate_verbs(), &translate_words(), &edit_verbs(), &deck_pronouns(),
+                                      &filler_words(), &request_tails()});
+}
+
+// [verb] [it] comparative [slides | detail]: "make it shorter", "fewer slides", "more detail",
+// "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
+int count_step_of(const Text& clause) {
+  auto has_any = [](const Text& text, const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+  };
+  const bool fewer = has_any(clause, fewer_words());
+  // "plus court" shrinks: the comparative's own words are no "more".
+  const bool more = has_any(without_phrases(clause, {&fewer_words()}), more_words());
+  if (fewer == more) return 0;
+  if (!nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
+                            &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+    return 0;
   }
-  return false;
+  return fewer ? -1 : 1;
+}
+
+Text without_trailing(Text text, std::initializer_list<const List*> lists) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const List* list : lists) {
+      for (const auto& tail : *list) {
+        if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+            (spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF) || is_space(text.lower[text.size() - tail.size() - 1]))) {
+          text = trimmed(text.slice(0, text.size() - tail.size()));
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  return text;
+}
+
+// "the part about X", "den Teil über X", "la slide sur X": what a frame noun and its marker name.
+Text without_frame(Text what) {
+  for (const auto& marker : subject_markers()) {
+    const std::size_t at = find_phrase(what, marker);
+    if (at == npos || at == 0 || word_count(what.slice(0, at)) > 3) continue;
+    const Text after = trimmed(what.slice(at + marker.size(), what.size()));
+    if (!after.empty()) what = after;
+    break;
+  }
+  return trimmed(without_leading(what, {&filler_words()}));
+}
+
+// Drop marker + what: "drop the part about X", "without X", "ohne X", "lass X weg", "Xを削除して",
+// "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
+std::optional<Text> dropped_of(const Text& clause) {
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  std::optional<Text> what;
+  for (const auto& lead : drop_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos) continue;
+    // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads()})) continue;
+    what = trimmed(text.slice(at + lead.size(), text.size()));
+    break;
+  }
+  if (!what) {
+    for (const auto& tail : drop_tails()) {
+      const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
+      if (tail.size() >= text.size() || text.lower.compare(text.size() - tail.size(), tail.size(), tail) != 0) continue;
+      if (!joined && !is_space(text.lower[text.size() - tail.size() - 1])) continue;
+      what = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&edit_verbs(), &request_leads()});
+      break;
+    }
+  }
+  if (!what) return std::nullopt;
+  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails()}));
+  if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
+  return named;
+}
+
+bool refers_back(const Text& clause) {
+  if (word_count(clause) > 10) return false;
+  auto has_any = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  if (has_any(back_places())) return true;
+  // "wie gesagt" says it with two words; "I already said so", "как я говорил" with more.
+  return has_any(saying_verbs()) && (has_any(back_times()) || has_any(as_markers()));
 }
 
 // ---- audience ------------------------------------------------------------------------------------
@@ -352,6 +444,19 @@ std::size_t other_clause_at(const Text& text, std::size_t from, bool strong_only
   return first;
 }
 
+// "my class", "la mia classe", "nos voisins", "моих коллег": a possessive opens listeners after "for".
+bool opens_with_possessive(const Text& who) {
+  static const List articles = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o", U"a",
+                                U"el", U"los", U"las"};
+  const Text rest = without_leading(who, {&articles});  // "la mia", "os meus"
+  for (const auto& word : possessives()) {
+    if (starts_with_phrase(who, word) || starts_with_phrase(rest, word)) return word_count(who) >= 2;
+  }
+  return false;
+}
+
+std::size_t after_vehicle(const Text& text, bool* vehicle_only);
+
 struct AudienceFound {
   std::string who;
   Text rest;
@@ -369,6 +474,29 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
     const Text who = trimmed(clause.slice(i, clause.size()));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
+  // "给外国游客看的": who a Chinese request is shown to, wherever it stands in the clause.
+  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
+    if (starts_with_phrase(clause, lead)) {
+      std::size_t end = clause.size();
+      for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
+        if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
+          end -= tail.size();
+          break;
+        }
+      }
+      const Text who = trimmed(clause.slice(lead.size(), end));
+      if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
+    }
+    // Within a clause only "给…看" is sure to name viewers ("因为", "作为" hold 为).
+    const std::size_t at = lead == U"给" ? clause.lower.find(lead) : npos;
+    if (at == npos || at == 0) continue;
+    const std::size_t shown = clause.lower.find(U"看", at + lead.size());
+    if (shown == npos || shown == at + lead.size()) continue;
+    std::size_t end = shown + 1;
+    if (end < clause.size() && clause.lower[end] == U'的') ++end;
+    const Text who = trimmed(clause.slice(at + lead.size(), shown));
+    if (!who.empty()) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  }
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
   for (const auto& lead : audience_leads()) {
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
@@ -379,22 +507,13 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
       std::size_t end = other_clause_at(clause, from, whole);
       if (end == npos) end = clause.size();
       const Text who = trimmed(clause.slice(from, end));
-      if (who.empty() || (!whole && !listeners_in(who))) continue;
+      // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
+      // community garden", where the phrase belongs to the subject.
+      bool only = false;
+      const bool after_kind = opens_with_possessive(who) && after_vehicle(clause.slice(0, at), &only) != npos;
+      if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
-  }
-  // "给外国游客看的": who a Chinese request is shown to.
-  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
-    if (!starts_with_phrase(clause, lead)) continue;
-    std::size_t end = clause.size();
-    for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
-      if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
-        end -= tail.size();
-        break;
-      }
-    }
-    const Text who = trimmed(clause.slice(lead.size(), end));
-    if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   for (const auto& tail : audience_tails()) {
@@ -417,7 +536,10 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
       }
     }
     const Text who = trimmed(clause.slice(from, at));
-    if (who.empty() || (!answering && !listeners_in(who))) continue;
+    // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
+    static const List only_listeners = {U"向け", U"向けの", U"에게", U"들에게", U"대상", U"대상으로", U"대상의"};
+    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") || who.lower.ends_with(U"들"));
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who))) continue;
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
     for (std::string_view particle : {"을", "를"}) {
@@ -436,6 +558,10 @@ Text without_request_leads(Text text) {
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
     text = without_leading(text, {&request_leads()});
+    // "一份", "一个", "一場": one and a measure word before a Chinese noun.
+    if (text.size() > 3 && (text.lower[0] == U'一' || text.lower[0] == U'个') && one_of(measure_words(), text.lower.substr(1, 1))) {
+      text = trimmed(text.slice(2, text.size()));
+    }
     for (const auto& tail : request_tails()) {
       if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
         text = trimmed(text.slice(0, text.size() - tail.size()));
@@ -560,10 +686,53 @@ std::optional<Text> named_subject(const Text& clause) {
   return std::nullopt;
 }
 
+// [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
+// "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
+Text without_point_opening(Text text) {
+  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn"};
+  auto strip = [](Text& t, const List& list) {
+    for (const auto& word : list) {
+      if (starts_with_phrase(t, word) && word.size() < t.size()) {
+        t = trimmed(t.slice(word.size(), t.size()));
+        return true;
+      }
+    }
+    return false;
+  };
+  Text kept = text;
+  Text t = text;
+  bool opened = false;  // openers read since the last cut
+  for (bool more = true; more;) {
+    more = false;
+    if (strip(t, point_joiners())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_verbs())) {
+      while (strip(t, point_openers())) {
+      }
+      strip(t, subject_markers());
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (opened && strip(t, subject_markers())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_labels()) || strip(t, point_openers())) {
+      // "the main points are X", "key points: X"
+      if (strip(t, copulas)) kept = t;
+      opened = true;
+      more = true;
+    }
+  }
+  return kept;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_leading(text, {&point_leads()});
+    text = without_point_opening(text);
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
         text = trimmed(text.slice(0, text.size() - tail.size()));
@@ -639,10 +808,18 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
     reading.language = *language;
     return std::nullopt;
   }
+  if (only_asks_translation(clause)) return std::nullopt;
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
     clause = cut_out(clause, span->from, span->to);
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
+  } else if (const int step = count_step_of(clause)) {
+    reading.count_step = step;
+    return std::nullopt;
+  }
+  if (auto named = dropped_of(clause)) {
+    reading.dropped.push_back(named->utf8());
+    return std::nullopt;
   }
   if (auto tone = tone_of(clause)) {
     reading.tone = *tone;
@@ -875,6 +1052,13 @@ std::optional<std::string> other_language(std::string_view utf8) {
 }
 
 bool names_listeners(std::string_view text) { return listeners_in(Text::of(text)); }
+
+bool names_point(std::string_view named, std::string_view point) {
+  const Text a = trimmed(Text::of(named));
+  const Text b = trimmed(Text::of(point));
+  if (a.empty() || b.empty()) return false;
+  return find_phrase(a, b.lower) != npos || find_phrase(b, a.lower) != npos;
+}
 
 std::string without_list_marker(std::string_view text) { return without_marker(trimmed(Text::of(text))).utf8(); }
 

@@ -16,6 +16,8 @@ struct Reading {
   std::optional<std::string> audience;  // without its lead-in ("for", "pour", "के लिए")
   std::optional<std::string> language;  // a deck language asked for ("in German")
   bool refers_back = false;             // "I already listed them above"
+  int count_step = 0;                   // "make it shorter" -1, "more detail" +1
+  std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
   std::vector<std::string> rest;        // the clauses that are none of those
 };
 
@@ -42,6 +44,9 @@ std::optional<std::string> written_language(std::string_view text);
 std::optional<std::string> other_language(std::string_view text);
 
 bool names_listeners(std::string_view text);
+
+// Whether what a person drops ("the part about planning") names the point ("Planning").
+bool names_point(std::string_view named, std::string_view point);
 
 // Without a list marker ("- ", "• ", "1. ", "a) ") in front.
 std::string without_list_marker(std::string_view text);
