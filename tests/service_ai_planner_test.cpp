@@ -138,6 +138,8 @@ TEST(AiPlanner, ARewriteWithNothingToWorkFromIsDeclinedNotPadded) {
       {{{"layout", "section"}, {"title", "Part two"}, {"subtitle", "Costs"}}, "visualize"},
       // Figures of different units make no chart.
       {{{"layout", "stats"}, {"title", "Results"}, {"stats", {{{"value", "40%"}, {"label", "growth"}}, {{"value", "12"}, {"label", "new offices"}}}}}, "visualize"},
+      {{{"layout", "stats"}, {"title", "Run"}, {"stats", {{{"value", "12 km"}, {"label", "distance"}}, {{"value", "40 °C"}, {"label", "heat"}}}}}, "visualize"},
+      {{{"layout", "stats"}, {"title", "Grid"}, {"stats", {{{"value", "3 GWh"}, {"label", "2023"}}, {{"value", "250 MW"}, {"label", "2024"}}}}}, "visualize"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(rewrite_slide(*clean_slide(c.slide), c.action)) << c.action << " " << c.slide.dump();
