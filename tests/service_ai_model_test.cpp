@@ -127,6 +127,39 @@ TEST(AiModel, AGoodAnswerIsCheckedAndUsedForChatGenerationAndRewrites) {
   EXPECT_EQ(service->log().find(kKey), std::string::npos);
 }
 
+// The model would answer every rewrite: slides with nothing of the user's are refused before it is
+// asked and before any credit is held, with the built-in planner's error.
+TEST(AiModel, ARewriteOfASlideWithoutTheUsersWordsIsRefusedBeforeTheModelIsAsked) {
+  Peer fake([](const PeerRequest&) {
+    return completion(json({{"slide", {{"layout", "statement"}, {"title", "Made up"}}}}));
+  });
+  auto service = service_with_model(fake.url());
+  const std::string token = sign_in(*service);
+  const std::string deck = service->post_json("/slides/blank", {{"title", "Mine"}, {"slides", nullptr}}, token).json()["id"];
+  const json invitations = {{"layout", "bullets"}, {"title", "Wind"},
+                            {"bullets", {"Add the main fact about wind", "Add an example that shows it"}}};
+  const json german = {{"layout", "statement"}, {"title", "Wind"}, {"body", "Fügen Sie die wichtigste Tatsache hinzu: Wind"}};
+  // Dashes where the figures are still to come: no words at all.
+  const json placeholders = {{"layout", "statement"}, {"title", "\u2014"}, {"body", "\u2014 \u2013"}};
+  for (const json& slide : {invitations, german, placeholders}) {
+    for (const std::string action : {"simplify", "emphasize", "expand", "visualize"}) {
+      const Reply reply = service->post_json("/slides/" + deck + "/ai/slide", {{"slide", slide}, {"action", action}}, token);
+      EXPECT_EQ(reply.status, 422) << action << slide.dump() << reply.body;
+      EXPECT_EQ(reply.error_code(), "AI_FAILED");
+      EXPECT_NE(reply.body.find("This slide holds nothing to " + action + " without making up content; no credits were used"),
+                std::string::npos) << reply.body;
+    }
+  }
+  EXPECT_TRUE(fake.requests().empty());
+  EXPECT_EQ(service->get("/token-history/token-usage", token).json()["remaining"], 100000);
+  // A slide of the user's own words still goes to the model.
+  const Reply own = service->post_json("/slides/" + deck + "/ai/slide",
+                                       {{"slide", {{"layout", "bullets"}, {"title", "Wind"}, {"bullets", {"Turbines got taller"}}}},
+                                        {"action", "emphasize"}}, token);
+  EXPECT_EQ(own.status, 200) << own.body;
+  EXPECT_EQ(fake.requests().size(), 1u);
+}
+
 TEST(AiModel, BadSlowOrRefusedAnswersFallBackToTheBuiltInPlanner) {
   struct Case {
     std::string name;

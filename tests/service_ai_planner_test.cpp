@@ -138,6 +138,8 @@ TEST(AiPlanner, ARewriteWithNothingToWorkFromIsDeclinedNotPadded) {
       {{{"layout", "section"}, {"title", "Part two"}, {"subtitle", "Costs"}}, "visualize"},
       // Figures of different units make no chart.
       {{{"layout", "stats"}, {"title", "Results"}, {"stats", {{{"value", "40%"}, {"label", "growth"}}, {{"value", "12"}, {"label", "new offices"}}}}}, "visualize"},
+      {{{"layout", "stats"}, {"title", "Run"}, {"stats", {{{"value", "12 km"}, {"label", "distance"}}, {{"value", "40 °C"}, {"label", "heat"}}}}}, "visualize"},
+      {{{"layout", "stats"}, {"title", "Grid"}, {"stats", {{{"value", "3 GWh"}, {"label", "2023"}}, {{"value", "250 MW"}, {"label", "2024"}}}}}, "visualize"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(rewrite_slide(*clean_slide(c.slide), c.action)) << c.action << " " << c.slide.dump();
@@ -669,6 +671,7 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
          EXPECT_EQ(out["layout"], "chart");
          EXPECT_EQ(out["chart"]["categories"], json({"2019", "2020", "2021"}));
          EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 3400, 5100}));
+         EXPECT_EQ(out["chart"]["unit"], "tickets");  // the noun every figure counts
        }},
       {{{"layout", "bullets"}, {"title", "Entradas"},
         {"bullets", {"En 2019 vendimos 1.200 entradas", "En 2020 vendimos 2.500 entradas", "En 2021 vendimos 3.100 entradas"}}},
@@ -680,11 +683,89 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
       {{{"layout", "stats"}, {"title", "Growth"}, {"stats", {{{"value", "3,5%"}, {"label", "2022"}}, {{"value", "4,25%"}, {"label", "2023"}}}}},
        "visualize",
        [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({3.5, 4.25})); }},
+      // Units written with the numbers go on the value axis; numbers read as the slide writes them.
+      {{{"layout", "bullets"}, {"title", "Strecken"}, {"bullets", {"Berlin: 12 km", "Paris: 3,5 km", "Rom: 40,25 km"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Berlin", "Paris", "Rom"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({12, 3.5, 40.25}));
+         EXPECT_EQ(out["chart"]["unit"], "km");
+       }},
+      {{{"layout", "bullets"}, {"title", "Besucher"},
+        {"bullets", {"2021: 0,8 Mio. Besucher", "2022: 1,2 Mio. Besucher", "2023: 1,5 Mio. Besucher"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"2021", "2022", "2023"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({800000, 1200000, 1500000}));
+         EXPECT_EQ(out["chart"]["unit"], "Besucher");
+       }},
+      {{{"layout", "bullets"}, {"title", "Fréquentation"},
+        {"bullets", {"En 2022, 15 000 visiteurs", "En 2023, 18 500 visiteurs", "En 2024, 21 000 visiteurs"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({15000, 18500, 21000}));
+         EXPECT_EQ(out["chart"]["unit"], "visiteurs");
+       }},
+      {{{"layout", "bullets"}, {"title", "Hitze"}, {"bullets", {"Juni: 28 °C", "Juli: 40 °C", "August: 35 °C"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["unit"], "°C"); }},
+      {{{"layout", "bullets"}, {"title", "Output"}, {"bullets", {"Q1 2024: 3 GWh", "Q2 2024: 4.5 GWh", "Q3 2024: 5 GWh"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Q1 2024", "Q2 2024", "Q3 2024"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({3, 4.5, 5}));
+         EXPECT_EQ(out["chart"]["unit"], "GWh");
+       }},
+      {{{"layout", "bullets"}, {"title", "Gewicht"}, {"bullets", {"12.03.2024: 7 kg", "19.03.2024: 6,5 kg", "26.03.2024: 6 kg"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"12.03.2024", "19.03.2024", "26.03.2024"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({7, 6.5, 6}));
+       }},
+      // A slide that writes "3,5" groups thousands with "." and means 1.25 by "1,25".
+      {{{"layout", "bullets"}, {"title", "Ernte"}, {"bullets", {"Nord: 1.200 t", "Süd: 3,5 t", "West: 1,250 t"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1200, 3.5, 1.25}));
+         EXPECT_EQ(out["chart"]["unit"], "t");
+       }},
+      {{{"layout", "bullets"}, {"title", "Latency"}, {"bullets", {"Search: 1,250 ms", "Checkout: 3.5 ms", "Login: 250 ms"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({1250, 3.5, 250})); }},
+      {{{"layout", "bullets"}, {"title", "来場者"}, {"bullets", {"2021年：12万人", "2022年：15万人", "2023年：18万人"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({120000, 150000, 180000}));
+         EXPECT_EQ(out["chart"]["unit"], "人");
+       }},
+      // Figures of different units share no chart: each keeps its own as a stat.
+      {{{"layout", "bullets"}, {"title", "Lauf"}, {"bullets", {"Strecke 12 km", "Zeit 250 min", "Hitze 40 °C"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "stats");
+         std::vector<std::string> values;
+         for (const auto& s : out["stats"]) values.push_back(s["value"]);
+         EXPECT_EQ(values, (std::vector<std::string>{"12 km", "250 min", "40 °C"}));
+       }},
       // Simpler keeps every point, each shorter.
       {{{"layout", "agenda"}, {"title", "Today"},
         {"bullets", {"Tea origins, which go back centuries", "Brewing methods because they matter", "Markets", "Prices"}}},
        "simplify",
        [](const json& out) { EXPECT_EQ(out["bullets"], json({"Tea origins", "Brewing methods", "Markets", "Prices"})); }},
+      // Sentences end where the script ends them, with or without a space after the mark.
+      {{{"layout", "bullets"}, {"title", "江戸の食"},
+        {"bullets", {"寿司は屋台で売られていた。値段も安く、庶民に人気だった。", "天ぷらも屋台の料理だった！油は高価だった。"}}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["bullets"], json({"寿司は屋台で売られていた", "天ぷらも屋台の料理だった"})); }},
+      {{{"layout", "bullets"}, {"title", "茶"}, {"bullets", {"茶叶起源于中国。后来传到日本和欧洲。", "绿茶不发酵？乌龙茶半发酵。"}}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["bullets"], json({"茶叶起源于中国", "绿茶不发酵"})); }},
+      {{{"layout", "statement"}, {"title", "茶葉"}, {"body", "綠茶不發酵。烏龍茶半發酵。紅茶全發酵。"}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["body"], "綠茶不發酵"); }},
+      {{{"layout", "bullets"}, {"title", "김치"}, {"bullets", {"김치는 발효 음식이다. 겨울마다 담근다.", "된장도 발효 음식이다.콩으로 만든다."}}},
+       "simplify",
+       [](const json& out) { EXPECT_EQ(out["bullets"][0], "김치는 발효 음식이다"); EXPECT_EQ(out["bullets"].size(), 2u); }},
   };
   for (const auto& c : cases) {
     const auto out = rewrite_slide(*clean_slide(c.slide), c.action);
@@ -694,12 +775,18 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
 }
 
 TEST(AiPlanner, ASlideStillHoldingThePlannersInvitationsIsNotRewritten) {
-  for (const char* language : {"en", "es", "de", "ja"}) {
+  // Subjects whose articles and sounds change the words around them ("du compost", "태양광이란").
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"en", "Solar power"}, {"es", "Solar power"}, {"de", "Solar power"}, {"ja", "Solar power"},
+      {"fr", "le compost"}, {"fr", "énergie solaire"}, {"es", "el reciclaje"}, {"pt", "o clima"},
+      {"ko", "태양광"}, {"ko", "우주"}, {"de", "der Vorstand"}};
+  for (const auto& [language, subject] : cases) {
     GenerateRequest request;
-    request.prompt = "Solar power";
+    request.prompt = subject;
     request.language = language;
     request.slide_count = 8;
-    const json deck = build_deck(request, "Solar power", SampleDecks::built_in());
+    request.audience = "les étudiants";
+    const json deck = build_deck(request, subject, SampleDecks::built_in());
     int refused = 0;
     for (const auto& slide : deck["slides"]) {
       if (slide["layout"] == "cover" || slide["layout"] == "closing" || slide["layout"] == "agenda") continue;
@@ -731,8 +818,30 @@ TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
     const char* subject;
     std::vector<std::string> points;
     std::vector<std::string> never;
+    std::vector<std::string> always = {};
+    std::string audience = "";
   };
   const std::vector<Case> cases = {
+      // No verb of the planner's agrees with the user's words, which may be plural.
+      {"en", "solar panels", {"heat pumps", "batteries"},
+       {"What is solar", "Why solar panels matters", "How solar panels works", "what heat pumps changes", "what batteries changes"}},
+      {"fr", "les panneaux solaires", {"les onduleurs", "le stockage"},
+       {" de les ", " de le ", "ce que les", "fonctionne les", "Qu'est-ce que les", "que les étudiants doit"}, {"des onduleurs"},
+       "les étudiants"},
+      {"fr", "isolation", {"arbres", "hôpitaux", "œuvres"}, {" de a", " de i", " de œ", " de ô"}},
+      {"es", "los paneles solares", {"las baterías", "el inversor"},
+       {" de el ", " a el ", "¿Qué es los", "funciona los", "importa los", "estudiantes debe"}, {"del inversor"}, "los estudiantes"},
+      {"pt", "os painéis solares", {"as baterias", "o inversor"},
+       {" de o ", " de os ", " de as ", "O que é os", "o que os painéis", "o que o inversor", "alunos deve"}, {"do inversor"},
+       "os alunos"},
+      {"de", "Solarenergie", {"symmetrische Verfahren", "der Speicher"},
+       {"für der", "Für der", "der der Speicher", "was der Speicher", "was symmetrische Verfahren verändert", "Was ist"},
+       {"Publikum: der Vorstand"}, "der Vorstand"},
+      // Korean particles follow the user's last syllable.
+      {"ko", "태양광", {"배터리", "전기차 충전"},
+       {"이(가)", "을(를)", "(으)로", "(이)란", "태양광가", "태양광란", "배터리을", "배터리으로", "배터리이 "},
+       {"태양광이란", "태양광이 중요한"}},
+      {"ko", "우주", {"별", "은하"}, {"우주이 ", "우주이란", "별를", "별으로"}, {"우주란", "우주가 중요한"}},
       {"fr", "le compost", {"les odeurs", "le lombricomposteur", "des déchets"}, {" de le ", " de les ", " de des ", " de l"}},
       {"fr", "énergie solaire", {"Énergie", "isolation"}, {" de é", " de É", " de i"}},
       {"es", "el reciclaje", {"el vidrio", "el papel"}, {" de el ", " a el "}},
@@ -747,8 +856,11 @@ TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
       request.purpose = purpose;
       request.slide_count = 12;
       request.key_points = c.points;
+      if (!c.audience.empty()) request.audience = c.audience;
       const std::string text = deck_text(build_deck(request, c.subject, SampleDecks::built_in()));
       for (const auto& wrong : c.never) EXPECT_EQ(text.find(wrong), std::string::npos) << c.language << ": " << wrong << " in " << text;
+      if (std::string(purpose) != "education") continue;
+      for (const auto& right : c.always) EXPECT_NE(text.find(right), std::string::npos) << c.language << ": " << right << " in " << text;
     }
   }
 }

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
 #include "service/ai_limits.h"
 #include "service/chinese_script.h"
+#include "service/figure_reading.h"
 #include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
@@ -71,11 +71,14 @@ std::string tidy(std::string_view text) {
   return out.substr(start);
 }
 
+// By the script's own sentence rules: "。", "！" and "？" end a sentence with no space after them.
 std::string first_sentence(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && text[i + 1] == ' ') return std::string(text.substr(0, i + 1));
-  }
-  return std::string(text);
+  const std::u32string typed = planner::to_u32(text);
+  const auto starts = planner::sentence_starts(typed);
+  if (starts.empty()) return std::string(text);
+  std::u32string first = typed.substr(0, starts.front());
+  while (!first.empty() && planner::is_space(first.back())) first.pop_back();
+  return planner::to_utf8(first);
 }
 
 std::vector<std::string> sentences_of(std::string_view text) {
@@ -662,87 +665,57 @@ std::optional<json> expand(const json& slide) {
 }
 
 struct Figure {
-  std::string token;  // as written: "$4.2M", "31%"
+  std::string token;  // as written: "$4.2M", "31%", "12 km"
   double value = 0;
   std::string label;
-  std::string unit;  // "%", a currency sign, or empty for a plain count: what a chart may join
+  WrittenFigure written;
 };
 
-bool is_year(const std::string& digits) {
-  if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  const int year = std::stoi(digits);
-  return year >= 1800 && year <= 2199;
-}
-
-// "1,200" and "1.200" are twelve hundred, "3.5" and "3,5" three and a half: a separator followed by
-// exactly three digits groups thousands.
-double number_value(std::string digits) {
-  std::string plain;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    const char c = digits[i];
-    if (c == ',' || c == '.') {
-      std::size_t run = 0;
-      while (i + 1 + run < digits.size() && digits[i + 1 + run] >= '0' && digits[i + 1 + run] <= '9') ++run;
-      if (run == 3) continue;
-      plain.push_back('.');
-    } else {
-      plain.push_back(c);
-    }
-  }
-  return std::strtod(plain.c_str(), nullptr);
-}
-
 std::vector<Figure> figures_in(const json& slide) {
-  static const std::regex number(R"(((?:\$|€|£|¥|₩)?)(-?\d[\d,.]*\d|-?\d)\s?(%|[KkMmBb]\b)?)");
   std::vector<Figure> out;
   if (slide.contains("chart") && slide["chart"].is_object() && !slide["chart"]["series"].empty()) {
     const auto& chart = slide["chart"];
+    const std::string unit = chart["unit"].is_string() ? chart["unit"].get<std::string>() : std::string();
     for (std::size_t i = 0; i < chart["categories"].size() && out.size() < limits::stats; ++i) {
       const double v = chart["series"][0]["values"][i].get<double>();
       std::ostringstream text;
-      text << v << (chart["unit"].is_string() ? chart["unit"].get<std::string>() : "");
+      text << v << unit;
+      WrittenFigure written;
+      written.unit = unit;
       out.push_back({clamp_text(text.str(), limits::statValue), v, clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel),
-                     chart["unit"].is_string() ? chart["unit"].get<std::string>() : std::string()});
+                     written});
     }
     return out;
   }
-  // A table's rows: the first cell names the figure of the first cell that holds a number.
-  std::vector<std::string> lines;
-  if (slide.contains("table") && slide["table"].is_object()) {
+  // Each line's first figure, labelled by its year or date, else by the words around it. A stat's value
+  // is read alone: its label names it.
+  std::vector<std::pair<std::string, std::string>> lines;  // text, and the label it brings
+  if (!list(slide, "stats").empty()) {
+    for (const auto& s : list(slide, "stats")) lines.emplace_back(s.value("value", std::string()), s.value("label", std::string()));
+  } else if (slide.contains("table") && slide["table"].is_object()) {
+    // A table's rows: the first cell names the figure of the first cell that holds one.
     for (const auto& row : list(slide["table"], "rows")) {
       for (std::size_t j = 1; j < row.size(); ++j) {
-        if (std::regex_search(row[j].get<std::string>(), number)) {
-          lines.push_back(row[0].get<std::string>() + " " + row[j].get<std::string>());
+        if (std::any_of(row[j].get<std::string>().begin(), row[j].get<std::string>().end(), [](char c) { return c >= '0' && c <= '9'; })) {
+          lines.emplace_back(row[j].get<std::string>(), row[0].get<std::string>());
           break;
         }
       }
     }
   }
-  if (lines.empty()) lines = content_lines(slide);
-  for (const auto& line : lines) {
-    // A year or a date names when, never how much: it labels the figure measured beside it.
-    std::string when;
-    std::smatch match;
-    bool found = false;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
-      if ((*it)[1].length() == 0 && (*it)[3].length() == 0 && is_year((*it)[2].str())) {
-        if (when.empty()) when = (*it)[2].str();
-        continue;
-      }
-      match = *it;
-      found = true;
-      break;
-    }
-    if (!found) continue;
-    double value = number_value(match[2].str());
-    const std::string suffix = lower_ascii(match[3].str());
-    if (suffix == "k") value *= 1e3;
-    if (suffix == "m") value *= 1e6;
-    if (suffix == "b") value *= 1e9;
-    std::string label = !when.empty() ? when
-                                      : clamp_text(tidy(std::string(match.prefix()) + " " + std::string(match.suffix())), limits::statLabel);
+  if (lines.empty()) {
+    for (const auto& line : content_lines(slide)) lines.emplace_back(line, std::string());
+  }
+  std::vector<std::string> texts;
+  for (const auto& [text, label] : lines) texts.push_back(text);
+  const char mark = decimal_mark_of(texts);
+  for (const auto& [text, named] : lines) {
+    auto written = first_figure(text, mark);
+    if (!written) continue;
+    std::string label = !written->when.empty() ? written->when : !named.empty() ? named : written->rest;
+    label = clamp_text(label, limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
-    out.push_back({clamp_text(match[0].str(), limits::statValue), value, label, match[3].str() == "%" ? "%" : match[1].str()});
+    out.push_back({clamp_text(written->token, limits::statValue), written->value, label, *written});
   }
   return out;
 }
@@ -752,10 +725,10 @@ std::optional<json> visualize(const json& slide) {
   const bool from_stats = !list(slide, "stats").empty() || slide["chart"].is_object();
   json out = bare_slide(slide, "stats");
   if (!str(slide, "title").empty()) out["title"] = slide["title"];
-  // A chart joins figures of one unit only: "12%" and "$4.2M" never share an axis.
-  const bool one_unit = !figures.empty() && std::all_of(figures.begin(), figures.end(), [&](const Figure& f) {
-    return f.unit == figures.front().unit;
-  });
+  // A chart joins figures of one unit only: "12%" and "$4.2M", "3 km" and "40 °C" never share an axis.
+  std::vector<WrittenFigure> written;
+  for (const auto& f : figures) written.push_back(f.written);
+  const bool one_unit = !figures.empty() && one_axis(written);
   if (one_unit && (figures.size() >= 3 || (from_stats && figures.size() >= 2 && !slide["chart"].is_object()))) {
     // Three figures or more read better as a chart; stats already on the slide become one.
     out["layout"] = "chart";
@@ -770,7 +743,7 @@ std::optional<json> visualize(const json& slide) {
     out["chart"] = {{"type", "bar"},
                     {"categories", categories},
                     {"series", json::array({{{"name", planner::cut_at_word(name, limits::chartLabel)}, {"values", values}}})},
-                    {"unit", figures.front().unit.empty() ? json(nullptr) : json(figures.front().unit)},
+                    {"unit", axis_unit(written).empty() ? json(nullptr) : json(axis_unit(written))},
                     {"caption", nullptr}};
     return out;
   }
@@ -814,15 +787,22 @@ bool holds_invitations(const json& slide) {
                        &T::step_last_body, &T::quote_body, &T::statement_body, &T::section_body, &T::bullet_fact,
                        &T::bullet_example, &T::bullet_meaning}) {
       for (const auto& text : planner::every_language(field)) {
-        // The longest fixed part of the sentence, around its placeholders ("{a}の例を追加してください").
+        // The longest fixed part of the sentence, around its placeholders ("{a}の例を追加してください") and
+        // the particles chosen for them ("이(가)"). A preposition that meets a placeholder is left out:
+        // it joins the user's words ("de le" gives "du", "de énergie" gives "d'énergie").
+        static const std::set<std::string> joining = {"de", "que", "à", "a", "em", "por"};
         std::string opening;
         std::size_t from = 0;
         while (from < text.size()) {
-          const std::size_t open = text.find('{', from);
-          const std::string piece = text.substr(from, open == std::string::npos ? std::string::npos : open - from);
+          const std::size_t open = text.find_first_of("{(", from);
+          std::string piece = text.substr(from, open == std::string::npos ? std::string::npos : open - from);
+          if (open != std::string::npos && piece.size() > 1 && piece.back() == ' ') {
+            const std::size_t space = piece.find_last_of(' ', piece.size() - 2);
+            if (space != std::string::npos && joining.count(piece.substr(space + 1, piece.size() - space - 2))) piece.erase(space + 1);
+          }
           if (piece.size() > opening.size()) opening = piece;
           if (open == std::string::npos) break;
-          const std::size_t close = text.find('}', open);
+          const std::size_t close = text.find(text[open] == '{' ? '}' : ')', open);
           from = close == std::string::npos ? text.size() : close + 1;
         }
         if (tessaron::count_graphemes(opening) < 4) continue;
@@ -841,8 +821,22 @@ bool holds_invitations(const json& slide) {
 
 }  // namespace
 
+bool holds_the_users_words(const json& slide) {
+  if (holds_invitations(slide)) return false;
+  auto lines = content_lines(slide);
+  lines.push_back(str(slide, "title"));
+  // A stat's "—" stands where a figure is still to come: no word of anyone's.
+  return std::any_of(lines.begin(), lines.end(), [](std::string line) {
+    for (std::string_view dash : {"\u2014", "\u2013"}) replace_all(line, dash, "");
+    return std::any_of(line.begin(), line.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x80 || std::isalnum(byte) != 0;
+    });
+  });
+}
+
 std::optional<json> rewrite_slide(const json& slide, std::string_view action) {
-  if (holds_invitations(slide)) return std::nullopt;
+  if (!holds_the_users_words(slide)) return std::nullopt;
   const std::optional<json> out = action == "simplify"    ? std::optional<json>(simplify(slide))
                                   : action == "emphasize" ? std::optional<json>(emphasize(slide))
                                   : action == "expand"    ? expand(slide)

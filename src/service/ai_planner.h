@@ -38,4 +38,8 @@ nlohmann::json deck_around(const GenerateRequest& request, nlohmann::json slides
 // slide holds too little for the action without making content up.
 std::optional<nlohmann::json> rewrite_slide(const nlohmann::json& slide, std::string_view action);
 
+// Whether a slide holds words of the user's to rewrite: none while it still holds the planner's own
+// invitations ("Add the main fact about …") or placeholders, or when it is empty.
+bool holds_the_users_words(const nlohmann::json& slide);
+
 }  // namespace tessaron::service

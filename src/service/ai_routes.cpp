@@ -171,13 +171,16 @@ void add_ai_routes(Router& router, ServiceContext& context, AiService& ai) {
     auto read = read_rewrite_request(std::get<json>(body));
     if (auto* problem = std::get_if<std::string>(&read)) return validation_error(*problem);
     const RewriteRequest& rewrite = std::get<RewriteRequest>(read);
+    const std::string declined = "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used";
+    // Refused before any credit is held or any model is asked.
+    if (!ai.can_rewrite(rewrite.slide)) return error_response(422, "AI_FAILED", declined);
     return with_price_held(ai.store(), user.id, ai.settings().chat_price, [&](std::int64_t remaining) {
       return in_model_turn(ai, user, [&]() -> std::optional<ServiceResponse> {
         const auto slide = ai.rewrite(rewrite.slide, rewrite.action);
         if (!slide) return std::nullopt;
         return json_response(200, {{"slide", *slide}, {"remaining", remaining}});
       });
-    }, "This slide holds nothing to " + rewrite.action + " without making up content; no credits were used");
+    }, declined);
   }), kDefaultBodyLimit, RouteCost::Model);
 
   router.add("GET", "/company-library", signed_in(context, [&ai](const UserRecord& user, const ServiceRequest& request) {

@@ -125,7 +125,12 @@ json AiService::generate(const GenerateRequest& request, std::string& title) con
   return build_deck(request, title, samples_);
 }
 
+bool AiService::can_rewrite(const json& slide) const { return holds_the_users_words(slide); }
+
 std::optional<json> AiService::rewrite(const json& slide, const std::string& action) const {
+  // A slide of the planner's invitations, or of no words at all, gives a model nothing but room to
+  // make content up: refused as the built-in planner refuses it.
+  if (!can_rewrite(slide)) return std::nullopt;
   if (model_.configured()) {
     const std::string instructions =
         "You rewrite one presentation slide. simplify: the same message in fewer words; emphasize: one strong "

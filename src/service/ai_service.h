@@ -50,6 +50,8 @@ class AiService {
 
   ChatAnswer answer_chat(const ChatRequest& request, SlideRange range) const;
   // The rewritten slide; none when neither the model nor the built-in planner can do the action.
+  // Whether the slide holds words of the user's to rewrite; a rewrite of any other is refused unasked.
+  bool can_rewrite(const nlohmann::json& slide) const;
   std::optional<nlohmann::json> rewrite(const nlohmann::json& slide, const std::string& action) const;
   // Counts a poll of the deck when it is a pending job, and builds it once it is due: at once with the
   // built-in planner, in the background when it waits on the model (the poll never does).

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "service/planner_text.h"
+
 // The tables below are the planner's own words; every language holds every text.
 namespace tessaron::service::planner {
 
@@ -46,7 +48,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.before = "Before";
       x.before_body = "Add how things stood before";
       x.after = "After";
-      x.after_body = "Add what {a} changes";
+      x.after_body = "Add what changes with {a}";
       x.stat_first = "Add a figure for {a}";
       x.stat_second = "Add a second figure";
       x.stat_third = "Add a third figure";
@@ -65,14 +67,14 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.bullet_meaning = "Add what it means for {w}";
       x.audiences = {"Investors", "My team", "Customers", "Students", "Executives", "A general audience"};
       x.more = {{"{S}: key ideas", "Key ideas"}, {"{S}: an example", "An example"}, {"{S}: the details", "The details"}, {"{S}: questions to discuss", "Questions to discuss"}, {"Summary", "Summary"}};
-      l.headings["education"] = {{"What is {s}?", "The basics"}, {"Why {s} matters", "Why it matters"}, {"How {s} works", "How it works"}, {"{S} in everyday life", "In everyday life"}, {"Try it yourself", "Try it yourself"}, {"What we learned", "What we learned"}};
+      l.headings["education"] = {{"{S}: the basics", "The basics"}, {"{S}: why it matters", "Why it matters"}, {"{S}: how it works", "How it works"}, {"{S} in everyday life", "In everyday life"}, {"Try it yourself", "Try it yourself"}, {"What we learned", "What we learned"}};
       l.headings["report"] = {{"{S} at a glance", "At a glance"}, {"Results", "Results"}, {"What drove the results", "What drove the results"}, {"What held us back", "What held us back"}, {"Next steps", "Next steps"}};
       l.headings["pitch"] = {{"The problem", "The problem"}, {"Our solution", "Our solution"}, {"The market", "The market"}, {"How we make money", "How we make money"}, {"The team", "The team"}, {"The ask", "The ask"}};
       l.headings["marketing"] = {{"Who we want to reach", "Who we want to reach"}, {"The message", "The message"}, {"The channels", "The channels"}, {"The plan", "The plan"}, {"How we measure success", "How we measure success"}};
       l.headings["sales"] = {{"The challenge", "The challenge"}, {"Our offer", "Our offer"}, {"How it works", "How it works"}, {"What it costs", "What it costs"}, {"Next steps", "Next steps"}};
       l.headings["strategy"] = {{"Where we stand", "Where we stand"}, {"Where we want to be", "Where we want to be"}, {"How we get there", "How we get there"}, {"What we need", "What we need"}, {"Next steps", "Next steps"}};
       l.headings["project"] = {{"Goals", "Goals"}, {"The plan", "The plan"}, {"Where we are", "Where we are"}, {"Risks", "Risks"}, {"Next steps", "Next steps"}};
-      l.headings["general"] = {{"{S}: an overview", "An overview"}, {"Why {s} matters", "Why it matters"}, {"Key ideas", "Key ideas"}, {"An example", "An example"}, {"Next steps", "Next steps"}};
+      l.headings["general"] = {{"{S}: an overview", "An overview"}, {"{S}: why it matters", "Why it matters"}, {"Key ideas", "Key ideas"}, {"An example", "An example"}, {"Next steps", "Next steps"}};
     }
     {
       Language& l = t["ko"];
@@ -124,7 +126,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.bullet_meaning = "{w}에게 어떤 의미인지 추가하세요";
       x.audiences = {"투자자", "우리 팀", "고객", "학생", "임원진", "일반 청중"};
       x.more = {{"{S}: 핵심 개념", "핵심 개념"}, {"{S}: 사례", "사례"}, {"{S}: 세부 내용", "세부 내용"}, {"{S}: 토론할 질문", "토론할 질문"}, {"요약", "요약"}};
-      l.headings["education"] = {{"{S}란 무엇인가?", "기본 개념"}, {"{S}이(가) 중요한 이유", "왜 중요한가"}, {"{S}의 원리", "어떻게 작동하나"}, {"일상 속 {S}", "일상 속에서"}, {"직접 해 보기", "직접 해 보기"}, {"배운 내용 정리", "배운 내용 정리"}};
+      l.headings["education"] = {{"{S}(이)란 무엇인가?", "기본 개념"}, {"{S}이(가) 중요한 이유", "왜 중요한가"}, {"{S}의 원리", "어떻게 작동하나"}, {"일상 속 {S}", "일상 속에서"}, {"직접 해 보기", "직접 해 보기"}, {"배운 내용 정리", "배운 내용 정리"}};
       l.headings["report"] = {{"{S} 한눈에 보기", "한눈에 보기"}, {"결과", "결과"}, {"결과를 이끈 요인", "결과를 이끈 요인"}, {"발목을 잡은 요인", "발목을 잡은 요인"}, {"다음 단계", "다음 단계"}};
       l.headings["pitch"] = {{"문제", "문제"}, {"우리의 해법", "우리의 해법"}, {"시장", "시장"}, {"수익 모델", "수익 모델"}, {"팀", "팀"}, {"제안", "제안"}};
       l.headings["marketing"] = {{"우리가 닿고 싶은 사람들", "우리가 닿고 싶은 사람들"}, {"메시지", "메시지"}, {"채널", "채널"}, {"계획", "계획"}, {"성과 측정 방법", "성과 측정 방법"}};
@@ -294,21 +296,21 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.step_last_body = "Añade adónde lleva";
       x.quote_body = "Añade una cita sobre {a}";
       x.quote_by = "Añade quién lo dijo";
-      x.statement_body = "Añade lo único que {w} debe recordar sobre {a}";
+      x.statement_body = "Añade la idea clave sobre {a} para {w}";
       x.section_body = "Añade una frase que presente {a}";
       x.bullet_fact = "Añade el dato principal sobre {a}";
       x.bullet_example = "Añade un ejemplo que lo muestre";
       x.bullet_meaning = "Añade lo que significa para {w}";
       x.audiences = {"Inversores", "Mi equipo", "Clientes", "Estudiantes", "Directivos", "Público general"};
       x.more = {{"{S}: ideas clave", "Ideas clave"}, {"{S}: un ejemplo", "Un ejemplo"}, {"{S}: los detalles", "Los detalles"}, {"{S}: preguntas para debatir", "Preguntas para debatir"}, {"Resumen", "Resumen"}};
-      l.headings["education"] = {{"¿Qué es {s}?", "Lo básico"}, {"Por qué importa {s}", "Por qué importa"}, {"Cómo funciona {s}", "Cómo funciona"}, {"{S} en la vida diaria", "En la vida diaria"}, {"Pruébalo tú mismo", "Pruébalo tú mismo"}, {"Lo que aprendimos", "Lo que aprendimos"}};
+      l.headings["education"] = {{"{S}: lo básico", "Lo básico"}, {"{S}: por qué importa", "Por qué importa"}, {"{S}: cómo funciona", "Cómo funciona"}, {"{S} en la vida diaria", "En la vida diaria"}, {"Pruébalo tú mismo", "Pruébalo tú mismo"}, {"Lo que aprendimos", "Lo que aprendimos"}};
       l.headings["report"] = {{"{S} de un vistazo", "De un vistazo"}, {"Resultados", "Resultados"}, {"Qué impulsó los resultados", "Qué impulsó los resultados"}, {"Qué nos frenó", "Qué nos frenó"}, {"Próximos pasos", "Próximos pasos"}};
       l.headings["pitch"] = {{"El problema", "El problema"}, {"Nuestra solución", "Nuestra solución"}, {"El mercado", "El mercado"}, {"Cómo ganamos dinero", "Cómo ganamos dinero"}, {"El equipo", "El equipo"}, {"Lo que pedimos", "Lo que pedimos"}};
       l.headings["marketing"] = {{"A quién queremos llegar", "A quién queremos llegar"}, {"El mensaje", "El mensaje"}, {"Los canales", "Los canales"}, {"El plan", "El plan"}, {"Cómo medimos el éxito", "Cómo medimos el éxito"}};
       l.headings["sales"] = {{"El reto", "El reto"}, {"Nuestra oferta", "Nuestra oferta"}, {"Cómo funciona", "Cómo funciona"}, {"Cuánto cuesta", "Cuánto cuesta"}, {"Próximos pasos", "Próximos pasos"}};
       l.headings["strategy"] = {{"Dónde estamos", "Dónde estamos"}, {"Dónde queremos estar", "Dónde queremos estar"}, {"Cómo llegamos", "Cómo llegamos"}, {"Qué necesitamos", "Qué necesitamos"}, {"Próximos pasos", "Próximos pasos"}};
       l.headings["project"] = {{"Objetivos", "Objetivos"}, {"El plan", "El plan"}, {"Dónde estamos", "Dónde estamos"}, {"Riesgos", "Riesgos"}, {"Próximos pasos", "Próximos pasos"}};
-      l.headings["general"] = {{"{S}: panorama general", "Panorama general"}, {"Por qué importa {s}", "Por qué importa"}, {"Ideas clave", "Ideas clave"}, {"Un ejemplo", "Un ejemplo"}, {"Próximos pasos", "Próximos pasos"}};
+      l.headings["general"] = {{"{S}: panorama general", "Panorama general"}, {"{S}: por qué importa", "Por qué importa"}, {"Ideas clave", "Ideas clave"}, {"Un ejemplo", "Un ejemplo"}, {"Próximos pasos", "Próximos pasos"}};
     }
     {
       Language& l = t["fr"];
@@ -341,7 +343,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.before = "Avant";
       x.before_body = "Ajoutez la situation d'avant";
       x.after = "Après";
-      x.after_body = "Ajoutez ce que {a} change";
+      x.after_body = "Ajoutez ce qui change avec {a}";
       x.stat_first = "Ajoutez un chiffre sur {a}";
       x.stat_second = "Ajoutez un deuxième chiffre";
       x.stat_third = "Ajoutez un troisième chiffre";
@@ -353,21 +355,21 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.step_last_body = "Ajoutez où cela mène";
       x.quote_body = "Ajoutez une citation sur {a}";
       x.quote_by = "Ajoutez qui l'a dit";
-      x.statement_body = "Ajoutez la chose que {w} doit retenir sur {a}";
+      x.statement_body = "Ajoutez l'essentiel à retenir sur {a} pour {w}";
       x.section_body = "Ajoutez une phrase qui présente {a}";
       x.bullet_fact = "Ajoutez le fait principal sur {a}";
       x.bullet_example = "Ajoutez un exemple qui le montre";
       x.bullet_meaning = "Ajoutez ce que cela signifie pour {w}";
       x.audiences = {"Investisseurs", "Mon équipe", "Clients", "Étudiants", "Direction", "Grand public"};
       x.more = {{"{S} : idées clés", "Idées clés"}, {"{S} : un exemple", "Un exemple"}, {"{S} : les détails", "Les détails"}, {"{S} : questions à débattre", "Questions à débattre"}, {"Résumé", "Résumé"}};
-      l.headings["education"] = {{"Qu'est-ce que {s} ?", "Les bases"}, {"Pourquoi {s} compte", "Pourquoi c'est important"}, {"Comment fonctionne {s}", "Comment ça marche"}, {"{S} au quotidien", "Au quotidien"}, {"À vous de jouer", "À vous de jouer"}, {"Ce que nous avons appris", "Ce que nous avons appris"}};
+      l.headings["education"] = {{"{S} : les bases", "Les bases"}, {"{S} : pourquoi c'est important", "Pourquoi c'est important"}, {"{S} : comment ça marche", "Comment ça marche"}, {"{S} au quotidien", "Au quotidien"}, {"À vous de jouer", "À vous de jouer"}, {"Ce que nous avons appris", "Ce que nous avons appris"}};
       l.headings["report"] = {{"{S} en bref", "En bref"}, {"Résultats", "Résultats"}, {"Ce qui a porté les résultats", "Ce qui a porté les résultats"}, {"Ce qui nous a freinés", "Ce qui nous a freinés"}, {"Prochaines étapes", "Prochaines étapes"}};
       l.headings["pitch"] = {{"Le problème", "Le problème"}, {"Notre solution", "Notre solution"}, {"Le marché", "Le marché"}, {"Notre modèle économique", "Notre modèle économique"}, {"L'équipe", "L'équipe"}, {"Notre demande", "Notre demande"}};
       l.headings["marketing"] = {{"Qui nous voulons toucher", "Qui nous voulons toucher"}, {"Le message", "Le message"}, {"Les canaux", "Les canaux"}, {"Le plan", "Le plan"}, {"Comment mesurer le succès", "Comment mesurer le succès"}};
       l.headings["sales"] = {{"L'enjeu", "L'enjeu"}, {"Notre offre", "Notre offre"}, {"Comment ça marche", "Comment ça marche"}, {"Ce que ça coûte", "Ce que ça coûte"}, {"Prochaines étapes", "Prochaines étapes"}};
       l.headings["strategy"] = {{"Où nous en sommes", "Où nous en sommes"}, {"Où nous voulons aller", "Où nous voulons aller"}, {"Comment y arriver", "Comment y arriver"}, {"Ce dont nous avons besoin", "Ce dont nous avons besoin"}, {"Prochaines étapes", "Prochaines étapes"}};
       l.headings["project"] = {{"Objectifs", "Objectifs"}, {"Le plan", "Le plan"}, {"Où nous en sommes", "Où nous en sommes"}, {"Risques", "Risques"}, {"Prochaines étapes", "Prochaines étapes"}};
-      l.headings["general"] = {{"{S} : vue d'ensemble", "Vue d'ensemble"}, {"Pourquoi {s} compte", "Pourquoi c'est important"}, {"Idées clés", "Idées clés"}, {"Un exemple", "Un exemple"}, {"Prochaines étapes", "Prochaines étapes"}};
+      l.headings["general"] = {{"{S} : vue d'ensemble", "Vue d'ensemble"}, {"{S} : pourquoi c'est important", "Pourquoi c'est important"}, {"Idées clés", "Idées clés"}, {"Un exemple", "Un exemple"}, {"Prochaines étapes", "Prochaines étapes"}};
     }
     {
       Language& l = t["de"];
@@ -383,7 +385,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.count_moved = "Eine Präsentation hat hier {low} bis {high} Folien, daher habe ich {n} eingestellt.";
       x.writing_in = "Ich schreibe sie auf {language}.";
       x.n_slides = "{n} Folien";
-      x.for_whom = "Für {w}";
+      x.for_whom = "Publikum: {w}";
       x.your_audience = "Ihr Publikum";
       x.what_we_cover = "Was wir behandeln";
       x.what_we_learn = "Was wir lernen";
@@ -394,13 +396,13 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.col_what = "Was es ist";
       x.col_what_body = "Fügen Sie eine kurze Erklärung hinzu: {a}";
       x.col_why = "Warum es zählt";
-      x.col_why_body = "Fügen Sie hinzu, warum es für {w} zählt";
+      x.col_why_body = "Fügen Sie hinzu, warum es zählt (Publikum: {w})";
       x.col_example = "Ein Beispiel";
       x.col_example_body = "Fügen Sie ein Beispiel hinzu: {a}";
       x.before = "Vorher";
       x.before_body = "Fügen Sie hinzu, wie es vorher war";
       x.after = "Nachher";
-      x.after_body = "Fügen Sie hinzu, was {a} verändert";
+      x.after_body = "Fügen Sie hinzu, was sich ändert: {a}";
       x.stat_first = "Fügen Sie eine Zahl hinzu: {a}";
       x.stat_second = "Fügen Sie eine zweite Zahl hinzu";
       x.stat_third = "Fügen Sie eine dritte Zahl hinzu";
@@ -412,21 +414,21 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.step_last_body = "Fügen Sie hinzu, wohin es führt";
       x.quote_body = "Fügen Sie ein Zitat hinzu: {a}";
       x.quote_by = "Fügen Sie hinzu, wer es gesagt hat";
-      x.statement_body = "Fügen Sie das eine hinzu, das {w} behalten soll: {a}";
-      x.section_body = "Fügen Sie einen Satz hinzu, der {a} einleitet";
+      x.statement_body = "Fügen Sie das Wichtigste zum Behalten hinzu (Publikum: {w}): {a}";
+      x.section_body = "Fügen Sie einen einleitenden Satz hinzu: {a}";
       x.bullet_fact = "Fügen Sie die wichtigste Tatsache hinzu: {a}";
       x.bullet_example = "Fügen Sie ein Beispiel hinzu, das es zeigt";
-      x.bullet_meaning = "Fügen Sie hinzu, was es für {w} bedeutet";
+      x.bullet_meaning = "Fügen Sie hinzu, was es bedeutet (Publikum: {w})";
       x.audiences = {"Investoren", "Mein Team", "Kunden", "Studierende", "Führungskräfte", "Allgemeines Publikum"};
       x.more = {{"{S}: Kernideen", "Kernideen"}, {"{S}: ein Beispiel", "Ein Beispiel"}, {"{S}: die Details", "Die Details"}, {"{S}: Fragen zur Diskussion", "Fragen zur Diskussion"}, {"Zusammenfassung", "Zusammenfassung"}};
-      l.headings["education"] = {{"Was ist {s}?", "Die Grundlagen"}, {"Warum {s} wichtig ist", "Warum es wichtig ist"}, {"Wie {s} funktioniert", "Wie es funktioniert"}, {"{S} im Alltag", "Im Alltag"}, {"Selbst ausprobieren", "Selbst ausprobieren"}, {"Was wir gelernt haben", "Was wir gelernt haben"}};
+      l.headings["education"] = {{"{S}: die Grundlagen", "Die Grundlagen"}, {"{S}: warum es wichtig ist", "Warum es wichtig ist"}, {"{S}: wie es funktioniert", "Wie es funktioniert"}, {"{S} im Alltag", "Im Alltag"}, {"Selbst ausprobieren", "Selbst ausprobieren"}, {"Was wir gelernt haben", "Was wir gelernt haben"}};
       l.headings["report"] = {{"{S} auf einen Blick", "Auf einen Blick"}, {"Ergebnisse", "Ergebnisse"}, {"Was die Ergebnisse trieb", "Was die Ergebnisse trieb"}, {"Was uns bremste", "Was uns bremste"}, {"Nächste Schritte", "Nächste Schritte"}};
       l.headings["pitch"] = {{"Das Problem", "Das Problem"}, {"Unsere Lösung", "Unsere Lösung"}, {"Der Markt", "Der Markt"}, {"Wie wir Geld verdienen", "Wie wir Geld verdienen"}, {"Das Team", "Das Team"}, {"Unser Anliegen", "Unser Anliegen"}};
       l.headings["marketing"] = {{"Wen wir erreichen wollen", "Wen wir erreichen wollen"}, {"Die Botschaft", "Die Botschaft"}, {"Die Kanäle", "Die Kanäle"}, {"Der Plan", "Der Plan"}, {"Wie wir Erfolg messen", "Wie wir Erfolg messen"}};
       l.headings["sales"] = {{"Die Herausforderung", "Die Herausforderung"}, {"Unser Angebot", "Unser Angebot"}, {"So funktioniert es", "So funktioniert es"}, {"Was es kostet", "Was es kostet"}, {"Nächste Schritte", "Nächste Schritte"}};
       l.headings["strategy"] = {{"Wo wir stehen", "Wo wir stehen"}, {"Wo wir hinwollen", "Wo wir hinwollen"}, {"Wie wir dorthin kommen", "Wie wir dorthin kommen"}, {"Was wir brauchen", "Was wir brauchen"}, {"Nächste Schritte", "Nächste Schritte"}};
       l.headings["project"] = {{"Ziele", "Ziele"}, {"Der Plan", "Der Plan"}, {"Wo wir stehen", "Wo wir stehen"}, {"Risiken", "Risiken"}, {"Nächste Schritte", "Nächste Schritte"}};
-      l.headings["general"] = {{"{S}: ein Überblick", "Ein Überblick"}, {"Warum {s} wichtig ist", "Warum es wichtig ist"}, {"Kernideen", "Kernideen"}, {"Ein Beispiel", "Ein Beispiel"}, {"Nächste Schritte", "Nächste Schritte"}};
+      l.headings["general"] = {{"{S}: ein Überblick", "Ein Überblick"}, {"{S}: warum es wichtig ist", "Warum es wichtig ist"}, {"Kernideen", "Kernideen"}, {"Ein Beispiel", "Ein Beispiel"}, {"Nächste Schritte", "Nächste Schritte"}};
     }
     {
       Language& l = t["pt"];
@@ -459,7 +461,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.before = "Antes";
       x.before_body = "Adicione como era antes";
       x.after = "Depois";
-      x.after_body = "Adicione o que {a} muda";
+      x.after_body = "Adicione o que muda com {a}";
       x.stat_first = "Adicione um número sobre {a}";
       x.stat_second = "Adicione um segundo número";
       x.stat_third = "Adicione um terceiro número";
@@ -471,21 +473,21 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.step_last_body = "Adicione aonde isso leva";
       x.quote_body = "Adicione uma citação sobre {a}";
       x.quote_by = "Adicione quem disse";
-      x.statement_body = "Adicione a única coisa que {w} deve lembrar sobre {a}";
+      x.statement_body = "Adicione a ideia principal sobre {a} para {w}";
       x.section_body = "Adicione uma frase que apresente {a}";
       x.bullet_fact = "Adicione o fato principal sobre {a}";
       x.bullet_example = "Adicione um exemplo que o mostre";
       x.bullet_meaning = "Adicione o que isso significa para {w}";
       x.audiences = {"Investidores", "Minha equipe", "Clientes", "Estudantes", "Executivos", "Público geral"};
       x.more = {{"{S}: ideias-chave", "Ideias-chave"}, {"{S}: um exemplo", "Um exemplo"}, {"{S}: os detalhes", "Os detalhes"}, {"{S}: perguntas para discutir", "Perguntas para discutir"}, {"Resumo", "Resumo"}};
-      l.headings["education"] = {{"O que é {s}?", "O básico"}, {"Por que {s} importa", "Por que importa"}, {"Como {s} funciona", "Como funciona"}, {"{S} no dia a dia", "No dia a dia"}, {"Experimente você mesmo", "Experimente você mesmo"}, {"O que aprendemos", "O que aprendemos"}};
+      l.headings["education"] = {{"{S}: o básico", "O básico"}, {"{S}: por que importa", "Por que importa"}, {"{S}: como funciona", "Como funciona"}, {"{S} no dia a dia", "No dia a dia"}, {"Experimente você mesmo", "Experimente você mesmo"}, {"O que aprendemos", "O que aprendemos"}};
       l.headings["report"] = {{"{S} em resumo", "Em resumo"}, {"Resultados", "Resultados"}, {"O que impulsionou os resultados", "O que impulsionou os resultados"}, {"O que nos atrasou", "O que nos atrasou"}, {"Próximos passos", "Próximos passos"}};
       l.headings["pitch"] = {{"O problema", "O problema"}, {"Nossa solução", "Nossa solução"}, {"O mercado", "O mercado"}, {"Como ganhamos dinheiro", "Como ganhamos dinheiro"}, {"A equipe", "A equipe"}, {"O que pedimos", "O que pedimos"}};
       l.headings["marketing"] = {{"Quem queremos alcançar", "Quem queremos alcançar"}, {"A mensagem", "A mensagem"}, {"Os canais", "Os canais"}, {"O plano", "O plano"}, {"Como medimos o sucesso", "Como medimos o sucesso"}};
       l.headings["sales"] = {{"O desafio", "O desafio"}, {"Nossa oferta", "Nossa oferta"}, {"Como funciona", "Como funciona"}, {"Quanto custa", "Quanto custa"}, {"Próximos passos", "Próximos passos"}};
       l.headings["strategy"] = {{"Onde estamos", "Onde estamos"}, {"Aonde queremos chegar", "Aonde queremos chegar"}, {"Como chegamos lá", "Como chegamos lá"}, {"Do que precisamos", "Do que precisamos"}, {"Próximos passos", "Próximos passos"}};
       l.headings["project"] = {{"Objetivos", "Objetivos"}, {"O plano", "O plano"}, {"Onde estamos", "Onde estamos"}, {"Riscos", "Riscos"}, {"Próximos passos", "Próximos passos"}};
-      l.headings["general"] = {{"{S}: visão geral", "Visão geral"}, {"Por que {s} importa", "Por que importa"}, {"Ideias-chave", "Ideias-chave"}, {"Um exemplo", "Um exemplo"}, {"Próximos passos", "Próximos passos"}};
+      l.headings["general"] = {{"{S}: visão geral", "Visão geral"}, {"{S}: por que importa", "Por que importa"}, {"Ideias-chave", "Ideias-chave"}, {"Um exemplo", "Um exemplo"}, {"Próximos passos", "Próximos passos"}};
     }
     {
       Language& l = t["id"];
@@ -742,6 +744,33 @@ const std::vector<Heading>& purpose_headings(std::string_view language, std::str
   return h != l.headings.end() ? h->second : l.headings.at("general");
 }
 
+namespace {
+
+// Korean particles follow the last syllable: "이(가)" gives "이" after a final consonant and "가" after
+// a vowel; "(으)로" gives "로" after a vowel or ㄹ. Words ending in another script keep both forms.
+std::string with_korean_particles(std::string text) {
+  struct Particle {
+    std::u32string_view marker, after_consonant, after_vowel;
+    bool rieul_as_vowel;
+  };
+  static const Particle particles[] = {{U"이(가)", U"이", U"가", false}, {U"을(를)", U"을", U"를", false},
+                                       {U"은(는)", U"은", U"는", false}, {U"과(와)", U"과", U"와", false},
+                                       {U"(으)로", U"으로", U"로", true},  {U"(이)란", U"이란", U"란", false}};
+  std::u32string typed = to_u32(text);
+  for (const auto& p : particles) {
+    for (std::size_t at = typed.find(p.marker); at != std::u32string::npos; at = typed.find(p.marker, at + 1)) {
+      const char32_t last = at > 0 ? typed[at - 1] : 0;
+      if (last < 0xAC00 || last > 0xD7A3) continue;
+      const int final_consonant = static_cast<int>((last - 0xAC00) % 28);
+      const bool consonant = final_consonant != 0 && !(p.rieul_as_vowel && final_consonant == 8);
+      typed.replace(at, p.marker.size(), consonant ? p.after_consonant : p.after_vowel);
+    }
+  }
+  return to_utf8(typed);
+}
+
+}  // namespace
+
 std::string with_grammar(std::string text, std::string_view language) {
   struct Join {
     std::string_view from, to;
@@ -751,8 +780,11 @@ std::string with_grammar(std::string text, std::string_view language) {
                                            {" de du ", " du "}, {" de de ", " de "}, {" à le ", " au "},
                                            {" à les ", " aux "}, {" sur le le ", " sur le "}};
   static const std::vector<Join> spanish = {{" de el ", " del "}, {" a el ", " al "}, {" de del ", " del "}};
-  static const std::vector<Join> portuguese = {{" de o ", " do "}, {" de a ", " da "}, {" de os ", " dos "},
-                                               {" de as ", " das "}, {" em o ", " no "}, {" em a ", " na "}};
+  static const std::vector<Join> portuguese = {{" de o ", " do "},   {" de a ", " da "},   {" de os ", " dos "},
+                                               {" de as ", " das "}, {" em o ", " no "},   {" em a ", " na "},
+                                               {" em os ", " nos "}, {" em as ", " nas "}, {" por o ", " pelo "},
+                                               {" por a ", " pela "}, {" a o ", " ao "},  {" a a ", " à "}};
+  if (language == "ko") return with_korean_particles(std::move(text));
   const std::vector<Join>* joins = language == "fr" ? &french : language == "es" ? &spanish : language == "pt" ? &portuguese : nullptr;
   if (!joins) return text;
   auto lower_ascii = [](std::string value) {
@@ -771,8 +803,10 @@ std::string with_grammar(std::string text, std::string_view language) {
         const std::size_t next = at + word.size();
         if (next >= text.size()) break;
         const unsigned char c = static_cast<unsigned char>(text[next]);
-        const bool vowel = std::string_view("aeiouAEIOU").find(static_cast<char>(c)) != std::string_view::npos ||
-                           text.compare(next, 2, "é") == 0 || text.compare(next, 2, "É") == 0 || text.compare(next, 2, "è") == 0;
+        bool vowel = std::string_view("aeiouAEIOU").find(static_cast<char>(c)) != std::string_view::npos;
+        for (std::string_view accented : {"é", "É", "è", "È", "ê", "Ê", "à", "À", "â", "Â", "î", "Î", "ô", "Ô", "û", "Û", "œ", "Œ"}) {
+          vowel = vowel || text.compare(next, accented.size(), accented) == 0;
+        }
         if (vowel) text.replace(at, word.size(), std::string(" ") + std::string(word.substr(1, word.size() - 3)) + "'");
       }
     }

@@ -61,7 +61,8 @@ const PlannerTexts& planner_texts(std::string_view language);
 const std::vector<Heading>& purpose_headings(std::string_view language, std::string_view purpose);
 
 // A filled sentence with its prepositions and articles joined as the language writes them ("de le" gives
-// "du", "de el" gives "del", "de o" gives "do", "de énergie" gives "d'énergie").
+// "du", "de el" gives "del", "de o" gives "do", "de énergie" gives "d'énergie") and its Korean particles
+// chosen by the syllable before them ("태양광이(가)" gives "태양광이", "배터리을(를)" gives "배터리를").
 std::string with_grammar(std::string text, std::string_view language);
 
 // The quick question texts of every language, to tell which the chat asked already.
