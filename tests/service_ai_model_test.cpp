@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <condition_variable>
@@ -345,9 +346,13 @@ TEST(AiModel, OneAccountsFloodOfModelCallsHoldsAFewTurnsAndNeverDeckReadsOrAnoth
     const std::string b_deck = service.post_json("/slides/blank", {{"title", "B"}, {"slides", nullptr}}, b).json()["id"];
 
     std::vector<long> statuses(20);
+    std::atomic<int> answered{0};
     std::vector<std::thread> senders;
     for (std::size_t i = 0; i < statuses.size(); ++i) {
-      senders.emplace_back([&, i] { statuses[i] = service.post_json(flood.path(a_deck), flood.body(a_deck), a).status; });
+      senders.emplace_back([&, i] {
+        statuses[i] = service.post_json(flood.path(a_deck), flood.body(a_deck), a).status;
+        ++answered;
+      });
     }
     ASSERT_TRUE(model.wait_for("a", 2)) << flood.name;
 
@@ -358,6 +363,11 @@ TEST(AiModel, OneAccountsFloodOfModelCallsHoldsAFewTurnsAndNeverDeckReadsOrAnoth
     std::thread b_chat([&] { service.post_json("/slides/chat", kChat, b); });
     EXPECT_TRUE(model.wait_for("b", 1)) << flood.name;
     EXPECT_EQ(model.in_flight("a"), 2) << flood.name;
+    // Released only once every call beyond a's turns has been answered: on a busy machine the last
+    // senders may start late, and a call sent after the release would simply run.
+    for (int waited = 0; answered.load() < 14 && waited < 600; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     model.release();
     b_chat.join();
     for (auto& sender : senders) sender.join();
