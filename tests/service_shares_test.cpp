@@ -72,6 +72,53 @@ TEST(FairPool, TakesWaitingPrincipalsInTurn) {
   EXPECT_EQ(ran, (std::vector<std::string>{"a1", "b1", "c1", "a2"}));
 }
 
+// The quick workers' shares: one principal holding every job it may (running and waiting, each held
+// until the test lets them go) runs on its share of the threads only, is refused past its waiting
+// bound, and another principal's job runs on a free thread meanwhile.
+TEST(FairPool, QuickSharesLeaveThreadsToAnotherPrincipal) {
+  const svc::PoolShares shares = svc::quick_shares(8);
+  ASSERT_LT(shares.running, 8u);
+  svc::FairPool pool(8, shares);
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t inside = 0, most_inside = 0, done = 0;
+  bool go = false, b_ran = false;
+  const svc::Principal a{"account a"}, b{"account b"};
+  auto held_job = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    most_inside = std::max(most_inside, ++inside);
+    changed.notify_all();
+    changed.wait(lock, [&] { return go; });
+    --inside;
+    ++done;
+    changed.notify_all();
+  };
+  // As many as run at once first, so the waiting ones are counted once those have started.
+  for (std::size_t i = 0; i < shares.running; ++i) EXPECT_TRUE(pool.post(a, std::nullopt, held_job));
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return inside >= shares.running; });
+  }
+  for (std::size_t i = 0; i < shares.waiting; ++i) EXPECT_TRUE(pool.post(a, std::nullopt, held_job));
+  EXPECT_FALSE(pool.post(a, std::nullopt, [] {}));
+  EXPECT_TRUE(pool.post(b, std::nullopt, [&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    b_ran = true;
+    changed.notify_all();
+  }));
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(30), [&] { return b_ran; });
+    EXPECT_TRUE(b_ran);
+    EXPECT_EQ(inside, shares.running);
+    go = true;
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(30), [&] { return done == shares.running + shares.waiting; });
+  }
+  EXPECT_EQ(done, shares.running + shares.waiting);
+  EXPECT_EQ(most_inside, shares.running);
+}
+
 }  // namespace
 
 #ifdef TESSARON_SERVICE_TEST_EXE
@@ -165,6 +212,44 @@ TEST(ServiceShares, ConnectionsWaitingInAQueueGiveUpTheirSlots) {
     if (b.status(std::chrono::seconds(30)) == 503) ++turned_away;
   }
   EXPECT_EQ(turned_away, 0);
+}
+
+std::string get_request(const std::string& path, const std::string& token, bool close = true) {
+  return "GET " + path + " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token + "\r\n" +
+         (close ? "Connection: close\r\n" : "") + "\r\n";
+}
+
+// Every slot is taken: five idle connections of one address, and eleven of an account signed in from
+// eleven addresses. A newcomer gets in by one of the account's connections giving up its slot, since
+// the account holds the most wherever it connects from.
+TEST(ServiceShares, AnAccountOnManyAddressesGivesUpItsSlotsAsOne) {
+  Service service({"--max-connections", "16"});
+  service.add_user("m@example.org", "pw");
+  const std::string m = service.login("m@example.org", "pw")["accessToken"];
+  ASSERT_EQ(service.get("/users/me", m).status, 200);
+  std::vector<std::unique_ptr<RawClient>> address;
+  for (int i = 0; i < 5; ++i) address.push_back(std::make_unique<RawClient>(service, "127.0.2.1"));
+  std::vector<std::unique_ptr<RawClient>> account;
+  for (int i = 0; i < 11; ++i) {
+    account.push_back(std::make_unique<RawClient>(service, "127.0.1." + std::to_string(i + 1)));
+    account.back()->send(get_request("/users/me", m, false));
+    ASSERT_EQ(account.back()->status(std::chrono::seconds(30)), 200);
+  }
+  RawClient newcomer(service, "127.0.0.9");
+  newcomer.send("GET /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(newcomer.status(std::chrono::seconds(30)), 401);
+  int address_closed = 0;
+  for (auto& client : address) {
+    client->send("GET /users/me HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    address_closed += client->status(std::chrono::seconds(30)) != 401;
+  }
+  int account_closed = 0;
+  for (auto& client : account) {
+    client->send(get_request("/users/me", m));
+    account_closed += client->status(std::chrono::seconds(30)) != 200;
+  }
+  EXPECT_EQ(address_closed, 0);
+  EXPECT_EQ(account_closed, 1);
 }
 
 }  // namespace

@@ -324,7 +324,8 @@ void Accounts::end_session(std::string_view refresh_token) {
 }
 
 std::optional<UserRecord> Accounts::user_for_access_token(std::string_view access_token) {
-  return db_.with([&](sqlite3* db) -> std::optional<UserRecord> {
+  // On a read connection: every signed-in request checks its token, and none should wait for a write.
+  return db_.read([&](sqlite3* db) -> std::optional<UserRecord> {
     Statement row(db,
                   "SELECT u.id, u.email, u.name, u.quota_bytes FROM access_tokens a "
                   "JOIN sessions s ON s.id = a.session_id JOIN users u ON u.id = s.user_id "

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "service/principal.h"
+
 namespace tessaron::service {
 
 namespace {
@@ -147,27 +149,75 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, std:
   out->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
   out->exec(kSchema);
   out->migrate();
-  for (std::size_t i = 0; i < std::max<std::size_t>(1, readers); ++i) {
+  readers = std::max<std::size_t>(1, readers);
+  for (std::size_t i = 0; i < readers; ++i) {
     sqlite3* reader = open_connection(file, SQLITE_OPEN_READONLY);
     out->all_readers_.push_back(reader);
     out->idle_readers_.push_back(reader);
   }
+  // Half of them: one principal's slow reads always leave the rest to the others.
+  out->reader_share_ = std::max<std::size_t>(1, readers / 2);
   return out;
 }
 
-Database::Reader::Reader(Database& owner_) : owner(owner_) {
+namespace {
+// Read connections the calling thread holds: a read inside a read must not wait for its own share.
+thread_local std::size_t readers_of_this_thread = 0;
+}  // namespace
+
+Database::Reader::Reader(Database& owner_) : owner(owner_), principal(working_for().key) {
+  ReaderWait wait;
+  wait.past_share = readers_of_this_thread > 0;
   std::unique_lock<std::mutex> lock(owner.readers_mutex_);
-  owner.reader_freed_.wait(lock, [&] { return !owner.idle_readers_.empty(); });
-  db = owner.idle_readers_.back();
-  owner.idle_readers_.pop_back();
+  auto& waits = owner.reader_waits_[principal];
+  if (waits.empty()) owner.reader_turn_.push_back(principal);
+  // A read inside a read goes first: it holds a connection already, and no share can stop it.
+  if (wait.past_share) {
+    waits.push_front(&wait);
+  } else {
+    waits.push_back(&wait);
+  }
+  owner.hand_out_readers();
+  wait.ready.wait(lock, [&] { return wait.granted != nullptr; });
+  db = wait.granted;
+  ++readers_of_this_thread;
 }
 
 Database::Reader::~Reader() {
-  {
-    std::lock_guard<std::mutex> lock(owner.readers_mutex_);
-    owner.idle_readers_.push_back(db);
+  --readers_of_this_thread;
+  std::lock_guard<std::mutex> lock(owner.readers_mutex_);
+  owner.idle_readers_.push_back(db);
+  const auto held = owner.readers_held_.find(principal);
+  if (held != owner.readers_held_.end() && --held->second == 0) owner.readers_held_.erase(held);
+  owner.hand_out_readers();
+}
+
+void Database::hand_out_readers() {
+  while (!idle_readers_.empty()) {
+    bool granted = false;
+    for (auto turn = reader_turn_.begin(); turn != reader_turn_.end(); ++turn) {
+      const std::string key = *turn;
+      auto waits = reader_waits_.find(key);
+      std::size_t& held = readers_held_[key];
+      ReaderWait* next = waits->second.front();
+      if (held >= reader_share_ && !next->past_share) continue;
+      waits->second.pop_front();
+      ++held;
+      next->granted = idle_readers_.back();
+      idle_readers_.pop_back();
+      // Served: to the back of the turn, or out of it when nothing more waits.
+      reader_turn_.erase(turn);
+      if (waits->second.empty()) {
+        reader_waits_.erase(waits);
+      } else {
+        reader_turn_.push_back(key);
+      }
+      next->ready.notify_one();
+      granted = true;
+      break;
+    }
+    if (!granted) return;
   }
-  owner.reader_freed_.notify_one();
 }
 
 void Database::migrate() {

@@ -1,10 +1,12 @@
 // The service's SQLite database (WAL): one writing connection behind one lock, read-only connections
-// beside it (WAL lets them read while it writes), and small statement helpers.
+// beside it (WAL lets them read while it writes), shared by principal, and small statement helpers.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -56,6 +59,8 @@ class Database {
   static std::unique_ptr<Database> open(const std::filesystem::path& file, std::size_t readers = kReaders);
   ~Database();
   static constexpr std::size_t kReaders = 8;
+  // The read connections one principal may hold at once.
+  std::size_t reader_share() const { return reader_share_; }
 
   // Runs f(sqlite3*) under the writing connection's lock.
   template <class F>
@@ -64,8 +69,10 @@ class Database {
     return f(db_);
   }
 
-  // Runs f(sqlite3*) on a free read-only connection (waiting for one when all are busy), never
-  // behind the writer. What it reads is the last commit when its statement starts.
+  // Runs f(sqlite3*) on a free read-only connection, never behind the writer. What it reads is the
+  // last commit when its statement starts. The connections are shared by the principal the calling
+  // thread works for (working_for()): one holds at most its share of them, and a connection coming
+  // free goes to the principals waiting, in turn.
   template <class F>
   auto read(F&& f) {
     Reader reader(*this);
@@ -111,15 +118,23 @@ class Database {
     bool raised_;
   };
 
-  // A read-only connection held while it lives.
+  // A read-only connection held while it lives, for the principal the thread works for.
   struct Reader {
     explicit Reader(Database& owner);
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
     Database& owner;
-    sqlite3* db;
+    std::string principal;
+    sqlite3* db = nullptr;
   };
+  struct ReaderWait {
+    bool past_share = false;  // a read inside a read of the same thread: never stopped by the share
+    sqlite3* granted = nullptr;
+    std::condition_variable ready;
+  };
+  // Gives idle connections to waiting principals in turn, each up to its share; under readers_mutex_.
+  void hand_out_readers();
 
   explicit Database(sqlite3* db) : db_(db) {}
   void migrate();
@@ -127,10 +142,13 @@ class Database {
   void exec_quietly(const char* sql);
   sqlite3* db_;
   std::mutex mutex_;
-  std::mutex readers_mutex_;
-  std::condition_variable reader_freed_;
+  std::size_t reader_share_ = 1;
+  std::mutex readers_mutex_;  // guards what follows
   std::vector<sqlite3*> idle_readers_;
   std::vector<sqlite3*> all_readers_;
+  std::unordered_map<std::string, std::size_t> readers_held_;            // by principal key
+  std::unordered_map<std::string, std::deque<ReaderWait*>> reader_waits_;  // by principal key
+  std::list<std::string> reader_turn_;  // principals waiting for a connection, next first
 };
 
 }  // namespace tessaron::service

@@ -6,6 +6,8 @@ namespace tessaron::service {
 
 PoolShares password_shares(std::size_t threads) { return PoolShares{std::max<std::size_t>(1, threads / 2), 16}; }
 
+PoolShares quick_shares(std::size_t threads) { return PoolShares{std::max<std::size_t>(1, threads / 4), 64}; }
+
 FairPool::FairPool(std::size_t threads, PoolShares shares) : shares_(shares) {
   shares_.running = std::max<std::size_t>(1, shares_.running);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) threads_.emplace_back([this] { work(); });

@@ -30,6 +30,9 @@ struct PoolShares {
 // The password hashing's shares: half the threads for one address or one account at once, and a
 // few sign-ins waiting per address.
 PoolShares password_shares(std::size_t threads);
+// The quick workers' shares: a quarter of the threads for one principal (there are twice as many as
+// cores, so that is half the cores), and a backlog as deep as a busy editor's bursts.
+PoolShares quick_shares(std::size_t threads);
 
 using JobId = std::uint64_t;
 

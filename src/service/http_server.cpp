@@ -51,11 +51,14 @@ std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
 // One open connection as the server's bookkeeping sees it.
 class Connection {
  public:
-  explicit Connection(std::string client) : client(std::move(client)) {}
+  Connection(std::string client, std::string principal) : client(std::move(client)), principal(std::move(principal)) {}
   virtual ~Connection() = default;
   // Closes the connection, from its own executor.
   virtual void displace() = 0;
   const std::string client;  // the address key its limits count under
+  // The principal key it counts under when a slot is to be freed: its address until a request of an
+  // account comes over it. Guarded by the server's mutex.
+  std::string principal;
   // Since when the connection waits for bytes of its client; 0 while the server has the turn.
   std::atomic<std::int64_t> waiting_since{0};
   // The job of its request while that waits in a fair pool's queue; 0 once it runs or when none.
@@ -86,6 +89,7 @@ struct HttpServer::Shared {
   std::size_t connections = 0;
   std::size_t body_bytes = 0;
   std::unordered_map<std::string, ClientUse> clients;
+  std::unordered_map<std::string, std::size_t> principal_connections;  // by principal key
   std::unordered_map<std::string, std::size_t> account_body_bytes;  // by principal key
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 
@@ -96,10 +100,11 @@ struct HttpServer::Shared {
 
 namespace {
 
-// When every slot is taken: the longest-waiting connection of the address holding the most (the
-// newcomer's own address first among equals), whatever its age, so a tight reopen loop cannot keep
-// every slot young and one more address always gets in. A connection waits for its client, or for its
-// request's turn in a fair pool's queue (that request is then dropped). None when nobody waits.
+// When every slot is taken: the longest-waiting connection of the principal holding the most (the
+// newcomer's own first among equals), whatever its age, so a tight reopen loop cannot keep every slot
+// young, an account cannot spread over addresses to keep its own, and one more address always gets
+// in. A connection waits for its client, or for its request's turn in a fair pool's queue (that
+// request is then dropped). None when nobody waits.
 Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer,
                          const std::vector<Connection*>& passed_over) {
   Connection* chosen = nullptr;
@@ -112,9 +117,9 @@ Connection* displaced_by(HttpServer::Shared& shared, const std::string& newcomer
     if (since == 0 && job != 0 && job != kPostingJob) since = connection->queued_since.load();
     if (since == 0 || handle.expired()) continue;
     if (std::find(passed_over.begin(), passed_over.end(), connection) != passed_over.end()) continue;
-    const auto use = shared.clients.find(connection->client);
-    const std::size_t count = use == shared.clients.end() ? 0 : use->second.connections;
-    const bool own = connection->client == newcomer;
+    const auto use = shared.principal_connections.find(connection->principal);
+    const std::size_t count = use == shared.principal_connections.end() ? 0 : use->second;
+    const bool own = connection->principal == newcomer;
     const bool better = !chosen || count > chosen_count ||
                         (count == chosen_count && (own > chosen_own || (own == chosen_own && since < chosen_since)));
     if (better) {
@@ -137,7 +142,15 @@ bool gives_up_its_slot(Connection& connection) {
   return pool->take_back(job);
 }
 
-Admission admit_connection(HttpServer::Shared& shared, const std::string& client) {
+void count_under(HttpServer::Shared& shared, const std::string& principal) { ++shared.principal_connections[principal]; }
+
+void uncount_under(HttpServer::Shared& shared, const std::string& principal) {
+  auto count = shared.principal_connections.find(principal);
+  if (count != shared.principal_connections.end() && --count->second == 0) shared.principal_connections.erase(count);
+}
+
+// `principal`: the newcomer's address as a principal.
+Admission admit_connection(HttpServer::Shared& shared, const std::string& client, const std::string& principal) {
   std::shared_ptr<Connection> displaced;
   {
     std::lock_guard<std::mutex> lock(shared.mutex);
@@ -149,7 +162,7 @@ Admission admit_connection(HttpServer::Shared& shared, const std::string& client
       std::vector<Connection*> passed_over;
       // A few tries: a chosen connection may have just got its turn.
       for (int tries = 0; tries < 8 && !displaced; ++tries) {
-        Connection* chosen = displaced_by(shared, client, passed_over);
+        Connection* chosen = displaced_by(shared, principal, passed_over);
         if (!chosen) break;
         std::shared_ptr<Connection> held = shared.open[chosen].lock();
         if (held && gives_up_its_slot(*held)) {
@@ -163,6 +176,7 @@ Admission admit_connection(HttpServer::Shared& shared, const std::string& client
     }
     ++shared.connections;
     ++shared.clients[client].connections;
+    count_under(shared, principal);
   }
   if (displaced) displaced->displace();
   return Admission::Admitted;
@@ -180,6 +194,7 @@ void forget_connection(HttpServer::Shared& shared, Connection* connection, const
                        const std::string& account, std::size_t held) {
   std::lock_guard<std::mutex> lock(shared.mutex);
   shared.open.erase(connection);
+  uncount_under(shared, connection->principal);
   --shared.connections;
   shared.body_bytes -= held;
   take_from_account(shared, account, held);
@@ -327,8 +342,9 @@ template <class Stream>
 class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <class... A>
-  Session(std::shared_ptr<HttpServer::Shared> shared, std::string remote, std::string client, A&&... stream_args)
-      : Connection(std::move(client)), shared_(std::move(shared)), remote_(std::move(remote)),
+  Session(std::shared_ptr<HttpServer::Shared> shared, std::string remote, std::string client, std::string principal,
+          A&&... stream_args)
+      : Connection(std::move(client), std::move(principal)), shared_(std::move(shared)), remote_(std::move(remote)),
         stream_(std::forward<A>(stream_args)...), timer_(stream_.get_executor()),
         buffer_(shared_->limits.header_bytes), pace_(shared_->limits.min_bytes_per_second, shared_->limits.rate_window) {}
   ~Session() override {
@@ -513,6 +529,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       auto self = weak.lock();
       return self && self->hold(bytes);
     };
+    if (shared_->hooks.principal) count_connection_under(shared_->hooks.principal(*request).key);
     if (auto fair = shared_->hooks.fair_pool ? shared_->hooks.fair_pool(*request) : std::nullopt) {
       return queue_fairly(*fair, request);
     }
@@ -521,6 +538,14 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       auto response = std::make_shared<ServiceResponse>(self->answer(*request));
       asio::post(self->stream_.get_executor(), [self, request, response] { self->respond(*request, response); });
     });
+  }
+
+  void count_connection_under(const std::string& key) {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (principal == key) return;
+    uncount_under(*shared_, principal);
+    principal = key;
+    count_under(*shared_, principal);
   }
 
   // Past its principal's share of waiting work the request is answered at once.
@@ -764,7 +789,8 @@ void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
     const auto peer = socket.remote_endpoint(peer_ec);
     const std::string remote = peer_ec ? std::string("?") : peer.address().to_string();
     std::string client = client_key(remote);
-    switch (admit_connection(*shared, client)) {
+    std::string principal = address_principal(remote).key;
+    switch (admit_connection(*shared, client, principal)) {
       case Admission::ClientFull:
         turn_away(*shared, std::move(socket), "Too many connections from this address");
         break;
@@ -774,10 +800,13 @@ void accept_next(std::shared_ptr<HttpServer::Shared> shared) {
       case Admission::Admitted:
         if (shared->tls) {
           std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, remote, std::move(client),
-                                                                          std::move(socket), *shared->tls)
+                                                                          std::move(principal), std::move(socket),
+                                                                          *shared->tls)
               ->run();
         } else {
-          std::make_shared<Session<beast::tcp_stream>>(shared, remote, std::move(client), std::move(socket))->run();
+          std::make_shared<Session<beast::tcp_stream>>(shared, remote, std::move(client), std::move(principal),
+                                                       std::move(socket))
+              ->run();
         }
         break;
     }

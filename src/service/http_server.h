@@ -1,7 +1,8 @@
 // The service's HTTP/1.1 server: plain TCP or TLS, bounded in head time, transfer rate, body size,
 // memory held in bodies, and connections, in all and per client address. When every connection is
-// taken, the address holding the most gives up its longest-waiting one, so one more address always
-// gets in. Handlers run on worker pools, never on the network threads.
+// taken, the principal holding the most (an account, wherever it connects from, or an address) gives
+// up its longest-waiting one, so one more address always gets in. Handlers run on worker pools, never
+// on the network threads.
 #pragma once
 
 #include <chrono>
@@ -56,6 +57,9 @@ struct ServerHooks {
   // The pool a request runs on; none: the quick workers. A fair pool, when one is chosen, comes first.
   std::function<boost::asio::thread_pool*(std::string_view method, std::string_view path)> pool;
   std::function<std::optional<FairChoice>(const ServiceRequest& request)> fair_pool;
+  // Who a request counts for (the account when signed in, else its address); its connection counts
+  // under it from then on. None: the address.
+  std::function<Principal(const ServiceRequest& request)> principal;
   // Judges a head (no body yet) that comes with a body: a refusal is answered at once and the body
   // is never read; else the principal the body counts for besides its address (the account when
   // signed in). Runs on the quick workers.

@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
   Storage storage(*db, data / "files");
   WebDecks decks(*db);
   AvatarStore avatars(*db);
+  KnownSessions known_sessions;
   ServiceContext context{accounts, storage, decks, &avatars};
+  context.known_sessions = &known_sessions;
   Router router;
   add_auth_routes(router, context);
   add_desktop_sign_in_routes(router, context);
@@ -163,7 +165,12 @@ int main(int argc, char** argv) {
   asio::io_context io;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const unsigned worker_threads = std::min(32u, cores * 2);
-  asio::thread_pool workers(worker_threads);
+  // Quick requests (reads, listings, profile) shared by principal: one account's backlog waits behind
+  // its own requests, never in front of another's.
+  FairPool quick_workers(worker_threads, quick_shares(worker_threads));
+  // The server's own short jobs: judging a head before its body is read, giving memory back.
+  const unsigned server_threads = std::max(2u, cores / 2);
+  asio::thread_pool workers(server_threads);
   // Password hashing takes a core each: half of them, so quick requests keep the rest. Shared by
   // address and by the account a sign-in names, successes too, so no flood stands before a sign-in.
   const unsigned password_threads = std::max(1u, cores / 2);
@@ -178,11 +185,20 @@ int main(int argc, char** argv) {
     return router.cost(method, path) == RouteCost::Model ? &model_workers : nullptr;
   };
   hooks.fair_pool = [&](const ServiceRequest& request) -> std::optional<FairChoice> {
-    if (router.cost(request.method, request.path) != RouteCost::Slow) return std::nullopt;
-    FairChoice choice{&password_workers, address_principal(request.remote), std::nullopt};
-    if (const auto email = sign_in_email(request)) choice.also = sign_in_principal(*email);
-    return choice;
+    switch (router.cost(request.method, request.path)) {
+      case RouteCost::Model:
+        return std::nullopt;
+      case RouteCost::Slow: {
+        FairChoice choice{&password_workers, address_principal(request.remote), std::nullopt};
+        if (const auto email = sign_in_email(request)) choice.also = sign_in_principal(*email);
+        return choice;
+      }
+      case RouteCost::Quick:
+        break;
+    }
+    return FairChoice{&quick_workers, request_principal(context, request), std::nullopt};
   };
+  hooks.principal = [&context](const ServiceRequest& request) { return request_principal(context, request); };
   hooks.admit = [&router, &context](const ServiceRequest& head) -> std::variant<Principal, ServiceResponse> {
     if (!router.signed_in_only(head.method, head.path)) return address_principal(head.remote);
     auto user = authenticate(context, head);
@@ -193,15 +209,21 @@ int main(int argc, char** argv) {
   TestControl control(context);
   control.add_routes(router);
   add_ai_test_routes(router, context, ai);
-  hooks.handle = [&router, &control](ServiceRequest& request) { return control.handle(router, request); };
+  hooks.handle = [&router, &control, &context](ServiceRequest& request) {
+    const WorkingFor scope(request_principal(context, request));
+    return control.handle(router, request);
+  };
 #else
-  hooks.handle = [&router](ServiceRequest& request) { return router.handle(request); };
+  hooks.handle = [&router, &context](ServiceRequest& request) {
+    const WorkingFor scope(request_principal(context, request));
+    return router.handle(request);
+  };
 #endif
   hooks.log = log_request;
 
   ServerLimits limits;
   // Descriptors beyond the connections: the database, stored files and model calls of busy workers.
-  const std::size_t reserve = 32 + worker_threads + password_threads + kModelThreads;
+  const std::size_t reserve = 32 + worker_threads + server_threads + password_threads + kModelThreads;
   limits.max_connections = connections_within_open_file_limit(options.max_connections, reserve);
   if (limits.max_connections < options.max_connections) {
     std::fprintf(stderr, "at most %zu connections: the open-file limit leaves no descriptors for more\n",
@@ -236,6 +258,7 @@ int main(int argc, char** argv) {
   io.run();
   for (auto& thread : network) thread.join();
   password_workers.stop();
+  quick_workers.stop();
   for (asio::thread_pool* pool : {&workers, &model_workers}) pool->stop();
   for (asio::thread_pool* pool : {&workers, &model_workers}) pool->join();
   return 0;

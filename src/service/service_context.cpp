@@ -7,17 +7,38 @@
 
 namespace tessaron::service {
 
+namespace {
+
+std::optional<std::string_view> bearer_token(const std::optional<std::string>& header) {
+  constexpr std::string_view scheme = "Bearer ";
+  if (!header || header->size() <= scheme.size() || header->compare(0, scheme.size(), scheme) != 0) return std::nullopt;
+  return std::string_view(*header).substr(scheme.size());
+}
+
+}  // namespace
+
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request) {
   const auto header = request.header("authorization");
-  constexpr std::string_view scheme = "Bearer ";
-  if (header && header->size() > scheme.size() && header->compare(0, scheme.size(), scheme) == 0) {
-    if (auto user = context.accounts.user_for_access_token(std::string_view(*header).substr(scheme.size()))) {
+  if (const auto token = bearer_token(header)) {
+    if (auto user = context.accounts.user_for_access_token(*token)) {
+      if (context.known_sessions) context.known_sessions->remember(*token, user->id);
+      now_working_for(account_principal(user->id));
       return *user;
     }
   }
   ServiceResponse refusal = error_response(401, "UNAUTHORIZED", "The access token is missing or has expired");
   refusal.headers.emplace_back("WWW-Authenticate", "Bearer");
   return refusal;
+}
+
+Principal request_principal(ServiceContext& context, const ServiceRequest& request) {
+  if (context.known_sessions) {
+    const auto header = request.header("authorization");
+    if (const auto token = bearer_token(header)) {
+      if (auto account = context.known_sessions->account_of(*token)) return *account;
+    }
+  }
+  return address_principal(request.remote);
 }
 
 std::variant<nlohmann::json, ServiceResponse> json_object_body(const ServiceRequest& request) {

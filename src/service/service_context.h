@@ -11,6 +11,7 @@
 #include "service/accounts.h"
 #include "service/avatars.h"
 #include "service/http_types.h"
+#include "service/principal.h"
 #include "service/router.h"
 #include "service/storage.h"
 #include "service/web_decks.h"
@@ -24,13 +25,20 @@ struct ServiceContext {
   AvatarStore* avatars = nullptr;  // the profiles' pictures, when the service keeps them
   // Runs before a deck is read, so a generation job can move on as the editor polls it.
   std::function<void(const UserRecord&, const std::string& deck_id)> before_deck_read = nullptr;
+  // The accounts of tokens found valid lately, so a request counts under its account on arrival.
+  KnownSessions* known_sessions = nullptr;
 };
 
 // user_json with the account's current picture as "profileImageThumbnail".
 nlohmann::json profile_json(ServiceContext& context, const UserRecord& user);
 
-// The user of the request's bearer token, or the 401 answer.
+// The user of the request's bearer token, or the 401 answer. The thread works for that account from
+// then on (working_for()).
 std::variant<UserRecord, ServiceResponse> authenticate(ServiceContext& context, const ServiceRequest& request);
+
+// Who a request counts for before its token is checked: the account its bearer token was lately found
+// valid for, else its address.
+Principal request_principal(ServiceContext& context, const ServiceRequest& request);
 
 // Wraps a handler of (user, request) with the bearer check; a record the account may not keep is
 // answered with its refusal.
