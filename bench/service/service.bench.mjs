@@ -12,9 +12,9 @@
 // others' wrong ones, b's sign-in under floods of the password threads, b's connections while pipelined
 // sign-ins hold every slot, b's transfers while slow uploads of one account hold the body budget, and
 // framings that smuggle a second request; and what one account can take from another (shares.mjs:
-// model, database, readers).
+// model, database, readers, uploads arriving at once).
 // Run: node bench/service/service.bench.mjs [seconds] [clients]
-//      [road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers]
+//      [road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers,arriving]
 //      [--binary PATH] [--before PATH]   (TESSARON_SERVICE_BINARY: another default build)
 // `serviceLoad` is also the third figure of bench/cloud.
 import { scryptSync } from 'node:crypto';
@@ -24,7 +24,7 @@ import { anonymousBodies, chunkFlood, signInDuringFlood } from './hostile.mjs';
 import { percentile } from './percentile.mjs';
 import { emptyArrayStyles, hugeTitleListings, refreshFlood, slotsHeldByFewAddresses, stalledTransfers } from './review.mjs';
 import { serviceBinary, startService } from './service.mjs';
-import { databaseHold, modelFlood, slowReaders } from './shares.mjs';
+import { databaseHold, modelFlood, parallelUploads, slowReaders } from './shares.mjs';
 import { lockout, madeUpEmailFlood, ownAccountFlood, pipelinedSlots, slowUploads, smuggling } from './signInShares.mjs';
 
 /**
@@ -140,6 +140,8 @@ const sharePhases = {
       `${name}: p95 ${r[name].p95.toFixed(0)} ms, median ${r[name].median.toFixed(0)} ms (one alone ${r[name].floodAlone.toFixed(0)} ms; ${r[name].flood})`).join('; ')],
   readers: ['peak memory, 64 slow readers of a 29 MiB download and 64 of its thumbnail (16 MiB unpacked)', 'goal < 600 MiB',
     slowReaders, (r) => `${r.peakMiB.toFixed(0)} MiB (${r.beforeMiB.toFixed(0)} MiB before the readers)`],
+  arriving: ['peak memory, 16 uploads of 30 MB arriving at once from 4 accounts and addresses', 'goal < 200 MiB',
+    parallelUploads, (r) => `${r.peakMiB.toFixed(0)} MiB (${r.beforeMiB.toFixed(0)} MiB before the uploads; answers: ${r.statuses})`],
 };
 
 const seconds = (s) => (Number.isFinite(s) ? `${s.toFixed(1)} s` : Number.isNaN(s) ? 'n/a' : 'still held at the cap');
@@ -175,7 +177,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   const { flags, positional } = splitArguments(process.argv.slice(2));
   const binary = flags.binary ?? serviceBinary;
   const options = { seconds: Number(positional[0] ?? 20), clients: Number(positional[1] ?? 50) };
-  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers').split(','));
+  const phases = new Set((positional[2] ?? 'road,chunks,bodies,flood,listings,styles,stall,refresh,slots,lockout,hashes,ghosts,queued,uploads,framing,model,database,readers,arriving').split(','));
   const service = phases.has('road') ? await startService({ binary }) : null;
   if (service) try {
     console.log(`one scrypt password check (N=32768, r=8) on this machine now: ${scryptMs().toFixed(0)} ms`);

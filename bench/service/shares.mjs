@@ -2,7 +2,7 @@
 // budget: another user's deck open while one account floods a slow model with chats or with rewrites
 // that end refused; another user's storage usage while 64 listings walk to the last page of a
 // 20,000-entry folder, and while 16 searches find nothing; and the service's peak memory under 64
-// slow readers of a 29 MiB download and 64 of its thumbnail.
+// slow readers of a 29 MiB download and 64 of its thumbnail, and while 16 uploads of 30 MB arrive at once.
 import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import net from 'node:net';
@@ -238,6 +238,61 @@ export async function slowReaders(binary) {
     }
     for (const socket of sockets) socket.destroy();
     return { peakMiB: peak, beforeMiB: before, fileMiB: zip.length / MiB };
+  } finally {
+    await service.stop();
+  }
+}
+
+/**
+ * Peak memory (MiB) of the service while `uploads` uploads of `mb` MB are in flight at once, from
+ * `accounts` accounts each sending from an address of its own (an account and an address each hold at
+ * most 128 MiB of bodies at once), and how they were answered.
+ */
+export async function parallelUploads(binary, { uploads = 16, accounts = 4, mb = 30 } = {}) {
+  const service = await startService({ binary });
+  try {
+    const tokens = [];
+    for (let a = 0; a < accounts; a++) {
+      const email = `uploader${a}@example.org`;
+      service.addUser(email, 'uploader password');
+      tokens.push((await signIn(service.base, email, 'uploader password')).accessToken);
+    }
+    const boundary = 'bench-parallel-uploads';
+    const bytes = Buffer.alloc(mb * 1e6);
+    for (let i = 0; i < bytes.length; i++) bytes[i] = (i * 2654435761) >>> 13;
+    const body = Buffer.concat([
+      Buffer.from(`--${boundary}\r\nContent-Disposition: form-data; name="file"; filename="deck.pptx"\r\n\r\n`),
+      bytes, Buffer.from(`\r\n--${boundary}--\r\n`)]);
+    await sleep(500);
+    const before = memoryOf(service.pid).rss;
+    const url = new URL(service.base);
+    let peak = 0;
+    let sending = true;
+    const watching = (async () => {
+      while (sending) {
+        peak = Math.max(peak, memoryOf(service.pid).peak);
+        await sleep(100);
+      }
+    })();
+    const answers = await Promise.all(Array.from({ length: uploads }, (_, i) => new Promise((resolve) => {
+      const account = i % accounts;
+      const request = http.request({
+        host: url.hostname, port: Number(url.port), method: 'POST', path: `/storage/upload?path=Up${i}`,
+        localAddress: `127.0.6.${account + 1}`,
+        headers: { authorization: `Bearer ${tokens[account]}`, 'content-type': `multipart/form-data; boundary=${boundary}`, 'content-length': body.length },
+      }, (reply) => {
+        reply.resume();
+        reply.on('end', () => resolve(reply.statusCode));
+      });
+      request.on('error', () => resolve(0));
+      request.end(body);
+    })));
+    sending = false;
+    await watching;
+    peak = Math.max(peak, memoryOf(service.pid).peak);
+    const statuses = new Map();
+    for (const status of answers) statuses.set(status, (statuses.get(status) ?? 0) + 1);
+    return { peakMiB: peak, beforeMiB: before, statuses: statusText(statuses) };
   } finally {
     await service.stop();
   }

@@ -87,6 +87,10 @@ bool is_temp_name(std::string_view name, std::string_view prefix, std::string_vi
 }  // namespace
 
 std::error_code replace_file_atomically(const AtomicWrite& plan, std::span<const std::uint8_t> bytes) {
+  return replace_file_atomically(plan, [bytes](int fd) { return write_all(fd, bytes); });
+}
+
+std::error_code replace_file_atomically(const AtomicWrite& plan, const std::function<std::error_code(int fd)>& write) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -105,7 +109,7 @@ std::error_code replace_file_atomically(const AtomicWrite& plan, std::span<const
   if (plan.owner) failure = give_owner(fd, *plan.owner);
   // After the owner change, which clears set-id bits.
   if (!failure && plan.mode && ::fchmod(fd, *plan.mode) != 0) failure = last_error();
-  if (!failure) failure = write_all(fd, bytes);
+  if (!failure) failure = write(fd);
   if (!failure && ::fsync(fd) != 0) failure = last_error();
   if (!failure && ::rename(temp.c_str(), plan.target.c_str()) != 0) failure = last_error();
   if (failure) {

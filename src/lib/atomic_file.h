@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,8 @@ struct AtomicWrite {
 // written, so other processes can tell a live write from a leftover. When the owner cannot be given
 // to the new file the answer is operation_not_permitted.
 std::error_code replace_file_atomically(const AtomicWrite& plan, std::span<const std::uint8_t> bytes);
+// The same, with the bytes written into the temporary file's descriptor by `write`, as it goes.
+std::error_code replace_file_atomically(const AtomicWrite& plan, const std::function<std::error_code(int fd)>& write);
 
 // Deletes leftovers of writes that died (killed, power loss): this user's regular files in folder
 // named exactly prefix + 12 lower-case hex digits + suffix that no live write holds locked.

@@ -332,9 +332,54 @@ ServiceRequest head_request(const Head& head, std::string remote) {
   return out;
 }
 
-ServiceRequest to_service_request(http::request<http::string_body>&& req, std::string remote) {
+// A request body kept in memory, or written to a file as it arrives once the server gives it one
+// (after the head is read, before any of the body).
+struct RequestBody {
+  struct value_type {
+    std::string text;
+    std::shared_ptr<BodyFile> file;
+  };
+
+  class reader {
+   public:
+    template <bool isRequest, class Fields>
+    reader(http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+
+    void init(const boost::optional<std::uint64_t>& length, beast::error_code& ec) {
+      ec = {};
+      if (length && !body_.file) body_.text.reserve(beast::detail::clamp(*length));
+    }
+
+    template <class Buffers>
+    std::size_t put(const Buffers& buffers, beast::error_code& ec) {
+      ec = {};
+      std::size_t taken = 0;
+      for (const auto buffer : beast::buffers_range_ref(buffers)) {
+        const auto* data = static_cast<const char*>(buffer.data());
+        if (body_.file) {
+          if (!body_.file->append(data, buffer.size())) {
+            ec = boost::system::errc::make_error_code(boost::system::errc::io_error);
+            return taken;
+          }
+        } else {
+          body_.text.append(data, buffer.size());
+        }
+        taken += buffer.size();
+      }
+      return taken;
+    }
+
+    void finish(beast::error_code& ec) { ec = {}; }
+
+   private:
+    value_type& body_;
+  };
+};
+
+ServiceRequest to_service_request(http::request<RequestBody>&& req, std::string remote) {
   ServiceRequest out = head_request(req, std::move(remote));
-  out.body = std::move(req.body());
+  out.body = std::move(req.body().text);
+  out.body_file = std::move(req.body().file);
   return out;
 }
 
@@ -454,6 +499,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void hold_body(std::size_t expected) {
     if (expected > kSmallBody && !hold(expected)) return refuse(busy_response("The server is busy; try again soon"));
+    if (expected > shared_->limits.memory_body_bytes && takes_body_in_file()) {
+      auto file = BodyFile::create(shared_->limits.body_folder);
+      if (!file) return refuse(error_response(500, "INTERNAL", "Something went wrong on the server"));
+      parser_->get().body().file = std::move(file);
+    }
     const auto expect = parser_->get()[http::field::expect];
     if (lower(std::string_view(expect.data(), expect.size())) == "100-continue") {
       auto line = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
@@ -465,6 +515,19 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return;
     }
     read_body();
+  }
+
+  bool takes_body_in_file() const {
+    if (shared_->limits.body_folder.empty() || !shared_->hooks.body_to_file) return false;
+    const auto& head = parser_->get();
+    const std::string_view target(head.target().data(), head.target().size());
+    const std::string_view method(head.method_string().data(), head.method_string().size());
+    return shared_->hooks.body_to_file(method, target.substr(0, target.find('?')));
+  }
+
+  // A body file that will not be handled goes at once, not when the connection ends.
+  void discard_body_file() {
+    if (parser_ && parser_->get().body().file) parser_->get().body().file->discard();
   }
 
   void read_body() {
@@ -504,6 +567,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void on_body_piece(beast::error_code ec, std::size_t n) {
     if (too_slow_) ec = beast::error::timeout;
+    if (const auto& file = parser_->get().body().file; ec && file && file->failed()) {
+      return refuse(error_response(500, "INTERNAL", "Something went wrong on the server"));
+    }
     if (ec == http::error::body_limit) {
       return refuse(error_response(413, "PAYLOAD_TOO_LARGE", "The request body is too large"));
     }
@@ -570,11 +636,15 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   ServiceResponse answer(ServiceRequest& request) {
+    ServiceResponse out;
     try {
-      return shared_->hooks.handle(request);
+      out = shared_->hooks.handle(request);
     } catch (const std::exception&) {
-      return error_response(500, "INTERNAL", "Something went wrong on the server");
+      out = error_response(500, "INTERNAL", "Something went wrong on the server");
     }
+    // Gone before the answer goes out: whatever the handler kept, it copied.
+    if (request.body_file) request.body_file->discard();
+    return out;
   }
 
   void respond(const ServiceRequest& request, std::shared_ptr<ServiceResponse> response) {
@@ -693,6 +763,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void refuse(const ServiceResponse& answer) {
     server_turn();
+    discard_body_file();
     if (shared_->hooks.log) {
       ServiceRequest request;
       request.remote = remote_;
@@ -736,6 +807,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 
   void close() {
     server_turn();
+    discard_body_file();
     beast::error_code ec;
     beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ec);
     beast::get_lowest_layer(stream_).close();
@@ -747,7 +819,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   asio::steady_timer timer_;
   // Bounded: a chunk size line or trailer that never ends stops here.
   beast::flat_buffer buffer_;
-  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<http::request_parser<RequestBody>> parser_;
   bool keep_alive_ = false;
   Clock::time_point started_;
   TransferPace pace_;  // of the body or answer under way
@@ -820,6 +892,7 @@ HttpServer::HttpServer(asio::io_context& io, asio::thread_pool& workers, tcp::en
                        std::shared_ptr<asio::ssl::context> tls, ServerLimits limits, ServerHooks hooks)
     : shared_(new Shared{io, workers, tcp::acceptor(io), asio::steady_timer(io), std::move(tls), limits, std::move(hooks)}) {
   shared_->limits.max_client_connections = std::min(limits.max_client_connections, limits.max_connections);
+  if (!limits.body_folder.empty()) remove_left_over_bodies(limits.body_folder);
   shared_->acceptor.open(endpoint.protocol());
   shared_->acceptor.set_option(asio::socket_base::reuse_address(true));
   shared_->acceptor.bind(endpoint);

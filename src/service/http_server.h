@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ struct ServerLimits {
   // A body of a declared length arrives within the time it takes at this rate, plus the grace.
   std::size_t body_floor_bytes_per_second = 64 * 1024;
   std::chrono::seconds body_grace{10};
+  // A body larger than this, to a route that takes its body in a file, is written into a new file in
+  // `body_folder` as it arrives (it still counts toward the budgets above while it does); files a
+  // previous run left there are removed at start. No folder: every body is kept in memory.
+  std::size_t memory_body_bytes = 1024 * 1024;
+  std::filesystem::path body_folder;
 };
 
 // A pool shared by principal, and the shares a request counts under there.
@@ -54,6 +60,8 @@ struct FairChoice {
 struct ServerHooks {
   // The body limit for a request head; 0 refuses any body.
   std::function<std::size_t(std::string_view method, std::string_view path)> body_limit;
+  // Whether the route reads a large body from a file (`ServiceRequest::body_file`).
+  std::function<bool(std::string_view method, std::string_view path)> body_to_file;
   // The pool a request runs on; none: the quick workers. A fair pool, when one is chosen, comes first.
   std::function<boost::asio::thread_pool*(std::string_view method, std::string_view path)> pool;
   std::function<std::optional<FairChoice>(const ServiceRequest& request)> fair_pool;

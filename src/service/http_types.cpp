@@ -12,6 +12,13 @@ std::optional<std::string> ServiceRequest::header(std::string_view name) const {
   return it->second;
 }
 
+std::uint64_t ServiceRequest::body_size() const { return body_file ? body_file->size() : body.size(); }
+
+std::string ServiceRequest::body_start(std::size_t at_most) const {
+  if (!body_file) return body.substr(0, at_most);
+  return body_file->read(0, at_most).value_or("");
+}
+
 std::optional<std::string> ServiceRequest::query_value(std::string_view key) const {
   std::optional<std::string> found;
   auto [first, last] = query.equal_range(std::string(key));

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/request.h"
+#include "service/body_file.h"
 #include "service/open_file.h"
 
 namespace tessaron::service {
@@ -25,6 +26,8 @@ struct ServiceRequest {
   std::multimap<std::string, std::string> query;  // decoded form pairs
   std::map<std::string, std::string> headers;     // names in lower case
   std::string body;
+  // A large body of a route that takes one in a file: written there as it arrived; `body` is empty.
+  std::shared_ptr<BodyFile> body_file;
   std::string remote;
   std::vector<std::string> params;  // the {id} segments the route matched
   // Takes bytes of the server's memory budget for what handling builds from the body, given back
@@ -32,6 +35,9 @@ struct ServiceRequest {
   std::function<bool(std::size_t bytes)> hold_memory;
 
   std::optional<std::string> header(std::string_view name) const;
+  // The body, wherever it is kept.
+  std::uint64_t body_size() const;
+  std::string body_start(std::size_t at_most) const;
   // The last value of a query key.
   std::optional<std::string> query_value(std::string_view key) const;
 };

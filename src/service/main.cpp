@@ -181,6 +181,9 @@ int main(int argc, char** argv) {
 
   ServerHooks hooks;
   hooks.body_limit = [&router](std::string_view method, std::string_view path) { return router.body_limit(method, path); };
+  hooks.body_to_file = [&router](std::string_view method, std::string_view path) {
+    return router.body_place(method, path) == BodyPlace::File;
+  };
   hooks.pool = [&](std::string_view method, std::string_view path) -> asio::thread_pool* {
     return router.cost(method, path) == RouteCost::Model ? &model_workers : nullptr;
   };
@@ -222,6 +225,7 @@ int main(int argc, char** argv) {
   hooks.log = log_request;
 
   ServerLimits limits;
+  limits.body_folder = incoming_folder(data);
   // Descriptors beyond the connections: the database, stored files and model calls of busy workers.
   const std::size_t reserve = 32 + worker_threads + server_threads + password_threads + kModelThreads;
   limits.max_connections = connections_within_open_file_limit(options.max_connections, reserve);

@@ -1,6 +1,7 @@
 #include "service/multipart.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "service/http_types.h"
 
@@ -56,26 +57,52 @@ std::optional<std::string> parameter(std::string_view header, std::string_view k
   return std::nullopt;
 }
 
+// What is scanned at once for a delimiter; the window overlaps the next by the delimiter's length.
+constexpr std::size_t kWindow = 64 * 1024;
+constexpr std::uint64_t kNotFound = ~std::uint64_t{0};
+
+std::string read_or_throw(const ByteSource& body, std::uint64_t offset, std::size_t length) {
+  auto bytes = body.read(offset, length);
+  if (!bytes) throw std::runtime_error("the request body cannot be read");
+  return std::move(*bytes);
+}
+
+// Where `needle` first starts at or after `from`, or kNotFound.
+std::uint64_t find_in(const ByteSource& body, std::string_view needle, std::uint64_t from) {
+  const std::uint64_t size = body.size();
+  while (from <= size && size - from >= needle.size()) {
+    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow + needle.size() - 1, size - from));
+    const std::string window = read_or_throw(body, from, length);
+    if (const std::size_t at = window.find(needle); at != std::string::npos) return from + at;
+    if (from + length >= size) break;
+    from += length - needle.size() + 1;
+  }
+  return kNotFound;
+}
+
 }  // namespace
 
-std::optional<UploadedFile> multipart_file(std::string_view content_type, std::string_view body,
+std::optional<UploadedFile> multipart_file(std::string_view content_type, const ByteSource& body,
                                            std::string_view field_name) {
   if (lower(trim(content_type.substr(0, content_type.find(';')))) != "multipart/form-data") return std::nullopt;
   const auto boundary = parameter(content_type, "boundary");
   if (!boundary || boundary->empty() || boundary->size() > 200) return std::nullopt;
   const std::string delimiter = "--" + *boundary;
-  std::size_t at = body.find(delimiter);
-  while (at != std::string_view::npos) {
+  const std::string next_delimiter = "\r\n" + delimiter;
+  std::uint64_t at = find_in(body, delimiter, 0);
+  while (at != kNotFound) {
     at += delimiter.size();
-    if (body.substr(at, 2) == "--") return std::nullopt;  // closing delimiter
-    if (body.substr(at, 2) != "\r\n") return std::nullopt;
+    const std::string after = read_or_throw(body, at, 2);
+    if (after == "--") return std::nullopt;  // closing delimiter
+    if (after != "\r\n") return std::nullopt;
     at += 2;
-    const std::size_t head_end = body.find("\r\n\r\n", at);
-    if (head_end == std::string_view::npos) return std::nullopt;
-    const std::string_view head = body.substr(at, head_end - at);
-    const std::size_t content = head_end + 4;
-    const std::size_t next = body.find("\r\n" + delimiter, content);
-    if (next == std::string_view::npos) return std::nullopt;
+    const std::string window = read_or_throw(body, at, kMaxPartHeadBytes + 4);
+    const std::size_t head_end = window.find("\r\n\r\n");
+    if (head_end == std::string::npos) return std::nullopt;
+    const std::string_view head = std::string_view(window).substr(0, head_end);
+    const std::uint64_t content = at + head_end + 4;
+    const std::uint64_t next = find_in(body, next_delimiter, content);
+    if (next == kNotFound) return std::nullopt;
     std::optional<std::string> disposition;
     for (std::size_t line_at = 0; line_at <= head.size();) {
       const std::size_t line_end = std::min(head.find("\r\n", line_at), head.size());
@@ -94,7 +121,7 @@ std::optional<UploadedFile> multipart_file(std::string_view content_type, std::s
       }
       if (!file_name) file_name = parameter(*disposition, "filename");
       if (!file_name) return std::nullopt;
-      return UploadedFile{std::move(*file_name), body.substr(content, next - content)};
+      return UploadedFile{std::move(*file_name), content, next - content};
     }
     at = next + 2;
   }

@@ -26,8 +26,9 @@ void Router::add(std::string method, std::string_view pattern, Handler handler, 
 }
 
 void Router::add(std::string method, std::string_view pattern, SignedInHandler handler, std::size_t body_limit,
-                 RouteCost cost) {
-  routes_.push_back(Route{std::move(method), split_path(pattern), std::move(handler.handler), body_limit, cost, true});
+                 RouteCost cost, BodyPlace body_place) {
+  routes_.push_back(
+      Route{std::move(method), split_path(pattern), std::move(handler.handler), body_limit, cost, true, body_place});
 }
 
 const Router::Route* Router::match(std::string_view method, std::string_view path, bool* path_known,
@@ -75,6 +76,12 @@ RouteCost Router::cost(std::string_view method, std::string_view path) const {
   bool known = false;
   const Route* route = match(method, path, &known, nullptr);
   return route ? route->cost : RouteCost::Quick;
+}
+
+BodyPlace Router::body_place(std::string_view method, std::string_view path) const {
+  bool known = false;
+  const Route* route = match(method, path, &known, nullptr);
+  return route ? route->body_place : BodyPlace::Memory;
 }
 
 bool Router::signed_in_only(std::string_view method, std::string_view path) const {

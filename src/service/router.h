@@ -27,17 +27,23 @@ struct SignedInHandler {
 // never wait behind them, and sign-ins never wait behind a slow model.
 enum class RouteCost { Quick, Slow, Model };
 
+// Where a large body of the route is kept while it arrives and is handled: uploads take theirs in a
+// file (`ServiceRequest::body_file`), so they never sit in memory whole.
+enum class BodyPlace { Memory, File };
+
 class Router {
  public:
   // pattern: "/slides/{id}"; a "{…}" segment matches any one non-empty segment, given decoded in params.
   void add(std::string method, std::string_view pattern, Handler handler, std::size_t body_limit = kDefaultBodyLimit,
            RouteCost cost = RouteCost::Quick);
   void add(std::string method, std::string_view pattern, SignedInHandler handler,
-           std::size_t body_limit = kDefaultBodyLimit, RouteCost cost = RouteCost::Quick);
+           std::size_t body_limit = kDefaultBodyLimit, RouteCost cost = RouteCost::Quick,
+           BodyPlace body_place = BodyPlace::Memory);
 
   // The limit of the matching route (0: no body), a small one for a request nothing answers.
   std::size_t body_limit(std::string_view method, std::string_view path) const;
   RouteCost cost(std::string_view method, std::string_view path) const;
+  BodyPlace body_place(std::string_view method, std::string_view path) const;
   bool signed_in_only(std::string_view method, std::string_view path) const;
   // 404 for an unknown path, 405 for a known path with another method.
   ServiceResponse handle(ServiceRequest& request) const;
@@ -50,6 +56,7 @@ class Router {
     std::size_t body_limit;
     RouteCost cost;
     bool signed_in_only;
+    BodyPlace body_place = BodyPlace::Memory;
   };
   // Best route for the path regardless of method, and the best for this method.
   const Route* match(std::string_view method, std::string_view path, bool* path_known,

@@ -114,14 +114,16 @@ ServiceResponse make_folder(ServiceContext& context, const UserRecord& user, con
 ServiceResponse upload(ServiceContext& context, const UserRecord& user, const ServiceRequest& request) {
   const auto folder = parse_folder_path(request.query_value("path").value_or(""));
   if (!folder) return validation_error("Invalid folder");
-  const auto file = multipart_file(request.header("content-type").value_or(""), request.body, "file");
+  const MemoryBytes in_memory(request.body);
+  const ByteSource& body = request.body_file ? static_cast<const ByteSource&>(*request.body_file) : in_memory;
+  const auto file = multipart_file(request.header("content-type").value_or(""), body, "file");
   if (!file) return validation_error("Expected a multipart form with a file part");
   const auto name = storage_name(file->file_name);
   if (!name) return validation_error("Invalid file name");
-  if (file->bytes.size() > kMaxUploadFileBytes) {
+  if (file->length > kMaxUploadFileBytes) {
     return error_response(413, "CLOUD_FILE_TOO_LARGE", "The file is too large to save to the cloud");
   }
-  auto outcome = context.storage.put(user, *folder, *name, file->bytes);
+  auto outcome = context.storage.put(user, *folder, *name, ByteRange{&body, file->offset, file->length});
   if (auto* refused = std::get_if<StorageRefusal>(&outcome)) return refusal(*refused);
   return json_response(200, storage_item_json(std::get<StorageItem>(outcome)));
 }
@@ -172,7 +174,7 @@ void add_storage_routes(Router& router, ServiceContext& context) {
   router.add("GET", "/storage/thumbnail", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return thumbnail(c, u, r); }), 0);
   router.add("POST", "/storage/mkdir", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return make_folder(c, u, r); }), 16 * 1024);
   router.add("POST", "/storage/upload", signed_in(c, [&c](const UserRecord& u, const ServiceRequest& r) { return upload(c, u, r); }),
-             kMaxUploadFileBytes + kUploadFormOverhead);
+             kMaxUploadFileBytes + kUploadFormOverhead, RouteCost::Quick, BodyPlace::File);
 }
 
 }  // namespace tessaron::service

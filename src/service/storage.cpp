@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "lib/atomic_file.h"
+#include "lib/write_all.h"
 #include "service/secrets.h"
 
 namespace tessaron::service {
@@ -37,6 +38,22 @@ std::string ascii_lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return out;
+}
+
+// What is read and written at once while a file is copied into place.
+constexpr std::size_t kCopyPiece = 256 * 1024;
+
+std::error_code copy_range(const ByteRange& bytes, int fd) {
+  for (std::uint64_t done = 0; done < bytes.length;) {
+    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyPiece, bytes.length - done));
+    const auto piece = bytes.source->read(bytes.offset + done, length);
+    if (!piece || piece->size() != length) return std::make_error_code(std::errc::io_error);
+    if (auto failed = write_all(fd, std::span(reinterpret_cast<const std::uint8_t*>(piece->data()), piece->size()))) {
+      return failed;
+    }
+    done += length;
+  }
+  return {};
 }
 
 StorageRefusal too_deep() {
@@ -72,8 +89,10 @@ std::optional<std::string> refuse_shared_folder(const fs::path& folder) {
 
 }  // namespace
 
+fs::path incoming_folder(const fs::path& data) { return data / "incoming"; }
+
 std::optional<std::string> prepare_data_folder(const fs::path& data) {
-  for (const fs::path& folder : {data, data / "files"}) {
+  for (const fs::path& folder : {data, data / "files", incoming_folder(data)}) {
     if (auto problem = make_missing_folders(folder)) return problem;
     if (auto problem = refuse_shared_folder(folder)) return problem;
   }
@@ -224,7 +243,7 @@ StorageResult<StorageItem> Storage::make_folder(const UserRecord& user, const st
 }
 
 StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::string& folder, const std::string& name,
-                                        std::string_view bytes) {
+                                        const ByteRange& bytes) {
   // A longer path could be stored but never named again to read it.
   if (join_storage_path(folder, name).size() > kMaxStoragePathBytes) {
     return StorageRefusal{400, "VALIDATION_ERROR", "Invalid path"};
@@ -235,11 +254,11 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
   fs::create_directories(dir, ec);
   const std::string blob = random_token() + ".bin";
   AtomicWrite plan{dir.string(), ".upload-", ".tmp", (dir / blob).string(), 0600, std::nullopt};
-  ec = replace_file_atomically(plan, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ec = replace_file_atomically(plan, [&bytes](int fd) { return copy_range(bytes, fd); });
   if (ec) return StorageRefusal{500, "INTERNAL", "The file could not be stored"};
 
   std::optional<std::string> replaced_blob;
-  const auto size = static_cast<std::int64_t>(bytes.size());
+  const auto size = static_cast<std::int64_t>(bytes.length);
   auto store_row = [&](sqlite3* db) -> StorageResult<StorageItem> {
     if (folder_exists(db, user.id, join_storage_path(folder, name))) {
       return StorageRefusal{409, "CONFLICT", "A folder with this name exists"};
@@ -279,6 +298,12 @@ StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::strin
   if (std::holds_alternative<StorageRefusal>(outcome)) fs::remove(dir / blob, ec);
   if (replaced_blob) fs::remove(dir / *replaced_blob, ec);
   return outcome;
+}
+
+StorageResult<StorageItem> Storage::put(const UserRecord& user, const std::string& folder, const std::string& name,
+                                        std::string_view bytes) {
+  const MemoryBytes source(bytes);
+  return put(user, folder, name, ByteRange{&source, 0, bytes.size()});
 }
 
 std::optional<OpenFile> Storage::open(const UserRecord& user, const FilePath& path) {

@@ -13,6 +13,7 @@
 
 #include "service/account_quota.h"
 #include "service/accounts.h"
+#include "service/byte_source.h"
 #include "service/database.h"
 #include "service/open_file.h"
 #include "service/storage_paths.h"
@@ -40,7 +41,10 @@ struct StorageUsage {
   std::int64_t files = 0;
 };
 
-// Makes the data folder and its "files" folder where they are missing (0700), and leaves the mode
+// Where large request bodies are written as they arrive: beside the stored files, on their volume.
+std::filesystem::path incoming_folder(const std::filesystem::path& data);
+
+// Makes the data folder, its "files" folder and the incoming folder where they are missing (0700), and leaves the mode
 // of one that exists: a team may share it through its group. The reason not to start, when there
 // is one.
 std::optional<std::string> prepare_data_folder(const std::filesystem::path& data);
@@ -71,7 +75,10 @@ class Storage {
   std::vector<StorageItem> search(const UserRecord& user, std::string_view query, std::size_t limit);
   // Makes the folder and the ones above it, at most kMaxFolderDepth deep.
   StorageResult<StorageItem> make_folder(const UserRecord& user, const std::string& folder);
-  // Stores the bytes under folder/name, replacing a file of that name whole; makes the folders.
+  // Stores the bytes under folder/name, replacing a file of that name whole; makes the folders. The
+  // bytes are copied into place a piece at a time, so a large upload never sits in memory whole.
+  StorageResult<StorageItem> put(const UserRecord& user, const std::string& folder, const std::string& name,
+                                 const ByteRange& bytes);
   StorageResult<StorageItem> put(const UserRecord& user, const std::string& folder, const std::string& name,
                                  std::string_view bytes);
   // The stored file, open for reading; none when there is no such file.

@@ -63,8 +63,8 @@ void TestControl::record(const ServiceRequest& request) {
                           {"path", request.path},
                           {"target", request.target},
                           {"headers", headers},
-                          {"body", request.body.substr(0, kMaxRecordedBody)},
-                          {"bodyBytes", request.body.size()}};
+                          {"body", request.body_start(kMaxRecordedBody)},
+                          {"bodyBytes", request.body_size()}};
   std::lock_guard<std::mutex> lock(mutex_);
   requests_.push_back(std::move(entry));
   if (requests_.size() > kMaxRecorded) requests_.pop_front();
