@@ -1,10 +1,11 @@
 // Runs every *.spec.mjs in this folder (or the ones named as arguments), one after another; exits
 // non-zero when any fails. Ends with each test file's time, slowest first. The page servers the
-// check files share run for the whole run.
+// check files share run for the whole run, and the editor page is built once for it (editorBundle.mjs).
 import { spawn } from 'node:child_process';
-import { readdirSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { buildEditorBundle } from './editorBundle.mjs';
 import { startSharedViteServers } from './viteServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -15,6 +16,15 @@ const specs = readdirSync(here)
 const failed = [];
 const times = [];
 
+// CPU seconds spent so far by the finished check files and everything they started (Linux's
+// children times, in its usual 100 ticks a second); null where there is no /proc. Steadier than wall
+// time on a busy machine.
+function childrenCpuSeconds() {
+  if (!existsSync('/proc/self/stat')) return null;
+  const fields = readFileSync('/proc/self/stat', 'utf8').split(') ')[1].split(' ');
+  return (Number(fields[13]) + Number(fields[14])) / 100;
+}
+
 // Asynchronous, so the shared servers in this process keep answering while a check file runs.
 function runSpec(spec, env) {
   return new Promise((resolve) => {
@@ -24,22 +34,30 @@ function runSpec(spec, env) {
   });
 }
 
-const shared = await startSharedViteServers();
+const bundle = await buildEditorBundle();
+const shared = await startSharedViteServers().catch(async (error) => {
+  await bundle.close();
+  throw error;
+});
 try {
-  const env = { ...process.env, ...shared.env };
+  const env = { ...process.env, ...bundle.env, ...shared.env };
   for (const spec of specs) {
     console.log(`\n== ${spec}`);
     const started = Date.now();
+    const cpuBefore = childrenCpuSeconds();
     const status = await runSpec(spec, env);
-    times.push({ spec, seconds: (Date.now() - started) / 1000 });
+    const cpuAfter = childrenCpuSeconds();
+    times.push({ spec, seconds: (Date.now() - started) / 1000, cpu: cpuAfter === null ? null : cpuAfter - cpuBefore });
     if (status !== 0) failed.push(spec);
   }
 } finally {
   await shared.close();
+  await bundle.close();
 }
-console.log('\ntime by browser spec');
-for (const { spec, seconds } of times.sort((a, b) => b.seconds - a.seconds)) {
-  console.log(`  ${spec.padEnd(40)} ${seconds.toFixed(1).padStart(6)}s`);
+console.log('\ntime by browser spec (wall, CPU)');
+for (const { spec, seconds, cpu } of times.sort((a, b) => b.seconds - a.seconds)) {
+  const cpuText = cpu === null ? '' : `${cpu.toFixed(1).padStart(8)}s CPU`;
+  console.log(`  ${spec.padEnd(40)} ${seconds.toFixed(1).padStart(6)}s${cpuText}`);
 }
 console.log(`\n${specs.length - failed.length} of ${specs.length} browser specs passed`);
 if (failed.length > 0) {

@@ -2,6 +2,7 @@
 // interface faces, and an in-memory stand-in for the host's commands and window services.
 import { existsSync, readFileSync } from 'node:fs';
 import { extname, join, normalize } from 'node:path';
+import { editorBundlePlugin } from './editorBundle.mjs';
 import { frontendDir, startViteServer } from './viteServer.mjs';
 import { openPageAndWait } from './waitWithProgress.mjs';
 
@@ -31,7 +32,7 @@ function bundledAssets() {
 }
 
 export function startEditorServer() {
-  return startViteServer('index.html', { plugins: [bundledAssets()] });
+  return startViteServer('index.html', { plugins: [bundledAssets(), editorBundlePlugin()].filter(Boolean) });
 }
 
 /** A recovery copy's summary and stored text. */

@@ -3,6 +3,7 @@
 // late dependency scan nor another spec's server replaces them under a page that is running.
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { editorBundlePlugin } from '../editorBundle.mjs';
 import { frontendDir, startViteServer } from '../viteServer.mjs';
 
 const prebundled = {
@@ -18,6 +19,7 @@ const prebundled = {
 export function startShellServer(page) {
   return startViteServer(page, {
     configFile: join(frontendDir, 'render', 'fixtures', 'vite.config.ts'),
-    plugins: [prebundled],
+    // The editor page itself comes from the run's bundle when there is one.
+    plugins: [prebundled, editorBundlePlugin(page)].filter(Boolean),
   });
 }
