@@ -54,12 +54,12 @@ try {
   await shared.close();
   await bundle.close();
 }
-console.log('\ntime by browser spec (wall, CPU)');
+console.log('\ntime by check file (wall, CPU)');
 for (const { spec, seconds, cpu } of times.sort((a, b) => b.seconds - a.seconds)) {
   const cpuText = cpu === null ? '' : `${cpu.toFixed(1).padStart(8)}s CPU`;
   console.log(`  ${spec.padEnd(40)} ${seconds.toFixed(1).padStart(6)}s${cpuText}`);
 }
-console.log(`\n${specs.length - failed.length} of ${specs.length} browser specs passed`);
+console.log(`\n${specs.length - failed.length} of ${specs.length} browser check files passed`);
 if (failed.length > 0) {
   console.error('failed: ' + failed.join(', '));
   process.exit(1);
