@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "lib/atomic_file.h"
+#include "service/open_file.h"
 
 namespace tessaron::service {
 
@@ -55,15 +56,7 @@ std::optional<std::string> BodyFile::read(std::uint64_t offset, std::size_t leng
   if (fd_ < 0) return std::nullopt;
   if (offset >= size_) return std::string();
   length = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset));
-  std::string out(length, '\0');
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
-    done += static_cast<std::size_t>(n);
-  }
-  return out;
+  return read_exactly_at(fd_, offset, length);
 }
 
 void remove_left_over_bodies(const std::filesystem::path& folder) {

@@ -34,10 +34,14 @@ std::optional<OpenFile> OpenFile::open(const std::string& path) {
 
 std::optional<std::string> OpenFile::read_at(std::uint64_t offset, std::size_t length) const {
   if (offset > size_ || length > size_ - offset) return std::nullopt;
+  return read_exactly_at(fd_, offset, length);
+}
+
+std::optional<std::string> read_exactly_at(int fd, std::uint64_t offset, std::size_t length) {
   std::string out(length, '\0');
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd, out.data() + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return std::nullopt;
     done += static_cast<std::size_t>(n);

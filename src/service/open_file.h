@@ -35,4 +35,7 @@ class OpenFile {
   std::uint64_t size_ = 0;
 };
 
+// Exactly `length` bytes of `fd` from `offset`, or none when fewer can be read.
+std::optional<std::string> read_exactly_at(int fd, std::uint64_t offset, std::size_t length);
+
 }  // namespace tessaron::service
