@@ -5,9 +5,6 @@ if(HOST_TEST_SOURCES)
   add_executable(host_tests ${HOST_TEST_SOURCES})
   target_include_directories(host_tests PRIVATE tests)
   target_link_libraries(host_tests PRIVATE tessaron_platform_rules tessaron_core GTest::gtest GTest::gtest_main)
-  # Line tables and function names place a failure; full variable info costs the test units about a
-  # quarter of their compile time. The host code they link keeps the build's own debug info.
-  target_compile_options(host_tests PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
 endif()
 # The Secret Service store and two editors sharing it need a keyring: this run brings its own

@@ -1,37 +1,88 @@
-// Runs every *.spec.mjs in this folder (or the ones named as arguments), one after another; exits
-// non-zero when any fails. Ends with each test file's time, slowest first. The page servers the
+// Runs every *.spec.mjs in this folder (or the ones named as arguments), one per two cores at once (a
+// check file keeps about two busy with its browser's processes; at most four files; BROWSER_CHECK_JOBS
+// sets it), each file's output printed whole when it ends;
+// exits non-zero when any fails. Ends with each check file's time, slowest first. The page servers the
 // check files share run for the whole run, and the editor page is built once for it (editorBundle.mjs).
 import { spawn } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { buildEditorBundle } from './editorBundle.mjs';
 import { startSharedViteServers } from './viteServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const only = process.argv.slice(2);
+
+// The longest check files start first, so that no long one is left to run alone at the end.
+const longestFirst = [
+  'template-titles-webkit.spec.mjs',
+  'template-titles.spec.mjs',
+  'screens-backstage.spec.mjs',
+  'shell-root.spec.mjs',
+  'walk-canvas.spec.mjs',
+  'account-cloud.spec.mjs',
+  'gallery.spec.mjs',
+  'render-structured-webkit.spec.mjs',
+  'panels-ribbon.spec.mjs',
+];
+const rank = (name) => (longestFirst.includes(name) ? longestFirst.indexOf(name) : longestFirst.length);
 const specs = readdirSync(here)
   .filter((name) => name.endsWith('.spec.mjs') && (only.length === 0 || only.includes(name)))
-  .sort();
+  .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b));
+const requestedJobs = Number(process.env.BROWSER_CHECK_JOBS);
+const jobs = Number.isInteger(requestedJobs) && requestedJobs > 0 ? requestedJobs : Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2)));
 const failed = [];
 const times = [];
 
-// CPU seconds spent so far by the finished check files and everything they started (Linux's
-// children times, in its usual 100 ticks a second); null where there is no /proc. Steadier than wall
-// time on a busy machine.
-function childrenCpuSeconds() {
-  if (!existsSync('/proc/self/stat')) return null;
-  const fields = readFileSync('/proc/self/stat', 'utf8').split(') ')[1].split(' ');
-  return (Number(fields[13]) + Number(fields[14])) / 100;
-}
-
-// Asynchronous, so the shared servers in this process keep answering while a check file runs.
+// Asynchronous, so the shared servers in this process keep answering while check files run. Resolves
+// with the exit status, the file's output and the CPU seconds it and its browsers used (cpuReport.mjs).
 function runSpec(spec, env) {
   return new Promise((resolve) => {
-    const child = spawn(process.execPath, [join(here, spec)], { stdio: 'inherit', env });
-    child.once('error', () => resolve(1));
-    child.once('exit', (code, signal) => resolve(signal ? 1 : code));
+    const child = spawn(process.execPath, ['--import', pathToFileURL(join(here, 'cpuReport.mjs')).href, join(here, spec)], {
+      stdio: ['ignore', 'pipe', 'pipe', 'pipe'],
+      env: { ...env, TESSARON_CPU_REPORT_FD: '3' },
+    });
+    // One file at a time prints as it goes; files side by side print whole when each ends.
+    const output = [];
+    const keep = (chunk) => (jobs === 1 ? process.stdout.write(chunk) : output.push(chunk));
+    child.stdout.on('data', keep);
+    child.stderr.on('data', keep);
+    let cpu = '';
+    child.stdio[3].on('data', (chunk) => (cpu += chunk));
+    const finish = (status) => resolve({ status, output: Buffer.concat(output).toString(), cpu: cpu ? Number(cpu) : null });
+    // Output closes after exit, unless something the file started still holds it: then two seconds on.
+    let done = false;
+    const settle = (code, signal) => {
+      if (done) return;
+      done = true;
+      finish(signal ? 1 : code);
+    };
+    child.once('error', (error) => {
+      keep(Buffer.from(`${error.message}\n`));
+      settle(1, null);
+    });
+    child.once('close', settle);
+    child.once('exit', (code, signal) => setTimeout(() => settle(code, signal), 2000).unref());
   });
+}
+
+async function runAll(env) {
+  const queue = [...specs];
+  const worker = async () => {
+    for (let spec = queue.shift(); spec !== undefined; spec = queue.shift()) {
+      const started = Date.now();
+      if (jobs === 1) console.log(`\n== ${spec}`);
+      const { status, output, cpu } = await runSpec(spec, env);
+      const seconds = (Date.now() - started) / 1000;
+      const heading = `== ${spec} (${seconds.toFixed(1)} s, ${status === 0 ? 'passed' : 'failed'})`;
+      process.stdout.write(jobs === 1 ? `${heading}\n` : `\n${heading}\n${output}`);
+      times.push({ spec, seconds, cpu });
+      if (status !== 0) failed.push(spec);
+    }
+  };
+  console.log(`running ${specs.length} check files, ${jobs} at a time`);
+  await Promise.all(Array.from({ length: Math.min(jobs, specs.length) }, worker));
 }
 
 const bundle = await buildEditorBundle();
@@ -40,16 +91,7 @@ const shared = await startSharedViteServers().catch(async (error) => {
   throw error;
 });
 try {
-  const env = { ...process.env, ...bundle.env, ...shared.env };
-  for (const spec of specs) {
-    console.log(`\n== ${spec}`);
-    const started = Date.now();
-    const cpuBefore = childrenCpuSeconds();
-    const status = await runSpec(spec, env);
-    const cpuAfter = childrenCpuSeconds();
-    times.push({ spec, seconds: (Date.now() - started) / 1000, cpu: cpuAfter === null ? null : cpuAfter - cpuBefore });
-    if (status !== 0) failed.push(spec);
-  }
+  await runAll({ ...process.env, ...bundle.env, ...shared.env });
 } finally {
   await shared.close();
   await bundle.close();

@@ -55,7 +55,7 @@ describeWebKit('template titles in WebKitGTK', () => {
   // Where a photo takes half the slide these bodies share the other half with their heading; cards
   // and steps share the slide's width, and a comparison puts "vs" in a narrow column.
   it('keeps every word of an agenda, stats, timeline, columns or comparison slide whole and its text on the slide, in every second template', async () => {
-    const found = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body' });
+    const found = await report('?every=2&layouts=agenda,stats,timeline,columns,comparison&slides=all&width=960', { words: '.deck-body', needless: false });
     assert.ok(found.slides > 2500, `${found.slides} slides`);
     assertTitlesFit(found, { checkNeedless: false });
   });

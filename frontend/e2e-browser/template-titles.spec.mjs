@@ -48,13 +48,13 @@ describe('template titles', () => {
   // Where a photo takes half the slide these bodies share the other half with their heading, and a
   // comparison puts "vs" in a narrow column between its cards. The WebKit run checks columns too.
   it('keeps every word of an agenda, stats, timeline or comparison slide whole and its text on the slide, in every template', async () => {
-    const found = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body' });
+    const found = await report('?layouts=agenda,stats,timeline,comparison&slides=all&width=960', { words: '.deck-body', needless: false });
     assert.ok(found.slides > 3000, `${found.slides} slides`);
     assertTitlesFit(found, { checkNeedless: false });
   });
 
   it('keeps an agenda of eight items on the slide, beside, under or without a photo, in every template', async () => {
-    const found = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body' });
+    const found = await report('?layouts=agenda&slides=all&items=8&width=960', { words: '.deck-body', needless: false });
     assert.ok(found.slides > 150, `${found.slides} slides`);
     assertTitlesFit(found, { checkNeedless: false });
   });

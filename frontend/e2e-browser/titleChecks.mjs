@@ -95,10 +95,10 @@ const REPORT_SLICE = 100;
  * In Node: the title report of the whole page (see titleFitReport), measured a slice of slides at a
  * time. `inPage(fn, arg)` runs `fn` in the page with `arg`.
  */
-export async function titlePageReport(inPage, { words }) {
+export async function titlePageReport(inPage, { words, needless = true }) {
   const report = { slides: 0, broken: [], outside: [], needless: [] };
   for (let from = 0; ; from += REPORT_SLICE) {
-    const part = await inPage(titleFitReport, { words, from, count: REPORT_SLICE });
+    const part = await inPage(titleFitReport, { words, from, count: REPORT_SLICE, needless });
     report.slides += part.slides;
     report.broken.push(...part.broken);
     report.outside.push(...part.outside);
@@ -109,11 +109,12 @@ export async function titlePageReport(inPage, { words }) {
 
 /**
  * In page: every slide text that lies past its slide's edge, every word broken across two lines in
- * the text inside `words` (a selector), and every title made smaller than its stylesheet's size
- * although that size breaks no word and keeps the text on the slide, as "template/layout: text" lines;
- * of the `count` slides from the `from`-th on.
+ * the text inside `words` (a selector), and, unless `needless` is false, every title made smaller than
+ * its stylesheet's size although that size breaks no word and keeps the text on the slide, as
+ * "template/layout: text" lines; of the `count` slides from the `from`-th on. Each title measured
+ * unfitted costs the page a layout, so a check that does not look at them skips them.
  */
-export function titleFitReport({ words, from = 0, count = Infinity }) {
+export function titleFitReport({ words, from = 0, count = Infinity, needless = true }) {
   // Scripts without spaces between words break between characters.
   const unspaced = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}]/u;
   const visible = (r) => r.width > 0 && r.height > 0;
@@ -159,6 +160,7 @@ export function titleFitReport({ words, from = 0, count = Infinity }) {
     report.slides++;
     report.broken.push(...found.broken);
     report.outside.push(...found.outside);
+    if (!needless) continue;
     const title = cell.querySelector('.deck-h');
     const fitted = title?.style.fontSize;
     if (!fitted) continue;

@@ -245,6 +245,7 @@ function scheduleFit(): void {
 export function flushTitleFits(): void {
   if (frame && typeof cancelAnimationFrame === 'function') cancelAnimationFrame(frame);
   frame = 0;
+  markLoadedFaces();
   const entries = [...dirty].filter(([title]) => title.isConnected);
   dirty.clear();
   const refits = entries.filter(([, refit]) => refit).map(([title]) => title);
@@ -271,11 +272,22 @@ function drawsIn(title: HTMLElement, families: ReadonlySet<string>): boolean {
   return false;
 }
 
+// Faces loaded since the last frame. A page of many slides may load dozens of faces one after
+// another: the titles drawn in them are looked up once per frame, not once per face.
+const loadedFamilies = new Set<string>();
+
 function markFaces(families: ReadonlySet<string>): void {
+  for (const family of families) loadedFamilies.add(family);
+  scheduleFit();
+}
+
+function markLoadedFaces(): void {
+  if (loadedFamilies.size === 0) return;
+  const families = new Set(loadedFamilies);
+  loadedFamilies.clear();
   for (const titles of watched.values()) {
     for (const title of titles) if (!dirty.get(title) && drawsIn(title, families)) markDirty(title, true);
   }
-  scheduleFit();
 }
 
 // A face may be reported loaded a moment before its text is laid out again in it: the titles in it
