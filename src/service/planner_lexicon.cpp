@@ -57,7 +57,7 @@ const std::vector<std::u32string>& slide_words() {
       U"पाने", U"স্লাইড", U"পৃষ্ঠা", U"ஸ்லைடுகள்", U"ஸ்லைடு", U"ஸ்லைடுகளில்", U"பக்கங்கள்", U"స్లైడ్లు", U"స్లైడ్‌లు",
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
       U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
-      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"snímků", U"snímky",
+      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"bilder", U"投影片", U"snímků", U"snímky",
   });
   return list;
 }
@@ -232,7 +232,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"talk", U"lesson", U"lecture", U"keynote", U"speech", U"webinar", U"workshop", U"class", U"session",
       U"pitch deck", U"seminar", U"training", U"briefing", U"lesson plan", U"overview",
       U"präsentation", U"vortrag", U"folien", U"foliensatz", U"unterrichtsstunde", U"lektion", U"vorlesung",
-      U"schulung", U"referat",
+      U"schulung", U"referat", U"sunum", U"bildspel",
       U"présentation", U"exposé", U"cours", U"conférence", U"diaporama", U"leçon", U"formation",
       U"presentación", U"charla", U"clase", U"lección", U"conferencia", U"ponencia", U"diapositivas",
       U"apresentação", U"aula", U"palestra", U"treinamento",
@@ -242,7 +242,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान",
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
-      U"演示", U"演示文稿", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
+      U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
   });
   return list;
 }
@@ -258,7 +258,28 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
-                                          U"о", U"об", U"про", U"o", U"na temat"});
+                                          U"о", U"об", U"про", U"o", U"na temat",
+                                          // Swedish, Danish, Norwegian
+                                          U"om"});
+  return list;
+}
+
+const std::vector<std::u32string>& subject_postpositions() {
+  static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
+                                          U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
+                                          U"에 관한"});
+  return list;
+}
+
+const std::vector<std::u32string>& count_qualifiers() {
+  static const List list = longest_first({
+      U"about", U"around", U"roughly", U"approximately", U"maybe", U"some", U"just", U"only", U"max", U"at most",
+      U"at least", U"up to", U"etwa", U"ungefähr", U"circa", U"ca.", U"nur", U"maximal", U"höchstens", U"environ",
+      U"à peu près", U"seulement", U"unas", U"unos", U"alrededor de", U"aproximadamente", U"solo", U"cerca de",
+      U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
+      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
+      U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+  });
   return list;
 }
 

@@ -241,6 +241,17 @@ std::size_t skip_spaces_back(const Text& text, std::size_t end) {
   return end;
 }
 
+// Where a count starts with the word that qualifies it ("about eight slides", "environ dix").
+std::size_t with_qualifier(const Text& text, std::size_t from) {
+  const std::size_t end = skip_spaces_back(text, from);
+  for (const auto& word : count_qualifiers()) {
+    if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+    const std::size_t start = end - word.size();
+    if (start == 0 || !word_char(text.lower[start - 1])) return start;
+  }
+  return from;
+}
+
 std::optional<CountSpan> count_span(const Text& text) {
   for (const auto& word : slide_words()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
@@ -253,7 +264,10 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
       for (std::size_t end : ends) {
         if (end == 0) continue;
-        if (auto number = number_ending_at(text, end)) return CountSpan{number->first, at + word.size(), number->second};
+        // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
+        if (auto number = number_ending_at(text, end); number && number->second >= 2) {
+          return CountSpan{with_qualifier(text, number->first), at + word.size(), number->second};
+        }
       }
     }
   }
@@ -462,7 +476,7 @@ struct AudienceFound {
   Text rest;
 };
 
-std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   for (const auto& label : audience_labels()) {
     if (!starts_with_phrase(clause, label)) continue;
@@ -504,7 +518,9 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
       const bool whole = answering && at == 0;
-      std::size_t end = other_clause_at(clause, from, whole);
+      // A clause that opens with "for" and holds no subject names the listeners to its end ("for nurses
+      // on night shifts"), but for a clause about something else ("that explains …").
+      std::size_t end = other_clause_at(clause, from, at == 0 && (answering || !holds_subject));
       if (end == npos) end = clause.size();
       const Text who = trimmed(clause.slice(from, end));
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
@@ -576,31 +592,61 @@ Text without_request_leads(Text text) {
 // Articles, a few adjectives and a kind of presentation, then a subject marker: where the subject
 // starts ("a short lesson on |photosynthesis", "a research talk at a conference about |federated
 // learning"); npos when the text does not open so.
-std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
-  *vehicle_only = false;
-  std::size_t vehicle_end = npos;
-  for (const auto& vehicle : vehicle_words()) {
-    const std::size_t at = find_phrase(text, vehicle);
-    if (at == npos) continue;
-    // At most four words before the kind of presentation.
-    if (word_count(text.slice(0, at)) > 4) continue;
-    vehicle_end = std::min(vehicle_end, at + vehicle.size());
-  }
-  // The word for a presentation is one stem in most languages that write it in Latin or Cyrillic
-  // ("presentazione", "presentatie", "prezentacja", "презентация").
-  {
-    std::size_t start = 0;
-    int index = 0;
-    for (const auto& word : words(text)) {
-      start = text.lower.find(word.lower, start);
-      if (index++ > 4 || start == npos) break;
-      for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta"}) {
-        if (word.lower.compare(0, stem.size(), stem) == 0) vehicle_end = std::min(vehicle_end, start + word.size());
-      }
-      start += word.size();
+// Where the first word naming a kind of presentation, or slides, ends; npos when none does. The word
+// for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
+// "presentatie", "prezentacja", "презентация").
+struct VehicleAt {
+  std::size_t from = npos, to = npos;
+};
+VehicleAt vehicle_in(const Text& text) {
+  VehicleAt found;
+  auto take = [&](std::size_t from, std::size_t to) {
+    if (from < found.from) found = {from, to};
+  };
+  // Slides name the kind too ("I need slides on X"), but not words that short that they are parts of
+  // others ("장" of "시장", "trang" of "trang trọng").
+  static const List slides = [] {
+    List out;
+    for (const auto& word : slide_words()) {
+      if (word.size() >= 4 && word != U"trang") out.push_back(word);
+    }
+    return out;
+  }();
+  for (const List* list : {&vehicle_words(), &slides}) {
+    for (const auto& vehicle : *list) {
+      const std::size_t at = find_phrase(text, vehicle);
+      if (at != npos) take(at, at + vehicle.size());
     }
   }
-  if (vehicle_end == npos) return npos;
+  std::size_t start = 0;
+  for (const auto& word : words(text)) {
+    start = text.lower.find(word.lower, start);
+    if (start == npos) break;
+    for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta"}) {
+      if (word.lower.compare(0, stem.size(), stem) == 0) take(start, start + word.size());
+    }
+    start += word.size();
+  }
+  return found;
+}
+
+// Whether a subject marker of two letters or more stands in the text ("a workshop about giving a talk").
+bool holds_subject_marker(const Text& text) {
+  return std::any_of(subject_markers().begin(), subject_markers().end(),
+                     [&](const auto& marker) { return marker.size() > 1 && find_phrase(text, marker) != npos; });
+}
+
+// Articles, a few words of asking and a kind of presentation, then a subject marker: where the
+// subject starts ("a short lesson on |photosynthesis", "tu peux me faire une présentation sur |la
+// permaculture"); npos when the text does not open so. The words before the kind ask for it: no
+// subject marker stands among them.
+std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
+  *vehicle_only = false;
+  const VehicleAt vehicle = vehicle_in(text);
+  if (vehicle.from == npos) return npos;
+  const Text before = text.slice(0, vehicle.from);
+  if (word_count(before) > 8 || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
+  const std::size_t vehicle_end = vehicle.to;
   std::size_t best = npos;
   for (const auto& marker : subject_markers()) {
     const std::size_t at = find_phrase(text, marker, vehicle_end);
@@ -616,8 +662,29 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   return best;
 }
 
-// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業".
+bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+
+// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業";
+// with a postposition and the asking after the kind: "X hakkında bir sunum hazırlar mısın", "X पर एक
+// प्रस्तुति बना सकते हैं", "마케팅 전략 발표 준비 중이에요".
 std::optional<Text> subject_before_vehicle(const Text& text) {
+  if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
+    Text before = trimmed(text.slice(0, vehicle.from));
+    // "bir", "एक", "한": the number one stands as an article.
+    if (const auto all = words(before); all.size() >= 2 && number_word_value(all.back().lower) == 1) {
+      before = trimmed(before.slice(0, before.size() - all.back().size()));
+    }
+    for (const auto& post : subject_postpositions()) {
+      if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
+      const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
+      if (!subject.empty()) return subject;
+    }
+    const Text after = trimmed(text.slice(vehicle.to, text.size()));
+    if (hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after)) {
+      const Text subject = without_request_leads(before);
+      if (!subject.empty()) return subject;
+    }
+  }
   for (const auto& vehicle : vehicle_words()) {
     // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said).
     if (vehicle.front() < 0x0250) continue;
@@ -655,7 +722,8 @@ std::optional<Text> subject_by_marker(const Text& text) {
     Text before = without_request_leads(trimmed(text.slice(0, at)));
     if (!before.empty()) return before;
   }
-  for (std::u32string_view marker : {U"关于", U"有关"}) {
+  // "关于X的简报", "介绍X的简报" (a deck that introduces X).
+  for (std::u32string_view marker : {U"关于", U"有关", U"介绍"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos) continue;
     Text after = trimmed(text.slice(at + marker.size(), text.size()));
@@ -798,8 +866,16 @@ std::vector<Text> split_conjunctions(const Text& clause) {
   return kept;
 }
 
-// Reads one clause into the reading; what is left of it, when anything.
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
+// Whether what follows a count is introduced as content: by a subject marker, a colon or a kind of
+// presentation.
+bool count_leaves_content(const Text& after) {
+  const Text asked = without_request_leads(without_leading(after, {&filler_words(), &count_qualifiers()}));
+  return holds_subject_marker(asked) || asked.typed.find(U':') != npos || vehicle_in(asked).from != npos;
+}
+
+// Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
+// name the subject (the one that asks for the deck).
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
   if (refers_back(clause)) {
     reading.refers_back = true;
     return std::nullopt;
@@ -811,7 +887,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
   if (only_asks_translation(clause)) return std::nullopt;
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
-    clause = cut_out(clause, span->from, span->to);
+    // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
+    // slides on the budget"); the rest is the asking around it ("zehn Folien reichen").
+    const Text after = trimmed(clause.slice(span->to, clause.size()));
+    const bool after_is_content = !after.empty() && (holds_subject || count_leaves_content(after));
+    clause = cut_out(clause, span->from, after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
@@ -825,7 +905,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
     reading.tone = *tone;
     return std::nullopt;
   }
-  if (auto who = audience_of(clause, answering)) {
+  if (auto who = audience_of(clause, answering, holds_subject)) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
@@ -884,6 +964,43 @@ std::vector<Text> split_sentences(const Text& line) {
   return out;
 }
 
+// Whether a clause names a kind of presentation and its subject ("I need a deck about X", "X hakkında
+// bir sunum hazırlar mısın").
+bool asks_with_subject(const Text& clause) {
+  bool vehicle_only = false;
+  const Text asked = without_request_leads(clause);
+  if (after_vehicle(asked, &vehicle_only) != npos && !vehicle_only) return true;
+  return vehicle_in(asked).from != npos && (subject_by_marker(asked) || subject_before_vehicle(asked));
+}
+
+bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
+
+// The sentence that asks for the deck: the first that names a kind of presentation or slides, when
+// only short exclamations ("Hi!", "Hallo!", "Thanks!") stand before it; else the first.
+std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
+  std::size_t searched = 0;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    if (vehicle_in(sentences[i]).from != npos) return i;
+    const std::size_t at = line.typed.find(sentences[i].typed, searched);
+    if (at == npos || !short_aside(sentences[i])) return 0;
+    std::size_t end = at + sentences[i].size();
+    searched = end;
+    while (end < line.size() && is_space(line.typed[end])) ++end;
+    if (end == line.size() || (line.typed[end] != U'!' && line.typed[end] != U'！')) return 0;
+  }
+  return 0;
+}
+
+// The clause that asks: the first that names a kind of presentation and its subject, when only short
+// clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the first.
+std::size_t asking_clause(const std::vector<Text>& clauses) {
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    if (asks_with_subject(clauses[i])) return i;
+    if (!short_aside(clauses[i])) return 0;
+  }
+  return 0;
+}
+
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
 Text without_oblique_article(Text text) {
   static const List articles = {U"den", U"dem", U"des", U"einen", U"einem", U"einer", U"eines"};
@@ -912,12 +1029,20 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
+  // Greetings, thanks and politeness before the sentence or clause that names the deck are none of
+  // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
   std::size_t sentence = 0;
+  for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
+    for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
+  }
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) {
-      if (auto left = read_clause(clause, false, request.said)) rest.push_back(*left);
+    const auto clauses = split_clauses(sentences[sentence]);
+    const std::size_t asking = asking_clause(clauses);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      auto left = read_clause(clauses[k], false, request.said, k == asking);
+      if (left && k >= asking) rest.push_back(*left);
     }
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
