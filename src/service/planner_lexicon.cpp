@@ -201,7 +201,7 @@ const std::vector<std::u32string>& request_leads() {
       U"tôi cần", U"tôi muốn", U"hãy", U"làm ơn", U"tạo", U"giúp tôi", U"bạn có thể", U"xin chào", U"chào",
       U"làm giúp tôi", U"soạn",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"ฉันต้องการ", U"ผมต้องการ", U"ขอ", U"อยากได้",
-      U"कृपया", U"मुझे", U"मेरे लिए", U"हमें",
+      U"कृपया", U"मुझे", U"मेरे लिए", U"हमें", U"क्या आप", U"क्या तुम",
       U"请", U"帮我", U"请帮我", U"做一个", U"制作", U"我需要", U"给我", U"我想要", U"我要", U"做", U"一个",
   });
   return list;
@@ -252,7 +252,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"that explains", U"which explains", U"to explain", U"that shows", U"showing",
                                           U"that introduces", U"to introduce", U"qui explique", U"die erklärt",
                                           U"que explica",
-                                          U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu",
+                                          U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu", U"zum", U"zur",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
@@ -311,6 +311,8 @@ const std::vector<std::u32string>& point_openers() {
       U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
       U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
       U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
+      // what an added slide is, before its subject ("add something about X")
+      U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
   });
   return list;
 }

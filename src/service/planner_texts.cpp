@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "service/chinese_script.h"
 #include "service/planner_text.h"
 
 // The tables below are the planner's own words; every language holds every text.
@@ -816,7 +817,11 @@ std::string with_grammar(std::string text, std::string_view language) {
 
 std::vector<std::string> every_language(std::string PlannerTexts::*text) {
   std::vector<std::string> out;
-  for (const auto& [code, language] : languages()) out.push_back(language.texts.*text);
+  for (const auto& [code, language] : languages()) {
+    out.push_back(language.texts.*text);
+    // Chinese replies go out in the script of the request.
+    if (code == "zh") out.push_back(to_traditional(language.texts.*text));
+  }
   return out;
 }
 

@@ -271,6 +271,16 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
     }
   }
+  // A count joined to its slide word as one adjective ("a fifteen-slide deck", "a 12-slide talk").
+  for (const auto& word : slide_words()) {
+    for (std::size_t at = text.lower.find(word); at != npos; at = text.lower.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if (at < 2 || text.lower[at - 1] != U'-' || (end < text.size() && word_char(text.lower[end]))) continue;
+      if (auto number = number_ending_at(text, at - 1); number && number->second >= 2) {
+        return CountSpan{with_qualifier(text, number->first), end, number->second};
+      }
+    }
+  }
   // A figure or a number word alone ("12", "a dozen", "열두").
   const Text bare = trimmed(without_phrases(text, {&filler_words()}));
   if (!bare.empty()) {
@@ -438,20 +448,43 @@ bool listeners_in(const Text& text) {
   if (all.empty()) return false;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
-  static const List complements = {U"of", U"from", U"in", U"at", U"de", U"du", U"des", U"der", U"die", U"das", U"den",
-                                   U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
+  static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
+                                   U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!listener_word_in(trimmed(all[i]))) continue;
+    const bool named = std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(), [](const Text& word) {
+      for (std::size_t k = 0; k < word.size(); ++k) {
+        const char32_t c = word.typed[k];
+        if (word_char(c) && digit_value(c) < 0 && c == word.lower[k]) return false;  // a lower-case letter
+      }
+      return true;
+    });
+    if (named) return true;
   }
   return false;
 }
 
 // Where a clause about something else starts after `from` ("... partners that explains ...").
-std::size_t other_clause_at(const Text& text, std::size_t from, bool strong_only) {
-  static const List strong = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
-                              U"जो", U"so that", U"because", U"to explain", U"explaining", U"about", U"on"};
+// How far listeners named after "for" reach: to any word that starts a clause about something else
+// ("for our partners |that explains"), in an answer to "who will watch" to a relative or a subject
+// marker only ("for my class |on photosynthesis"), in a clause of its own to a relative only ("for
+// nurses on night shifts").
+enum class Reach { clause, answer, own_clause };
+
+std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
+  static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
+                                 U"जो", U"so that", U"because", U"to explain", U"explaining"};
+  static const List answer = [] {
+    List out = relatives;
+    out.insert(out.end(), {U"about", U"on"});
+    return out;
+  }();
   std::size_t first = npos;
-  for (const auto& word : strong_only ? strong : clause_starters()) {
+  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : clause_starters()) {
     const std::size_t at = find_phrase(text, word, from);
     if (at != npos && at > from) first = std::min(first, at);
   }
@@ -520,7 +553,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       const bool whole = answering && at == 0;
       // A clause that opens with "for" and holds no subject names the listeners to its end ("for nurses
       // on night shifts"), but for a clause about something else ("that explains …").
-      std::size_t end = other_clause_at(clause, from, at == 0 && (answering || !holds_subject));
+      const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
+      std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
       const Text who = trimmed(clause.slice(from, end));
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
@@ -647,13 +681,18 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   const Text before = text.slice(0, vehicle.from);
   if (word_count(before) > 8 || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
   const std::size_t vehicle_end = vehicle.to;
+  // The first marker, in its longest form ("zum Thema" before "zum").
+  std::size_t best_at = npos;
   std::size_t best = npos;
   for (const auto& marker : subject_markers()) {
     const std::size_t at = find_phrase(text, marker, vehicle_end);
     if (at == npos) continue;
     // The words between the kind and its marker name where or how long ("at a conference").
     if (word_count(text.slice(vehicle_end, at)) > 8) continue;
-    if (at < best || (at == best)) best = at + marker.size();
+    if (at < best_at || (at == best_at && at + marker.size() > best)) {
+      best_at = at;
+      best = at + marker.size();
+    }
   }
   if (best == npos) {
     *vehicle_only = true;
@@ -767,6 +806,30 @@ Text without_point_opening(Text text) {
     }
     return false;
   };
+  // The number one as an article ("une", "eine", "một").
+  auto strip_one = [](Text& t) {
+    const auto all = words(t);
+    if (all.size() < 2 || number_word_value(all.front().lower) != 1) return false;
+    t = trimmed(t.slice(all.front().size(), t.size()));
+    return true;
+  };
+  // Before the verb, an exclamation joined on ("Oh and also add X"): the verb opens the point.
+  if (const auto all = words(text); all.size() > 2) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < all.size() && i <= 3; ++i) {
+      at = text.lower.find(all[i].lower, at);
+      if (i == 0 || at == npos) continue;
+      const Text from = text.slice(at, text.size());
+      const Text before = text.slice(0, at);
+      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
+      const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
+      if (verb && joined) {
+        text = trimmed(from);
+        break;
+      }
+      at += all[i].size();
+    }
+  }
   Text kept = text;
   Text t = text;
   bool opened = false;  // openers read since the last cut
@@ -777,7 +840,8 @@ Text without_point_opening(Text text) {
       opened = false;
       more = true;
     } else if (strip(t, point_verbs())) {
-      while (strip(t, point_openers())) {
+      // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
+      while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
       }
       strip(t, subject_markers());
       kept = t;
@@ -1001,6 +1065,19 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   return 0;
 }
 
+// German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
+// last word in lower case that ends as an infinitive does is that verb, since German nouns are
+// capitalised.
+Text without_final_infinitive(const Text& text) {
+  const auto all = words(text);
+  if (all.size() < 2) return text;
+  const Text& last = all.back();
+  const bool lower = last.typed == last.lower;
+  const bool infinitive = last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln");
+  if (!lower || !infinitive) return text;
+  return trimmed(text.slice(0, text.lower.rfind(last.lower)));
+}
+
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
 Text without_oblique_article(Text text) {
   static const List articles = {U"den", U"dem", U"des", U"einen", U"einem", U"einer", U"eines"};
@@ -1129,6 +1206,10 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (const auto& t : later) points.push_back(t.utf8());
   request.points = points_of(points, point_limit);
 
+  if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
+    title = without_final_infinitive(trimmed(title));
+    subject = without_final_infinitive(trimmed(subject));
+  }
   request.title = capitalised(cut_at_word(without_oblique_article(trimmed(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(trimmed(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
