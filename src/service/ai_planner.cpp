@@ -328,13 +328,22 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
     brief["keyPoints"] = kept;
   }
-  if (!said.dropped.empty() && brief["keyPoints"].is_array()) {
+  // What the user drops that names no point is said back, never silently passed over.
+  std::vector<std::string> named_none;
+  if (!said.dropped.empty()) {
+    const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
     json kept = json::array();
-    for (const auto& p : brief["keyPoints"]) {
+    for (const auto& p : points_now) {
       const bool named = p.is_string() && std::any_of(said.dropped.begin(), said.dropped.end(), [&](const std::string& d) {
                            return planner::names_point(d, p.get<std::string>());
                          });
       if (!named) kept.push_back(p);
+    }
+    for (const auto& d : said.dropped) {
+      const bool names_any = std::any_of(points_now.begin(), points_now.end(), [&](const json& p) {
+        return p.is_string() && planner::names_point(d, p.get<std::string>());
+      });
+      if (!names_any) named_none.push_back(d);
     }
     brief["keyPoints"] = kept;
   }
@@ -347,6 +356,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   else if (other_language && answer.brief["language"] == "en") {
     notes += filled(std::string(planner::kStaysEnglish), {{"{language}", planner::language_display_name(*other_language, "en")}}) + " ";
   }
+  for (const auto& d : named_none) notes += filled(texts.no_such_point, {{"{x}", d}}) + " ";
   if (moved) {
     notes += filled(texts.count_moved, {{"{low}", std::to_string(range.low)}, {"{high}", std::to_string(range.high)},
                                         {"{n}", std::to_string(*moved)}}) + " ";
@@ -367,6 +377,16 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                      (kept.empty() ? std::string() : " " + filled(texts.covering, {{"{k}", std::to_string(kept.size())}})) +
                      " " + texts.adjust;
     answer.ready = true;
+  }
+  // "Translate it" names no language: ask which, offering the other deck languages by their own names.
+  if (said.asks_translation && !said.language) {
+    answer.message = notes + texts.which_language;
+    answer.quick_replies.clear();
+    for (const char* code : {"en", "es", "fr", "de", "ja", "zh", "ko", "pt"}) {
+      if (answer.brief["language"] != code && answer.quick_replies.size() < 4) {
+        answer.quick_replies.push_back(planner::planner_texts(code).language_name);
+      }
+    }
   }
   if (answer.brief["language"] == "zh" && planner::written_in_traditional(first_user + latest)) {
     answer.message = planner::to_traditional(answer.message);

@@ -31,6 +31,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Adjust it below or create the deck.";
       x.count_moved = "A deck here has {low} to {high} slides, so I set it to {n}.";
       x.writing_in = "I will write it in {language}.";
+      x.which_language = "Which language should I translate it into?";
+      x.no_such_point = "No point is about \"{x}\", so the points stay as they are.";
       x.n_slides = "{n} slides";
       x.for_whom = "For {w}";
       x.your_audience = "your audience";
@@ -90,6 +92,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "아래에서 조정하거나 바로 덱을 만드세요.";
       x.count_moved = "덱은 {low}~{high}장으로 만들 수 있어 {n}장으로 맞췄습니다.";
       x.writing_in = "{language}로 작성하겠습니다.";
+      x.which_language = "어떤 언어로 번역할까요?";
+      x.no_such_point = "\"{x}\"에 관한 항목이 없어 항목은 그대로 두었습니다.";
       x.n_slides = "{n}장";
       x.for_whom = "{w} 대상";
       x.your_audience = "청중";
@@ -149,6 +153,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "下で調整するか、そのままデッキを作成してください。";
       x.count_moved = "デッキは{low}〜{high}枚で作れるため、{n}枚にしました。";
       x.writing_in = "{language}で作成します。";
+      x.which_language = "何語に翻訳しますか？";
+      x.no_such_point = "「{x}」についての項目はないため、項目はそのままです。";
       x.n_slides = "{n}枚";
       x.for_whom = "{w}向け";
       x.your_audience = "聴衆";
@@ -208,6 +214,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "可以在下方调整，或直接生成演示文稿。";
       x.count_moved = "演示文稿可有 {low} 到 {high} 张幻灯片，因此设为 {n} 张。";
       x.writing_in = "我会用{language}来写。";
+      x.which_language = "要翻译成哪种语言？";
+      x.no_such_point = "没有关于“{x}”的要点，因此要点保持不变。";
       x.n_slides = "{n} 张";
       x.for_whom = "面向{w}";
       x.your_audience = "你的观众";
@@ -267,6 +275,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajústalo abajo o crea la presentación.";
       x.count_moved = "Aquí una presentación tiene de {low} a {high} diapositivas, así que la dejé en {n}.";
       x.writing_in = "La escribiré en {language}.";
+      x.which_language = "¿A qué idioma la traduzco?";
+      x.no_such_point = "Ningún punto trata de «{x}», así que los puntos siguen igual.";
       x.n_slides = "{n} diapositivas";
       x.for_whom = "Para {w}";
       x.your_audience = "tu público";
@@ -326,6 +336,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajustez-le ci-dessous ou créez la présentation.";
       x.count_moved = "Une présentation compte ici de {low} à {high} diapositives, je l'ai donc fixée à {n}.";
       x.writing_in = "Je la rédigerai en {language}.";
+      x.which_language = "Dans quelle langue dois-je la traduire ?";
+      x.no_such_point = "Aucun point ne porte sur « {x} », les points restent donc les mêmes.";
       x.n_slides = "{n} diapositives";
       x.for_whom = "Pour {w}";
       x.your_audience = "votre public";
@@ -385,6 +397,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Passen Sie es unten an oder erstellen Sie die Präsentation.";
       x.count_moved = "Eine Präsentation hat hier {low} bis {high} Folien, daher habe ich {n} eingestellt.";
       x.writing_in = "Ich schreibe sie auf {language}.";
+      x.which_language = "In welche Sprache soll ich sie übersetzen?";
+      x.no_such_point = "Kein Punkt handelt von „{x}“, die Punkte bleiben also, wie sie sind.";
       x.n_slides = "{n} Folien";
       x.for_whom = "Publikum: {w}";
       x.your_audience = "Ihr Publikum";
@@ -444,6 +458,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajuste abaixo ou crie a apresentação.";
       x.count_moved = "Aqui uma apresentação tem de {low} a {high} slides, então defini {n}.";
       x.writing_in = "Vou escrevê-la em {language}.";
+      x.which_language = "Para qual idioma devo traduzi-la?";
+      x.no_such_point = "Nenhum ponto trata de “{x}”, então os pontos continuam iguais.";
       x.n_slides = "{n} slides";
       x.for_whom = "Para {w}";
       x.your_audience = "seu público";
@@ -503,6 +519,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Sesuaikan di bawah atau buat presentasinya.";
       x.count_moved = "Presentasi di sini berisi {low} sampai {high} slide, jadi saya atur menjadi {n}.";
       x.writing_in = "Saya akan menulisnya dalam {language}.";
+      x.which_language = "Mau diterjemahkan ke bahasa apa?";
+      x.no_such_point = "Tidak ada poin tentang \"{x}\", jadi poinnya tetap sama.";
       x.n_slides = "{n} slide";
       x.for_whom = "Untuk {w}";
       x.your_audience = "audiens Anda";
@@ -562,6 +580,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Chỉnh bên dưới hoặc tạo bài thuyết trình.";
       x.count_moved = "Một bài thuyết trình ở đây có từ {low} đến {high} trang chiếu, nên tôi đặt là {n}.";
       x.writing_in = "Tôi sẽ viết bằng {language}.";
+      x.which_language = "Bạn muốn dịch sang ngôn ngữ nào?";
+      x.no_such_point = "Không có ý nào về \"{x}\", nên các ý vẫn giữ nguyên.";
       x.n_slides = "{n} trang chiếu";
       x.for_whom = "Dành cho {w}";
       x.your_audience = "khán giả của bạn";
@@ -621,6 +641,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "ปรับด้านล่างหรือสร้างงานนำเสนอได้เลย";
       x.count_moved = "งานนำเสนอที่นี่มีได้ {low} ถึง {high} สไลด์ จึงตั้งไว้ที่ {n}";
       x.writing_in = "จะเขียนเป็น{language}";
+      x.which_language = "ต้องการให้แปลเป็นภาษาอะไร";
+      x.no_such_point = "ไม่มีหัวข้อเกี่ยวกับ \"{x}\" จึงคงหัวข้อไว้เหมือนเดิม";
       x.n_slides = "{n} สไลด์";
       x.for_whom = "สำหรับ{w}";
       x.your_audience = "ผู้ชมของคุณ";
@@ -680,6 +702,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "नीचे बदलाव करें या प्रस्तुति बनाएँ।";
       x.count_moved = "यहाँ एक प्रस्तुति में {low} से {high} स्लाइड होती हैं, इसलिए मैंने {n} रखी हैं।";
       x.writing_in = "मैं इसे {language} में लिखूँगा।";
+      x.which_language = "इसे किस भाषा में अनुवाद करूँ?";
+      x.no_such_point = "\"{x}\" के बारे में कोई बिंदु नहीं है, इसलिए बिंदु वैसे ही हैं।";
       x.n_slides = "{n} स्लाइड";
       x.for_whom = "{w} के लिए";
       x.your_audience = "आपके दर्शक";

@@ -948,7 +948,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.language = *language;
     return std::nullopt;
   }
-  if (only_asks_translation(clause)) return std::nullopt;
+  if (only_asks_translation(clause)) {
+    reading.asks_translation = true;
+    return std::nullopt;
+  }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
     // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
