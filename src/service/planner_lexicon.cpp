@@ -201,6 +201,7 @@ const std::vector<std::u32string>& request_leads() {
       U"tôi cần", U"tôi muốn", U"hãy", U"làm ơn", U"tạo", U"giúp tôi", U"bạn có thể", U"xin chào", U"chào",
       U"làm giúp tôi", U"soạn",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"ฉันต้องการ", U"ผมต้องการ", U"ขอ", U"อยากได้",
+      U"혹시",
       U"कृपया", U"मुझे", U"मेरे लिए", U"हमें", U"क्या आप", U"क्या तुम",
       U"请", U"帮我", U"请帮我", U"做一个", U"制作", U"我需要", U"给我", U"我想要", U"我要", U"做", U"一个",
   });
@@ -254,7 +255,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"que explica",
                                           U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu", U"zum", U"zur",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
-                                          U"mengenai", U"về", U"เกี่ยวกับ", U"के बारे में", U"पर", U"에 대한",
+                                          U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
@@ -552,7 +553,7 @@ const std::vector<std::u32string>& drop_leads() {
 
 const std::vector<std::u32string>& drop_tails() {
   static const List list = longest_first({
-      U"weg", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
+      U"weg", U"raus", U"heraus", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
       U"を外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
       U"빼주세요", U"빼 줘", U"빼줘", U"빼고", U"빼", U"삭제해 주세요", U"삭제해줘", U"삭제", U"없이", U"제외해 주세요",
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",

@@ -629,6 +629,8 @@ Text without_request_leads(Text text) {
 // Where the first word naming a kind of presentation, or slides, ends; npos when none does. The word
 // for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
 // "presentatie", "prezentacja", "презентация").
+bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+
 struct VehicleAt {
   std::size_t from = npos, to = npos;
 };
@@ -660,6 +662,21 @@ VehicleAt vehicle_in(const Text& text) {
       if (word.lower.compare(0, stem.size(), stem) == 0) take(start, start + word.size());
     }
     start += word.size();
+  }
+  // Kinds named together are one ("プレゼン資料", "발표 자료", "slide deck").
+  for (bool longer = found.to != npos; longer;) {
+    longer = false;
+    std::size_t next = found.to;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (const auto& vehicle : vehicle_words()) {
+      if (next < text.size() && text.lower.compare(next, vehicle.size(), vehicle) == 0 &&
+          (spaceless(vehicle.back()) || next + vehicle.size() == text.size() || !word_char(text.lower[next + vehicle.size()]) ||
+           hangul(vehicle.back()))) {
+        found.to = next + vehicle.size();
+        longer = true;
+        break;
+      }
+    }
   }
   return found;
 }
@@ -701,8 +718,6 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   return best;
 }
 
-bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
-
 // In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業";
 // with a postposition and the asking after the kind: "X hakkında bir sunum hazırlar mısın", "X पर एक
 // प्रस्तुति बना सकते हैं", "마케팅 전략 발표 준비 중이에요".
@@ -718,9 +733,21 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
       if (!subject.empty()) return subject;
     }
+    // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
-    if (hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after)) {
-      const Text subject = without_request_leads(before);
+    const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
+    const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
+    if (!spaceless(text.lower[vehicle.from]) && !hangul(text.lower[vehicle.from])) {
+    } else if (object || korean_tail) {
+      Text subject = without_request_leads(before);
+      // A particle ends the subject's noun phrase ("情報セキュリティの") or was left by a phrase cut out
+      // before it ("に情報…").
+      while (!subject.empty() && std::u32string_view(U"のにをはがで의").find(subject.lower.back()) != std::u32string_view::npos) {
+        subject = trimmed(subject.slice(0, subject.size() - 1));
+      }
+      while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
+        subject = trimmed(subject.slice(1, subject.size()));
+      }
       if (!subject.empty()) return subject;
     }
   }
@@ -823,7 +850,8 @@ Text without_point_opening(Text text) {
       const Text before = text.slice(0, at);
       const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
-      if (verb && joined) {
+      // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
+      if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
         text = trimmed(from);
         break;
       }
@@ -1043,7 +1071,9 @@ bool asks_with_subject(const Text& clause) {
 bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
 
 // The sentence that asks for the deck: the first that names a kind of presentation or slides, when
-// only short exclamations ("Hi!", "Hallo!", "Thanks!") stand before it; else the first.
+// only short exclamations ("Hi!", "Good morning!", "Thanks!", "はじめまして。") stand before it;
+// else the first. A short sentence ended by a stop in a script with spaces may be the subject
+// ("Yearly review. We should talk about …").
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -1053,7 +1083,8 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     std::size_t end = at + sentences[i].size();
     searched = end;
     while (end < line.size() && is_space(line.typed[end])) ++end;
-    if (end == line.size() || (line.typed[end] != U'!' && line.typed[end] != U'！')) return 0;
+    const bool exclaimed = end < line.size() && (line.typed[end] == U'!' || line.typed[end] == U'！');
+    if (!exclaimed && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
 }
@@ -1066,6 +1097,16 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
     if (!short_aside(clauses[i])) return 0;
   }
   return 0;
+}
+
+Text before_joined_asking(const Text& text) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      if (at == 0) continue;
+      if (vehicle_in(text.slice(at + word.size(), text.size())).from != npos) return trimmed(text.slice(0, at));
+    }
+  }
+  return text;
 }
 
 // German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
@@ -1209,6 +1250,10 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (const auto& t : later) points.push_back(t.utf8());
   request.points = points_of(points, point_limit);
 
+  // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself
+  // is no part of the subject.
+  title = before_joined_asking(title);
+  subject = before_joined_asking(subject);
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
     title = without_final_infinitive(trimmed(title));
     subject = without_final_infinitive(trimmed(subject));
