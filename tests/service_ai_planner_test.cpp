@@ -847,6 +847,10 @@ TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
       {"es", "el reciclaje", {"el vidrio", "el papel"}, {" de el ", " a el "}},
       {"pt", "o clima", {"o oceano", "a floresta"}, {" de o ", " de a "}},
       {"de", "Verschlüsselung", {"symmetrische Verfahren", "öffentliche Schlüssel"}, {" von symmetrische", " zu öffentliche", " von öffentliche"}},
+      // A silent "h" elides as a vowel does; an aspirated one and a name's own article stay whole.
+      {"fr", "histoire", {"hôpitaux", "hockey"}, {" de histoire", " de hôpitaux", " d'hockey"}, {"d'histoire"}},
+      {"fr", "hockey", {"patins"}, {" d'hockey"}, {"de hockey"}},
+      {"es", "El Salvador", {"La Paz", "el café"}, {" del Salvador", " de la Paz", " de el café"}, {"de El Salvador"}},
   };
   for (const auto& c : cases) {
     for (const char* purpose : {"education", "general", "project"}) {

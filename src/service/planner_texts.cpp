@@ -1,5 +1,6 @@
 #include "service/planner_texts.h"
 
+#include <algorithm>
 #include <map>
 
 #include "service/chinese_script.h"
@@ -796,6 +797,20 @@ std::string with_korean_particles(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// Words whose "h" is aspirated and keeps "de" and "le" whole: the rest elide before it.
+bool aspirated_h(std::string_view lower) {
+  static constexpr std::string_view stems[] = {
+      "hach", "haie", "hain", "hall", "halte", "hamac", "hameau", "hamburger", "hamster", "hanche", "handball", "handicap",
+      "hangar", "hant", "harc", "hardi", "hareng", "haricot", "harpe", "hasard", "hâte", "hausse", "haut", "havre", "hérisson",
+      "hernie", "héros", "hêtre", "hibou", "hiérarchie", "hip-hop", "hisse", "hockey", "hollande", "homard", "hongr",
+      "honte", "hoquet", "horde", "hors", "hotte", "houle", "housse", "hublot", "huée", "huit", "hurl", "hutte"};
+  return std::any_of(std::begin(stems), std::end(stems), [&](std::string_view stem) { return lower.substr(0, stem.size()) == stem; });
+}
+
+}  // namespace
+
 std::string with_grammar(std::string text, std::string_view language) {
   struct Join {
     std::string_view from, to;
@@ -818,6 +833,11 @@ std::string with_grammar(std::string text, std::string_view language) {
   };
   for (const auto& join : *joins) {
     for (std::size_t at = lower_ascii(text).find(join.from); at != std::string::npos; at = lower_ascii(text).find(join.from, at + join.to.size())) {
+      // Spanish names that open with an article keep it whole: "de El Salvador", "de La Paz".
+      const std::size_t next = at + join.from.size();
+      const bool name = language == "es" && text[text.rfind(' ', next - 2) + 1] >= 'A' && text[text.rfind(' ', next - 2) + 1] <= 'Z' &&
+                        next < text.size() && text[next] >= 'A' && text[next] <= 'Z';
+      if (name) continue;
       text.replace(at, join.from.size(), join.to);
     }
   }
@@ -832,6 +852,8 @@ std::string with_grammar(std::string text, std::string_view language) {
         for (std::string_view accented : {"é", "É", "è", "È", "ê", "Ê", "à", "À", "â", "Â", "î", "Î", "ô", "Ô", "û", "Û", "œ", "Œ"}) {
           vowel = vowel || text.compare(next, accented.size(), accented) == 0;
         }
+        // A silent "h" elides as a vowel does ("d'histoire"), an aspirated one does not ("de hockey").
+        if (c == 'h' || c == 'H') vowel = !aspirated_h(lower_ascii(text.substr(next, 12)));
         if (vowel) text.replace(at, word.size(), std::string(" ") + std::string(word.substr(1, word.size() - 3)) + "'");
       }
     }
