@@ -410,7 +410,11 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
        {}, {}, {}},
       {{"Pitch", "Investors", "- the problem\n- our solution\n- the ask"}, std::vector<std::string>{"the problem", "our solution", "the ask"},
        {}, {}, {}, {}, {}, {}, {"- "}},
-      {{"给投资人做一个关于我们公司的演示"}, {}, {}, {}, {}, "zh", {}, {"幻灯片"}, {}},
+      {{"给投资人做一个关于我们公司的演示"}, {}, {}, {}, {}, "zh", {}, {"幻灯片"}, {}},      // follow-ups the planner cannot carry out are answered, never passed over
+      {{"Budget planning for families", "Parents", "Rent, food and savings", "Can you translate it?"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"language"}, {}},
+      {{"Budget planning for families", "Parents", "Rent, food and savings", "Remove the part about vacations"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"vacations"}, {}},
+      {{"Präsentation über Kaffee", "Baristas", "Sorten und Röstung", "Kannst du das übersetzen?"}, std::vector<std::string>{"Sorten", "Röstung"}, 10, {}, "Baristas", "de", "Kaffee", {"Sprache"}, {}},
+      {{"A talk on running", "Beginners", "Shoes, pacing and stretching", "Skip the nutrition part"}, std::vector<std::string>{"Shoes", "pacing", "stretching"}, 10, {}, "Beginners", "en", "Running", {"nutrition"}, {}},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -548,6 +552,7 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
     std::vector<std::string> points;
     int slides;
     std::string language;
+    std::optional<json> audience = {};
   };
   const std::vector<Case> cases = {
       {{"Could you put together a deck about modern e-bikes?", "Commuters", "Battery range, e-bikes vs. cargo bikes and prices. 6 slides"},
@@ -579,7 +584,10 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"환경 보호에 대한 발표", "초등학생", "우리가 할 수 있는 일을 포함해 주세요"}, "환경 보호", {"우리가 할 수 있는 일"}, 10, "ko"},
       {{"Een presentatie over verkeersveiligheid", "Kinderen", "Onderwerpen: helm"}, "Verkeersveiligheid", {"helm"}, 10, "en"},
       {{"जलवायु परिवर्तन पर प्रस्तुति", "छात्र", "सात स्लाइड"}, "जलवायु परिवर्तन", {}, 7, "hi"},
-      {{"การนำเสนอเกี่ยวกับการท่องเที่ยว", "นักเรียน", "หกสไลด์"}, "การท่องเที่ยว", {}, 6, "th"},
+      {{"การนำเสนอเกี่ยวกับการท่องเที่ยว", "นักเรียน", "หกสไลด์"}, "การท่องเที่ยว", {}, 6, "th"},      // greetings, politeness, counts in words and listeners within the one message that asks
+      {{"Hi! Could you help me put together about eight slides on the history of jazz for my music class?"}, "The history of jazz", {}, 8, "en", "my music class"},
+      {{"Thanks! Can you do a short talk about sleep hygiene, maybe 6 slides, in a friendly tone, for nurses on night shifts"}, "Sleep hygiene", {}, 6, "en", "nurses on night shifts"},
+      {{"Need slides on GDPR basics for our sales reps, 7 slides, serious tone"}, "GDPR basics", {}, 7, "en", "our sales reps"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -589,6 +597,7 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
     if (!c.points.empty()) EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name;
     EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
     EXPECT_EQ(answer.brief["language"], c.language) << name;
+    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
   }
 }
 
@@ -642,7 +651,66 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
        {}, Points{"비밀번호", "피싱 메일"}, 10, "en", "신입사원들"},
       {{"Presentasi tentang hemat energi", "Warga", "Lampu, AC dan kulkas", "Hapus kulkas"}, {}, Points{"Lampu", "AC"}, 10, "id", {}},
       {{"Bài thuyết trình về an toàn giao thông", "Học sinh", "Mũ bảo hiểm, đèn đỏ và tốc độ", "Bỏ phần tốc độ", "Ngắn hơn"},
-       {}, Points{"Mũ bảo hiểm", "đèn đỏ"}, 8, "vi", {}},
+       {}, Points{"Mũ bảo hiểm", "đèn đỏ"}, 8, "vi", {}},      // greetings before the request, listeners, counts in words, lists after a colon, adds, drops and
+      // translations, as people write them in many languages
+      {{"Hey there, I need a deck about our quarterly sales numbers", "The regional managers", "Topics: pipeline health, top deals, and next quarter's targets"}, "Our quarterly sales numbers", Points{"pipeline health", "top deals", "next quarter's targets"}, 10, "en", "The regional managers"},
+      {{"Please make twelve slides about ocean plastic.", "High school students", "1. where it comes from\n2. what it does to wildlife\n3. what we can do"}, "Ocean plastic", Points{"where it comes from", "what it does to wildlife", "what we can do"}, 12, "en", "High school students"},
+      {{"A presentation on remote onboarding", "New hires", "Buddy system and first-week checklist", "Oh and also add something about security training"}, "Remote onboarding", Points{"Buddy system", "first-week checklist", "security training"}, 10, "en", {}},
+      {{"Hallo! Kannst du mir bitte eine Präsentation zum Thema Wasserstoff machen?", "Für meinen Chemiekurs", "zehn Folien reichen"}, "Wasserstoff", Points{}, 10, "de", "meinen Chemiekurs"},
+      {{"Guten Tag, ich bräuchte Folien zur Digitalisierung in Schulen", "Lehrkräfte", "Folgende Punkte: Tablets, WLAN und Datenschutz", "Bitte nur fünf Folien"}, "Digitalisierung in Schulen", Points{"Tablets", "WLAN", "Datenschutz"}, 5, "de", "Lehrkräfte"},
+      {{"Salut, tu peux me faire une présentation sur la permaculture ?", "Pour des débutants", "Environ une dizaine de diapos"}, "La permaculture", Points{}, 10, "fr", "des débutants"},
+      {{"Bonsoir, j'aurais besoin d'un diaporama sur l'histoire du cinéma", "Mes élèves de lycée", "Les points : les frères Lumière, le cinéma muet et la Nouvelle Vague", "Ajoute aussi une diapo sur Hollywood"}, "L'histoire du cinéma", Points{"les frères Lumière", "le cinéma muet", "la Nouvelle Vague", "Hollywood"}, 10, "fr", "Mes élèves de lycée"},
+      {{"Hola, ¿me puedes hacer una presentación de unas quince diapositivas sobre la energía eólica?", "Para ingenieros"}, "La energía eólica", Points{}, 15, "es", "ingenieros"},
+      {{"Buenas, necesito unas diapositivas sobre el cambio climático para mis alumnos de primaria", "Temas: el efecto invernadero, el deshielo y qué podemos hacer", "Hazlo más corto"}, "El cambio climático", Points{"el efecto invernadero", "el deshielo", "qué podemos hacer"}, 8, "es", "mis alumnos de primaria"},
+      {{"Olá! Pode fazer uma apresentação sobre a Amazônia?", "Para turistas", "Dez slides, por favor"}, "A Amazônia", Points{}, 10, "pt", "turistas"},
+      {{"Ciao! Mi servirebbe una presentazione sul Rinascimento italiano, circa otto slide", "Studenti universitari"}, "Rinascimento italiano", Points{}, 8, "en", "Studenti universitari"},
+      {{"Buongiorno, potresti preparare delle slide sul caffè espresso?", "Baristi", "Argomenti: la macinatura, la pressione e la crema"}, "Caffè espresso", Points{"la macinatura", "la pressione", "la crema"}, 10, "en", "Baristi"},
+      {{"Hoi, kun je een presentatie maken over duurzaam bouwen?", "Architecten", "Tien dia's graag"}, "Duurzaam bouwen", Points{}, 10, "en", "Architecten"},
+      {{"Cześć, potrzebuję prezentacji o historii Krakowa", "Turyści", "Siedem slajdów"}, "Historii Krakowa", Points{}, 7, "en", "Turyści"},
+      {{"Здравствуйте! Сделайте, пожалуйста, презентацию про искусственный интеллект", "Для студентов", "Восемь слайдов"}, "Искусственный интеллект", Points{}, 8, "en", "студентов"},
+      {{"こんにちは。日本の城についてのスライドを作ってください", "小学生向け", "5枚くらいでお願いします"}, "日本の城", Points{}, 5, "ja", "小学生"},
+      {{"AIの歴史について10枚のスライドを作ってほしいです", "エンジニア", "チューリング、ディープラーニング、生成AI"}, "AIの歴史", Points{"チューリング", "ディープラーニング", "生成AI"}, 10, "ja", "エンジニア"},
+      {{"你好，帮我做一个关于垃圾分类的PPT，大概八页", "小学生", "可回收物、厨余垃圾和有害垃圾"}, "垃圾分类", Points{"可回收物", "厨余垃圾", "有害垃圾"}, 8, "zh", "小学生"},
+      {{"您好，想請你幫忙做一份介紹珍珠奶茶的簡報", "外國朋友", "十張投影片"}, "珍珠奶茶", Points{}, 10, "zh", "外國朋友"},
+      {{"안녕하세요! 기후 변화에 관한 발표 자료를 만들어 주실 수 있나요?", "고등학생", "열 장 정도로 부탁해요"}, "기후 변화", Points{}, 10, "ko", "고등학생"},
+      {{"마케팅 전략 발표 준비 중이에요", "팀장님들", "SNS 광고, 인플루언서 협업, 예산", "예산은 빼 주세요"}, "마케팅 전략", Points{"SNS 광고", "인플루언서 협업"}, 10, "ko", "팀장님들"},
+      {{"Halo, tolong buatkan presentasi tentang bahaya narkoba untuk siswa SMA", "Delapan slide saja"}, "Bahaya narkoba", Points{}, 8, "id", "siswa SMA"},
+      {{"Chào bạn, mình cần một bài thuyết trình về văn hóa cà phê Việt Nam", "Khách du lịch", "Khoảng tám slide"}, "Văn hóa cà phê Việt Nam", Points{}, 8, "vi", "Khách du lịch"},
+      {{"สวัสดีครับ ช่วยทำสไลด์เกี่ยวกับการออมเงินให้หน่อยครับ", "พนักงานบริษัท", "แปดสไลด์"}, "การออมเงิน", Points{}, 8, "th", "พนักงานบริษัท"},
+      {{"नमस्ते, क्या आप डिजिटल भुगतान पर एक प्रस्तुति बना सकते हैं?", "बुजुर्गों के लिए", "आठ स्लाइड"}, "डिजिटल भुगतान", Points{}, 8, "hi", "बुजुर्गों"},
+      {{"Merhaba, yenilenebilir enerji hakkında bir sunum hazırlar mısın?", "Öğrenciler", "Yedi slayt"}, "Yenilenebilir enerji", Points{}, 7, "en", "Öğrenciler"},
+      {{"Hej! Kan du göra en presentation om svensk fika?", "Kollegor", "Sex bilder"}, "Svensk fika", Points{}, 6, "en", "Kollegor"},
+      {{"I'd love a fifteen-slide deck on customer retention for the support team", "* onboarding emails\n* loyalty rewards\n* churn surveys"}, "Customer retention", Points{"onboarding emails", "loyalty rewards", "churn surveys"}, 15, "en", "the support team"},
+      {{"A talk on password managers", "Retirees", "Why they help, how to set one up", "Can we go a bit longer?"}, "Password managers", Points{"Why they help", "how to set one up"}, 12, "en", "Retirees"},
+      {{"Präsentation über Kaffeeanbau", "Studierende", "Anbau, Ernte, Röstung", "Kannst du das bitte ins Französische übersetzen?"}, "Kaffeeanbau", Points{"Anbau", "Ernte", "Röstung"}, 10, "fr", "Studierende"},
+      {{"Presentación sobre el reciclaje", "Vecinos", "Papel y vidrio", "Agrega también una sobre el compost"}, "El reciclaje", Points{"Papel", "vidrio", "el compost"}, 10, "es", "Vecinos"},
+      {{"Une présentation sur le télétravail", "Des managers", "Outils, réunions et bien-être", "Supprime les réunions"}, "Le télétravail", Points{"Outils", "bien-être"}, 10, "fr", "Des managers"},
+      {{"关于人工智能的演示", "学生", "请翻译成英文"}, "人工智能", Points{}, 10, "en", "学生"},
+      {{"宇宙についてのプレゼン", "中学生", "七枚でお願いします"}, "宇宙", Points{}, 7, "ja", "中学生"},
+      {{"hey, can u make me a presentation about the french revolution? like 10 slides", "my history class"}, "The french revolution", Points{}, 10, "en", "my history class"},
+      {{"A lesson on fractions", "Third graders", "Halves, quarters and comparing fractions", "Could you also include a slide about fractions in cooking?"}, "Fractions", Points{"Halves", "quarters", "comparing fractions", "fractions in cooking"}, 10, "en", "Third graders"},
+      {{"Coffee brewing basics", "Cafe staff", "Grind, ratio, water temperature", "Please translate the whole thing into Korean"}, "Coffee brewing basics", Points{"Grind", "ratio", "water temperature"}, 10, "ko", "Cafe staff"},
+      {{"Moin! Ich halte nächste Woche einen Vortrag über Bienen und bräuchte Folien.", "Grundschüler", "ungefähr acht Folien"}, "Bienen", Points{}, 8, "de", "Grundschüler"},
+      {{"Präsentation über Zeitmanagement", "Azubis", "Prioritäten, Pausen und To-do-Listen", "Nimm bitte die Pausen raus"}, "Zeitmanagement", Points{"Prioritäten", "To-do-Listen"}, 10, "de", "Azubis"},
+      {{"Coucou ! Tu pourrais me préparer un diaporama de 6 diapositives sur les abeilles ?", "Pour ma classe de CE2"}, "Les abeilles", Points{}, 6, "fr", "ma classe de CE2"},
+      {{"Une présentation sur la sécurité au travail", "Les nouveaux employés", "Les EPI, les incendies et les premiers secours", "Peux-tu la faire en anglais ?"}, "La sécurité au travail", Points{"Les EPI", "les incendies", "les premiers secours"}, 10, "en", "Les nouveaux employés"},
+      {{"Hola! Quisiera una presentación corta sobre el sistema solar para niños de 8 años", "Seis diapositivas"}, "El sistema solar", Points{}, 6, "es", "niños de 8 años"},
+      {{"Presentación sobre marketing digital", "Emprendedores", "SEO, redes sociales y correo electrónico", "Quita lo de correo electrónico"}, "Marketing digital", Points{"SEO", "redes sociales"}, 10, "es", "Emprendedores"},
+      {{"Bom dia, gostaria de uma apresentação sobre a história do samba", "Turistas estrangeiros", "Umas oito lâminas"}, "A história do samba", Points{}, 8, "pt", "Turistas estrangeiros"},
+      {{"Salve, mi prepari una presentazione di dieci slide sulla dieta mediterranea?", "Pazienti"}, "Dieta mediterranea", Points{}, 10, "en", "Pazienti"},
+      {{"Goedemiddag, ik heb een presentatie nodig over de Gouden Eeuw", "Middelbare scholieren", "Acht dia's"}, "De Gouden Eeuw", Points{}, 8, "en", "Middelbare scholieren"},
+      {{"Привет! Нужна презентация о Байкале", "Туристы", "Семь слайдов"}, "Байкале", Points{}, 7, "en", "Туристы"},
+      {{"はじめまして。社内向けに情報セキュリティのプレゼン資料を作りたいです", "8枚で"}, "情報セキュリティ", Points{}, 8, "ja", {}},
+      {{"老师好！我想做一个介绍长城历史的PPT", "初中生", "大概十页"}, "长城历史", Points{}, 10, "zh", "初中生"},
+      {{"可以幫我做關於台北捷運的簡報嗎？", "觀光客", "八張"}, "台北捷運", Points{}, 8, "zh", "觀光客"},
+      {{"혹시 인공지능 윤리에 대한 발표 자료 만들어 줄 수 있어?", "대학생", "여덟 장"}, "인공지능 윤리", Points{}, 8, "ko", "대학생"},
+      {{"Selamat siang, bisa bantu buat presentasi mengenai sampah plastik?", "Warga desa", "Enam slide ya"}, "Sampah plastik", Points{}, 6, "id", "Warga desa"},
+      {{"Xin chào, bạn làm giúp mình bài thuyết trình về lịch sử Hà Nội nhé", "Du khách", "Bảy slide"}, "Lịch sử Hà Nội", Points{}, 7, "vi", "Du khách"},
+      {{"ช่วยทำงานนำเสนอเรื่องการดูแลสุขภาพจิตหน่อย", "นักศึกษา", "สิบสไลด์"}, "การดูแลสุขภาพจิต", Points{}, 10, "th", "นักศึกษา"},
+      {{"मुझे पर्यावरण संरक्षण पर एक प्रस्तुति चाहिए", "स्कूल के बच्चे", "छह स्लाइड"}, "पर्यावरण संरक्षण", Points{}, 6, "hi", "स्कूल के बच्चे"},
+      {{"Selam, küresel ısınma hakkında sunum yapar mısın?", "Lise öğrencileri", "Sekiz slayt"}, "Küresel ısınma", Points{}, 8, "en", "Lise öğrencileri"},
+      {{"Hejsan! Jag behöver en presentation om Astrid Lindgren", "Mellanstadiet", "Fem bilder"}, "Astrid Lindgren", Points{}, 5, "en", "Mellanstadiet"},
+      {{"Dzień dobry, proszę o prezentację na temat fotosyntezy", "Uczniowie", "Sześć slajdów"}, "Fotosyntezy", Points{}, 6, "en", "Uczniowie"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
