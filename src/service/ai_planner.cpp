@@ -272,7 +272,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   else if (opening) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
-  if (auto language = planner::written_language(latest)) brief["language"] = *language;
+  // Han characters alone are written in Japanese as well as in Chinese: a Japanese chat stays Japanese.
+  if (auto language = planner::written_language(latest); language && !(*language == "zh" && brief["language"] == "ja")) {
+    brief["language"] = *language;
+  }
   // Written in a language that is no deck language: the subject and points are read all the same,
   // the deck's own texts are English.
   std::optional<std::string> other_language;

@@ -223,6 +223,8 @@ const std::vector<std::u32string>& request_tails() {
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
+      // question particles that close a request ("… không?", "…吗？")
+      U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
   });
   return list;
 }
@@ -425,7 +427,7 @@ const std::vector<std::u32string>& translate_words() {
                                           U"übersetzt", U"traduis", U"traduire", U"traduisez", U"traduce", U"traducir",
                                           U"traduza", U"traduzir", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역",
                                           U"翻訳", U"翻译", U"write it in", U"write everything in", U"write in",
-                                          U"in", U"into", U"auf", U"en", U"em", U"dalam", U"bằng", U"ins", U"로", U"으로",
+                                          U"in", U"into", U"auf", U"en", U"em", U"para", U"naar", U"dalam", U"bằng", U"ins", U"로", U"으로",
                                           U"で", U"用", U"में", U"เป็น", U"ภาษา", U"tiếng", U"bahasa", U"language",
                                           U"sprache", U"langue", U"idioma", U"língua"});
   return list;

@@ -967,7 +967,22 @@ bool count_leaves_content(const Text& after) {
 
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
+// A pronoun joined to its verb by a hyphen ("traduis-la", "fais-le", "haz-lo") read as a word of its
+// own; the text keeps its length.
+Text with_clitics_apart(Text text) {
+  for (const auto& pronoun : deck_pronouns()) {
+    for (std::size_t at = text.lower.find(pronoun); at != npos; at = text.lower.find(pronoun, at + 1)) {
+      const std::size_t end = at + pronoun.size();
+      if (at < 2 || text.lower[at - 1] != U'-' || !word_char(text.lower[at - 2])) continue;
+      if (end < text.size() && word_char(text.lower[end])) continue;
+      text.typed[at - 1] = text.lower[at - 1] = U' ';
+    }
+  }
+  return text;
+}
+
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
+  clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
     reading.refers_back = true;
     return std::nullopt;
@@ -1071,7 +1086,7 @@ bool asks_with_subject(const Text& clause) {
 bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
 
 // The sentence that asks for the deck: the first that names a kind of presentation or slides, when
-// only short exclamations ("Hi!", "Good morning!", "Thanks!", "はじめまして。") stand before it;
+// only short exclamations and questions ("Hi!", "Thanks!", "Olá, tudo bem?", "はじめまして。") stand before it;
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
@@ -1083,7 +1098,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     std::size_t end = at + sentences[i].size();
     searched = end;
     while (end < line.size() && is_space(line.typed[end])) ++end;
-    const bool exclaimed = end < line.size() && (line.typed[end] == U'!' || line.typed[end] == U'！');
+    const bool exclaimed = end < line.size() && std::u32string_view(U"!！?？").find(line.typed[end]) != std::u32string_view::npos;
     if (!exclaimed && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
@@ -1189,6 +1204,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   const Text unasked = without_request_leads(asked);
   bool asking = unasked.size() != asked.size();
   asked = unasked;
+  // "Quick one: a deck about X": words before a colon that opens the request are no part of it.
+  for (char32_t colon : {U':', U'：'}) {
+    const std::size_t at = asked.typed.find(colon);
+    if (at == npos || at == 0) continue;
+    const Text before = asked.slice(0, at);
+    const Text after = trimmed(asked.slice(at + 1, asked.size()));
+    if (asks_with_subject(after) && !asks_with_subject(before)) asked = without_request_leads(after);
+  }
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
