@@ -806,14 +806,16 @@ std::optional<Text> subject_by_marker(const Text& text) {
 }
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
-std::optional<Text> named_subject(const Text& clause) {
+std::optional<Text> named_subject(const Text& clause, bool labelled_only = false) {
   static const List leads = longest_first_list({U"it's about", U"it is about", U"it will be about", U"the topic is",
-                                                U"topic", U"the subject is", U"subject", U"it's on", U"it is on",
+                                                U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;
+    // "about X" alone may be a count ("about 10") or a point; a label names the subject outright.
+    if (labelled_only && (lead == U"about" || lead == U"it's on" || lead == U"it is on")) continue;
     Text rest = trimmed(clause.slice(lead.size(), clause.size()));
     if (!rest.empty()) return rest;
   }
@@ -1234,7 +1236,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
-  if (auto marked = subject_by_marker(asked)) {
+  std::optional<Text> labelled;
+  for (std::size_t k = 0; k < later.size(); ++k) {
+    if ((labelled = named_subject(later[k], true))) {
+      later.erase(later.begin() + static_cast<std::ptrdiff_t>(k));
+      break;
+    }
+  }
+  if (labelled) {
+    // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
+    title = subject = *labelled;
+    asking = true;
+  } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
     title = subject = *marked;
     asking = true;
