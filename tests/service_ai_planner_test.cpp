@@ -415,6 +415,8 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
       {{"Budget planning for families", "Parents", "Rent, food and savings", "Remove the part about vacations"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"vacations"}, {}},
       {{"Präsentation über Kaffee", "Baristas", "Sorten und Röstung", "Kannst du das übersetzen?"}, std::vector<std::string>{"Sorten", "Röstung"}, 10, {}, "Baristas", "de", "Kaffee", {"Sprache"}, {}},
       {{"A talk on running", "Beginners", "Shoes, pacing and stretching", "Skip the nutrition part"}, std::vector<std::string>{"Shoes", "pacing", "stretching"}, 10, {}, "Beginners", "en", "Running", {"nutrition"}, {}},
+      {{"Climate adaptation for cities", "City planners", "Heat, flooding, green roofs", "Can you translate it please"}, std::vector<std::string>{"Heat", "flooding", "green roofs"}, 10, {}, "City planners", "en", "Climate adaptation for cities", {"language"}, {}},
+      {{"Une présentation sur le jardinage", "Des retraités", "Les semis, l'arrosage et le compost", "Enlève la partie sur les rosiers"}, std::vector<std::string>{"Les semis", "l'arrosage", "le compost"}, 10, {}, "Des retraités", "fr", "Le jardinage", {"rosiers"}, {}},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -588,6 +590,7 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Hi! Could you help me put together about eight slides on the history of jazz for my music class?"}, "The history of jazz", {}, 8, "en", "my music class"},
       {{"Thanks! Can you do a short talk about sleep hygiene, maybe 6 slides, in a friendly tone, for nurses on night shifts"}, "Sleep hygiene", {}, 6, "en", "nurses on night shifts"},
       {{"Need slides on GDPR basics for our sales reps, 7 slides, serious tone"}, "GDPR basics", {}, 7, "en", "our sales reps"},
+      {{"Hello! I'm presenting to the board next week. The topic: our 2025 hiring plan. I'd like to cover the following: budget, roles and timeline."}, "Our 2025 hiring plan", {"budget", "roles", "timeline"}, 10, "en", "the board"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -711,6 +714,33 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"Selam, küresel ısınma hakkında sunum yapar mısın?", "Lise öğrencileri", "Sekiz slayt"}, "Küresel ısınma", Points{}, 8, "en", "Lise öğrencileri"},
       {{"Hejsan! Jag behöver en presentation om Astrid Lindgren", "Mellanstadiet", "Fem bilder"}, "Astrid Lindgren", Points{}, 5, "en", "Mellanstadiet"},
       {{"Dzień dobry, proszę o prezentację na temat fotosyntezy", "Uczniowie", "Sześć slajdów"}, "Fotosyntezy", Points{}, 6, "en", "Uczniowie"},
+      {{"I need a presentation on cloud cost optimization.\n- reserved instances\n- autoscaling\n- storage tiers", "Our engineering leads"}, "Cloud cost optimization", Points{"reserved instances", "autoscaling", "storage tiers"}, 10, "en", "Our engineering leads"},
+      {{"Could you prepare 9 slides about the water cycle?", "5th graders", "Evaporation, condensation, precipitation"}, "The water cycle", Points{"Evaporation", "condensation", "precipitation"}, 9, "en", "5th graders"},
+      {{"Hi, quick one: a deck about our new expense policy", "All employees", "What changes, how to submit receipts, deadlines", "and also one on travel bookings"}, "Our new expense policy", Points{"What changes", "how to submit receipts", "deadlines", "travel bookings"}, 10, "en", "All employees"},
+      {{"Workshop on public speaking", "University students", "Breathing, eye contact and handling questions", "Actually drop eye contact"}, "Public speaking", Points{"Breathing", "handling questions"}, 10, "en", "University students"},
+      {{"Kannst du eine Präsentation über Photovoltaik erstellen?", "Hausbesitzer", "Kosten, Förderung und Speicher", "Mach bitte sieben Folien draus"}, "Photovoltaik", Points{"Kosten", "Förderung", "Speicher"}, 7, "de", "Hausbesitzer"},
+      {{"Hallo zusammen! Ich suche Folien zum Thema Kompostieren", "Kleingärtner", "acht Folien wären super"}, "Kompostieren", Points{}, 8, "de", "Kleingärtner"},
+      {{"Bonjour ! Pourriez-vous créer une présentation sur la Révolution française ?", "Des lycéens", "1. Les causes\n2. La prise de la Bastille\n3. La Terreur"}, "La Révolution française", Points{"Les causes", "La prise de la Bastille", "La Terreur"}, 10, "fr", "Des lycéens"},
+      {{"Une présentation sur le sommeil", "Des parents", "Les écrans, les horaires et la sieste", "Traduis-la en espagnol s'il te plaît"}, "Le sommeil", Points{"Les écrans", "les horaires", "la sieste"}, 10, "es", "Des parents"},
+      {{"¡Buenos días! ¿Podrías hacerme unas diapositivas sobre la dieta mediterránea?", "Pacientes mayores", "Unas siete diapositivas"}, "La dieta mediterránea", Points{}, 7, "es", "Pacientes mayores"},
+      {{"Necesito una presentación sobre ciberseguridad", "Empleados de oficina", "Contraseñas, phishing y copias de seguridad", "Añade también una diapositiva sobre el wifi público"}, "Ciberseguridad", Points{"Contraseñas", "phishing", "copias de seguridad", "el wifi público"}, 10, "es", "Empleados de oficina"},
+      {{"Olá, tudo bem? Preciso de uma apresentação sobre energia eólica", "Engenheiros", "Nove slides"}, "Energia eólica", Points{}, 9, "pt", "Engenheiros"},
+      {{"Apresentação sobre alimentação saudável", "Crianças", "Frutas, legumes e água", "Pode traduzir para o inglês?"}, "Alimentação saudável", Points{"Frutas", "legumes", "água"}, 10, "en", "Crianças"},
+      {{"Ciao, mi serve una presentazione sui vulcani", "Bambini delle elementari", "Otto slide"}, "Vulcani", Points{}, 8, "en", "Bambini delle elementari"},
+      {{"Hallo, kunnen jullie een presentatie maken over de Nederlandse kunst?", "Toeristen", "Zeven dia's"}, "De Nederlandse kunst", Points{}, 7, "en", "Toeristen"},
+      {{"Добрый день! Можете сделать презентацию о здоровом питании?", "Школьники", "Шесть слайдов"}, "Здоровом питании", Points{}, 6, "en", "Школьники"},
+      {{"お疲れ様です。新製品の紹介プレゼンを作成してください", "営業チーム", "6枚程度で"}, "新製品の紹介", Points{}, 6, "ja", "営業チーム"},
+      {{"地球温暖化についてのスライドをお願いします", "高校生", "原因、影響、対策"}, "地球温暖化", Points{"原因", "影響", "対策"}, 10, "ja", "高校生"},
+      {{"请帮我做一份关于时间管理的演示文稿", "大学新生", "九页左右"}, "时间管理", Points{}, 9, "zh", "大学新生"},
+      {{"你好，能不能做一个介绍熊猫的PPT？", "小朋友", "熊猫吃什么、住在哪里和怎么保护"}, "熊猫", Points{"熊猫吃什么", "住在哪里", "怎么保护"}, 10, "zh", "小朋友"},
+      {{"請做一份關於珍珠奶茶歷史的簡報", "觀光客", "七張"}, "珍珠奶茶歷史", Points{}, 7, "zh", "觀光客"},
+      {{"안녕하세요, 재활용에 관한 발표를 준비하고 있어요", "초등학생", "일곱 장으로 해 주세요"}, "재활용", Points{}, 7, "ko", "초등학생"},
+      {{"Tolong buatkan slide tentang sejarah Majapahit", "Murid SMP", "Sembilan slide"}, "Sejarah Majapahit", Points{}, 9, "id", "Murid SMP"},
+      {{"Bạn có thể làm bài thuyết trình về tiết kiệm điện không?", "Nhân viên văn phòng", "Năm slide thôi"}, "Tiết kiệm điện", Points{}, 5, "vi", "Nhân viên văn phòng"},
+      {{"สวัสดีค่ะ อยากได้งานนำเสนอเกี่ยวกับการท่องเที่ยวเชียงใหม่", "นักท่องเที่ยว", "เจ็ดสไลด์"}, "การท่องเที่ยวเชียงใหม่", Points{}, 7, "th", "นักท่องเที่ยว"},
+      {{"नमस्कार! मुझे योग पर एक प्रेजेंटेशन बनानी है", "ऑफिस कर्मचारी", "सात स्लाइड"}, "योग", Points{}, 7, "hi", "ऑफिस कर्मचारी"},
+      {{"Merhaba! Sağlıklı beslenme hakkında bir sunum lazım", "Öğretmenler", "Altı slayt"}, "Sağlıklı beslenme", Points{}, 6, "en", "Öğretmenler"},
+      {{"Hej, kan ni göra en presentation om allemansrätten?", "Turister", "Åtta bilder"}, "Allemansrätten", Points{}, 8, "en", "Turister"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
