@@ -229,6 +229,12 @@ std::string filled(std::string text, std::initializer_list<std::pair<std::string
   return text;
 }
 
+// A point said again, in another case ("Watering", "watering"), is the same point.
+bool holds_point(const std::vector<std::string>& points, const std::string& point) {
+  const auto lower = planner::lower_u32(point);
+  return std::any_of(points.begin(), points.end(), [&](const std::string& p) { return planner::lower_u32(p) == lower; });
+}
+
 // The points every earlier user message gave, for "I already listed them above".
 std::vector<std::string> earlier_points(const ChatRequest& request) {
   std::vector<std::string> points;
@@ -246,7 +252,7 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
                              : planner::points_of(planner::read_message(content).rest, limits::keyPoints);
     first = false;
     for (const auto& p : found) {
-      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+      if (points.size() < limits::keyPoints && !holds_point(points, p)) points.push_back(p);
     }
   }
   return points;
@@ -308,14 +314,14 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
   } else if (!opening && asked_audience && said.rest.size() == 1 &&
-             (planner::names_listeners(said.rest.front()) || (!said.slide_count && !said.tone))) {
+             (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) {
     // The answer to the question: who, in the user's words.
-    brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);
+    brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
   }
   if (said.refers_back) {
     for (const auto& p : earlier_points(request)) {
-      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+      if (points.size() < limits::keyPoints && !holds_point(points, p)) points.push_back(p);
     }
   }
   if (!points.empty()) {
@@ -327,7 +333,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       }
     }
     for (const auto& p : points) {
-      if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
+      if (kept.size() < limits::keyPoints && !holds_point(kept, p)) kept.push_back(p);
     }
     brief["keyPoints"] = kept;
   }

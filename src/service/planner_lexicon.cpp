@@ -261,7 +261,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
-                                          U"о", U"об", U"про", U"o", U"na temat",
+                                          U"о", U"об", U"про", U"o", U"na temat", U"на тему",
                                           // Swedish, Danish, Norwegian
                                           U"om"});
   return list;
@@ -435,7 +435,7 @@ const std::vector<std::u32string>& translate_words() {
 
 const std::vector<std::u32string>& translate_verbs() {
   static const List list = longest_first({U"translate", U"übersetze", U"übersetzen", U"traduis", U"traduisez", U"traduire",
-                                          U"traduce", U"traduza", U"traduci", U"vertaal", U"przetłumacz", U"переведи",
+                                          U"traduce", U"traducir", U"traduza", U"traduzir", U"traduci", U"tradurre", U"vertaal", U"vertalen", U"przetłumacz", U"переведи",
                                           U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译"});
   return list;
 }
@@ -506,7 +506,7 @@ const std::vector<std::u32string>& fewer_words() {
       U"más corta", U"más corto", U"menos", U"mais curta", U"mais curto", U"più breve", U"più corta", U"più corto",
       U"meno", U"korter", U"minder", U"krótsza", U"krótszą", U"krótsze", U"krócej", U"mniej", U"короче", U"меньше",
       U"lebih pendek", U"lebih sedikit", U"kurangi", U"ngắn hơn", U"ít hơn", U"ít", U"bớt", U"สั้นลง", U"น้อยลง", U"छोटा",
-      U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
+      U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"少", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
       U"짧게", U"줄여", U"적게",
   });
   return list;
@@ -521,7 +521,7 @@ const std::vector<std::u32string>& more_words() {
       U"bardziej szczegółowa", U"bardziej szczegółową", U"длиннее", U"больше", U"подробнее", U"lebih panjang",
       U"lebih banyak", U"lebih detail", U"lebih rinci", U"dài hơn", U"nhiều hơn", U"nhiều", U"chi tiết hơn", U"ยาวขึ้น",
       U"มากขึ้น", U"ละเอียดขึ้น", U"लंबा", U"लंबी", U"ज़्यादा", U"ज्यादा", U"अधिक", U"विस्तार से", U"長く", U"多く",
-      U"増やして", U"詳しく", U"もっと", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
+      U"増やして", U"詳しく", U"もっと", U"多", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
       U"详细一些", U"更详细", U"길게", U"늘려", U"많이", U"자세히", U"자세하게",
   });
   return list;
@@ -534,7 +534,7 @@ const std::vector<std::u32string>& extent_words() {
       U"details", U"tiefe", U"inhalt", U"bisschen", U"etwas", U"viel", U"détails", U"détail", U"beaucoup",
       U"detalle", U"detalles", U"poco", U"mucho", U"detalhes", U"pouco", U"dettagli", U"dettaglio", U"po'", U"un po'",
       U"molto", U"beetje", U"veel", U"szczegółów", U"trochę", U"dużo", U"подробностей", U"деталей", U"немного",
-      U"чуть", U"detail", U"sedikit", U"chi tiết", U"một chút", U"hơn", U"หน่อย", U"रखो", U"少し", U"ちょっと", U"もっと", U"一点", U"一些", U"再", U"更", U"더",
+      U"чуть", U"detail", U"sedikit", U"chi tiết", U"một chút", U"hơn", U"หน่อย", U"रखो", U"少し", U"ちょっと", U"もっと", U"一点", U"一些", U"几", U"再", U"更", U"더",
       U"조금", U"분량을", U"내용을", U"장수를", U"枚数を", U"内容を", U"页数",
   });
   return list;

@@ -178,6 +178,32 @@ std::vector<Text> split_clauses(const Text& text) {
   return out;
 }
 
+// The clauses of a text, where a line with a list marker is one clause of its own, its marker off.
+struct Clause {
+  Text text;
+  bool listed = false;
+};
+std::vector<Clause> clauses_by_line(const Text& text) {
+  std::vector<Clause> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text.typed[i] != U'\n') continue;
+    const Text line = trimmed(text.slice(start, i));
+    start = i + 1;
+    if (line.empty()) continue;
+    if (marker_length(line.typed) > 0) {
+      const Text item = without_marker(line);
+      if (!item.empty()) out.push_back({item, true});
+      continue;
+    }
+    for (auto& clause : split_clauses(line)) out.push_back({std::move(clause), false});
+  }
+  return out;
+}
+
+// The text as an item of a list again ("• accounts and access"), so that it stays one point.
+Text listed(const Text& item) { return Text::of(U"• " + item.typed); }
+
 // ---- counts --------------------------------------------------------------------------------------
 
 struct CountSpan {
@@ -980,6 +1006,25 @@ Text with_clitics_apart(Text text) {
       text.typed[at - 1] = text.lower[at - 1] = U' ';
     }
   }
+  // "traducirla", "ponerlo": an infinitive with its pronoun written on.
+  static const List verbs = [] {
+    List out;
+    for (const List* list : {&translate_words(), &translate_verbs(), &edit_verbs()}) {
+      for (const auto& verb : *list) {
+        if (verb.size() >= 4 && verb.back() == U'r') out.push_back(verb);
+      }
+    }
+    return out;
+  }();
+  for (const auto& verb : verbs) {
+    for (std::u32string_view pronoun : {U"la", U"lo", U"las", U"los", U"le", U"les"}) {
+      const std::u32string word = verb + std::u32string(pronoun);
+      const std::size_t at = find_phrase(text, word);
+      if (at == npos) continue;
+      const std::size_t cut = at + verb.size();
+      text = Text::of(text.typed.substr(0, cut) + U" " + text.typed.substr(cut));
+    }
+  }
   return text;
 }
 
@@ -987,7 +1032,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
     reading.refers_back = true;
-    return std::nullopt;
+    // "like I said before: watering, light": what follows the colon is said again.
+    const std::size_t colon = clause.typed.find_first_of(U":：");
+    if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
+    clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
   if (auto language = language_asked(clause)) {
     reading.language = *language;
@@ -1031,10 +1079,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = split_clauses(Text::of(text));
+  const auto clauses = clauses_by_line(Text::of(text));
   for (const auto& clause : clauses) {
-    if (auto rest = read_clause(clause, answering_audience && clauses.size() == 1, reading)) {
-      reading.rest.push_back(rest->utf8());
+    if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
+      reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
   return reading;
@@ -1044,6 +1092,15 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   std::vector<std::string> points;
   std::vector<Text> parts;
   for (const auto& clause : clauses) {
+    // An item of a list is one point, "and" or commas and all ("1) accounts and access").
+    if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
+      const Text point = trimmed(without_point_lead(without_marker(trimmed(Text::of(clause)))));
+      std::string utf8 = point.utf8();
+      if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
+        points.push_back(std::move(utf8));
+      }
+      continue;
+    }
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   for (const auto& clause : parts) {
@@ -1080,8 +1137,8 @@ std::vector<Text> split_sentences(const Text& line) {
 // bir sunum hazırlar mısın").
 bool asks_with_subject(const Text& clause) {
   bool vehicle_only = false;
+  if (after_vehicle(clause, &vehicle_only) != npos && !vehicle_only) return true;
   const Text asked = without_request_leads(clause);
-  if (after_vehicle(asked, &vehicle_only) != npos && !vehicle_only) return true;
   return vehicle_in(asked).from != npos && (subject_by_marker(asked) || subject_before_vehicle(asked));
 }
 
@@ -1101,7 +1158,11 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     searched = end;
     while (end < line.size() && is_space(line.typed[end])) ++end;
     const bool exclaimed = end < line.size() && std::u32string_view(U"!！?？").find(line.typed[end]) != std::u32string_view::npos;
-    if (!exclaimed && !spaceless(sentences[i].typed.back())) return 0;
+    // "Hello there." opens with a word of greeting or asking and asks for nothing itself.
+    const auto first = words(sentences[i]);
+    const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
+                        asks_with_subject(sentences[i + 1]);
+    if (!exclaimed && !greets && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
 }
@@ -1191,8 +1252,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : split_clauses(lines[l])) {
-      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    for (const auto& clause : clauses_by_line(lines[l])) {
+      if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
   std::vector<std::string> points;
