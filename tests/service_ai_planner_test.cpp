@@ -417,6 +417,8 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
       {{"A talk on running", "Beginners", "Shoes, pacing and stretching", "Skip the nutrition part"}, std::vector<std::string>{"Shoes", "pacing", "stretching"}, 10, {}, "Beginners", "en", "Running", {"nutrition"}, {}},
       {{"Climate adaptation for cities", "City planners", "Heat, flooding, green roofs", "Can you translate it please"}, std::vector<std::string>{"Heat", "flooding", "green roofs"}, 10, {}, "City planners", "en", "Climate adaptation for cities", {"language"}, {}},
       {{"Une présentation sur le jardinage", "Des retraités", "Les semis, l'arrosage et le compost", "Enlève la partie sur les rosiers"}, std::vector<std::string>{"Les semis", "l'arrosage", "le compost"}, 10, {}, "Des retraités", "fr", "Le jardinage", {"rosiers"}, {}},
+      {{"Cybersecurity awareness", "Warehouse staff", "Phishing, USB sticks and passwords", "Remove the slide on printers"}, std::vector<std::string>{"Phishing", "USB sticks", "passwords"}, 10, {}, "Warehouse staff", "en", "Cybersecurity awareness", {"printers"}, {}},
+      {{"Presentación sobre el sueño", "Adolescentes", "Pantallas, horarios y cafeína", "¿Puedes traducirla?"}, std::vector<std::string>{"Pantallas", "horarios", "cafeína"}, 10, {}, "Adolescentes", "es", "El sueño", {"idioma"}, {}},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -591,6 +593,9 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Thanks! Can you do a short talk about sleep hygiene, maybe 6 slides, in a friendly tone, for nurses on night shifts"}, "Sleep hygiene", {}, 6, "en", "nurses on night shifts"},
       {{"Need slides on GDPR basics for our sales reps, 7 slides, serious tone"}, "GDPR basics", {}, 7, "en", "our sales reps"},
       {{"Hello! I'm presenting to the board next week. The topic: our 2025 hiring plan. I'd like to cover the following: budget, roles and timeline."}, "Our 2025 hiring plan", {"budget", "roles", "timeline"}, 10, "en", "the board"},
+      {{"Please put together a short deck on first aid for our hiking club, covering blisters, sprains and snake bites"}, "First aid", {"blisters", "sprains", "snake bites"}, 10, "en", "our hiking club"},
+      {{"Bonjour, pouvez-vous me préparer une présentation de douze diapositives sur l'économie circulaire pour mes étudiants ?"}, "L'économie circulaire", {}, 12, "fr", "mes étudiants"},
+      {{"Quiero ocho diapositivas sobre el reciclaje de baterías"}, "El reciclaje de baterías", {}, 8, "es", {}},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -741,6 +746,29 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"नमस्कार! मुझे योग पर एक प्रेजेंटेशन बनानी है", "ऑफिस कर्मचारी", "सात स्लाइड"}, "योग", Points{}, 7, "hi", "ऑफिस कर्मचारी"},
       {{"Merhaba! Sağlıklı beslenme hakkında bir sunum lazım", "Öğretmenler", "Altı slayt"}, "Sağlıklı beslenme", Points{}, 6, "en", "Öğretmenler"},
       {{"Hej, kan ni göra en presentation om allemansrätten?", "Turister", "Åtta bilder"}, "Allemansrätten", Points{}, 8, "en", "Turister"},
+      {{"Make me a presentation on onboarding remote developers", "Team leads", "1) accounts and access\n2) the first pull request\n3) pairing sessions", "Can you make it a bit shorter?"}, "Onboarding remote developers", Points{"accounts and access", "the first pull request", "pairing sessions"}, 8, "en", "Team leads"},
+      {{"Hello there. I'd like slides about houseplants for beginners", "Watering, light and repotting", "like I said before: watering, light, repotting"}, "Houseplants", Points{"Watering", "light", "repotting"}, 10, "en", "beginners"},
+      {{"eleven slides about the solar system please", "Kids aged 8"}, "The solar system", Points{}, 11, "en", "Kids aged 8"},
+      {{"Servus! Bitte erstelle mir eine Präsentation über gesunde Ernährung für meine Kollegen", "Gemüse, Zucker und Wasser", "Eher ausführlicher bitte"}, "Gesunde Ernährung", Points{"Gemüse", "Zucker", "Wasser"}, 12, "de", "meine Kollegen"},
+      {{"Präsentation über Datenschutz", "Vereinsmitglieder", "Einwilligung, Speicherung, Löschung", "Und bitte noch eine Folie zu Cookies"}, "Datenschutz", Points{"Einwilligung", "Speicherung", "Löschung", "Cookies"}, 10, "de", "Vereinsmitglieder"},
+      {{"Présentation sur la biodiversité", "Des collégiens", "Les abeilles, les forêts et les océans", "Rends-la plus courte"}, "La biodiversité", Points{"Les abeilles", "les forêts", "les océans"}, 8, "fr", "Des collégiens"},
+      {{"Hola, ¿puedes crear una presentación sobre la historia del fútbol?", "Aficionados", "Los orígenes, los mundiales y las estrellas", "Ponla en portugués"}, "La historia del fútbol", Points{"Los orígenes", "los mundiales", "las estrellas"}, 10, "pt", "Aficionados"},
+      {{"Oi! Você consegue montar uma apresentação sobre o ciclo da água para meus alunos?", "Doze slides"}, "O ciclo da água", Points{}, 12, "pt", "meus alunos"},
+      {{"Buonasera, avrei bisogno di una presentazione sulla storia di Roma", "Turisti", "Cinque slide"}, "Storia di Roma", Points{}, 5, "en", "Turisti"},
+      {{"Goedendag! Ik wil graag een presentatie over bijen", "Kinderen", "Zes dia's"}, "Bijen", Points{}, 6, "en", "Kinderen"},
+      {{"Witam, proszę przygotować prezentację o energii odnawialnej", "Studenci", "Dziesięć slajdów"}, "Energii odnawialnej", Points{}, 10, "en", "Studenci"},
+      {{"Привет, сделай презентацию на тему космоса", "Дети", "Пять слайдов"}, "Космоса", Points{}, 5, "en", "Дети"},
+      {{"新入社員研修のスライドを作ってもらえますか", "新入社員", "ビジネスマナー、報告・連絡・相談、時間管理"}, "新入社員研修", Points{"ビジネスマナー", "報告", "連絡", "相談", "時間管理"}, 10, "ja", {}},
+      {{"プログラミング入門のプレゼン", "中学生", "変数、条件分岐、ループ", "英語にしてください"}, "プログラミング入門", Points{"変数", "条件分岐", "ループ"}, 10, "en", "中学生"},
+      {{"帮我做个关于健康饮食的PPT，给老年人看的", "蔬菜、运动和睡眠", "再多几页"}, "健康饮食", Points{"蔬菜", "运动", "睡眠"}, 12, "zh", "老年人"},
+      {{"我需要一份新产品发布会的演示文稿", "客户", "八页"}, "新产品发布会", Points{}, 8, "zh", "客户"},
+      {{"우주 탐사에 대한 수업 자료를 만들어 주세요", "중학생", "로켓, 달 착륙, 화성", "화성은 빼 주세요"}, "우주 탐사", Points{"로켓", "달 착륙"}, 10, "ko", "중학생"},
+      {{"Halo kak, boleh minta tolong buatkan presentasi tentang UMKM?", "Pelaku usaha", "Modal, pemasaran dan pajak", "Tambahkan juga tentang digitalisasi"}, "UMKM", Points{"Modal", "pemasaran", "pajak", "digitalisasi"}, 10, "id", "Pelaku usaha"},
+      {{"Làm giúp tôi bài thuyết trình về ô nhiễm không khí cho học sinh lớp 9", "Tám slide"}, "Ô nhiễm không khí", Points{}, 8, "vi", "học sinh lớp 9"},
+      {{"ขอสไลด์เรื่องพลังงานแสงอาทิตย์", "ผู้บริหาร", "ห้าสไลด์"}, "พลังงานแสงอาทิตย์", Points{}, 5, "th", "ผู้บริหาร"},
+      {{"कृपया जल संरक्षण पर प्रस्तुति बनाइए", "गाँव के लोग", "पाँच स्लाइड"}, "जल संरक्षण", Points{}, 5, "hi", "गाँव के लोग"},
+      {{"İyi günler, yapay zeka hakkında bir sunum hazırlayabilir misiniz?", "Yöneticiler", "On slayt"}, "Yapay zeka", Points{}, 10, "en", "Yöneticiler"},
+      {{"Hej! Jag vill ha en presentation om klimatet", "Elever", "Nio bilder"}, "Klimatet", Points{}, 9, "en", "Elever"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
