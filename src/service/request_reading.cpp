@@ -209,6 +209,7 @@ Text listed(const Text& item) { return Text::of(U"• " + item.typed); }
 struct CountSpan {
   std::size_t from, to;
   int value;
+  std::size_t slide_word = npos;  // where its slide word starts, when it stands as a word of its own
 };
 
 // A number spelled out in words that ends at `end` ("sei", "vingt et un", "mười hai", "六", "다섯"): the
@@ -292,7 +293,7 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, number->first), at + word.size(), number->second};
+          return CountSpan{with_qualifier(text, number->first), at + word.size(), number->second, at};
         }
       }
     }
@@ -1051,7 +1052,19 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // slides on the budget"); the rest is the asking around it ("zehn Folien reichen").
     const Text after = trimmed(clause.slice(span->to, clause.size()));
     const bool after_is_content = !after.empty() && (holds_subject || count_leaves_content(after));
-    clause = cut_out(clause, span->from, after_is_content || after.empty() ? span->to : clause.size());
+    // Before the count, two words or fewer with nothing to introduce them ask for it too ("que tenga").
+    const Text before = trimmed(clause.slice(0, span->from));
+    std::size_t last = span->from;
+    while (last > 0 && is_space(clause.typed[last - 1])) --last;
+    const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
+    const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
+    const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
+                                  !count_leaves_content(before);
+    // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
+    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
+                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
+    clause = cut_out(clause, before_is_asking ? 0 : span->from,
+                     names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
