@@ -596,6 +596,9 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Please put together a short deck on first aid for our hiking club, covering blisters, sprains and snake bites"}, "First aid", {"blisters", "sprains", "snake bites"}, 10, "en", "our hiking club"},
       {{"Bonjour, pouvez-vous me préparer une présentation de douze diapositives sur l'économie circulaire pour mes étudiants ?"}, "L'économie circulaire", {}, 12, "fr", "mes étudiants"},
       {{"Quiero ocho diapositivas sobre el reciclaje de baterías"}, "El reciclaje de baterías", {}, 8, "es", {}},
+      {{"Photosynthesis in 8 slides"}, "Photosynthesis", {}, 8, "en"},
+      {{"Sales and hiring in 8 slides"}, "Sales and hiring", {}, 8, "en"},
+      {{"Hi team, quick update on the migration", "Engineers"}, "Quick update on the migration", {}, 10, "en", "Engineers"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);

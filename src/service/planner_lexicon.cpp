@@ -280,6 +280,9 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
       U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+      // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
+      U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
+      U"trong", U"op", U"w", U"на", U"за",
   });
   return list;
 }

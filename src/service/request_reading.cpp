@@ -1185,7 +1185,12 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
 std::size_t asking_clause(const std::vector<Text>& clauses) {
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
-    if (!short_aside(clauses[i])) return 0;
+    if (!short_aside(clauses[i])) break;
+  }
+  // "Hi team, quick update on the migration": a greeting of two words opens the message.
+  if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
+    const auto first = words(clauses[0]);
+    if (one_of(filler_words(), trimmed(first.front()).lower) && !one_of(number_words_only(), trimmed(first.front()).lower)) return 1;
   }
   return 0;
 }
