@@ -280,6 +280,9 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
       U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+      // bounds ("under 6 slides", "no more than 8")
+      U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
+      U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",
@@ -294,6 +297,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
       U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित",
       U"포함해서", U"包括", U"包含", U"加上",
+      U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
   });
   return list;
 }
@@ -304,7 +308,7 @@ const std::vector<std::u32string>& point_verbs() {
       U"add", U"focus on", U"focusing on", U"we need", U"um", U"sprechen", U"reden", U"füge", U"parle", U"parlez",
       U"parler", U"ajoute", U"ajoutez", U"hablar", U"habla", U"añade", U"agrega", U"incluye", U"falar", U"adicione",
       U"acrescente", U"inclua", U"parlare", U"aggiungi", U"includi", U"voeg", U"bespreek", U"dodaj", U"omów",
-      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม",
+      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม", U"再加", U"添加", U"增加", U"补充",
   });
   return list;
 }
@@ -327,6 +331,10 @@ const std::vector<std::u32string>& point_tails() {
       U"を入れてください", U"を入れて", U"も入れて", U"を含めてください", U"を含めて", U"について話して", U"を追加して",
       U"을 포함해 주세요", U"를 포함해 주세요", U"을 포함해줘", U"를 포함해줘", U"을 넣어 주세요", U"를 넣어 주세요",
       U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
+      U"도 추가해 주세요", U"도 추가해줘", U"추가해 주세요", U"も入れてください", U"を追加してください", U"も追加してください",
+      U"も追加して", U"も入れて", U"的",
+      // German puts the verb last: "kannst du noch Batterien hinzufügen"
+      U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
   });
   return list;
 }
@@ -557,7 +565,7 @@ const std::vector<std::u32string>& drop_leads() {
 const std::vector<std::u32string>& drop_tails() {
   static const List list = longest_first({
       U"weg", U"raus", U"heraus", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
-      U"を外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
+      U"を外して", U"を外してください", U"は外してください", U"は外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
       U"빼주세요", U"빼 줘", U"빼줘", U"빼고", U"빼", U"삭제해 주세요", U"삭제해줘", U"삭제", U"없이", U"제외해 주세요",
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
   });

@@ -103,6 +103,8 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to) {
 
 // ---- clauses -------------------------------------------------------------------------------------
 
+bool thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
   return marks.find(c) != std::u32string::npos;
@@ -164,6 +166,8 @@ std::vector<Text> split_clauses(const Text& text) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     bool split = clause_mark(c) || stops[i];
+    // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
+    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — " and " / " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
@@ -427,13 +431,14 @@ std::optional<Text> dropped_of(const Text& clause) {
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
-  if (!what) {
+  // The tail as said ("…は外してください"), or once the politeness after it is off ("…外して ください").
+  for (const Text& said : {trimmed(clause), text}) {
     for (const auto& tail : drop_tails()) {
+      if (what) break;
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
-      if (tail.size() >= text.size() || text.lower.compare(text.size() - tail.size(), tail.size(), tail) != 0) continue;
-      if (!joined && !is_space(text.lower[text.size() - tail.size() - 1])) continue;
-      what = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&edit_verbs(), &request_leads()});
-      break;
+      if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
+      if (!joined && !is_space(said.lower[said.size() - tail.size() - 1])) continue;
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
     }
   }
   if (!what) return std::nullopt;
@@ -864,6 +869,12 @@ Text without_point_opening(Text text) {
   };
   // The number one as an article ("une", "eine", "một").
   auto strip_one = [](Text& t) {
+    // "一页", "一张": one and a slide word or measure word, written on.
+    if (t.size() > 2 && t.lower[0] == U'一' &&
+        (one_of(measure_words(), t.lower.substr(1, 1)) || one_of(slide_words(), t.lower.substr(1, 1)))) {
+      t = trimmed(t.slice(2, t.size()));
+      return true;
+    }
     const auto all = words(t);
     if (all.size() < 2 || number_word_value(all.front().lower) != 1) return false;
     t = trimmed(t.slice(all.front().size(), t.size()));
@@ -900,7 +911,16 @@ Text without_point_opening(Text text) {
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
       while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
       }
-      strip(t, subject_markers());
+      // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
+      if (!strip(t, subject_markers())) {
+        for (const auto& marker : subject_markers()) {
+          const std::size_t at = find_phrase(t, marker);
+          if (at == npos || at == 0 || word_count(t.slice(0, at)) > 2 || spaceless(t.lower.front())) continue;
+          const Text after = trimmed(t.slice(at + marker.size(), t.size()));
+          if (!after.empty()) t = after;
+          break;
+        }
+      }
       kept = t;
       opened = false;
       more = true;
@@ -923,8 +943,17 @@ Text without_point_lead(Text text) {
     const std::size_t before = text.size();
     text = without_point_opening(text);
     for (const auto& tail : point_tails()) {
-      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
-        text = trimmed(text.slice(0, text.size() - tail.size()));
+      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+          (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
+        // With the verb last, the asking stands first: "kannst du noch Batterien hinzufügen".
+        text = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&request_leads(), &point_openers()});
+        break;
+      }
+    }
+    // "batteries too", "les batteries aussi"
+    for (const auto& word : point_joiners()) {
+      if (word.size() < text.size() && ends_with_phrase(text, word) && is_space(text.lower[text.size() - word.size() - 1])) {
+        text = trimmed(text.slice(0, text.size() - word.size()));
         break;
       }
     }
