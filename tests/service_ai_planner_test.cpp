@@ -419,6 +419,8 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
       {{"Une présentation sur le jardinage", "Des retraités", "Les semis, l'arrosage et le compost", "Enlève la partie sur les rosiers"}, std::vector<std::string>{"Les semis", "l'arrosage", "le compost"}, 10, {}, "Des retraités", "fr", "Le jardinage", {"rosiers"}, {}},
       {{"Cybersecurity awareness", "Warehouse staff", "Phishing, USB sticks and passwords", "Remove the slide on printers"}, std::vector<std::string>{"Phishing", "USB sticks", "passwords"}, 10, {}, "Warehouse staff", "en", "Cybersecurity awareness", {"printers"}, {}},
       {{"Presentación sobre el sueño", "Adolescentes", "Pantallas, horarios y cafeína", "¿Puedes traducirla?"}, std::vector<std::string>{"Pantallas", "horarios", "cafeína"}, 10, {}, "Adolescentes", "es", "El sueño", {"idioma"}, {}},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Translate the deck please"}, std::vector<std::string>{"Charging", "range", "prices"}, 10, {}, "Car dealers", "en", "Electric cars", {"language"}, {}},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Drop the bit about insurance"}, std::vector<std::string>{"Charging", "range", "prices"}, 10, {}, "Car dealers", "en", "Electric cars", {"insurance"}, {}},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
@@ -798,6 +800,28 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"मुझे भारतीय संविधान के बारे में एक प्रस्तुति चाहिए", "कॉलेज के छात्र", "दस स्लाइड"}, "भारतीय संविधान", Points{}, 10, "hi", "कॉलेज के छात्र"},
       {{"Merhabalar, İstanbul'un tarihi hakkında sunum hazırlar mısınız?", "Turistler", "Dokuz slayt"}, {}, Points{}, 9, "en", "Turistler"},
       {{"Tjena! Kan du fixa en presentation om Nobelpriset?", "Gymnasieelever", "Sju bilder"}, "Nobelpriset", Points{}, 7, "en", "Gymnasieelever"},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Could you add a slide on batteries too?"}, "Electric cars", Points{"Charging", "range", "prices", "batteries"}, 10, "en", "Car dealers"},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Let's skip prices"}, "Electric cars", Points{"Charging", "range"}, 10, "en", "Car dealers"},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Can you do it in French instead?"}, "Electric cars", Points{"Charging", "range", "prices"}, 10, "fr", "Car dealers"},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "Please keep it under 6 slides"}, "Electric cars", Points{"Charging", "range", "prices"}, 6, "en", "Car dealers"},
+      {{"A deck about electric cars", "Car dealers", "Charging, range and prices", "same points as above"}, "Electric cars", Points{"Charging", "range", "prices"}, 10, "en", "Car dealers"},
+      {{"Eine Präsentation über Elektroautos", "Autohändler", "Laden, Reichweite und Preise", "Kannst du noch Batterien hinzufügen?"}, "Elektroautos", Points{"Laden", "Reichweite", "Preise", "Batterien"}, 10, "de", "Autohändler"},
+      {{"Eine Präsentation über Elektroautos", "Autohändler", "Laden, Reichweite und Preise", "Bitte auf Spanisch"}, "Elektroautos", Points{"Laden", "Reichweite", "Preise"}, 10, "es", "Autohändler"},
+      {{"Une présentation sur les voitures électriques", "Des concessionnaires", "La recharge, l'autonomie et les prix", "Retire les prix"}, "Les voitures électriques", Points{"La recharge", "l'autonomie"}, 10, "fr", "Des concessionnaires"},
+      {{"Une présentation sur les voitures électriques", "Des concessionnaires", "La recharge, l'autonomie et les prix", "Ajoute une partie sur les batteries"}, "Les voitures électriques", Points{"La recharge", "l'autonomie", "les prix", "les batteries"}, 10, "fr", "Des concessionnaires"},
+      {{"Una presentación sobre coches eléctricos", "Concesionarios", "Carga, autonomía y precios", "Hazla más corta, por favor"}, "Coches eléctricos", Points{"Carga", "autonomía", "precios"}, 8, "es", "Concesionarios"},
+      {{"Uma apresentação sobre carros elétricos", "Concessionárias", "Recarga, autonomia e preços", "Adicione também baterias"}, "Carros elétricos", Points{"Recarga", "autonomia", "preços", "baterias"}, 10, "pt", "Concessionárias"},
+      {{"電気自動車についてのプレゼン", "販売店", "充電、航続距離、価格", "価格は外してください"}, "電気自動車", Points{"充電", "航続距離"}, 10, "ja", "販売店"},
+      {{"電気自動車についてのプレゼン", "販売店", "充電、航続距離、価格", "バッテリーも入れてください"}, "電気自動車", Points{"充電", "航続距離", "価格", "バッテリー"}, 10, "ja", "販売店"},
+      {{"关于电动汽车的演示", "经销商", "充电、续航和价格", "再加一页关于电池的"}, "电动汽车", Points{"充电", "续航", "价格", "电池"}, 10, "zh", "经销商"},
+      {{"关于电动汽车的演示", "经销商", "充电、续航和价格", "翻译成日文"}, "电动汽车", Points{"充电", "续航", "价格"}, 10, "ja", "经销商"},
+      {{"전기차에 대한 발표", "딜러", "충전, 주행거리, 가격", "배터리도 추가해 주세요"}, "전기차", Points{"충전", "주행거리", "가격", "배터리"}, 10, "ko", "딜러"},
+      {{"전기차에 대한 발표", "딜러", "충전, 주행거리, 가격", "좀 더 짧게 해 주세요"}, "전기차", Points{"충전", "주행거리", "가격"}, 8, "ko", "딜러"},
+      {{"Presentasi tentang mobil listrik", "Dealer", "Pengisian, jarak tempuh dan harga", "Tolong hapus harga"}, "Mobil listrik", Points{"Pengisian", "jarak tempuh"}, 10, "id", "Dealer"},
+      {{"Bài thuyết trình về xe điện", "Đại lý", "Sạc, quãng đường và giá", "Thêm phần về pin"}, "Xe điện", Points{"Sạc", "quãng đường", "giá", "pin"}, 10, "vi", "Đại lý"},
+      {{"การนำเสนอเกี่ยวกับรถยนต์ไฟฟ้า", "ตัวแทนจำหน่าย", "การชาร์จ ระยะทาง และราคา", "ตัดเรื่องราคาออก"}, "รถยนต์ไฟฟ้า", Points{"การชาร์จ", "ระยะทาง"}, 10, "th", "ตัวแทนจำหน่าย"},
+      {{"इलेक्ट्रिक कारों पर प्रस्तुति", "डीलर", "चार्जिंग, रेंज और कीमत", "कीमत हटा दो"}, "इलेक्ट्रिक कारों", Points{"चार्जिंग", "रेंज"}, 10, "hi", "डीलर"},
+      {{"Presentazione sulle auto elettriche", "Concessionari", "Ricarica, autonomia e prezzi", "Aggiungi anche le batterie"}, "Auto elettriche", Points{"Ricarica", "autonomia", "prezzi", "le batterie"}, 10, "en", "Concessionari"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
