@@ -23,7 +23,7 @@ const std::vector<NumberWord>& number_words() {
   // writes ("a dozen", "une vingtaine") and common spellings the rules write otherwise.
   static const std::vector<NumberWord> table = [] {
     std::vector<NumberWord> t = {
-        {U"une vingtaine", 20}, {U"half a dozen", 6}, {U"une douzaine", 12}, {U"a couple of", 2},
+        {U"une vingtaine", 20}, {U"une quinzaine", 15}, {U"quinzaine", 15}, {U"half a dozen", 6}, {U"une douzaine", 12}, {U"a couple of", 2},
         {U"ein dutzend", 12}, {U"une dizaine", 10}, {U"పద్దెనిమిది", 18}, {U"una docena", 12}, {U"పందొమ్మిది", 19},
         {U"اثنتي عشرة", 12}, {U"vingtaine", 20}, {U"dezasseis", 16}, {U"dezassete", 17}, {U"uma dúzia", 12},
         {U"పద్నాలుగు", 14}, {U"douzaine", 12}, {U"dezanove", 19}, {U"एक दर्जन", 12}, {U"తొమ్మిది", 9},
@@ -173,7 +173,7 @@ const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
-                                          U"和", U"与", U"ed", U"и", U"oraz"});
+                                          U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve"});
   return list;
 }
 
@@ -280,6 +280,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
       U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+      U"so um die", U"um die", U"so etwa", U"rund",
       // bounds ("under 6 slides", "no more than 8")
       U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
       U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",
@@ -355,7 +356,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
-      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"для", U"dla",
+      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
   });
   return list;
 }
@@ -426,7 +427,8 @@ const std::vector<std::u32string>& listener_words() {
       U"投资者", U"投资人", U"团队", U"客户", U"合作伙伴", U"员工", U"孩子", U"家长", U"俱乐部", U"同事", U"领导",
       U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"leerlingen", U"kinderen", U"klanten",
       U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
-      U"клиентов", U"коллег", U"инвесторов", U"toeristen",
+      U"клиентов", U"коллег", U"инвесторов", U"toeristen", U"barn", U"elever", U"jovens", U"adolescentes", U"adolescents",
+      U"시니어", U"어르신", U"어르신들", U"노인", U"ผู้สูงอายุ", U"ผู้ใหญ่",
   });
   return list;
 }

@@ -351,7 +351,8 @@ std::optional<std::string> language_asked(const Text& clause) {
                               U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
                               U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
                               U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को", U"het", U"op", U"na", U"po",
-                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie"};
+                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie",
+                              U"que sea", U"que esté", U"que seja", U"que soit"};
   for (const auto& [name, code] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
@@ -485,6 +486,16 @@ bool listeners_in(const Text& text) {
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
   }
+  // Vietnamese and Thai put the noun first: "học sinh tiểu học" are pupils of a primary school.
+  const bool noun_first = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
+    return (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x01A1 || c == 0x01B0 || c == 0x0111 || thai(c);
+  });
+  if (noun_first && all.size() > 1) {
+    for (std::size_t n = 1; n <= 2 && n < all.size(); ++n) {
+      const std::size_t end = text.lower.find(all[n - 1].lower) + all[n - 1].size();
+      if (listener_word_in(trimmed(text.slice(0, end)))) return true;
+    }
+  }
   // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (!listener_word_in(trimmed(all[i]))) continue;
@@ -535,6 +546,18 @@ bool opens_with_possessive(const Text& who) {
 }
 
 std::size_t after_vehicle(const Text& text, bool* vehicle_only);
+
+// "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
+// kind and subject, "for" and a short plural names who watches ("saving for retirement" names none).
+bool plural_people(const Text& who, bool ends_clause) {
+  if (!ends_clause || word_count(who) > 3) return false;
+  const auto all = words(who);
+  if (all.empty()) return false;
+  const std::u32string& last = trimmed(all.back()).lower;
+  if (last.size() < 4) return false;
+  const char32_t end = last.back();
+  return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
+}
 
 struct AudienceFound {
   std::string who;
@@ -592,7 +615,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
-      const bool after_kind = opens_with_possessive(who) && after_vehicle(clause.slice(0, at), &only) != npos;
+      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size())) &&
+                              after_vehicle(clause.slice(0, at), &only) != npos;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
@@ -1224,6 +1248,20 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   return 0;
 }
 
+// The subject and what a conjunction joins on with a verb of adding ("and also include X").
+std::optional<std::pair<Text, Text>> joined_point(const Text& text) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      if (at == 0) continue;
+      Text rest = trimmed(text.slice(at + word.size(), text.size()));
+      rest = without_leading(rest, {&point_joiners(), &request_leads()});
+      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(rest, v); });
+      if (verb && !points_of({rest.utf8()}, 1).empty()) return std::make_pair(trimmed(text.slice(0, at)), rest);
+    }
+  }
+  return std::nullopt;
+}
+
 Text before_joined_asking(const Text& text) {
   for (const auto& word : conjunctions()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
@@ -1398,6 +1436,16 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // is no part of the subject.
   title = before_joined_asking(title);
   subject = before_joined_asking(subject);
+  // "a presentation about mindfulness and also include breathing exercises": a point joined on.
+  if (auto added = joined_point(subject)) {
+    subject = added->first;
+    if (auto in_title = joined_point(title)) title = in_title->first;
+    std::vector<std::string> joined = points_of({added->second.utf8()}, point_limit);
+    for (auto& p : request.points) {
+      if (joined.size() < point_limit && std::find(joined.begin(), joined.end(), p) == joined.end()) joined.push_back(std::move(p));
+    }
+    request.points = std::move(joined);
+  }
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
     title = without_final_infinitive(trimmed(title));
     subject = without_final_infinitive(trimmed(subject));
