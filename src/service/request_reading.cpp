@@ -704,10 +704,20 @@ VehicleAt vehicle_in(const Text& text) {
     }
     return out;
   }();
+  // "we should talk about", "to present": after a subject pronoun or a modal the word is a verb.
+  static const List verb_context = {U"to", U"should", U"will", U"would", U"can", U"could", U"must", U"shall", U"might",
+                                    U"we", U"i", U"you", U"they", U"let's", U"lets", U"we'll", U"i'll"};
+  auto as_noun = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && is_space(text.lower[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    return start == end || !one_of(verb_context, text.lower.substr(start, end - start));
+  };
   for (const List* list : {&vehicle_words(), &slides}) {
     for (const auto& vehicle : *list) {
       const std::size_t at = find_phrase(text, vehicle);
-      if (at != npos) take(at, at + vehicle.size());
+      if (at != npos && as_noun(at)) take(at, at + vehicle.size());
     }
   }
   std::size_t start = 0;
@@ -1138,14 +1148,62 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  // "can you help?": a question of asking with at most one word besides, beside the request.
+  if (!holds_subject) {
+    static const List questions = [] {
+      List out;
+      for (const auto& lead : request_leads()) {
+        if (lead.find_first_of(U" -") != std::u32string::npos) out.push_back(lead);
+      }
+      return out;
+    }();
+    const bool asks = std::any_of(questions.begin(), questions.end(), [&](const auto& q) { return starts_with_phrase(clause, q); });
+    const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
+    if (asks && word_count(left) <= 1 &&
+        std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
+      return std::nullopt;
+    }
+  }
   return clause;
 }
 
 }  // namespace
 
+// "remove roasting and add latte art": a clause holding two edits, joined by a conjunction.
+std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
+  std::vector<Clause> out;
+  for (auto& clause : clauses) {
+    const Text& text = clause.text;
+    std::size_t cut = npos, resume = npos;
+    for (const auto& word : conjunctions()) {
+      for (std::size_t at = find_phrase(text, word); at != npos && cut == npos; at = find_phrase(text, word, at + 1)) {
+        if (at == 0) continue;
+        const Text rest = without_leading(trimmed(text.slice(at + word.size(), text.size())), {&point_joiners(), &filler_words()});
+        const Text first = without_leading(trimmed(text.slice(0, at)), {&point_joiners(), &filler_words()});
+        const auto opens = [](const Text& t, const List& list) {
+          return std::any_of(list.begin(), list.end(), [&](const auto& v) { return starts_with_phrase(t, v); });
+        };
+        // Both sides are edits: "remove roasting and add latte art", never "Oh and also add X".
+        const bool edit_first = opens(first, point_verbs()) || opens(first, drop_leads());
+        if (edit_first && (opens(rest, point_verbs()) || opens(rest, drop_leads()))) {
+          cut = at;
+          resume = at + word.size();
+        }
+      }
+    }
+    if (cut == npos || clause.listed) {
+      out.push_back(std::move(clause));
+      continue;
+    }
+    out.push_back({trimmed(text.slice(0, cut)), false});
+    out.push_back({trimmed(text.slice(resume, text.size())), false});
+  }
+  return out;
+}
+
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = clauses_by_line(Text::of(text));
+  const auto clauses = edits_apart(clauses_by_line(Text::of(text)));
   for (const auto& clause : clauses) {
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
@@ -1215,6 +1273,16 @@ bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size()
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
+  // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
+  // context before the one that asks for the deck and names its subject.
+  if (vehicle_in(sentences.front()).from == npos) {
+    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
+      if (vehicle_in(sentences[i]).from != npos) {
+        if (asks_with_subject(sentences[i])) return i;
+        break;
+      }
+    }
+  }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     if (vehicle_in(sentences[i]).from != npos) return i;
