@@ -845,6 +845,22 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"बच्चों के लिए अंतरिक्ष पर प्रस्तुति", "ग्रह, तारे और चाँद"}, "अंतरिक्ष", Points{"ग्रह", "तारे", "चाँद"}, 10, "hi", "बच्चों"},
       {{"Kan du göra en presentation om fotboll för barn?", "Regler och positioner"}, "Fotboll", Points{"Regler", "positioner"}, 10, "en", "barn"},
       {{"Oi, preciso de slides sobre finanças pessoais para jovens", "Orçamento, poupança e investimentos", "Tira a parte de investimentos"}, "Finanças pessoais", Points{"Orçamento", "poupança"}, 10, "pt", "jovens"},
+      {{"hi! i need to give a talk next month about sustainable fashion, can you help?", "college students", "fast fashion, recycling clothes, and thrift shopping"}, "Sustainable fashion", Points{"fast fashion", "recycling clothes", "thrift shopping"}, 10, "en", "college students"},
+      {{"Hey! Looking for a 7 slide presentation on the basics of investing for young adults"}, "The basics of investing", Points{}, 7, "en", "young adults"},
+      {{"Can you put together something on team communication? Around 9 slides.", "Project managers"}, {}, Points{}, 9, "en", "Project managers"},
+      {{"I teach 6th grade science. Could you make slides about the human heart?", "Chambers, valves, blood flow"}, "The human heart", Points{"Chambers", "valves", "blood flow"}, 10, "en", {}},
+      {{"Presentation on our Q2 results", "Board of directors", "Revenue, margins, headcount", "Also add a slide about risks", "Make it 12 slides"}, "Our Q2 results", Points{"Revenue", "margins", "headcount", "risks"}, 12, "en", "Board of directors"},
+      {{"Deck about coffee", "Baristas", "Beans, roasting, brewing", "Actually, remove roasting and add latte art"}, "Coffee", Points{"Beans", "brewing", "latte art"}, 10, "en", "Baristas"},
+      {{"A presentation about the moon landing", "Middle schoolers", "Could it be in Spanish?"}, "The moon landing", Points{}, 10, "es", "Middle schoolers"},
+      {{"Slides about dog training", "New dog owners", "Sit, stay, leash walking", "Can you make it longer?"}, "Dog training", Points{"Sit", "stay", "leash walking"}, 12, "en", "New dog owners"},
+      {{"Good afternoon. Please prepare a deck on workplace safety for factory workers.", "PPE, machines, fire drills"}, "Workplace safety", Points{"PPE", "machines", "fire drills"}, 10, "en", "factory workers"},
+      {{"Overview of renewable energy sources, 10 slides, for a high school class, upbeat tone"}, {}, Points{}, 10, "en", "a high school class"},
+      {{"Moin, ich brauche eine Präsentation zum Thema Fahrradfahren im Winter für meine Kollegen", "Kleidung, Licht und Reifen"}, "Fahrradfahren im Winter", Points{"Kleidung", "Licht", "Reifen"}, 10, "de", "meine Kollegen"},
+      {{"Bonjour ! J'aimerais une présentation sur la cuisine japonaise pour mon club", "Sushi, ramen et tempura", "Passe-la en anglais"}, "La cuisine japonaise", Points{"Sushi", "ramen", "tempura"}, 10, "en", "mon club"},
+      {{"Hola, ¿me haces unas diapositivas sobre los volcanes para mis hijos?", "Erupciones, lava y ceniza"}, "Los volcanes", Points{"Erupciones", "lava", "ceniza"}, 10, "es", "mis hijos"},
+      {{"スマホ依存についてのスライド、10枚くらいでお願いします", "高校生"}, "スマホ依存", Points{}, 10, "ja", "高校生"},
+      {{"帮我做一个关于春节习俗的PPT", "外国留学生", "贴春联、吃饺子和放鞭炮"}, "春节习俗", Points{"贴春联", "吃饺子", "放鞭炮"}, 10, "zh", "外国留学生"},
+      {{"제주도 여행에 대한 발표 자료 부탁드립니다", "여행 동호회", "음식, 관광지, 교통", "교통은 빼 주세요"}, "제주도 여행", Points{"음식", "관광지"}, 10, "ko", "여행 동호회"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
