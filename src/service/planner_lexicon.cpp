@@ -223,6 +223,8 @@ const std::vector<std::u32string>& request_tails() {
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")
       U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
+      // softeners that close a Vietnamese request ("… với ạ")
+      U"với ạ", U"ạ", U"nha",
   });
   return list;
 }
@@ -425,7 +427,7 @@ const std::vector<std::u32string>& listener_words() {
       U"学生", U"生徒", U"中学生", U"高校生", U"小学生", U"大学生", U"投資家", U"チーム", U"顧客", U"お客様",
       U"パートナー", U"社員", U"従業員", U"子供", U"子ども", U"保護者", U"クラブ", U"経営陣", U"新入社員", U"クラス",
       U"投资者", U"投资人", U"团队", U"客户", U"合作伙伴", U"员工", U"孩子", U"家长", U"俱乐部", U"同事", U"领导",
-      U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"leerlingen", U"kinderen", U"klanten",
+      U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"scuola", U"scuole", U"leerlingen", U"kinderen", U"klanten",
       U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
       U"клиентов", U"коллег", U"инвесторов", U"toeristen", U"barn", U"elever", U"jovens", U"adolescentes", U"adolescents",
       U"시니어", U"어르신", U"어르신들", U"노인", U"ผู้สูงอายุ", U"ผู้ใหญ่",

@@ -149,6 +149,13 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (c == U'.' && stop > 0 && digit_value(s[stop - 1]) >= 0) continue;
     stops[stop] = true;
   }
+  // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),
+  // which the sentence rules leave joined.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (s[i] == U'.' && word_char(s[i - 1]) && digit_value(s[i - 1]) < 0 && is_space(s[i + 1]) && digit_value(s[i + 2]) >= 0) {
+      stops[i] = true;
+    }
+  }
   return stops;
 }
 
@@ -283,6 +290,20 @@ std::size_t with_qualifier(const Text& text, std::size_t from) {
   return from;
 }
 
+// Where a count ends with the bound said after it ("8 slides max", "zehn Folien höchstens").
+std::size_t with_bound_after(const Text& text, std::size_t to) {
+  static const List bounds = {U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer",
+                              U"höchstens", U"maximal", U"maximum", U"máximo", U"massimo", U"maks", U"tối đa", U"최대"};
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  for (const auto& bound : bounds) {
+    if (text.lower.compare(from, bound.size(), bound) != 0) continue;
+    const std::size_t end = from + bound.size();
+    if (end == text.size() || !word_char(text.lower[end])) return end;
+  }
+  return to;
+}
+
 std::optional<CountSpan> count_span(const Text& text) {
   for (const auto& word : slide_words()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
@@ -297,7 +318,7 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, number->first), at + word.size(), number->second, at};
+          return CountSpan{with_qualifier(text, number->first), with_bound_after(text, at + word.size()), number->second, at};
         }
       }
     }
@@ -559,6 +580,20 @@ bool plural_people(const Text& who, bool ends_clause) {
   return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
 }
 
+// Languages that put adjectives after the noun name listeners first: "una scuola media", "des élèves
+// débutants", "siswa sekolah dasar".
+bool noun_first_listeners(const Text& who, const Text& clause) {
+  const auto all = words(who);
+  if (all.size() < 2 || all.size() > 4) return false;
+  static const std::set<std::string> noun_first = {"it", "es", "fr", "pt", "ro", "ca", "id", "ms", "vi"};
+  const auto language = identified_language(clause.utf8());
+  if (!language || !noun_first.count(*language)) return false;
+  for (std::size_t i = 0; i < 2 && i + 1 < all.size(); ++i) {
+    if (listener_word_in(trimmed(all[i]))) return true;
+  }
+  return false;
+}
+
 struct AudienceFound {
   std::string who;
   Text rest;
@@ -615,7 +650,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
-      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size())) &&
+      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
+                               noun_first_listeners(who, clause)) &&
                               after_vehicle(clause.slice(0, at), &only) != npos;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
