@@ -861,6 +861,21 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"スマホ依存についてのスライド、10枚くらいでお願いします", "高校生"}, "スマホ依存", Points{}, 10, "ja", "高校生"},
       {{"帮我做一个关于春节习俗的PPT", "外国留学生", "贴春联、吃饺子和放鞭炮"}, "春节习俗", Points{"贴春联", "吃饺子", "放鞭炮"}, 10, "zh", "外国留学生"},
       {{"제주도 여행에 대한 발표 자료 부탁드립니다", "여행 동호회", "음식, 관광지, 교통", "교통은 빼 주세요"}, "제주도 여행", Points{"음식", "관광지"}, 10, "ko", "여행 동호회"},
+      {{"yo can you make a quick deck on crypto scams for my grandparents", "phishing, fake apps, romance scams"}, "Crypto scams", Points{"phishing", "fake apps", "romance scams"}, 10, "en", "my grandparents"},
+      {{"I'm a nurse and need slides about hand hygiene for new staff. 8 slides max."}, "Hand hygiene", Points{}, 8, "en", "new staff"},
+      {{"Team retro deck", "My scrum team", "What went well, what didn't, action items", "Could you drop action items and make it 6 slides?"}, "Team retro deck", Points{"What went well", "what didn't"}, 6, "en", "My scrum team"},
+      {{"Guten Morgen! Könnten Sie bitte Folien über den Dreißigjährigen Krieg vorbereiten?", "Gymnasiasten", "Ursachen, Verlauf und Folgen"}, "Dreißigjährigen Krieg", Points{"Ursachen", "Verlauf", "Folgen"}, 10, "de", "Gymnasiasten"},
+      {{"Salut, je prépare un exposé sur les requins", "Ma classe de CM2", "Huit diapos, ton amusant"}, "Les requins", Points{}, 8, "fr", "Ma classe de CM2"},
+      {{"Hola. Estoy preparando una charla sobre inteligencia emocional", "Docentes", "Empatía, autocontrol y motivación", "Agrega también una sobre la escucha activa"}, "Inteligencia emocional", Points{"Empatía", "autocontrol", "motivación", "la escucha activa"}, 10, "es", "Docentes"},
+      {{"Olá! Estou montando uma apresentação sobre o cerrado brasileiro", "Estudantes universitários", "Fauna, flora e queimadas"}, "O cerrado brasileiro", Points{"Fauna", "flora", "queimadas"}, 10, "pt", "Estudantes universitários"},
+      {{"Mi serve una presentazione sul riciclo della plastica per una scuola media", "Sette slide"}, "Riciclo della plastica", Points{}, 7, "en", "una scuola media"},
+      {{"こんばんは！来週、子育て支援についてのプレゼンをする予定です", "保護者", "保育園、手当、相談窓口"}, "子育て支援", Points{"保育園", "手当", "相談窓口"}, 10, "ja", "保護者"},
+      {{"你好！请帮我准备一份关于网络安全的培训材料", "公司新员工", "密码、钓鱼网站、公共Wi-Fi"}, "网络安全", Points{"密码", "钓鱼网站", "公共Wi-Fi"}, 10, "zh", "公司新员工"},
+      {{"안녕하세요. 초등학생을 위한 공룡 발표 자료가 필요해요", "티라노사우루스, 트리케라톱스, 화석"}, "공룡", Points{"티라노사우루스", "트리케라톱스", "화석"}, 10, "ko", "초등학생"},
+      {{"Permisi, saya perlu presentasi tentang pengelolaan keuangan keluarga", "Ibu-ibu PKK", "Tujuh slide"}, "Pengelolaan keuangan keluarga", Points{}, 7, "id", "Ibu-ibu PKK"},
+      {{"Em chào chị, chị làm giúp em slide về văn hóa Tết với ạ", "Người nước ngoài", "Mười slide"}, "Văn hóa Tết", Points{}, 10, "vi", "Người nước ngoài"},
+      {{"ขอพรีเซนต์เรื่องการประหยัดน้ำ สำหรับนักเรียนประถม", "หกสไลด์"}, "การประหยัดน้ำ", Points{}, 6, "th", "นักเรียนประถม"},
+      {{"मुझे डिजिटल मार्केटिंग पर स्लाइड्स चाहिए, लगभग आठ", "छोटे व्यापारी"}, "डिजिटल मार्केटिंग", Points{}, 8, "hi", "छोटे व्यापारी"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);
