@@ -718,11 +718,11 @@ Text without_request_leads(Text text) {
 // Articles, a few adjectives and a kind of presentation, then a subject marker: where the subject
 // starts ("a short lesson on |photosynthesis", "a research talk at a conference about |federated
 // learning"); npos when the text does not open so.
-// Where the first word naming a kind of presentation, or slides, ends; npos when none does. The word
-// for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
-// "presentatie", "prezentacja", "презентация").
 bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
 
+// Where the first word naming a kind of presentation, or slides, stands; npos when none does. The word
+// for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
+// "presentatie", "prezentacja", "презентация").
 struct VehicleAt {
   std::size_t from = npos, to = npos;
 };
@@ -839,8 +839,8 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
     const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
-    if (!spaceless(text.lower[vehicle.from]) && !hangul(text.lower[vehicle.from])) {
-    } else if (object || korean_tail) {
+    const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
+    if (verb_last_script && (object || korean_tail)) {
       Text subject = without_request_leads(before);
       // A particle ends the subject's noun phrase ("情報セキュリティの") or was left by a phrase cut out
       // before it ("に情報…").
@@ -1093,8 +1093,6 @@ bool count_leaves_content(const Text& after) {
   return holds_subject_marker(asked) || asked.typed.find(U':') != npos || vehicle_in(asked).from != npos;
 }
 
-// Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
-// name the subject (the one that asks for the deck).
 // A pronoun joined to its verb by a hyphen ("traduis-la", "fais-le", "haz-lo") read as a word of its
 // own; the text keeps its length.
 Text with_clitics_apart(Text text) {
@@ -1128,6 +1126,8 @@ Text with_clitics_apart(Text text) {
   return text;
 }
 
+// Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
+// name the subject (the one that asks for the deck).
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
   clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
@@ -1309,6 +1309,7 @@ bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size()
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
+  if (sentences.empty()) return 0;
   // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
   // context before the one that asks for the deck and names its subject.
   if (vehicle_in(sentences.front()).from == npos) {
@@ -1338,7 +1339,8 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
 }
 
 // The clause that asks: the first that names a kind of presentation and its subject, when only short
-// clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the first.
+// clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
+// words; else the first.
 std::size_t asking_clause(const std::vector<Text>& clauses) {
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
