@@ -229,6 +229,12 @@ std::string filled(std::string text, std::initializer_list<std::pair<std::string
   return text;
 }
 
+// A point said again, in another case ("Watering", "watering"), is the same point.
+bool holds_point(const std::vector<std::string>& points, const std::string& point) {
+  const auto lower = planner::lower_u32(point);
+  return std::any_of(points.begin(), points.end(), [&](const std::string& p) { return planner::lower_u32(p) == lower; });
+}
+
 // The points every earlier user message gave, for "I already listed them above".
 std::vector<std::string> earlier_points(const ChatRequest& request) {
   std::vector<std::string> points;
@@ -246,7 +252,7 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
                              : planner::points_of(planner::read_message(content).rest, limits::keyPoints);
     first = false;
     for (const auto& p : found) {
-      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+      if (points.size() < limits::keyPoints && !holds_point(points, p)) points.push_back(p);
     }
   }
   return points;
@@ -272,7 +278,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   else if (opening) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
-  if (auto language = planner::written_language(latest)) brief["language"] = *language;
+  // Han characters alone are written in Japanese as well as in Chinese: a Japanese chat stays Japanese.
+  if (auto language = planner::written_language(latest); language && !(*language == "zh" && brief["language"] == "ja")) {
+    brief["language"] = *language;
+  }
   // Written in a language that is no deck language: the subject and points are read all the same,
   // the deck's own texts are English.
   std::optional<std::string> other_language;
@@ -305,14 +314,14 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
   } else if (!opening && asked_audience && said.rest.size() == 1 &&
-             (planner::names_listeners(said.rest.front()) || (!said.slide_count && !said.tone))) {
+             (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) {
     // The answer to the question: who, in the user's words.
-    brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);
+    brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
   }
   if (said.refers_back) {
     for (const auto& p : earlier_points(request)) {
-      if (points.size() < limits::keyPoints && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+      if (points.size() < limits::keyPoints && !holds_point(points, p)) points.push_back(p);
     }
   }
   if (!points.empty()) {
@@ -324,17 +333,26 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       }
     }
     for (const auto& p : points) {
-      if (kept.size() < limits::keyPoints && std::find(kept.begin(), kept.end(), p) == kept.end()) kept.push_back(p);
+      if (kept.size() < limits::keyPoints && !holds_point(kept, p)) kept.push_back(p);
     }
     brief["keyPoints"] = kept;
   }
-  if (!said.dropped.empty() && brief["keyPoints"].is_array()) {
+  // What the user drops that names no point is said back, never silently passed over.
+  std::vector<std::string> named_none;
+  if (!said.dropped.empty()) {
+    const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
     json kept = json::array();
-    for (const auto& p : brief["keyPoints"]) {
+    for (const auto& p : points_now) {
       const bool named = p.is_string() && std::any_of(said.dropped.begin(), said.dropped.end(), [&](const std::string& d) {
                            return planner::names_point(d, p.get<std::string>());
                          });
       if (!named) kept.push_back(p);
+    }
+    for (const auto& d : said.dropped) {
+      const bool names_any = std::any_of(points_now.begin(), points_now.end(), [&](const json& p) {
+        return p.is_string() && planner::names_point(d, p.get<std::string>());
+      });
+      if (!names_any) named_none.push_back(d);
     }
     brief["keyPoints"] = kept;
   }
@@ -347,6 +365,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   else if (other_language && answer.brief["language"] == "en") {
     notes += filled(std::string(planner::kStaysEnglish), {{"{language}", planner::language_display_name(*other_language, "en")}}) + " ";
   }
+  for (const auto& d : named_none) notes += filled(texts.no_such_point, {{"{x}", d}}) + " ";
   if (moved) {
     notes += filled(texts.count_moved, {{"{low}", std::to_string(range.low)}, {"{high}", std::to_string(range.high)},
                                         {"{n}", std::to_string(*moved)}}) + " ";
@@ -367,6 +386,16 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                      (kept.empty() ? std::string() : " " + filled(texts.covering, {{"{k}", std::to_string(kept.size())}})) +
                      " " + texts.adjust;
     answer.ready = true;
+  }
+  // "Translate it" names no language: ask which, offering the other deck languages by their own names.
+  if (said.asks_translation && !said.language) {
+    answer.message = notes + texts.which_language;
+    answer.quick_replies.clear();
+    for (const char* code : {"en", "es", "fr", "de", "ja", "zh", "ko", "pt"}) {
+      if (answer.brief["language"] != code && answer.quick_replies.size() < 4) {
+        answer.quick_replies.push_back(planner::planner_texts(code).language_name);
+      }
+    }
   }
   if (answer.brief["language"] == "zh" && planner::written_in_traditional(first_user + latest)) {
     answer.message = planner::to_traditional(answer.message);

@@ -23,7 +23,7 @@ const std::vector<NumberWord>& number_words() {
   // writes ("a dozen", "une vingtaine") and common spellings the rules write otherwise.
   static const std::vector<NumberWord> table = [] {
     std::vector<NumberWord> t = {
-        {U"une vingtaine", 20}, {U"half a dozen", 6}, {U"une douzaine", 12}, {U"a couple of", 2},
+        {U"une vingtaine", 20}, {U"une quinzaine", 15}, {U"quinzaine", 15}, {U"half a dozen", 6}, {U"une douzaine", 12}, {U"a couple of", 2},
         {U"ein dutzend", 12}, {U"une dizaine", 10}, {U"పద్దెనిమిది", 18}, {U"una docena", 12}, {U"పందొమ్మిది", 19},
         {U"اثنتي عشرة", 12}, {U"vingtaine", 20}, {U"dezasseis", 16}, {U"dezassete", 17}, {U"uma dúzia", 12},
         {U"పద్నాలుగు", 14}, {U"douzaine", 12}, {U"dezanove", 19}, {U"एक दर्जन", 12}, {U"తొమ్మిది", 9},
@@ -57,7 +57,7 @@ const std::vector<std::u32string>& slide_words() {
       U"पाने", U"স্লাইড", U"পৃষ্ঠা", U"ஸ்லைடுகள்", U"ஸ்லைடு", U"ஸ்லைடுகளில்", U"பக்கங்கள்", U"స్లైడ్లు", U"స్లైడ్‌లు",
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
       U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
-      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"snímků", U"snímky",
+      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"bilder", U"投影片", U"snímků", U"snímky",
   });
   return list;
 }
@@ -173,7 +173,7 @@ const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
-                                          U"和", U"与", U"ed", U"и", U"oraz"});
+                                          U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve"});
   return list;
 }
 
@@ -183,25 +183,24 @@ const std::vector<std::u32string>& request_leads() {
       U"will you", U"please", U"i need", U"i want", U"i'd like", U"i would like", U"help me", U"help me with",
       U"i'm looking for", U"i am looking for", U"we need", U"give me", U"let's make", U"let's do", U"let's create",
       U"make", U"create", U"build", U"prepare", U"write", U"draft", U"design", U"put together", U"generate",
-      U"do", U"me", U"us", U"i'm giving", U"i am giving", U"i'm preparing", U"i am preparing", U"i have to give",
-      U"i need to give", U"i'm presenting", U"i am presenting", U"i'm doing", U"i have", U"we're giving",
-      U"we are giving", U"hi", U"hello", U"hey", U"i'm making", U"slides for", U"slides on", U"slides about",
+      U"do", U"me", U"us",
       U"ich brauche", U"ich möchte", U"ich hätte gern", U"ich hätte gerne", U"kannst du", U"könntest du",
       U"können sie", U"könnten sie", U"bitte", U"erstelle", U"erstellen sie", U"mach", U"mache", U"machen sie",
-      U"hallo", U"wir brauchen", U"mir", U"uns", U"eine präsentation über", U"folien über", U"folien zu",
+      U"wir brauchen", U"mir", U"uns",
       U"je voudrais", U"j'aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"peux-tu", U"pouvez-vous",
       U"pourrais-tu", U"pourriez-vous", U"fais", U"faites", U"fais-moi", U"crée", U"créez", U"prépare",
-      U"préparez", U"s'il te plaît", U"s'il vous plaît", U"bonjour", U"il me faut", U"nous avons besoin d'",
+      U"préparez", U"s'il te plaît", U"s'il vous plaît", U"il me faut", U"nous avons besoin d'",
       U"necesito", U"quiero", U"puedes", U"podrías", U"podría", U"haz", U"hazme", U"crea", U"créame", U"prepara",
-      U"prepárame", U"por favor", U"me gustaría", U"hola", U"necesitamos",
+      U"prepárame", U"por favor", U"me gustaría", U"necesitamos",
       U"preciso de", U"preciso", U"quero", U"pode", U"podes", U"você pode", U"poderia", U"faça", U"faz",
-      U"crie", U"cria", U"prepare", U"gostaria de", U"olá", U"oi", U"precisamos de",
+      U"crie", U"cria", U"prepare", U"gostaria de", U"precisamos de",
       U"saya butuh", U"saya perlu", U"saya ingin", U"saya mau", U"tolong", U"buatkan", U"buat", U"bisakah kamu",
-      U"bisakah anda", U"mohon", U"halo", U"kami butuh",
-      U"tôi cần", U"tôi muốn", U"hãy", U"làm ơn", U"tạo", U"giúp tôi", U"bạn có thể", U"xin chào", U"chào",
+      U"bisakah anda", U"mohon", U"kami butuh",
+      U"tôi cần", U"tôi muốn", U"hãy", U"làm ơn", U"tạo", U"giúp tôi", U"bạn có thể",
       U"làm giúp tôi", U"soạn",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"ฉันต้องการ", U"ผมต้องการ", U"ขอ", U"อยากได้",
-      U"कृपया", U"मुझे", U"मेरे लिए", U"हमें",
+      U"혹시",
+      U"कृपया", U"मुझे", U"मेरे लिए", U"हमें", U"क्या आप", U"क्या तुम",
       U"请", U"帮我", U"请帮我", U"做一个", U"制作", U"我需要", U"给我", U"我想要", U"我要", U"做", U"一个",
   });
   return list;
@@ -222,6 +221,10 @@ const std::vector<std::u32string>& request_tails() {
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
+      // question particles that close a request ("… không?", "…吗？")
+      U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
+      // softeners that close a Vietnamese request ("… với ạ")
+      U"với ạ", U"ạ", U"nha",
   });
   return list;
 }
@@ -232,17 +235,17 @@ const std::vector<std::u32string>& vehicle_words() {
       U"talk", U"lesson", U"lecture", U"keynote", U"speech", U"webinar", U"workshop", U"class", U"session",
       U"pitch deck", U"seminar", U"training", U"briefing", U"lesson plan", U"overview",
       U"präsentation", U"vortrag", U"folien", U"foliensatz", U"unterrichtsstunde", U"lektion", U"vorlesung",
-      U"schulung", U"referat",
+      U"schulung", U"referat", U"sunum", U"bildspel",
       U"présentation", U"exposé", U"cours", U"conférence", U"diaporama", U"leçon", U"formation",
       U"presentación", U"charla", U"clase", U"lección", U"conferencia", U"ponencia", U"diapositivas",
       U"apresentação", U"aula", U"palestra", U"treinamento",
       U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia",
       U"bài thuyết trình", U"thuyết trình", U"bài giảng", U"bài học",
-      U"การนำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์",
+      U"การนำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान",
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
-      U"演示", U"演示文稿", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
+      U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
   });
   return list;
 }
@@ -252,13 +255,41 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"that explains", U"which explains", U"to explain", U"that shows", U"showing",
                                           U"that introduces", U"to introduce", U"qui explique", U"die erklärt",
                                           U"que explica",
-                                          U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu",
+                                          U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu", U"zum", U"zur",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
-                                          U"mengenai", U"về", U"เกี่ยวกับ", U"के बारे में", U"पर", U"에 대한",
+                                          U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
-                                          U"о", U"об", U"про", U"o", U"na temat"});
+                                          U"о", U"об", U"про", U"o", U"na temat", U"на тему",
+                                          // Swedish, Danish, Norwegian
+                                          U"om"});
+  return list;
+}
+
+const std::vector<std::u32string>& subject_postpositions() {
+  static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
+                                          U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
+                                          U"에 관한"});
+  return list;
+}
+
+const std::vector<std::u32string>& count_qualifiers() {
+  static const List list = longest_first({
+      U"about", U"around", U"roughly", U"approximately", U"maybe", U"some", U"just", U"only", U"max", U"at most",
+      U"at least", U"up to", U"etwa", U"ungefähr", U"circa", U"ca.", U"nur", U"maximal", U"höchstens", U"environ",
+      U"à peu près", U"seulement", U"unas", U"unos", U"alrededor de", U"aproximadamente", U"solo", U"cerca de",
+      U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
+      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
+      U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+      U"so um die", U"um die", U"so etwa", U"rund",
+      // bounds ("under 6 slides", "no more than 8")
+      U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
+      U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",
+      // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
+      U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
+      U"trong", U"op", U"w", U"на", U"за",
+  });
   return list;
 }
 
@@ -269,6 +300,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
       U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित",
       U"포함해서", U"包括", U"包含", U"加上",
+      U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
   });
   return list;
 }
@@ -279,7 +311,7 @@ const std::vector<std::u32string>& point_verbs() {
       U"add", U"focus on", U"focusing on", U"we need", U"um", U"sprechen", U"reden", U"füge", U"parle", U"parlez",
       U"parler", U"ajoute", U"ajoutez", U"hablar", U"habla", U"añade", U"agrega", U"incluye", U"falar", U"adicione",
       U"acrescente", U"inclua", U"parlare", U"aggiungi", U"includi", U"voeg", U"bespreek", U"dodaj", U"omów",
-      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม",
+      U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม", U"再加", U"添加", U"增加", U"补充",
   });
   return list;
 }
@@ -290,6 +322,8 @@ const std::vector<std::u32string>& point_openers() {
       U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
       U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
       U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
+      // what an added slide is, before its subject ("add something about X")
+      U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
   });
   return list;
 }
@@ -300,6 +334,10 @@ const std::vector<std::u32string>& point_tails() {
       U"を入れてください", U"を入れて", U"も入れて", U"を含めてください", U"を含めて", U"について話して", U"を追加して",
       U"을 포함해 주세요", U"를 포함해 주세요", U"을 포함해줘", U"를 포함해줘", U"을 넣어 주세요", U"를 넣어 주세요",
       U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
+      U"도 추가해 주세요", U"도 추가해줘", U"추가해 주세요", U"も入れてください", U"を追加してください", U"も追加してください",
+      U"も追加して", U"も入れて", U"的",
+      // German puts the verb last: "kannst du noch Batterien hinzufügen"
+      U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
   });
   return list;
 }
@@ -320,7 +358,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
-      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"для", U"dla",
+      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
   });
   return list;
 }
@@ -389,9 +427,10 @@ const std::vector<std::u32string>& listener_words() {
       U"学生", U"生徒", U"中学生", U"高校生", U"小学生", U"大学生", U"投資家", U"チーム", U"顧客", U"お客様",
       U"パートナー", U"社員", U"従業員", U"子供", U"子ども", U"保護者", U"クラブ", U"経営陣", U"新入社員", U"クラス",
       U"投资者", U"投资人", U"团队", U"客户", U"合作伙伴", U"员工", U"孩子", U"家长", U"俱乐部", U"同事", U"领导",
-      U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"leerlingen", U"kinderen", U"klanten",
+      U"班", U"studenti", U"alunni", U"bambini", U"colleghi", U"clienti", U"scuola", U"scuole", U"leerlingen", U"kinderen", U"klanten",
       U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
-      U"клиентов", U"коллег", U"инвесторов", U"toeristen",
+      U"клиентов", U"коллег", U"инвесторов", U"toeristen", U"barn", U"elever", U"jovens", U"adolescentes", U"adolescents",
+      U"시니어", U"어르신", U"어르신들", U"노인", U"ผู้สูงอายุ", U"ผู้ใหญ่",
   });
   return list;
 }
@@ -401,7 +440,7 @@ const std::vector<std::u32string>& translate_words() {
                                           U"übersetzt", U"traduis", U"traduire", U"traduisez", U"traduce", U"traducir",
                                           U"traduza", U"traduzir", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역",
                                           U"翻訳", U"翻译", U"write it in", U"write everything in", U"write in",
-                                          U"in", U"into", U"auf", U"en", U"em", U"dalam", U"bằng", U"ins", U"로", U"으로",
+                                          U"in", U"into", U"auf", U"en", U"em", U"para", U"naar", U"dalam", U"bằng", U"ins", U"로", U"으로",
                                           U"で", U"用", U"में", U"เป็น", U"ภาษา", U"tiếng", U"bahasa", U"language",
                                           U"sprache", U"langue", U"idioma", U"língua"});
   return list;
@@ -409,7 +448,7 @@ const std::vector<std::u32string>& translate_words() {
 
 const std::vector<std::u32string>& translate_verbs() {
   static const List list = longest_first({U"translate", U"übersetze", U"übersetzen", U"traduis", U"traduisez", U"traduire",
-                                          U"traduce", U"traduza", U"traduci", U"vertaal", U"przetłumacz", U"переведи",
+                                          U"traduce", U"traducir", U"traduza", U"traduzir", U"traduci", U"tradurre", U"vertaal", U"vertalen", U"przetłumacz", U"переведи",
                                           U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译"});
   return list;
 }
@@ -480,7 +519,7 @@ const std::vector<std::u32string>& fewer_words() {
       U"más corta", U"más corto", U"menos", U"mais curta", U"mais curto", U"più breve", U"più corta", U"più corto",
       U"meno", U"korter", U"minder", U"krótsza", U"krótszą", U"krótsze", U"krócej", U"mniej", U"короче", U"меньше",
       U"lebih pendek", U"lebih sedikit", U"kurangi", U"ngắn hơn", U"ít hơn", U"ít", U"bớt", U"สั้นลง", U"น้อยลง", U"छोटा",
-      U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
+      U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"少", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
       U"짧게", U"줄여", U"적게",
   });
   return list;
@@ -495,7 +534,7 @@ const std::vector<std::u32string>& more_words() {
       U"bardziej szczegółowa", U"bardziej szczegółową", U"длиннее", U"больше", U"подробнее", U"lebih panjang",
       U"lebih banyak", U"lebih detail", U"lebih rinci", U"dài hơn", U"nhiều hơn", U"nhiều", U"chi tiết hơn", U"ยาวขึ้น",
       U"มากขึ้น", U"ละเอียดขึ้น", U"लंबा", U"लंबी", U"ज़्यादा", U"ज्यादा", U"अधिक", U"विस्तार से", U"長く", U"多く",
-      U"増やして", U"詳しく", U"もっと", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
+      U"増やして", U"詳しく", U"もっと", U"多", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
       U"详细一些", U"更详细", U"길게", U"늘려", U"많이", U"자세히", U"자세하게",
   });
   return list;
@@ -508,7 +547,7 @@ const std::vector<std::u32string>& extent_words() {
       U"details", U"tiefe", U"inhalt", U"bisschen", U"etwas", U"viel", U"détails", U"détail", U"beaucoup",
       U"detalle", U"detalles", U"poco", U"mucho", U"detalhes", U"pouco", U"dettagli", U"dettaglio", U"po'", U"un po'",
       U"molto", U"beetje", U"veel", U"szczegółów", U"trochę", U"dużo", U"подробностей", U"деталей", U"немного",
-      U"чуть", U"detail", U"sedikit", U"chi tiết", U"một chút", U"hơn", U"หน่อย", U"रखो", U"少し", U"ちょっと", U"もっと", U"一点", U"一些", U"再", U"更", U"더",
+      U"чуть", U"detail", U"sedikit", U"chi tiết", U"một chút", U"hơn", U"หน่อย", U"रखो", U"少し", U"ちょっと", U"もっと", U"一点", U"一些", U"几", U"再", U"更", U"더",
       U"조금", U"분량을", U"내용을", U"장수를", U"枚数を", U"内容を", U"页数",
   });
   return list;
@@ -529,8 +568,8 @@ const std::vector<std::u32string>& drop_leads() {
 
 const std::vector<std::u32string>& drop_tails() {
   static const List list = longest_first({
-      U"weg", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
-      U"を外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
+      U"weg", U"raus", U"heraus", U"out", U"ออก", U"हटा दो", U"हटाएं", U"हटाओ", U"के बिना", U"を削除してください", U"を削除して", U"を削除",
+      U"を外して", U"を外してください", U"は外してください", U"は外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
       U"빼주세요", U"빼 줘", U"빼줘", U"빼고", U"빼", U"삭제해 주세요", U"삭제해줘", U"삭제", U"없이", U"제외해 주세요",
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
   });

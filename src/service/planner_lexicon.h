@@ -41,6 +41,11 @@ const std::vector<std::u32string>& measure_words();  // at the end in SOV langua
 const std::vector<std::u32string>& vehicle_words();
 // Words that introduce a subject after a vehicle ("on", "about", "sur", "über", "sobre", "về").
 const std::vector<std::u32string>& subject_markers();
+// Postpositions that close the subject before the kind of presentation in languages that put the
+// verb last ("hakkında", "पर", "के बारे में").
+const std::vector<std::u32string>& subject_postpositions();
+// Words that qualify a count ("about", "around", "environ", "около", "khoảng").
+const std::vector<std::u32string>& count_qualifiers();
 // What opens a point, by how it is built: a joiner alone ("and", "also", "mit"), or a verb of
 // covering after words of asking, with what it adds and its subject marker ("it should cover", "add
 // one on", "nous devrions parler de", "wir sollten über").

@@ -39,7 +39,7 @@ bool starts_with_phrase(const Text& text, std::u32string_view phrase);
 bool ends_with_phrase(const Text& text, std::u32string_view phrase);
 
 // Without spaces and these marks at either end.
-Text trimmed(const Text& text, std::u32string_view marks = U" \t\n,;:-–—.!?。、，；：！？،؛؟।\"'()«»“”‘’・·");
+Text trimmed(const Text& text, std::u32string_view marks = U" \t\n,;:-–—.!?¡¿。、，；：！？،؛؟।\"'()«»“”‘’・·");
 
 // The words of a text (split at spaces).
 std::vector<Text> words(const Text& text);

@@ -1,7 +1,9 @@
 #include "service/planner_texts.h"
 
+#include <algorithm>
 #include <map>
 
+#include "service/chinese_script.h"
 #include "service/planner_text.h"
 
 // The tables below are the planner's own words; every language holds every text.
@@ -30,6 +32,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Adjust it below or create the deck.";
       x.count_moved = "A deck here has {low} to {high} slides, so I set it to {n}.";
       x.writing_in = "I will write it in {language}.";
+      x.which_language = "Which language should I translate it into?";
+      x.no_such_point = "No point is about \"{x}\", so the points stay as they are.";
       x.n_slides = "{n} slides";
       x.for_whom = "For {w}";
       x.your_audience = "your audience";
@@ -89,6 +93,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "아래에서 조정하거나 바로 덱을 만드세요.";
       x.count_moved = "덱은 {low}~{high}장으로 만들 수 있어 {n}장으로 맞췄습니다.";
       x.writing_in = "{language}로 작성하겠습니다.";
+      x.which_language = "어떤 언어로 번역할까요?";
+      x.no_such_point = "\"{x}\"에 관한 항목이 없어 항목은 그대로 두었습니다.";
       x.n_slides = "{n}장";
       x.for_whom = "{w} 대상";
       x.your_audience = "청중";
@@ -148,6 +154,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "下で調整するか、そのままデッキを作成してください。";
       x.count_moved = "デッキは{low}〜{high}枚で作れるため、{n}枚にしました。";
       x.writing_in = "{language}で作成します。";
+      x.which_language = "何語に翻訳しますか？";
+      x.no_such_point = "「{x}」についての項目はないため、項目はそのままです。";
       x.n_slides = "{n}枚";
       x.for_whom = "{w}向け";
       x.your_audience = "聴衆";
@@ -207,6 +215,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "可以在下方调整，或直接生成演示文稿。";
       x.count_moved = "演示文稿可有 {low} 到 {high} 张幻灯片，因此设为 {n} 张。";
       x.writing_in = "我会用{language}来写。";
+      x.which_language = "要翻译成哪种语言？";
+      x.no_such_point = "没有关于“{x}”的要点，因此要点保持不变。";
       x.n_slides = "{n} 张";
       x.for_whom = "面向{w}";
       x.your_audience = "你的观众";
@@ -266,6 +276,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajústalo abajo o crea la presentación.";
       x.count_moved = "Aquí una presentación tiene de {low} a {high} diapositivas, así que la dejé en {n}.";
       x.writing_in = "La escribiré en {language}.";
+      x.which_language = "¿A qué idioma la traduzco?";
+      x.no_such_point = "Ningún punto trata de «{x}», así que los puntos siguen igual.";
       x.n_slides = "{n} diapositivas";
       x.for_whom = "Para {w}";
       x.your_audience = "tu público";
@@ -325,6 +337,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajustez-le ci-dessous ou créez la présentation.";
       x.count_moved = "Une présentation compte ici de {low} à {high} diapositives, je l'ai donc fixée à {n}.";
       x.writing_in = "Je la rédigerai en {language}.";
+      x.which_language = "Dans quelle langue dois-je la traduire ?";
+      x.no_such_point = "Aucun point ne porte sur « {x} », les points restent donc les mêmes.";
       x.n_slides = "{n} diapositives";
       x.for_whom = "Pour {w}";
       x.your_audience = "votre public";
@@ -384,6 +398,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Passen Sie es unten an oder erstellen Sie die Präsentation.";
       x.count_moved = "Eine Präsentation hat hier {low} bis {high} Folien, daher habe ich {n} eingestellt.";
       x.writing_in = "Ich schreibe sie auf {language}.";
+      x.which_language = "In welche Sprache soll ich sie übersetzen?";
+      x.no_such_point = "Kein Punkt handelt von „{x}“, die Punkte bleiben also, wie sie sind.";
       x.n_slides = "{n} Folien";
       x.for_whom = "Publikum: {w}";
       x.your_audience = "Ihr Publikum";
@@ -443,6 +459,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Ajuste abaixo ou crie a apresentação.";
       x.count_moved = "Aqui uma apresentação tem de {low} a {high} slides, então defini {n}.";
       x.writing_in = "Vou escrevê-la em {language}.";
+      x.which_language = "Para qual idioma devo traduzi-la?";
+      x.no_such_point = "Nenhum ponto trata de “{x}”, então os pontos continuam iguais.";
       x.n_slides = "{n} slides";
       x.for_whom = "Para {w}";
       x.your_audience = "seu público";
@@ -502,6 +520,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Sesuaikan di bawah atau buat presentasinya.";
       x.count_moved = "Presentasi di sini berisi {low} sampai {high} slide, jadi saya atur menjadi {n}.";
       x.writing_in = "Saya akan menulisnya dalam {language}.";
+      x.which_language = "Mau diterjemahkan ke bahasa apa?";
+      x.no_such_point = "Tidak ada poin tentang \"{x}\", jadi poinnya tetap sama.";
       x.n_slides = "{n} slide";
       x.for_whom = "Untuk {w}";
       x.your_audience = "audiens Anda";
@@ -561,6 +581,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "Chỉnh bên dưới hoặc tạo bài thuyết trình.";
       x.count_moved = "Một bài thuyết trình ở đây có từ {low} đến {high} trang chiếu, nên tôi đặt là {n}.";
       x.writing_in = "Tôi sẽ viết bằng {language}.";
+      x.which_language = "Bạn muốn dịch sang ngôn ngữ nào?";
+      x.no_such_point = "Không có ý nào về \"{x}\", nên các ý vẫn giữ nguyên.";
       x.n_slides = "{n} trang chiếu";
       x.for_whom = "Dành cho {w}";
       x.your_audience = "khán giả của bạn";
@@ -620,6 +642,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "ปรับด้านล่างหรือสร้างงานนำเสนอได้เลย";
       x.count_moved = "งานนำเสนอที่นี่มีได้ {low} ถึง {high} สไลด์ จึงตั้งไว้ที่ {n}";
       x.writing_in = "จะเขียนเป็น{language}";
+      x.which_language = "ต้องการให้แปลเป็นภาษาอะไร";
+      x.no_such_point = "ไม่มีหัวข้อเกี่ยวกับ \"{x}\" จึงคงหัวข้อไว้เหมือนเดิม";
       x.n_slides = "{n} สไลด์";
       x.for_whom = "สำหรับ{w}";
       x.your_audience = "ผู้ชมของคุณ";
@@ -679,6 +703,8 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.adjust = "नीचे बदलाव करें या प्रस्तुति बनाएँ।";
       x.count_moved = "यहाँ एक प्रस्तुति में {low} से {high} स्लाइड होती हैं, इसलिए मैंने {n} रखी हैं।";
       x.writing_in = "मैं इसे {language} में लिखूँगा।";
+      x.which_language = "इसे किस भाषा में अनुवाद करूँ?";
+      x.no_such_point = "\"{x}\" के बारे में कोई बिंदु नहीं है, इसलिए बिंदु वैसे ही हैं।";
       x.n_slides = "{n} स्लाइड";
       x.for_whom = "{w} के लिए";
       x.your_audience = "आपके दर्शक";
@@ -771,6 +797,20 @@ std::string with_korean_particles(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// Words whose "h" is aspirated and keeps "de" and "le" whole: the rest elide before it.
+bool aspirated_h(std::string_view lower) {
+  static constexpr std::string_view stems[] = {
+      "hach", "haie", "hain", "hall", "halte", "hamac", "hameau", "hamburger", "hamster", "hanche", "handball", "handicap",
+      "hangar", "hant", "harc", "hardi", "hareng", "haricot", "harpe", "hasard", "hâte", "hausse", "haut", "havre", "hérisson",
+      "hernie", "héros", "hêtre", "hibou", "hiérarchie", "hip-hop", "hisse", "hockey", "hollande", "homard", "hongr",
+      "honte", "hoquet", "horde", "hors", "hotte", "houle", "housse", "hublot", "huée", "huit", "hurl", "hutte"};
+  return std::any_of(std::begin(stems), std::end(stems), [&](std::string_view stem) { return lower.substr(0, stem.size()) == stem; });
+}
+
+}  // namespace
+
 std::string with_grammar(std::string text, std::string_view language) {
   struct Join {
     std::string_view from, to;
@@ -793,6 +833,11 @@ std::string with_grammar(std::string text, std::string_view language) {
   };
   for (const auto& join : *joins) {
     for (std::size_t at = lower_ascii(text).find(join.from); at != std::string::npos; at = lower_ascii(text).find(join.from, at + join.to.size())) {
+      // Spanish names that open with an article keep it whole: "de El Salvador", "de La Paz".
+      const std::size_t next = at + join.from.size();
+      const bool name = language == "es" && text[text.rfind(' ', next - 2) + 1] >= 'A' && text[text.rfind(' ', next - 2) + 1] <= 'Z' &&
+                        next < text.size() && text[next] >= 'A' && text[next] <= 'Z';
+      if (name) continue;
       text.replace(at, join.from.size(), join.to);
     }
   }
@@ -807,6 +852,8 @@ std::string with_grammar(std::string text, std::string_view language) {
         for (std::string_view accented : {"é", "É", "è", "È", "ê", "Ê", "à", "À", "â", "Â", "î", "Î", "ô", "Ô", "û", "Û", "œ", "Œ"}) {
           vowel = vowel || text.compare(next, accented.size(), accented) == 0;
         }
+        // A silent "h" elides as a vowel does ("d'histoire"), an aspirated one does not ("de hockey").
+        if (c == 'h' || c == 'H') vowel = !aspirated_h(lower_ascii(text.substr(next, 12)));
         if (vowel) text.replace(at, word.size(), std::string(" ") + std::string(word.substr(1, word.size() - 3)) + "'");
       }
     }
@@ -816,7 +863,11 @@ std::string with_grammar(std::string text, std::string_view language) {
 
 std::vector<std::string> every_language(std::string PlannerTexts::*text) {
   std::vector<std::string> out;
-  for (const auto& [code, language] : languages()) out.push_back(language.texts.*text);
+  for (const auto& [code, language] : languages()) {
+    out.push_back(language.texts.*text);
+    // Chinese replies go out in the script of the request.
+    if (code == "zh") out.push_back(to_traditional(language.texts.*text));
+  }
   return out;
 }
 

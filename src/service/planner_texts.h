@@ -1,6 +1,6 @@
 // The planner's own words (its questions, replies, headings and invitations) in each deck language.
-// Placeholders: {topic}, {n}, {k}, {low}, {high}, {language}, {s} (subject), {S} (subject, capitalised),
-// {a} (what a slide is about), {w} (who watches).
+// Placeholders: {topic}, {n}, {k}, {low}, {high}, {language}, {x} (what the user named), {s} (subject),
+// {S} (subject, capitalised), {a} (what a slide is about), {w} (who watches).
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ struct PlannerTexts {
   std::string adjust;         // "Adjust it below or create the deck."
   std::string count_moved;    // "A deck has {low} to {high} slides here, so I set it to {n}."
   std::string writing_in;     // "I will write it in {language}."
+  std::string which_language;  // "Which language should I translate it into?"
+  std::string no_such_point;   // "No point is about \"{x}\", so the points stay as they are."
   std::vector<std::string> audiences;  // six quick replies
   std::string n_slides;                // "{n} slides"
   // the deck

@@ -103,6 +103,8 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to) {
 
 // ---- clauses -------------------------------------------------------------------------------------
 
+bool thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
   return marks.find(c) != std::u32string::npos;
@@ -147,6 +149,13 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (c == U'.' && stop > 0 && digit_value(s[stop - 1]) >= 0) continue;
     stops[stop] = true;
   }
+  // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),
+  // which the sentence rules leave joined.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (s[i] == U'.' && word_char(s[i - 1]) && digit_value(s[i - 1]) < 0 && is_space(s[i + 1]) && digit_value(s[i + 2]) >= 0) {
+      stops[i] = true;
+    }
+  }
   return stops;
 }
 
@@ -164,6 +173,8 @@ std::vector<Text> split_clauses(const Text& text) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     bool split = clause_mark(c) || stops[i];
+    // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
+    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — " and " / " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
@@ -178,11 +189,38 @@ std::vector<Text> split_clauses(const Text& text) {
   return out;
 }
 
+// The clauses of a text, where a line with a list marker is one clause of its own, its marker off.
+struct Clause {
+  Text text;
+  bool listed = false;
+};
+std::vector<Clause> clauses_by_line(const Text& text) {
+  std::vector<Clause> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text.typed[i] != U'\n') continue;
+    const Text line = trimmed(text.slice(start, i));
+    start = i + 1;
+    if (line.empty()) continue;
+    if (marker_length(line.typed) > 0) {
+      const Text item = without_marker(line);
+      if (!item.empty()) out.push_back({item, true});
+      continue;
+    }
+    for (auto& clause : split_clauses(line)) out.push_back({std::move(clause), false});
+  }
+  return out;
+}
+
+// The text as an item of a list again ("• accounts and access"), so that it stays one point.
+Text listed(const Text& item) { return Text::of(U"• " + item.typed); }
+
 // ---- counts --------------------------------------------------------------------------------------
 
 struct CountSpan {
   std::size_t from, to;
   int value;
+  std::size_t slide_word = npos;  // where its slide word starts, when it stands as a word of its own
 };
 
 // A number spelled out in words that ends at `end` ("sei", "vingt et un", "mười hai", "六", "다섯"): the
@@ -241,6 +279,31 @@ std::size_t skip_spaces_back(const Text& text, std::size_t end) {
   return end;
 }
 
+// Where a count starts with the word that qualifies it ("about eight slides", "environ dix").
+std::size_t with_qualifier(const Text& text, std::size_t from) {
+  const std::size_t end = skip_spaces_back(text, from);
+  for (const auto& word : count_qualifiers()) {
+    if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+    const std::size_t start = end - word.size();
+    if (start == 0 || !word_char(text.lower[start - 1])) return start;
+  }
+  return from;
+}
+
+// Where a count ends with the bound said after it ("8 slides max", "zehn Folien höchstens").
+std::size_t with_bound_after(const Text& text, std::size_t to) {
+  static const List bounds = {U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer",
+                              U"höchstens", U"maximal", U"maximum", U"máximo", U"massimo", U"maks", U"tối đa", U"최대"};
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  for (const auto& bound : bounds) {
+    if (text.lower.compare(from, bound.size(), bound) != 0) continue;
+    const std::size_t end = from + bound.size();
+    if (end == text.size() || !word_char(text.lower[end])) return end;
+  }
+  return to;
+}
+
 std::optional<CountSpan> count_span(const Text& text) {
   for (const auto& word : slide_words()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
@@ -253,7 +316,20 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
       for (std::size_t end : ends) {
         if (end == 0) continue;
-        if (auto number = number_ending_at(text, end)) return CountSpan{number->first, at + word.size(), number->second};
+        // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
+        if (auto number = number_ending_at(text, end); number && number->second >= 2) {
+          return CountSpan{with_qualifier(text, number->first), with_bound_after(text, at + word.size()), number->second, at};
+        }
+      }
+    }
+  }
+  // A count joined to its slide word as one adjective ("a fifteen-slide deck", "a 12-slide talk").
+  for (const auto& word : slide_words()) {
+    for (std::size_t at = text.lower.find(word); at != npos; at = text.lower.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if (at < 2 || text.lower[at - 1] != U'-' || (end < text.size() && word_char(text.lower[end]))) continue;
+      if (auto number = number_ending_at(text, at - 1); number && number->second >= 2) {
+        return CountSpan{with_qualifier(text, number->first), end, number->second};
       }
     }
   }
@@ -296,7 +372,8 @@ std::optional<std::string> language_asked(const Text& clause) {
                               U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
                               U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
                               U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को", U"het", U"op", U"na", U"po",
-                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie"};
+                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie",
+                              U"que sea", U"que esté", U"que seja", U"que soit"};
   for (const auto& [name, code] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
@@ -376,13 +453,14 @@ std::optional<Text> dropped_of(const Text& clause) {
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
-  if (!what) {
+  // The tail as said ("…は外してください"), or once the politeness after it is off ("…外して ください").
+  for (const Text& said : {trimmed(clause), text}) {
     for (const auto& tail : drop_tails()) {
+      if (what) break;
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
-      if (tail.size() >= text.size() || text.lower.compare(text.size() - tail.size(), tail.size(), tail) != 0) continue;
-      if (!joined && !is_space(text.lower[text.size() - tail.size() - 1])) continue;
-      what = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&edit_verbs(), &request_leads()});
-      break;
+      if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
+      if (!joined && !is_space(said.lower[said.size() - tail.size() - 1])) continue;
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
     }
   }
   if (!what) return std::nullopt;
@@ -424,20 +502,53 @@ bool listeners_in(const Text& text) {
   if (all.empty()) return false;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
-  static const List complements = {U"of", U"from", U"in", U"at", U"de", U"du", U"des", U"der", U"die", U"das", U"den",
-                                   U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
+  static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
+                                   U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // Vietnamese and Thai put the noun first: "học sinh tiểu học" are pupils of a primary school.
+  const bool noun_first = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
+    return (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x01A1 || c == 0x01B0 || c == 0x0111 || thai(c);
+  });
+  if (noun_first && all.size() > 1) {
+    for (std::size_t n = 1; n <= 2 && n < all.size(); ++n) {
+      const std::size_t end = text.lower.find(all[n - 1].lower) + all[n - 1].size();
+      if (listener_word_in(trimmed(text.slice(0, end)))) return true;
+    }
+  }
+  // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!listener_word_in(trimmed(all[i]))) continue;
+    const bool named = std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(), [](const Text& word) {
+      for (std::size_t k = 0; k < word.size(); ++k) {
+        const char32_t c = word.typed[k];
+        if (word_char(c) && digit_value(c) < 0 && c == word.lower[k]) return false;  // a lower-case letter
+      }
+      return true;
+    });
+    if (named) return true;
   }
   return false;
 }
 
 // Where a clause about something else starts after `from` ("... partners that explains ...").
-std::size_t other_clause_at(const Text& text, std::size_t from, bool strong_only) {
-  static const List strong = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
-                              U"जो", U"so that", U"because", U"to explain", U"explaining", U"about", U"on"};
+// How far listeners named after "for" reach: to any word that starts a clause about something else
+// ("for our partners |that explains"), in an answer to "who will watch" to a relative or a subject
+// marker only ("for my class |on photosynthesis"), in a clause of its own to a relative only ("for
+// nurses on night shifts").
+enum class Reach { clause, answer, own_clause };
+
+std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
+  static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
+                                 U"जो", U"so that", U"because", U"to explain", U"explaining"};
+  static const List answer = [] {
+    List out = relatives;
+    out.insert(out.end(), {U"about", U"on"});
+    return out;
+  }();
   std::size_t first = npos;
-  for (const auto& word : strong_only ? strong : clause_starters()) {
+  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : clause_starters()) {
     const std::size_t at = find_phrase(text, word, from);
     if (at != npos && at > from) first = std::min(first, at);
   }
@@ -457,12 +568,38 @@ bool opens_with_possessive(const Text& who) {
 
 std::size_t after_vehicle(const Text& text, bool* vehicle_only);
 
+// "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
+// kind and subject, "for" and a short plural names who watches ("saving for retirement" names none).
+bool plural_people(const Text& who, bool ends_clause) {
+  if (!ends_clause || word_count(who) > 3) return false;
+  const auto all = words(who);
+  if (all.empty()) return false;
+  const std::u32string& last = trimmed(all.back()).lower;
+  if (last.size() < 4) return false;
+  const char32_t end = last.back();
+  return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
+}
+
+// Languages that put adjectives after the noun name listeners first: "una scuola media", "des élèves
+// débutants", "siswa sekolah dasar".
+bool noun_first_listeners(const Text& who, const Text& clause) {
+  const auto all = words(who);
+  if (all.size() < 2 || all.size() > 4) return false;
+  static const std::set<std::string> noun_first = {"it", "es", "fr", "pt", "ro", "ca", "id", "ms", "vi"};
+  const auto language = identified_language(clause.utf8());
+  if (!language || !noun_first.count(*language)) return false;
+  for (std::size_t i = 0; i < 2 && i + 1 < all.size(); ++i) {
+    if (listener_word_in(trimmed(all[i]))) return true;
+  }
+  return false;
+}
+
 struct AudienceFound {
   std::string who;
   Text rest;
 };
 
-std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   for (const auto& label : audience_labels()) {
     if (!starts_with_phrase(clause, label)) continue;
@@ -504,13 +641,18 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering) {
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
       const bool whole = answering && at == 0;
-      std::size_t end = other_clause_at(clause, from, whole);
+      // A clause that opens with "for" and holds no subject names the listeners to its end ("for nurses
+      // on night shifts"), but for a clause about something else ("that explains …").
+      const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
+      std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
       const Text who = trimmed(clause.slice(from, end));
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
-      const bool after_kind = opens_with_possessive(who) && after_vehicle(clause.slice(0, at), &only) != npos;
+      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
+                               noun_first_listeners(who, clause)) &&
+                              after_vehicle(clause.slice(0, at), &only) != npos;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
@@ -576,38 +718,100 @@ Text without_request_leads(Text text) {
 // Articles, a few adjectives and a kind of presentation, then a subject marker: where the subject
 // starts ("a short lesson on |photosynthesis", "a research talk at a conference about |federated
 // learning"); npos when the text does not open so.
-std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
-  *vehicle_only = false;
-  std::size_t vehicle_end = npos;
-  for (const auto& vehicle : vehicle_words()) {
-    const std::size_t at = find_phrase(text, vehicle);
-    if (at == npos) continue;
-    // At most four words before the kind of presentation.
-    if (word_count(text.slice(0, at)) > 4) continue;
-    vehicle_end = std::min(vehicle_end, at + vehicle.size());
-  }
-  // The word for a presentation is one stem in most languages that write it in Latin or Cyrillic
-  // ("presentazione", "presentatie", "prezentacja", "презентация").
-  {
-    std::size_t start = 0;
-    int index = 0;
-    for (const auto& word : words(text)) {
-      start = text.lower.find(word.lower, start);
-      if (index++ > 4 || start == npos) break;
-      for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta"}) {
-        if (word.lower.compare(0, stem.size(), stem) == 0) vehicle_end = std::min(vehicle_end, start + word.size());
-      }
-      start += word.size();
+bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+
+// Where the first word naming a kind of presentation, or slides, stands; npos when none does. The word
+// for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
+// "presentatie", "prezentacja", "презентация").
+struct VehicleAt {
+  std::size_t from = npos, to = npos;
+};
+VehicleAt vehicle_in(const Text& text) {
+  VehicleAt found;
+  auto take = [&](std::size_t from, std::size_t to) {
+    if (from < found.from) found = {from, to};
+  };
+  // Slides name the kind too ("I need slides on X"), but not words that short that they are parts of
+  // others ("장" of "시장", "trang" of "trang trọng").
+  static const List slides = [] {
+    List out;
+    for (const auto& word : slide_words()) {
+      if (word.size() >= 4 && word != U"trang") out.push_back(word);
+    }
+    return out;
+  }();
+  // "we should talk about", "to present": after a subject pronoun or a modal the word is a verb.
+  static const List verb_context = {U"to", U"should", U"will", U"would", U"can", U"could", U"must", U"shall", U"might",
+                                    U"we", U"i", U"you", U"they", U"let's", U"lets", U"we'll", U"i'll"};
+  auto as_noun = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && is_space(text.lower[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    return start == end || !one_of(verb_context, text.lower.substr(start, end - start));
+  };
+  for (const List* list : {&vehicle_words(), &slides}) {
+    for (const auto& vehicle : *list) {
+      const std::size_t at = find_phrase(text, vehicle);
+      if (at != npos && as_noun(at)) take(at, at + vehicle.size());
     }
   }
-  if (vehicle_end == npos) return npos;
+  std::size_t start = 0;
+  for (const auto& word : words(text)) {
+    start = text.lower.find(word.lower, start);
+    if (start == npos) break;
+    for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta"}) {
+      if (word.lower.compare(0, stem.size(), stem) == 0) take(start, start + word.size());
+    }
+    start += word.size();
+  }
+  // Kinds named together are one ("プレゼン資料", "발표 자료", "slide deck").
+  for (bool longer = found.to != npos; longer;) {
+    longer = false;
+    std::size_t next = found.to;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (const auto& vehicle : vehicle_words()) {
+      if (next < text.size() && text.lower.compare(next, vehicle.size(), vehicle) == 0 &&
+          (spaceless(vehicle.back()) || next + vehicle.size() == text.size() || !word_char(text.lower[next + vehicle.size()]) ||
+           hangul(vehicle.back()))) {
+        found.to = next + vehicle.size();
+        longer = true;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// Whether a subject marker of two letters or more stands in the text ("a workshop about giving a talk").
+bool holds_subject_marker(const Text& text) {
+  return std::any_of(subject_markers().begin(), subject_markers().end(),
+                     [&](const auto& marker) { return marker.size() > 1 && find_phrase(text, marker) != npos; });
+}
+
+// Articles, a few words of asking and a kind of presentation, then a subject marker: where the
+// subject starts ("a short lesson on |photosynthesis", "tu peux me faire une présentation sur |la
+// permaculture"); npos when the text does not open so. The words before the kind ask for it: no
+// subject marker stands among them.
+std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
+  *vehicle_only = false;
+  const VehicleAt vehicle = vehicle_in(text);
+  if (vehicle.from == npos) return npos;
+  const Text before = text.slice(0, vehicle.from);
+  if (word_count(before) > 8 || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
+  const std::size_t vehicle_end = vehicle.to;
+  // The first marker, in its longest form ("zum Thema" before "zum").
+  std::size_t best_at = npos;
   std::size_t best = npos;
   for (const auto& marker : subject_markers()) {
     const std::size_t at = find_phrase(text, marker, vehicle_end);
     if (at == npos) continue;
     // The words between the kind and its marker name where or how long ("at a conference").
     if (word_count(text.slice(vehicle_end, at)) > 8) continue;
-    if (at < best || (at == best)) best = at + marker.size();
+    if (at < best_at || (at == best_at && at + marker.size() > best)) {
+      best_at = at;
+      best = at + marker.size();
+    }
   }
   if (best == npos) {
     *vehicle_only = true;
@@ -616,8 +820,39 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   return best;
 }
 
-// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業".
+// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業";
+// with a postposition and the asking after the kind: "X hakkında bir sunum hazırlar mısın", "X पर एक
+// प्रस्तुति बना सकते हैं", "마케팅 전략 발표 준비 중이에요".
 std::optional<Text> subject_before_vehicle(const Text& text) {
+  if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
+    Text before = trimmed(text.slice(0, vehicle.from));
+    // "bir", "एक", "한": the number one stands as an article.
+    if (const auto all = words(before); all.size() >= 2 && number_word_value(all.back().lower) == 1) {
+      before = trimmed(before.slice(0, before.size() - all.back().size()));
+    }
+    for (const auto& post : subject_postpositions()) {
+      if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
+      const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
+      if (!subject.empty()) return subject;
+    }
+    // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
+    const Text after = trimmed(text.slice(vehicle.to, text.size()));
+    const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
+    const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
+    const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
+    if (verb_last_script && (object || korean_tail)) {
+      Text subject = without_request_leads(before);
+      // A particle ends the subject's noun phrase ("情報セキュリティの") or was left by a phrase cut out
+      // before it ("に情報…").
+      while (!subject.empty() && std::u32string_view(U"のにをはがで의").find(subject.lower.back()) != std::u32string_view::npos) {
+        subject = trimmed(subject.slice(0, subject.size() - 1));
+      }
+      while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
+        subject = trimmed(subject.slice(1, subject.size()));
+      }
+      if (!subject.empty()) return subject;
+    }
+  }
   for (const auto& vehicle : vehicle_words()) {
     // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said).
     if (vehicle.front() < 0x0250) continue;
@@ -655,7 +890,8 @@ std::optional<Text> subject_by_marker(const Text& text) {
     Text before = without_request_leads(trimmed(text.slice(0, at)));
     if (!before.empty()) return before;
   }
-  for (std::u32string_view marker : {U"关于", U"有关"}) {
+  // "关于X的简报", "介绍X的简报" (a deck that introduces X).
+  for (std::u32string_view marker : {U"关于", U"有关", U"介绍"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos) continue;
     Text after = trimmed(text.slice(at + marker.size(), text.size()));
@@ -672,14 +908,16 @@ std::optional<Text> subject_by_marker(const Text& text) {
 }
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
-std::optional<Text> named_subject(const Text& clause) {
+std::optional<Text> named_subject(const Text& clause, bool labelled_only = false) {
   static const List leads = longest_first_list({U"it's about", U"it is about", U"it will be about", U"the topic is",
-                                                U"topic", U"the subject is", U"subject", U"it's on", U"it is on",
+                                                U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;
+    // "about X" alone may be a count ("about 10") or a point; a label names the subject outright.
+    if (labelled_only && (lead == U"about" || lead == U"it's on" || lead == U"it is on")) continue;
     Text rest = trimmed(clause.slice(lead.size(), clause.size()));
     if (!rest.empty()) return rest;
   }
@@ -699,6 +937,37 @@ Text without_point_opening(Text text) {
     }
     return false;
   };
+  // The number one as an article ("une", "eine", "một").
+  auto strip_one = [](Text& t) {
+    // "一页", "一张": one and a slide word or measure word, written on.
+    if (t.size() > 2 && t.lower[0] == U'一' &&
+        (one_of(measure_words(), t.lower.substr(1, 1)) || one_of(slide_words(), t.lower.substr(1, 1)))) {
+      t = trimmed(t.slice(2, t.size()));
+      return true;
+    }
+    const auto all = words(t);
+    if (all.size() < 2 || number_word_value(all.front().lower) != 1) return false;
+    t = trimmed(t.slice(all.front().size(), t.size()));
+    return true;
+  };
+  // Before the verb, an exclamation joined on ("Oh and also add X"): the verb opens the point.
+  if (const auto all = words(text); all.size() > 2) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < all.size() && i <= 3; ++i) {
+      at = text.lower.find(all[i].lower, at);
+      if (i == 0 || at == npos) continue;
+      const Text from = text.slice(at, text.size());
+      const Text before = text.slice(0, at);
+      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
+      const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
+      // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
+      if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
+        text = trimmed(from);
+        break;
+      }
+      at += all[i].size();
+    }
+  }
   Text kept = text;
   Text t = text;
   bool opened = false;  // openers read since the last cut
@@ -709,9 +978,19 @@ Text without_point_opening(Text text) {
       opened = false;
       more = true;
     } else if (strip(t, point_verbs())) {
-      while (strip(t, point_openers())) {
+      // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
+      while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
       }
-      strip(t, subject_markers());
+      // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
+      if (!strip(t, subject_markers())) {
+        for (const auto& marker : subject_markers()) {
+          const std::size_t at = find_phrase(t, marker);
+          if (at == npos || at == 0 || word_count(t.slice(0, at)) > 2 || spaceless(t.lower.front())) continue;
+          const Text after = trimmed(t.slice(at + marker.size(), t.size()));
+          if (!after.empty()) t = after;
+          break;
+        }
+      }
       kept = t;
       opened = false;
       more = true;
@@ -734,8 +1013,17 @@ Text without_point_lead(Text text) {
     const std::size_t before = text.size();
     text = without_point_opening(text);
     for (const auto& tail : point_tails()) {
-      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
-        text = trimmed(text.slice(0, text.size() - tail.size()));
+      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+          (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
+        // With the verb last, the asking stands first: "kannst du noch Batterien hinzufügen".
+        text = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&request_leads(), &point_openers()});
+        break;
+      }
+    }
+    // "batteries too", "les batteries aussi"
+    for (const auto& word : point_joiners()) {
+      if (word.size() < text.size() && ends_with_phrase(text, word) && is_space(text.lower[text.size() - word.size() - 1])) {
+        text = trimmed(text.slice(0, text.size() - word.size()));
         break;
       }
     }
@@ -798,20 +1086,84 @@ std::vector<Text> split_conjunctions(const Text& clause) {
   return kept;
 }
 
-// Reads one clause into the reading; what is left of it, when anything.
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
+// Whether what follows a count is introduced as content: by a subject marker, a colon or a kind of
+// presentation.
+bool count_leaves_content(const Text& after) {
+  const Text asked = without_request_leads(without_leading(after, {&filler_words(), &count_qualifiers()}));
+  return holds_subject_marker(asked) || asked.typed.find(U':') != npos || vehicle_in(asked).from != npos;
+}
+
+// A pronoun joined to its verb by a hyphen ("traduis-la", "fais-le", "haz-lo") read as a word of its
+// own; the text keeps its length.
+Text with_clitics_apart(Text text) {
+  for (const auto& pronoun : deck_pronouns()) {
+    for (std::size_t at = text.lower.find(pronoun); at != npos; at = text.lower.find(pronoun, at + 1)) {
+      const std::size_t end = at + pronoun.size();
+      if (at < 2 || text.lower[at - 1] != U'-' || !word_char(text.lower[at - 2])) continue;
+      if (end < text.size() && word_char(text.lower[end])) continue;
+      text.typed[at - 1] = text.lower[at - 1] = U' ';
+    }
+  }
+  // "traducirla", "ponerlo": an infinitive with its pronoun written on.
+  static const List verbs = [] {
+    List out;
+    for (const List* list : {&translate_words(), &translate_verbs(), &edit_verbs()}) {
+      for (const auto& verb : *list) {
+        if (verb.size() >= 4 && verb.back() == U'r') out.push_back(verb);
+      }
+    }
+    return out;
+  }();
+  for (const auto& verb : verbs) {
+    for (std::u32string_view pronoun : {U"la", U"lo", U"las", U"los", U"le", U"les"}) {
+      const std::u32string word = verb + std::u32string(pronoun);
+      const std::size_t at = find_phrase(text, word);
+      if (at == npos) continue;
+      const std::size_t cut = at + verb.size();
+      text = Text::of(text.typed.substr(0, cut) + U" " + text.typed.substr(cut));
+    }
+  }
+  return text;
+}
+
+// Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
+// name the subject (the one that asks for the deck).
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
+  clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
     reading.refers_back = true;
-    return std::nullopt;
+    // "like I said before: watering, light": what follows the colon is said again.
+    const std::size_t colon = clause.typed.find_first_of(U":：");
+    if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
+    clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
   if (auto language = language_asked(clause)) {
     reading.language = *language;
     return std::nullopt;
   }
-  if (only_asks_translation(clause)) return std::nullopt;
+  if (only_asks_translation(clause)) {
+    reading.asks_translation = true;
+    return std::nullopt;
+  }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
-    clause = cut_out(clause, span->from, span->to);
+    // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
+    // slides on the budget"); the rest is the asking around it ("zehn Folien reichen").
+    const Text after = trimmed(clause.slice(span->to, clause.size()));
+    const bool after_is_content = !after.empty() && (holds_subject || count_leaves_content(after));
+    // Before the count, two words or fewer with nothing to introduce them ask for it too ("que tenga").
+    const Text before = trimmed(clause.slice(0, span->from));
+    std::size_t last = span->from;
+    while (last > 0 && is_space(clause.typed[last - 1])) --last;
+    const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
+    const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
+    const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
+                                  !count_leaves_content(before);
+    // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
+    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
+                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
+    clause = cut_out(clause, before_is_asking ? 0 : span->from,
+                     names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
@@ -825,24 +1177,72 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading) {
     reading.tone = *tone;
     return std::nullopt;
   }
-  if (auto who = audience_of(clause, answering)) {
+  if (auto who = audience_of(clause, answering, holds_subject)) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  // "can you help?": a question of asking with at most one word besides, beside the request.
+  if (!holds_subject) {
+    static const List questions = [] {
+      List out;
+      for (const auto& lead : request_leads()) {
+        if (lead.find_first_of(U" -") != std::u32string::npos) out.push_back(lead);
+      }
+      return out;
+    }();
+    const bool asks = std::any_of(questions.begin(), questions.end(), [&](const auto& q) { return starts_with_phrase(clause, q); });
+    const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
+    if (asks && word_count(left) <= 1 &&
+        std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
+      return std::nullopt;
+    }
+  }
   return clause;
 }
 
 }  // namespace
 
+// "remove roasting and add latte art": a clause holding two edits, joined by a conjunction.
+std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
+  std::vector<Clause> out;
+  for (auto& clause : clauses) {
+    const Text& text = clause.text;
+    std::size_t cut = npos, resume = npos;
+    for (const auto& word : conjunctions()) {
+      for (std::size_t at = find_phrase(text, word); at != npos && cut == npos; at = find_phrase(text, word, at + 1)) {
+        if (at == 0) continue;
+        const Text rest = without_leading(trimmed(text.slice(at + word.size(), text.size())), {&point_joiners(), &filler_words()});
+        const Text first = without_leading(trimmed(text.slice(0, at)), {&point_joiners(), &filler_words()});
+        const auto opens = [](const Text& t, const List& list) {
+          return std::any_of(list.begin(), list.end(), [&](const auto& v) { return starts_with_phrase(t, v); });
+        };
+        // Both sides are edits: "remove roasting and add latte art", never "Oh and also add X".
+        const bool edit_first = opens(first, point_verbs()) || opens(first, drop_leads());
+        if (edit_first && (opens(rest, point_verbs()) || opens(rest, drop_leads()))) {
+          cut = at;
+          resume = at + word.size();
+        }
+      }
+    }
+    if (cut == npos || clause.listed) {
+      out.push_back(std::move(clause));
+      continue;
+    }
+    out.push_back({trimmed(text.slice(0, cut)), false});
+    out.push_back({trimmed(text.slice(resume, text.size())), false});
+  }
+  return out;
+}
+
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = split_clauses(Text::of(text));
+  const auto clauses = edits_apart(clauses_by_line(Text::of(text)));
   for (const auto& clause : clauses) {
-    if (auto rest = read_clause(clause, answering_audience && clauses.size() == 1, reading)) {
-      reading.rest.push_back(rest->utf8());
+    if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
+      reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
   return reading;
@@ -852,6 +1252,15 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   std::vector<std::string> points;
   std::vector<Text> parts;
   for (const auto& clause : clauses) {
+    // An item of a list is one point, "and" or commas and all ("1) accounts and access").
+    if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
+      const Text point = trimmed(without_point_lead(without_marker(trimmed(Text::of(clause)))));
+      std::string utf8 = point.utf8();
+      if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
+        points.push_back(std::move(utf8));
+      }
+      continue;
+    }
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   for (const auto& clause : parts) {
@@ -884,6 +1293,104 @@ std::vector<Text> split_sentences(const Text& line) {
   return out;
 }
 
+// Whether a clause names a kind of presentation and its subject ("I need a deck about X", "X hakkında
+// bir sunum hazırlar mısın").
+bool asks_with_subject(const Text& clause) {
+  bool vehicle_only = false;
+  if (after_vehicle(clause, &vehicle_only) != npos && !vehicle_only) return true;
+  const Text asked = without_request_leads(clause);
+  return vehicle_in(asked).from != npos && (subject_by_marker(asked) || subject_before_vehicle(asked));
+}
+
+bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
+
+// The sentence that asks for the deck: the first that names a kind of presentation or slides, when
+// only short exclamations and questions ("Hi!", "Thanks!", "Olá, tudo bem?", "はじめまして。") stand before it;
+// else the first. A short sentence ended by a stop in a script with spaces may be the subject
+// ("Yearly review. We should talk about …").
+std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
+  if (sentences.empty()) return 0;
+  // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
+  // context before the one that asks for the deck and names its subject.
+  if (vehicle_in(sentences.front()).from == npos) {
+    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
+      if (vehicle_in(sentences[i]).from != npos) {
+        if (asks_with_subject(sentences[i])) return i;
+        break;
+      }
+    }
+  }
+  std::size_t searched = 0;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    if (vehicle_in(sentences[i]).from != npos) return i;
+    const std::size_t at = line.typed.find(sentences[i].typed, searched);
+    if (at == npos || !short_aside(sentences[i])) return 0;
+    std::size_t end = at + sentences[i].size();
+    searched = end;
+    while (end < line.size() && is_space(line.typed[end])) ++end;
+    const bool exclaimed = end < line.size() && std::u32string_view(U"!！?？").find(line.typed[end]) != std::u32string_view::npos;
+    // "Hello there." opens with a word of greeting or asking and asks for nothing itself.
+    const auto first = words(sentences[i]);
+    const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
+                        asks_with_subject(sentences[i + 1]);
+    if (!exclaimed && !greets && !spaceless(sentences[i].typed.back())) return 0;
+  }
+  return 0;
+}
+
+// The clause that asks: the first that names a kind of presentation and its subject, when only short
+// clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
+// words; else the first.
+std::size_t asking_clause(const std::vector<Text>& clauses) {
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    if (asks_with_subject(clauses[i])) return i;
+    if (!short_aside(clauses[i])) break;
+  }
+  // "Hi team, quick update on the migration": a greeting of two words opens the message.
+  if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
+    const auto first = words(clauses[0]);
+    if (one_of(filler_words(), trimmed(first.front()).lower) && !one_of(number_words_only(), trimmed(first.front()).lower)) return 1;
+  }
+  return 0;
+}
+
+// The subject and what a conjunction joins on with a verb of adding ("and also include X").
+std::optional<std::pair<Text, Text>> joined_point(const Text& text) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      if (at == 0) continue;
+      Text rest = trimmed(text.slice(at + word.size(), text.size()));
+      rest = without_leading(rest, {&point_joiners(), &request_leads()});
+      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(rest, v); });
+      if (verb && !points_of({rest.utf8()}, 1).empty()) return std::make_pair(trimmed(text.slice(0, at)), rest);
+    }
+  }
+  return std::nullopt;
+}
+
+Text before_joined_asking(const Text& text) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      if (at == 0) continue;
+      if (vehicle_in(text.slice(at + word.size(), text.size())).from != npos) return trimmed(text.slice(0, at));
+    }
+  }
+  return text;
+}
+
+// German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
+// last word in lower case that ends as an infinitive does is that verb, since German nouns are
+// capitalised.
+Text without_final_infinitive(const Text& text) {
+  const auto all = words(text);
+  if (all.size() < 2) return text;
+  const Text& last = all.back();
+  const bool lower = last.typed == last.lower;
+  const bool infinitive = last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln");
+  if (!lower || !infinitive) return text;
+  return trimmed(text.slice(0, text.lower.rfind(last.lower)));
+}
+
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
 Text without_oblique_article(Text text) {
   static const List articles = {U"den", U"dem", U"des", U"einen", U"einem", U"einer", U"eines"};
@@ -912,12 +1419,20 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
+  // Greetings, thanks and politeness before the sentence or clause that names the deck are none of
+  // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
   std::size_t sentence = 0;
+  for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
+    for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
+  }
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) {
-      if (auto left = read_clause(clause, false, request.said)) rest.push_back(*left);
+    const auto clauses = split_clauses(sentences[sentence]);
+    const std::size_t asking = asking_clause(clauses);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      auto left = read_clause(clauses[k], false, request.said, k == asking);
+      if (left && k >= asking) rest.push_back(*left);
     }
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
@@ -928,8 +1443,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : split_clauses(lines[l])) {
-      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    for (const auto& clause : clauses_by_line(lines[l])) {
+      if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
   std::vector<std::string> points;
@@ -943,6 +1458,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   const Text unasked = without_request_leads(asked);
   bool asking = unasked.size() != asked.size();
   asked = unasked;
+  // "Quick one: a deck about X": words before a colon that opens the request are no part of it.
+  for (char32_t colon : {U':', U'：'}) {
+    const std::size_t at = asked.typed.find(colon);
+    if (at == npos || at == 0) continue;
+    const Text before = asked.slice(0, at);
+    const Text after = trimmed(asked.slice(at + 1, asked.size()));
+    if (asks_with_subject(after) && !asks_with_subject(before)) asked = without_request_leads(after);
+  }
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
@@ -965,7 +1488,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
-  if (auto marked = subject_by_marker(asked)) {
+  std::optional<Text> labelled;
+  for (std::size_t k = 0; k < later.size(); ++k) {
+    if ((labelled = named_subject(later[k], true))) {
+      later.erase(later.begin() + static_cast<std::ptrdiff_t>(k));
+      break;
+    }
+  }
+  if (labelled) {
+    // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
+    title = subject = *labelled;
+    asking = true;
+  } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
     title = subject = *marked;
     asking = true;
@@ -1004,6 +1538,24 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (const auto& t : later) points.push_back(t.utf8());
   request.points = points_of(points, point_limit);
 
+  // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself
+  // is no part of the subject.
+  title = before_joined_asking(title);
+  subject = before_joined_asking(subject);
+  // "a presentation about mindfulness and also include breathing exercises": a point joined on.
+  if (auto added = joined_point(subject)) {
+    subject = added->first;
+    if (auto in_title = joined_point(title)) title = in_title->first;
+    std::vector<std::string> joined = points_of({added->second.utf8()}, point_limit);
+    for (auto& p : request.points) {
+      if (joined.size() < point_limit && std::find(joined.begin(), joined.end(), p) == joined.end()) joined.push_back(std::move(p));
+    }
+    request.points = std::move(joined);
+  }
+  if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
+    title = without_final_infinitive(trimmed(title));
+    subject = without_final_infinitive(trimmed(subject));
+  }
   request.title = capitalised(cut_at_word(without_oblique_article(trimmed(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(trimmed(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));

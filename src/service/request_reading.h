@@ -16,6 +16,7 @@ struct Reading {
   std::optional<std::string> audience;  // without its lead-in ("for", "pour", "के लिए")
   std::optional<std::string> language;  // a deck language asked for ("in German")
   bool refers_back = false;             // "I already listed them above"
+  bool asks_translation = false;        // "translate it", with or without a language
   int count_step = 0;                   // "make it shorter" -1, "more detail" +1
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
   std::vector<std::string> rest;        // the clauses that are none of those
