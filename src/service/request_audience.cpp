@@ -1,0 +1,243 @@
+#include "service/request_audience.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "service/language_reading.h"
+#include "service/planner_lexicon.h"
+#include "service/request_reading.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+bool listener_word_in(const Text& word) {
+  for (const auto& listener : listener_words()) {
+    if (find_phrase(word, listener) != npos) return true;
+    // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
+    const std::size_t at = word.lower.rfind(listener);
+    if (at != npos && at > 0 && at + listener.size() == word.size() &&
+        (!word_char(word.lower[at - 1]) || spaceless(listener.front()) || (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF))) {
+      return true;
+    }
+    if (at != npos && (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF)) return true;
+  }
+  return false;
+}
+
+// Listeners are what the phrase is about: its last word ("our retail partners", not "our community
+// garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
+bool listeners_in(const Text& text) {
+  const auto all = words(trimmed(text));
+  if (all.empty()) return false;
+  if (spaceless(all.back().typed.front())) return listener_word_in(text);
+  if (listener_word_in(trimmed(all.back()))) return true;
+  static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
+                                   U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // Vietnamese and Thai put the noun first: "học sinh tiểu học" are pupils of a primary school.
+  const bool noun_first = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
+    return (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x01A1 || c == 0x01B0 || c == 0x0111 || thai(c);
+  });
+  if (noun_first && all.size() > 1) {
+    for (std::size_t n = 1; n <= 2 && n < all.size(); ++n) {
+      const std::size_t end = text.lower.find(all[n - 1].lower) + all[n - 1].size();
+      if (listener_word_in(trimmed(text.slice(0, end)))) return true;
+    }
+  }
+  // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!listener_word_in(trimmed(all[i]))) continue;
+    const bool named = std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(), [](const Text& word) {
+      for (std::size_t k = 0; k < word.size(); ++k) {
+        const char32_t c = word.typed[k];
+        if (word_char(c) && digit_value(c) < 0 && c == word.lower[k]) return false;  // a lower-case letter
+      }
+      return true;
+    });
+    if (named) return true;
+  }
+  return false;
+}
+
+// How far listeners named after "for" reach: to any word that starts a clause about something else
+// ("for our partners |that explains"), in an answer to "who will watch" to a relative or a subject
+// marker only ("for my class |on photosynthesis"), in a clause of its own to a relative only ("for
+// nurses on night shifts").
+enum class Reach { clause, answer, own_clause };
+
+// Where a clause about something else starts after `from` ("... partners that explains ...").
+std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
+  static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
+                                 U"जो", U"so that", U"because", U"to explain", U"explaining"};
+  static const List answer = [] {
+    List out = relatives;
+    out.insert(out.end(), {U"about", U"on"});
+    return out;
+  }();
+  std::size_t first = npos;
+  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : clause_starters()) {
+    const std::size_t at = find_phrase(text, word, from);
+    if (at != npos && at > from) first = std::min(first, at);
+  }
+  return first;
+}
+
+// "my class", "la mia classe", "nos voisins", "моих коллег": a possessive opens listeners after "for".
+bool opens_with_possessive(const Text& who) {
+  static const List articles = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o", U"a",
+                                U"el", U"los", U"las"};
+  const Text rest = without_leading(who, {&articles});  // "la mia", "os meus"
+  for (const auto& word : possessives()) {
+    if (starts_with_phrase(who, word) || starts_with_phrase(rest, word)) return word_count(who) >= 2;
+  }
+  return false;
+}
+
+// "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
+// kind and subject, "for" and a short plural names who watches ("saving for retirement" names none).
+bool plural_people(const Text& who, bool ends_clause) {
+  if (!ends_clause || word_count(who) > 3) return false;
+  const auto all = words(who);
+  if (all.empty()) return false;
+  const std::u32string& last = trimmed(all.back()).lower;
+  if (last.size() < 4) return false;
+  const char32_t end = last.back();
+  return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
+}
+
+// Languages that put adjectives after the noun name listeners first: "una scuola media", "des élèves
+// débutants", "siswa sekolah dasar".
+bool noun_first_listeners(const Text& who, const Text& clause) {
+  const auto all = words(who);
+  if (all.size() < 2 || all.size() > 4) return false;
+  static const std::set<std::string> noun_first = {"it", "es", "fr", "pt", "ro", "ca", "id", "ms", "vi"};
+  const auto language = identified_language(clause.utf8());
+  if (!language || !noun_first.count(*language)) return false;
+  for (std::size_t i = 0; i < 2 && i + 1 < all.size(); ++i) {
+    if (listener_word_in(trimmed(all[i]))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+  // "Audience: parents", "the audience is the board"
+  for (const auto& label : audience_labels()) {
+    if (!starts_with_phrase(clause, label)) continue;
+    std::size_t i = label.size();
+    while (i < clause.size() && (is_space(clause.lower[i]) || clause.lower[i] == U':' || clause.lower[i] == U'：')) ++i;
+    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sont ", U"es ", U"são "}) {
+      if (clause.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    }
+    const Text who = trimmed(clause.slice(i, clause.size()));
+    if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
+  }
+  // "给外国游客看的": who a Chinese request is shown to, wherever it stands in the clause.
+  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
+    if (starts_with_phrase(clause, lead)) {
+      std::size_t end = clause.size();
+      for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
+        if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
+          end -= tail.size();
+          break;
+        }
+      }
+      const Text who = trimmed(clause.slice(lead.size(), end));
+      if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
+    }
+    // Within a clause only "给…看" is sure to name viewers ("因为", "作为" hold 为).
+    const std::size_t at = lead == U"给" ? clause.lower.find(lead) : npos;
+    if (at == npos || at == 0) continue;
+    const std::size_t shown = clause.lower.find(U"看", at + lead.size());
+    if (shown == npos || shown == at + lead.size()) continue;
+    std::size_t end = shown + 1;
+    if (end < clause.size() && clause.lower[end] == U'的') ++end;
+    const Text who = trimmed(clause.slice(at + lead.size(), shown));
+    if (!who.empty()) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  }
+  // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
+  for (const auto& lead : audience_leads()) {
+    for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+      std::size_t from = at + lead.size();
+      while (from < clause.size() && is_space(clause.lower[from])) ++from;
+      if (from >= clause.size()) continue;
+      const bool whole = answering && at == 0;
+      // A clause that opens with "for" and holds no subject names the listeners to its end ("for nurses
+      // on night shifts"), but for a clause about something else ("that explains …").
+      const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
+      std::size_t end = other_clause_at(clause, from, reach);
+      if (end == npos) end = clause.size();
+      const Text who = trimmed(clause.slice(from, end));
+      // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
+      // community garden", where the phrase belongs to the subject.
+      bool only = false;
+      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
+                               noun_first_listeners(who, clause)) &&
+                              after_vehicle(clause.slice(0, at), &only) != npos;
+      if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
+      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
+  }
+  // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
+  for (const auto& tail : audience_tails()) {
+    const std::size_t at = clause.lower.find(tail);
+    if (at == npos || at == 0) continue;
+    std::size_t from = at;
+    if (spaceless(clause.lower[at - 1])) {
+      while (from > 0 && spaceless(clause.lower[from - 1]) &&
+             std::u32string_view(U"のをはがにでと、").find(clause.lower[from - 1]) == std::u32string_view::npos) {
+        --from;
+      }
+    } else {
+      int words_back = 0;
+      while (from > 0) {
+        --from;
+        if (is_space(clause.lower[from]) && ++words_back == 3) {
+          ++from;
+          break;
+        }
+      }
+    }
+    const Text who = trimmed(clause.slice(from, at));
+    // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
+    static const List only_listeners = {U"向け", U"向けの", U"에게", U"들에게", U"대상", U"대상으로", U"대상의"};
+    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") || who.lower.ends_with(U"들"));
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who))) continue;
+    std::string name = who.utf8();
+    // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
+    for (std::string_view particle : {"을", "를"}) {
+      if (name.size() > particle.size() && name.compare(name.size() - particle.size(), particle.size(), particle) == 0) {
+        name.resize(name.size() - particle.size());
+      }
+    }
+    return AudienceFound{name, cut_out(clause, from, at + tail.size())};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading
+
+namespace tessaron::service::planner {
+
+bool names_listeners(std::string_view text) { return reading::listeners_in(Text::of(text)); }
+
+std::string audience_without_lead(std::string_view audience) {
+  Text text = reading::without_leading(trimmed(Text::of(audience)), {&audience_leads()});
+  for (const auto& tail : audience_tails()) {
+    if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+      text = trimmed(text.slice(0, text.size() - tail.size()));
+      break;
+    }
+  }
+  return text.utf8();
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,34 @@
+// A request cut into clauses and sentences in every script, list markers taken off.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner::reading {
+
+// A list marker in front of a clause: "- ", "* ", "• ", "1. ", "2) ", "a) ", "①".
+std::size_t marker_length(const std::u32string& text);
+
+Text without_marker(const Text& text);
+
+// The clauses of a text: split at commas, semicolons, line ends, sentence stops and spaced dashes in
+// every script. A stop after a figure ("9. Klasse", "3.5") splits nothing.
+std::vector<Text> split_clauses(const Text& text);
+
+// The clauses of a text, where a line with a list marker is one clause of its own, its marker off.
+struct Clause {
+  Text text;
+  bool listed = false;
+};
+std::vector<Clause> clauses_by_line(const Text& text);
+
+// The text as an item of a list again ("• accounts and access"), so that it stays one point.
+Text listed(const Text& item);
+
+// The sentences of a line: split at sentence stops in every script ("9. Klasse" stays whole).
+std::vector<Text> split_sentences(const Text& line);
+
+}  // namespace tessaron::service::planner::reading

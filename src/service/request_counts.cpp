@@ -1,0 +1,136 @@
+#include "service/request_counts.h"
+
+#include <utility>
+#include <vector>
+
+#include "service/number_reading.h"
+#include "service/planner_lexicon.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// A number spelled out in words that ends at `end` ("sei", "vingt et un", "mười hai", "六", "다섯"): the
+// last one to three words, or in a script without spaces the last one to four characters.
+std::optional<std::pair<std::size_t, int>> spelled_number_ending_at(const Text& text, std::size_t end) {
+  if (end == 0 || !word_char(text.lower[end - 1])) return std::nullopt;
+  if (spaceless(text.lower[end - 1])) {
+    std::optional<std::pair<std::size_t, int>> found;
+    for (std::size_t length = 1; length <= 4 && length <= end && spaceless(text.lower[end - length]); ++length) {
+      if (auto value = number_word_value(std::u32string_view(text.lower).substr(end - length, length))) {
+        found = std::make_pair(end - length, *value);
+      }
+    }
+    return found;
+  }
+  std::optional<std::pair<std::size_t, int>> found;
+  std::size_t from = end;
+  for (int words_back = 0; words_back < 3 && from > 0; ++words_back) {
+    std::size_t start = from;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    if (start == from) break;
+    if (auto value = number_word_value(std::u32string_view(text.lower).substr(start, end - start))) {
+      found = std::make_pair(start, *value);
+    }
+    from = start;
+    while (from > 0 && is_space(text.lower[from - 1])) --from;
+  }
+  return found;
+}
+
+// The number that ends at `end`: figures in any script, or a number word.
+std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, std::size_t end) {
+  std::size_t i = end;
+  int value = 0;
+  int scale = 1;
+  while (i > 0 && digit_value(text.lower[i - 1]) >= 0 && end - i < 3) {
+    value += digit_value(text.lower[i - 1]) * scale;
+    scale *= 10;
+    --i;
+  }
+  if (i < end && (i == 0 || !word_char(text.lower[i - 1]) || spaceless(text.lower[i - 1]))) return std::make_pair(i, value);
+  if (auto spelled = spelled_number_ending_at(text, end)) return spelled;
+  for (const auto& number : number_words()) {
+    const std::size_t size = number.word.size();
+    if (size > end || text.lower.compare(end - size, size, number.word) != 0) continue;
+    const std::size_t from = end - size;
+    if (from == 0 || !word_char(text.lower[from - 1]) || spaceless(text.lower[from - 1]) || spaceless(number.word.front())) {
+      return std::make_pair(from, number.value);
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t skip_spaces_back(const Text& text, std::size_t end) {
+  while (end > 0 && (is_space(text.lower[end - 1]) || text.lower[end - 1] == U'-')) --end;
+  return end;
+}
+
+// Where a count starts with the word that qualifies it ("about eight slides", "environ dix").
+std::size_t with_qualifier(const Text& text, std::size_t from) {
+  const std::size_t end = skip_spaces_back(text, from);
+  for (const auto& word : count_qualifiers()) {
+    if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+    const std::size_t start = end - word.size();
+    if (start == 0 || !word_char(text.lower[start - 1])) return start;
+  }
+  return from;
+}
+
+// Where a count ends with the bound said after it ("8 slides max", "zehn Folien höchstens").
+std::size_t with_bound_after(const Text& text, std::size_t to) {
+  static const List bounds = {U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer",
+                              U"höchstens", U"maximal", U"maximum", U"máximo", U"massimo", U"maks", U"tối đa", U"최대"};
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  for (const auto& bound : bounds) {
+    if (text.lower.compare(from, bound.size(), bound) != 0) continue;
+    const std::size_t end = from + bound.size();
+    if (end == text.size() || !word_char(text.lower[end])) return end;
+  }
+  return to;
+}
+
+}  // namespace
+
+std::optional<CountSpan> count_span(const Text& text) {
+  for (const auto& word : slide_words()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      std::vector<std::size_t> ends = {skip_spaces_back(text, at)};
+      for (const auto& connector : count_connectors()) {
+        const std::size_t end = ends.front();
+        if (end >= connector.size() && text.lower.compare(end - connector.size(), connector.size(), connector) == 0) {
+          ends.push_back(skip_spaces_back(text, end - connector.size()));
+        }
+      }
+      for (std::size_t end : ends) {
+        if (end == 0) continue;
+        // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
+        if (auto number = number_ending_at(text, end); number && number->second >= 2) {
+          return CountSpan{with_qualifier(text, number->first), with_bound_after(text, at + word.size()), number->second, at};
+        }
+      }
+    }
+  }
+  // A count joined to its slide word as one adjective ("a fifteen-slide deck", "a 12-slide talk").
+  for (const auto& word : slide_words()) {
+    for (std::size_t at = text.lower.find(word); at != npos; at = text.lower.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if (at < 2 || text.lower[at - 1] != U'-' || (end < text.size() && word_char(text.lower[end]))) continue;
+      if (auto number = number_ending_at(text, at - 1); number && number->second >= 2) {
+        return CountSpan{with_qualifier(text, number->first), end, number->second};
+      }
+    }
+  }
+  // A figure or a number word alone ("12", "a dozen", "열두").
+  const Text bare = trimmed(without_phrases(text, {&filler_words()}));
+  if (!bare.empty()) {
+    if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0) {
+      const std::size_t from = text.lower.find(bare.lower);
+      if (from != npos) return CountSpan{from, from + bare.size(), number->second};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,21 @@
+// The slide count a clause asks for, with the words that qualify or bound it ("about eight slides",
+// "8 slides max").
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "service/planner_text.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+struct CountSpan {
+  std::size_t from, to;
+  int value;
+  std::size_t slide_word = npos;  // where its slide word starts, when it stands as a word of its own
+};
+
+std::optional<CountSpan> count_span(const Text& text);
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,31 @@
+// What a clause asks of the deck besides its content: a tone, a language or a translation, fewer or
+// more slides, a part dropped, or a word back to what was said before.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner::reading {
+
+std::optional<std::string> tone_of(const Text& clause);
+
+// A clause that asks for a deck language: the language's name (in any language, from the locale data)
+// with nothing but words of asking around it. "A lesson in French grammar" asks for none.
+std::optional<std::string> language_asked(const Text& clause);
+
+// "translate it", "kannst du das übersetzen": asks for a language without naming one.
+bool only_asks_translation(const Text& clause);
+
+// [verb] [it] comparative [slides | detail]: "make it shorter", "fewer slides", "more detail",
+// "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
+int count_step_of(const Text& clause);
+
+// Drop marker + what: "drop the part about X", "without X", "ohne X", "lass X weg", "Xを削除して",
+// "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
+std::optional<Text> dropped_of(const Text& clause);
+
+bool refers_back(const Text& clause);
+
+}  // namespace tessaron::service::planner::reading

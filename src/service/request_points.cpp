@@ -1,0 +1,209 @@
+// The points of clauses (points_of): lead-ins, list openings and conjunctions taken off.
+#include "service/request_reading.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "service/number_reading.h"
+#include "service/planner_lexicon.h"
+#include "service/planner_text.h"
+#include "service/request_clauses.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner {
+
+using namespace reading;
+
+namespace {
+
+// [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
+// "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
+Text without_point_opening(Text text) {
+  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn"};
+  auto strip = [](Text& t, const List& list) {
+    for (const auto& word : list) {
+      if (starts_with_phrase(t, word) && word.size() < t.size()) {
+        t = trimmed(t.slice(word.size(), t.size()));
+        return true;
+      }
+    }
+    return false;
+  };
+  // The number one as an article ("une", "eine", "một").
+  auto strip_one = [](Text& t) {
+    // "一页", "一张": one and a slide word or measure word, written on.
+    if (t.size() > 2 && t.lower[0] == U'一' &&
+        (one_of(measure_words(), t.lower.substr(1, 1)) || one_of(slide_words(), t.lower.substr(1, 1)))) {
+      t = trimmed(t.slice(2, t.size()));
+      return true;
+    }
+    const auto all = words(t);
+    if (all.size() < 2 || number_word_value(all.front().lower) != 1) return false;
+    t = trimmed(t.slice(all.front().size(), t.size()));
+    return true;
+  };
+  // Before the verb, an exclamation joined on ("Oh and also add X"): the verb opens the point.
+  if (const auto all = words(text); all.size() > 2) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < all.size() && i <= 3; ++i) {
+      at = text.lower.find(all[i].lower, at);
+      if (i == 0 || at == npos) continue;
+      const Text from = text.slice(at, text.size());
+      const Text before = text.slice(0, at);
+      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
+      const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
+      // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
+      if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
+        text = trimmed(from);
+        break;
+      }
+      at += all[i].size();
+    }
+  }
+  Text kept = text;
+  Text t = text;
+  bool opened = false;  // openers read since the last cut
+  for (bool more = true; more;) {
+    more = false;
+    if (strip(t, point_joiners())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_verbs())) {
+      // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
+      while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
+      }
+      // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
+      if (!strip(t, subject_markers())) {
+        for (const auto& marker : subject_markers()) {
+          const std::size_t at = find_phrase(t, marker);
+          if (at == npos || at == 0 || word_count(t.slice(0, at)) > 2 || spaceless(t.lower.front())) continue;
+          const Text after = trimmed(t.slice(at + marker.size(), t.size()));
+          if (!after.empty()) t = after;
+          break;
+        }
+      }
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (opened && strip(t, subject_markers())) {
+      kept = t;
+      opened = false;
+      more = true;
+    } else if (strip(t, point_labels()) || strip(t, point_openers())) {
+      // "the main points are X", "key points: X"
+      if (strip(t, copulas)) kept = t;
+      opened = true;
+      more = true;
+    }
+  }
+  return kept;
+}
+
+Text without_point_lead(Text text) {
+  for (bool changed = true; changed;) {
+    const std::size_t before = text.size();
+    text = without_point_opening(text);
+    for (const auto& tail : point_tails()) {
+      if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+          (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
+        // With the verb last, the asking stands first: "kannst du noch Batterien hinzufügen".
+        text = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&request_leads(), &point_openers()});
+        break;
+      }
+    }
+    // "batteries too", "les batteries aussi"
+    for (const auto& word : point_joiners()) {
+      if (word.size() < text.size() && ends_with_phrase(text, word) && is_space(text.lower[text.size() - word.size() - 1])) {
+        text = trimmed(text.slice(0, text.size() - word.size()));
+        break;
+      }
+    }
+    // "Topics: a" holds the point "a".
+    for (const auto& label : point_labels()) {
+      if (!starts_with_phrase(text, label)) continue;
+      std::size_t i = label.size();
+      while (i < text.size() && is_space(text.lower[i])) ++i;
+      if (i < text.size() && (text.lower[i] == U':' || text.lower[i] == U'：')) {
+        text = trimmed(text.slice(i + 1, text.size()));
+        break;
+      }
+    }
+    changed = text.size() != before;
+  }
+  return text;
+}
+
+// The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
+// never join its first point; a numbered label ("Phase 1: planning") is part of it.
+Text after_list_opening(const Text& clause) {
+  for (char32_t colon : {U':', U'：'}) {
+    const std::size_t at = clause.typed.find(colon);
+    if (at == npos || at == 0) continue;
+    const Text before = clause.slice(0, at);
+    const Text after = trimmed(clause.slice(at + 1, clause.size()));
+    const bool numbered = std::any_of(before.typed.begin(), before.typed.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    if (!after.empty() && !numbered) return after;
+  }
+  return clause;
+}
+
+// Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
+std::vector<Text> split_conjunctions(const Text& clause) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < clause.size()) {
+    std::size_t best = npos;
+    std::size_t length = 0;
+    for (const auto& word : conjunctions()) {
+      const std::size_t at = find_phrase(clause, word, i);
+      // A conjunction joins two words: never at the start or the end.
+      if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
+      if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
+      if (at < best) {
+        best = at;
+        length = word.size();
+      }
+    }
+    if (best == npos) break;
+    out.push_back(trimmed(clause.slice(start, best)));
+    start = i = best + length;
+  }
+  out.push_back(trimmed(clause.slice(start, clause.size())));
+  std::vector<Text> kept;
+  for (auto& part : out) {
+    if (!part.empty()) kept.push_back(std::move(part));
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
+  std::vector<std::string> points;
+  std::vector<Text> parts;
+  for (const auto& clause : clauses) {
+    // An item of a list is one point, "and" or commas and all ("1) accounts and access").
+    if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
+      const Text point = trimmed(without_point_lead(without_marker(trimmed(Text::of(clause)))));
+      std::string utf8 = point.utf8();
+      if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
+        points.push_back(std::move(utf8));
+      }
+      continue;
+    }
+    for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
+  }
+  for (const auto& clause : parts) {
+    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))))) {
+      const Text point = trimmed(without_point_lead(part));
+      if (point.empty() || points.size() >= limit) continue;
+      std::string utf8 = point.utf8();
+      if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
+    }
+  }
+  return points;
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,46 @@
+// The kind of presentation a request asks for and the subject it names, in languages that name the
+// kind first and in those that name the subject first.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "service/planner_text.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+Text without_request_leads(Text text);
+
+// Where the first word naming a kind of presentation, or slides, stands; npos when none does. The word
+// for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
+// "presentatie", "prezentacja", "презентация").
+struct VehicleAt {
+  std::size_t from = npos, to = npos;
+};
+VehicleAt vehicle_in(const Text& text);
+
+// Whether a subject marker of two letters or more stands in the text ("a workshop about giving a talk").
+bool holds_subject_marker(const Text& text);
+
+// Articles, a few words of asking and a kind of presentation, then a subject marker: where the
+// subject starts ("a short lesson on |photosynthesis", "tu peux me faire une présentation sur |la
+// permaculture"); npos when the text does not open so. The words before the kind ask for it: no
+// subject marker stands among them.
+std::size_t after_vehicle(const Text& text, bool* vehicle_only);
+
+// In languages that put the subject first: "광합성에 대한 수업", "光合成の授業", "光合成についての授業";
+// with a postposition and the asking after the kind: "X hakkında bir sunum hazırlar mısın", "X पर एक
+// प्रस्तुति बना सकते हैं", "마케팅 전략 발표 준비 중이에요".
+std::optional<Text> subject_before_vehicle(const Text& text);
+
+// The subject that a marker of the subject names, in languages that do not open with a kind of
+// presentation: before a Japanese or Korean postposition ("…について", "…에 대한"), after a Chinese
+// preposition up to the noun it qualifies ("关于…的简报"), or after a marker that opens the request
+// ("Sobre la Revolución Mexicana").
+std::optional<Text> subject_by_marker(const Text& text);
+
+// "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
+std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
+
+}  // namespace tessaron::service::planner::reading

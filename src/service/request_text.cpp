@@ -1,0 +1,60 @@
+#include "service/request_text.h"
+
+#include <algorithm>
+
+namespace tessaron::service::planner::reading {
+
+Text without_phrases(Text text, std::initializer_list<const List*> lists) {
+  List all;
+  for (const List* list : lists) all.insert(all.end(), list->begin(), list->end());
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  for (const auto& phrase : all) {
+    for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) {
+      for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+    }
+  }
+  return text;
+}
+
+Text without_leading(Text text, std::initializer_list<const List*> lists) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const List* list : lists) {
+      for (const auto& lead : *list) {
+        if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+          text = trimmed(text.slice(lead.size(), text.size()));
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  return text;
+}
+
+Text collapsed(const Text& text) {
+  std::u32string out;
+  for (char32_t c : text.typed) {
+    if (is_space(c)) {
+      if (!out.empty() && out.back() != U' ') out.push_back(U' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  while (!out.empty() && out.back() == U' ') out.pop_back();
+  return trimmed(Text::of(out));
+}
+
+bool nothing_but(const Text& text, std::initializer_list<const List*> lists) {
+  return trimmed(collapsed(without_phrases(text, lists))).empty();
+}
+
+Text cut_out(const Text& text, std::size_t from, std::size_t to) {
+  to = std::min(to, text.size());
+  // Scripts without spaces join again without one ("做一份|给新员工看的|信息安全培训").
+  const bool joined_script = from > 0 && to < text.size() && spaceless(text.typed[from - 1]) && spaceless(text.typed[to]);
+  std::u32string joined = text.typed.substr(0, from) + (joined_script ? U"" : U" ") + text.typed.substr(to);
+  return collapsed(Text::of(joined));
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,47 @@
+// Small text helpers the modules that read a request share: phrases of the planner's word lists
+// found, taken off and cut out as whole words.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner::reading {
+
+using List = std::vector<std::u32string>;
+inline constexpr std::size_t npos = std::u32string::npos;
+
+inline bool one_of(const List& list, std::u32string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// One field of a lexicon table (the names of the languages, the number words) as a plain list.
+template <class Entry>
+List words_of(const std::vector<Entry>& table, std::u32string Entry::*field) {
+  List out;
+  for (const auto& entry : table) out.push_back(entry.*field);
+  return out;
+}
+
+inline bool thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+inline bool hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+
+// The text with every phrase of the lists taken out (as whole words), longest phrases first.
+Text without_phrases(Text text, std::initializer_list<const List*> lists);
+
+// Takes phrases of the lists off the front for as long as one stands there (leaving something after it).
+Text without_leading(Text text, std::initializer_list<const List*> lists);
+
+// One space between words, none at either end.
+Text collapsed(const Text& text);
+
+bool nothing_but(const Text& text, std::initializer_list<const List*> lists);
+
+Text cut_out(const Text& text, std::size_t from, std::size_t to);
+
+}  // namespace tessaron::service::planner::reading
