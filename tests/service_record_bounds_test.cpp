@@ -12,6 +12,7 @@
 using nlohmann::json;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Service;
+using tessaron::service_testing::SharedServiceTest;
 
 namespace {
 
@@ -40,19 +41,11 @@ std::string zero_list(std::size_t count) {
   return zeros + "]";
 }
 
-class RecordBounds : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { service_ = new Service({"--ai-job-seconds", "3600"}); }
-  static void TearDownTestSuite() {
-    delete service_;
-    service_ = nullptr;
-  }
+class RecordBounds : public SharedServiceTest<RecordBounds> {
+ public:
+  static std::vector<std::string> service_args() { return {"--ai-job-seconds", "3600"}; }
 
-  std::string sign_in(long long quota = 1 << 30) {
-    const std::string email = "bounds" + std::to_string(++users_) + "@example.org";
-    service_->add_user(email, "pw", quota);
-    return service_->login(email, "pw")["accessToken"];
-  }
+ protected:
   std::int64_t remaining(const std::string& token) {
     return service_->get("/token-history/token-usage", token).json()["effectiveRemaining"].get<std::int64_t>();
   }
@@ -71,13 +64,7 @@ class RecordBounds : public ::testing::Test {
   static json generate_body(const std::string& prompt) {
     return {{"prompt", prompt}, {"purpose", "general"}, {"language", "en"}, {"slideCount", 5}, {"keyPoints", json::array()}};
   }
-
-  static Service* service_;
-  static int users_;
 };
-
-Service* RecordBounds::service_ = nullptr;
-int RecordBounds::users_ = 0;
 
 TEST_F(RecordBounds, KeptTextsAreBoundedInBytesAsWellAsCharacters) {
   const std::string token = sign_in();

@@ -18,6 +18,7 @@ using nlohmann::json;
 using tessaron::service_testing::encode;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Service;
+using tessaron::service_testing::SharedServiceTest;
 
 namespace {
 
@@ -93,24 +94,7 @@ std::string package_rels(const std::string& thumbnail_target) {
   return rels + "</Relationships>";
 }
 
-class ServiceStorage : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { service_ = new Service(); }
-  static void TearDownTestSuite() {
-    delete service_;
-    service_ = nullptr;
-  }
-  // A fresh account per test, so tests share nothing but the process.
-  std::string sign_in(long long quota = 1 << 30) {
-    const std::string email = "user" + std::to_string(++users_) + "@example.org";
-    service_->add_user(email, "pw", quota);
-    return service_->login(email, "pw")["accessToken"];
-  }
-  static Service* service_;
-  static int users_;
-};
-Service* ServiceStorage::service_ = nullptr;
-int ServiceStorage::users_ = 0;
+class ServiceStorage : public SharedServiceTest<ServiceStorage> {};
 
 TEST_F(ServiceStorage, UploadListAndDownloadRoundTrip) {
   const std::string token = sign_in();

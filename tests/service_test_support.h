@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace tessaron::service_testing {
@@ -328,6 +329,29 @@ class RawClient {
 
  private:
   int fd_ = -1;
+};
+
+// One service for a whole test suite, started with the suite's `service_args()`, and a fresh account
+// per test, so tests share nothing but the process.
+template <typename Suite>
+class SharedServiceTest : public ::testing::Test {
+ public:
+  static std::vector<std::string> service_args() { return {}; }
+
+ protected:
+  static void SetUpTestSuite() { service_ = new Service(Suite::service_args()); }
+  static void TearDownTestSuite() {
+    delete service_;
+    service_ = nullptr;
+  }
+  // A new account, signed in: its access token.
+  std::string sign_in(long long quota = 1 << 30) {
+    const std::string email = "user" + std::to_string(++users_) + "@example.org";
+    service_->add_user(email, "pw", quota);
+    return service_->login(email, "pw")["accessToken"];
+  }
+  static inline Service* service_ = nullptr;
+  static inline int users_ = 0;
 };
 
 }  // namespace tessaron::service_testing

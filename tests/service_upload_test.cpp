@@ -22,6 +22,7 @@ using namespace std::chrono;
 using tessaron::service_testing::RawClient;
 using tessaron::service_testing::Reply;
 using tessaron::service_testing::Service;
+using tessaron::service_testing::SharedServiceTest;
 using namespace tessaron::service;
 
 namespace {
@@ -155,25 +156,11 @@ TEST(ServiceMultipart, FormsThatAreNotWellFormedHaveNoPart) {
 
 // ---- through the service ---------------------------------------------------------------------------
 
-class ServiceUpload : public ::testing::Test {
+class ServiceUpload : public SharedServiceTest<ServiceUpload> {
  protected:
-  static void SetUpTestSuite() { service_ = new Service(); }
-  static void TearDownTestSuite() {
-    delete service_;
-    service_ = nullptr;
-  }
-  std::string sign_in(long long quota = 1 << 30) {
-    const std::string email = "uploader" + std::to_string(++users_) + "@example.org";
-    service_->add_user(email, "pw", quota);
-    return service_->login(email, "pw")["accessToken"];
-  }
   static fs::path incoming() { return fs::path(service_->data()) / "incoming"; }
   static fs::path stored() { return fs::path(service_->data()) / "files"; }
-  static Service* service_;
-  static int users_;
 };
-Service* ServiceUpload::service_ = nullptr;
-int ServiceUpload::users_ = 0;
 
 TEST_F(ServiceUpload, ALargeUploadArrivesWholeWhetherItsLengthIsToldOrItComesInChunks) {
   const std::string token = sign_in();

@@ -9,14 +9,13 @@ namespace {
 
 using List = std::vector<std::u32string>;
 
-// Longest first, so that a phrase wins over the word it starts with.
-List longest_first(std::initializer_list<const char32_t*> words) {
+}  // namespace
+
+std::vector<std::u32string> longest_first(std::initializer_list<const char32_t*> words) {
   List out(words.begin(), words.end());
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
   return out;
 }
-
-}  // namespace
 
 const std::vector<NumberWord>& number_words() {
   // Spelled-out numbers come from the locales' spell-out rules; these are the quantity words no rule

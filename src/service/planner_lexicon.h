@@ -2,6 +2,7 @@
 // count words, tones, audiences, separators and conjunctions, instruction phrases.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace tessaron::service::planner {
+
+// The words as a list, longest first, so that a phrase wins over the word it starts with.
+std::vector<std::u32string> longest_first(std::initializer_list<const char32_t*> words);
 
 struct NumberWord {
   std::u32string word;  // lower case

@@ -10,16 +10,6 @@
 
 namespace tessaron::service::planner::reading {
 
-namespace {
-
-List longest_first_list(std::initializer_list<const char32_t*> words) {
-  List out(words.begin(), words.end());
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  return out;
-}
-
-}  // namespace
-
 Text without_request_leads(Text text) {
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
@@ -209,7 +199,7 @@ std::optional<Text> subject_by_marker(const Text& text) {
 }
 
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
-  static const List leads = longest_first_list({U"it's about", U"it is about", U"it will be about", U"the topic is",
+  static const List leads = longest_first({U"it's about", U"it is about", U"it will be about", U"the topic is",
                                                 U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
