@@ -10,6 +10,7 @@
 #include "service/ai_records.h"
 #include "service/options.h"
 #include "text/graphemes.h"
+#include "planner_test_support.h"
 
 using nlohmann::json;
 using namespace tessaron::service;
@@ -332,19 +333,7 @@ TEST(AiSettings, TheModelAddressKeepsTheKeyOffTheOpenNetwork) {
 
 namespace {
 
-// Every answer of a conversation played through the planner.
-std::vector<ChatAnswer> converse_all(const std::vector<std::string>& said) {
-  ChatRequest request;
-  request.brief = default_brief(slide_range(std::nullopt));
-  std::vector<ChatAnswer> answers;
-  for (const auto& text : said) {
-    request.messages.emplace_back("user", text);
-    answers.push_back(plan_chat(request, slide_range(std::nullopt)));
-    request.messages.emplace_back("assistant", answers.back().message);
-    request.brief = answers.back().brief;
-  }
-  return answers;
-}
+using planner_testing::converse_all;
 
 std::string joined(const json& list) {
   std::string out;
@@ -601,6 +590,12 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Photosynthesis in 8 slides"}, "Photosynthesis", {}, 8, "en"},
       {{"Sales and hiring in 8 slides"}, "Sales and hiring", {}, 8, "en"},
       {{"Hi team, quick update on the migration", "Engineers"}, "Quick update on the migration", {}, 10, "en", "Engineers"},
+      // words of asking read by the part each plays, never the subject's own words
+      {{"I was wondering if you could put together some slides on the history of the bicycle"}, "The history of the bicycle", {}, 10, "en"},
+      {{"Design thinking for product managers", "8 slides"}, "Design thinking", {}, 8, "en", "product managers"},
+      {{"Make or buy decisions in manufacturing"}, "Make or buy decisions in manufacturing", {}, 10, "en"},
+      {{"Help desk basics", "New hires"}, "Help desk basics", {}, 10, "en", "New hires"},
+      {{"Could you maybe quickly whip up a deck on tide pools?"}, "Tide pools", {}, 10, "en"},
   };
   for (const auto& c : cases) {
     const auto answers = converse_all(c.said);

@@ -176,32 +176,84 @@ const std::vector<std::u32string>& conjunctions() {
   return list;
 }
 
-const std::vector<std::u32string>& request_leads() {
+// The words a request opens with, by the part each plays in it ("could | you | please | make | me"),
+// not by the phrasings they make together.
+const std::vector<std::u32string>& asking_pronouns() {
   static const List list = longest_first({
-      U"can you please", U"can you", U"could you please", U"could you", U"would you please", U"would you",
-      U"will you", U"please", U"i need", U"i want", U"i'd like", U"i would like", U"help me", U"help me with",
-      U"i'm looking for", U"i am looking for", U"we need", U"give me", U"let's make", U"let's do", U"let's create",
-      U"make", U"create", U"build", U"prepare", U"write", U"draft", U"design", U"put together", U"generate",
-      U"do", U"me", U"us",
-      U"ich brauche", U"ich möchte", U"ich hätte gern", U"ich hätte gerne", U"kannst du", U"könntest du",
-      U"können sie", U"könnten sie", U"bitte", U"erstelle", U"erstellen sie", U"mach", U"mache", U"machen sie",
-      U"wir brauchen", U"mir", U"uns",
-      U"je voudrais", U"j'aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"peux-tu", U"pouvez-vous",
-      U"pourrais-tu", U"pourriez-vous", U"fais", U"faites", U"fais-moi", U"crée", U"créez", U"prépare",
-      U"préparez", U"s'il te plaît", U"s'il vous plaît", U"il me faut", U"nous avons besoin d'",
-      U"necesito", U"quiero", U"puedes", U"podrías", U"podría", U"haz", U"hazme", U"crea", U"créame", U"prepara",
-      U"prepárame", U"por favor", U"me gustaría", U"necesitamos",
-      U"preciso de", U"preciso", U"quero", U"pode", U"podes", U"você pode", U"poderia", U"faça", U"faz",
-      U"crie", U"cria", U"prepare", U"gostaria de", U"precisamos de",
-      U"saya butuh", U"saya perlu", U"saya ingin", U"saya mau", U"tolong", U"buatkan", U"buat", U"bisakah kamu",
-      U"bisakah anda", U"mohon", U"kami butuh",
-      U"tôi cần", U"tôi muốn", U"hãy", U"làm ơn", U"tạo", U"giúp tôi", U"bạn có thể",
-      U"làm giúp tôi", U"soạn",
-      U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"ฉันต้องการ", U"ผมต้องการ", U"ขอ", U"อยากได้",
-      U"혹시",
-      U"कृपया", U"मुझे", U"मेरे लिए", U"हमें", U"क्या आप", U"क्या तुम",
-      U"请", U"帮我", U"请帮我", U"做一个", U"制作", U"我需要", U"给我", U"我想要", U"我要", U"做", U"一个",
+      U"i", U"i'm", U"i'd", U"i've", U"im", U"you", U"u", U"ya", U"we", U"we're", U"we'd", U"me", U"us", U"someone",
+      U"ich", U"du", U"sie", U"wir", U"mir", U"mich", U"uns", U"ihr", U"jemand",
+      U"je", U"j'", U"tu", U"vous", U"me", U"m'", U"moi", U"nous", U"on",
+      U"yo", U"tú", U"usted", U"ustedes", U"nos", U"eu", U"você", U"vocês", U"tu", U"nós",
+      U"io", U"mi", U"ci", U"ik", U"jij", U"je", U"mij", U"wij", U"ja", U"mnie", U"mi", U"nam", U"я", U"мне", U"нам",
+      U"ты", U"вы", U"ben", U"bana", U"jag", U"mig", U"vi", U"oss", U"du",
+      U"saya", U"aku", U"kamu", U"anda", U"kami", U"kita", U"tôi", U"mình", U"bạn", U"em", U"anh", U"chị",
+      U"ฉัน", U"ผม", U"หนู", U"คุณ", U"मुझे", U"मेरे लिए", U"हमें", U"मैं", U"हम", U"आप", U"तुम",
+      U"我", U"我们", U"你", U"您", U"給我", U"给我",
   });
+  return list;
+}
+
+const std::vector<std::u32string>& asking_modals() {
+  static const List list = longest_first({
+      U"can", U"could", U"would", U"will", U"may", U"might", U"must", U"have to", U"has to", U"need to", U"be able to",
+      U"is it possible to", U"would it be possible to", U"was", U"am", U"are", U"do", U"if", U"whether",
+      U"kannst", U"könntest", U"können", U"könnten", U"würdest", U"würden", U"magst",
+      U"peux", U"pouvez", U"pourrais", U"pourriez", U"peux-tu", U"pouvez-vous", U"pourrais-tu", U"pourriez-vous",
+      U"puedes", U"podrías", U"podría", U"puede", U"pode", U"podes", U"poderia", U"você pode",
+      U"puoi", U"potresti", U"può", U"potrebbe", U"kun", U"kunt", U"zou", U"zouden", U"kan", U"możesz", U"mógłbyś",
+      U"mogłabyś", U"можешь", U"можете", U"kannst du", U"kan du", U"skulle",
+      U"bisa", U"bisakah", U"dapatkah", U"có thể", U"क्या",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& wanting_verbs() {
+  static const List list = longest_first({
+      U"need", U"want", U"like", U"love", U"wondering", U"hoping", U"looking for", U"require",
+      U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"hätte gern", U"hätte gerne", U"benötige",
+      U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"nous avons besoin d'",
+      U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
+      U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
+      U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
+      U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
+      U"需要", U"想要", U"要", U"想",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& making_verbs() {
+  static const List list = longest_first({
+      U"make", U"create", U"build", U"prepare", U"write", U"draft", U"design", U"put together", U"generate", U"do",
+      U"get", U"give", U"help", U"help me with", U"whip up", U"throw together", U"come up with",
+      U"erstelle", U"erstellen", U"mach", U"mache", U"machen", U"vorbereiten", U"bereite",
+      U"fais", U"faites", U"fais-moi", U"faire", U"crée", U"créez", U"créer", U"prépare", U"préparez", U"préparer",
+      U"haz", U"hazme", U"hacer", U"crea", U"créame", U"crear", U"prepara", U"prepárame", U"preparar",
+      U"faça", U"faz", U"fazer", U"crie", U"cria", U"criar", U"prepare", U"fai", U"fare", U"preparare", U"creare",
+      U"maak", U"maken", U"zrób", U"przygotuj", U"сделай", U"сделайте", U"подготовь",
+      U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
+      U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& polite_words() {
+  static const List list = longest_first({
+      U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
+      U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
+      U"làm ơn", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& request_leads() {
+  static const List list = [] {
+    List out;
+    for (const List* part : {&asking_pronouns(), &asking_modals(), &wanting_verbs(), &making_verbs(), &polite_words()}) {
+      out.insert(out.end(), part->begin(), part->end());
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
   return list;
 }
 

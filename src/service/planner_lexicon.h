@@ -36,7 +36,14 @@ const std::vector<std::u32string>& tone_markers();  // "tone", "Ton", "톤", "�
 // Conjunctions that join points ("and", "und", "y", "và", "และ", "और", "및").
 const std::vector<std::u32string>& conjunctions();
 
-// What a request opens with before its subject ("can you make", "ich brauche", "作ってください").
+// What a request opens with before its subject, by the part each word plays: who asks or is asked
+// ("I", "you", "mir"), asking modals ("could", "kannst", "pouvez"), wanting ("need", "möchte"),
+// making ("make", "erstelle", "做") and politeness ("please", "bitte", "请"). request_leads is all of them.
+const std::vector<std::u32string>& asking_pronouns();
+const std::vector<std::u32string>& asking_modals();
+const std::vector<std::u32string>& wanting_verbs();
+const std::vector<std::u32string>& making_verbs();
+const std::vector<std::u32string>& polite_words();
 const std::vector<std::u32string>& request_leads();
 const std::vector<std::u32string>& request_tails();
 // Chinese measure words: "一份", "一个" before the kind of presentation count nothing.

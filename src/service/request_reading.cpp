@@ -125,14 +125,21 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
-    static const List questions = [] {
-      List out;
+    // Two words of asking open it ("can you", "I need", "please help").
+    Text rest = clause;
+    int leading = 0;
+    for (bool more = true; more && leading < 2;) {
+      more = false;
       for (const auto& lead : request_leads()) {
-        if (lead.find_first_of(U" -") != std::u32string::npos) out.push_back(lead);
+        if (lead.size() < rest.size() && starts_with_phrase(rest, lead)) {
+          rest = trimmed(rest.slice(lead.size(), rest.size()));
+          leading += lead.find_first_of(U" -") != std::u32string::npos ? 2 : 1;
+          more = true;
+          break;
+        }
       }
-      return out;
-    }();
-    const bool asks = std::any_of(questions.begin(), questions.end(), [&](const auto& q) { return starts_with_phrase(clause, q); });
+    }
+    const bool asks = leading >= 2;
     const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
     if (asks && word_count(left) <= 1 &&
         std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {

@@ -10,10 +10,64 @@
 
 namespace tessaron::service::planner::reading {
 
+namespace {
+
+// The lead word of a class that stands at the front of the text, longest first; empty when none does.
+std::u32string_view leading_of(const Text& text, const List& list) {
+  for (const auto& word : list) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) return word;
+  }
+  return {};
+}
+
+// What an order's verb takes as its object: an article, a number, a pronoun or the kind of
+// presentation ("make | a deck", "make | me", "make | 8 slides").
+bool object_follows(const Text& rest) {
+  static const List articles = longest_first({U"a", U"an", U"the", U"some", U"one", U"un", U"une", U"des", U"una",
+                                             U"uno", U"unos", U"unas", U"uma", U"um", U"umas", U"ein", U"eine", U"einen",
+                                             U"einige", U"ein paar", U"een", U"paar", U"something", U"quelque chose",
+                                             U"algo", U"etwas", U"sebuah", U"satu", U"một", U"bài", U"एक", U"一份", U"一个",
+                                             U"一個"});
+  if (rest.empty()) return false;
+  if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
+  if (!leading_of(rest, polite_words()).empty()) return true;
+  return vehicle_in(rest).from == 0;
+}
+
+}  // namespace
+
 Text without_request_leads(Text text) {
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
-    text = without_leading(text, {&request_leads()});
+    // A run of lead words is the asking when it holds who asks or a word of politeness ("could you",
+    // "I need", "please"), or ends in a verb of making or wanting with its object after it ("make a
+    // deck"); otherwise the words are the subject's own ("Design thinking", "Help desk basics").
+    Text rest = text;
+    bool asking = false;
+    for (bool more = true; more;) {
+      more = false;
+      for (const List* part : {&asking_pronouns(), &polite_words(), &asking_modals(), &wanting_verbs(), &making_verbs()}) {
+        const std::u32string_view word = leading_of(rest, *part);
+        if (word.empty()) continue;
+        if (part == &asking_pronouns() || part == &polite_words()) asking = true;
+        rest = trimmed(rest.slice(word.size(), rest.size()));
+        more = true;
+        break;
+      }
+      // "to", "with", "for" join the asking words to what they ask for ("I'd like to have", "help me with").
+      if (!more && rest.size() < text.size()) {
+        for (std::u32string_view joiner : {U"to", U"with", U"for", U"de", U"d'", U"zu"}) {
+          if (joiner.size() < rest.size() && starts_with_phrase(rest, joiner)) {
+            const Text after = trimmed(rest.slice(joiner.size(), rest.size()));
+            if (leading_of(after, making_verbs()).empty() && leading_of(after, wanting_verbs()).empty()) break;
+            rest = after;
+            more = true;
+            break;
+          }
+        }
+      }
+    }
+    if (rest.size() < text.size() && (asking || object_follows(rest))) text = rest;
     // "一份", "一个", "一場": one and a measure word before a Chinese noun.
     if (text.size() > 3 && (text.lower[0] == U'一' || text.lower[0] == U'个') && one_of(measure_words(), text.lower.substr(1, 1))) {
       text = trimmed(text.slice(2, text.size()));
@@ -96,7 +150,10 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   const VehicleAt vehicle = vehicle_in(text);
   if (vehicle.from == npos) return npos;
   const Text before = text.slice(0, vehicle.from);
-  if (word_count(before) > 8 || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
+  // Words of asking may run long ("I was wondering if you could put together some slides on X"); other
+  // words before the kind are a subject of their own.
+  const std::size_t other_words = word_count(collapsed(without_phrases(before, {&request_leads(), &filler_words()})));
+  if ((word_count(before) > 8 && other_words > 2) || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
   const std::size_t vehicle_end = vehicle.to;
   // The first marker, in its longest form ("zum Thema" before "zum").
   std::size_t best_at = npos;
