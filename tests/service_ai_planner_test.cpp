@@ -400,6 +400,12 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
       {{"Pitch", "Investors", "- the problem\n- our solution\n- the ask"}, std::vector<std::string>{"the problem", "our solution", "the ask"},
        {}, {}, {}, {}, {}, {}, {"- "}},
       {{"给投资人做一个关于我们公司的演示"}, {}, {}, {}, {}, "zh", {}, {"幻灯片"}, {}},      // follow-ups the planner cannot carry out are answered, never passed over
+      // a request that names only the kind of presentation is asked what it is about; the answer is the subject
+      {{"Hello, can you help me make a presentation?"}, {}, {}, {}, {}, "en", {}, {"What should the presentation be about?"}, {}},
+      {{"Hello, can you help me make a presentation?", "composting at home", "My neighbours"}, {}, 10, {}, "My neighbours", "en", "Composting at home", {}, {}},
+      {{"Kannst du mir bitte ein paar Folien machen?", "Kompostieren auf dem Balkon"}, {}, {}, {}, {}, "de", "Kompostieren auf dem Balkon", {}, {}},
+      {{"プレゼン資料を作ってください", "火山の仕組み"}, {}, {}, {}, {}, "ja", "火山の仕組み", {}, {}},
+      {{"帮我做一个PPT", "火山"}, {}, {}, {}, {}, "zh", "火山", {}, {}},
       {{"Budget planning for families", "Parents", "Rent, food and savings", "Can you translate it?"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"language"}, {}},
       {{"Budget planning for families", "Parents", "Rent, food and savings", "Remove the part about vacations"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"vacations"}, {}},
       {{"Präsentation über Kaffee", "Baristas", "Sorten und Röstung", "Kannst du das übersetzen?"}, std::vector<std::string>{"Sorten", "Röstung"}, 10, {}, "Baristas", "de", "Kaffee", {"Sprache"}, {}},

@@ -271,8 +271,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       break;
     }
   }
+  // The subject is read from the first message, or from the answer when the first named none.
   const bool opening = brief.value("topic", std::string()).empty();
-  if (opening) brief["topic"] = clamp_text(first_user, limits::prompt);
+  if (opening) brief["topic"] = clamp_text(latest, limits::prompt);
 
   if (auto purpose = purpose_in(latest)) brief["purpose"] = *purpose;
   else if (opening) {
@@ -295,6 +296,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const auto read = planner::read_request(latest, limits::keyPoints);
     said = read.said;
     points = read.points;
+    if (!read.names_subject && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
   } else {
     said = planner::read_message(latest, asked_audience);
     points = planner::points_of(said.rest, limits::keyPoints);
@@ -371,7 +373,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                                         {"{n}", std::to_string(*moved)}}) + " ";
   }
   const bool has_points = !answer.brief["keyPoints"].empty();
-  if (answer.brief["audience"].is_null() && !was_asked(request, &planner::PlannerTexts::ask_audience)) {
+  if (answer.brief.value("topic", std::string()).empty()) {
+    answer.message = notes + texts.ask_topic;
+  } else if (answer.brief["audience"].is_null() && !was_asked(request, &planner::PlannerTexts::ask_audience)) {
     answer.message = notes + filled(texts.happy_to_help, {{"{topic}", topic}}) + " " + texts.ask_audience;
     answer.quick_replies = texts.audiences;
   } else if (!has_points && !was_asked(request, &planner::PlannerTexts::ask_points)) {

@@ -245,6 +245,15 @@ const std::vector<std::u32string>& polite_words() {
   return list;
 }
 
+const std::vector<std::u32string>& articles() {
+  static const List list = longest_first({U"a", U"an", U"the", U"some", U"one", U"un", U"une", U"des", U"una", U"uno",
+                                          U"unos", U"unas", U"uma", U"um", U"umas", U"ein", U"eine", U"einen", U"einige",
+                                          U"ein paar", U"een", U"paar", U"something", U"quelque chose", U"algo", U"etwas",
+                                          U"sebuah", U"satu", U"một", U"bài", U"एक", U"一份", U"一个", U"一個", U"个", U"個",
+                                          U"份"});
+  return list;
+}
+
 const std::vector<std::u32string>& request_leads() {
   static const List list = [] {
     List out;

@@ -45,6 +45,8 @@ const std::vector<std::u32string>& wanting_verbs();
 const std::vector<std::u32string>& making_verbs();
 const std::vector<std::u32string>& polite_words();
 const std::vector<std::u32string>& request_leads();
+// Articles and words of quantity before the thing asked for ("a", "some", "eine", "一份").
+const std::vector<std::u32string>& articles();
 const std::vector<std::u32string>& request_tails();
 // Chinese measure words: "一份", "一个" before the kind of presentation count nothing.
 const std::vector<std::u32string>& measure_words();  // at the end in SOV languages

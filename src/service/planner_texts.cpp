@@ -25,6 +25,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "English";
       x.happy_to_help = "Happy to help with \"{topic}\".";
       x.ask_audience = "Who will watch this presentation?";
+      x.ask_topic = "What should the presentation be about?";
       x.got_it = "Got it.";
       x.ask_points = "Which points must it cover, and about how many slides do you need?";
       x.ready = "The brief is ready: {n} slides on \"{topic}\".";
@@ -86,6 +87,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "한국어";
       x.happy_to_help = "\"{topic}\" 발표를 도와드릴게요.";
       x.ask_audience = "누가 이 발표를 보나요?";
+      x.ask_topic = "어떤 주제로 발표 자료를 만들까요?";
       x.got_it = "알겠습니다.";
       x.ask_points = "어떤 내용을 꼭 다뤄야 하고, 슬라이드는 몇 장 정도 필요하세요?";
       x.ready = "브리프가 준비되었습니다: \"{topic}\"에 대한 슬라이드 {n}장.";
@@ -147,6 +149,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "日本語";
       x.happy_to_help = "「{topic}」の資料づくりをお手伝いします。";
       x.ask_audience = "このプレゼンテーションは誰が見ますか？";
+      x.ask_topic = "どんなテーマのプレゼンにしますか？";
       x.got_it = "わかりました。";
       x.ask_points = "必ず入れたいポイントと、おおよそのスライド枚数を教えてください。";
       x.ready = "ブリーフができました：「{topic}」のスライド{n}枚です。";
@@ -208,6 +211,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "中文";
       x.happy_to_help = "很乐意帮你制作“{topic}”。";
       x.ask_audience = "这份演示是给谁看的？";
+      x.ask_topic = "这份演示的主题是什么？";
       x.got_it = "明白了。";
       x.ask_points = "必须涵盖哪些要点？大约需要多少张幻灯片？";
       x.ready = "简报已准备好：关于“{topic}”的 {n} 张幻灯片。";
@@ -269,6 +273,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Español";
       x.happy_to_help = "Con gusto te ayudo con «{topic}».";
       x.ask_audience = "¿Quién verá esta presentación?";
+      x.ask_topic = "¿De qué debe tratar la presentación?";
       x.got_it = "Entendido.";
       x.ask_points = "¿Qué puntos debe cubrir y cuántas diapositivas necesitas, más o menos?";
       x.ready = "El resumen está listo: {n} diapositivas sobre «{topic}».";
@@ -330,6 +335,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Français";
       x.happy_to_help = "Avec plaisir pour « {topic} ».";
       x.ask_audience = "Qui verra cette présentation ?";
+      x.ask_topic = "Sur quel sujet doit porter la présentation ?";
       x.got_it = "C'est noté.";
       x.ask_points = "Quels points doit-elle couvrir, et de combien de diapositives avez-vous besoin environ ?";
       x.ready = "Le brief est prêt : {n} diapositives sur « {topic} ».";
@@ -391,6 +397,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Deutsch";
       x.happy_to_help = "Gern helfe ich bei „{topic}“.";
       x.ask_audience = "Wer wird diese Präsentation sehen?";
+      x.ask_topic = "Worum soll es in der Präsentation gehen?";
       x.got_it = "Alles klar.";
       x.ask_points = "Welche Punkte muss sie abdecken, und wie viele Folien brauchen Sie ungefähr?";
       x.ready = "Das Briefing steht: {n} Folien zu „{topic}“.";
@@ -452,6 +459,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Português";
       x.happy_to_help = "Com prazer ajudo com “{topic}”.";
       x.ask_audience = "Quem vai assistir a esta apresentação?";
+      x.ask_topic = "Sobre o que deve ser a apresentação?";
       x.got_it = "Entendi.";
       x.ask_points = "Quais pontos ela deve cobrir e de quantos slides você precisa, mais ou menos?";
       x.ready = "O briefing está pronto: {n} slides sobre “{topic}”.";
@@ -513,6 +521,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Bahasa Indonesia";
       x.happy_to_help = "Dengan senang hati saya bantu untuk \"{topic}\".";
       x.ask_audience = "Siapa yang akan menonton presentasi ini?";
+      x.ask_topic = "Presentasinya tentang apa?";
       x.got_it = "Baik.";
       x.ask_points = "Poin apa saja yang harus dibahas, dan kira-kira berapa slide yang Anda perlukan?";
       x.ready = "Ringkasan siap: {n} slide tentang \"{topic}\".";
@@ -574,6 +583,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "Tiếng Việt";
       x.happy_to_help = "Rất sẵn lòng giúp bạn với \"{topic}\".";
       x.ask_audience = "Ai sẽ xem bài thuyết trình này?";
+      x.ask_topic = "Bài thuyết trình nói về chủ đề gì?";
       x.got_it = "Đã rõ.";
       x.ask_points = "Bài cần nêu những điểm nào, và bạn cần khoảng bao nhiêu trang chiếu?";
       x.ready = "Bản tóm tắt đã sẵn sàng: {n} trang chiếu về \"{topic}\".";
@@ -635,6 +645,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "ไทย";
       x.happy_to_help = "ยินดีช่วยเรื่อง \"{topic}\"";
       x.ask_audience = "ใครจะเป็นผู้ชมงานนำเสนอนี้";
+      x.ask_topic = "งานนำเสนอนี้จะเกี่ยวกับเรื่องอะไร";
       x.got_it = "รับทราบ";
       x.ask_points = "ต้องครอบคลุมประเด็นใดบ้าง และต้องการสไลด์ประมาณกี่หน้า";
       x.ready = "สรุปพร้อมแล้ว: {n} สไลด์เรื่อง \"{topic}\"";
@@ -696,6 +707,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.language_name = "हिन्दी";
       x.happy_to_help = "\"{topic}\" में मदद करके खुशी होगी।";
       x.ask_audience = "यह प्रस्तुति कौन देखेगा?";
+      x.ask_topic = "प्रस्तुति किस विषय पर होनी चाहिए?";
       x.got_it = "समझ गया।";
       x.ask_points = "इसमें कौन-से बिंदु ज़रूर होने चाहिए, और लगभग कितनी स्लाइड चाहिए?";
       x.ready = "ब्रीफ़ तैयार है: \"{topic}\" पर {n} स्लाइड।";

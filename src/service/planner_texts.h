@@ -20,6 +20,7 @@ struct PlannerTexts {
   // the chat
   std::string happy_to_help;  // "Happy to help with \"{topic}\"."
   std::string ask_audience;   // "Who will watch this presentation?"
+  std::string ask_topic;      // "What should the presentation be about?"
   std::string got_it;         // "Got it."
   std::string ask_points;     // "Which points must it cover, and about how many slides do you need?"
   std::string ready;          // "The brief is ready: {n} slides on \"{topic}\"."

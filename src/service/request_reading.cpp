@@ -416,11 +416,21 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   } else if (at != npos) {
     asking = true;
     // "I'm giving a research talk at a conference. It's about X."
+    bool named_later = false;
     for (auto it = later.begin(); it != later.end(); ++it) {
       if (auto named = named_subject(*it)) {
         title = subject = *named;
         later.erase(it);
+        named_later = true;
         break;
+      }
+    }
+    // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
+    if (!named_later && rest.size() == 1) {
+      const VehicleAt vehicle = vehicle_in(asked);
+      const Text around = vehicle.from == npos ? asked : cut_out(asked, vehicle.from, vehicle.to);
+      if (nothing_but(around, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words()})) {
+        request.names_subject = false;
       }
     }
   } else {

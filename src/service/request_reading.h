@@ -35,6 +35,7 @@ struct Request {
   std::string subject;              // what headings name ("photosynthesis", "our bakery's sales")
   std::vector<std::string> points;  // points it lists
   Reading said;                     // count, tone, audience and language it names
+  bool names_subject = true;        // false when it asks for a presentation and names no subject
 };
 Request read_request(std::string_view text, std::size_t point_limit);
 

@@ -23,13 +23,8 @@ std::u32string_view leading_of(const Text& text, const List& list) {
 // What an order's verb takes as its object: an article, a number, a pronoun or the kind of
 // presentation ("make | a deck", "make | me", "make | 8 slides").
 bool object_follows(const Text& rest) {
-  static const List articles = longest_first({U"a", U"an", U"the", U"some", U"one", U"un", U"une", U"des", U"una",
-                                             U"uno", U"unos", U"unas", U"uma", U"um", U"umas", U"ein", U"eine", U"einen",
-                                             U"einige", U"ein paar", U"een", U"paar", U"something", U"quelque chose",
-                                             U"algo", U"etwas", U"sebuah", U"satu", U"một", U"bài", U"एक", U"一份", U"一个",
-                                             U"一個"});
   if (rest.empty()) return false;
-  if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
+  if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles()).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
   if (!leading_of(rest, polite_words()).empty()) return true;
   return vehicle_in(rest).from == 0;
 }
@@ -225,7 +220,8 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
         before = trimmed(before.slice(0, before.size() - particle.size()));
       }
     }
-    if (!before.empty()) return before;
+    // "プレゼン資料": kinds named together name no subject.
+    if (!before.empty() && !nothing_but(before, {&vehicle_words()})) return before;
   }
   return std::nullopt;
 }
