@@ -406,6 +406,8 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
       {{"Kannst du mir bitte ein paar Folien machen?", "Kompostieren auf dem Balkon"}, {}, {}, {}, {}, "de", "Kompostieren auf dem Balkon", {}, {}},
       {{"プレゼン資料を作ってください", "火山の仕組み"}, {}, {}, {}, {}, "ja", "火山の仕組み", {}, {}},
       {{"帮我做一个PPT", "火山"}, {}, {}, {}, {}, "zh", "火山", {}, {}},
+      {{"Faz uma apresentação pra mim", "Educação financeira"}, {}, {}, {}, {}, "pt", "Educação financeira", {}, {}},
+      {{"スライドを作ってほしいです", "社内の情報セキュリティ"}, {}, {}, {}, {}, "ja", "社内の情報セキュリティ", {}, {}},
       {{"Budget planning for families", "Parents", "Rent, food and savings", "Can you translate it?"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"language"}, {}},
       {{"Budget planning for families", "Parents", "Rent, food and savings", "Remove the part about vacations"}, std::vector<std::string>{"Rent", "food", "savings"}, 10, {}, "Parents", "en", "Budget planning for families", {"vacations"}, {}},
       {{"Präsentation über Kaffee", "Baristas", "Sorten und Röstung", "Kannst du das übersetzen?"}, std::vector<std::string>{"Sorten", "Röstung"}, 10, {}, "Baristas", "de", "Kaffee", {"Sprache"}, {}},

@@ -183,7 +183,7 @@ const std::vector<std::u32string>& asking_pronouns() {
       U"i", U"i'm", U"i'd", U"i've", U"im", U"you", U"u", U"ya", U"we", U"we're", U"we'd", U"me", U"us", U"someone",
       U"ich", U"du", U"sie", U"wir", U"mir", U"mich", U"uns", U"ihr", U"jemand",
       U"je", U"j'", U"tu", U"vous", U"me", U"m'", U"moi", U"nous", U"on",
-      U"yo", U"tú", U"usted", U"ustedes", U"nos", U"eu", U"você", U"vocês", U"tu", U"nós",
+      U"yo", U"tú", U"usted", U"ustedes", U"nos", U"mí", U"nosotros", U"eu", U"você", U"vocês", U"tu", U"nós", U"mim",
       U"io", U"mi", U"ci", U"ik", U"jij", U"je", U"mij", U"wij", U"ja", U"mnie", U"mi", U"nam", U"я", U"мне", U"нам",
       U"ты", U"вы", U"ben", U"bana", U"jag", U"mig", U"vi", U"oss", U"du",
       U"saya", U"aku", U"kamu", U"anda", U"kami", U"kita", U"tôi", U"mình", U"bạn", U"em", U"anh", U"chị",
@@ -277,7 +277,7 @@ const std::vector<std::u32string>& request_tails() {
       U"필요해요", U"필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
-      U"が必要です", U"をお願いします", U"を作成してください", U"作成してください", U"を", U"ください",
+      U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
@@ -418,7 +418,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
-      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
+      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
   });
   return list;
 }

@@ -429,7 +429,19 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     if (!named_later && rest.size() == 1) {
       const VehicleAt vehicle = vehicle_in(asked);
       const Text around = vehicle.from == npos ? asked : cut_out(asked, vehicle.from, vehicle.to);
-      if (nothing_but(around, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words()})) {
+      // "pra mim", "for me" after the kind name who asks, not a subject.
+      Text named = around;
+      if (vehicle.from != npos) {
+        const Text after = trimmed(asked.slice(vehicle.to, asked.size()));
+        for (const auto& lead : audience_leads()) {
+          if (lead.size() < after.size() && starts_with_phrase(after, lead) &&
+              nothing_but(after.slice(lead.size(), after.size()), {&asking_pronouns()})) {
+            named = trimmed(asked.slice(0, vehicle.from));
+            break;
+          }
+        }
+      }
+      if (nothing_but(named, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words()})) {
         request.names_subject = false;
       }
     }
