@@ -215,7 +215,8 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
-      U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
+      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
+      U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
   });
   return list;
@@ -274,7 +275,7 @@ const std::vector<std::u32string>& measure_words() {
 const std::vector<std::u32string>& request_tails() {
   static const List list = longest_first({
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
-      U"필요해요", U"필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
+      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
       U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
