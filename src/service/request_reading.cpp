@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
@@ -11,6 +12,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_edits.h"
+#include "service/request_labels.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -65,9 +67,41 @@ Text with_clitics_apart(Text text) {
   return text;
 }
 
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false);
+
+// "Topic: X", "audience = Y", "slides - 12", "Points:": the label fills its field and is no point; a
+// point label's value is content, and so is a second subject.
+std::optional<Text> read_labelled(const Labelled& label, bool answering, Reading& reading) {
+  std::optional<Text> content;
+  switch (label.field) {
+    case Field::subject:
+      if (reading.subject) {
+        content = label.value;
+      } else if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
+        // "Presentation: volcanoes for 5th graders"
+        reading.audience = who->who;
+        reading.subject = trimmed(who->rest).utf8();
+      } else {
+        reading.subject = label.value.utf8();
+      }
+      break;
+    case Field::listeners: reading.audience = label.value.utf8(); break;
+    case Field::count: reading.slide_count = label.count; break;
+    case Field::tone: reading.tone = label.value.utf8(); break;
+    case Field::points:
+      if (!label.value.empty()) content = label.value;
+      break;
+  }
+  if (label.rest.empty()) return content;
+  auto more = read_clause(label.rest, answering, reading);
+  if (!content) return more;
+  if (more) content = Text::of(content->typed + U", " + more->typed);
+  return content;
+}
+
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject) {
   clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
     reading.refers_back = true;
@@ -76,6 +110,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
+  if (auto titled = quoted_title(clause); titled && !reading.subject) {
+    reading.subject = titled->title.utf8();
+    clause = titled->rest;
+  }
+  if (auto label = labelled_field(clause)) return read_labelled(*label, answering, reading);
   if (auto language = language_asked(clause)) {
     reading.language = *language;
     return std::nullopt;
@@ -191,6 +230,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
+  // A follow-up keeps the subject it started with: what a label names later is content.
+  if (reading.subject) reading.rest.push_back(*std::exchange(reading.subject, std::nullopt));
   return reading;
 }
 
@@ -313,7 +354,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
-        Text line = trimmed(whole.slice(start, i));
+        Text line = trimmed(without_list_label(whole.slice(start, i)));
         if (!line.empty()) lines.push_back(line);
         start = i + 1;
       }
@@ -326,6 +367,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
+  std::optional<std::size_t> asking_left;  // where the asking clause's own words stand in `rest`
   std::size_t sentence = 0;
   for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
     for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
@@ -335,6 +377,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
+      if (left && k == asking) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
     }
   }
@@ -351,6 +394,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   std::vector<std::string> points;
+  if (request.said.subject) {
+    // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      if (k != asking_left) points.push_back(rest[k].utf8());
+    }
+    for (const auto& t : later) points.push_back(t.utf8());
+    request.points = points_of(points, point_limit);
+    const Text named = trimmed(Text::of(*request.said.subject));
+    request.title = capitalised(cut_at_word(named.utf8(), 80));
+    request.subject = cut_at_word(named.utf8(), 80);
+    return request;
+  }
   if (rest.empty()) {
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit);
