@@ -458,10 +458,11 @@ std::optional<Titled> quoted_title(const Text& clause) {
         close = i;
       }
     }
-    if (close == npos) continue;
+    // A clause is cut before a closing quote at its end.
+    if (close == npos) close = clause.size();
     const Text title = trimmed(clause.slice(open + 1, close));
     if (title.empty()) continue;
-    return Titled{title, cut_out(clause, marker_at, close + 1)};
+    return Titled{title, cut_out(clause, marker_at, std::min(close + 1, clause.size()))};
   }
   return std::nullopt;
 }
