@@ -36,6 +36,11 @@ TEST(PlannerReadsLabels, LabelledFieldsFillTheBrief) {
       {{"발표 자료 부탁해요. 주제는 재활용 습관입니다"}, "재활용 습관", Points{}, 10, "ko", std::nullopt},
       {{"スライドを作ってください。テーマは「睡眠の科学」です"}, "睡眠の科学", Points{}, 10, "ja", std::nullopt},
       {{"Tôi cần làm slide về an toàn điện, người nghe là công nhân nhà máy"}, std::nullopt, Points{}, 10, "vi", "công nhân nhà máy"},
+      // a label alone on its line, its value on the next; emphasis pasted from a document
+      {{"Thème :\nLe compostage\nPublic :\nDes jardiniers amateurs\nNombre de diapositives :\n7"}, "Le compostage", Points{}, 7,
+       "fr", "Des jardiniers amateurs"},
+      {{"**Topic:** tidal energy\n**Audience:** sixth formers\n**Slides:** about 9"}, "Tidal energy", Points{}, 9, "en",
+       "sixth formers"},
       // a label in a later answer
       {{"Could you make a deck about composting?", "Audience: my neighbours at the allotment", "Tone: relaxed"}, "Composting",
        Points{}, 10, "en", "my neighbours at the allotment", "relaxed"},

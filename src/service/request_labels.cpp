@@ -6,6 +6,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -247,7 +248,7 @@ std::optional<std::size_t> asked_vehicle_colon(const Text& text) {
 
 std::optional<int> count_in(const Text& value) {
   if (auto span = count_span(value)) return span->value;
-  const Text bare = trimmed(value);
+  const Text bare = without_leading(trimmed(value), {&count_qualifiers(), &filler_words()});
   if (bare.empty()) return std::nullopt;
   int number = 0;
   std::size_t digits = 0;
@@ -306,8 +307,22 @@ std::optional<Parsed> parse_label(const Text& text) {
 
 }  // namespace
 
+// "**Topic:** X": emphasis pasted from a chat or a document.
+Text without_emphasis(const Text& text) {
+  if (!text.typed.starts_with(U"**") && !text.typed.starts_with(U"__")) return text;
+  std::u32string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 1 < text.size() && text.typed[i] == text.typed[i + 1] && (text.typed[i] == U'*' || text.typed[i] == U'_')) {
+      ++i;
+      continue;
+    }
+    plain.push_back(text.typed[i]);
+  }
+  return Text::of(plain);
+}
+
 std::optional<Labelled> labelled_field(const Text& clause) {
-  const Text text = trimmed(clause);
+  const Text text = trimmed(without_emphasis(trimmed(clause)));
   const auto parsed = parse_label(text);
   if (!parsed) return std::nullopt;
   Labelled out{parsed->field, Text(), std::nullopt, Text()};
@@ -374,6 +389,27 @@ bool label_alone(const Text& text) {
   const std::size_t opened = after_determiners(whole);
   const std::size_t end = vehicle_end(whole.slice(opened, whole.size()));
   return end != npos && opened + end == whole.size();
+}
+
+std::vector<Text> lines_of_form(const std::vector<Text>& lines) {
+  std::vector<Text> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Text line = trimmed(without_emphasis(trimmed(lines[i], U" \t")), U" \t");
+    const bool closed = !line.empty() && (line.typed.back() == U':' || line.typed.back() == U'：');
+    const auto parsed = closed ? parse_label(trimmed(line)) : std::nullopt;
+    // "Audience:" with "teachers" on the next line; a list's label keeps its items apart.
+    if (parsed && parsed->value_from == npos && parsed->field != Field::points && i + 1 < lines.size()) {
+      const Text next = trimmed(lines[i + 1], U" \t");
+      if (!next.empty() && marker_length(next.typed) == 0 && !parse_label(next)) {
+        out.push_back(trimmed(Text::of(line.typed + U" " + next.typed)));
+        ++i;
+        continue;
+      }
+    }
+    const Text kept = trimmed(without_list_label(line));
+    if (!kept.empty()) out.push_back(kept);
+  }
+  return out;
 }
 
 Text without_list_label(const Text& line) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "service/planner_text.h"
 
@@ -27,6 +28,11 @@ std::optional<Labelled> labelled_field(const Text& clause);
 // Whether the text is nothing but a label, so that a dash after it joins it to its value ("topic -
 // mobile app security") instead of splitting the clause.
 bool label_alone(const Text& text);
+
+// The lines of a request written as a form: a label alone on its line joined to the value on the
+// next ("Audience:" / "teachers"), the label of a list that closes a line taken off, empty lines
+// left out.
+std::vector<Text> lines_of_form(const std::vector<Text>& lines);
 
 // A line without the label of a list that closes it ("Sections:", "Los puntos:", "入れてほしいのは："):
 // the list follows on the next lines.

@@ -354,12 +354,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
-        Text line = trimmed(without_list_label(whole.slice(start, i)));
-        if (!line.empty()) lines.push_back(line);
+        // Kept as written: a colon that ends a line tells a label alone.
+        const Text line = whole.slice(start, i);
+        if (!trimmed(line).empty()) lines.push_back(line);
         start = i + 1;
       }
     }
   }
+  lines = lines_of_form(lines);
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
