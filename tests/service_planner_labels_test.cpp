@@ -52,6 +52,10 @@ TEST(PlannerReadsLabels, AKindOfPresentationAsLabelNamesTheSubject) {
       {{"Slide deck: onboarding for new volunteers, 5 slides"}, "Onboarding", Points{}, 5, "en", "new volunteers"},
       {{"Presentation: volcanoes for 5th graders"}, "Volcanoes", Points{}, 10, "en", "5th graders"},
       {{"Workshop - time management", "Parents"}, "Time management", Points{}, 10, "en", "Parents"},
+      {{"Presentation: 8 slides on tide pools for year 6 pupils"}, "Tide pools", Points{}, 8, "en", "year 6 pupils"},
+      {{"Tema de la presentación: la energía eólica"}, "La energía eólica", Points{}, 10, "es", std::nullopt},
+      {{"The subject of my talk is the Roman army"}, "The Roman army", Points{}, 10, "en", std::nullopt},
+      {{"Тема презентации: история Москвы"}, "История Москвы", Points{}, 10, std::nullopt, std::nullopt},
       {{"Präsi: Datenschutz im Verein"}, "Datenschutz im Verein", Points{}, 10, "de", std::nullopt},
       {{"Diaporama : les abeilles sauvages\nPublic : des collégiens"}, "Les abeilles sauvages", Points{}, 10, "fr", "des collégiens"},
       {{"Prezentacja: historia Gdańska. Odbiorcy: turyści."}, "Historia Gdańska", Points{}, 10, std::nullopt, "turyści"},
@@ -95,6 +99,7 @@ TEST(PlannerReadsLabels, LabelWordsWithoutASeparatorStayTheSubject) {
       {{"Cover letter tips for graduates"}, "Cover letter tips for graduates", Points{}, 10, "en", std::nullopt},
       {{"主题公园的发展历史"}, "主题公园的发展历史", Points{}, 10, "zh", std::nullopt},
       {{"Marketing plan for 2025\n- budget\n- team"}, "Marketing plan for 2025", Points{"budget", "team"}, 10, "en", std::nullopt},
+      {{"Class: 7B\nTopic: fractions"}, "Fractions", std::nullopt, 10, "en", std::nullopt},
       {{"Length of rivers in Europe"}, "Length of rivers in Europe", Points{}, 10, "en", std::nullopt},
   });
 }

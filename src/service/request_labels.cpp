@@ -221,9 +221,14 @@ std::size_t after_determiners(const Text& text) {
 }
 
 // Where a kind of presentation standing first ends ("Sunum", "발표", "Präsi"); npos when none does.
+// A class in a form names who is taught ("Class: 7B"), never the subject.
 std::size_t vehicle_end(const Text& text) {
   for (const auto& word : short_vehicles()) {
     if (starts_with_phrase(text, word)) return word.size();
+  }
+  static const List groups = {U"class", U"clase", U"classe", U"klasse", U"kelas"};
+  for (const auto& word : groups) {
+    if (starts_with_phrase(text, word)) return npos;
   }
   const VehicleAt vehicle = vehicle_in(text);
   if (vehicle.from != 0) return npos;
@@ -274,9 +279,35 @@ Text without_copula_tail(Text value) {
   return value;
 }
 
+// Where a kind of presentation that qualifies a label ends: "of my talk", "de la presentación",
+// "презентации"; npos when none follows the label.
+std::size_t qualifying_kind_end(const Text& text, std::size_t label_end) {
+  static const List connectors = {U"of", U"for", U"de", U"del", U"des", U"du", U"der", U"di", U"della", U"dello", U"van",
+                                  U"da", U"do", U"dos", U"dla", U"для"};
+  std::size_t at = after_spaces(text, label_end);
+  for (int step = 0; step < 4 && at < text.size(); ++step) {
+    const Text rest = text.slice(at, text.size());
+    if (const std::size_t end = vehicle_end(rest); end != npos) return at + end;
+    std::size_t next = npos;
+    for (const List* list : {&connectors, &label_determiners()}) {
+      for (const auto& word : *list) {
+        if (word.size() < rest.size() && starts_with_phrase(rest, word)) {
+          next = after_spaces(text, at + word.size());
+          break;
+        }
+      }
+      if (next != npos) break;
+    }
+    if (next == npos) return npos;
+    at = next;
+  }
+  return npos;
+}
+
 struct Parsed {
   Field field;
   std::size_t value_from;  // npos for a label alone
+  bool by_kind = false;    // the label is the kind of presentation itself ("Presentation: X")
 };
 
 // The label at the front of `text` (after articles, and after a kind of presentation that it
@@ -297,11 +328,15 @@ std::optional<Parsed> parse_label(const Text& text) {
     // "for" names listeners after a colon only ("For: new hires").
     const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
     if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
+    // "The subject of my talk is", "Tema de la presentación:", "Тема презентации:", "Zielgruppe der Präsentation:"
+    if (const std::size_t end = qualifying_kind_end(rest, label->size); end != npos) {
+      if (auto from = value_start(rest, end, false)) return Parsed{label->field, at + *from};
+    }
   }
   if (kind_end != npos && after_spaces(text, kind_end) < text.size()) {
-    if (auto from = value_start(text, kind_end, true)) return Parsed{Field::subject, *from};
+    if (auto from = value_start(text, kind_end, true)) return Parsed{Field::subject, *from, true};
   }
-  if (auto from = asked_vehicle_colon(text)) return Parsed{Field::subject, *from};
+  if (auto from = asked_vehicle_colon(text)) return Parsed{Field::subject, *from, true};
   return std::nullopt;
 }
 
@@ -369,6 +404,23 @@ std::optional<Labelled> labelled_field(const Text& clause) {
     }
   }
   if (value.empty()) return std::nullopt;
+  // "Presentation: 8 slides on volcanoes": what follows the kind may ask as a request does.
+  if (parsed->by_kind) {
+    if (auto span = count_span(value); span && span->from == 0) {
+      const Text after = trimmed(value.slice(span->to, value.size()));
+      Text subject = after;
+      for (const auto& marker : subject_markers()) {
+        if (marker.size() < after.size() && starts_with_phrase(after, marker)) {
+          subject = trimmed(after.slice(marker.size(), after.size()));
+          break;
+        }
+      }
+      if (!subject.empty()) {
+        out.count = span->value;
+        value = subject;
+      }
+    }
+  }
   if (out.field == Field::count) {
     out.count = count_in(value);
     if (!out.count) {

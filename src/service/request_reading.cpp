@@ -75,6 +75,7 @@ std::optional<Text> read_labelled(const Labelled& label, bool answering, Reading
   std::optional<Text> content;
   switch (label.field) {
     case Field::subject:
+      if (label.count) reading.slide_count = label.count;
       if (reading.subject) {
         content = label.value;
       } else if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
