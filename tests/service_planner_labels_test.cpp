@@ -72,6 +72,7 @@ TEST(PlannerReadsLabels, TheLabelOfAListIsNoPoint) {
        Points{"Burns", "Sprains", "Calling for help"}, 10, "en", "scout leaders"},
       {{"Make a deck on recycling. I'd like these points:\n- glass\n- paper"}, "Recycling", Points{"glass", "paper"}, 10, "en",
        std::nullopt},
+      {{"Punkte: Nektar, Pollen\nThema: Wildbienen"}, "Wildbienen", Points{"Nektar", "Pollen"}, 10, "de", std::nullopt},
       {{"Make a deck on recycling\nAudience:\n- teachers"}, "Recycling", Points{"teachers"}, 10, "en", std::nullopt},
       {{"Quiero una presentación sobre el reciclaje. Los puntos:\n- vidrio\n- papel"}, "El reciclaje", Points{"vidrio", "papel"}, 10,
        "es", std::nullopt},

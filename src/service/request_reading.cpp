@@ -380,7 +380,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
-      if (left && k == asking) asking_left = rest.size();
+      if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
     }
   }
