@@ -6,8 +6,10 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
+#include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -340,8 +342,6 @@ std::optional<Parsed> parse_label(const Text& text) {
   return std::nullopt;
 }
 
-}  // namespace
-
 // "**Topic:** X": emphasis pasted from a chat or a document.
 Text without_emphasis(const Text& text) {
   if (!text.typed.starts_with(U"**") && !text.typed.starts_with(U"__")) return text;
@@ -355,6 +355,8 @@ Text without_emphasis(const Text& text) {
   }
   return Text::of(plain);
 }
+
+}  // namespace
 
 std::optional<Labelled> labelled_field(const Text& clause) {
   const Text text = trimmed(without_emphasis(trimmed(clause)));
@@ -431,6 +433,29 @@ std::optional<Labelled> labelled_field(const Text& clause) {
   }
   out.value = value;
   return out;
+}
+
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
+  switch (label.field) {
+    case Field::subject:
+      if (label.count) reading.slide_count = label.count;
+      if (reading.subject) return label.value;
+      // "Presentation: volcanoes for 5th graders"
+      if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
+        reading.audience = who->who;
+        reading.subject = trimmed(who->rest).utf8();
+      } else {
+        reading.subject = label.value.utf8();
+      }
+      return std::nullopt;
+    case Field::listeners: reading.audience = label.value.utf8(); return std::nullopt;
+    case Field::count: reading.slide_count = label.count; return std::nullopt;
+    case Field::tone: reading.tone = label.value.utf8(); return std::nullopt;
+    case Field::points:
+      if (label.value.empty()) return std::nullopt;
+      return label.value;
+  }
+  return std::nullopt;
 }
 
 bool label_alone(const Text& text) {

@@ -8,6 +8,10 @@
 
 #include "service/planner_text.h"
 
+namespace tessaron::service::planner {
+struct Reading;
+}
+
 namespace tessaron::service::planner::reading {
 
 enum class Field { subject, listeners, count, tone, points };
@@ -24,6 +28,10 @@ struct Labelled {
 // presentation ("The audience is", "Sunum konusu:", "발표 주제:"). A kind of presentation alone as
 // the label ("deck:", "Präsi:", "幫我做個簡報：") names the subject.
 std::optional<Labelled> labelled_field(const Text& clause);
+
+// Fills the reading's field from a label; what of it is content: a list label's value, or a subject
+// named when the reading already has one.
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading);
 
 // Whether the text is nothing but a label, so that a dash after it joins it to its value ("topic -
 // mobile app security") instead of splitting the clause.

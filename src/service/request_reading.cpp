@@ -67,42 +67,9 @@ Text with_clitics_apart(Text text) {
   return text;
 }
 
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false);
-
-// "Topic: X", "audience = Y", "slides - 12", "Points:": the label fills its field and is no point; a
-// point label's value is content, and so is a second subject.
-std::optional<Text> read_labelled(const Labelled& label, bool answering, Reading& reading) {
-  std::optional<Text> content;
-  switch (label.field) {
-    case Field::subject:
-      if (label.count) reading.slide_count = label.count;
-      if (reading.subject) {
-        content = label.value;
-      } else if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
-        // "Presentation: volcanoes for 5th graders"
-        reading.audience = who->who;
-        reading.subject = trimmed(who->rest).utf8();
-      } else {
-        reading.subject = label.value.utf8();
-      }
-      break;
-    case Field::listeners: reading.audience = label.value.utf8(); break;
-    case Field::count: reading.slide_count = label.count; break;
-    case Field::tone: reading.tone = label.value.utf8(); break;
-    case Field::points:
-      if (!label.value.empty()) content = label.value;
-      break;
-  }
-  if (label.rest.empty()) return content;
-  auto more = read_clause(label.rest, answering, reading);
-  if (!content) return more;
-  if (more) content = Text::of(content->typed + U", " + more->typed);
-  return content;
-}
-
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject) {
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
   clause = with_clitics_apart(clause);
   if (refers_back(clause)) {
     reading.refers_back = true;
@@ -115,7 +82,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.subject = titled->title.utf8();
     clause = titled->rest;
   }
-  if (auto label = labelled_field(clause)) return read_labelled(*label, answering, reading);
+  // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
+  if (auto label = labelled_field(clause)) {
+    auto content = filled_from_label(*label, reading);
+    if (label->rest.empty()) return content;
+    auto more = read_clause(label->rest, answering, reading);
+    if (content && more) return Text::of(content->typed + U", " + more->typed);
+    return content ? content : more;
+  }
   if (auto language = language_asked(clause)) {
     reading.language = *language;
     return std::nullopt;
