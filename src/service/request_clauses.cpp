@@ -83,10 +83,11 @@ std::vector<Text> split_clauses(const Text& text) {
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
-    // " - ", " – ", " — " and " / " between phrases.
-    if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
+    // " - ", " – ", " — ", " / " and " | " between phrases.
+    if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
+        is_space(s[i + 1])) {
       // "topic - mobile app security": a dash after a label joins it to its value.
-      split = c == U'/' || !label_alone(text.slice(start, i));
+      split = c == U'/' || c == U'|' || !label_alone(text.slice(start, i));
     }
     if (split) {
       flush(i);

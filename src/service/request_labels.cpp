@@ -25,10 +25,10 @@ const List& copulas();
 const List& subject_labels() {
   static const List list = longest_first({
       U"topic", U"main topic", U"subject", U"title", U"theme", U"thema", U"titel", U"sujet", U"thème", U"titre",
-      U"tema", U"título", U"assunto", U"argomento", U"titolo", U"onderwerp", U"temat", U"tytuł", U"тема",
-      U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik", U"judul", U"chủ đề",
-      U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目", U"題目", U"标题",
-      U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목",
+      U"topiknya", U"temanya", U"judulnya", U"tema", U"título", U"assunto", U"argomento", U"titolo", U"onderwerp",
+      U"temat", U"tytuł", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
+      U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
+      U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목",
   });
   return list;
 }
@@ -44,15 +44,15 @@ const List& listener_labels() {
       out.push_back(label);
     }
     for (const char32_t* word :
-         {U"for", U"audience", U"target audience", U"target group", U"listeners", U"viewers", U"attendees", U"participants",
-          U"zuhörer", U"zuschauer", U"teilnehmer", U"publikum", U"zielgruppe", U"auditoire", U"destinataires",
-          U"public visé", U"oyentes", U"destinatarios", U"asistentes", U"participantes", U"pubblico", U"destinatari",
-          U"partecipanti", U"publiek", U"doelgroep", U"toehoorders", U"deelnemers", U"odbiorcy", U"publiczność",
-          U"słuchacze", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория", U"участники", U"dinleyiciler",
-          U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik", U"målgrupp", U"åhörare",
-          U"deltagare", U"peserta", U"sasaran", U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย",
-          U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象", U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자",
-          U"청자"}) {
+         {U"for", U"audience", U"target audience", U"target group", U"listeners", U"viewers", U"attendees",
+          U"participants", U"zuhörer", U"zuschauer", U"teilnehmer", U"publikum", U"zielgruppe", U"auditoire",
+          U"destinataires", U"public visé", U"oyentes", U"destinatarios", U"asistentes", U"participantes",
+          U"pubblico", U"destinatari", U"partecipanti", U"publiek", U"doelgroep", U"toehoorders", U"deelnemers",
+          U"odbiorcy", U"publiczność", U"słuchacze", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория",
+          U"участники", U"dinleyiciler", U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik",
+          U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"sasaran", U"sasarannya",
+          U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
+          U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
@@ -180,7 +180,12 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
   while (i < text.size() && is_space(text.lower[i])) ++i;
   if (i == text.size()) return std::nullopt;
   const char32_t c = text.lower[i];
-  if (c == U':' || c == U'：' || c == U'=') return i + 1;
+  if (c == U':' || c == U'：' || c == U'→') return i + 1;
+  // "=", "->", "=>"
+  if (c == U'=' || c == U'-') {
+    if (i + 1 < text.size() && text.lower[i + 1] == U'>') return i + 2;
+    if (c == U'=') return i + 1;
+  }
   if ((c == U'-' || c == U'–' || c == U'—') && i > at && i + 1 < text.size() && is_space(text.lower[i + 1])) return i + 1;
   if (punctuation_only) return std::nullopt;
   const Text after = text.slice(i, text.size());
@@ -247,9 +252,8 @@ std::optional<std::size_t> asked_vehicle_colon(const Text& text) {
   const Text before = trimmed(text.slice(0, colon));
   const VehicleAt vehicle = vehicle_in(before);
   if (vehicle.from == npos || vehicle.from == 0 || vehicle.to != before.size()) return std::nullopt;
-  if (!nothing_but(before.slice(0, vehicle.from), {&request_leads(), &filler_words(), &measure_words(), &label_determiners()})) {
-    return std::nullopt;
-  }
+  const Text asking = before.slice(0, vehicle.from);
+  if (!nothing_but(asking, {&request_leads(), &filler_words(), &measure_words(), &label_determiners()})) return std::nullopt;
   return colon + 1;
 }
 
@@ -371,7 +375,7 @@ std::optional<Labelled> labelled_field(const Text& clause) {
   Text value = trimmed(text.slice(parsed->value_from, text.size()));
   // "Topic: X. audience: Y": a stop, then another labelled field.
   for (std::size_t i = 0; i + 1 < value.size(); ++i) {
-    if (std::u32string_view(U".;。；").find(value.typed[i]) == std::u32string_view::npos) continue;
+    if (std::u32string_view(U".;。；|").find(value.typed[i]) == std::u32string_view::npos) continue;
     if (value.typed[i] == U'.' && !is_space(value.typed[i + 1])) continue;
     const Text after = trimmed(value.slice(i + 1, value.size()));
     if (after.empty()) break;
@@ -517,7 +521,9 @@ Text without_list_label(const Text& line) {
     while (edge > 0 && is_space(before.lower[edge - 1])) --edge;
     // Only a label that stands on its own closes the line: at its start, after a stop, or after a
     // space in a script that writes words together ("大学生向け 入れてほしいのは：").
-    if (edge == 0 || stop_char(before.lower[edge - 1]) || (written_on && edge < start)) return trimmed(before.slice(0, edge), U" \t");
+    if (edge == 0 || stop_char(before.lower[edge - 1]) || (written_on && edge < start)) {
+      return trimmed(before.slice(0, edge), U" \t");
+    }
     // "I'd like these points:", "I want to cover:": the words of asking go with the label.
     std::size_t sentence = edge;
     while (sentence > 0 && !stop_char(before.lower[sentence - 1])) --sentence;
@@ -549,7 +555,9 @@ std::optional<Titled> quoted_title(const Text& clause) {
     if (kind == std::u32string_view::npos) continue;
     std::size_t marker_at = npos;
     std::size_t edge = open;
-    while (edge > 0 && (is_space(clause.typed[edge - 1]) || clause.typed[edge - 1] == U':' || clause.typed[edge - 1] == U'：')) --edge;
+    while (edge > 0 && (is_space(clause.typed[edge - 1]) || std::u32string_view(U":：").find(clause.typed[edge - 1]) != npos)) {
+      --edge;
+    }
     for (const auto& marker : markers) {
       if (marker.size() <= edge && clause.lower.compare(edge - marker.size(), marker.size(), marker) == 0 &&
           find_phrase(clause, marker, edge - marker.size()) == edge - marker.size()) {
@@ -566,10 +574,7 @@ std::optional<Titled> quoted_title(const Text& clause) {
     // The closing quote of the same kind (straight quotes close themselves).
     std::size_t close = npos;
     for (std::size_t i = open + 1; i < clause.size() && close == npos; ++i) {
-      if (closes.find(clause.typed[i]) != std::u32string_view::npos &&
-          (closes.find(clause.typed[i]) == kind || (kind == 1 && clause.typed[i] == U'”') || (kind == 2 && clause.typed[i] == U'“'))) {
-        close = i;
-      }
+      if (clause.typed[i] == closes[kind]) close = i;
     }
     // A clause is cut before a closing quote at its end.
     if (close == npos) close = clause.size();
