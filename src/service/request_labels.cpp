@@ -465,6 +465,11 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
 bool label_alone(const Text& text) {
   const auto parsed = parse_label(trimmed(text));
   if (parsed && parsed->value_from == npos) return true;
+  // "Language - French": the language a request asks for is read with its label.
+  static const List language_labels = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"taal",
+                                       U"język", U"язык", U"dil", U"språk", U"bahasa", U"ngôn ngữ", U"ภาษา", U"भाषा",
+                                       U"语言", U"語言", U"言語", U"언어"};
+  if (one_of(language_labels, trimmed(text).lower)) return true;
   // A kind of presentation alone, or with the label it qualifies ("Sunum konusu", "deck").
   const Text whole = trimmed(text);
   const std::size_t opened = after_determiners(whole);
