@@ -491,6 +491,16 @@ std::vector<Text> lines_of_form(const std::vector<Text>& lines) {
         ++i;
         continue;
       }
+      // "Audience:" over a list of groups: they watch together ("teachers & parents").
+      if (parsed->field == Field::listeners && marker_length(next.typed) > 0) {
+        std::u32string who;
+        for (; i + 1 < lines.size() && marker_length(trimmed(lines[i + 1], U" \t").typed) > 0; ++i) {
+          const Text item = without_marker(trimmed(lines[i + 1], U" \t"));
+          if (!item.empty()) who += (who.empty() ? U"" : U" & ") + item.typed;
+        }
+        if (!who.empty()) out.push_back(trimmed(Text::of(line.typed + U" " + who)));
+        continue;
+      }
     }
     const Text kept = trimmed(without_list_label(line));
     if (!kept.empty()) out.push_back(kept);
