@@ -48,6 +48,8 @@ TEST(PlannerReadsLabels, LabelledFieldsFillTheBrief) {
       {{"**Topic:** tidal energy\n**Audience:** sixth formers\n**Slides:** about 9"}, "Tidal energy", Points{}, 9, "en",
        "sixth formers", std::nullopt},
       // a label in a later answer
+      {{"Make a deck on Rust lifetimes", "PS: slides - 8", "Note: the audience is mostly embedded engineers"}, "Rust lifetimes",
+       Points{}, 8, "en", "mostly embedded engineers", std::nullopt},
       {{"Topic: honey bees", "Language - French"}, "Honey bees", Points{}, 10, "fr", nullptr, std::nullopt},
       {{"Could you make a deck about composting?", "Audience: my neighbours at the allotment", "Tone: relaxed"}, "Composting",
        Points{}, 10, "en", "my neighbours at the allotment", "relaxed"},

@@ -360,10 +360,18 @@ Text without_emphasis(const Text& text) {
   return Text::of(plain);
 }
 
+// "Note: the audience is mostly engineers", "PS: slides - 8": one word of its own before a label.
+Text without_aside(const Text& text) {
+  const std::size_t colon = text.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0 || word_count(text.slice(0, colon)) != 1 || parse_label(text)) return text;
+  const Text after = trimmed(text.slice(colon + 1, text.size()));
+  return parse_label(after) ? after : text;
+}
+
 }  // namespace
 
 std::optional<Labelled> labelled_field(const Text& clause) {
-  const Text text = trimmed(without_emphasis(trimmed(clause)));
+  const Text text = without_aside(trimmed(without_emphasis(trimmed(clause))));
   const auto parsed = parse_label(text);
   if (!parsed) return std::nullopt;
   Labelled out{parsed->field, Text(), std::nullopt, Text()};
@@ -463,7 +471,7 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
 }
 
 bool label_alone(const Text& text) {
-  const auto parsed = parse_label(trimmed(text));
+  const auto parsed = parse_label(without_aside(trimmed(text)));
   if (parsed && parsed->value_from == npos) return true;
   // "Language - French": the language a request asks for is read with its label.
   static const List language_labels = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"taal",
