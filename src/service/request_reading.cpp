@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
@@ -11,6 +12,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_edits.h"
+#include "service/request_labels.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -75,6 +77,18 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const std::size_t colon = clause.typed.find_first_of(U":：");
     if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
+  }
+  if (auto titled = quoted_title(clause); titled && !reading.subject) {
+    reading.subject = titled->title.utf8();
+    clause = titled->rest;
+  }
+  // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
+  if (auto label = labelled_field(clause)) {
+    auto content = filled_from_label(*label, reading);
+    if (label->rest.empty()) return content;
+    auto more = read_clause(label->rest, answering, reading);
+    if (content && more) return Text::of(content->typed + U", " + more->typed);
+    return content ? content : more;
   }
   if (auto language = language_asked(clause)) {
     reading.language = *language;
@@ -191,6 +205,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
+  // A follow-up keeps the subject it started with: what a label names later is content.
+  if (reading.subject) reading.rest.push_back(*std::exchange(reading.subject, std::nullopt));
   return reading;
 }
 
@@ -313,12 +329,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
-        Text line = trimmed(whole.slice(start, i));
-        if (!line.empty()) lines.push_back(line);
+        // Kept as written: a colon that ends a line tells a label alone.
+        const Text line = whole.slice(start, i);
+        if (!trimmed(line).empty()) lines.push_back(line);
         start = i + 1;
       }
     }
   }
+  lines = lines_of_form(lines);
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
@@ -326,6 +344,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
+  std::optional<std::size_t> asking_left;  // where the asking clause's own words stand in `rest`
   std::size_t sentence = 0;
   for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
     for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
@@ -335,6 +354,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
+      if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
     }
   }
@@ -351,6 +371,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   std::vector<std::string> points;
+  if (request.said.subject) {
+    // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      if (k != asking_left) points.push_back(rest[k].utf8());
+    }
+    for (const auto& t : later) points.push_back(t.utf8());
+    request.points = points_of(points, point_limit);
+    const Text named = trimmed(Text::of(*request.said.subject));
+    request.title = capitalised(cut_at_word(named.utf8(), 80));
+    request.subject = cut_at_word(named.utf8(), 80);
+    return request;
+  }
   if (rest.empty()) {
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit);
