@@ -384,8 +384,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     return request;
   }
   if (rest.empty()) {
+    // Only fields ("Audience: HR managers"): nothing names the subject.
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit);
+    const auto label = labelled_field(split_clauses(sentences.front()).front());
+    request.names_subject = !label || label->field == Field::subject || label->value.empty();
     return request;
   }
 
