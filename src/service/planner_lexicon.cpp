@@ -40,6 +40,8 @@ const std::vector<NumberWord>& number_words() {
         {U"ఆరు", 6}, {U"ఏడు", 7}, {U"పది", 10}, {U"ダース", 12}, {U"خمس", 5}, {U"سبع", 7}, {U"تسع", 9}, {U"عشر", 10},
         {U"tá", 12}, {U"छः", 6}, {U"नऊ", 9}, {U"এক", 1}, {U"আট", 8}, {U"দশ", 10}, {U"ఒక", 1}, {U"一打", 12},
         {U"ست", 6},
+        {U"een dozijn", 12}, {U"dozijn", 12}, {U"una dozzina", 12}, {U"dozzina", 12}, {U"дюжина", 12}, {U"дюжину", 12},
+        {U"tuzin", 12}, {U"düzine", 12}, {U"ett dussin", 12}, {U"dussin", 12},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;
@@ -120,6 +122,8 @@ const std::vector<std::u32string>& filler_words() {
       U"の", U"に", U"な", U"全部", U"くらいで", U"ぐらいで", U"程度で", U"お願い", U"こんにちは", U"ありがとう",
       // Chinese
       U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢",
+      // politeness as people shorten it
+      U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
   });
@@ -156,6 +160,7 @@ const std::vector<std::u32string>& tone_words() {
       U"フレンドリー", U"カジュアル", U"フォーマル", U"丁寧", U"真面目", U"まじめ", U"楽しい", U"明るい", U"親しみやすい",
       U"堅い", U"柔らかい", U"プロフェッショナル", U"ビジネスライク",
       U"正式", U"轻松", U"友好", U"亲切", U"专业", U"幽默", U"严肃", U"活泼", U"温暖", U"正式的", U"轻松的",
+      U"light", U"simple", U"lively", U"fun", U"formeel", U"luchtig", U"grappig", U"serieus", U"vriendelijk", U"leggero", U"leggera", U"divertente", U"serio", U"seria", U"formale", U"semplice", U"ironico", U"formaln", U"zabawn", U"poważn", U"формальн", U"официальн", U"весел", U"серьёзн", U"серьезн", U"юмор", U"лёгк", U"легк", U"eğlenceli", U"ciddi", U"samimi", U"formell", U"rolig", U"lättsam", U"lekfull", U"allvarlig", U"humor", U"humour", U"rire", U"sencillo", U"sencilla", U"simples", U"divertid", U"tranquil", U"vui", U"hài", U"สนุก", U"ขำ", U"有趣", U"简单", U"簡單", U"輕鬆", U"活潑", U"嚴肅", U"幽默", U"好玩", U"楽し", U"面白", U"やさし", U"わかりやす", U"재미", U"재밌", U"가볍", U"쉽게", U"मज़ेदार", U"मज़ेदार", U"सरल",
   });
   return list;
 }
@@ -164,7 +169,8 @@ const std::vector<std::u32string>& tone_markers() {
   static const List list = longest_first({U"tone", U"voice", U"style", U"ton", U"tonfall", U"stil", U"tono", U"tom",
                                           U"estilo", U"nada", U"gaya", U"giọng", U"giọng văn", U"phong cách", U"โทน",
                                           U"น้ำเสียง", U"टोन", U"शैली", U"톤", U"말투", U"분위기", U"어조", U"トーン",
-                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気"});
+                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気",
+                                          U"toon", U"stijl", U"styl", U"ton", U"тон", U"стиль", U"ton", U"üslup", U"stil", U"tone of voice"});
   return list;
 }
 
@@ -340,6 +346,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",
+      U"no more then", U"not more then", U"less then", U"no more", U"een stuk of", U"stuk of", U"tidak lebih dari", U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても", U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo", U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
   });
   return list;
 }
