@@ -28,5 +28,47 @@ TEST(PlannerReadsEdits, CountsWithBoundsAndApproximations) {
   });
 }
 
+TEST(PlannerReadsEdits, ShorterAndLongerByTheStemsOfShortLongAndDetailed) {
+  planner_testing::expect_reads({
+      {{"présentation sur les abeilles", "raccourcis-la"}, {}, Points{}, 8},
+      {{"une présentation sur le compost", "des voisins", "plus détaillée svp"}, {}, Points{}, 12, {}, "des voisins"},
+      {{"Uma apresentação sobre vulcões", "Alunos do 6º ano", "deixa mais curta"}, {}, Points{}, 8, {}, "Alunos do 6º ano"},
+      {{"Prezentacja o pszczołach", "skróć"}, {}, Points{}, 8},
+      {{"Arıcılık hakkında bir sunum hazırlar mısın?", "daha kısa yap"}, {}, Points{}, 8},
+      {{"presentation om vikingar", "gör den längre"}, {}, Points{}, 12},
+      {{"Presentasi tentang kopi", "lebih singkat ya"}, {}, Points{}, 8},
+      {{"Tôi cần bài giảng về núi lửa, chi tiết hơn bình thường."}, "Núi lửa", Points{}, 12},
+      {{"火山の発表", "もう少し短くして"}, {}, Points{}, 8},
+      {{"火山の発表", "長めにして"}, {}, Points{}, 12},
+      {{"熊猫的简报", "更详细一些"}, {}, Points{}, 12},
+      {{"화산 발표", "좀 더 짧게 해 주세요"}, {}, Points{}, 8},
+      {{"गंगा नदी पर प्रस्तुति", "थोड़ा छोटा रखें"}, {}, Points{}, 8},
+      {{"गंगा नदी पर प्रस्तुति", "और विस्तार से बनाइए"}, {}, Points{}, 12},
+      {{"A talk on bees", "Less detailed please"}, {}, Points{}, 8},
+      // a word that only starts like one is a point
+      {{"A talk on healthy ageing", "Gardeners", "Longevity"}, {}, Points{"Longevity"}, 10},
+  });
+}
+
+TEST(PlannerReadsEdits, TonesInTheirFormsAreNeverPoints) {
+  planner_testing::expect_reads({
+      {{"a presentation on owls for my scouts, keep it light"}, "Owls", Points{}, {}, {}, {}, "light"},
+      {{"Could you prepare a presentation on tea? Keep it simple please."}, "Tea", Points{}, {}, {}, {}, "simple"},
+      {{"haz una presentación sobre los pulpos, que sea divertida"}, "Los pulpos", Points{}, {}, {}, {}, "divertida"},
+      {{"Сделай презентацию о пингвинах, с юмором"}, {}, Points{}, {}, {}, {}, "юмором"},
+      {{"presentazione sul caffè, tono leggero"}, "Caffè", Points{}, {}, {}, {}, "leggero"},
+      {{"Une prez sur les fromages, pour rire"}, {}, Points{}, {}, {}, {}, "rire"},
+      {{"Presentatie over de begroting", "Graag formeel"}, {}, Points{}, {}, {}, {}, "formeel"},
+      {{"Prezentacja o budżecie. Formalnie."}, {}, Points{}, {}, {}, {}, "Formalnie"},
+      {{"Kahve hakkında bir sunum", "Resmi olsun"}, {}, Points{}, {}, {}, {}, "Resmi"},
+      {{"Presentation om budgeten, formellt"}, {}, Points{}, {}, {}, {}, "formellt"},
+      {{"北京的胡同文化，做成8页，有趣一点"}, "北京的胡同文化", Points{}, 8, {}, {}, "有趣"},
+      {{"台灣夜市的簡報，正式一點"}, {}, Points{}, {}, {}, {}, "正式"},
+      {{"ทำสไลด์เรื่องแมว สนุกๆ"}, {}, Points{}, {}, {}, {}, "สนุก"},
+      {{"熊猫的保护", "简单点"}, {}, Points{}, {}, {}, {}, "简单"},
+      {{"Une présentation sur la mer, svp, ton ludique"}, {}, Points{}, {}, {}, {}, "ludique"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -20,7 +20,94 @@ const List& language_names_only() {
 
 }  // namespace
 
+namespace {
+
+// What a tone word is said with: "keep it light", "que sea divertida", "che sia", "Resmi olsun", "pour
+// rire", "с юмором", "in a playful way", "轻松一点的风格".
+const List& tone_frames() {
+  static const List list = longest_first({U"que sea", U"que seja", U"que soit", U"che sia", U"sia", U"sea", U"seja",
+                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"for", U"pour",
+                                          U"para", U"per", U"zum", U"с", U"со", U"z", U"met", U"in a", U"way", U"manner",
+                                          U"de forma", U"de manera", U"de maneira", U"in modo", U"op een", U"manier",
+                                          U"een", U"beetje", U"bit", U"little", U"touch", U"of", U"eher", U"ett", U"lite",
+                                          U"và", U"một chút", U"chút", U"nhưng", U"ได้", U"แบบ", U"रखें", U"रखो",
+                                          U"रखिए", U"बनाएं", U"बनाइए", U"हो", U"게요", U"하게"});
+  return list;
+}
+
+// Endings a tone word takes as an adverb or in agreement ("formalnie", "formellt", "divertida",
+// "юмором", "lustige", "formally").
+const List& tone_endings() {
+  static const List list = {U"ly", U"e", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
+                            U"t", U"ment", U"ement", U"mente", U"ом", U"ой", U"ая", U"ый", U"ий", U"о", U"у", U"ым", U"i"};
+  return list;
+}
+
+// After a tone word in scripts without spaces: a degree ("轻松一点", "正式一點", "สนุกๆ") or a kana ending
+// ("楽しく").
+const List& tone_degrees() {
+  static const List list = longest_first({U"一点", U"一點", U"一些", U"点", U"點", U"些", U"ๆ"});
+  return list;
+}
+
+// A tone word as listed, or a marker with a few words of its own ("tone: dry and wry").
+std::optional<std::string> tone_as_listed(const Text& clause);
+
+// The clause with its tone words taken out, by their forms; whether there was one.
+bool without_tone_forms(Text& clause) {
+  bool found = false;
+  for (const auto& word : tone_words()) {
+    for (std::size_t at = clause.lower.find(word); at != npos; at = clause.lower.find(word, at + 1)) {
+      const bool joined = spaceless(word.front()) || hangul(word.front());
+      if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
+      std::size_t end = at + word.size();
+      if (joined) {
+        for (bool more = true; more && end < clause.size();) {
+          more = false;
+          const char32_t c = clause.lower[end];
+          if ((c >= 0x3041 && c <= 0x309F) || hangul(c)) {
+            ++end;
+            more = true;
+            continue;
+          }
+          for (const auto& degree : tone_degrees()) {
+            if (clause.lower.compare(end, degree.size(), degree) == 0) {
+              end += degree.size();
+              more = true;
+              break;
+            }
+          }
+        }
+      } else {
+        std::size_t word_end = end;
+        while (word_end < clause.size() && word_char(clause.lower[word_end])) ++word_end;
+        if (word_end != end && !one_of(tone_endings(), std::u32string_view(clause.lower).substr(end, word_end - end))) continue;
+        end = word_end;
+      }
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 std::optional<std::string> tone_of(const Text& clause) {
+  if (auto said = tone_as_listed(clause)) return said;
+  // A tone word in one of its forms, with the words it is said with.
+  Text rest = clause;
+  if (!without_tone_forms(rest)) return std::nullopt;
+  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees()})) return std::nullopt;
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees()}));
+  std::string tone = trimmed(value).utf8();
+  if (tone.empty()) return std::nullopt;
+  return tone;
+}
+
+namespace {
+
+std::optional<std::string> tone_as_listed(const Text& clause) {
   bool marked = false;
   bool worded = false;
   for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
@@ -36,6 +123,8 @@ std::optional<std::string> tone_of(const Text& clause) {
   if (tone.empty()) return std::nullopt;
   return tone;
 }
+
+}  // namespace
 
 std::optional<std::string> language_asked(const Text& clause) {
   static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the",
@@ -65,6 +154,84 @@ bool only_asks_translation(const Text& clause) {
                                       &filler_words(), &request_tails()});
 }
 
+namespace {
+
+// The stems of "short", "long" and "detailed" in each language: their comparatives, adverbs and verbs
+// start with them ("kürzer", "raccourcis", "curta", "skróć", "kısa", "längre", "短く", "짧게", "छोटा").
+struct SizeStem {
+  std::u32string stem;
+  int step;
+};
+const std::vector<SizeStem>& size_stems() {
+  static const std::vector<SizeStem> stems = [] {
+    std::vector<SizeStem> out;
+    for (const char32_t* stem : {U"short", U"brief", U"kürz", U"kurz", U"knapp", U"court", U"raccourc", U"abrège", U"abrég",
+                                 U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
+                                 U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
+                                 U"persingkat", U"ringkas", U"ngắn", U"rút gọn", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
+                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
+      out.push_back({stem, -1});
+    }
+    for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
+                                 U"allung", U"verleng", U"dłuż", U"wydłuż", U"длин", U"удлин", U"uzun", U"uzat", U"panjang",
+                                 U"perpanjang", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
+                                 U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
+                                 U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
+                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
+      out.push_back({stem, 1});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.stem.size() > b.stem.size(); });
+    return out;
+  }();
+  return stems;
+}
+
+// Words that turn a stem's way round ("less detailed", "moins long", "weniger ausführlich").
+const List& less_words() {
+  static const List list = longest_first({U"less", U"moins", U"menos", U"weniger", U"meno", U"minder", U"mniej", U"менее",
+                                          U"kurang", U"ít", U"बिना", U"덜"});
+  return list;
+}
+
+// Words that say how much, or than what, beside a comparative ("a bit", "than usual", "もう少し", "daha").
+const List& degree_words() {
+  static const List list = longest_first({U"than usual", U"than now", U"que d'habitude", U"als sonst", U"de lo normal",
+                                          U"do que o normal", U"del solito", U"dan biasa", U"hơn bình thường", U"bình thường",
+                                          U"daha", U"biraz", U"mais", U"más", U"più", U"plus", U"mehr", U"meer", U"bardziej",
+                                          U"более", U"lebih", U"hơn", U"và", U"और", U"थोड़ा", U"थोड़ी", U"ज़रा", U"もう", U"少し",
+                                          U"ちょっと", U"め", U"もっと", U"一点", U"一點", U"一些", U"点", U"點", U"些", U"좀", U"더",
+                                          U"조금", U"ขึ้น", U"ลง", U"อีก", U"หน่อย", U"ๆ", U"ett", U"lite", U"gör", U"yap", U"den",
+                                          U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
+                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से"});
+  return list;
+}
+
+// The step a stem gives the clause, and the clause with every word that starts with a stem taken out
+// (in scripts without spaces, the stem with the kana of its ending: "長めにして", "短くして").
+int size_step(Text& clause) {
+  int step = 0;
+  for (const auto& [stem, way] : size_stems()) {
+    for (std::size_t at = clause.lower.find(stem); at != npos; at = clause.lower.find(stem, at + 1)) {
+      const bool joined = spaceless(stem.front()) || hangul(stem.front());
+      if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
+      std::size_t end = at + stem.size();
+      if (joined) {
+        while (end < clause.size() && clause.lower[end] >= 0x3041 && clause.lower[end] <= 0x309F) ++end;  // hiragana
+        while (end < clause.size() && hangul(clause.lower[end])) ++end;
+      } else {
+        while (end < clause.size() && word_char(clause.lower[end])) ++end;
+        // An ending, not another word that starts alike ("longevity", "Langeweile").
+        if (end - at - stem.size() > 4) continue;
+      }
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+      step = way;
+    }
+  }
+  return step;
+}
+
+}  // namespace
+
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
@@ -72,12 +239,20 @@ int count_step_of(const Text& clause) {
   const bool fewer = has_any(clause, fewer_words());
   // "plus court" shrinks: the comparative's own words are no "more".
   const bool more = has_any(without_phrases(clause, {&fewer_words()}), more_words());
-  if (fewer == more) return 0;
-  if (!nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
-                            &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+  if (fewer != more && nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
+                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+    return fewer ? -1 : 1;
+  }
+  // By the stems of short, long and detailed, turned round by "less".
+  Text rest = clause;
+  int step = size_step(rest);
+  if (step == 0) return 0;
+  if (has_any(rest, less_words())) step = -step;
+  if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
+                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
     return 0;
   }
-  return fewer ? -1 : 1;
+  return step;
 }
 
 namespace {
