@@ -70,5 +70,27 @@ TEST(PlannerReadsEdits, TonesInTheirFormsAreNeverPoints) {
   });
 }
 
+TEST(PlannerReadsEdits, DeckLanguagesInAFollowUpOrWithinTheRequest) {
+  planner_testing::expect_reads({
+      {{"Una presentación sobre el aceite de oliva", "tradúcela al francés"}, "El aceite de oliva", Points{}, {}, "fr"},
+      {{"Faça uma apresentação sobre o samba", "traduz para alemão"}, {}, Points{}, {}, "de"},
+      {{"Una presentazione sul Colosseo", "traducila in inglese"}, {}, Points{}, {}, "en"},
+      {{"Presentatie over kaas", "vertaal het naar het Engels"}, {}, Points{}, {}, "en"},
+      {{"Kapadokya hakkında bir sunum hazırla", "İspanyolcaya çevir"}, {}, Points{}, {}, "es"},
+      {{"presentation om midsommar", "översätt den till tyska"}, {}, Points{}, {}, "de"},
+      {{"Une prez sur les crêpes", "en allemand finalement"}, {}, Points{}, {}, "de"},
+      {{"Ich brauche eine Präsentation über Brot", "und bitte auf Spanisch"}, {}, Points{}, {}, "es"},
+      {{"Make a deck about tea ceremonies in Japanese please"}, "Tea ceremonies", Points{}, {}, "ja"},
+      {{"Necesito una presentación en francés sobre Gaudí"}, "Gaudí", Points{}, {}, "fr"},
+      {{"Una presentazione in tedesco sul Po"}, {}, Points{}, {}, "de"},
+      {{"Tolong bikin presentasi tentang wayang dalam bahasa Inggris"}, "Wayang", Points{}, {}, "en"},
+      {{"Phở Hà Nội, 8 trang, dịch sang tiếng Anh giúp mình"}, {}, Points{}, 8, "en"},
+      {{"做一份关于京剧的简报，然后翻成英文"}, "京剧", Points{}, {}, "en"},
+      {{"योग के बारे में स्लाइड बनाइए, इसे अंग्रेज़ी में बनाइए"}, {}, Points{}, {}, "en"},
+      // a language that names the subject is no deck language
+      {{"A lesson in French grammar"}, "A lesson in French grammar", Points{}, {}, "en"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

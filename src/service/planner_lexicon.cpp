@@ -507,7 +507,9 @@ const std::vector<std::u32string>& translate_words() {
 const std::vector<std::u32string>& translate_verbs() {
   static const List list = longest_first({U"translate", U"übersetze", U"übersetzen", U"traduis", U"traduisez", U"traduire",
                                           U"traduce", U"traducir", U"traduza", U"traduzir", U"traduci", U"tradurre", U"vertaal", U"vertalen", U"przetłumacz", U"переведи",
-                                          U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译"});
+                                          U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译",
+                                          U"traduz", U"traduzi", U"traduce", U"tradurre", U"översätt", U"oversæt", U"oversett",
+                                          U"çevir", U"翻成", U"翻譯", U"译成", U"翻", U"अनुवाद करें", U"अनुवाद कीजिए"});
   return list;
 }
 

@@ -11,14 +11,6 @@
 
 namespace tessaron::service::planner::reading {
 
-namespace {
-
-const List& language_names_only() {
-  static const List names = words_of(deck_language_names(), &LanguageName::name);
-  return names;
-}
-
-}  // namespace
 
 namespace {
 
@@ -126,22 +118,135 @@ std::optional<std::string> tone_as_listed(const Text& clause) {
 
 }  // namespace
 
-std::optional<std::string> language_asked(const Text& clause) {
-  static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the",
-                              U"it", U"them", U"please", U"write", U"make", U"do", U"to", U"in", U"into", U"could",
-                              U"can", U"you", U"whole", U"entire", U"thing", U"instead", U"version", U"now",
-                              U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
-                              U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
-                              U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को", U"het", U"op", U"na", U"po",
-                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie",
-                              U"que sea", U"que esté", U"que seja", U"que soit"};
+namespace {
+
+// Words a translation or a deck language is asked with beside the name and the verb: "tradúcela al
+// portugués", "översätt den till engelska", "en espagnol finalement", "und bitte auf Französisch",
+// "然後翻成英文", "इसे अंग्रेज़ी में बनाइए".
+const List& language_asking() {
+  static const List list = longest_first({
+      U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the", U"it", U"them", U"please",
+      U"write", U"make", U"do", U"to", U"in", U"into", U"could", U"can", U"you", U"whole", U"entire", U"thing",
+      U"instead", U"version", U"now", U"then", U"actually", U"rather", U"after all", U"alles", U"ganze", U"folien",
+      U"auf", U"lieber", U"doch", U"stattdessen", U"tout", U"en", U"les", U"diapositives", U"finalement", U"plutôt",
+      U"todo", U"al", U"a", U"mejor", U"finalmente", U"al final", U"em", U"tudo", U"pro", U"invece", U"in lingua",
+      U"naar", U"het", U"op", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
+      U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
+      U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
+      U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+  });
+  return list;
+}
+
+const List& language_names_apart() {
+  static const List names = words_of(deck_language_names(), &LanguageName::name);
+  return names;
+}
+
+// A verb with its pronoun written on ("tradúcela", "traducila", "hazlo"): the verb as listed and the
+// pronoun apart, accents aside.
+std::u32string folded(std::u32string_view word) {
+  std::u32string out(word);
+  for (auto& c : out) {
+    if (c == U'á' || c == U'à') c = U'a';
+    else if (c == U'é' || c == U'è') c = U'e';
+    else if (c == U'í' || c == U'ì') c = U'i';
+    else if (c == U'ó' || c == U'ò') c = U'o';
+    else if (c == U'ú' || c == U'ù') c = U'u';
+  }
+  return out;
+}
+
+Text with_verb_clitics_apart(const Text& clause) {
+  static const List clitics = longest_first({U"la", U"lo", U"las", U"los", U"le", U"les", U"li", U"ne", U"mela", U"melo"});
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    const std::u32string bare = folded(word.lower);
+    for (const auto& clitic : clitics) {
+      if (bare.size() <= clitic.size() + 3 || bare.compare(bare.size() - clitic.size(), clitic.size(), clitic) != 0) continue;
+      const std::u32string verb = bare.substr(0, bare.size() - clitic.size());
+      const bool listed = std::any_of(translate_verbs().begin(), translate_verbs().end(), [&](const auto& v) { return folded(v) == verb; }) ||
+                          std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& v) { return folded(v) == verb; });
+      if (listed) {
+        kept = verb + U" " + clitic;
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+// A language's name with a case ending written on ("Almancaya", "İngilizceye"): the name alone.
+Text with_case_endings_off(const Text& clause) {
+  static const List endings = {U"ya", U"ye", U"a", U"e", U"yı", U"yi"};
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    for (const auto& ending : endings) {
+      if (word.lower.size() <= ending.size() + 3 || !word.lower.ends_with(ending)) continue;
+      if (deck_language_named(std::u32string_view(word.lower).substr(0, word.lower.size() - ending.size()))) {
+        kept = word.lower.substr(0, word.lower.size() - ending.size());
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+}  // namespace
+
+std::optional<std::string> language_asked(const Text& said) {
+  const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
-    if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking, &edit_verbs(),
-                             &deck_pronouns(), &request_tails()})) {
+    if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails()})) {
       return code;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LanguageWithin> language_within(const Text& clause) {
+  // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
+  static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
+                                            U"po", U"na", U"på", U"用"});
+  static const List after = longest_first({U"में", U"で", U"으로", U"로"});
+  for (const auto& [name, code] : deck_language_names()) {
+    if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
+    for (std::size_t at = find_phrase(clause, name); at != npos; at = find_phrase(clause, name, at + 1)) {
+      std::size_t from = npos, to = at + name.size();
+      const Text head = trimmed(clause.slice(0, at), U" ");
+      for (const auto& lead : before) {
+        if (head.size() > lead.size() && ends_with_phrase(head, lead)) {
+          from = head.size() - lead.size();
+          break;
+        }
+      }
+      if (from == npos) {
+        const Text tail = clause.slice(to, clause.size());
+        for (const auto& lead : after) {
+          const Text t = trimmed(tail, U" ");
+          if (starts_with_phrase(t, lead) || (spaceless(lead.front()) && t.lower.starts_with(lead)) ||
+              (hangul(lead.front()) && t.lower.starts_with(lead))) {
+            from = at;
+            to = clause.size() - t.size() + lead.size();
+            break;
+          }
+        }
+      }
+      if (from == npos || from == 0) continue;
+      // It closes the clause, or a subject follows it ("en inglés sobre la Alhambra").
+      const Text rest = trimmed(clause.slice(to, clause.size()));
+      const bool closes = rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words()});
+      const bool marks = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+      if (!closes && !marks) continue;
+      return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
   }
   return std::nullopt;
@@ -151,7 +256,7 @@ bool only_asks_translation(const Text& clause) {
   bool verb = false;
   for (const auto& word : translate_verbs()) verb = verb || find_phrase(clause, word) != npos;
   return verb && nothing_but(clause, {&translate_verbs(), &translate_words(), &edit_verbs(), &deck_pronouns(),
-                                      &filler_words(), &request_tails()});
+                                      &filler_words(), &language_asking(), &conjunctions(), &request_tails()});
 }
 
 namespace {

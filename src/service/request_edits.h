@@ -15,6 +15,14 @@ std::optional<std::string> tone_of(const Text& clause);
 // with nothing but words of asking around it. "A lesson in French grammar" asks for none.
 std::optional<std::string> language_asked(const Text& clause);
 
+// A deck language asked for within the clause that asks for the deck ("a deck about X in Vietnamese",
+// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it.
+struct LanguageWithin {
+  std::string code;
+  Text rest;
+};
+std::optional<LanguageWithin> language_within(const Text& clause);
+
 // "translate it", "kannst du das übersetzen": asks for a language without naming one.
 bool only_asks_translation(const Text& clause);
 

@@ -80,6 +80,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.language = *language;
     return std::nullopt;
   }
+  if (auto within = language_within(clause)) {
+    reading.language = within->code;
+    clause = within->rest;
+  }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
     return std::nullopt;
