@@ -92,5 +92,26 @@ TEST(PlannerReadsEdits, DeckLanguagesInAFollowUpOrWithinTheRequest) {
   });
 }
 
+TEST(PlannerReadsEdits, AddsKeepThePointAsSaidAndAreNeverListeners) {
+  planner_testing::expect_reads({
+      // added before any points were given, while the planner waits for the listeners
+      {{"Make slides about Ada Lovelace.", "add one on her notes on the engine"}, {}, Points{"her notes on the engine"}, {}, {}, nullptr},
+      {{"Une présentation sur Molière", "ajoute une diapo sur Le Misanthrope"}, {}, Points{"Le Misanthrope"}, {}, {}, nullptr},
+      {{"Una presentación sobre Goya", "añade una diapositiva sobre sus pinturas negras"}, {}, Points{"sus pinturas negras"}},
+      {{"Uma apresentação sobre o açaí", "Turistas", "origem e colheita", "acrescenta uma sobre receitas"}, {}, Points{"origem", "colheita", "receitas"}},
+      {{"Una presentazione sulle api", "Apicoltori", "arnie, miele", "aggiungi i fiori di campo"}, {}, Points{"arnie", "miele", "i fiori di campo"}},
+      {{"Presentatie over kaas", "Toeristen", "geschiedenis, smaak", "voeg de kaasmarkt toe"}, {}, Points{"geschiedenis", "smaak", "de kaasmarkt"}},
+      {{"Folien über Kaffee", "Baristas", "Röstung, Mahlgrad", "füge noch einen Punkt zu Milchschaum hinzu"}, {}, Points{"Röstung", "Mahlgrad", "Milchschaum"}},
+      {{"お茶の歴史", "留学生", "抹茶、煎茶", "ほうじ茶も追加して"}, {}, Points{"抹茶", "煎茶", "ほうじ茶"}},
+      {{"茶叶的种类", "游客", "绿茶、红茶", "还要加上乌龙茶"}, {}, Points{"绿茶", "红茶", "乌龙茶"}},
+      {{"Văn hóa trà", "Du khách", "trà xanh, trà sen", "thêm phần về trà đá"}, {}, Points{"trà xanh", "trà sen", "trà đá"}},
+      {{"ชาไทย", "นักท่องเที่ยว", "ประวัติ, วิธีชง", "เพิ่มเรื่องชาเย็นด้วย"}, {}, Points{"ประวัติ", "วิธีชง", "ชาเย็น"}},
+      {{"चाय का इतिहास", "पर्यटक", "असम और दार्जिलिंग", "मसाला चाय भी जोड़ें"}, {}, Points{"असम", "दार्जिलिंग", "मसाला चाय"}},
+      {{"A deck on the Silk Road for my club. Points: the routes, the goods, the cities.", "Actually drop the goods and add the decline"},
+       {}, Points{"the routes", "the cities", "the decline"}},
+      {{"Presentasi tentang batik", "Pengrajin", "motif, pewarna", "Tambahkan juga tentang pasar ekspor"}, {}, Points{"motif", "pewarna", "pasar ekspor"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

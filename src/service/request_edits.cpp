@@ -420,6 +420,107 @@ std::optional<Text> dropped_of(const Text& clause) {
   return named;
 }
 
+namespace {
+
+// Verbs of adding before what they add ("add", "ajoute", "voeg", "thêm", "เพิ่ม", "加上") and after it in
+// languages that put the verb last or split it ("füge X hinzu", "voeg X toe", "Xも追加して", "X भी जोड़ें").
+const List& add_leads() {
+  static const List list = longest_first({
+      U"add", U"include", U"put in", U"füge", U"füg", U"nimm", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
+      U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
+      U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg", U"neem",
+      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambah", U"masukkan", U"thêm",
+      U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
+  });
+  return list;
+}
+const List& add_tails() {
+  static const List list = longest_first({
+      U"hinzu", U"dazu", U"auf", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
+      U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
+      U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
+      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+  });
+  return list;
+}
+// "also", "too", "as well", "noch", "还要", "भी", "ด้วย": around an added point, never part of it.
+const List& also_words() {
+  static const List list = longest_first({U"also", U"too", U"as well", U"another", U"more", U"noch", U"auch", U"aussi",
+                                          U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
+                                          U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
+                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
+                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e"});
+  return list;
+}
+// What an added slide is, before the marker of its subject ("one on", "une diapo sur", "noch einen Punkt
+// zu", "phần về", "a section about").
+const List& add_frames() {
+  static const List list = longest_first({U"one", U"a", U"an", U"slide", U"section", U"part", U"point", U"bit", U"page",
+                                          U"einen", U"ein", U"eine", U"punkt", U"teil", U"abschnitt", U"un", U"une",
+                                          U"partie", U"point", U"uno", U"una", U"parte", U"sección", U"punto", U"um",
+                                          U"uma", U"seção", U"secção", U"ponto", U"een", U"deel", U"stuk", U"punt",
+                                          U"część", U"punkt", U"часть", U"пункт", U"слайд", U"bagian", U"poin", U"phần",
+                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一"});
+  return list;
+}
+
+Text without_add_frame(Text what) {
+  what = trimmed(without_leading(what, {&also_words()}));
+  for (const auto& marker : subject_markers()) {
+    // "เรื่องX": a marker with nothing before it in a script without spaces.
+    if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
+      return trimmed(what.slice(marker.size(), what.size()));
+    }
+    const std::size_t at = find_phrase(what, marker);
+    if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
+    if (at == npos || word_count(what.slice(0, at)) > 4) continue;
+    if (!nothing_but(what.slice(0, at), {&add_frames(), &also_words(), &point_openers(), &slide_words(), &vehicle_words()})) continue;
+    const Text after = trimmed(what.slice(at + marker.size(), what.size()));
+    if (!after.empty()) return after;
+  }
+  return what;
+}
+
+}  // namespace
+
+std::optional<Text> added_of(const Text& clause) {
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  std::optional<Text> what;
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos) continue;
+    // Nothing but asking before it: "could you also add", "还要加上", "Actually … add".
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()})) continue;
+    what = trimmed(text.slice(at + lead.size(), text.size()));
+    break;
+  }
+  for (const auto& tail : add_tails()) {
+    const Text said = what ? *what : text;
+    if (tail.size() >= said.size() || !said.lower.ends_with(tail)) continue;
+    const std::size_t at = said.size() - tail.size();
+    if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
+    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
+    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    break;
+  }
+  if (!what) return std::nullopt;
+  Text named = trimmed(*what);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& also : also_words()) {
+      if (also.size() < named.size() && ends_with_phrase(named, also)) {
+        named = trimmed(named.slice(0, named.size() - also.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  named = without_add_frame(named);
+  if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) return std::nullopt;
+  return named;
+}
+
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
   auto has_any = [&](const List& list) {

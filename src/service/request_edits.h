@@ -34,6 +34,10 @@ int count_step_of(const Text& clause);
 // "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
 std::optional<Text> dropped_of(const Text& clause);
 
+// Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
+// X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
+std::optional<Text> added_of(const Text& clause);
+
 bool refers_back(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

@@ -116,6 +116,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.dropped.push_back(named->utf8());
     return std::nullopt;
   }
+  // What is added stands among the points in the order said, without its verb and frame.
+  if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
+    reading.added.push_back(named->utf8());
+    return named;
+  }
   if (auto tone = tone_of(clause)) {
     reading.tone = *tone;
     return std::nullopt;
