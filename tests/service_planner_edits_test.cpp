@@ -113,5 +113,14 @@ TEST(PlannerReadsEdits, AddsKeepThePointAsSaidAndAreNeverListeners) {
   });
 }
 
+TEST(PlannerReadsEdits, DropsWithTheVerbLastAndCaseEndingsOnThePoint) {
+  planner_testing::expect_reads({
+      {{"Bahçecilik hakkında sunum", "komşular", "toprak, sulama, budama", "budamayı çıkar"}, {}, Points{"toprak", "sulama"}},
+      {{"料理教室の紹介", "保護者", "和食、洋食、お菓子", "お菓子のところは削除で"}, {}, Points{"和食", "洋食"}},
+      {{"여름 캠프 안내 발표", "학부모", "일정, 준비물, 비용", "비용 부분은 빼 주세요"}, {}, Points{"일정", "준비물"}},
+      {{"Uma apresentação sobre hortas", "Vizinhos", "solo, rega, pragas", "tira pragas"}, {}, Points{"solo", "rega"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -415,7 +415,11 @@ std::optional<Text> dropped_of(const Text& clause) {
     }
   }
   if (!what) return std::nullopt;
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails()}));
+  // "編集アプリのところ", "백업 부분", "备份那部分": a frame noun after what it names.
+  static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
+                                                 U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
+                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü"});
+  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails}));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -436,7 +440,7 @@ const List& add_leads() {
 }
 const List& add_tails() {
   static const List list = longest_first({
-      U"hinzu", U"dazu", U"auf", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"hinzu", U"dazu", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
       U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
@@ -539,7 +543,12 @@ bool names_point(std::string_view named, std::string_view point) {
   const Text a = trimmed(Text::of(named));
   const Text b = trimmed(Text::of(point));
   if (a.empty() || b.empty()) return false;
-  return find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos;
+  if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
+  // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
+  const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
+                       a.lower.compare(0, b.lower.size(), b.lower) == 0 &&
+                       std::all_of(a.lower.begin() + static_cast<std::ptrdiff_t>(b.lower.size()), a.lower.end(), word_char);
+  return extends && b.lower.size() >= 4;
 }
 
 }  // namespace tessaron::service::planner
