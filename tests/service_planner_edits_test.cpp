@@ -67,6 +67,11 @@ TEST(PlannerReadsEdits, TonesInTheirFormsAreNeverPoints) {
       {{"ทำสไลด์เรื่องแมว สนุกๆ"}, {}, Points{}, {}, {}, {}, "สนุก"},
       {{"熊猫的保护", "简单点"}, {}, Points{}, {}, {}, {}, "简单"},
       {{"Une présentation sur la mer, svp, ton ludique"}, {}, Points{}, {}, {}, {}, "ludique"},
+      {{"presentación sobre los gatos, con humor"}, {}, Points{}, {}, {}, {}, "humor"},
+      {{"做一份关于茶的简报，轻松一点的风格"}, "茶", Points{}, {}, {}, {}, "轻松"},
+      // a word that is a tone only when said as one stays a point in a list
+      {{"A talk on photography", "Hobbyists", "Light, lenses, editing"}, {}, Points{"Light", "lenses", "editing"}},
+      {{"A talk on stand-up comedy", "Writers", "Humor, timing"}, {}, Points{"Humor", "timing"}},
   });
 }
 

@@ -160,7 +160,14 @@ const std::vector<std::u32string>& tone_words() {
       U"フレンドリー", U"カジュアル", U"フォーマル", U"丁寧", U"真面目", U"まじめ", U"楽しい", U"明るい", U"親しみやすい",
       U"堅い", U"柔らかい", U"プロフェッショナル", U"ビジネスライク",
       U"正式", U"轻松", U"友好", U"亲切", U"专业", U"幽默", U"严肃", U"活泼", U"温暖", U"正式的", U"轻松的",
-      U"light", U"simple", U"lively", U"fun", U"formeel", U"luchtig", U"grappig", U"serieus", U"vriendelijk", U"leggero", U"leggera", U"divertente", U"serio", U"seria", U"formale", U"semplice", U"ironico", U"formaln", U"zabawn", U"poważn", U"формальн", U"официальн", U"весел", U"серьёзн", U"серьезн", U"юмор", U"лёгк", U"легк", U"eğlenceli", U"ciddi", U"samimi", U"formell", U"rolig", U"lättsam", U"lekfull", U"allvarlig", U"humor", U"humour", U"rire", U"sencillo", U"sencilla", U"simples", U"divertid", U"tranquil", U"vui", U"hài", U"สนุก", U"ขำ", U"有趣", U"简单", U"簡單", U"輕鬆", U"活潑", U"嚴肅", U"幽默", U"好玩", U"楽し", U"面白", U"やさし", U"わかりやす", U"재미", U"재밌", U"가볍", U"쉽게", U"मज़ेदार", U"मज़ेदार", U"सरल",
+      // Dutch, Italian, Polish, Russian, Turkish, Swedish; a word's adverb and agreement forms are read from
+      // its stem ("formaln", "весел", "divertid")
+      U"lively", U"formeel", U"luchtig", U"grappig", U"serieus", U"vriendelijk", U"leggero", U"leggera",
+      U"divertente", U"serio", U"seria", U"formale", U"ironico", U"formaln", U"zabawn", U"poważn", U"формальн",
+      U"официальн", U"весел", U"серьёзн", U"серьезн", U"лёгк", U"легк", U"eğlenceli", U"ciddi", U"samimi", U"formell",
+      U"rolig", U"lättsam", U"lekfull", U"allvarlig", U"divertid", U"tranquil", U"vui", U"hài", U"สนุก", U"ขำ", U"有趣",
+      U"輕鬆", U"活潑", U"嚴肅", U"幽默", U"好玩", U"楽し", U"面白", U"やさし", U"わかりやす", U"재미", U"재밌", U"가볍",
+      U"쉽게", U"मज़ेदार",
   });
   return list;
 }

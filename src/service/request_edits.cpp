@@ -18,7 +18,7 @@ namespace {
 // rire", "с юмором", "in a playful way", "轻松一点的风格".
 const List& tone_frames() {
   static const List list = longest_first({U"que sea", U"que seja", U"que soit", U"che sia", U"sia", U"sea", U"seja",
-                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"for", U"pour",
+                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"con", U"com", U"avec", U"mit", U"for", U"pour",
                                           U"para", U"per", U"zum", U"с", U"со", U"z", U"met", U"in a", U"way", U"manner",
                                           U"de forma", U"de manera", U"de maneira", U"in modo", U"op een", U"manier",
                                           U"een", U"beetje", U"bit", U"little", U"touch", U"of", U"eher", U"ett", U"lite",
@@ -45,10 +45,27 @@ const List& tone_degrees() {
 // A tone word as listed, or a marker with a few words of its own ("tone: dry and wry").
 std::optional<std::string> tone_as_listed(const Text& clause);
 
+// Tone words that are nouns or plain adjectives as well ("light", "humor", "simple"): a tone only when
+// said with a frame ("keep it light", "con humor", "pour rire", "简单点"), else they may be points.
+const List& framed_tone_words() {
+  static const List list = longest_first({U"light", U"simple", U"fun", U"humor", U"humour", U"rire", U"sencillo",
+                                          U"sencilla", U"simples", U"semplice", U"юмор", U"简单", U"簡單", U"सरल"});
+  return list;
+}
+
+// Verbs that keep or make the deck so ("keep it light", "halte es locker", "mantenlo simple").
+const List& keep_verbs() {
+  static const List list = longest_first({U"keep", U"make", U"stay", U"halte", U"halt", U"mach", U"garde", U"gardez",
+                                          U"rends", U"fais", U"mantén", U"mantenlo", U"mantenla", U"hazlo", U"hazla",
+                                          U"mantenha", U"mantieni", U"rendi", U"fallo", U"falla", U"houd", U"maak",
+                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör"});
+  return list;
+}
+
 // The clause with its tone words taken out, by their forms; whether there was one.
-bool without_tone_forms(Text& clause) {
+bool without_tone_forms(Text& clause, const List& tones) {
   bool found = false;
-  for (const auto& word : tone_words()) {
+  for (const auto& word : tones) {
     for (std::size_t at = clause.lower.find(word); at != npos; at = clause.lower.find(word, at + 1)) {
       const bool joined = spaceless(word.front()) || hangul(word.front());
       if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
@@ -89,9 +106,17 @@ std::optional<std::string> tone_of(const Text& clause) {
   if (auto said = tone_as_listed(clause)) return said;
   // A tone word in one of its forms, with the words it is said with.
   Text rest = clause;
-  if (!without_tone_forms(rest)) return std::nullopt;
-  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees()})) return std::nullopt;
-  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees()}));
+  const bool plain = without_tone_forms(rest, tone_words());
+  Text framed = rest;
+  if (without_tone_forms(framed, framed_tone_words())) {
+    const auto holds = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+    };
+    if (plain || holds(tone_frames()) || holds(keep_verbs()) || holds(tone_markers()) || holds(tone_degrees())) rest = framed;
+  }
+  if (rest.lower == clause.lower) return std::nullopt;
+  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs()})) return std::nullopt;
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs()}));
   std::string tone = trimmed(value).utf8();
   if (tone.empty()) return std::nullopt;
   return tone;
@@ -110,7 +135,7 @@ std::optional<std::string> tone_as_listed(const Text& clause) {
     // "tone: something of its own" names a tone in a few words.
     if (!marked || word_count(leftover) > 2 || leftover.size() > 24) return std::nullopt;
   }
-  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words()}));
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_degrees()}));
   std::string tone = trimmed(value).utf8();
   if (tone.empty()) return std::nullopt;
   return tone;
