@@ -127,5 +127,17 @@ TEST(PlannerReadsEdits, DropsWithTheVerbLastAndCaseEndingsOnThePoint) {
   });
 }
 
+TEST(PlannerReadsEdits, PolitenessAsPeopleShortenItIsNeverAPointOrPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"slides on coral reefs pls"}, "Coral reefs", Points{}},
+      {{"a deck on owls plz", "make it longer"}, "Owls", Points{}, 12},
+      {{"Une présentation sur les volcans svp"}, "Les volcans", Points{}},
+      {{"une présentation sur le pain", "les boulangers", "plus détaillée stp"}, {}, Points{}, 12},
+      {{"Presentation om vikingar, tack"}, "Vikingar", Points{}},
+      {{"Presentasi tentang batik ya"}, "Batik", Points{}},
+      {{"Bài thuyết trình về cà phê nhé"}, "Cà phê", Points{}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -289,6 +289,8 @@ const std::vector<std::u32string>& request_tails() {
       U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
+      // politeness as people shorten it
+      U"pls", U"plz", U"svp", U"stp", U"tack", U"ya",
   });
   return list;
 }
