@@ -25,6 +25,12 @@ TEST(PlannerReadsEdits, CountsWithBoundsAndApproximations) {
       {{"한글의 역사", "중학생", "8장"}, {}, Points{}, 8},
       {{"关于长城的简报，九页以内"}, "长城", Points{}, 9},
       {{"茶文化介绍", "游客", "不超过7页"}, {}, Points{}, 7},
+      // a range is asked for by its upper end, and its lower end is no part of the subject
+      {{"Make 7 to 9 slides about glaciers"}, "Glaciers", Points{}, 9},
+      {{"A deck about glaciers, between 6 and 8 slides"}, "Glaciers", Points{}, 8},
+      {{"Eine Präsentation über Gletscher, so 6 bis 8 Folien"}, "Gletscher", Points{}, 8},
+      {{"Una presentación sobre los glaciares de 7 a 9 diapositivas"}, "Los glaciares", Points{}, 9},
+      {{"A deck about glaciers", "Hikers", "eleven-ish"}, {}, Points{}, 11},
   });
 }
 

@@ -87,7 +87,7 @@ const List& bounds_after() {
       U"ou menos", U"massimo", U"più o meno", U"o meno", U"of zo", U"of minder", U"maks", U"saja", U"aja", U"tối đa",
       U"thôi", U"trở xuống", U"से ज़्यादा नहीं", U"से ज्यादा नहीं", U"से अधिक नहीं", U"से कम", U"तक", U"최대", U"이내",
       U"이하", U"내외", U"만", U"以内", U"以內", U"以下", U"まで", U"だけ", U"ぐらい", U"くらい", U"左右", U"就行", U"就好",
-      U"ขึ้นไป", U"พอ",
+      U"ขึ้นไป", U"พอ", U"ish",
   });
   return bounds;
 }
@@ -104,6 +104,39 @@ std::size_t with_bound_after(const Text& text, std::size_t to) {
     if (end == text.size() || !word_char(text.lower[end]) || spaceless(bound.back()) || hangul(bound.back())) return end;
   }
   return to;
+}
+
+// Where a range that ends with the count starts ("8 to 10 slides", "between 8 and 10", "de 8 a 10",
+// "8到10页"): the count is its upper end, the lower one is no content.
+std::size_t with_range_before(const Text& text, std::size_t from) {
+  static const List joiners = longest_first({U"to", U"-", U"–", U"or", U"and", U"bis", U"oder", U"und", U"à", U"a", U"ou",
+                                             U"et", U"y", U"o", U"e", U"tot", U"en", U"of", U"do", U"i", U"до", U"и",
+                                             U"sampai", U"hingga", U"atau", U"đến", U"tới", U"hoặc", U"ถึง", U"หรือ", U"से",
+                                             U"~", U"〜", U"～", U"到", U"至", U"或", U"에서"});
+  static const List openers = longest_first({U"between", U"from", U"zwischen", U"von", U"entre", U"de", U"tra", U"fra",
+                                             U"da", U"tussen", U"van", U"od", U"от", U"antara", U"dari", U"từ", U"khoảng",
+                                             U"ระหว่าง", U"จาก"});
+  std::size_t end = from;
+  while (end > 0 && is_space(text.lower[end - 1])) --end;
+  for (const auto& joiner : joiners) {
+    if (joiner.size() > end || text.lower.compare(end - joiner.size(), joiner.size(), joiner) != 0) continue;
+    const std::size_t at = end - joiner.size();
+    if (word_char(joiner.front()) && !spaceless(joiner.front()) && at > 0 && word_char(text.lower[at - 1])) continue;
+    auto low = number_ending_at(text, skip_spaces_back(text, at));
+    if (!low) continue;
+    std::size_t start = low->first;
+    const std::size_t before = skip_spaces_back(text, start);
+    for (const auto& opener : openers) {
+      if (opener.size() > before || text.lower.compare(before - opener.size(), opener.size(), opener) != 0) continue;
+      const std::size_t open = before - opener.size();
+      if (open == 0 || !word_char(text.lower[open - 1])) {
+        start = open;
+        break;
+      }
+    }
+    return start;
+  }
+  return from;
 }
 
 // Where a slide word stands as a word from `from`: Hangul counters are written on their figure ("8장").
@@ -132,7 +165,8 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, number->first), with_bound_after(text, at + word.size()), number->second, at};
+          return CountSpan{with_qualifier(text, with_range_before(text, number->first)), with_bound_after(text, at + word.size()),
+                           number->second, at};
         }
       }
     }
