@@ -75,6 +75,12 @@ TEST(PlannerReadsEdits, TonesInTheirFormsAreNeverPoints) {
       {{"Une présentation sur la mer, svp, ton ludique"}, {}, Points{}, {}, {}, {}, "ludique"},
       {{"presentación sobre los gatos, con humor"}, {}, Points{}, {}, {}, {}, "humor"},
       {{"做一份关于茶的简报，轻松一点的风格"}, "茶", Points{}, {}, {}, {}, "轻松"},
+      // said of the kind of presentation, before or after it
+      {{"Make a fun deck about octopuses"}, "Octopuses", Points{}, {}, {}, {}, "fun"},
+      {{"Une présentation ludique sur les pieuvres"}, "Les pieuvres", Points{}, {}, {}, {}, "ludique"},
+      {{"Eine lockere Präsentation über Kraken"}, "Kraken", Points{}, {}, {}, {}, "lockere"},
+      {{"Una presentación divertida sobre los pulpos"}, "Los pulpos", Points{}, {}, {}, {}, "divertida"},
+      {{"Light pollution presentation"}, "Light pollution presentation", Points{}},
       // a word that is a tone only when said as one stays a point in a list
       {{"A talk on photography", "Hobbyists", "Light, lenses, editing"}, {}, Points{"Light", "lenses", "editing"}},
       {{"A talk on stand-up comedy", "Writers", "Humor, timing"}, {}, Points{"Humor", "timing"}},

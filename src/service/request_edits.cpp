@@ -102,6 +102,28 @@ bool without_tone_forms(Text& clause, const List& tones) {
 
 }  // namespace
 
+std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause) {
+  const auto all = words(clause);
+  const auto is_tone = [](const Text& word) {
+    Text plain = trimmed(word);
+    Text framed = plain;
+    return (without_tone_forms(plain, tone_words()) && collapsed(plain).empty()) ||
+           (without_tone_forms(framed, framed_tone_words()) && collapsed(framed).empty());
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool vehicle = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return all[i].lower == v; });
+    if (!vehicle) continue;
+    // "a fun deck", "eine lockere Präsentation", "une présentation ludique", "una presentación divertida"
+    for (const std::size_t k : {i - 1, i + 1}) {
+      if (k >= all.size() || !is_tone(all[k])) continue;
+      const std::size_t at = clause.typed.find(all[k].typed);
+      if (at == npos) continue;
+      return ToneByVehicle{trimmed(all[k]).utf8(), cut_out(clause, at, at + all[k].size())};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> tone_of(const Text& clause) {
   if (auto said = tone_as_listed(clause)) return said;
   // A tone word in one of its forms, with the words it is said with.

@@ -11,6 +11,14 @@ namespace tessaron::service::planner::reading {
 
 std::optional<std::string> tone_of(const Text& clause);
 
+// A tone said of the kind of presentation ("a fun deck", "une présentation ludique"), and the clause
+// without it.
+struct ToneByVehicle {
+  std::string tone;
+  Text rest;
+};
+std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause);
+
 // A clause that asks for a deck language: the language's name (in any language, from the locale data)
 // with nothing but words of asking around it. "A lesson in French grammar" asks for none.
 std::optional<std::string> language_asked(const Text& clause);

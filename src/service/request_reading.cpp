@@ -84,6 +84,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.language = within->code;
     clause = within->rest;
   }
+  if (auto toned = tone_by_vehicle(clause)) {
+    reading.tone = toned->tone;
+    clause = toned->rest;
+  }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
     return std::nullopt;
