@@ -151,5 +151,20 @@ TEST(PlannerReadsEdits, PolitenessAsPeopleShortenItIsNeverAPointOrPartOfTheSubje
   });
 }
 
+TEST(PlannerReadsEdits, SlidesAddedOrTakenAwayByNumberChangeTheCount) {
+  planner_testing::expect_reads({
+      {{"A talk on kites", "Kids", "Flying, building", "add 2 more slides"}, {}, Points{"Flying", "building"}, 12},
+      {{"A talk on kites", "Kids", "Flying, building", "three more slides please"}, {}, Points{"Flying", "building"}, 13},
+      {{"A talk on kites", "Kids", "Flying, building", "remove 2 slides"}, {}, Points{"Flying", "building"}, 8},
+      {{"A talk on kites", "Kids", "Flying, building", "Add another slide"}, {}, Points{"Flying", "building"}, 11},
+      {{"Folien über Drachen", "Kinder", "Bauen", "zwei Folien mehr"}, {}, Points{"Bauen"}, 12},
+      {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "ajoute deux diapos"}, {}, Points{"Vol"}, 12},
+      {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "deux diapos de plus"}, {}, Points{"Vol"}, 12},
+      // a bound is a count, not a change
+      {{"A talk on kites", "Kids", "Flying, building", "less than 8 slides"}, {}, Points{"Flying", "building"}, 8},
+      {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "pas plus de 6 diapos"}, {}, Points{"Vol"}, 6},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

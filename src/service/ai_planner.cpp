@@ -305,6 +305,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const int count = range.clamp(*said.slide_count);
     brief["slideCount"] = count;
     if (count != *said.slide_count) moved = count;
+  } else if (said.count_change != 0) {
+    const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
+    brief["slideCount"] = range.clamp(now + said.count_change);
   } else if (said.count_step != 0) {
     // "Make it shorter", "more detail": a step of about a quarter of the deck, at least two slides.
     const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;

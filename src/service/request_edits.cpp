@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "service/language_reading.h"
+#include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
@@ -570,6 +571,63 @@ std::optional<Text> added_of(const Text& clause) {
   named = without_add_frame(named);
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) return std::nullopt;
   return named;
+}
+
+int count_change_of(const Text& clause) {
+  static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
+                                          U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
+                                          U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
+                                          U"tambahan", U"nữa", U"thêm"});
+  static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
+                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn"});
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  // "less than 8 slides", "plus de 6 diapos": a bound on the count, not a change to it.
+  static const List bounds = longest_first({U"than", U"then", U"als", U"niż", U"чем", U"moins de", U"plus de", U"menos de",
+                                            U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
+                                            U"lebih dari", U"kurang dari"});
+  if (holds(bounds)) return 0;
+  const bool adds = holds(add_leads()) || holds(plus);
+  const bool drops = holds(drop_leads()) || holds(minus);
+  if (adds == drops) return 0;
+  // How many: a figure or a number word, or "another" alone.
+  std::optional<int> how_many;
+  for (const auto& word : words(clause)) {
+    const Text w = trimmed(word);
+    int value = 0;
+    bool figure = !w.empty();
+    for (char32_t c : w.lower) {
+      if (digit_value(c) < 0) figure = false;
+      else value = value * 10 + digit_value(c);
+    }
+    if (figure && w.size() <= 2) how_many = value;
+    else if (auto spelled = number_word_value(w.lower)) how_many = *spelled;
+    if (how_many) break;
+  }
+  if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
+  if (!how_many || *how_many < 1 || *how_many > 10) return 0;
+  // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
+  if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
+  static const List numbers = words_of(number_words(), &NumberWord::word);
+  Text rest = clause;
+  for (auto& c : rest.lower) {
+    if (digit_value(c) >= 0) c = U' ';
+  }
+  for (std::size_t k = 0; k < rest.size(); ++k) {
+    if (rest.lower[k] == U' ') rest.typed[k] = U' ';
+  }
+  for (const auto& word : words(rest)) {
+    if (number_word_value(trimmed(word).lower)) {
+      const std::size_t at = rest.lower.find(word.lower);
+      for (std::size_t k = at; k < at + word.size(); ++k) rest.typed[k] = rest.lower[k] = U' ';
+    }
+  }
+  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &drop_leads(), &slide_words(), &numbers, &filler_words(),
+                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
+    return 0;
+  }
+  return adds ? *how_many : -*how_many;
 }
 
 bool refers_back(const Text& clause) {

@@ -38,6 +38,10 @@ bool only_asks_translation(const Text& clause);
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
 
+// Slides added or taken away by number: "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos",
+// "remove 2 slides", "add another slide". The change, or 0.
+int count_change_of(const Text& clause);
+
 // Drop marker + what: "drop the part about X", "without X", "ohne X", "lass X weg", "Xを削除して",
 // "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
 std::optional<Text> dropped_of(const Text& clause);

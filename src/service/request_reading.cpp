@@ -92,6 +92,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.asks_translation = true;
     return std::nullopt;
   }
+  if (const int change = holds_subject ? 0 : count_change_of(clause)) {
+    reading.count_change = change;
+    return std::nullopt;
+  }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
     // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
