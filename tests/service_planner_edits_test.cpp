@@ -104,6 +104,9 @@ TEST(PlannerReadsEdits, DeckLanguagesInAFollowUpOrWithinTheRequest) {
       {{"Phở Hà Nội, 8 trang, dịch sang tiếng Anh giúp mình"}, {}, Points{}, 8, "en"},
       {{"做一份关于京剧的简报，然后翻成英文"}, "京剧", Points{}, {}, "en"},
       {{"योग के बारे में स्लाइड बनाइए, इसे अंग्रेज़ी में बनाइए"}, {}, Points{}, {}, "en"},
+      {{"用英文做一个关于丝绸之路的简报"}, "丝绸之路", Points{}, {}, "en"},
+      {{"ทำสไลด์เรื่องข้าวหอมมะลิเป็นภาษาอังกฤษ"}, "ข้าวหอมมะลิ", Points{}, {}, "en"},
+      {{"Faça uma apresentação em espanhol sobre o frevo"}, "O frevo", Points{}, {}, "es"},
       // a language that names the subject is no deck language
       {{"A lesson in French grammar"}, "A lesson in French grammar", Points{}, {}, "en"},
   });

@@ -263,7 +263,7 @@ std::optional<std::string> language_asked(const Text& said) {
 std::optional<LanguageWithin> language_within(const Text& clause) {
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
-                                            U"po", U"na", U"på", U"用"});
+                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น"});
   static const List after = longest_first({U"में", U"で", U"으로", U"로"});
   for (const auto& [name, code] : deck_language_names()) {
     if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
@@ -271,7 +271,7 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
       std::size_t from = npos, to = at + name.size();
       const Text head = trimmed(clause.slice(0, at), U" ");
       for (const auto& lead : before) {
-        if (head.size() > lead.size() && ends_with_phrase(head, lead)) {
+        if (head.size() >= lead.size() && ends_with_phrase(head, lead)) {
           from = head.size() - lead.size();
           break;
         }
@@ -288,11 +288,15 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
           }
         }
       }
-      if (from == npos || from == 0) continue;
-      // It closes the clause, or a subject follows it ("en inglés sobre la Alhambra").
+      if (from == npos) continue;
+      // It closes the clause, or a subject or the asking follows it ("en inglés sobre la Alhambra",
+      // "用英文做一个…").
       const Text rest = trimmed(clause.slice(to, clause.size()));
-      const bool closes = rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words()});
-      const bool marks = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+      const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words()}));
+      const auto opens = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+      };
+      const bool marks = opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
       if (!closes && !marks) continue;
       return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
