@@ -75,6 +75,12 @@ TEST(PlannerReadsEdits, TonesInTheirFormsAreNeverPoints) {
       {{"Une présentation sur la mer, svp, ton ludique"}, {}, Points{}, {}, {}, {}, "ludique"},
       {{"presentación sobre los gatos, con humor"}, {}, Points{}, {}, {}, {}, "humor"},
       {{"做一份关于茶的简报，轻松一点的风格"}, "茶", Points{}, {}, {}, {}, "轻松"},
+      // comparatives of a tone in a follow-up
+      {{"A talk on owls", "Birders", "Can the tone be more playful?"}, {}, Points{}, {}, {}, {}, "playful"},
+      {{"Folien über Eulen", "Vogelfreunde", "Etwas lockerer bitte"}, {}, Points{}, {}, {}, {}, "lockerer"},
+      {{"Presentasi tentang burung hantu", "Petani", "lebih santai"}, {}, Points{}, {}, {}, {}, "santai"},
+      {{"Cú mèo", "Học sinh", "vui vẻ hơn"}, {}, Points{}, {}, {}, {}, "vui vẻ"},
+      {{"フクロウの発表", "小学生", "もっとカジュアルに"}, {}, Points{}, {}, {}, {}, "カジュアル"},
       // said of the kind of presentation, before or after it
       {{"Make a fun deck about octopuses"}, "Octopuses", Points{}, {}, {}, {}, "fun"},
       {{"Une présentation ludique sur les pieuvres"}, "Les pieuvres", Points{}, {}, {}, {}, "ludique"},

@@ -24,7 +24,12 @@ const List& tone_frames() {
                                           U"de forma", U"de manera", U"de maneira", U"in modo", U"op een", U"manier",
                                           U"een", U"beetje", U"bit", U"little", U"touch", U"of", U"eher", U"ett", U"lite",
                                           U"và", U"một chút", U"chút", U"nhưng", U"ได้", U"แบบ", U"रखें", U"रखो",
-                                          U"रखिए", U"बनाएं", U"बनाइए", U"हो", U"게요", U"하게"});
+                                          U"रखिए", U"बनाएं", U"बनाइए", U"हो", U"게요", U"하게",
+                                          // comparatives and degrees ("more playful", "etwas lockerer", "vui vẻ hơn")
+                                          U"more", U"a bit", U"a little", U"slightly", U"plus", U"un peu", U"más", U"mais",
+                                          U"um pouco", U"più", U"un po'", U"mehr", U"etwas", U"meer", U"iets", U"bardziej",
+                                          U"более", U"daha", U"lebih", U"sedikit", U"hơn", U"một chút", U"ขึ้น", U"หน่อย",
+                                          U"थोड़ा", U"もっと", U"少し", U"ちょっと", U"더", U"좀", U"조금", U"更"});
   return list;
 }
 
@@ -45,6 +50,7 @@ const List& tone_degrees() {
 
 // A tone word as listed, or a marker with a few words of its own ("tone: dry and wry").
 std::optional<std::string> tone_as_listed(const Text& clause);
+std::optional<std::string> tone_by_forms(const Text& clause);
 
 // Tone words that are nouns or plain adjectives as well ("light", "humor", "simple"): a tone only when
 // said with a frame ("keep it light", "con humor", "pour rire", "简单点"), else they may be points.
@@ -126,8 +132,14 @@ std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause) {
 }
 
 std::optional<std::string> tone_of(const Text& clause) {
-  if (auto said = tone_as_listed(clause)) return said;
-  // A tone word in one of its forms, with the words it is said with.
+  if (auto said = tone_by_forms(clause)) return said;
+  return tone_as_listed(clause);
+}
+
+namespace {
+
+// A tone word in one of its forms, with the words it is said with ("Can the tone be more playful?").
+std::optional<std::string> tone_by_forms(const Text& clause) {
   Text rest = clause;
   const bool plain = without_tone_forms(rest, tone_words());
   Text framed = rest;
@@ -138,14 +150,16 @@ std::optional<std::string> tone_of(const Text& clause) {
     if (plain || holds(tone_frames()) || holds(keep_verbs()) || holds(tone_markers()) || holds(tone_degrees())) rest = framed;
   }
   if (rest.lower == clause.lower) return std::nullopt;
-  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs()})) return std::nullopt;
-  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs()}));
+  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs(),
+                          &request_leads()})) {
+    return std::nullopt;
+  }
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs(),
+                                                        &request_leads()}));
   std::string tone = trimmed(value).utf8();
   if (tone.empty()) return std::nullopt;
   return tone;
 }
-
-namespace {
 
 std::optional<std::string> tone_as_listed(const Text& clause) {
   bool marked = false;
