@@ -176,8 +176,8 @@ const std::vector<std::u32string>& tone_markers() {
   static const List list = longest_first({U"tone", U"voice", U"style", U"ton", U"tonfall", U"stil", U"tono", U"tom",
                                           U"estilo", U"nada", U"gaya", U"giọng", U"giọng văn", U"phong cách", U"โทน",
                                           U"น้ำเสียง", U"टोन", U"शैली", U"톤", U"말투", U"분위기", U"어조", U"トーン",
-                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気",
-                                          U"toon", U"stijl", U"styl", U"ton", U"тон", U"стиль", U"ton", U"üslup", U"stil", U"tone of voice"});
+                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気", U"toon", U"stijl", U"styl", U"тон",
+                                          U"стиль", U"üslup", U"tone of voice"});
   return list;
 }
 
@@ -355,7 +355,11 @@ const std::vector<std::u32string>& count_qualifiers() {
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",
-      U"no more then", U"not more then", U"less then", U"no more", U"een stuk of", U"stuk of", U"tidak lebih dari", U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても", U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo", U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
+      // bounds as people write them ("no more then 9", "een stuk of 7", "tidak lebih dari 6", "不超过6页")
+      U"no more then", U"not more then", U"less then", U"no more", U"een stuk of", U"stuk of", U"tidak lebih dari",
+      U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても",
+      U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo",
+      U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
   });
   return list;
 }
