@@ -575,6 +575,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"ubah", U"jadikan", U"làm", U"chuyển", U"đổi", U"ทำให้", U"เปลี่ยน", U"करो", U"करें", U"बनाओ", U"바꿔", U"바꿔 주세요",
       U"바꿔주세요", U"해 주세요", U"해줘", U"してください", U"して", U"にして", U"変えて", U"改成", U"换成", U"变成", U"弄", U"lass", U"laat",
       U"翻译成", U"翻成", U"译成", U"成",
+      U"pasa", U"pásala", U"pásalo", U"passa", U"passe", U"umstellen", U"stell um", U"zet om", U"switch to",
   });
   return list;
 }

@@ -12,15 +12,14 @@
 
 namespace tessaron::service::planner::reading {
 
-
 namespace {
 
 // What a tone word is said with: "keep it light", "que sea divertida", "che sia", "Resmi olsun", "pour
 // rire", "с юмором", "in a playful way", "轻松一点的风格".
 const List& tone_frames() {
   static const List list = longest_first({U"que sea", U"que seja", U"que soit", U"che sia", U"sia", U"sea", U"seja",
-                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"con", U"com", U"avec", U"mit", U"for", U"pour",
-                                          U"para", U"per", U"zum", U"с", U"со", U"z", U"met", U"in a", U"way", U"manner",
+                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"con", U"com",
+                                          U"avec", U"mit", U"for", U"pour", U"para", U"per", U"zum", U"с", U"со", U"z", U"met", U"in a", U"way", U"manner",
                                           U"de forma", U"de manera", U"de maneira", U"in modo", U"op een", U"manier",
                                           U"een", U"beetje", U"bit", U"little", U"touch", U"of", U"eher", U"ett", U"lite",
                                           U"và", U"một chút", U"chút", U"nhưng", U"ได้", U"แบบ", U"रखें", U"रखो",
@@ -192,7 +191,7 @@ const List& language_asking() {
       U"instead", U"version", U"now", U"then", U"actually", U"rather", U"after all", U"alles", U"ganze", U"folien",
       U"auf", U"lieber", U"doch", U"stattdessen", U"tout", U"en", U"les", U"diapositives", U"finalement", U"plutôt",
       U"todo", U"al", U"a", U"mejor", U"finalmente", U"al final", U"em", U"tudo", U"pro", U"invece", U"in lingua",
-      U"naar", U"het", U"op", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
+      U"naar", U"het", U"op", U"om", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
       U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
       U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
