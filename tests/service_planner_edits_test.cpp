@@ -172,6 +172,9 @@ TEST(PlannerReadsEdits, SlidesAddedOrTakenAwayByNumberChangeTheCount) {
       {{"Folien über Drachen", "Kinder", "Bauen", "zwei Folien mehr"}, {}, Points{"Bauen"}, 12},
       {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "ajoute deux diapos"}, {}, Points{"Vol"}, 12},
       {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "deux diapos de plus"}, {}, Points{"Vol"}, 12},
+      // slides added on a subject add it as a point
+      {{"A talk on kites", "Kids", "Flying", "Add 2 slides on knots"}, {}, Points{"Flying", "knots"}, 10},
+      {{"A talk on kites", "Kids", "Flying", "Include 12 slides"}, {}, Points{"Flying"}, 12},
       // a bound is a count, not a change
       {{"A talk on kites", "Kids", "Flying, building", "less than 8 slides"}, {}, Points{"Flying", "building"}, 8},
       {{"Une présentation sur les cerfs-volants", "Enfants", "Vol", "pas plus de 6 diapos"}, {}, Points{"Vol"}, 6},

@@ -495,9 +495,9 @@ namespace {
 // languages that put the verb last or split it ("füge X hinzu", "voeg X toe", "Xも追加して", "X भी जोड़ें").
 const List& add_leads() {
   static const List list = longest_first({
-      U"add", U"include", U"put in", U"füge", U"füg", U"nimm", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
+      U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
-      U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg", U"neem",
+      U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambah", U"masukkan", U"thêm",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
   });
@@ -534,6 +534,25 @@ const List& add_frames() {
   return list;
 }
 
+// The text with its figures and number words blanked out ("add 2 slides on X", "zwei Folien mehr").
+Text without_numbers(Text text) {
+  static const List quantities = words_of(number_words(), &NumberWord::word);
+  text = without_phrases(text, {&quantities});
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (digit_value(text.lower[k]) >= 0) text.typed[k] = text.lower[k] = U' ';
+  }
+  std::size_t from = 0;
+  for (const auto& word : words(text)) {
+    const std::size_t at = text.lower.find(word.lower, from);
+    if (at == npos) continue;
+    from = at + word.size();
+    if (number_word_value(trimmed(word).lower)) {
+      for (std::size_t k = at; k < at + word.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+    }
+  }
+  return text;
+}
+
 Text without_add_frame(Text what) {
   what = trimmed(without_leading(what, {&also_words()}));
   for (const auto& marker : subject_markers()) {
@@ -544,7 +563,10 @@ Text without_add_frame(Text what) {
     const std::size_t at = find_phrase(what, marker);
     if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
-    if (!nothing_but(what.slice(0, at), {&add_frames(), &also_words(), &point_openers(), &slide_words(), &vehicle_words()})) continue;
+    if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),
+                                                           &vehicle_words()})) {
+      continue;
+    }
     const Text after = trimmed(what.slice(at + marker.size(), what.size()));
     if (!after.empty()) return after;
   }
@@ -555,6 +577,10 @@ Text without_add_frame(Text what) {
 
 std::optional<Text> added_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  // "put the breaks out", "metti via X": a verb that takes out.
+  for (const auto& tail : drop_tails()) {
+    if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
+  }
   std::optional<Text> what;
   for (const auto& lead : add_leads()) {
     const std::size_t at = find_phrase(text, lead);
@@ -586,7 +612,9 @@ std::optional<Text> added_of(const Text& clause) {
     }
   }
   named = without_add_frame(named);
-  if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) return std::nullopt;
+  if (named.empty() || nothing_but(without_numbers(named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
+    return std::nullopt;
+  }
   return named;
 }
 
@@ -627,19 +655,7 @@ int count_change_of(const Text& clause) {
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
   if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
-  Text rest = clause;
-  for (auto& c : rest.lower) {
-    if (digit_value(c) >= 0) c = U' ';
-  }
-  for (std::size_t k = 0; k < rest.size(); ++k) {
-    if (rest.lower[k] == U' ') rest.typed[k] = U' ';
-  }
-  for (const auto& word : words(rest)) {
-    if (number_word_value(trimmed(word).lower)) {
-      const std::size_t at = rest.lower.find(word.lower);
-      for (std::size_t k = at; k < at + word.size(); ++k) rest.typed[k] = rest.lower[k] = U' ';
-    }
-  }
+  const Text rest = without_numbers(clause);
   if (!nothing_but(rest, {&plus, &minus, &add_leads(), &drop_leads(), &slide_words(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;

@@ -96,6 +96,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.count_change = change;
     return std::nullopt;
   }
+  // What is added stands among the points in the order said, without its verb and frame
+  // ("add 2 slides on X" adds X).
+  if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
+    reading.added.push_back(named->utf8());
+    return named;
+  }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
     // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
@@ -123,11 +129,6 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto named = dropped_of(clause)) {
     reading.dropped.push_back(named->utf8());
     return std::nullopt;
-  }
-  // What is added stands among the points in the order said, without its verb and frame.
-  if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
-    reading.added.push_back(named->utf8());
-    return named;
   }
   if (auto tone = tone_of(clause)) {
     reading.tone = *tone;
