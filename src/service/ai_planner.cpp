@@ -307,6 +307,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const int count = range.clamp(*said.slide_count);
     brief["slideCount"] = count;
     if (count != *said.slide_count) moved = count;
+  } else if (said.count_change != 0) {
+    const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
+    brief["slideCount"] = range.clamp(now + said.count_change);
   } else if (said.count_step != 0) {
     // "Make it shorter", "more detail": a step of about a quarter of the deck, at least two slides.
     const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
@@ -315,7 +318,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
-  } else if (!opening && asked_audience && said.rest.size() == 1 &&
+  } else if (!opening && asked_audience && said.rest.size() == 1 && said.added.empty() &&
              (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);

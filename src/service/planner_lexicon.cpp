@@ -40,6 +40,8 @@ const std::vector<NumberWord>& number_words() {
         {U"ఆరు", 6}, {U"ఏడు", 7}, {U"పది", 10}, {U"ダース", 12}, {U"خمس", 5}, {U"سبع", 7}, {U"تسع", 9}, {U"عشر", 10},
         {U"tá", 12}, {U"छः", 6}, {U"नऊ", 9}, {U"এক", 1}, {U"আট", 8}, {U"দশ", 10}, {U"ఒక", 1}, {U"一打", 12},
         {U"ست", 6},
+        {U"een dozijn", 12}, {U"dozijn", 12}, {U"una dozzina", 12}, {U"dozzina", 12}, {U"дюжина", 12}, {U"дюжину", 12},
+        {U"tuzin", 12}, {U"düzine", 12}, {U"ett dussin", 12}, {U"dussin", 12},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;
@@ -120,6 +122,8 @@ const std::vector<std::u32string>& filler_words() {
       U"の", U"に", U"な", U"全部", U"くらいで", U"ぐらいで", U"程度で", U"お願い", U"こんにちは", U"ありがとう",
       // Chinese
       U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢",
+      // politeness as people shorten it
+      U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
   });
@@ -156,6 +160,14 @@ const std::vector<std::u32string>& tone_words() {
       U"フレンドリー", U"カジュアル", U"フォーマル", U"丁寧", U"真面目", U"まじめ", U"楽しい", U"明るい", U"親しみやすい",
       U"堅い", U"柔らかい", U"プロフェッショナル", U"ビジネスライク",
       U"正式", U"轻松", U"友好", U"亲切", U"专业", U"幽默", U"严肃", U"活泼", U"温暖", U"正式的", U"轻松的",
+      // Dutch, Italian, Polish, Russian, Turkish, Swedish; a word's adverb and agreement forms are read from
+      // its stem ("formaln", "весел", "divertid")
+      U"lively", U"formeel", U"luchtig", U"grappig", U"serieus", U"vriendelijk", U"leggero", U"leggera",
+      U"divertente", U"serio", U"seria", U"formale", U"ironico", U"formaln", U"zabawn", U"poważn", U"формальн",
+      U"официальн", U"весел", U"серьёзн", U"серьезн", U"лёгк", U"легк", U"eğlenceli", U"ciddi", U"samimi", U"formell",
+      U"rolig", U"lättsam", U"lekfull", U"allvarlig", U"divertid", U"tranquil", U"vui", U"hài", U"สนุก", U"ขำ", U"有趣",
+      U"輕鬆", U"活潑", U"嚴肅", U"幽默", U"好玩", U"楽し", U"面白", U"やさし", U"わかりやす", U"재미", U"재밌", U"가볍",
+      U"쉽게", U"मज़ेदार",
   });
   return list;
 }
@@ -164,7 +176,8 @@ const std::vector<std::u32string>& tone_markers() {
   static const List list = longest_first({U"tone", U"voice", U"style", U"ton", U"tonfall", U"stil", U"tono", U"tom",
                                           U"estilo", U"nada", U"gaya", U"giọng", U"giọng văn", U"phong cách", U"โทน",
                                           U"น้ำเสียง", U"टोन", U"शैली", U"톤", U"말투", U"분위기", U"어조", U"トーン",
-                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気"});
+                                          U"口調", U"雰囲気", U"语气", U"风格", U"語気", U"toon", U"stijl", U"styl", U"тон",
+                                          U"стиль", U"üslup", U"tone of voice"});
   return list;
 }
 
@@ -286,6 +299,8 @@ const std::vector<std::u32string>& request_tails() {
       U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
+      // politeness as people shorten it
+      U"pls", U"plz", U"svp", U"stp", U"tack", U"ya",
   });
   return list;
 }
@@ -350,6 +365,11 @@ const std::vector<std::u32string>& count_qualifiers() {
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",
+      // bounds as people write them ("no more then 9", "een stuk of 7", "tidak lebih dari 6", "不超过6页")
+      U"no more then", U"not more then", U"less then", U"no more", U"een stuk of", U"stuk of", U"tidak lebih dari",
+      U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても",
+      U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo",
+      U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
   });
   return list;
 }
@@ -510,7 +530,9 @@ const std::vector<std::u32string>& translate_words() {
 const std::vector<std::u32string>& translate_verbs() {
   static const List list = longest_first({U"translate", U"übersetze", U"übersetzen", U"traduis", U"traduisez", U"traduire",
                                           U"traduce", U"traducir", U"traduza", U"traduzir", U"traduci", U"tradurre", U"vertaal", U"vertalen", U"przetłumacz", U"переведи",
-                                          U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译"});
+                                          U"переведите", U"terjemahkan", U"dịch", U"แปล", U"अनुवाद", U"번역", U"翻訳", U"翻译",
+                                          U"traduz", U"traduzi", U"traduce", U"tradurre", U"översätt", U"oversæt", U"oversett",
+                                          U"çevir", U"翻成", U"翻譯", U"译成", U"翻", U"अनुवाद करें", U"अनुवाद कीजिए"});
   return list;
 }
 
@@ -563,6 +585,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"ubah", U"jadikan", U"làm", U"chuyển", U"đổi", U"ทำให้", U"เปลี่ยน", U"करो", U"करें", U"बनाओ", U"바꿔", U"바꿔 주세요",
       U"바꿔주세요", U"해 주세요", U"해줘", U"してください", U"して", U"にして", U"変えて", U"改成", U"换成", U"变成", U"弄", U"lass", U"laat",
       U"翻译成", U"翻成", U"译成", U"成",
+      U"pasa", U"pásala", U"pásalo", U"passa", U"passe", U"umstellen", U"stell um", U"zet om", U"switch to",
   });
   return list;
 }
@@ -633,6 +656,8 @@ const std::vector<std::u32string>& drop_tails() {
       U"を外して", U"を外してください", U"は外してください", U"は外して", U"を消して", U"はいらない", U"は要らない", U"はなしで", U"抜きで", U"なしで", U"は不要", U"빼 주세요",
       U"빼주세요", U"빼 줘", U"빼줘", U"빼고", U"빼", U"삭제해 주세요", U"삭제해줘", U"삭제", U"없이", U"제외해 주세요",
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
+      U"çıkar", U"çıkart", U"kaldır", U"sil", U"は削除で", U"を削除で", U"は削除", U"は消して", U"はカットして", U"はカットで",
+      U"はなしにして", U"は省いて", U"を省いて", U"은 빼고", U"는 빼고", U"那部分去掉", U"hoef niet", U"mag weg", U"kan weg",
   });
   return list;
 }

@@ -5,6 +5,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -72,30 +73,87 @@ std::size_t with_qualifier(const Text& text, std::size_t from) {
   for (const auto& word : count_qualifiers()) {
     if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
     const std::size_t start = end - word.size();
-    if (start == 0 || !word_char(text.lower[start - 1])) return start;
+    if (start == 0 || !word_char(text.lower[start - 1]) || spaceless(word.front())) return start;
   }
   return from;
 }
 
-// Where a count ends with the bound said after it ("8 slides max", "zehn Folien höchstens").
+// Bounds and approximations said after a count ("8 slides max", "unas 9 más o menos", "十页以内",
+// "5 से ज़्यादा नहीं", "3장만").
+const List& bounds_after() {
+  static const List bounds = longest_first({
+      U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer", U"höchstens", U"maximal",
+      U"oder so", U"ou moins", U"environ", U"máximo", U"más o menos", U"mas o menos", U"o menos", U"mais ou menos",
+      U"ou menos", U"massimo", U"più o meno", U"o meno", U"of zo", U"of minder", U"maks", U"saja", U"aja", U"tối đa",
+      U"thôi", U"trở xuống", U"से ज़्यादा नहीं", U"से ज्यादा नहीं", U"से अधिक नहीं", U"से कम", U"तक", U"최대", U"이내",
+      U"이하", U"내외", U"만", U"以内", U"以內", U"以下", U"まで", U"だけ", U"ぐらい", U"くらい", U"左右", U"就行", U"就好",
+      U"ขึ้นไป", U"พอ", U"ish",
+  });
+  return bounds;
+}
+
 std::size_t with_bound_after(const Text& text, std::size_t to) {
-  static const List bounds = {U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer",
-                              U"höchstens", U"maximal", U"maximum", U"máximo", U"massimo", U"maks", U"tối đa", U"최대"};
   std::size_t from = to;
   while (from < text.size() && is_space(text.lower[from])) ++from;
-  for (const auto& bound : bounds) {
+  for (const auto& bound : bounds_after()) {
     if (text.lower.compare(from, bound.size(), bound) != 0) continue;
     const std::size_t end = from + bound.size();
-    if (end == text.size() || !word_char(text.lower[end])) return end;
+    // "10장 만들어" holds no "만": a Hangul bound ends its word, but for a polite "요" or "로" after it.
+    if (hangul(bound.back()) && end < text.size() && hangul(text.lower[end]) && text.lower[end] != U'요' && text.lower[end] != U'로') continue;
+    // Particles of scripts without spaces are written on ("3枚までで", "3장만요").
+    if (end == text.size() || !word_char(text.lower[end]) || spaceless(bound.back()) || hangul(bound.back())) return end;
   }
   return to;
+}
+
+// Where a range that ends with the count starts ("8 to 10 slides", "between 8 and 10", "de 8 a 10",
+// "8到10页"): the count is its upper end, the lower one is no content.
+std::size_t with_range_before(const Text& text, std::size_t from) {
+  static const List joiners = longest_first({U"to", U"-", U"–", U"or", U"and", U"bis", U"oder", U"und", U"à", U"a", U"ou",
+                                             U"et", U"y", U"o", U"e", U"tot", U"en", U"of", U"do", U"i", U"до", U"и",
+                                             U"sampai", U"hingga", U"atau", U"đến", U"tới", U"hoặc", U"ถึง", U"หรือ", U"से",
+                                             U"~", U"〜", U"～", U"到", U"至", U"或", U"에서"});
+  static const List openers = longest_first({U"between", U"from", U"zwischen", U"von", U"entre", U"de", U"tra", U"fra",
+                                             U"da", U"tussen", U"van", U"od", U"от", U"antara", U"dari", U"từ", U"khoảng",
+                                             U"ระหว่าง", U"จาก"});
+  std::size_t end = from;
+  while (end > 0 && is_space(text.lower[end - 1])) --end;
+  for (const auto& joiner : joiners) {
+    if (joiner.size() > end || text.lower.compare(end - joiner.size(), joiner.size(), joiner) != 0) continue;
+    const std::size_t at = end - joiner.size();
+    if (word_char(joiner.front()) && !spaceless(joiner.front()) && at > 0 && word_char(text.lower[at - 1])) continue;
+    auto low = number_ending_at(text, skip_spaces_back(text, at));
+    if (!low) continue;
+    std::size_t start = low->first;
+    const std::size_t before = skip_spaces_back(text, start);
+    for (const auto& opener : openers) {
+      if (opener.size() > before || text.lower.compare(before - opener.size(), opener.size(), opener) != 0) continue;
+      const std::size_t open = before - opener.size();
+      if (open == 0 || !word_char(text.lower[open - 1])) {
+        start = open;
+        break;
+      }
+    }
+    return start;
+  }
+  return from;
+}
+
+// Where a slide word stands as a word from `from`: Hangul counters are written on their figure ("8장").
+std::size_t find_slide_word(const Text& text, std::u32string_view word, std::size_t from) {
+  std::size_t at = find_phrase(text, word, from);
+  if (!hangul(word.front())) return at;
+  for (std::size_t raw = text.lower.find(word, from); raw != npos && raw < at; raw = text.lower.find(word, raw + 1)) {
+    if (raw > 0 && digit_value(text.lower[raw - 1]) >= 0) return raw;
+  }
+  return at;
 }
 
 }  // namespace
 
 std::optional<CountSpan> count_span(const Text& text) {
   for (const auto& word : slide_words()) {
-    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+    for (std::size_t at = find_slide_word(text, word, 0); at != npos; at = find_slide_word(text, word, at + 1)) {
       std::vector<std::size_t> ends = {skip_spaces_back(text, at)};
       for (const auto& connector : count_connectors()) {
         const std::size_t end = ends.front();
@@ -107,7 +165,8 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, number->first), with_bound_after(text, at + word.size()), number->second, at};
+          return CountSpan{with_qualifier(text, with_range_before(text, number->first)), with_bound_after(text, at + word.size()),
+                           number->second, at};
         }
       }
     }
@@ -122,12 +181,23 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
     }
   }
-  // A figure or a number word alone ("12", "a dozen", "열두").
-  const Text bare = trimmed(without_phrases(text, {&filler_words()}));
+  // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
+  Text said = trimmed(text);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& bound : bounds_after()) {
+      if (bound.size() < said.size() && ends_with_phrase(said, bound)) {
+        said = trimmed(said.slice(0, said.size() - bound.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  const Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
   if (!bare.empty()) {
     if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0) {
       const std::size_t from = text.lower.find(bare.lower);
-      if (from != npos) return CountSpan{from, from + bare.size(), number->second};
+      if (from != npos) return CountSpan{with_qualifier(text, from), from + bare.size(), number->second};
     }
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "service/language_reading.h"
+#include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
@@ -13,14 +14,153 @@ namespace tessaron::service::planner::reading {
 
 namespace {
 
-const List& language_names_only() {
-  static const List names = words_of(deck_language_names(), &LanguageName::name);
-  return names;
+// What a tone word is said with: "keep it light", "que sea divertida", "che sia", "Resmi olsun", "pour
+// rire", "с юмором", "in a playful way", "轻松一点的风格".
+const List& tone_frames() {
+  static const List list = longest_first({U"que sea", U"que seja", U"que soit", U"che sia", U"sia", U"sea", U"seja",
+                                          U"soit", U"olsun", U"olsa", U"sein", U"soll", U"be", U"with", U"con", U"com",
+                                          U"avec", U"mit", U"for", U"pour", U"para", U"per", U"zum", U"с", U"со", U"z", U"met", U"in a", U"way", U"manner",
+                                          U"de forma", U"de manera", U"de maneira", U"in modo", U"op een", U"manier",
+                                          U"een", U"beetje", U"bit", U"little", U"touch", U"of", U"eher", U"ett", U"lite",
+                                          U"và", U"một chút", U"chút", U"nhưng", U"ได้", U"แบบ", U"रखें", U"रखो",
+                                          U"रखिए", U"बनाएं", U"बनाइए", U"हो", U"게요", U"하게",
+                                          // comparatives and degrees ("more playful", "etwas lockerer", "vui vẻ hơn")
+                                          U"more", U"a bit", U"a little", U"slightly", U"plus", U"un peu", U"más", U"mais",
+                                          U"um pouco", U"più", U"un po'", U"mehr", U"etwas", U"meer", U"iets", U"bardziej",
+                                          U"более", U"daha", U"lebih", U"sedikit", U"hơn", U"một chút", U"ขึ้น", U"หน่อย",
+                                          U"थोड़ा", U"もっと", U"少し", U"ちょっと", U"더", U"좀", U"조금", U"更"});
+  return list;
+}
+
+// Endings a tone word takes as an adverb or in agreement ("formalnie", "formellt", "divertida",
+// "юмором", "lustige", "formally").
+const List& tone_endings() {
+  static const List list = {U"ly", U"e", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
+                            U"t", U"ment", U"ement", U"mente", U"ом", U"ой", U"ая", U"ый", U"ий", U"о", U"у", U"ым", U"i"};
+  return list;
+}
+
+// After a tone word in scripts without spaces: a degree ("轻松一点", "正式一點", "สนุกๆ") or a kana ending
+// ("楽しく").
+const List& tone_degrees() {
+  static const List list = longest_first({U"一点", U"一點", U"一些", U"点", U"點", U"些", U"ๆ"});
+  return list;
+}
+
+// A tone word as listed, or a marker with a few words of its own ("tone: dry and wry").
+std::optional<std::string> tone_as_listed(const Text& clause);
+std::optional<std::string> tone_by_forms(const Text& clause);
+
+// Tone words that are nouns or plain adjectives as well ("light", "humor", "simple"): a tone only when
+// said with a frame ("keep it light", "con humor", "pour rire", "简单点"), else they may be points.
+const List& framed_tone_words() {
+  static const List list = longest_first({U"light", U"simple", U"fun", U"humor", U"humour", U"rire", U"sencillo",
+                                          U"sencilla", U"simples", U"semplice", U"юмор", U"简单", U"簡單", U"सरल"});
+  return list;
+}
+
+// Verbs that keep or make the deck so ("keep it light", "halte es locker", "mantenlo simple").
+const List& keep_verbs() {
+  static const List list = longest_first({U"keep", U"make", U"stay", U"halte", U"halt", U"mach", U"garde", U"gardez",
+                                          U"rends", U"fais", U"mantén", U"mantenlo", U"mantenla", U"hazlo", U"hazla",
+                                          U"mantenha", U"mantieni", U"rendi", U"fallo", U"falla", U"houd", U"maak",
+                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör"});
+  return list;
+}
+
+// The clause with its tone words taken out, by their forms; whether there was one.
+bool without_tone_forms(Text& clause, const List& tones) {
+  bool found = false;
+  for (const auto& word : tones) {
+    for (std::size_t at = clause.lower.find(word); at != npos; at = clause.lower.find(word, at + 1)) {
+      const bool joined = spaceless(word.front()) || hangul(word.front());
+      if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
+      std::size_t end = at + word.size();
+      if (joined) {
+        for (bool more = true; more && end < clause.size();) {
+          more = false;
+          const char32_t c = clause.lower[end];
+          if ((c >= 0x3041 && c <= 0x309F) || hangul(c)) {
+            ++end;
+            more = true;
+            continue;
+          }
+          for (const auto& degree : tone_degrees()) {
+            if (clause.lower.compare(end, degree.size(), degree) == 0) {
+              end += degree.size();
+              more = true;
+              break;
+            }
+          }
+        }
+      } else {
+        std::size_t word_end = end;
+        while (word_end < clause.size() && word_char(clause.lower[word_end])) ++word_end;
+        if (word_end != end && !one_of(tone_endings(), std::u32string_view(clause.lower).substr(end, word_end - end))) continue;
+        end = word_end;
+      }
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+      found = true;
+    }
+  }
+  return found;
 }
 
 }  // namespace
 
+std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause) {
+  const auto all = words(clause);
+  const auto is_tone = [](const Text& word) {
+    Text plain = trimmed(word);
+    Text framed = plain;
+    return (without_tone_forms(plain, tone_words()) && collapsed(plain).empty()) ||
+           (without_tone_forms(framed, framed_tone_words()) && collapsed(framed).empty());
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool vehicle = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return all[i].lower == v; });
+    if (!vehicle) continue;
+    // "a fun deck", "eine lockere Präsentation", "une présentation ludique", "una presentación divertida"
+    for (const std::size_t k : {i - 1, i + 1}) {
+      if (k >= all.size() || !is_tone(all[k])) continue;
+      const std::size_t at = clause.typed.find(all[k].typed);
+      if (at == npos) continue;
+      return ToneByVehicle{trimmed(all[k]).utf8(), cut_out(clause, at, at + all[k].size())};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> tone_of(const Text& clause) {
+  if (auto said = tone_by_forms(clause)) return said;
+  return tone_as_listed(clause);
+}
+
+namespace {
+
+// A tone word in one of its forms, with the words it is said with ("Can the tone be more playful?").
+std::optional<std::string> tone_by_forms(const Text& clause) {
+  Text rest = clause;
+  const bool plain = without_tone_forms(rest, tone_words());
+  Text framed = rest;
+  if (without_tone_forms(framed, framed_tone_words())) {
+    const auto holds = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+    };
+    if (plain || holds(tone_frames()) || holds(keep_verbs()) || holds(tone_markers()) || holds(tone_degrees())) rest = framed;
+  }
+  if (rest.lower == clause.lower) return std::nullopt;
+  if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs(),
+                          &request_leads()})) {
+    return std::nullopt;
+  }
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs(),
+                                                        &request_leads()}));
+  std::string tone = trimmed(value).utf8();
+  if (tone.empty()) return std::nullopt;
+  return tone;
+}
+
+std::optional<std::string> tone_as_listed(const Text& clause) {
   bool marked = false;
   bool worded = false;
   for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
@@ -31,28 +171,147 @@ std::optional<std::string> tone_of(const Text& clause) {
     // "tone: something of its own" names a tone in a few words.
     if (!marked || word_count(leftover) > 2 || leftover.size() > 24) return std::nullopt;
   }
-  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words()}));
+  const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_degrees()}));
   std::string tone = trimmed(value).utf8();
   if (tone.empty()) return std::nullopt;
   return tone;
 }
 
-std::optional<std::string> language_asked(const Text& clause) {
-  static const List asking = {U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the",
-                              U"it", U"them", U"please", U"write", U"make", U"do", U"to", U"in", U"into", U"could",
-                              U"can", U"you", U"whole", U"entire", U"thing", U"instead", U"version", U"now",
-                              U"alles", U"ganze", U"folien", U"auf", U"tout", U"en", U"les", U"diapositives", U"todo",
-                              U"em", U"tudo", U"semua", U"dalam", U"ke", U"tất cả", U"sang", U"ทั้งหมด", U"전부", U"모두",
-                              U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"सब", U"को", U"het", U"op", U"na", U"po",
-                              U"w", U"języku", U"языке", U"на", U"по", U"in lingua", U"versión", U"versão", U"versione", U"versie",
-                              U"que sea", U"que esté", U"que seja", U"que soit"};
+}  // namespace
+
+namespace {
+
+// Words a translation or a deck language is asked with beside the name and the verb: "tradúcela al
+// portugués", "översätt den till engelska", "en espagnol finalement", "und bitte auf Französisch",
+// "然後翻成英文", "इसे अंग्रेज़ी में बनाइए".
+const List& language_asking() {
+  static const List list = longest_first({
+      U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the", U"it", U"them", U"please",
+      U"write", U"make", U"do", U"to", U"in", U"into", U"could", U"can", U"you", U"whole", U"entire", U"thing",
+      U"instead", U"version", U"now", U"then", U"actually", U"rather", U"after all", U"alles", U"ganze", U"folien",
+      U"auf", U"lieber", U"doch", U"stattdessen", U"tout", U"en", U"les", U"diapositives", U"finalement", U"plutôt",
+      U"todo", U"al", U"a", U"mejor", U"finalmente", U"al final", U"em", U"tudo", U"pro", U"invece", U"in lingua",
+      U"naar", U"het", U"op", U"om", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
+      U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
+      U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
+      U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+  });
+  return list;
+}
+
+const List& language_names_apart() {
+  static const List names = words_of(deck_language_names(), &LanguageName::name);
+  return names;
+}
+
+// A verb with its pronoun written on ("tradúcela", "traducila", "hazlo"): the verb as listed and the
+// pronoun apart, accents aside.
+std::u32string folded(std::u32string_view word) {
+  std::u32string out(word);
+  for (auto& c : out) {
+    if (c == U'á' || c == U'à') c = U'a';
+    else if (c == U'é' || c == U'è') c = U'e';
+    else if (c == U'í' || c == U'ì') c = U'i';
+    else if (c == U'ó' || c == U'ò') c = U'o';
+    else if (c == U'ú' || c == U'ù') c = U'u';
+  }
+  return out;
+}
+
+Text with_verb_clitics_apart(const Text& clause) {
+  static const List clitics = longest_first({U"la", U"lo", U"las", U"los", U"le", U"les", U"li", U"ne", U"mela", U"melo"});
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    const std::u32string bare = folded(word.lower);
+    for (const auto& clitic : clitics) {
+      if (bare.size() <= clitic.size() + 3 || bare.compare(bare.size() - clitic.size(), clitic.size(), clitic) != 0) continue;
+      const std::u32string verb = bare.substr(0, bare.size() - clitic.size());
+      const bool listed = std::any_of(translate_verbs().begin(), translate_verbs().end(), [&](const auto& v) { return folded(v) == verb; }) ||
+                          std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& v) { return folded(v) == verb; });
+      if (listed) {
+        kept = verb + U" " + clitic;
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+// A language's name with a case ending written on ("Almancaya", "İngilizceye"): the name alone.
+Text with_case_endings_off(const Text& clause) {
+  static const List endings = {U"ya", U"ye", U"a", U"e", U"yı", U"yi"};
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    for (const auto& ending : endings) {
+      if (word.lower.size() <= ending.size() + 3 || !word.lower.ends_with(ending)) continue;
+      if (deck_language_named(std::u32string_view(word.lower).substr(0, word.lower.size() - ending.size()))) {
+        kept = word.lower.substr(0, word.lower.size() - ending.size());
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+}  // namespace
+
+std::optional<std::string> language_asked(const Text& said) {
+  const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
-    if (nothing_but(clause, {&language_names_only(), &translate_words(), &filler_words(), &asking, &edit_verbs(),
-                             &deck_pronouns(), &request_tails()})) {
+    if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails()})) {
       return code;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LanguageWithin> language_within(const Text& clause) {
+  // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
+  static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
+                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น"});
+  static const List after = longest_first({U"में", U"で", U"으로", U"로"});
+  for (const auto& [name, code] : deck_language_names()) {
+    if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
+    for (std::size_t at = find_phrase(clause, name); at != npos; at = find_phrase(clause, name, at + 1)) {
+      std::size_t from = npos, to = at + name.size();
+      const Text head = trimmed(clause.slice(0, at), U" ");
+      for (const auto& lead : before) {
+        if (head.size() >= lead.size() && ends_with_phrase(head, lead)) {
+          from = head.size() - lead.size();
+          break;
+        }
+      }
+      if (from == npos) {
+        const Text tail = clause.slice(to, clause.size());
+        for (const auto& lead : after) {
+          const Text t = trimmed(tail, U" ");
+          if (starts_with_phrase(t, lead) || (spaceless(lead.front()) && t.lower.starts_with(lead)) ||
+              (hangul(lead.front()) && t.lower.starts_with(lead))) {
+            from = at;
+            to = clause.size() - t.size() + lead.size();
+            break;
+          }
+        }
+      }
+      if (from == npos) continue;
+      // It closes the clause, or a subject or the asking follows it ("en inglés sobre la Alhambra",
+      // "用英文做一个…").
+      const Text rest = trimmed(clause.slice(to, clause.size()));
+      const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words()}));
+      const auto opens = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+      };
+      const bool marks = opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
+      if (!closes && !marks) continue;
+      return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
   }
   return std::nullopt;
@@ -62,8 +321,86 @@ bool only_asks_translation(const Text& clause) {
   bool verb = false;
   for (const auto& word : translate_verbs()) verb = verb || find_phrase(clause, word) != npos;
   return verb && nothing_but(clause, {&translate_verbs(), &translate_words(), &edit_verbs(), &deck_pronouns(),
-                                      &filler_words(), &request_tails()});
+                                      &filler_words(), &language_asking(), &conjunctions(), &request_tails()});
 }
+
+namespace {
+
+// The stems of "short", "long" and "detailed" in each language: their comparatives, adverbs and verbs
+// start with them ("kürzer", "raccourcis", "curta", "skróć", "kısa", "längre", "短く", "짧게", "छोटा").
+struct SizeStem {
+  std::u32string stem;
+  int step;
+};
+const std::vector<SizeStem>& size_stems() {
+  static const std::vector<SizeStem> stems = [] {
+    std::vector<SizeStem> out;
+    for (const char32_t* stem : {U"short", U"brief", U"kürz", U"kurz", U"knapp", U"court", U"raccourc", U"abrège", U"abrég",
+                                 U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
+                                 U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
+                                 U"persingkat", U"ringkas", U"ngắn", U"rút gọn", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
+                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
+      out.push_back({stem, -1});
+    }
+    for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
+                                 U"allung", U"verleng", U"dłuż", U"wydłuż", U"длин", U"удлин", U"uzun", U"uzat", U"panjang",
+                                 U"perpanjang", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
+                                 U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
+                                 U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
+                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
+      out.push_back({stem, 1});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.stem.size() > b.stem.size(); });
+    return out;
+  }();
+  return stems;
+}
+
+// Words that turn a stem's way round ("less detailed", "moins long", "weniger ausführlich").
+const List& less_words() {
+  static const List list = longest_first({U"less", U"moins", U"menos", U"weniger", U"meno", U"minder", U"mniej", U"менее",
+                                          U"kurang", U"ít", U"बिना", U"덜"});
+  return list;
+}
+
+// Words that say how much, or than what, beside a comparative ("a bit", "than usual", "もう少し", "daha").
+const List& degree_words() {
+  static const List list = longest_first({U"than usual", U"than now", U"que d'habitude", U"als sonst", U"de lo normal",
+                                          U"do que o normal", U"del solito", U"dan biasa", U"hơn bình thường", U"bình thường",
+                                          U"daha", U"biraz", U"mais", U"más", U"più", U"plus", U"mehr", U"meer", U"bardziej",
+                                          U"более", U"lebih", U"hơn", U"và", U"और", U"थोड़ा", U"थोड़ी", U"ज़रा", U"もう", U"少し",
+                                          U"ちょっと", U"め", U"もっと", U"一点", U"一點", U"一些", U"点", U"點", U"些", U"좀", U"더",
+                                          U"조금", U"ขึ้น", U"ลง", U"อีก", U"หน่อย", U"ๆ", U"ett", U"lite", U"gör", U"yap", U"den",
+                                          U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
+                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से"});
+  return list;
+}
+
+// The step a stem gives the clause, and the clause with every word that starts with a stem taken out
+// (in scripts without spaces, the stem with the kana of its ending: "長めにして", "短くして").
+int size_step(Text& clause) {
+  int step = 0;
+  for (const auto& [stem, way] : size_stems()) {
+    for (std::size_t at = clause.lower.find(stem); at != npos; at = clause.lower.find(stem, at + 1)) {
+      const bool joined = spaceless(stem.front()) || hangul(stem.front());
+      if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
+      std::size_t end = at + stem.size();
+      if (joined) {
+        while (end < clause.size() && clause.lower[end] >= 0x3041 && clause.lower[end] <= 0x309F) ++end;  // hiragana
+        while (end < clause.size() && hangul(clause.lower[end])) ++end;
+      } else {
+        while (end < clause.size() && word_char(clause.lower[end])) ++end;
+        // An ending, not another word that starts alike ("longevity", "Langeweile").
+        if (end - at - stem.size() > 4) continue;
+      }
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+      step = way;
+    }
+  }
+  return step;
+}
+
+}  // namespace
 
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {
@@ -72,12 +409,20 @@ int count_step_of(const Text& clause) {
   const bool fewer = has_any(clause, fewer_words());
   // "plus court" shrinks: the comparative's own words are no "more".
   const bool more = has_any(without_phrases(clause, {&fewer_words()}), more_words());
-  if (fewer == more) return 0;
-  if (!nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
-                            &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+  if (fewer != more && nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
+                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+    return fewer ? -1 : 1;
+  }
+  // By the stems of short, long and detailed, turned round by "less".
+  Text rest = clause;
+  int step = size_step(rest);
+  if (step == 0) return 0;
+  if (has_any(rest, less_words())) step = -step;
+  if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
+                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
     return 0;
   }
-  return fewer ? -1 : 1;
+  return step;
 }
 
 namespace {
@@ -135,9 +480,187 @@ std::optional<Text> dropped_of(const Text& clause) {
     }
   }
   if (!what) return std::nullopt;
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails()}));
+  // "編集アプリのところ", "백업 부분", "备份那部分": a frame noun after what it names.
+  static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
+                                                 U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
+                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü"});
+  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails}));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
+}
+
+namespace {
+
+// Verbs of adding before what they add ("add", "ajoute", "voeg", "thêm", "เพิ่ม", "加上") and after it in
+// languages that put the verb last or split it ("füge X hinzu", "voeg X toe", "Xも追加して", "X भी जोड़ें").
+const List& add_leads() {
+  static const List list = longest_first({
+      U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
+      U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
+      U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
+      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambah", U"masukkan", U"thêm",
+      U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
+  });
+  return list;
+}
+const List& add_tails() {
+  static const List list = longest_first({
+      U"hinzu", U"dazu", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
+      U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
+      U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
+      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+  });
+  return list;
+}
+// "also", "too", "as well", "noch", "还要", "भी", "ด้วย": around an added point, never part of it.
+const List& also_words() {
+  static const List list = longest_first({U"also", U"too", U"as well", U"another", U"more", U"noch", U"auch", U"aussi",
+                                          U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
+                                          U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
+                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
+                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e"});
+  return list;
+}
+// What an added slide is, before the marker of its subject ("one on", "une diapo sur", "noch einen Punkt
+// zu", "phần về", "a section about").
+const List& add_frames() {
+  static const List list = longest_first({U"one", U"a", U"an", U"slide", U"section", U"part", U"point", U"bit", U"page",
+                                          U"einen", U"ein", U"eine", U"punkt", U"teil", U"abschnitt", U"un", U"une",
+                                          U"partie", U"point", U"uno", U"una", U"parte", U"sección", U"punto", U"um",
+                                          U"uma", U"seção", U"secção", U"ponto", U"een", U"deel", U"stuk", U"punt",
+                                          U"część", U"punkt", U"часть", U"пункт", U"слайд", U"bagian", U"poin", U"phần",
+                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一"});
+  return list;
+}
+
+// The text with its figures and number words blanked out ("add 2 slides on X", "zwei Folien mehr").
+Text without_numbers(Text text) {
+  static const List quantities = words_of(number_words(), &NumberWord::word);
+  text = without_phrases(text, {&quantities});
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (digit_value(text.lower[k]) >= 0) text.typed[k] = text.lower[k] = U' ';
+  }
+  std::size_t from = 0;
+  for (const auto& word : words(text)) {
+    const std::size_t at = text.lower.find(word.lower, from);
+    if (at == npos) continue;
+    from = at + word.size();
+    if (number_word_value(trimmed(word).lower)) {
+      for (std::size_t k = at; k < at + word.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+    }
+  }
+  return text;
+}
+
+Text without_add_frame(Text what) {
+  what = trimmed(without_leading(what, {&also_words()}));
+  for (const auto& marker : subject_markers()) {
+    // "เรื่องX": a marker with nothing before it in a script without spaces.
+    if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
+      return trimmed(what.slice(marker.size(), what.size()));
+    }
+    const std::size_t at = find_phrase(what, marker);
+    if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
+    if (at == npos || word_count(what.slice(0, at)) > 4) continue;
+    if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),
+                                                           &vehicle_words()})) {
+      continue;
+    }
+    const Text after = trimmed(what.slice(at + marker.size(), what.size()));
+    if (!after.empty()) return after;
+  }
+  return what;
+}
+
+}  // namespace
+
+std::optional<Text> added_of(const Text& clause) {
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  // "put the breaks out", "metti via X": a verb that takes out.
+  for (const auto& tail : drop_tails()) {
+    if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
+  }
+  std::optional<Text> what;
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos) continue;
+    // Nothing but asking before it: "could you also add", "还要加上", "Actually … add".
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()})) continue;
+    what = trimmed(text.slice(at + lead.size(), text.size()));
+    break;
+  }
+  for (const auto& tail : add_tails()) {
+    const Text said = what ? *what : text;
+    if (tail.size() >= said.size() || !said.lower.ends_with(tail)) continue;
+    const std::size_t at = said.size() - tail.size();
+    if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
+    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
+    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    break;
+  }
+  if (!what) return std::nullopt;
+  Text named = trimmed(*what);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& also : also_words()) {
+      if (also.size() < named.size() && ends_with_phrase(named, also)) {
+        named = trimmed(named.slice(0, named.size() - also.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  named = without_add_frame(named);
+  if (named.empty() || nothing_but(without_numbers(named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
+    return std::nullopt;
+  }
+  return named;
+}
+
+int count_change_of(const Text& clause) {
+  static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
+                                          U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
+                                          U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
+                                          U"tambahan", U"nữa", U"thêm"});
+  static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
+                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn"});
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  // "less than 8 slides", "plus de 6 diapos": a bound on the count, not a change to it.
+  static const List bounds = longest_first({U"than", U"then", U"als", U"niż", U"чем", U"moins de", U"plus de", U"menos de",
+                                            U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
+                                            U"lebih dari", U"kurang dari"});
+  if (holds(bounds)) return 0;
+  const bool adds = holds(add_leads()) || holds(plus);
+  const bool drops = holds(drop_leads()) || holds(minus);
+  if (adds == drops) return 0;
+  // How many: a figure or a number word, or "another" alone.
+  std::optional<int> how_many;
+  for (const auto& word : words(clause)) {
+    const Text w = trimmed(word);
+    int value = 0;
+    bool figure = !w.empty();
+    for (char32_t c : w.lower) {
+      if (digit_value(c) < 0) figure = false;
+      else value = value * 10 + digit_value(c);
+    }
+    if (figure && w.size() <= 2) how_many = value;
+    else if (auto spelled = number_word_value(w.lower)) how_many = *spelled;
+    if (how_many) break;
+  }
+  if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
+  if (!how_many || *how_many < 1 || *how_many > 10) return 0;
+  // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
+  if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
+  static const List numbers = words_of(number_words(), &NumberWord::word);
+  const Text rest = without_numbers(clause);
+  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &drop_leads(), &slide_words(), &numbers, &filler_words(),
+                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
+    return 0;
+  }
+  return adds ? *how_many : -*how_many;
 }
 
 bool refers_back(const Text& clause) {
@@ -158,7 +681,12 @@ bool names_point(std::string_view named, std::string_view point) {
   const Text a = trimmed(Text::of(named));
   const Text b = trimmed(Text::of(point));
   if (a.empty() || b.empty()) return false;
-  return find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos;
+  if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
+  // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
+  const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
+                       a.lower.compare(0, b.lower.size(), b.lower) == 0 &&
+                       std::all_of(a.lower.begin() + static_cast<std::ptrdiff_t>(b.lower.size()), a.lower.end(), word_char);
+  return extends && b.lower.size() >= 4;
 }
 
 }  // namespace tessaron::service::planner

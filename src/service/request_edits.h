@@ -11,9 +11,25 @@ namespace tessaron::service::planner::reading {
 
 std::optional<std::string> tone_of(const Text& clause);
 
+// A tone said of the kind of presentation ("a fun deck", "une présentation ludique"), and the clause
+// without it.
+struct ToneByVehicle {
+  std::string tone;
+  Text rest;
+};
+std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause);
+
 // A clause that asks for a deck language: the language's name (in any language, from the locale data)
 // with nothing but words of asking around it. "A lesson in French grammar" asks for none.
 std::optional<std::string> language_asked(const Text& clause);
+
+// A deck language asked for within the clause that asks for the deck ("a deck about X in Vietnamese",
+// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it.
+struct LanguageWithin {
+  std::string code;
+  Text rest;
+};
+std::optional<LanguageWithin> language_within(const Text& clause);
 
 // "translate it", "kannst du das übersetzen": asks for a language without naming one.
 bool only_asks_translation(const Text& clause);
@@ -22,9 +38,17 @@ bool only_asks_translation(const Text& clause);
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
 
+// Slides added or taken away by number: "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos",
+// "remove 2 slides", "add another slide". The change, or 0.
+int count_change_of(const Text& clause);
+
 // Drop marker + what: "drop the part about X", "without X", "ohne X", "lass X weg", "Xを削除して",
 // "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
 std::optional<Text> dropped_of(const Text& clause);
+
+// Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
+// X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
+std::optional<Text> added_of(const Text& clause);
 
 bool refers_back(const Text& clause);
 

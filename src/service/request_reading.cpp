@@ -94,9 +94,27 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.language = *language;
     return std::nullopt;
   }
+  if (auto within = language_within(clause)) {
+    reading.language = within->code;
+    clause = within->rest;
+  }
+  if (auto toned = tone_by_vehicle(clause)) {
+    reading.tone = toned->tone;
+    clause = toned->rest;
+  }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
     return std::nullopt;
+  }
+  if (const int change = holds_subject ? 0 : count_change_of(clause)) {
+    reading.count_change = change;
+    return std::nullopt;
+  }
+  // What is added stands among the points in the order said, without its verb and frame
+  // ("add 2 slides on X" adds X).
+  if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
+    reading.added.push_back(named->utf8());
+    return named;
   }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;

@@ -19,7 +19,9 @@ struct Reading {
   bool refers_back = false;             // "I already listed them above"
   bool asks_translation = false;        // "translate it", with or without a language
   int count_step = 0;                   // "make it shorter" -1, "more detail" +1
+  int count_change = 0;                 // "add 2 more slides" +2, "remove a slide" -1
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
+  std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<std::string> rest;        // the clauses that are none of those
 };
 
