@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
@@ -19,7 +20,16 @@ namespace {
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
-  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn"};
+  // "the main points are X", "内容有X", "内容は X"
+  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn", U"有", U"是",
+                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ"};
+  // After a verb of speaking, the preposition it takes: "parlare di X", "hablar de X", "talk of X".
+  static const List complements = longest_first({U"of", U"de", U"d'", U"del", U"di", U"dei", U"delle", U"della", U"do",
+                                                 U"da", U"dos", U"das", U"des", U"du", U"von", U"о", U"об", U"про"});
+  // A slide added is named before its subject ("add one on X", "add a slide about X"); an article
+  // alone belongs to the point ("add the legacy").
+  static const List articles = {U"a", U"an", U"the", U"une", U"un", U"eine", U"einen", U"una", U"uno", U"um", U"uma",
+                                U"de", U"du", U"des"};
   auto strip = [](Text& t, const List& list) {
     for (const auto& word : list) {
       if (starts_with_phrase(t, word) && word.size() < t.size()) {
@@ -71,7 +81,21 @@ Text without_point_opening(Text text) {
       more = true;
     } else if (strip(t, point_verbs())) {
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
-      while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
+      Text named = t;
+      bool named_slide = false;
+      for (bool more_named = true; more_named;) {
+        const Text was = named;
+        more_named = strip(named, point_openers()) || strip(named, point_joiners()) || strip(named, slide_words()) || strip_one(named);
+        const Text word = trimmed(was.slice(0, was.size() - named.size()));
+        if (more_named && !one_of(articles, word.lower) && !one_of(point_joiners(), word.lower)) named_slide = true;
+      }
+      if (named_slide || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(named, m); })) {
+        t = named;
+      } else {
+        // "talk about the budget" keeps no article before "about"; "parlare di ricavi" drops "di".
+        while (strip(t, point_joiners())) {
+        }
+        strip(t, complements);
       }
       // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
       if (!strip(t, subject_markers())) {
@@ -90,7 +114,9 @@ Text without_point_opening(Text text) {
       kept = t;
       opened = false;
       more = true;
-    } else if (strip(t, point_labels()) || strip(t, point_openers())) {
+    } else if (strip(t, point_labels()) || strip(t, point_openers()) || strip(t, asking_pronouns()) || strip(t, wanting_verbs()) ||
+               strip(t, asking_modals())) {
+      // "I want to talk about X", "Ich will über X", "Je veux aborder X": who, wanting, then the verb or marker.
       // "the main points are X", "key points: X"
       if (strip(t, copulas)) kept = t;
       opened = true;
@@ -98,6 +124,13 @@ Text without_point_opening(Text text) {
     }
   }
   return kept;
+}
+
+// Verbs of speaking that close a list in verb-last word order ("über X, Y und Z sprechen").
+const List& closing_verbs() {
+  static const List list = {U"sprechen", U"reden", U"erzählen", U"besprechen", U"behandeln", U"eingehen", U"praten",
+                            U"vertellen", U"bespreken"};
+  return list;
 }
 
 Text without_point_lead(Text text) {
@@ -112,9 +145,18 @@ Text without_point_lead(Text text) {
         break;
       }
     }
-    // "batteries too", "les batteries aussi"
+    // German verbs are written in lower case, its nouns not: "über X sprechen" ends with the verb.
+    for (const auto& verb : closing_verbs()) {
+      const auto all = words(text);
+      if (all.size() > 1 && all.back().lower == verb && all.back().typed == all.back().lower) {
+        text = trimmed(text.slice(0, text.lower.rfind(verb)));
+        break;
+      }
+    }
+    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"
     for (const auto& word : point_joiners()) {
-      if (word.size() < text.size() && ends_with_phrase(text, word) && is_space(text.lower[text.size() - word.size() - 1])) {
+      const std::size_t at = text.size() - std::min(text.size(), word.size());
+      if (word.size() < text.size() && ends_with_phrase(text, word) && (is_space(text.lower[at - 1]) || spaceless(word.front()))) {
         text = trimmed(text.slice(0, text.size() - word.size()));
         break;
       }
@@ -148,15 +190,53 @@ Text after_list_opening(const Text& clause) {
   return clause;
 }
 
+bool han_or_katakana(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); }
+
+bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
+
+// Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
+// "판소리와 사물놀이" (와 after an open syllable, 과 after a closed one, ending a word of three syllables
+// or more with the particle, so "성과" or "결과" stay whole).
+std::vector<Text> split_particles(const Text& part) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  const auto& s = part.typed;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    bool cut = false;
+    std::size_t resume = i + 1;
+    if (s[i] == U'と' && han_or_katakana(s[i - 1]) && han_or_katakana(s[i + 1])) cut = true;
+    if ((s[i] == U'와' || s[i] == U'과') && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2]) &&
+        closed_syllable(s[i - 1]) == (s[i] == U'과')) {
+      cut = true;
+    }
+    if (!cut) continue;
+    out.push_back(trimmed(part.slice(start, i)));
+    start = resume;
+  }
+  out.push_back(trimmed(part.slice(start, s.size())));
+  return out;
+}
+
+// Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
+// "the"), read only in a text written in that language.
+const List& conjunctions_of(const std::optional<std::string>& language) {
+  static const List none;
+  static const List dutch = {U"en"};
+  static const List polish = {U"i"};
+  if (language == "nl") return dutch;
+  if (language == "pl") return polish;
+  return none;
+}
+
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
-std::vector<Text> split_conjunctions(const Text& clause) {
+std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < clause.size()) {
     std::size_t best = npos;
     std::size_t length = 0;
-    for (const auto& word : conjunctions()) {
+    for (const List* list : {&conjunctions(), &own}) for (const auto& word : *list) {
       const std::size_t at = find_phrase(clause, word, i);
       // A conjunction joins two words: never at the start or the end.
       if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
@@ -172,8 +252,10 @@ std::vector<Text> split_conjunctions(const Text& clause) {
   }
   out.push_back(trimmed(clause.slice(start, clause.size())));
   std::vector<Text> kept;
-  for (auto& part : out) {
-    if (!part.empty()) kept.push_back(std::move(part));
+  for (auto& joined : out) {
+    for (auto& part : split_particles(joined)) {
+      if (!part.empty()) kept.push_back(std::move(part));
+    }
   }
   return kept;
 }
@@ -183,6 +265,9 @@ std::vector<Text> split_conjunctions(const Text& clause) {
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
   std::vector<std::string> points;
   std::vector<Text> parts;
+  std::string all;
+  for (const auto& clause : clauses) all += clause + "\n";
+  const List& own = conjunctions_of(identified_language(all));
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
     if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
@@ -196,7 +281,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   for (const auto& clause : parts) {
-    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))))) {
+    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
       if (point.empty() || points.size() >= limit) continue;
       std::string utf8 = point.utf8();
