@@ -279,7 +279,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
   // Han characters alone are written in Japanese as well as in Chinese: a Japanese chat stays Japanese.
-  if (auto language = planner::written_language(latest); language && !(*language == "zh" && brief["language"] == "ja")) {
+  std::vector<std::string> user_messages;
+  for (const auto& [role, content] : request.messages) {
+    if (role == "user") user_messages.push_back(content);
+  }
+  if (auto language = planner::conversation_language(user_messages); language && !(*language == "zh" && brief["language"] == "ja")) {
     brief["language"] = *language;
   }
   // Written in a language that is no deck language: the subject and points are read all the same,
