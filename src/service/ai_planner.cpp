@@ -258,6 +258,15 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
   return points;
 }
 
+// A bare phrase of a few words, once the points are given ("Year 4 pupils"): no more points, when the
+// question of who will watch is still open.
+bool bare_after_points(const json& brief, const planner::Reading& said, const std::vector<std::string>& points) {
+  if (!brief["keyPoints"].is_array() || brief["keyPoints"].empty() || said.slide_count || said.tone) return false;
+  const std::string phrase = planner::without_list_marker(said.rest.front());
+  const auto words = std::count(phrase.begin(), phrase.end(), ' ') + 1;
+  return points.size() == 1 && points.front() == phrase && words <= 4;
+}
+
 }  // namespace
 
 ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
@@ -293,6 +302,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
 
   const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
   const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));
+  // Asked earlier and answered with something else ("Year 4 pupils" after the points): listeners named
+  // later still answer it.
+  const bool audience_open = !brief["audience"].is_string() && was_asked(request, &planner::PlannerTexts::ask_audience);
   planner::Reading said;
   std::vector<std::string> points;
   if (opening) {
@@ -317,8 +329,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
-  } else if (!opening && asked_audience && said.rest.size() == 1 &&
-             (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) {
+  } else if (!opening && said.rest.size() == 1 &&
+             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
+              (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
+                                 bare_after_points(brief, said, points))))) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
