@@ -9,6 +9,7 @@
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_points.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner {
@@ -262,6 +263,22 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
 
 }  // namespace
 
+namespace reading {
+
+const List& list_openings() {
+  static const List list = longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
+                                          U"with a focus on", U"such as", U"mit fokus auf", U"einschließlich",
+                                          U"couvrant", U"notamment", U"incluyendo", U"incluindo", U"termasuk",
+                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括"});
+  return list;
+}
+
+bool opens_list(const Text& clause) {
+  return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
+}
+
+}  // namespace reading
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
   std::vector<std::string> points;
   std::vector<Text> parts;
@@ -283,7 +300,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (const auto& clause : parts) {
     for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
-      if (point.empty() || points.size() >= limit) continue;
+      // "ได้แก่" standing alone before the list it opens
+      if (point.empty() || points.size() >= limit || nothing_but(point, {&point_joiners(), &list_openings()})) continue;
       std::string utf8 = point.utf8();
       if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
     }

@@ -1,0 +1,15 @@
+// Where a request turns from its subject to the points it lists.
+#pragma once
+
+#include "service/planner_text.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+// Words that open a list of points after the subject ("a talk on bees covering …", "ได้แก่ …").
+const List& list_openings();
+
+// Whether a clause opens with one of them.
+bool opens_list(const Text& clause);
+
+}  // namespace tessaron::service::planner::reading
