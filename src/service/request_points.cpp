@@ -56,7 +56,8 @@ Text without_point_opening(Text text) {
   // Before the verb, an exclamation joined on ("Oh and also add X"): the verb opens the point.
   if (const auto all = words(text); all.size() > 2) {
     std::size_t at = 0;
-    for (std::size_t i = 0; i < all.size() && i <= 3; ++i) {
+    // The verb opens a point only with something after it ("Hören und Sprechen" are two points).
+    for (std::size_t i = 0; i + 1 < all.size() && i <= 3; ++i) {
       at = text.lower.find(all[i].lower, at);
       if (i == 0 || at == npos) continue;
       const Text from = text.slice(at, text.size());
