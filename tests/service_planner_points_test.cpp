@@ -52,6 +52,21 @@ TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
   });
 }
 
+TEST(PlannerReadsPoints, AddingAPointAnswersNoQuestionOfWhoWillWatch) {
+  planner_testing::expect_reads({
+      {{"Make slides about lighthouses.", "add one on their keepers"}, {}, Points{"their keepers"}, {}, "en", nlohmann::json(nullptr), {}},
+      {{"Une présentation sur les volcans", "ajoute une diapo sur le Vésuve"}, {}, Points{"le Vésuve"}, {}, "fr", nlohmann::json(nullptr), {}},
+      {{"Una presentación sobre los pingüinos", "añade una diapositiva sobre su dieta"}, {}, Points{"su dieta"}, {}, "es", nlohmann::json(nullptr), {}},
+      {{"Folien über Bienen", "Imker", "füge noch einen Punkt zu Honig hinzu"}, {}, Points{"Honig"}, {}, "de", {}, {}},
+      {{"Kun je dia's maken over kaas?", "Kaasliefhebbers", "Gouda, Edam", "voeg de geschiedenis toe"},
+       {}, Points{"Gouda", "Edam", "de geschiedenis"}, {}, {}, {}, {}},
+      {{"Una presentazione sul caffè", "Baristi", "tostatura, macinatura", "aggiungi i metodi di estrazione"},
+       {}, Points{"tostatura", "macinatura", "i metodi di estrazione"}, {}, {}, {}, {}},
+      {{"茶文化", "大学生", "绿茶、红茶", "还要加上茶具"}, {}, Points{"绿茶", "红茶", "茶具"}, {}, "zh", {}, {}},
+      {{"योग के फायदे", "छात्र", "तनाव और नींद", "ध्यान भी जोड़ें"}, {}, Points{"तनाव", "नींद", "ध्यान"}, {}, "hi", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPoints, ListenersNamedAfterThePointsAreTheAudience) {
   planner_testing::expect_reads({
       {{"help me with a presentation on knitting", "yarn, needles and basic stitches", "Retired neighbours"},

@@ -312,7 +312,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     said = read.said;
     points = read.points;
   } else {
-    said = planner::read_message(latest, asked_audience);
+    // "add one on X" answers no question of who will watch.
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
     points = planner::points_of(said.rest, limits::keyPoints);
   }
   if (said.language) brief["language"] = *said.language;
@@ -329,7 +330,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
-  } else if (!opening && said.rest.size() == 1 &&
+  } else if (!opening && said.rest.size() == 1 && !planner::adds_point(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
               (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                  bare_after_points(brief, said, points))))) {

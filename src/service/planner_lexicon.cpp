@@ -349,7 +349,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"and", U"or", U"also", U"plus", U"then", U"with", U"but", U"namely", U"such as", U"incl.", U"und", U"auch",
       U"mit", U"über", U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier", U"con", U"y",
       U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
-      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"ได้แก่", U"เช่น",
+      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"ได้แก่", U"เช่น", U"还要", U"还有", U"另外", U"也要",
       U"포함해서", U"包括", U"包含", U"加上",
       U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
   });
@@ -366,6 +366,7 @@ const std::vector<std::u32string>& point_verbs() {
       // verbs of speaking about what the talk covers ("I want to talk about", "Je veux aborder")
       U"speak", U"discuss", U"go over", U"aborder", U"abordar", U"tratar", U"trattare", U"het hebben over", U"praten",
       U"bespreken", U"рассказать", U"поговорить", U"omówić", U"opowiedzieć", U"membahas", U"nói",
+      U"acrescenta", U"adiciona", U"inclui", U"ajouter", U"agregar", U"añadir", U"aggiungere", U"toevoegen",
   });
   return list;
 }
@@ -378,6 +379,7 @@ const std::vector<std::u32string>& point_openers() {
       U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
       // what an added slide is, before its subject ("add something about X")
       U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
+      U"einen", U"punkt", U"point", U"punto", U"ponto",
   });
   return list;
 }
@@ -391,6 +393,7 @@ const std::vector<std::u32string>& point_tails() {
       U"도 추가해 주세요", U"도 추가해줘", U"추가해 주세요", U"も入れてください", U"を追加してください", U"も追加してください",
       U"も追加して", U"も入れて", U"的",
       U"을 다뤄 주세요", U"를 다뤄 주세요", U"도 다뤄 주세요", U"을 다뤄줘", U"를 다뤄줘", U"다뤄 주세요",
+      U"भी जोड़ें", U"जोड़ें", U"भी जोड़ दें", U"जोड़ दें", U"भी शामिल करें",
       // German puts the verb last: "kannst du noch Batterien hinzufügen"
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
   });

@@ -18,6 +18,14 @@ using namespace reading;
 
 namespace {
 
+// Verbs of speaking take a preposition before what is spoken of ("parlare di", "hablar de").
+const List& speaking_verbs() {
+  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlare", U"habla", U"hablar",
+                            U"fala", U"falar", U"sprechen", U"reden", U"praten", U"trata", U"tratar", U"tratta",
+                            U"trattare", U"расскажи", U"рассказать", U"поговорить", U"opowiedzieć"};
+  return list;
+}
+
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
@@ -29,8 +37,9 @@ Text without_point_opening(Text text) {
                                                  U"da", U"dos", U"das", U"des", U"du", U"von", U"о", U"об", U"про"});
   // A slide added is named before its subject ("add one on X", "add a slide about X"); an article
   // alone belongs to the point ("add the legacy").
-  static const List articles = {U"a", U"an", U"the", U"une", U"un", U"eine", U"einen", U"una", U"uno", U"um", U"uma",
-                                U"de", U"du", U"des"};
+  static const List articles = {U"a", U"an", U"the", U"une", U"un", U"le", U"la", U"les", U"eine", U"einen", U"die",
+                                U"der", U"das", U"den", U"el", U"los", U"las", U"una", U"uno", U"o", U"os", U"as", U"um",
+                                U"uma", U"il", U"lo", U"i", U"gli", U"het", U"de", U"du", U"des"};
   auto strip = [](Text& t, const List& list) {
     for (const auto& word : list) {
       if (starts_with_phrase(t, word) && word.size() < t.size()) {
@@ -81,7 +90,8 @@ Text without_point_opening(Text text) {
       kept = t;
       opened = false;
       more = true;
-    } else if (strip(t, point_verbs())) {
+    } else if (const Text before_verb = t; strip(t, point_verbs())) {
+      const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
       Text named = t;
       bool named_slide = false;
@@ -97,7 +107,7 @@ Text without_point_opening(Text text) {
         // "talk about the budget" keeps no article before "about"; "parlare di ricavi" drops "di".
         while (strip(t, point_joiners())) {
         }
-        strip(t, complements);
+        if (speaking) strip(t, complements);
       }
       // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
       if (!strip(t, subject_markers())) {
@@ -131,7 +141,9 @@ Text without_point_opening(Text text) {
 // Verbs of speaking that close a list in verb-last word order ("über X, Y und Z sprechen").
 const List& closing_verbs() {
   static const List list = {U"sprechen", U"reden", U"erzählen", U"besprechen", U"behandeln", U"eingehen", U"praten",
-                            U"vertellen", U"bespreken"};
+                            U"vertellen", U"bespreken",
+                            // the particle of a separable verb of adding: "füge X hinzu", "voeg X toe"
+                            U"hinzu", U"dazu", U"toe"};
   return list;
 }
 
@@ -274,11 +286,23 @@ const List& list_openings() {
   return list;
 }
 
+bool adds_point(const Text& message) {
+  const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
+  const bool verb_first = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); });
+  // Verb last: "を追加して", "भी जोड़ें"; a tail of one letter ("的") says nothing.
+  const bool verb_last = std::any_of(point_tails().begin(), point_tails().end(), [&](const auto& tail) {
+    return tail.size() > 1 && tail.size() < t.size() && t.lower.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+  });
+  return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
 
 }  // namespace reading
+
+bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
 
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
   std::vector<std::string> points;

@@ -46,6 +46,9 @@ std::optional<std::string> other_language(std::string_view text);
 
 bool names_listeners(std::string_view text);
 
+// Whether a message asks for a point to be added ("add one on X"): no answer naming listeners.
+bool adds_point(std::string_view text);
+
 // Whether what a person drops ("the part about planning") names the point ("Planning").
 bool names_point(std::string_view named, std::string_view point);
 
