@@ -46,6 +46,10 @@ TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
       {{"zrób prezentację o Gdańsku", "historia portu, stocznia i stare miasto"},
        {}, Points{"historia portu", "stocznia", "stare miasto"}, {}, {}, {}, {}},
       {{"แผนธุรกิจร้านขนม", "วัตถุดิบ, ราคา", "เพิ่มเรื่องการจัดส่งด้วย"}, {}, Points{"วัตถุดิบ", "ราคา", "การจัดส่ง"}, {}, "th", {}, {}},
+      // A label above the list is none of its points.
+      {{"I need slides on home brewing for my club. Sections:\n- malt\n- hops\n- yeast"}, {}, Points{"malt", "hops", "yeast"}, {}, "en", {}, {}},
+      {{"Ho bisogno di slide sul jazz. Argomenti:\n1. swing\n2. bebop\n3. fusion"}, {}, Points{"swing", "bebop", "fusion"}, {}, {}, {}, {}},
+      {{"Potrzebuję prezentacji o Chopinie. Tematy:\n- dzieciństwo\n- Paryż\n- mazurki"}, {}, Points{"dzieciństwo", "Paryż", "mazurki"}, {}, {}, {}, {}},
       // "en" is French for "in": no joiner there.
       {{"Une présentation sur le vin", "la vigne, la vinification en cuve et la dégustation"},
        {}, Points{"la vigne", "la vinification en cuve", "la dégustation"}, {}, "fr", {}, {}},

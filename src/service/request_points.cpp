@@ -325,8 +325,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (const auto& clause : parts) {
     for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
-      // "ได้แก่" standing alone before the list it opens
-      if (point.empty() || points.size() >= limit || nothing_but(point, {&point_joiners(), &list_openings()})) continue;
+      // "ได้แก่" standing alone before the list it opens, "Sections:" above it; a verb alone may be a
+      // point ("Lesen, Hören und Sprechen").
+      if (point.empty() || points.size() >= limit || nothing_but(point, {&point_joiners(), &list_openings(), &point_labels()})) {
+        continue;
+      }
       std::string utf8 = point.utf8();
       if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
     }
