@@ -86,9 +86,13 @@ Text without_point_opening(Text text) {
   bool opened = false;  // openers read since the last cut
   for (bool more = true; more;) {
     more = false;
-    if (strip(t, point_joiners())) {
+    if (opened && strip(t, subject_markers())) {
       kept = t;
       opened = false;
+      more = true;
+    } else if (strip(t, point_joiners())) {
+      // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
+      if (!opened) kept = t;
       more = true;
     } else if (const Text before_verb = t; strip(t, point_verbs())) {
       const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
@@ -104,7 +108,8 @@ Text without_point_opening(Text text) {
       if (named_slide || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(named, m); })) {
         t = named;
       } else {
-        // "talk about the budget" keeps no article before "about"; "parlare di ricavi" drops "di".
+        // The article stays with the point ("add the legacy", "abordar a biodiversidade"); the
+        // preposition of a verb of speaking goes ("parlare di ricavi").
         while (strip(t, point_joiners())) {
         }
         if (speaking) strip(t, complements);
@@ -119,10 +124,6 @@ Text without_point_opening(Text text) {
           break;
         }
       }
-      kept = t;
-      opened = false;
-      more = true;
-    } else if (opened && strip(t, subject_markers())) {
       kept = t;
       opened = false;
       more = true;
