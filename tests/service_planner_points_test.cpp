@@ -39,6 +39,8 @@ TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
   planner_testing::expect_reads({
       {{"天気のスライドを作って", "小学生", "雨と雪と台風"}, {}, Points{"雨", "雪", "台風"}, {}, "ja", {}, {}},
       {{"김치에 대한 발표를 만들어 주세요. 배추와 양념 그리고 발효를 다뤄 주세요."}, {}, Points{"배추", "양념", "발효"}, {}, "ko", {}, {}},
+      {{"明治維新のスライドを五枚お願いします。西郷隆盛、大久保利通、木戸孝允の三人で。"},
+       {}, Points{"西郷隆盛", "大久保利通", "木戸孝允"}, 5, "ja", {}, {}},
       // A noun that ends as the particle does stays whole.
       {{"과학 실험 발표", "가설, 실험 결과, 연간 성과"}, {}, Points{"가설", "실험 결과", "연간 성과"}, {}, "ko", {}, {}},
       {{"Kun je een presentatie maken over kaas?", "Gouda, Edammer en Leerdammer uit Nederland"},

@@ -148,10 +148,28 @@ const List& closing_verbs() {
   return list;
 }
 
+// A count of the items said after the last ("織田信長、豊臣秀吉、徳川家康の三人で", "…の3点"): no part of it.
+Text without_item_count(const Text& text) {
+  const std::u32string& s = text.typed;
+  std::size_t end = s.size();
+  for (std::u32string_view particle : {U"について", U"です", U"で", U"を"}) {
+    if (end > particle.size() && std::u32string_view(s).substr(end - particle.size()) == particle) {
+      end -= particle.size();
+      break;
+    }
+  }
+  if (end == 0 || std::u32string_view(U"人名つ点個本件").find(s[end - 1]) == std::u32string_view::npos) return text;
+  std::size_t at = end - 1;
+  const std::size_t counter = at;
+  while (at > 0 && (digit_value(s[at - 1]) >= 0 || std::u32string_view(U"一二三四五六七八九十").find(s[at - 1]) != std::u32string_view::npos)) --at;
+  if (at == counter || at < 2 || s[at - 1] != U'の') return text;
+  return trimmed(text.slice(0, at - 1));
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_point_opening(text);
+    text = without_item_count(without_point_opening(text));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
