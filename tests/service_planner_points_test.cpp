@@ -41,6 +41,10 @@ TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
       {{"김치에 대한 발표를 만들어 주세요. 배추와 양념 그리고 발효를 다뤄 주세요."}, {}, Points{"배추", "양념", "발효"}, {}, "ko", {}, {}},
       {{"明治維新のスライドを五枚お願いします。西郷隆盛、大久保利通、木戸孝允の三人で。"},
        {}, Points{"西郷隆盛", "大久保利通", "木戸孝允"}, 5, "ja", {}, {}},
+      // What is left of a sentence once its listeners were read is no point.
+      {{"세계 커피에 대한 슬라이드를 만들고 싶어요. 바리스타 대상이고요, 원두와 로스팅을 다뤄 주세요."},
+       {}, Points{"원두", "로스팅"}, {}, "ko", {}, {}},
+      {{"日本酒のスライドを作って", "留学生向けです", "米、水、麹"}, {}, Points{"米", "水", "麹"}, {}, "ja", {}, {}},
       // A noun that ends as the particle does stays whole.
       {{"과학 실험 발표", "가설, 실험 결과, 연간 성과"}, {}, Points{"가설", "실험 결과", "연간 성과"}, {}, "ko", {}, {}},
       {{"Kun je een presentatie maken over kaas?", "Gouda, Edammer en Leerdammer uit Nederland"},

@@ -293,6 +293,12 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   return kept;
 }
 
+// What closes a sentence of being, left over once its noun was read ("役員向けです", "대상이고요").
+const List& copula_endings() {
+  static const List list = {U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고", U"이요"};
+  return list;
+}
+
 }  // namespace
 
 namespace reading {
@@ -344,9 +350,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (const auto& clause : parts) {
     for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
-      // "ได้แก่" standing alone before the list it opens, "Sections:" above it; a verb alone may be a
-      // point ("Lesen, Hören und Sprechen").
-      if (point.empty() || points.size() >= limit || nothing_but(point, {&point_joiners(), &list_openings(), &point_labels()})) {
+      // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
+      // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
+      if (point.empty() || points.size() >= limit ||
+          nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
+                              &filler_words(), &copula_endings()})) {
         continue;
       }
       std::string utf8 = point.utf8();
