@@ -45,6 +45,9 @@ TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
       {{"세계 커피에 대한 슬라이드를 만들고 싶어요. 바리스타 대상이고요, 원두와 로스팅을 다뤄 주세요."},
        {}, Points{"원두", "로스팅"}, {}, "ko", {}, {}},
       {{"日本酒のスライドを作って", "留学生向けです", "米、水、麹"}, {}, Points{"米", "水", "麹"}, {}, "ja", {}, {}},
+      // A short answer is read in the language of what came before it.
+      {{"Kun je een presentatie maken over de molens van Kinderdijk?", "Leerlingen van groep zeven",
+        "wind, water en graan"}, {}, Points{"wind", "water", "graan"}, {}, {}, {}, {}},
       // A noun that ends as the particle does stays whole.
       {{"과학 실험 발표", "가설, 실험 결과, 연간 성과"}, {}, Points{"가설", "실험 결과", "연간 성과"}, {}, "ko", {}, {}},
       {{"Kun je een presentatie maken over kaas?", "Gouda, Edammer en Leerdammer uit Nederland"},

@@ -314,7 +314,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   } else {
     // "add one on X" answers no question of who will watch.
     said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
-    points = planner::points_of(said.rest, limits::keyPoints);
+    std::string conversation;
+    for (const auto& message : user_messages) conversation += message + "\n";
+    points = planner::points_of(said.rest, limits::keyPoints, conversation);
   }
   if (said.language) brief["language"] = *said.language;
   std::optional<int> moved;

@@ -293,9 +293,12 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   return kept;
 }
 
-// What closes a sentence of being, left over once its noun was read ("役員向けです", "대상이고요").
+// A sentence of being, left over once its noun was read ("役員向けです", "대상이고요", "Het is [voor
+// toeristen]").
 const List& copula_endings() {
-  static const List list = {U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고", U"이요"};
+  static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
+                                          U"이요", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
+                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
   return list;
 }
 
@@ -329,12 +332,15 @@ bool opens_list(const Text& clause) {
 
 bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
 
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation) {
   std::vector<std::string> points;
   std::vector<Text> parts;
   std::string all;
   for (const auto& clause : clauses) all += clause + "\n";
-  const List& own = conjunctions_of(identified_language(all));
+  // A short answer says too little on its own: read with what came before it.
+  auto language = identified_language(std::string(conversation) + "\n" + all);
+  if (!language) language = identified_language(all);
+  const List& own = conjunctions_of(language);
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
     if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {

@@ -26,8 +26,9 @@ struct Reading {
 Reading read_message(std::string_view text, bool answering_audience = false);
 
 // The points of clauses: split at each script's separators and conjunctions, lead-ins and list
-// markers taken off.
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit);
+// markers taken off. `conversation`: what the person wrote before, which tells the language of a short
+// answer and so its conjunctions.
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation = {});
 
 // A request (the opening message, or a generation prompt) read as a person would.
 struct Request {
