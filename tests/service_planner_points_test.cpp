@@ -86,6 +86,9 @@ TEST(PlannerReadsPoints, ListenersNamedAfterThePointsAreTheAudience) {
        {}, Points{"yarn", "needles", "basic stitches"}, {}, "en", nlohmann::json("Retired neighbours"), {}},
       {{"Eine Präsentation über Kompost, bitte", "Würmer, Laub und Küchenabfälle", "Die Gartengruppe"},
        {}, Points{"Würmer", "Laub", "Küchenabfälle"}, {}, "de", nlohmann::json("Die Gartengruppe"), {}},
+      // One word alone is one more point.
+      {{"help me with a presentation on knitting", "yarn, needles and basic stitches", "Blocking"},
+       {}, Points{"yarn", "needles", "basic stitches", "Blocking"}, {}, "en", nlohmann::json(nullptr), {}},
       // Once someone is named, a bare phrase is a point again.
       {{"help me with a presentation on knitting", "My grandchildren", "yarn and needles", "blocking"},
        {}, Points{"yarn", "needles", "blocking"}, {}, "en", nlohmann::json("My grandchildren"), {}},

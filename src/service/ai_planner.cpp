@@ -264,7 +264,8 @@ bool bare_after_points(const json& brief, const planner::Reading& said, const st
   if (!brief["keyPoints"].is_array() || brief["keyPoints"].empty() || said.slide_count || said.tone) return false;
   const std::string phrase = planner::without_list_marker(said.rest.front());
   const auto words = std::count(phrase.begin(), phrase.end(), ' ') + 1;
-  return points.size() == 1 && points.front() == phrase && words <= 4;
+  // One word alone is more often one more point ("Conclusion"); listener words are read apart.
+  return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
 }
 
 }  // namespace
