@@ -258,6 +258,16 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
   return points;
 }
 
+// A bare phrase of a few words, once the points are given ("Year 4 pupils"): no more points, when the
+// question of who will watch is still open.
+bool bare_after_points(const json& brief, const planner::Reading& said, const std::vector<std::string>& points) {
+  if (!brief["keyPoints"].is_array() || brief["keyPoints"].empty() || said.slide_count || said.tone) return false;
+  const std::string phrase = planner::without_list_marker(said.rest.front());
+  const auto words = std::count(phrase.begin(), phrase.end(), ' ') + 1;
+  // One word alone is more often one more point ("Conclusion"); listener words are read apart.
+  return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
+}
+
 }  // namespace
 
 ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
@@ -280,7 +290,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (auto from_first = purpose_in(first_user)) brief["purpose"] = *from_first;
   }
   // Han characters alone are written in Japanese as well as in Chinese: a Japanese chat stays Japanese.
-  if (auto language = planner::written_language(latest); language && !(*language == "zh" && brief["language"] == "ja")) {
+  std::vector<std::string> user_messages;
+  for (const auto& [role, content] : request.messages) {
+    if (role == "user") user_messages.push_back(content);
+  }
+  if (auto language = planner::conversation_language(user_messages); language && !(*language == "zh" && brief["language"] == "ja")) {
     brief["language"] = *language;
   }
   // Written in a language that is no deck language: the subject and points are read all the same,
@@ -290,6 +304,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
 
   const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
   const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));
+  // Asked earlier and answered with something else ("Year 4 pupils" after the points): listeners named
+  // later still answer it.
+  const bool audience_open = !brief["audience"].is_string() && was_asked(request, &planner::PlannerTexts::ask_audience);
   planner::Reading said;
   std::vector<std::string> points;
   if (opening) {
@@ -298,8 +315,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     points = read.points;
     if (!read.names_subject && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
   } else {
-    said = planner::read_message(latest, asked_audience);
-    points = planner::points_of(said.rest, limits::keyPoints);
+    // "add one on X" answers no question of who will watch.
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
+    std::string conversation;
+    for (const auto& message : user_messages) conversation += message + "\n";
+    points = planner::points_of(said.rest, limits::keyPoints, conversation);
   }
   if (said.language) brief["language"] = *said.language;
   std::optional<int> moved;
@@ -318,8 +338,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
-  } else if (!opening && asked_audience && said.rest.size() == 1 && said.added.empty() &&
-             (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) {
+  } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
+             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
+              (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
+                                 bare_after_points(brief, said, points))))) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();

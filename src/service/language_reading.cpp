@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "service/planner_text.h"
+#include "service/request_reading.h"
 
 namespace tessaron::service::planner {
 
@@ -45,7 +46,77 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   // Traditional Chinese is Chinese to the deck; the script is told apart elsewhere.
   if (code == "zh-Hant") code = "zh";
   if (code.size() > 3 || code == "un") return std::nullopt;
+  // Malay and Indonesian are one deck language.
+  if (code == "ms") code = "id";
   return code;
+}
+
+namespace {
+
+int word_count_of(std::string_view utf8) {
+  int words = 0;
+  bool in_word = false;
+  for (char c : utf8) {
+    const bool space = c == ' ' || c == '\n' || c == '\t';
+    if (!space && !in_word) ++words;
+    in_word = !space;
+  }
+  return words;
+}
+
+// Function words that belong to one deck language alone among those a text in Latin script may be in:
+// a few words too short for the identifier are marked by them ("gempa bumi dan tsunami").
+std::optional<std::string> marked_language(std::string_view utf8) {
+  struct Marked {
+    const char* code;
+    std::vector<std::u32string> words;
+  };
+  static const std::vector<Marked> table = {
+      {"id", {U"dan", U"tentang", U"untuk", U"yang", U"dengan", U"saya", U"kami", U"tolong", U"dari", U"bagi",
+              U"mengenai", U"buat", U"ini", U"itu"}},
+  };
+  std::u32string lower = lower_u32(utf8);
+  std::vector<std::u32string> words;
+  std::u32string word;
+  for (char32_t c : lower + U" ") {
+    if (word_char(c) || c == U'-' || c == U'\'') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  std::optional<std::string> found;
+  for (const auto& language : table) {
+    const bool marked = std::any_of(words.begin(), words.end(), [&](const auto& w) {
+      return std::find(language.words.begin(), language.words.end(), w) != language.words.end();
+    });
+    if (!marked) continue;
+    if (found) return std::nullopt;
+    found = language.code;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> conversation_language(const std::vector<std::string>& user_messages) {
+  if (user_messages.empty()) return std::nullopt;
+  const std::string& latest = user_messages.back();
+  std::string all;
+  for (const auto& message : user_messages) all += message + "\n";
+  const auto own = written_language(latest);
+  // A short answer in Latin script says too little to change the language of what came before.
+  constexpr int kSaysEnough = 8;
+  if (own && (user_messages.size() == 1 || word_count_of(latest) >= kSaysEnough)) return own;
+  if (own) return written_language(all).value_or(*own);
+  // Nothing of its own: the messages together tell, while none before told on its own ("Batik
+  // Nusantara", "anak-anak", "lebih singkat ya").
+  for (std::size_t i = 0; i + 1 < user_messages.size(); ++i) {
+    if (written_language(user_messages[i])) return std::nullopt;
+  }
+  if (auto together = written_language(all)) return together;
+  return marked_language(all);
 }
 
 namespace {

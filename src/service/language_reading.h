@@ -12,6 +12,11 @@ namespace tessaron::service::planner {
 // The ISO 639-1 code of the language a text is written in ("it", "nl", "zh"), none when unsure.
 std::optional<std::string> identified_language(std::string_view utf8);
 
+// The deck language a person writes in, read from their messages so far (the latest last): the
+// latest alone when it says enough; a short answer ("SEO, media sosial, email marketing") is read
+// with the messages before it, and a few words are read by the function words of their language.
+std::optional<std::string> conversation_language(const std::vector<std::string>& user_messages);
+
 // The deck language a word or phrase names in any language ("Spanish", "Englisch", "英文", "영어"),
 // compared without case; none when it names none.
 std::optional<std::string> deck_language_named(std::u32string_view lower_name);

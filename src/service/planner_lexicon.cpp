@@ -379,7 +379,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"and", U"or", U"also", U"plus", U"then", U"with", U"but", U"namely", U"such as", U"incl.", U"und", U"auch",
       U"mit", U"über", U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier", U"con", U"y",
       U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
-      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित",
+      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"ได้แก่", U"เช่น", U"还要", U"还有", U"另外", U"也要",
       U"포함해서", U"包括", U"包含", U"加上",
       U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
   });
@@ -393,6 +393,10 @@ const std::vector<std::u32string>& point_verbs() {
       U"parler", U"ajoute", U"ajoutez", U"hablar", U"habla", U"añade", U"agrega", U"incluye", U"falar", U"adicione",
       U"acrescente", U"inclua", U"parlare", U"aggiungi", U"includi", U"voeg", U"bespreek", U"dodaj", U"omów",
       U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม", U"再加", U"添加", U"增加", U"补充",
+      // verbs of speaking about what the talk covers ("I want to talk about", "Je veux aborder")
+      U"speak", U"discuss", U"go over", U"aborder", U"abordar", U"tratar", U"trattare", U"het hebben over", U"praten",
+      U"bespreken", U"рассказать", U"поговорить", U"omówić", U"opowiedzieć", U"membahas", U"nói",
+      U"acrescenta", U"adiciona", U"inclui", U"ajouter", U"agregar", U"añadir", U"aggiungere", U"toevoegen",
   });
   return list;
 }
@@ -405,6 +409,7 @@ const std::vector<std::u32string>& point_openers() {
       U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
       // what an added slide is, before its subject ("add something about X")
       U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
+      U"einen", U"punkt", U"point", U"punto", U"ponto",
   });
   return list;
 }
@@ -417,6 +422,8 @@ const std::vector<std::u32string>& point_tails() {
       U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
       U"도 추가해 주세요", U"도 추가해줘", U"추가해 주세요", U"も入れてください", U"を追加してください", U"も追加してください",
       U"も追加して", U"も入れて", U"的",
+      U"을 다뤄 주세요", U"를 다뤄 주세요", U"도 다뤄 주세요", U"을 다뤄줘", U"를 다뤄줘", U"다뤄 주세요",
+      U"भी जोड़ें", U"जोड़ें", U"भी जोड़ दें", U"जोड़ दें", U"भी शामिल करें",
       // German puts the verb last: "kannst du noch Batterien hinzufügen"
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
   });
@@ -428,7 +435,9 @@ const std::vector<std::u32string>& point_labels() {
                                           U"contents", U"outline", U"themen", U"punkte", U"inhalte", U"gliederung",
                                           U"points clés", U"sujets", U"plan", U"temas", U"puntos", U"tópicos",
                                           U"pontos", U"poin", U"topik", U"nội dung", U"ý chính", U"หัวข้อ", U"विषय",
-                                          U"주제", U"목차", U"내용", U"ポイント", U"内容", U"目次", U"要点", U"内容要点"});
+                                          U"주제", U"목차", U"내용", U"ポイント", U"内容", U"目次", U"要点", U"内容要点",
+                                          U"punti", U"argomenti", U"punten", U"onderwerpen", U"punkty", U"tematy",
+                                          U"пункты", U"темы", U"punkter", U"ämnen", U"tópicos", U"sezioni"});
   return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "service/planner_lexicon.h"
 #include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
@@ -36,6 +37,16 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   // which the sentence rules leave joined.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
     if (s[i] == U'.' && word_char(s[i - 1]) && digit_value(s[i - 1]) < 0 && is_space(s[i + 1]) && digit_value(s[i + 2]) >= 0) {
+      stops[i] = true;
+    }
+  }
+  // Written in lower case, a sentence still opens with who speaks: "presentation about sleep. i want to
+  // talk about …".
+  for (std::size_t i = 2; i + 2 < s.size(); ++i) {
+    if (s[i] != U'.' || !word_char(s[i - 1]) || !word_char(s[i - 2]) || !is_space(s[i + 1])) continue;
+    std::size_t end = i + 2;
+    while (end < s.size() && (word_char(s[end]) || s[end] == U'\'')) ++end;
+    if (end < s.size() && is_space(s[end]) && one_of(asking_pronouns(), lower_u32(to_utf8(s.substr(i + 2, end - i - 2))))) {
       stops[i] = true;
     }
   }

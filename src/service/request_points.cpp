@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_points.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner {
@@ -16,10 +18,28 @@ using namespace reading;
 
 namespace {
 
+// Verbs of speaking take a preposition before what is spoken of ("parlare di", "hablar de").
+const List& speaking_verbs() {
+  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlare", U"habla", U"hablar",
+                            U"fala", U"falar", U"sprechen", U"reden", U"praten", U"trata", U"tratar", U"tratta",
+                            U"trattare", U"расскажи", U"рассказать", U"поговорить", U"opowiedzieć"};
+  return list;
+}
+
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
-  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn"};
+  // "the main points are X", "内容有X", "内容は X"
+  static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn", U"有", U"是",
+                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ"};
+  // After a verb of speaking, the preposition it takes: "parlare di X", "hablar de X", "talk of X".
+  static const List complements = longest_first({U"of", U"de", U"d'", U"del", U"di", U"dei", U"delle", U"della", U"do",
+                                                 U"da", U"dos", U"das", U"des", U"du", U"von", U"о", U"об", U"про"});
+  // A slide added is named before its subject ("add one on X", "add a slide about X"); an article
+  // alone belongs to the point ("add the legacy").
+  static const List articles = {U"a", U"an", U"the", U"une", U"un", U"le", U"la", U"les", U"eine", U"einen", U"die",
+                                U"der", U"das", U"den", U"el", U"los", U"las", U"una", U"uno", U"o", U"os", U"as", U"um",
+                                U"uma", U"il", U"lo", U"i", U"gli", U"het", U"de", U"du", U"des"};
   auto strip = [](Text& t, const List& list) {
     for (const auto& word : list) {
       if (starts_with_phrase(t, word) && word.size() < t.size()) {
@@ -45,7 +65,8 @@ Text without_point_opening(Text text) {
   // Before the verb, an exclamation joined on ("Oh and also add X"): the verb opens the point.
   if (const auto all = words(text); all.size() > 2) {
     std::size_t at = 0;
-    for (std::size_t i = 0; i < all.size() && i <= 3; ++i) {
+    // The verb opens a point only with something after it ("Hören und Sprechen" are two points).
+    for (std::size_t i = 0; i + 1 < all.size() && i <= 3; ++i) {
       at = text.lower.find(all[i].lower, at);
       if (i == 0 || at == npos) continue;
       const Text from = text.slice(at, text.size());
@@ -65,13 +86,33 @@ Text without_point_opening(Text text) {
   bool opened = false;  // openers read since the last cut
   for (bool more = true; more;) {
     more = false;
-    if (strip(t, point_joiners())) {
+    if (opened && strip(t, subject_markers())) {
       kept = t;
       opened = false;
       more = true;
-    } else if (strip(t, point_verbs())) {
+    } else if (strip(t, point_joiners())) {
+      // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
+      if (!opened) kept = t;
+      more = true;
+    } else if (const Text before_verb = t; strip(t, point_verbs())) {
+      const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
-      while (strip(t, point_openers()) || strip(t, point_joiners()) || strip(t, slide_words()) || strip_one(t)) {
+      Text named = t;
+      bool named_slide = false;
+      for (bool more_named = true; more_named;) {
+        const Text was = named;
+        more_named = strip(named, point_openers()) || strip(named, point_joiners()) || strip(named, slide_words()) || strip_one(named);
+        const Text word = trimmed(was.slice(0, was.size() - named.size()));
+        if (more_named && !one_of(articles, word.lower) && !one_of(point_joiners(), word.lower)) named_slide = true;
+      }
+      if (named_slide || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(named, m); })) {
+        t = named;
+      } else {
+        // The article stays with the point ("add the legacy", "abordar a biodiversidade"); the
+        // preposition of a verb of speaking goes ("parlare di ricavi").
+        while (strip(t, point_joiners())) {
+        }
+        if (speaking) strip(t, complements);
       }
       // "add a part on X", "thêm phần về X": what the added slide is, then its marker.
       if (!strip(t, subject_markers())) {
@@ -86,11 +127,9 @@ Text without_point_opening(Text text) {
       kept = t;
       opened = false;
       more = true;
-    } else if (opened && strip(t, subject_markers())) {
-      kept = t;
-      opened = false;
-      more = true;
-    } else if (strip(t, point_labels()) || strip(t, point_openers())) {
+    } else if (strip(t, point_labels()) || strip(t, point_openers()) || strip(t, asking_pronouns()) || strip(t, wanting_verbs()) ||
+               strip(t, asking_modals())) {
+      // "I want to talk about X", "Ich will über X", "Je veux aborder X": who, wanting, then the verb or marker.
       // "the main points are X", "key points: X"
       if (strip(t, copulas)) kept = t;
       opened = true;
@@ -100,10 +139,37 @@ Text without_point_opening(Text text) {
   return kept;
 }
 
+// Verbs of speaking that close a list in verb-last word order ("über X, Y und Z sprechen").
+const List& closing_verbs() {
+  static const List list = {U"sprechen", U"reden", U"erzählen", U"besprechen", U"behandeln", U"eingehen", U"praten",
+                            U"vertellen", U"bespreken",
+                            // the particle of a separable verb of adding: "füge X hinzu", "voeg X toe"
+                            U"hinzu", U"dazu", U"toe"};
+  return list;
+}
+
+// A count of the items said after the last ("織田信長、豊臣秀吉、徳川家康の三人で", "…の3点"): no part of it.
+Text without_item_count(const Text& text) {
+  const std::u32string& s = text.typed;
+  std::size_t end = s.size();
+  for (std::u32string_view particle : {U"について", U"です", U"で", U"を"}) {
+    if (end > particle.size() && std::u32string_view(s).substr(end - particle.size()) == particle) {
+      end -= particle.size();
+      break;
+    }
+  }
+  if (end == 0 || std::u32string_view(U"人名つ点個本件").find(s[end - 1]) == std::u32string_view::npos) return text;
+  std::size_t at = end - 1;
+  const std::size_t counter = at;
+  while (at > 0 && (digit_value(s[at - 1]) >= 0 || std::u32string_view(U"一二三四五六七八九十").find(s[at - 1]) != std::u32string_view::npos)) --at;
+  if (at == counter || at < 2 || s[at - 1] != U'の') return text;
+  return trimmed(text.slice(0, at - 1));
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_point_opening(text);
+    text = without_item_count(without_point_opening(text));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
@@ -112,9 +178,18 @@ Text without_point_lead(Text text) {
         break;
       }
     }
-    // "batteries too", "les batteries aussi"
+    // German verbs are written in lower case, its nouns not: "über X sprechen" ends with the verb.
+    for (const auto& verb : closing_verbs()) {
+      const auto all = words(text);
+      if (all.size() > 1 && all.back().lower == verb && all.back().typed == all.back().lower) {
+        text = trimmed(text.slice(0, text.lower.rfind(verb)));
+        break;
+      }
+    }
+    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"
     for (const auto& word : point_joiners()) {
-      if (word.size() < text.size() && ends_with_phrase(text, word) && is_space(text.lower[text.size() - word.size() - 1])) {
+      const std::size_t at = text.size() - std::min(text.size(), word.size());
+      if (word.size() < text.size() && ends_with_phrase(text, word) && (is_space(text.lower[at - 1]) || spaceless(word.front()))) {
         text = trimmed(text.slice(0, text.size() - word.size()));
         break;
       }
@@ -148,15 +223,53 @@ Text after_list_opening(const Text& clause) {
   return clause;
 }
 
+bool han_or_katakana(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); }
+
+bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
+
+// Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
+// "판소리와 사물놀이" (와 after an open syllable, 과 after a closed one, ending a word of three syllables
+// or more with the particle, so "성과" or "결과" stay whole).
+std::vector<Text> split_particles(const Text& part) {
+  std::vector<Text> out;
+  std::size_t start = 0;
+  const auto& s = part.typed;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    bool cut = false;
+    std::size_t resume = i + 1;
+    if (s[i] == U'と' && han_or_katakana(s[i - 1]) && han_or_katakana(s[i + 1])) cut = true;
+    if ((s[i] == U'와' || s[i] == U'과') && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2]) &&
+        closed_syllable(s[i - 1]) == (s[i] == U'과')) {
+      cut = true;
+    }
+    if (!cut) continue;
+    out.push_back(trimmed(part.slice(start, i)));
+    start = resume;
+  }
+  out.push_back(trimmed(part.slice(start, s.size())));
+  return out;
+}
+
+// Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
+// "the"), read only in a text written in that language.
+const List& conjunctions_of(const std::optional<std::string>& language) {
+  static const List none;
+  static const List dutch = {U"en"};
+  static const List polish = {U"i"};
+  if (language == "nl") return dutch;
+  if (language == "pl") return polish;
+  return none;
+}
+
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
-std::vector<Text> split_conjunctions(const Text& clause) {
+std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < clause.size()) {
     std::size_t best = npos;
     std::size_t length = 0;
-    for (const auto& word : conjunctions()) {
+    for (const List* list : {&conjunctions(), &own}) for (const auto& word : *list) {
       const std::size_t at = find_phrase(clause, word, i);
       // A conjunction joins two words: never at the start or the end.
       if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
@@ -172,17 +285,62 @@ std::vector<Text> split_conjunctions(const Text& clause) {
   }
   out.push_back(trimmed(clause.slice(start, clause.size())));
   std::vector<Text> kept;
-  for (auto& part : out) {
-    if (!part.empty()) kept.push_back(std::move(part));
+  for (auto& joined : out) {
+    for (auto& part : split_particles(joined)) {
+      if (!part.empty()) kept.push_back(std::move(part));
+    }
   }
   return kept;
 }
 
+// A sentence of being, left over once its noun was read ("役員向けです", "대상이고요", "Het is [voor
+// toeristen]").
+const List& copula_endings() {
+  static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
+                                          U"이요", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
+                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
+  return list;
+}
+
 }  // namespace
 
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit) {
+namespace reading {
+
+const List& list_openings() {
+  static const List list = longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
+                                          U"with a focus on", U"such as", U"mit fokus auf", U"einschließlich",
+                                          U"couvrant", U"notamment", U"incluyendo", U"incluindo", U"termasuk",
+                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括"});
+  return list;
+}
+
+bool adds_point(const Text& message) {
+  const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
+  const bool verb_first = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); });
+  // Verb last: "を追加して", "भी जोड़ें"; a tail of one letter ("的") says nothing.
+  const bool verb_last = std::any_of(point_tails().begin(), point_tails().end(), [&](const auto& tail) {
+    return tail.size() > 1 && tail.size() < t.size() && t.lower.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+  });
+  return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
+}
+
+bool opens_list(const Text& clause) {
+  return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
+}
+
+}  // namespace reading
+
+bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
+
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation) {
   std::vector<std::string> points;
   std::vector<Text> parts;
+  std::string all;
+  for (const auto& clause : clauses) all += clause + "\n";
+  // A short answer says too little on its own: read with what came before it.
+  auto language = identified_language(std::string(conversation) + "\n" + all);
+  if (!language) language = identified_language(all);
+  const List& own = conjunctions_of(language);
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
     if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
@@ -196,9 +354,15 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   for (const auto& clause : parts) {
-    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))))) {
+    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
-      if (point.empty() || points.size() >= limit) continue;
+      // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
+      // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
+      if (point.empty() || points.size() >= limit ||
+          nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
+                              &filler_words(), &copula_endings()})) {
+        continue;
+      }
       std::string utf8 = point.utf8();
       if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
     }

@@ -13,6 +13,7 @@
 #include "service/request_counts.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_points.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -431,8 +432,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       asking = true;
     }
   }
-  for (std::u32string_view lead : {U"covering", U"including", U"that covers", U"which covers", U"focusing on",
-                                   U"with a focus on", U"mit fokus auf", U"couvrant", U"incluyendo", U"incluindo"}) {
+  for (const auto& lead : list_openings()) {
     const std::size_t at = find_phrase(asked, lead);
     if (at != npos && at > 0) {
       points.push_back(trimmed(asked.slice(at + lead.size(), asked.size())).utf8());
@@ -510,6 +510,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
+    if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
     if (asking) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }

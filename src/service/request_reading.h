@@ -29,8 +29,9 @@ struct Reading {
 Reading read_message(std::string_view text, bool answering_audience = false);
 
 // The points of clauses: split at each script's separators and conjunctions, lead-ins and list
-// markers taken off.
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit);
+// markers taken off. `conversation`: what the person wrote before, which tells the language of a short
+// answer and so its conjunctions.
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation = {});
 
 // A request (the opening message, or a generation prompt) read as a person would.
 struct Request {
@@ -49,6 +50,9 @@ std::optional<std::string> written_language(std::string_view text);
 std::optional<std::string> other_language(std::string_view text);
 
 bool names_listeners(std::string_view text);
+
+// Whether a message asks for a point to be added ("add one on X"): no answer naming listeners.
+bool adds_point(std::string_view text);
 
 // Whether what a person drops ("the part about planning") names the point ("Planning").
 bool names_point(std::string_view named, std::string_view point);

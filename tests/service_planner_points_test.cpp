@@ -1,0 +1,110 @@
+// The points a request lists, however it leads into them, and the deck language a conversation is in.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPoints, WhoWantsToSpeakOfThemLeadsIntoTheList) {
+  planner_testing::expect_reads({
+      {{"Could you make slides on coral reefs? I'd like to talk about bleaching, overfishing and restoration."},
+       "Coral reefs", Points{"bleaching", "overfishing", "restoration"}, {}, "en", {}, {}},
+      {{"slides about honey bees. i want to talk about pollination, the hive and how honey is made"},
+       "Honey bees", Points{"pollination", "the hive", "how honey is made"}, {}, "en", {}, {}},
+      {{"Mach mir bitte Folien über den Rhein. Ich möchte über die Quelle, die Schifffahrt und den Weinbau sprechen."},
+       {}, Points{"die Quelle", "die Schifffahrt", "den Weinbau"}, {}, "de", {}, {}},
+      {{"Une présentation sur Marie Curie. Je voudrais aborder son enfance, ses découvertes et son héritage."},
+       {}, Points{"son enfance", "ses découvertes", "son héritage"}, {}, "fr", {}, {}},
+      {{"Hazme una presentación sobre el café. Quiero hablar de cultivo, tostado y exportación."},
+       {}, Points{"cultivo", "tostado", "exportación"}, {}, "es", {}, {}},
+      {{"Uma apresentação sobre o Carnaval. Quero abordar a história, as escolas de samba e os desfiles."},
+       {}, Points{"a história", "as escolas de samba", "os desfiles"}, {}, "pt", {}, {}},
+      {{"Una presentazione sul Rinascimento. Vorrei parlare di pittura, architettura e scienza."},
+       {}, Points{"pittura", "architettura", "scienza"}, {}, "en", {}, {}},
+      {{"Kun je dia's maken over windmolens? Ik wil het hebben over geschiedenis, techniek en onderhoud."},
+       {}, Points{"geschiedenis", "techniek", "onderhoud"}, {}, {}, {}, {}},
+      {{"Сделай презентацию о Байкале. Хочу рассказать про нерпу, лёд и туризм."},
+       {}, Points{"нерпу", "лёд", "туризм"}, {}, {}, {}, {}},
+      {{"做一份关于茶的演示，内容有绿茶、红茶和乌龙茶"}, {}, Points{"绿茶", "红茶", "乌龙茶"}, {}, "zh", {}, {}},
+      {{"นำเสนอเรื่องกาแฟไทย 6 สไลด์ ได้แก่ การปลูก, การคั่ว และการชง"}, {}, Points{"การปลูก", "การคั่ว", "การชง"}, 6, "th", {}, {}},
+      // A verb of adding keeps the article of what it adds; German nouns keep their capital.
+      {{"Make slides about the Moon", "Amateur astronomers", "add the tides"}, "The Moon", Points{"the tides"}, {}, "en", {}, {}},
+      {{"Folien zum Sprachenlernen", "Erwachsene", "Lesen, Hören und Sprechen"}, {}, Points{"Lesen", "Hören", "Sprechen"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPoints, ListsJoinedByEachLanguagesOwnWords) {
+  planner_testing::expect_reads({
+      {{"天気のスライドを作って", "小学生", "雨と雪と台風"}, {}, Points{"雨", "雪", "台風"}, {}, "ja", {}, {}},
+      {{"김치에 대한 발표를 만들어 주세요. 배추와 양념 그리고 발효를 다뤄 주세요."}, {}, Points{"배추", "양념", "발효"}, {}, "ko", {}, {}},
+      {{"明治維新のスライドを五枚お願いします。西郷隆盛、大久保利通、木戸孝允の三人で。"},
+       {}, Points{"西郷隆盛", "大久保利通", "木戸孝允"}, 5, "ja", {}, {}},
+      // What is left of a sentence once its listeners were read is no point.
+      {{"세계 커피에 대한 슬라이드를 만들고 싶어요. 바리스타 대상이고요, 원두와 로스팅을 다뤄 주세요."},
+       {}, Points{"원두", "로스팅"}, {}, "ko", {}, {}},
+      {{"日本酒のスライドを作って", "留学生向けです", "米、水、麹"}, {}, Points{"米", "水", "麹"}, {}, "ja", {}, {}},
+      // A short answer is read in the language of what came before it.
+      {{"Kun je een presentatie maken over de molens van Kinderdijk?", "Leerlingen van groep zeven",
+        "wind, water en graan"}, {}, Points{"wind", "water", "graan"}, {}, {}, {}, {}},
+      // A noun that ends as the particle does stays whole.
+      {{"과학 실험 발표", "가설, 실험 결과, 연간 성과"}, {}, Points{"가설", "실험 결과", "연간 성과"}, {}, "ko", {}, {}},
+      {{"Kun je een presentatie maken over kaas?", "Gouda, Edammer en Leerdammer uit Nederland"},
+       {}, Points{"Gouda", "Edammer", "Leerdammer uit Nederland"}, {}, {}, {}, {}},
+      {{"zrób prezentację o Gdańsku", "historia portu, stocznia i stare miasto"},
+       {}, Points{"historia portu", "stocznia", "stare miasto"}, {}, {}, {}, {}},
+      {{"แผนธุรกิจร้านขนม", "วัตถุดิบ, ราคา", "เพิ่มเรื่องการจัดส่งด้วย"}, {}, Points{"วัตถุดิบ", "ราคา", "การจัดส่ง"}, {}, "th", {}, {}},
+      // A label above the list is none of its points.
+      {{"I need slides on home brewing for my club. Sections:\n- malt\n- hops\n- yeast"}, {}, Points{"malt", "hops", "yeast"}, {}, "en", {}, {}},
+      {{"Ho bisogno di slide sul jazz. Argomenti:\n1. swing\n2. bebop\n3. fusion"}, {}, Points{"swing", "bebop", "fusion"}, {}, {}, {}, {}},
+      {{"Potrzebuję prezentacji o Chopinie. Tematy:\n- dzieciństwo\n- Paryż\n- mazurki"}, {}, Points{"dzieciństwo", "Paryż", "mazurki"}, {}, {}, {}, {}},
+      // "en" is French for "in": no joiner there.
+      {{"Une présentation sur le vin", "la vigne, la vinification en cuve et la dégustation"},
+       {}, Points{"la vigne", "la vinification en cuve", "la dégustation"}, {}, "fr", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPoints, AddingAPointAnswersNoQuestionOfWhoWillWatch) {
+  planner_testing::expect_reads({
+      {{"Make slides about lighthouses.", "add one on their keepers"}, {}, Points{"their keepers"}, {}, "en", nlohmann::json(nullptr), {}},
+      {{"Une présentation sur les volcans", "ajoute une diapo sur le Vésuve"}, {}, Points{"le Vésuve"}, {}, "fr", nlohmann::json(nullptr), {}},
+      {{"Una presentación sobre los pingüinos", "añade una diapositiva sobre su dieta"}, {}, Points{"su dieta"}, {}, "es", nlohmann::json(nullptr), {}},
+      {{"Folien über Bienen", "Imker", "füge noch einen Punkt zu Honig hinzu"}, {}, Points{"Honig"}, {}, "de", {}, {}},
+      {{"Kun je dia's maken over kaas?", "Kaasliefhebbers", "Gouda, Edam", "voeg de geschiedenis toe"},
+       {}, Points{"Gouda", "Edam", "de geschiedenis"}, {}, {}, {}, {}},
+      {{"Una presentazione sul caffè", "Baristi", "tostatura, macinatura", "aggiungi i metodi di estrazione"},
+       {}, Points{"tostatura", "macinatura", "i metodi di estrazione"}, {}, {}, {}, {}},
+      {{"茶文化", "大学生", "绿茶、红茶", "还要加上茶具"}, {}, Points{"绿茶", "红茶", "茶具"}, {}, "zh", {}, {}},
+      {{"योग के फायदे", "छात्र", "तनाव और नींद", "ध्यान भी जोड़ें"}, {}, Points{"तनाव", "नींद", "ध्यान"}, {}, "hi", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPoints, ListenersNamedAfterThePointsAreTheAudience) {
+  planner_testing::expect_reads({
+      {{"help me with a presentation on knitting", "yarn, needles and basic stitches", "Retired neighbours"},
+       {}, Points{"yarn", "needles", "basic stitches"}, {}, "en", nlohmann::json("Retired neighbours"), {}},
+      {{"Eine Präsentation über Kompost, bitte", "Würmer, Laub und Küchenabfälle", "Die Gartengruppe"},
+       {}, Points{"Würmer", "Laub", "Küchenabfälle"}, {}, "de", nlohmann::json("Die Gartengruppe"), {}},
+      // One word alone is one more point.
+      {{"help me with a presentation on knitting", "yarn, needles and basic stitches", "Blocking"},
+       {}, Points{"yarn", "needles", "basic stitches", "Blocking"}, {}, "en", nlohmann::json(nullptr), {}},
+      // Once someone is named, a bare phrase is a point again.
+      {{"help me with a presentation on knitting", "My grandchildren", "yarn and needles", "blocking"},
+       {}, Points{"yarn", "needles", "blocking"}, {}, "en", nlohmann::json("My grandchildren"), {}},
+  });
+}
+
+TEST(PlannerReadsPoints, ConversationLanguageCarriesToShortAnswers) {
+  planner_testing::expect_reads({
+      {{"kopi dan teh"}, {}, {}, {}, "id", {}, {}},
+      {{"Wayang kulit", "murid sekolah", "lebih pendek ya"}, {}, {}, {}, "id", {}, {}},
+      {{"Selamat siang. Saya perlu presentasi tentang energi terbarukan.", "Mahasiswa", "solar panel, wind turbine, geothermal"},
+       {}, {}, {}, "id", {}, {}},
+      {{"Bitte eine Präsentation über Elektroautos für unseren Verein", "Marketing and sales"}, {}, {}, {}, "de", {}, {}},
+      {{"Make slides about volcanoes", "translate it into German", "make it shorter"}, {}, {}, {}, "de", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
