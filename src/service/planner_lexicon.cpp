@@ -482,6 +482,11 @@ const std::vector<std::u32string>& listener_words() {
       U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
       U"клиентов", U"коллег", U"инвесторов", U"toeristen", U"barn", U"elever", U"jovens", U"adolescentes", U"adolescents",
       U"시니어", U"어르신", U"어르신들", U"노인", U"ผู้สูงอายุ", U"ผู้ใหญ่",
+      // People, friends and staff in general, whoever they are.
+      U"gente", U"personas", U"gens", U"personnes", U"leute", U"menschen", U"persone", U"pessoas", U"orang",
+      U"mensen", U"ludzi", U"люди", U"людей", U"insanlar", U"लोग", U"लोगों", U"परिवार", U"परिवारों", U"दोस्त",
+      U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
+      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan",
   });
   return list;
 }
@@ -635,6 +640,7 @@ const std::vector<std::u32string>& possessives() {
       U"mio", U"mia", U"miei", U"mie", U"nostro", U"nostra", U"nostri", U"nostre", U"mijn", U"onze", U"ons",
       U"mój", U"moja", U"moich", U"mojej", U"mojego", U"moim", U"nasz", U"nasza", U"naszych", U"naszej", U"naszego",
       U"мой", U"моя", U"моих", U"моей", U"моего", U"наш", U"наша", U"наших", U"нашей", U"нашего",
+      U"min", U"mitt", U"mina", U"vår", U"vårt", U"våra", U"mine", U"vores",
   });
   return list;
 }

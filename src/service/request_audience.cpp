@@ -15,7 +15,41 @@ namespace tessaron::service::planner::reading {
 
 namespace {
 
+// People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
+// a prefix that makes a noun name a person or persons (agents "-eurs", "-tori", "-ников", "-innen",
+// "-wan"; plurals of people "들", "们", "たち"; Thai "นัก", "ผู้"). Endings are of plurals, since
+// listeners are many; those that also end plain nouns ("-ers": "dinners", "-ments") are left out.
+bool person_by_form(const Text& word) {
+  static const List endings = {
+      U"ists", U"ians", U"eers",                                                    // en
+      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"ants", U"ents",  // fr
+      U"ores", U"oras", U"antes", U"entes", U"istas", U"ianos",                     // es, pt
+      U"tori", U"trici", U"anti", U"enti", U"isti",                                 // it
+      U"innen", U"kräfte", U"leute", U"linge",                                      // de
+      U"wan", U"wati",                                                              // id
+      U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров",  // ru
+      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli",        // pl
+      U"ciler", U"cılar", U"çiler", U"çılar", U"anlar", U"enler", U"lerim", U"larım",  // tr
+      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員",
+  };
+  static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
+  const std::u32string& w = word.lower;
+  for (const auto& end : endings) {
+    // The ending after a stem of its own ("entes" is no word, "ents" ends "moments" only after "m").
+    if (w.size() > end.size() + 1 && w.ends_with(end) && !w.ends_with(U"ments") && !w.ends_with(U"mentes")) return true;
+  }
+  for (const auto& prefix : prefixes) {
+    if (w.size() > prefix.size() && w.starts_with(prefix)) return true;
+  }
+  // German participles name those who do ("Lehrende", "Auszubildende"), unlike "Wochenende", "Abende".
+  if (w.size() > 6 && w.ends_with(U"ende") && std::u32string_view(U"rtdmgh").find(w[w.size() - 5]) != std::u32string_view::npos) {
+    return true;
+  }
+  return false;
+}
+
 bool listener_word_in(const Text& word) {
+  if (person_by_form(trimmed(word))) return true;
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -40,6 +74,13 @@ bool listeners_in(const Text& text) {
                                    U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // Romance, Slavic and Malay languages put the noun first: "gente mayor de 60", "pracowników biura",
+  // "turis asing"; English and German put it last ("student loans" are no students).
+  if (all.size() <= 4 && listener_word_in(trimmed(all.front()))) {
+    static const std::set<std::string> head_last = {"en", "de", "nl", "sv", "da", "no"};
+    const auto language = identified_language(text.utf8());
+    if (!language || !head_last.count(*language)) return true;
   }
   // Vietnamese and Thai put the noun first: "học sinh tiểu học" are pupils of a primary school.
   const bool noun_first = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
@@ -101,15 +142,36 @@ bool opens_with_possessive(const Text& who) {
 }
 
 // "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
-// kind and subject, "for" and a short plural names who watches ("saving for retirement" names none).
+// kind and subject, "for" and one plural noun names who watches ("saving for retirement" names none).
+// A noun that an adjective follows or precedes ("cenas rápidas", "busy weeknights") names people only by
+// its form (listeners_in).
 bool plural_people(const Text& who, bool ends_clause) {
-  if (!ends_clause || word_count(who) > 3) return false;
-  const auto all = words(who);
-  if (all.empty()) return false;
+  if (!ends_clause) return false;
+  static const List articles = {U"the", U"les", U"i", U"gli", U"le", U"los", U"las", U"os", U"as", U"die", U"de"};
+  const auto all = words(without_leading(who, {&articles}));
+  if (all.size() != 1) return false;
   const std::u32string& last = trimmed(all.back()).lower;
   if (last.size() < 4) return false;
   const char32_t end = last.back();
   return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
+}
+
+// "Präsentation für Azubis über …", "a talk for new hires on …": listeners named between the kind of
+// presentation and the marker of its subject.
+bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size_t end, const Text& who) {
+  if (end >= clause.size() || word_count(who) > 3) return false;
+  const VehicleAt vehicle = vehicle_in(clause.slice(0, lead_at));
+  if (vehicle.from == npos || !trimmed(clause.slice(vehicle.to, lead_at)).empty()) return false;
+  // "para una charla sobre …", "for a conference on …", "for the meeting on …": an occasion, not people.
+  static const List occasions = {U"a", U"an", U"one", U"the", U"un", U"una", U"une", U"ein", U"eine", U"einen",
+                                 U"einem", U"uma", U"um", U"een", U"this", U"next"};
+  const auto all = words(who);
+  if (all.empty() || vehicle_in(who).from != npos || one_of(occasions, all.front().lower)) return false;
+  // Listeners, or a plural ending ("Azubis", "Einsteiger", "Kinder").
+  const char32_t last = all.back().lower.back();
+  if (!listeners_in(who) && std::u32string_view(U"sxnrei").find(last) == std::u32string_view::npos) return false;
+  return std::any_of(subject_markers().begin(), subject_markers().end(),
+                     [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
 
 // Languages that put adjectives after the noun name listeners first: "una scuola media", "des élèves
@@ -179,9 +241,10 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
-      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
-                               noun_first_listeners(who, clause)) &&
-                              after_vehicle(clause.slice(0, at), &only) != npos;
+      const bool after_kind = ((opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
+                                noun_first_listeners(who, clause)) &&
+                               after_vehicle(clause.slice(0, at), &only) != npos) ||
+                              between_kind_and_subject(clause, at, end, who);
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }

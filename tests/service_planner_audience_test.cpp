@@ -1,0 +1,50 @@
+// Who will watch: listeners named inside a request or in an answer, and phrases after "for" that name
+// no people.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsAudiences, ListenersAfterTheSubjectAreCutOutOfIt) {
+  planner_testing::expect_reads({
+      {{"presentazione sulla storia del caffè, per i lettori del blog"}, "Storia del caffè", Points{}, 10, std::nullopt,
+       "i lettori del blog"},
+      {{"Prezentacja o zdrowym odżywianiu dla nauczycieli szkoły"}, "Zdrowym odżywianiu", Points{}, 10, std::nullopt,
+       "nauczycieli szkoły"},
+      {{"Презентация о космосе для школьников младших классов, 7 слайдов"}, "Космосе", Points{}, 7, std::nullopt,
+       "школьников младших классов"},
+      {{"presentasi tentang sampah plastik untuk wisatawan, 6 slide"}, "Sampah plastik", Points{}, 6, std::nullopt,
+       "wisatawan"},
+      {{"Apresentação sobre finanças pessoais para os agricultores da região"}, "Finanças pessoais", Points{}, 10, "pt",
+       "os agricultores da região"},
+      {{"ทำสไลด์เรื่องการคัดแยกขยะ สำหรับชาวบ้าน ประมาณ 6 หน้า"}, "การคัดแยกขยะ", Points{}, 6, "th", "ชาวบ้าน"},
+  });
+}
+
+TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectAreCutOutOfIt) {
+  planner_testing::expect_reads({
+      {{"Präsentation für Einsteiger über Fotografie"}, "Fotografie", Points{}, 10, "de", "Einsteiger"},
+      {{"Presentation for beginners on chess openings"}, "Chess openings", Points{}, 10, "en", "beginners"},
+  });
+}
+
+TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre consejos para días lluviosos", "Mis sobrinos"}, "Consejos para días lluviosos", Points{}, 10,
+       "es", "Mis sobrinos"},
+      {{"Une présentation sur les astuces pour les vacances d'été", "Mes collègues"},
+       "Les astuces pour les vacances d'été", Points{}, 10, "fr", "Mes collègues"},
+      {{"Slides on meal prep for busy weekdays", "My coworkers"}, "Meal prep for busy weekdays", Points{}, 10, "en",
+       "My coworkers"},
+      {{"Necesito una presentación para una reunión sobre el presupuesto", "Los socios"}, std::nullopt, Points{}, 10,
+       "es", "Los socios"},
+      {{"presentasi tentang kopi untuk ekspor", "Pembeli dari Jepang"}, "Kopi untuk ekspor", Points{}, 10, std::nullopt,
+       "Pembeli dari Jepang"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
