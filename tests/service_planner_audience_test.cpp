@@ -31,6 +31,20 @@ TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectAreCutOutOfIt) {
   });
 }
 
+TEST(PlannerReadsAudiences, ListenersInScriptsWithoutSpacesAndPostpositionsAreTheWholePhrase) {
+  planner_testing::expect_reads({
+      {{"做一个关于垃圾分类的演示，面向社区居民"}, "垃圾分类", Points{}, 10, "zh", "社区居民"},
+      {{"关于茶文化的简报", "给小学生讲"}, "茶文化", Points{}, 10, "zh", "小学生"},
+      {{"ทำสไลด์เรื่องการล้างมือให้นักเรียนดูหน่อย"}, "การล้างมือ", Points{}, 10, "th", "นักเรียน"},
+      {{"ช่วยทำสไลด์เรื่องการออมเงินให้หน่อย", "พนักงานบริษัท"}, "การออมเงิน", Points{}, 10, "th", "พนักงานบริษัท"},
+      {{"योग पर प्रस्तुति बनाइए, शहर के लोगों के लिए"}, "योग", Points{}, 10, "hi", "शहर के लोगों"},
+      {{"내일 오후에 학부모들을 위한 독서 교육 발표를 준비해 주세요"}, std::nullopt, Points{}, 10, "ko", "학부모들"},
+      {{"환경 보호에 관한 발표 자료를 주민들을 위해 만들어 주세요"}, std::nullopt, Points{}, 10, "ko", "주민들"},
+      {{"Yöneticilerim için zaman yönetimi hakkında bir sunum hazırla"}, "Zaman yönetimi", Points{}, 10, std::nullopt,
+       "Yöneticilerim"},
+  });
+}
+
 TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
   planner_testing::expect_reads({
       {{"Presentación sobre consejos para días lluviosos", "Mis sobrinos"}, "Consejos para días lluviosos", Points{}, 10,

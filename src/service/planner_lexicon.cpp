@@ -417,7 +417,8 @@ const std::vector<std::u32string>& audience_leads() {
 const std::vector<std::u32string>& audience_tails() {
   static const List list = longest_first({U"के लिए", U"साठी", U"करिता", U"এর জন্য", U"জন্য", U"க்காக", U"కోసం",
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
-                                          U"에게", U"들에게", U"向け", U"向けの", U"のための", U"に向けた", U"看的"});
+                                          U"에게", U"들에게", U"向け", U"向けの", U"のための", U"に向けた", U"看的",
+                                          U"을 위해", U"를 위해", U"için"});
   return list;
 }
 

@@ -202,28 +202,41 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     const Text who = trimmed(clause.slice(i, clause.size()));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
-  // "给外国游客看的": who a Chinese request is shown to, wherever it stands in the clause.
-  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
+  // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
+  // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
+  // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
+  static const List shown_leads = {U"给", U"为", U"面向", U"针对", U"ให้"};
+  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"听的", U"听", U"介绍", U"展示", U"ดู", U"ฟัง", U"的"};
+  for (const auto& lead : shown_leads) {
     if (starts_with_phrase(clause, lead)) {
       std::size_t end = clause.size();
-      for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
-        if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
-          end -= tail.size();
+      for (const auto& verb : watching) {
+        if (clause.size() > lead.size() + verb.size() && clause.lower.compare(end - verb.size(), verb.size(), verb) == 0) {
+          end -= verb.size();
           break;
         }
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
-      if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
+      const bool always = lead == U"面向" || lead == U"针对";
+      if (!who.empty() && (end < clause.size() || always || listener_word_in(who))) return AudienceFound{who.utf8(), Text()};
     }
-    // Within a clause only "给…看" is sure to name viewers ("因为", "作为" hold 为).
-    const std::size_t at = lead == U"给" ? clause.lower.find(lead) : npos;
-    if (at == npos || at == 0) continue;
-    const std::size_t shown = clause.lower.find(U"看", at + lead.size());
-    if (shown == npos || shown == at + lead.size()) continue;
-    std::size_t end = shown + 1;
-    if (end < clause.size() && clause.lower[end] == U'的') ++end;
-    const Text who = trimmed(clause.slice(at + lead.size(), shown));
-    if (!who.empty()) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    if (lead != U"给" && lead != U"ให้") continue;  // "因为", "作为" hold 为
+    for (std::size_t at = clause.lower.find(lead); at != npos && at > 0; at = clause.lower.find(lead, at + 1)) {
+      const std::size_t from = at + lead.size();
+      std::size_t shown = npos, verb_size = 0;
+      for (const auto& verb : watching) {
+        const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, from + 1);
+        if (v != npos && v < shown) shown = v, verb_size = verb.size();
+      }
+      std::size_t end = shown == npos ? clause.size() : shown;
+      // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
+      const Text who = trimmed(clause.slice(from, end));
+      if (who.empty() || (shown == npos && !listener_word_in(who))) continue;
+      if (shown != npos && !listener_word_in(who) && words(who).size() > 2) continue;
+      end = shown == npos ? end : shown + verb_size;
+      if (end < clause.size() && clause.lower[end] == U'的') ++end;
+      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
   }
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
   for (const auto& lead : audience_leads()) {
@@ -260,19 +273,32 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
         --from;
       }
     } else {
-      int words_back = 0;
-      while (from > 0) {
-        --from;
-        if (is_space(clause.lower[from]) && ++words_back == 3) {
-          ++from;
+      // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
+      // a phrase of its own: a time or place ("다음 주에"), a topic ("저는"), a postposition ("पर").
+      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
+                                       U"पर", U"में", U"को", U"से", U"ने", U"है"};
+      while (from > 0 && is_space(clause.lower[from - 1])) --from;
+      for (int taken = 0; from > 0 && taken < 3; ++taken) {
+        std::size_t start = from;
+        while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+        const Text word = clause.slice(start, from);
+        if (taken > 0 && (std::any_of(phrase_ends.begin(), phrase_ends.end(),
+                                      [&](const auto& end) { return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end); }) ||
+                          vehicle_in(word).from != npos || !word_char(word.lower.back()))) {
           break;
         }
+        from = start;
+        while (from > 0 && is_space(clause.lower[from - 1]) && taken < 2) --from;
       }
+      while (from < at && is_space(clause.lower[from])) ++from;
     }
     const Text who = trimmed(clause.slice(from, at));
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
     static const List only_listeners = {U"向け", U"向けの", U"에게", U"들에게", U"대상", U"대상으로", U"대상의"};
-    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") || who.lower.ends_with(U"들"));
+    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için".
+    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
+                                                who.lower.ends_with(U"들") ||
+                                                (tail == U"için" && (who.lower.ends_with(U"ler") || who.lower.ends_with(U"lar"))));
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who))) continue;
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
