@@ -45,6 +45,18 @@ TEST(PlannerReadsAudiences, ListenersInScriptsWithoutSpacesAndPostpositionsAreTh
   });
 }
 
+TEST(PlannerReadsAudiences, AnAnswerThatIsASentenceKeepsOnlyTheListeners) {
+  planner_testing::expect_reads({
+      {{"SDGsについてのスライドを作って", "高校生です"}, std::nullopt, Points{}, 10, "ja", "高校生"},
+      {{"SDGsについてのスライドを作って", "社員向けです"}, std::nullopt, Points{}, 10, "ja", "社員"},
+      {{"SDGsについてのスライドを作って", "取引先の皆さんに見せます"}, std::nullopt, Points{}, 10, "ja", "取引先の皆さん"},
+      {{"환경 보호 발표 만들어 줘", "동네 어르신들한테 보여줄 거예요"}, std::nullopt, Points{}, 10, "ko", "동네 어르신들"},
+      {{"환경 보호 발표 만들어 줘", "대학생 대상이에요"}, std::nullopt, Points{}, 10, "ko", "대학생"},
+      {{"Kun je dia's maken over fietsroutes? Het is voor onze klanten."}, std::nullopt, Points{}, 10, std::nullopt,
+       "onze klanten"},
+  });
+}
+
 TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
   planner_testing::expect_reads({
       {{"Presentación sobre consejos para días lluviosos", "Mis sobrinos"}, "Consejos para días lluviosos", Points{}, 10,

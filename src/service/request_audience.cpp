@@ -190,7 +190,9 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 
 }  // namespace
 
-std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+namespace {
+
+std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   for (const auto& label : audience_labels()) {
     if (!starts_with_phrase(clause, label)) continue;
@@ -308,6 +310,64 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       }
     }
     return AudienceFound{name, cut_out(clause, from, at + tail.size())};
+  }
+  return std::nullopt;
+}
+
+// What makes listeners a sentence of their own: a copula after them ("新入社員です", "초등학생 대상이고요") or a
+// pronoun and copula before the word of purpose ("Het is voor toeristen", "C'est pour mes élèves").
+const List& closing_copulas() {
+  static const List list = longest_first({U"です", U"でした", U"でございます", U"だ", U"ですね", U"이고요", U"이에요",
+                                          U"예요", U"입니다", U"이고", U"이야", U"이요", U"이죠", U"요"});
+  return list;
+}
+const List& opening_copulas() {
+  static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
+                                          U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
+                                          U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
+                                          U"это", U"bu", U"ini", U"det är", U"den är"});
+  return list;
+}
+
+// "部長たちに見せます", "친구들한테 보여줄 거야": listeners before a particle of whom it is shown to, then a verb.
+// Korean has datives for people only; Japanese "に" also names places ("日本に住む"), so a verb of showing
+// or telling follows it.
+std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
+  static const List datives = {U"한테", U"에게", U"께", U"に", U"へ"};
+  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"プレゼン", U"伝え"};
+  for (const auto& particle : datives) {
+    const std::size_t at = clause.lower.find(particle);
+    if (at == npos || at == 0 || at + particle.size() >= clause.size()) continue;
+    const bool korean = hangul(particle.front());
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + particle.size());
+    if (!korean && std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    const Text who = trimmed(clause.slice(0, at));
+    if (!who.empty() && word_count(who) <= 4) return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+  if (auto found = audience_in(clause, answering, holds_subject)) {
+    // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
+    if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
+      found->rest = Text();
+    }
+    return found;
+  }
+  if (!answering) return std::nullopt;
+  if (auto shown = shown_to_in_answer(clause)) return shown;
+  for (const auto& copula : closing_copulas()) {
+    if (clause.size() > copula.size() && clause.lower.ends_with(copula)) {
+      const Text who = trimmed(clause.slice(0, clause.size() - copula.size()));
+      if (!who.empty() && !who.lower.ends_with(U"이") && word_count(who) <= 4) {
+        // "役員向けです": the listeners without their tail as well.
+        if (auto inner = audience_in(who, answering, false)) return AudienceFound{inner->who, Text()};
+        return AudienceFound{who.utf8(), Text()};
+      }
+    }
   }
   return std::nullopt;
 }
