@@ -57,6 +57,31 @@ TEST(PlannerReadsAudiences, AnAnswerThatIsASentenceKeepsOnlyTheListeners) {
   });
 }
 
+TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
+  planner_testing::expect_reads({
+      {{"Kannst du mir eine Präsentation über Vulkane machen? Für meine Nachhilfeschüler, etwa sechs Folien."}, "Vulkane",
+       Points{}, 6, "de", "meine Nachhilfeschüler"},
+      {{"Ich möchte einen Vortrag über Kompost für unseren Gartenverein halten."}, std::nullopt, Points{}, 10, "de",
+       "unseren Gartenverein"},
+      {{"Aku mau presentasi tentang batik buat teman-teman kantor"}, "Batik", Points{}, 10, "id", "teman-teman kantor"},
+      {{"Une présentation sur le bilan annuel, devant le comité"}, "Le bilan annuel", Points{}, 10, "fr", "le comité"},
+      {{"Presentación sobre la seguridad vial ante la junta de vecinos"}, "La seguridad vial", Points{}, 10, "es",
+       "la junta de vecinos"},
+  });
+}
+
+TEST(PlannerReadsAudiences, ListenersNamedLaterWithoutBeingAskedAreTheAudience) {
+  planner_testing::expect_reads({
+      {{"Make slides about tidal energy", "Solar, wind", "Evening class students"}, "Tidal energy", Points{"Solar", "wind"},
+       10, "en", "Evening class students"},
+      {{"Presentación sobre el compostaje", "Diez", "Los empleados nuevos"}, "El compostaje", Points{}, 10, "es",
+       "Los empleados nuevos"},
+      // An edit that names things stays an edit.
+      {{"Make slides about tidal energy", "Solar, wind", "Add turbines"}, "Tidal energy",
+       Points{"Solar", "wind", "turbines"}, 10, "en", nlohmann::json()},
+  });
+}
+
 TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
   planner_testing::expect_reads({
       {{"Presentación sobre consejos para días lluviosos", "Mis sobrinos"}, "Consejos para días lluviosos", Points{}, 10,
@@ -65,6 +90,8 @@ TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
        "Les astuces pour les vacances d'été", Points{}, 10, "fr", "Mes collègues"},
       {{"Slides on meal prep for busy weekdays", "My coworkers"}, "Meal prep for busy weekdays", Points{}, 10, "en",
        "My coworkers"},
+      {{"Need slides for my talk next week", "It's about bird migration"}, std::nullopt, std::nullopt, 10, "en",
+       nlohmann::json()},
       {{"Necesito una presentación para una reunión sobre el presupuesto", "Los socios"}, std::nullopt, Points{}, 10,
        "es", "Los socios"},
       {{"presentasi tentang kopi untuk ekspor", "Pembeli dari Jepang"}, "Kopi untuk ekspor", Points{}, 10, std::nullopt,

@@ -410,6 +410,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
+      U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of",
   });
   return list;
 }
@@ -487,7 +488,12 @@ const std::vector<std::u32string>& listener_words() {
       U"gente", U"personas", U"gens", U"personnes", U"leute", U"menschen", U"persone", U"pessoas", U"orang",
       U"mensen", U"ludzi", U"люди", U"людей", U"insanlar", U"लोग", U"लोगों", U"परिवार", U"परिवारों", U"दोस्त",
       U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
-      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan",
+      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
+      U"đoàn",
+      // Boards and committees that lead a company or a body.
+      U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
+      U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",
+      U"geschäftsführung", U"leitung",
   });
   return list;
 }

@@ -77,7 +77,12 @@ bool listeners_in(const Text& text) {
   }
   // Romance, Slavic and Malay languages put the noun first: "gente mayor de 60", "pracowników biura",
   // "turis asing"; English and German put it last ("student loans" are no students).
-  if (all.size() <= 4 && listener_word_in(trimmed(all.front()))) {
+  static const List determiners = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o",
+                                   U"a", U"el", U"los", U"las", U"het", U"de", U"todo", U"toda", U"todos", U"todas",
+                                   U"tous", U"toutes", U"tutti", U"tutte", U"semua", U"para", U"mga"};
+  std::size_t head = 0;
+  while (head + 1 < all.size() && one_of(determiners, trimmed(all[head]).lower)) ++head;
+  if (all.size() <= 4 + head && listener_word_in(trimmed(all[head]))) {
     static const std::set<std::string> head_last = {"en", "de", "nl", "sv", "da", "no"};
     const auto language = identified_language(text.utf8());
     if (!language || !head_last.count(*language)) return true;
@@ -139,6 +144,18 @@ bool opens_with_possessive(const Text& who) {
     if (starts_with_phrase(who, word) || starts_with_phrase(rest, word)) return word_count(who) >= 2;
   }
   return false;
+}
+
+// Without a last word in lower case that ends as a German infinitive does ("unseren Verein halten").
+Text without_final_verb(const Text& who) {
+  const auto all = words(who);
+  if (all.size() < 2) return who;
+  const Text& last = all.back();
+  const Text& before = all[all.size() - 2];
+  const bool infinitive = last.typed == last.lower && (last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") ||
+                                                        last.lower.ends_with(U"eln"));
+  if (!infinitive || before.typed == before.lower) return who;
+  return trimmed(who.slice(0, who.lower.rfind(last.lower)));
 }
 
 // "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
@@ -252,14 +269,24 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
-      const Text who = trimmed(clause.slice(from, end));
+      Text who = trimmed(clause.slice(from, end));
+      // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
+      if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
+        const Text cut = without_final_verb(who);
+        end = from + cut.size();
+        who = cut;
+      }
+      // "slides for my talk": a kind of presentation is the occasion, never who watches.
+      if (!whole && vehicle_in(who).from != npos && !listeners_in(who)) continue;
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
+      // "Für meine Grundschulklasse, etwa acht Folien": a clause of its own for a possessive names them too.
+      const bool own_possessive = reach == Reach::own_clause && opens_with_possessive(who);
       const bool after_kind = ((opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
                                 noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
-                              between_kind_and_subject(clause, at, end, who);
+                              between_kind_and_subject(clause, at, end, who) || own_possessive;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
@@ -377,6 +404,19 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
 namespace tessaron::service::planner {
 
 bool names_listeners(std::string_view text) { return reading::listeners_in(Text::of(text)); }
+
+bool names_a_subject(std::string_view utf8) { return reading::named_subject(trimmed(Text::of(utf8))).has_value(); }
+
+bool only_names_listeners(std::string_view utf8) {
+  using namespace reading;
+  const Text text = trimmed(Text::of(utf8));
+  if (text.empty() || word_count(text) > 4 || !listeners_in(text) || holds_subject_marker(text)) return false;
+  // "Add students", "drop the parents": an edit that names people is no answer of who watches.
+  for (const List* verbs : {&point_verbs(), &edit_verbs(), &drop_leads(), &request_leads()}) {
+    if (std::any_of(verbs->begin(), verbs->end(), [&](const auto& verb) { return starts_with_phrase(text, verb); })) return false;
+  }
+  return true;
+}
 
 std::string audience_without_lead(std::string_view audience) {
   Text text = reading::without_leading(trimmed(Text::of(audience)), {&audience_leads()});

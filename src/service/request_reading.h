@@ -45,6 +45,10 @@ std::optional<std::string> written_language(std::string_view text);
 std::optional<std::string> other_language(std::string_view text);
 
 bool names_listeners(std::string_view text);
+// "It's about X": a message that names the subject, which answers no question of who watches.
+bool names_a_subject(std::string_view text);
+// A short message that is listeners and nothing else ("Year 4 pupils", "Todo el personal").
+bool only_names_listeners(std::string_view text);
 
 // Whether what a person drops ("the part about planning") names the point ("Planning").
 bool names_point(std::string_view named, std::string_view point);
