@@ -67,6 +67,12 @@ TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
       {{"Une présentation sur le bilan annuel, devant le comité"}, "Le bilan annuel", Points{}, 10, "fr", "le comité"},
       {{"Presentación sobre la seguridad vial ante la junta de vecinos"}, "La seguridad vial", Points{}, 10, "es",
        "la junta de vecinos"},
+      {{"I need to present our hiring plan next Monday to the leadership team"}, std::nullopt, Points{}, 10, "en",
+       "the leadership team"},
+      {{"Ich halte einen Vortrag über Bienen vor meiner Klasse"}, std::nullopt, Points{}, 10, "de", "meiner Klasse"},
+      {{"Ich möchte eine Präsentation über die Stadt vor 100 Jahren"}, std::nullopt, Points{}, 10, "de",
+       nlohmann::json()},
+      {{"写真のコツについてのスライド", "料理教室のメンバー"}, std::nullopt, Points{}, 10, "ja", "料理教室のメンバー"},
   });
 }
 

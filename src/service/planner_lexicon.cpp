@@ -410,7 +410,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
-      U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of",
+      U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
   });
   return list;
 }
@@ -493,7 +493,7 @@ const std::vector<std::u32string>& listener_words() {
       // Boards and committees that lead a company or a body.
       U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
       U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",
-      U"geschäftsführung", U"leitung",
+      U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버",
   });
   return list;
 }

@@ -291,6 +291,19 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
   }
+  // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.
+  static const List presenting = {U"present", U"presenting", U"pitch", U"pitching", U"show", U"showing",
+                                  U"explain", U"explaining", U"speak", U"speaking"};
+  for (const auto& verb : presenting) {
+    const std::size_t said = find_phrase(clause, verb);
+    if (said == npos) continue;
+    const std::size_t at = find_phrase(clause, U"to", said + verb.size());
+    if (at == npos) continue;
+    std::size_t end = other_clause_at(clause, at + 2, Reach::clause);
+    if (end == npos) end = clause.size();
+    const Text who = trimmed(clause.slice(at + 2, end));
+    if (!who.empty() && word_count(who) <= 4 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   for (const auto& tail : audience_tails()) {
     const std::size_t at = clause.lower.find(tail);
