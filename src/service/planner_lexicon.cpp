@@ -490,6 +490,12 @@ const std::vector<std::u32string>& listener_words() {
       U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
       U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
       U"đoàn",
+      // The young and the old.
+      U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
+      U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",
+      // Neighbours and residents of a place.
+      U"neighbours", U"neighbors", U"vecinos", U"voisins", U"vicini", U"nachbarn", U"vizinhos", U"buren",
+      U"condomini", U"inquilini", U"moradores", U"habitants", U"bewohner", U"tetangga", U"warga", U"hàng xóm",
       // Boards and committees that lead a company or a body.
       U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
       U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",

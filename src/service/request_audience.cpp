@@ -25,10 +25,10 @@ bool person_by_form(const Text& word) {
       U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"ants", U"ents",  // fr
       U"ores", U"oras", U"antes", U"entes", U"istas", U"ianos",                     // es, pt
       U"tori", U"trici", U"anti", U"enti", U"isti",                                 // it
-      U"innen", U"kräfte", U"leute", U"linge",                                      // de
+      U"innen", U"kräfte", U"leute", U"linge", U"jährige", U"jährigen",             // de
       U"wan", U"wati",                                                              // id
-      U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров",  // ru
-      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli",        // pl
+      U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
+      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
       U"ciler", U"cılar", U"çiler", U"çılar", U"anlar", U"enler", U"lerim", U"larım",  // tr
       U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員",
   };
@@ -97,6 +97,17 @@ bool listeners_in(const Text& text) {
       if (listener_word_in(trimmed(text.slice(0, end)))) return true;
     }
   }
+  // A listener word followed by their ages: "kids aged 8 to 10", "Kinder von 6 bis 8".
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!listener_word_in(trimmed(all[i]))) continue;
+    bool ages = false, only_ages = true;
+    for (std::size_t k = i + 1; k < all.size() && only_ages; ++k) {
+      const bool number = std::any_of(all[k].lower.begin(), all[k].lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      ages = ages || number;
+      only_ages = number || trimmed(all[k]).size() <= 5;
+    }
+    if (ages && only_ages) return true;
+  }
   // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (!listener_word_in(trimmed(all[i]))) continue;
@@ -158,20 +169,6 @@ Text without_final_verb(const Text& who) {
   return trimmed(who.slice(0, who.lower.rfind(last.lower)));
 }
 
-// "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
-// kind and subject, "for" and one plural noun names who watches ("saving for retirement" names none).
-// A noun that an adjective follows or precedes ("cenas rápidas", "busy weeknights") names people only by
-// its form (listeners_in).
-bool plural_people(const Text& who, bool ends_clause) {
-  if (!ends_clause) return false;
-  static const List articles = {U"the", U"les", U"i", U"gli", U"le", U"los", U"las", U"os", U"as", U"die", U"de"};
-  const auto all = words(without_leading(who, {&articles}));
-  if (all.size() != 1) return false;
-  const std::u32string& last = trimmed(all.back()).lower;
-  if (last.size() < 4) return false;
-  const char32_t end = last.back();
-  return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
-}
 
 // "Präsentation für Azubis über …", "a talk for new hires on …": listeners named between the kind of
 // presentation and the marker of its subject.
@@ -269,6 +266,18 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
+      std::size_t last = end;
+      while (last > from && is_space(clause.lower[last - 1])) --last;
+      if (end < clause.size() && last > from && digit_value(clause.lower[last - 1]) >= 0) {
+        std::size_t next = end;
+        while (next < clause.size() && word_char(clause.lower[next])) ++next;
+        while (next < clause.size() && is_space(clause.lower[next])) ++next;
+        if (next < clause.size() && digit_value(clause.lower[next]) >= 0) {
+          const std::size_t later = other_clause_at(clause, next, reach);
+          end = later == npos ? clause.size() : later;
+        }
+      }
       Text who = trimmed(clause.slice(from, end));
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
@@ -283,8 +292,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       bool only = false;
       // "Für meine Grundschulklasse, etwa acht Folien": a clause of its own for a possessive names them too.
       const bool own_possessive = reach == Reach::own_clause && opens_with_possessive(who);
-      const bool after_kind = ((opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
-                                noun_first_listeners(who, clause)) &&
+      // A plural alone is no sign of people ("for exams", "pour les examens"): its noun must name them.
+      const bool after_kind = ((opens_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
