@@ -18,6 +18,7 @@ TEST(PlannerReadsAudiences, ListenersAfterTheSubjectAreCutOutOfIt) {
        "школьников младших классов"},
       {{"presentasi tentang sampah plastik untuk wisatawan, 6 slide"}, "Sampah plastik", Points{}, 6, std::nullopt,
        "wisatawan"},
+      {{"presentasi tentang menabung untuk pelajar SMP"}, "Menabung", Points{}, 10, std::nullopt, "pelajar SMP"},
       {{"Apresentação sobre finanças pessoais para os agricultores da região"}, "Finanças pessoais", Points{}, 10, "pt",
        "os agricultores da região"},
       {{"ทำสไลด์เรื่องการคัดแยกขยะ สำหรับชาวบ้าน ประมาณ 6 หน้า"}, "การคัดแยกขยะ", Points{}, 6, "th", "ชาวบ้าน"},
@@ -27,6 +28,8 @@ TEST(PlannerReadsAudiences, ListenersAfterTheSubjectAreCutOutOfIt) {
 TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectAreCutOutOfIt) {
   planner_testing::expect_reads({
       {{"Präsentation für Einsteiger über Fotografie"}, "Fotografie", Points{}, 10, "de", "Einsteiger"},
+      {{"Präsentation für Grundschüler über den Wasserkreislauf"}, "Wasserkreislauf", Points{}, 10, "de", "Grundschüler"},
+      {{"Präsentation für das Entwicklerteam über Code-Reviews"}, "Code-Reviews", Points{}, 10, "de", "das Entwicklerteam"},
       {{"Presentation for beginners on chess openings"}, "Chess openings", Points{}, 10, "en", "beginners"},
   });
 }

@@ -490,6 +490,7 @@ const std::vector<std::u32string>& listener_words() {
       U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
       U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
       U"đoàn",
+      U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
       // The young and the old.
       U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
       U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",

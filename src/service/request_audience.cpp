@@ -59,6 +59,12 @@ bool listener_word_in(const Text& word) {
       return true;
     }
     if (at != npos && (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF)) return true;
+    // German compounds end in their head: "Grundschüler", "Entwicklerteam".
+    const Text plain = trimmed(word);
+    if (listener.size() >= 4 && plain.size() > listener.size() + 2 && plain.typed.front() != plain.lower.front() &&
+        plain.lower.ends_with(listener)) {
+      return true;
+    }
   }
   return false;
 }
