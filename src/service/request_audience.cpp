@@ -29,7 +29,7 @@ bool person_by_form(const Text& word) {
       U"wan", U"wati",                                                              // id
       U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
       U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
-      U"ciler", U"cılar", U"çiler", U"çılar", U"anlar", U"enler", U"lerim", U"larım",  // tr
+      U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
       U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員",
   };
   static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
@@ -175,7 +175,6 @@ Text without_final_verb(const Text& who) {
   return trimmed(who.slice(0, who.lower.rfind(last.lower)));
 }
 
-
 // "Präsentation für Azubis über …", "a talk for new hires on …": listeners named between the kind of
 // presentation and the marker of its subject.
 bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size_t end, const Text& who) {
@@ -207,10 +206,6 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
   }
   return false;
 }
-
-}  // namespace
-
-namespace {
 
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
