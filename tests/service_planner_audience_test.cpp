@@ -79,6 +79,8 @@ TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
       {{"Ich halte einen Vortrag über Bienen vor meiner Klasse"}, std::nullopt, Points{}, 10, "de", "meiner Klasse"},
       {{"Ich möchte eine Präsentation über die Stadt vor 100 Jahren"}, std::nullopt, Points{}, 10, "de",
        nlohmann::json()},
+      {{"Kannst du eine Präsentation vor Weihnachten über Kekse machen?"}, std::nullopt, Points{}, 10, "de",
+       nlohmann::json()},
       {{"写真のコツについてのスライド", "料理教室のメンバー"}, std::nullopt, Points{}, 10, "ja", "料理教室のメンバー"},
   });
 }

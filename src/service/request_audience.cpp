@@ -186,9 +186,12 @@ bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size
                                  U"einem", U"uma", U"um", U"een", U"this", U"next"};
   const auto all = words(who);
   if (all.empty() || vehicle_in(who).from != npos || one_of(occasions, all.front().lower)) return false;
-  // Listeners, or a plural ending ("Azubis", "Einsteiger", "Kinder").
+  // Listeners, or after a word of purpose a plural ending ("für Azubis", "für Einsteiger"); words of place
+  // are also of time ("vor Weihnachten", "ante todo").
+  static const List places = {U"vor", U"ante", U"devant", U"perante", U"davanti a", U"in front of"};
+  const bool place = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(clause, p, lead_at) == lead_at; });
   const char32_t last = all.back().lower.back();
-  if (!listeners_in(who) && std::u32string_view(U"sxnrei").find(last) == std::u32string_view::npos) return false;
+  if (!listeners_in(who) && (place || std::u32string_view(U"sxnrei").find(last) == std::u32string_view::npos)) return false;
   return std::any_of(subject_markers().begin(), subject_markers().end(),
                      [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
