@@ -113,6 +113,8 @@ TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
        nlohmann::json()},
       {{"Necesito una presentación para una reunión sobre el presupuesto", "Los socios"}, std::nullopt, Points{}, 10,
        "es", "Los socios"},
+      {{"presentasi tentang teh untuk pasar Taiwan"}, "Teh untuk pasar Taiwan", Points{}, 10, std::nullopt,
+       nlohmann::json()},
       {{"presentasi tentang kopi untuk ekspor", "Pembeli dari Jepang"}, "Kopi untuk ekspor", Points{}, 10, std::nullopt,
        "Pembeli dari Jepang"},
   });

@@ -34,6 +34,8 @@ bool person_by_form(const Text& word) {
   };
   static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
   const std::u32string& w = word.lower;
+  // "karyawan", never the name "Taiwan".
+  if ((w.ends_with(U"wan") || w.ends_with(U"wati")) && !word.empty() && word.typed.front() != w.front()) return false;
   for (const auto& end : endings) {
     // The ending after a stem of its own ("entes" is no word, "ents" ends "moments" only after "m").
     if (w.size() > end.size() + 1 && w.ends_with(end) && !w.ends_with(U"ments") && !w.ends_with(U"mentes")) return true;
