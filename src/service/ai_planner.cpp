@@ -339,11 +339,17 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
+             !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
               (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                  bare_after_points(brief, said, points))))) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
+    points.clear();
+  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && !said.slide_count && !said.tone &&
+             planner::only_names_listeners(said.rest.front())) {
+    // Listeners named later without being asked for.
+    brief["audience"] = clamp_text(said.rest.front(), limits::audience);
     points.clear();
   }
   if (said.refers_back) {

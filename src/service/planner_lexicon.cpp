@@ -449,6 +449,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
+      U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
   });
   return list;
 }
@@ -456,7 +457,8 @@ const std::vector<std::u32string>& audience_leads() {
 const std::vector<std::u32string>& audience_tails() {
   static const List list = longest_first({U"के लिए", U"साठी", U"करिता", U"এর জন্য", U"জন্য", U"க்காக", U"కోసం",
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
-                                          U"에게", U"들에게", U"向け", U"向けの", U"のための", U"に向けた", U"看的"});
+                                          U"에게", U"들에게", U"向け", U"向けの", U"のための", U"に向けた", U"看的",
+                                          U"을 위해", U"를 위해", U"için"});
   return list;
 }
 
@@ -521,6 +523,23 @@ const std::vector<std::u32string>& listener_words() {
       U"collega's", U"uczniów", U"studentów", U"dzieci", U"klientów", U"школьников", U"студентов", U"детей",
       U"клиентов", U"коллег", U"инвесторов", U"toeristen", U"barn", U"elever", U"jovens", U"adolescentes", U"adolescents",
       U"시니어", U"어르신", U"어르신들", U"노인", U"ผู้สูงอายุ", U"ผู้ใหญ่",
+      // People, friends and staff in general, whoever they are.
+      U"gente", U"personas", U"gens", U"personnes", U"leute", U"menschen", U"persone", U"pessoas", U"orang",
+      U"mensen", U"ludzi", U"люди", U"людей", U"insanlar", U"लोग", U"लोगों", U"परिवार", U"परिवारों", U"दोस्त",
+      U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
+      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
+      U"đoàn",
+      U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
+      // The young and the old.
+      U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
+      U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",
+      // Neighbours and residents of a place.
+      U"neighbours", U"neighbors", U"vecinos", U"voisins", U"vicini", U"nachbarn", U"vizinhos", U"buren",
+      U"condomini", U"inquilini", U"moradores", U"habitants", U"bewohner", U"tetangga", U"warga", U"hàng xóm",
+      // Boards and committees that lead a company or a body.
+      U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
+      U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",
+      U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버",
   });
   return list;
 }
@@ -679,6 +698,7 @@ const std::vector<std::u32string>& possessives() {
       U"mio", U"mia", U"miei", U"mie", U"nostro", U"nostra", U"nostri", U"nostre", U"mijn", U"onze", U"ons",
       U"mój", U"moja", U"moich", U"mojej", U"mojego", U"moim", U"nasz", U"nasza", U"naszych", U"naszej", U"naszego",
       U"мой", U"моя", U"моих", U"моей", U"моего", U"наш", U"наша", U"наших", U"нашей", U"нашего",
+      U"min", U"mitt", U"mina", U"vår", U"vårt", U"våra", U"mine", U"vores",
   });
   return list;
 }

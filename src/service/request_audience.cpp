@@ -15,7 +15,43 @@ namespace tessaron::service::planner::reading {
 
 namespace {
 
+// People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
+// a prefix that makes a noun name a person or persons (agents "-eurs", "-tori", "-ников", "-innen",
+// "-wan"; plurals of people "들", "们", "たち"; Thai "นัก", "ผู้"). Endings are of plurals, since
+// listeners are many; those that also end plain nouns ("-ers": "dinners", "-ments") are left out.
+bool person_by_form(const Text& word) {
+  static const List endings = {
+      U"ists", U"ians", U"eers",                                                    // en
+      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"ants", U"ents",  // fr
+      U"ores", U"oras", U"antes", U"entes", U"istas", U"ianos",                     // es, pt
+      U"tori", U"trici", U"anti", U"enti", U"isti",                                 // it
+      U"innen", U"kräfte", U"leute", U"linge", U"jährige", U"jährigen",             // de
+      U"wan", U"wati",                                                              // id
+      U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
+      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
+      U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
+      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員",
+  };
+  static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
+  const std::u32string& w = word.lower;
+  // "karyawan", never the name "Taiwan".
+  if ((w.ends_with(U"wan") || w.ends_with(U"wati")) && !word.empty() && word.typed.front() != w.front()) return false;
+  for (const auto& end : endings) {
+    // The ending after a stem of its own ("entes" is no word, "ents" ends "moments" only after "m").
+    if (w.size() > end.size() + 1 && w.ends_with(end) && !w.ends_with(U"ments") && !w.ends_with(U"mentes")) return true;
+  }
+  for (const auto& prefix : prefixes) {
+    if (w.size() > prefix.size() && w.starts_with(prefix)) return true;
+  }
+  // German participles name those who do ("Lehrende", "Auszubildende"), unlike "Wochenende", "Abende".
+  if (w.size() > 6 && w.ends_with(U"ende") && std::u32string_view(U"rtdmgh").find(w[w.size() - 5]) != std::u32string_view::npos) {
+    return true;
+  }
+  return false;
+}
+
 bool listener_word_in(const Text& word) {
+  if (person_by_form(trimmed(word))) return true;
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -25,6 +61,12 @@ bool listener_word_in(const Text& word) {
       return true;
     }
     if (at != npos && (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF)) return true;
+    // German compounds end in their head: "Grundschüler", "Entwicklerteam".
+    const Text plain = trimmed(word);
+    if (listener.size() >= 4 && plain.size() > listener.size() + 2 && plain.typed.front() != plain.lower.front() &&
+        plain.lower.ends_with(listener)) {
+      return true;
+    }
   }
   return false;
 }
@@ -41,6 +83,18 @@ bool listeners_in(const Text& text) {
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
   }
+  // Romance, Slavic and Malay languages put the noun first: "gente mayor de 60", "pracowników biura",
+  // "turis asing"; English and German put it last ("student loans" are no students).
+  static const List determiners = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o",
+                                   U"a", U"el", U"los", U"las", U"het", U"de", U"todo", U"toda", U"todos", U"todas",
+                                   U"tous", U"toutes", U"tutti", U"tutte", U"semua", U"para", U"mga"};
+  std::size_t head = 0;
+  while (head + 1 < all.size() && one_of(determiners, trimmed(all[head]).lower)) ++head;
+  if (all.size() <= 4 + head && listener_word_in(trimmed(all[head]))) {
+    static const std::set<std::string> head_last = {"en", "de", "nl", "sv", "da", "no"};
+    const auto language = identified_language(text.utf8());
+    if (!language || !head_last.count(*language)) return true;
+  }
   // Vietnamese and Thai put the noun first: "học sinh tiểu học" are pupils of a primary school.
   const bool noun_first = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
     return (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x01A1 || c == 0x01B0 || c == 0x0111 || thai(c);
@@ -50,6 +104,17 @@ bool listeners_in(const Text& text) {
       const std::size_t end = text.lower.find(all[n - 1].lower) + all[n - 1].size();
       if (listener_word_in(trimmed(text.slice(0, end)))) return true;
     }
+  }
+  // A listener word followed by their ages: "kids aged 8 to 10", "Kinder von 6 bis 8".
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!listener_word_in(trimmed(all[i]))) continue;
+    bool ages = false, only_ages = true;
+    for (std::size_t k = i + 1; k < all.size() && only_ages; ++k) {
+      const bool number = std::any_of(all[k].lower.begin(), all[k].lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      ages = ages || number;
+      only_ages = number || trimmed(all[k]).size() <= 5;
+    }
+    if (ages && only_ages) return true;
   }
   // A listener word followed by the name of its group only: "siswa SMA", "students 12+", "lớp 5".
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
@@ -100,16 +165,37 @@ bool opens_with_possessive(const Text& who) {
   return false;
 }
 
-// "para adolescentes", "per i condomini", "for beginners": at the end of a request that names its
-// kind and subject, "for" and a short plural names who watches ("saving for retirement" names none).
-bool plural_people(const Text& who, bool ends_clause) {
-  if (!ends_clause || word_count(who) > 3) return false;
+// Without a last word in lower case that ends as a German infinitive does ("unseren Verein halten").
+Text without_final_verb(const Text& who) {
   const auto all = words(who);
-  if (all.empty()) return false;
-  const std::u32string& last = trimmed(all.back()).lower;
-  if (last.size() < 4) return false;
-  const char32_t end = last.back();
-  return end == U's' || end == U'x' || (end == U'i' && last[last.size() - 2] != U'i') || last.ends_with(U"들");
+  if (all.size() < 2) return who;
+  const Text& last = all.back();
+  const Text& before = all[all.size() - 2];
+  const bool infinitive = last.typed == last.lower && (last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") ||
+                                                        last.lower.ends_with(U"eln"));
+  if (!infinitive || before.typed == before.lower) return who;
+  return trimmed(who.slice(0, who.lower.rfind(last.lower)));
+}
+
+// "Präsentation für Azubis über …", "a talk for new hires on …": listeners named between the kind of
+// presentation and the marker of its subject.
+bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size_t end, const Text& who) {
+  if (end >= clause.size() || word_count(who) > 3) return false;
+  const VehicleAt vehicle = vehicle_in(clause.slice(0, lead_at));
+  if (vehicle.from == npos || !trimmed(clause.slice(vehicle.to, lead_at)).empty()) return false;
+  // "para una charla sobre …", "for a conference on …", "for the meeting on …": an occasion, not people.
+  static const List occasions = {U"a", U"an", U"one", U"the", U"un", U"una", U"une", U"ein", U"eine", U"einen",
+                                 U"einem", U"uma", U"um", U"een", U"this", U"next"};
+  const auto all = words(who);
+  if (all.empty() || vehicle_in(who).from != npos || one_of(occasions, all.front().lower)) return false;
+  // Listeners, or after a word of purpose a plural ending ("für Azubis", "für Einsteiger"); words of place
+  // are also of time ("vor Weihnachten", "ante todo").
+  static const List places = {U"vor", U"ante", U"devant", U"perante", U"davanti a", U"in front of"};
+  const bool place = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(clause, p, lead_at) == lead_at; });
+  const char32_t last = all.back().lower.back();
+  if (!listeners_in(who) && (place || std::u32string_view(U"sxnrei").find(last) == std::u32string_view::npos)) return false;
+  return std::any_of(subject_markers().begin(), subject_markers().end(),
+                     [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
 
 // Languages that put adjectives after the noun name listeners first: "una scuola media", "des élèves
@@ -126,9 +212,7 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
   return false;
 }
 
-}  // namespace
-
-std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   for (const auto& label : audience_labels()) {
     if (!starts_with_phrase(clause, label)) continue;
@@ -140,28 +224,41 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     const Text who = trimmed(clause.slice(i, clause.size()));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
-  // "给外国游客看的": who a Chinese request is shown to, wherever it stands in the clause.
-  for (std::u32string_view lead : {U"给", U"为", U"面向"}) {
+  // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
+  // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
+  // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
+  static const List shown_leads = {U"给", U"为", U"面向", U"针对", U"ให้"};
+  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"听的", U"听", U"介绍", U"展示", U"ดู", U"ฟัง", U"的"};
+  for (const auto& lead : shown_leads) {
     if (starts_with_phrase(clause, lead)) {
       std::size_t end = clause.size();
-      for (std::u32string_view tail : {U"看的", U"看", U"的"}) {
-        if (clause.size() > lead.size() + tail.size() && clause.lower.compare(end - tail.size(), tail.size(), tail) == 0) {
-          end -= tail.size();
+      for (const auto& verb : watching) {
+        if (clause.size() > lead.size() + verb.size() && clause.lower.compare(end - verb.size(), verb.size(), verb) == 0) {
+          end -= verb.size();
           break;
         }
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
-      if (!who.empty() && end < clause.size()) return AudienceFound{who.utf8(), Text()};
+      const bool always = lead == U"面向" || lead == U"针对";
+      if (!who.empty() && (end < clause.size() || always || listener_word_in(who))) return AudienceFound{who.utf8(), Text()};
     }
-    // Within a clause only "给…看" is sure to name viewers ("因为", "作为" hold 为).
-    const std::size_t at = lead == U"给" ? clause.lower.find(lead) : npos;
-    if (at == npos || at == 0) continue;
-    const std::size_t shown = clause.lower.find(U"看", at + lead.size());
-    if (shown == npos || shown == at + lead.size()) continue;
-    std::size_t end = shown + 1;
-    if (end < clause.size() && clause.lower[end] == U'的') ++end;
-    const Text who = trimmed(clause.slice(at + lead.size(), shown));
-    if (!who.empty()) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    if (lead != U"给" && lead != U"ให้") continue;  // "因为", "作为" hold 为
+    for (std::size_t at = clause.lower.find(lead); at != npos && at > 0; at = clause.lower.find(lead, at + 1)) {
+      const std::size_t from = at + lead.size();
+      std::size_t shown = npos, verb_size = 0;
+      for (const auto& verb : watching) {
+        const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, from + 1);
+        if (v != npos && v < shown) shown = v, verb_size = verb.size();
+      }
+      std::size_t end = shown == npos ? clause.size() : shown;
+      // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
+      const Text who = trimmed(clause.slice(from, end));
+      if (who.empty() || (shown == npos && !listener_word_in(who))) continue;
+      if (shown != npos && !listener_word_in(who) && words(who).size() > 2) continue;
+      end = shown == npos ? end : shown + verb_size;
+      if (end < clause.size() && clause.lower[end] == U'的') ++end;
+      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
   }
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
   for (const auto& lead : audience_leads()) {
@@ -175,16 +272,52 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
       const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
-      const Text who = trimmed(clause.slice(from, end));
+      // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
+      std::size_t last = end;
+      while (last > from && is_space(clause.lower[last - 1])) --last;
+      if (end < clause.size() && last > from && digit_value(clause.lower[last - 1]) >= 0) {
+        std::size_t next = end;
+        while (next < clause.size() && word_char(clause.lower[next])) ++next;
+        while (next < clause.size() && is_space(clause.lower[next])) ++next;
+        if (next < clause.size() && digit_value(clause.lower[next]) >= 0) {
+          const std::size_t later = other_clause_at(clause, next, reach);
+          end = later == npos ? clause.size() : later;
+        }
+      }
+      Text who = trimmed(clause.slice(from, end));
+      // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
+      if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
+        const Text cut = without_final_verb(who);
+        end = from + cut.size();
+        who = cut;
+      }
+      // "slides for my talk": a kind of presentation is the occasion, never who watches.
+      if (!whole && vehicle_in(who).from != npos && !listeners_in(who)) continue;
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
       // community garden", where the phrase belongs to the subject.
       bool only = false;
-      const bool after_kind = (opens_with_possessive(who) || plural_people(who, end == clause.size()) ||
-                               noun_first_listeners(who, clause)) &&
-                              after_vehicle(clause.slice(0, at), &only) != npos;
+      // "Für meine Grundschulklasse, etwa acht Folien": a clause of its own for a possessive names them too.
+      const bool own_possessive = reach == Reach::own_clause && opens_with_possessive(who);
+      // A plural alone is no sign of people ("for exams", "pour les examens"): its noun must name them.
+      const bool after_kind = ((opens_with_possessive(who) || noun_first_listeners(who, clause)) &&
+                               after_vehicle(clause.slice(0, at), &only) != npos) ||
+                              between_kind_and_subject(clause, at, end, who) || own_possessive;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
+  }
+  // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.
+  static const List presenting = {U"present", U"presenting", U"pitch", U"pitching", U"show", U"showing",
+                                  U"explain", U"explaining", U"speak", U"speaking"};
+  for (const auto& verb : presenting) {
+    const std::size_t said = find_phrase(clause, verb);
+    if (said == npos) continue;
+    const std::size_t at = find_phrase(clause, U"to", said + verb.size());
+    if (at == npos) continue;
+    std::size_t end = other_clause_at(clause, at + 2, Reach::clause);
+    if (end == npos) end = clause.size();
+    const Text who = trimmed(clause.slice(at + 2, end));
+    if (!who.empty() && word_count(who) <= 4 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
   }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   for (const auto& tail : audience_tails()) {
@@ -197,19 +330,32 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
         --from;
       }
     } else {
-      int words_back = 0;
-      while (from > 0) {
-        --from;
-        if (is_space(clause.lower[from]) && ++words_back == 3) {
-          ++from;
+      // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
+      // a phrase of its own: a time or place ("다음 주에"), a topic ("저는"), a postposition ("पर").
+      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
+                                       U"पर", U"में", U"को", U"से", U"ने", U"है"};
+      while (from > 0 && is_space(clause.lower[from - 1])) --from;
+      for (int taken = 0; from > 0 && taken < 3; ++taken) {
+        std::size_t start = from;
+        while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+        const Text word = clause.slice(start, from);
+        if (taken > 0 && (std::any_of(phrase_ends.begin(), phrase_ends.end(),
+                                      [&](const auto& end) { return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end); }) ||
+                          vehicle_in(word).from != npos || !word_char(word.lower.back()))) {
           break;
         }
+        from = start;
+        while (from > 0 && is_space(clause.lower[from - 1]) && taken < 2) --from;
       }
+      while (from < at && is_space(clause.lower[from])) ++from;
     }
     const Text who = trimmed(clause.slice(from, at));
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
     static const List only_listeners = {U"向け", U"向けの", U"에게", U"들에게", U"대상", U"대상으로", U"대상의"};
-    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") || who.lower.ends_with(U"들"));
+    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için".
+    const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
+                                                who.lower.ends_with(U"들") ||
+                                                (tail == U"için" && (who.lower.ends_with(U"ler") || who.lower.ends_with(U"lar"))));
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who))) continue;
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
@@ -223,11 +369,82 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   return std::nullopt;
 }
 
+// What makes listeners a sentence of their own: a copula after them ("新入社員です", "초등학생 대상이고요") or a
+// pronoun and copula before the word of purpose ("Het is voor toeristen", "C'est pour mes élèves").
+const List& closing_copulas() {
+  static const List list = longest_first({U"です", U"でした", U"でございます", U"だ", U"ですね", U"이고요", U"이에요",
+                                          U"예요", U"입니다", U"이고", U"이야", U"이요", U"이죠", U"요"});
+  return list;
+}
+const List& opening_copulas() {
+  static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
+                                          U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
+                                          U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
+                                          U"это", U"bu", U"ini", U"det är", U"den är"});
+  return list;
+}
+
+// "部長たちに見せます", "친구들한테 보여줄 거야": listeners before a particle of whom it is shown to, then a verb.
+// Korean has datives for people only; Japanese "に" also names places ("日本に住む"), so a verb of showing
+// or telling follows it.
+std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
+  static const List datives = {U"한테", U"에게", U"께", U"に", U"へ"};
+  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"プレゼン", U"伝え"};
+  for (const auto& particle : datives) {
+    const std::size_t at = clause.lower.find(particle);
+    if (at == npos || at == 0 || at + particle.size() >= clause.size()) continue;
+    const bool korean = hangul(particle.front());
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + particle.size());
+    if (!korean && std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    const Text who = trimmed(clause.slice(0, at));
+    if (!who.empty() && word_count(who) <= 4) return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+  if (auto found = audience_in(clause, answering, holds_subject)) {
+    // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
+    if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
+      found->rest = Text();
+    }
+    return found;
+  }
+  if (!answering) return std::nullopt;
+  if (auto shown = shown_to_in_answer(clause)) return shown;
+  for (const auto& copula : closing_copulas()) {
+    if (clause.size() > copula.size() && clause.lower.ends_with(copula)) {
+      const Text who = trimmed(clause.slice(0, clause.size() - copula.size()));
+      if (!who.empty() && !who.lower.ends_with(U"이") && word_count(who) <= 4) {
+        // "役員向けです": the listeners without their tail as well.
+        if (auto inner = audience_in(who, answering, false)) return AudienceFound{inner->who, Text()};
+        return AudienceFound{who.utf8(), Text()};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessaron::service::planner::reading
 
 namespace tessaron::service::planner {
 
 bool names_listeners(std::string_view text) { return reading::listeners_in(Text::of(text)); }
+
+bool names_a_subject(std::string_view utf8) { return reading::named_subject(trimmed(Text::of(utf8))).has_value(); }
+
+bool only_names_listeners(std::string_view utf8) {
+  using namespace reading;
+  const Text text = trimmed(Text::of(utf8));
+  if (text.empty() || word_count(text) > 4 || !listeners_in(text) || holds_subject_marker(text)) return false;
+  // "Add students", "drop the parents": an edit that names people is no answer of who watches.
+  for (const List* verbs : {&point_verbs(), &edit_verbs(), &drop_leads(), &request_leads()}) {
+    if (std::any_of(verbs->begin(), verbs->end(), [&](const auto& verb) { return starts_with_phrase(text, verb); })) return false;
+  }
+  return true;
+}
 
 std::string audience_without_lead(std::string_view audience) {
   Text text = reading::without_leading(trimmed(Text::of(audience)), {&audience_leads()});

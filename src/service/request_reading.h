@@ -50,6 +50,10 @@ std::optional<std::string> written_language(std::string_view text);
 std::optional<std::string> other_language(std::string_view text);
 
 bool names_listeners(std::string_view text);
+// "It's about X": a message that names the subject, which answers no question of who watches.
+bool names_a_subject(std::string_view text);
+// A short message that is listeners and nothing else ("Year 4 pupils", "Todo el personal").
+bool only_names_listeners(std::string_view text);
 
 // Whether a message asks for a point to be added ("add one on X"): no answer naming listeners.
 bool adds_point(std::string_view text);
