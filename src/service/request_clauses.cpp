@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "service/planner_lexicon.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
 
@@ -33,6 +34,20 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
     if (s[i] == U'.' && word_char(s[i - 1]) && digit_value(s[i - 1]) < 0 && is_space(s[i + 1]) && digit_value(s[i + 2]) >= 0) {
       stops[i] = true;
+    }
+  }
+  // Chat leaves a new sentence in lower case when it asks ("… on hand hygiene. can you help me?"),
+  // which the sentence rules keep joined; a word of asking after a stop opens one.
+  for (std::size_t i = 2; i + 2 < s.size(); ++i) {
+    if (std::u32string_view(U".!?").find(s[i]) == std::u32string_view::npos || !word_char(s[i - 1]) || !word_char(s[i - 2]) ||
+        !is_space(s[i + 1])) {
+      continue;
+    }
+    std::size_t end = i + 2;
+    while (end < s.size() && word_char(s[end])) ++end;
+    const std::u32string next = Text::of(s.substr(i + 2, end - i - 2)).lower;
+    for (const List* asking : {&asking_pronouns(), &asking_modals(), &polite_words()}) {
+      if (one_of(*asking, next)) stops[i] = true;
     }
   }
   return stops;

@@ -326,9 +326,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
+  std::vector<Text> context;  // what the clauses before the one that asks say
+  std::size_t bare_end = npos;  // where a subject said alone ends: before a clause read as count, tone or listeners
   std::size_t sentence = 0;
   for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
+    for (const auto& clause : split_clauses(sentences[sentence])) {
+      if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
+    }
   }
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     const auto clauses = split_clauses(sentences[sentence]);
@@ -336,6 +340,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
       if (left && k >= asking) rest.push_back(*left);
+      else if (left) context.push_back(*left);
+      else if (k > asking && !rest.empty() && bare_end == npos) bare_end = rest.size();
     }
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
@@ -402,6 +408,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
     title = subject = *labelled;
     asking = true;
+  } else if (auto named = vehicle_in(asked).from == npos ? named_subject(asked, true) : std::nullopt) {
+    // "it's about time management", the answer to what the talk is about
+    title = subject = *named;
+    asking = true;
+  } else if (auto told = presented_subject(asked)) {
+    // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
+    title = subject = *told;
+    asking = true;
   } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
     title = subject = *marked;
@@ -429,9 +443,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     if (!named_later && rest.size() == 1) {
       const VehicleAt vehicle = vehicle_in(asked);
       const Text around = vehicle.from == npos ? asked : cut_out(asked, vehicle.from, vehicle.to);
-      if (nothing_but(around, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words()})) {
-        request.names_subject = false;
-      }
+      if (names_no_subject(around)) request.names_subject = false;
     }
   } else {
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
@@ -443,9 +455,20 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
     }
   }
+  // "I'm a nurse and next week I train new staff on hand hygiene. Can you help me build a deck?": the
+  // sentence that asks names no subject, one before it tells it.
+  if (asking && names_no_subject(title)) {
+    for (const auto& clause : context) {
+      if (auto told = presented_subject(clause)) {
+        title = subject = *told;
+        request.names_subject = true;
+        break;
+      }
+    }
+  }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
-    if (asking) points.push_back(rest[k].utf8());
+    if (asking || k >= bare_end) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
   for (const auto& t : later) points.push_back(t.utf8());

@@ -29,6 +29,12 @@ bool object_follows(const Text& rest) {
   return vehicle_in(rest).from == 0;
 }
 
+// Kinds that a subject names as its own ("项目进度汇报" is a progress report, titled so).
+const List& report_words() {
+  static const List list = {U"汇报", U"匯報"};
+  return list;
+}
+
 }  // namespace
 
 Text without_request_leads(Text text) {
@@ -62,7 +68,13 @@ Text without_request_leads(Text text) {
         }
       }
     }
-    if (rest.size() < text.size() && (asking || object_follows(rest))) text = rest;
+    if (rest.size() < text.size() && (asking || object_follows(rest))) {
+      text = rest;
+      // "做个2023年…总结": a measure word between the verb and its noun ("个人" is a word of its own).
+      if (text.size() > 2 && one_of(measure_words(), text.lower.substr(0, 1)) && text.lower[1] != U'人' && text.lower[1] != U'体') {
+        text = trimmed(text.slice(1, text.size()));
+      }
+    }
     // "一份", "一个", "一場": one and a measure word before a Chinese noun.
     if (text.size() > 3 && (text.lower[0] == U'一' || text.lower[0] == U'个') && one_of(measure_words(), text.lower.substr(1, 1))) {
       text = trimmed(text.slice(2, text.size()));
@@ -163,6 +175,14 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
       best = at + marker.size();
     }
   }
+  // "presentation of water cycle": "of" right after the kind names what it is of.
+  if (best == npos) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (std::u32string_view of : {U"of", U"de", U"di"}) {
+      if (next > vehicle_end && find_phrase(text, of, next) == next && next + of.size() < text.size()) best = next + of.size();
+    }
+  }
   if (best == npos) {
     *vehicle_only = true;
     return vehicle_end;
@@ -201,14 +221,21 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
     }
   }
   for (const auto& vehicle : vehicle_words()) {
-    // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said).
-    if (vehicle.front() < 0x0250) continue;
+    // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said);
+    // a Latin name of the kind after a subject in another script ends it ("… 보고서 PPT").
+    if (vehicle.front() < 0x0250) {
+      std::size_t end = text.size() > vehicle.size() ? text.size() - vehicle.size() : 0;
+      while (end > 0 && is_space(text.lower[end - 1])) --end;
+      if (end == 0 || text.lower[end - 1] < 0x0250) continue;
+    }
     if (!ends_with_phrase(text, vehicle) && !(text.size() > vehicle.size() &&
                                               text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
                                               spaceless(vehicle.front()))) {
       continue;
     }
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
+    // "项目进度汇报": a report named after its subject is titled so, the kind and all.
+    if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
       if (before.size() > marker.size() && before.lower.compare(before.size() - marker.size(), marker.size(), marker) == 0) {
         before = trimmed(before.slice(0, before.size() - marker.size()));
@@ -251,9 +278,228 @@ std::optional<Text> subject_by_marker(const Text& text) {
   return std::nullopt;
 }
 
+namespace {
+
+// Verbs that take what is presented as their object, in languages that put the object after the verb.
+const List& presenting_verbs() {
+  static const List list = longest_first({
+      U"present", U"presenting", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
+      U"teach", U"teaching", U"train", U"training", U"give a talk on", U"give a talk about", U"brief",
+      U"présenter", U"présente", U"expliquer", U"explique", U"parler de", U"parler du", U"parler des", U"former",
+      U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
+      U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
+      U"parlare del", U"präsentieren", U"präsentiere", U"vorstellen", U"erklären", U"sprechen über", U"presenteren",
+      U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
+      U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
+      U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
+      U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
+  });
+  return list;
+}
+
+// Verbs of presenting in languages that put the object before the verb, and the particles that close
+// that object ("Gitの使い方|を|説明", "टीमवर्क| पर |बोलना").
+const List& presenting_verbs_last() {
+  static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
+                                          U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
+                                          U"anlatmak", U"anlat"});
+  return list;
+}
+
+const List& object_particles() {
+  static const List list = longest_first({U"を", U"について", U"についての", U"に関して", U"을", U"를", U"에 대해", U"에 대해서",
+                                          U"에 관해", U"पर", U"के बारे में", U"को", U"hakkında", U"üzerine", U"ile ilgili"});
+  return list;
+}
+
+// Particles that end a phrase of place or occasion before the object ("社内勉強会|で|", "ऑफिस |में|").
+const List& setting_particles() {
+  static const List list = {U"で", U"에서", U"में", U"上", U"da", U"de"};
+  return list;
+}
+
+// Prepositions of place or occasion, and what names an occasion: "at the team meeting" is where the
+// talk is given, "im Lager" is part of the subject.
+const List& setting_prepositions() {
+  static const List list = longest_first({U"at", U"during", U"in", U"à", U"au", U"lors de", U"en", U"durante", U"na", U"no",
+                                          U"em", U"bei", U"beim", U"im", U"auf", U"в", U"на", U"di", U"pada", U"trong",
+                                          U"tại", U"ở", U"在"});
+  return list;
+}
+
+const List& whom_prepositions() {
+  static const List list = longest_first({U"to the", U"to our", U"to my", U"to a", U"before the", U"in front of", U"ante",
+                                          U"delante de", U"devant", U"vor", U"davanti a", U"davanti al", U"para a", U"para o",
+                                          U"para os", U"para as", U"para la", U"para el", U"para los", U"для", U"перед",
+                                          U"kepada", U"di depan", U"trước"});
+  return list;
+}
+
+const List& occasion_words() {
+  static const List list = longest_first({U"meeting", U"conference", U"assembly", U"event", U"réunion", U"conférence",
+                                          U"reunión", U"reunião", U"riunione", U"besprechung", U"meeting", U"konferenz",
+                                          U"sitzung", U"совещании", U"собрании", U"конференции", U"rapat", U"acara",
+                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上"});
+  return list;
+}
+
+bool ends_with_any(const Text& text, const List& list, std::size_t* length) {
+  for (const auto& word : list) {
+    if (word.size() < text.size() && ends_with_phrase(text, word)) {
+      *length = word.size();
+      return true;
+    }
+  }
+  return false;
+}
+
+Text without_time_words_around(Text text) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() < text.size() && starts_with_phrase(text, word)) {
+        text = trimmed(text.slice(word.size(), text.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// The object as said, up to a word of time or the occasion of the talk ("our 2024 budget review |
+// tomorrow to the board", "the roadmap | at the team meeting").
+Text object_without_setting(Text object) {
+  for (const auto& word : time_words()) {
+    const std::size_t at = find_phrase(object, word);
+    if (at != npos && at > 0) object = trimmed(object.slice(0, at));
+  }
+  // "present the budget | to the board", "présenter le bilan | devant le comité": before whom.
+  for (const auto& prep : whom_prepositions()) {
+    for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
+      std::size_t next = at + prep.size();
+      while (next < object.size() && is_space(object.lower[next])) ++next;
+      if (at == 0 || next >= object.size() || digit_value(object.lower[next]) >= 0) continue;
+      object = trimmed(object.slice(0, at));
+      break;
+    }
+  }
+  for (const auto& prep : setting_prepositions()) {
+    for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
+      if (at == 0) continue;
+      const auto following = words(object.slice(at + prep.size(), object.size()));
+      bool occasion = false;
+      for (std::size_t w = 0; w < following.size() && w < 4 && !occasion; ++w) {
+        for (const auto& o : occasion_words()) occasion = occasion || following[w].lower.ends_with(o);
+      }
+      if (occasion) {
+        object = trimmed(object.slice(0, at));
+        break;
+      }
+    }
+  }
+  while (!object.empty() && std::u32string_view(U".,;:!?。，、！？").find(object.typed.back()) != std::u32string_view::npos) {
+    object = trimmed(object.slice(0, object.size() - 1));
+  }
+  return object;
+}
+
+std::optional<Text> object_after_verb(const Text& clause) {
+  std::size_t verb_at = npos, verb_end = npos;
+  for (const auto& verb : presenting_verbs()) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at != npos && (at < verb_at || (at == verb_at && at + verb.size() > verb_end))) {
+      verb_at = at;
+      verb_end = at + verb.size();
+    }
+  }
+  if (verb_at == npos) return std::nullopt;
+  // "a talk to present our results": a kind before the verb asks for a deck that the request reads.
+  const VehicleAt vehicle = vehicle_in(clause);
+  if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
+  Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
+  if (vehicle_in(object).from != npos) return std::nullopt;
+  // "train new staff (next week) on hand hygiene": whom comes first, then what, after a marker of the subject.
+  const Text timeless = collapsed(without_phrases(object, {&time_words()}));
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() < 2 || spaceless(marker.front())) continue;
+    const std::size_t at = find_phrase(timeless, marker);
+    if (at == npos || at + marker.size() >= timeless.size() || word_count(timeless.slice(0, at)) > 4) continue;
+    object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
+    break;
+  }
+  object = object_without_setting(without_time_words_around(object));
+  if (object.empty() || names_no_subject(object)) return std::nullopt;
+  return object;
+}
+
+std::optional<Text> object_before_verb(const Text& clause) {
+  for (const auto& verb : presenting_verbs_last()) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at == npos || at == 0) continue;
+    Text object = trimmed(clause.slice(0, at));
+    std::size_t length = 0;
+    if (!ends_with_any(object, object_particles(), &length)) continue;
+    object = trimmed(object.slice(0, object.size() - length));
+    // The last phrase of place or occasion ends before the object.
+    std::size_t cut = 0;
+    for (const auto& particle : setting_particles()) {
+      const bool word = !spaceless(particle.front());
+      for (std::size_t p = find_phrase(object, particle); p != npos; p = find_phrase(object, particle, p + 1)) {
+        if (word && particle.size() <= 2 && !spaceless(object.lower[0])) continue;
+        if (p > 0) cut = std::max(cut, p + particle.size());
+      }
+    }
+    object = trimmed(object.slice(cut, object.size()));
+    object = without_time_words_around(without_request_leads(without_time_words_around(object)));
+    if (!object.empty() && !names_no_subject(object)) return object;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const List& time_words() {
+  static const List list = longest_first({
+      U"tomorrow", U"today", U"tonight", U"next week", U"next month", U"this week", U"this afternoon", U"on monday",
+      U"on friday", U"demain", U"aujourd'hui", U"ce soir", U"la semaine prochaine", U"le mois prochain", U"cette semaine",
+      U"mañana", U"hoy", U"la próxima semana", U"la semana que viene", U"el próximo mes", U"esta semana", U"amanhã",
+      U"hoje", U"na próxima semana", U"semana que vem", U"domani", U"oggi", U"la prossima settimana", U"settimana prossima",
+      U"morgen", U"heute", U"übermorgen", U"nächste woche", U"nächsten monat", U"diese woche", U"volgende week",
+      U"vandaag", U"jutro", U"dzisiaj", U"w przyszłym tygodniu", U"завтра", U"сегодня", U"на следующей неделе",
+      U"besok", U"hari ini", U"minggu depan", U"bulan depan", U"lusa", U"ngày mai", U"hôm nay", U"tuần sau", U"tuần tới",
+      U"tháng sau", U"พรุ่งนี้", U"วันนี้", U"สัปดาห์หน้า", U"อาทิตย์หน้า", U"कल", U"आज", U"अगले हफ्ते", U"अगले हफ़्ते",
+      U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
+      U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
+      U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
+  });
+  return list;
+}
+
+bool names_no_subject(const Text& text) {
+  // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
+  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"per"};
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  Text letters = text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
+  }
+  return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                            &vehicle_words(), &possessives(), &time_words(), &around, &numbers});
+}
+
+std::optional<Text> presented_subject(const Text& clause) {
+  if (auto object = object_after_verb(clause)) return object;
+  return object_before_verb(clause);
+}
+
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
-  static const List leads = longest_first({U"it's about", U"it is about", U"it will be about", U"the topic is",
-                                                U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
+  static const List leads = longest_first({U"it's about", U"its about", U"it’s about", U"it is about", U"it will be about",
+                                                U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
