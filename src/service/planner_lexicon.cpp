@@ -232,7 +232,7 @@ const std::vector<std::u32string>& making_verbs() {
       U"maak", U"maken", U"zrób", U"przygotuj", U"сделай", U"сделайте", U"подготовь",
       U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个",
-      U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
+      U"haces", U"hacés", U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
   });
   return list;
 }
@@ -288,7 +288,7 @@ const std::vector<std::u32string>& request_tails() {
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
       U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしいです",
-      U"作ってほしい",
+      U"作ってほしい", U"pls", U"plz",
   });
   return list;
 }

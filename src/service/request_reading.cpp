@@ -468,10 +468,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
+    if (asks_for_deck_only(rest[k])) continue;
     if (asking || k >= bare_end) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
-  for (const auto& t : later) points.push_back(t.utf8());
+  for (const auto& t : later) {
+    if (!asks_for_deck_only(t)) points.push_back(t.utf8());
+  }
   request.points = points_of(points, point_limit);
 
   // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself

@@ -242,6 +242,18 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
         break;
       }
     }
+    // "発表資料": kinds named together.
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& other : vehicle_words()) {
+        if (before.size() > other.size() && (spaceless(other.back()) || hangul(other.back())) &&
+            before.lower.compare(before.size() - other.size(), other.size(), other) == 0) {
+          before = trimmed(before.slice(0, before.size() - other.size()));
+          more = true;
+          break;
+        }
+      }
+    }
     for (std::u32string_view particle : {U"の", U"的", U"에", U"의", U"का", U"की", U"के"}) {
       if (before.size() > particle.size() && before.lower.compare(before.size() - particle.size(), particle.size(), particle) == 0) {
         before = trimmed(before.slice(0, before.size() - particle.size()));
@@ -314,7 +326,7 @@ const List& object_particles() {
 
 // Particles that end a phrase of place or occasion before the object ("社内勉強会|で|", "ऑफिस |में|").
 const List& setting_particles() {
-  static const List list = {U"で", U"에서", U"में", U"上", U"da", U"de"};
+  static const List list = {U"で", U"에서", U"में", U"上"};
   return list;
 }
 
@@ -331,7 +343,7 @@ const List& whom_prepositions() {
   static const List list = longest_first({U"to the", U"to our", U"to my", U"to a", U"before the", U"in front of", U"ante",
                                           U"delante de", U"devant", U"vor", U"davanti a", U"davanti al", U"para a", U"para o",
                                           U"para os", U"para as", U"para la", U"para el", U"para los", U"для", U"перед",
-                                          U"kepada", U"di depan", U"trước"});
+                                          U"kepada", U"di depan", U"trước", U"ai", U"agli", U"alle", U"al", U"aux"});
   return list;
 }
 
@@ -387,10 +399,16 @@ Text object_without_setting(Text object) {
   for (const auto& prep : setting_prepositions()) {
     for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
       if (at == 0) continue;
-      const auto following = words(object.slice(at + prep.size(), object.size()));
+      // The occasion is named within four words ("at the weekly team meeting", "beim Teammeeting").
+      const Text after = object.slice(at + prep.size(), object.size());
+      const auto following = words(after);
+      std::size_t window_end = after.size();
+      if (following.size() > 4) window_end = after.lower.find(following[4].lower);
+      const Text window = after.slice(0, window_end);
       bool occasion = false;
-      for (std::size_t w = 0; w < following.size() && w < 4 && !occasion; ++w) {
-        for (const auto& o : occasion_words()) occasion = occasion || following[w].lower.ends_with(o);
+      for (const auto& o : occasion_words()) {
+        occasion = occasion || find_phrase(window, o) != npos;
+        for (const auto& word : following) occasion = occasion || (&word - following.data() < 4 && word.lower.ends_with(o));
       }
       if (occasion) {
         object = trimmed(object.slice(0, at));
@@ -418,6 +436,14 @@ std::optional<Text> object_after_verb(const Text& clause) {
   const VehicleAt vehicle = vehicle_in(clause);
   if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
   Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
+  // "Ich muss morgen die Ergebnisse präsentieren": after a modal, German and Dutch put the verb last.
+  if (object.empty() && verb_at > 0 && clause.lower[verb_at] < 0x0250) {
+    static const List auxiliaries = {U"muss", U"müssen", U"soll", U"sollen", U"werde", U"werden", U"will", U"darf",
+                                     U"möchte", U"moet", U"moeten", U"ga", U"wil", U"zal", U"mag"};
+    object = without_request_leads(trimmed(clause.slice(0, verb_at)));
+    object = without_time_words_around(without_leading(object, {&auxiliaries}));
+    object = without_time_words_around(without_request_leads(object));
+  }
   if (vehicle_in(object).from != npos) return std::nullopt;
   // "train new staff (next week) on hand hygiene": whom comes first, then what, after a marker of the subject.
   const Text timeless = collapsed(without_phrases(object, {&time_words()}));
@@ -444,11 +470,13 @@ std::optional<Text> object_before_verb(const Text& clause) {
     // The last phrase of place or occasion ends before the object.
     std::size_t cut = 0;
     for (const auto& particle : setting_particles()) {
-      const bool word = !spaceless(particle.front());
-      for (std::size_t p = find_phrase(object, particle); p != npos; p = find_phrase(object, particle, p + 1)) {
-        if (word && particle.size() <= 2 && !spaceless(object.lower[0])) continue;
-        if (p > 0) cut = std::max(cut, p + particle.size());
+      // Korean writes the particle onto its noun ("회의에서").
+      const bool attached = spaceless(particle.front()) || hangul(particle.front());
+      const std::size_t p = attached ? object.lower.rfind(particle) : npos;
+      for (std::size_t q = attached ? npos : find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
+        cut = std::max(cut, q + particle.size());
       }
+      if (p != npos && p > 0) cut = std::max(cut, p + particle.size());
     }
     object = trimmed(object.slice(cut, object.size()));
     object = without_time_words_around(without_request_leads(without_time_words_around(object)));
@@ -491,6 +519,8 @@ bool names_no_subject(const Text& text) {
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &around, &numbers});
 }
+
+bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
 
 std::optional<Text> presented_subject(const Text& clause) {
   if (auto object = object_after_verb(clause)) return object;

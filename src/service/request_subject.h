@@ -48,6 +48,9 @@ const List& time_words();
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
 bool names_no_subject(const Text& text);
 
+// "¿Me haces unas diapositivas?", "сделай слайды": a clause that asks for the deck and names nothing else.
+bool asks_for_deck_only(const Text& clause);
+
 // The object of a verb of presenting, explaining or talking: "I have to present |our 2024 budget
 // review| tomorrow", "je forme de nouveaux collègues sur |l'hygiène des mains|", "我下周要在班会上讲|垃圾分类|",
 // "社内勉強会で|Gitの使い方|を説明したい", "कल ऑफिस में |टीमवर्क| पर बोलना है". Times and the setting of
