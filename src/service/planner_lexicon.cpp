@@ -330,7 +330,10 @@ const std::vector<std::u32string>& subject_markers() {
                                           // Swedish, Danish, Norwegian
                                           U"om",
                                           // shortened English, Indonesian
-                                          U"abt", U"abt.", U"soal", U"perihal"});
+                                          U"abt", U"abt.", U"soal", U"perihal",
+                                          // a deck made to present or teach something
+                                          U"to present", U"pour présenter", U"pour expliquer",
+                                          U"para presentar", U"para explicar", U"para apresentar"});
   return list;
 }
 

@@ -1,0 +1,74 @@
+// The subject of a request where the sentence that asks does not name it plainly: told in a sentence
+// of context, as the object of a verb of presenting, among times and occasions, or beside the kind
+// of presentation.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
+  planner_testing::expect_reads({
+      {{"hello! I'm a librarian and on Friday I teach volunteers about digital archiving. could you make some slides?"},
+       "Digital archiving", Points{}},
+      {{"I coach a youth football team and next month I teach parents on concussion safety. Can you help me make slides?"},
+       "Concussion safety"},
+      {{"Je suis prof de sport et je présente demain les règles du handball devant la classe. Tu peux préparer des diapos ?"},
+       "Les règles du handball", Points{}},
+      {{"Mañana tengo que explicar el ciclo del agua. ¿Me haces unas diapositivas?"}, "El ciclo del agua", Points{}},
+      {{"Я должен завтра рассказать о переработке пластика, сделай слайды"}, "Переработке пластика", Points{}},
+      {{"来月の全体会議で新しい勤怠システムを説明します。スライドをお願いします"}, "新しい勤怠システム"},
+      {{"明天我要在公司例会上介绍新的报销流程，帮我做个幻灯片"}, "新的报销流程"},
+      {{"下个月我要讲人工智能的历史，你能帮我做几页PPT吗？"}, "人工智能的历史", Points{}},
+      {{"Besok saya harus menjelaskan cara kerja vaksin, tolong buatkan slide"}, "Cara kerja vaksin"},
+      // The kind alone names nothing: the answer to what it is about is the subject.
+      {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
+  });
+}
+
+TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasions) {
+  planner_testing::expect_reads({
+      {{"I have to present the roadmap at the team meeting on Friday"}, "The roadmap"},
+      {{"I have to present our results in Europe tomorrow"}, "Our results in Europe"},
+      {{"Ich muss morgen die Ergebnisse der Mitarbeiterumfrage vor dem Vorstand präsentieren"}, "Die Ergebnisse der Mitarbeiterumfrage"},
+      {{"Ich muss morgen die Sicherheit im Lager erklären"}, "Die Sicherheit im Lager"},
+      {{"Domani devo spiegare la fotosintesi ai ragazzi"}, "La fotosintesi"},
+      {{"Amanhã apresento os resultados da pesquisa de satisfação para a equipe. Pode fazer os slides?"},
+       "Os resultados da pesquisa de satisfação"},
+      {{"다음 주에 팀 회의에서 보안 수칙을 설명해야 해요"}, "보안 수칙"},
+      {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
+      {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
+      // A verb inside the subject of a deck asked for stays part of it.
+      {{"Could you make slides on how to explain climate change"}, "How to explain climate change"},
+      {{"I'd like to talk about the history of tea. 6 slides please"}, "The history of tea", std::nullopt, 6},
+  });
+}
+
+TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
+  planner_testing::expect_reads({
+      {{"Make a presentation of the solar system"}, "The solar system"},
+      {{"quick deck abt password hygiene pls"}, "Password hygiene"},
+      {{"Buat presentasi soal perubahan iklim"}, "Perubahan iklim"},
+      {{"Dijital pazarlama konulu bir sunum hazırla"}, "Dijital pazarlama"},
+      {{"ऊर्जा बचत पर प्रेज़ेंटेशन बनाइए"}, "ऊर्जा बचत"},
+      {{"Trình bày về an toàn thực phẩm"}, "An toàn thực phẩm"},
+      {{"日本の祭りの発表資料を作ってください"}, "日本の祭り"},
+      {{"2025년 영업 실적 보고서 PPT 만들어 주세요"}, "2025년 영업 실적 보고서"},
+      {{"请帮我准备一份咖啡入门的演示文稿"}, "咖啡入门"},
+      {{"帮我做个2024年度财务总结"}, "2024年度财务总结"},
+      // A report named after its subject keeps its name.
+      {{"做一份客户满意度调查汇报"}, "客户满意度调查汇报"},
+  });
+}
+
+TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
+  planner_testing::expect_reads({
+      {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},
+      {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
