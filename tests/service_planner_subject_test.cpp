@@ -58,6 +58,11 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"2025년 영업 실적 보고서 PPT 만들어 주세요"}, "2025년 영업 실적 보고서"},
       {{"请帮我准备一份咖啡入门的演示文稿"}, "咖啡入门"},
       {{"帮我做个2024年度财务总结"}, "2024年度财务总结"},
+      {{"Presentasi strategi pemasaran digital"}, "Strategi pemasaran digital"},
+      {{"Bài thuyết trình kỹ năng mềm"}, "Kỹ năng mềm"},
+      {{"Ciao, sono un insegnante. Mi prepari delle slide sull'energia solare?"}, "Energia solare"},
+      // English names the kind of a subject before it: "presentation skills" is the subject.
+      {{"Presentation skills for engineers"}, "Presentation skills"},
       // A report named after its subject keeps its name.
       {{"做一份客户满意度调查汇报"}, "客户满意度调查汇报"},
   });
@@ -67,6 +72,14 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},
       {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
+  });
+}
+
+// A year ends a sentence, an ordinal does not ("die 9. Klasse").
+TEST(PlannerReadsSubjects, EndsAtTheStopAfterAYear) {
+  planner_testing::expect_reads({
+      {{"Slides on our roadmap for 2026. The audience is the sales team."}, "Our roadmap for 2026", Points{}},
+      {{"Ich unterrichte die 9. Klasse. Mach mir Folien über Vulkane"}, "Vulkane"},
   });
 }
 

@@ -26,7 +26,10 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     const std::size_t stop = i - 1;
     const char32_t c = s[stop];
     if (c != U'.' && c != U'!' && c != U'?') continue;
-    if (c == U'.' && stop > 0 && digit_value(s[stop - 1]) >= 0) continue;
+    // An ordinal has a figure or two ("9. Klasse"); a year ends a sentence ("il bilancio 2024. Il pubblico").
+    std::size_t figures = 0;
+    while (figures < stop && digit_value(s[stop - 1 - figures]) >= 0) ++figures;
+    if (c == U'.' && figures > 0 && figures < 4) continue;
     stops[stop] = true;
   }
   // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),

@@ -29,6 +29,13 @@ bool object_follows(const Text& rest) {
   return vehicle_in(rest).from == 0;
 }
 
+// Kinds named before what they are about, in languages that put a noun's qualifiers after it.
+const List& head_first_kinds() {
+  static const List list = {U"presentasi", U"materi", U"salindia", U"bài thuyết trình", U"bài trình bày", U"bài giảng",
+                            U"การนำเสนอ", U"งานนำเสนอ"};
+  return list;
+}
+
 // Kinds that a subject names as its own ("项目进度汇报" is a progress report, titled so).
 const List& report_words() {
   static const List list = {U"汇报", U"匯報"};
@@ -174,6 +181,25 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
       best_at = at;
       best = at + marker.size();
     }
+  }
+  // "slide sull'igiene delle mani": a marker elided onto the subject's first word.
+  if (best == npos) {
+    for (std::u32string_view elided : {U"sull'", U"sull’"}) {
+      const std::size_t at = text.lower.find(elided, vehicle_end);
+      if (at != npos && (at == 0 || !word_char(text.lower[at - 1])) && at + elided.size() < text.size() &&
+          word_count(text.slice(vehicle_end, at)) <= 1) {
+        best = at + elided.size();
+        break;
+      }
+    }
+  }
+  // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
+  // a language that puts what qualifies a noun after it, what follows is the subject.
+  if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
+      nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    if (next > vehicle_end && next < text.size() && word_char(text.lower[next])) best = next;
   }
   // "presentation of water cycle": "of" right after the kind names what it is of.
   if (best == npos) {
