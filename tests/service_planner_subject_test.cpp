@@ -23,7 +23,15 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"明天我要在公司例会上介绍新的报销流程，帮我做个幻灯片"}, "新的报销流程"},
       {{"下个月我要讲人工智能的历史，你能帮我做几页PPT吗？"}, "人工智能的历史", Points{}},
       {{"Besok saya harus menjelaskan cara kerja vaksin, tolong buatkan slide"}, "Cara kerja vaksin"},
+      // A sentence naming the kind, when and where comes before the one that names the subject.
+      {{"I'm running a workshop at the community centre on Saturday. Can you make slides about urban beekeeping?"},
+       "Urban beekeeping", Points{}},
+      {{"Vou dar uma aula amanhã. Pode fazer uns slides sobre energia eólica?"}, "Energia eólica"},
+      {{"다음 주에 학교에서 발표해야 해요. 태양계에 관한 슬라이드 만들어 주세요."}, "태양계", Points{}},
+      {{"¿Me ayudas con una presentación? Es sobre la historia del flamenco."}, "La historia del flamenco", Points{}},
+      {{"Kannst du mir helfen, eine Präsentation über Wasserstoffautos zu erstellen?"}, "Wasserstoffautos"},
       // The kind alone names nothing: the answer to what it is about is the subject.
+      {{"발표 자료가 필요해요", "한국 전통 음식"}, "한국 전통 음식"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
   });
 }
@@ -59,6 +67,8 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"请帮我准备一份咖啡入门的演示文稿"}, "咖啡入门"},
       {{"帮我做个2024年度财务总结"}, "2024年度财务总结"},
       {{"Presentasi strategi pemasaran digital"}, "Strategi pemasaran digital"},
+      {{"presentasi ttg sejarah batik dong"}, "Sejarah batik"},
+      {{"tu peux me faire une pres sur le jazz manouche ?"}, "Le jazz manouche"},
       {{"Bài thuyết trình kỹ năng mềm"}, "Kỹ năng mềm"},
       {{"Ciao, sono un insegnante. Mi prepari delle slide sull'energia solare?"}, "Energia solare"},
       // English names the kind of a subject before it: "presentation skills" is the subject.

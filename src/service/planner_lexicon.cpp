@@ -288,7 +288,8 @@ const std::vector<std::u32string>& request_tails() {
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
       U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしいです",
-      U"作ってほしい", U"pls", U"plz",
+      U"作ってほしい", U"pls", U"plz", U"dong", U"ya", U"yuk", U"deh",
+      U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다",
   });
   return list;
 }
@@ -310,7 +311,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
       U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
-      U"atelier", U"prez", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
+      U"atelier", U"prez", U"pres", U"präsi", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
   });
   return list;
 }
@@ -330,7 +331,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           // Swedish, Danish, Norwegian
                                           U"om",
                                           // shortened English, Indonesian
-                                          U"abt", U"abt.", U"soal", U"perihal",
+                                          U"abt", U"abt.", U"soal", U"perihal", U"ttg",
                                           // a deck made to present or teach something
                                           U"to present", U"pour présenter", U"pour expliquer",
                                           U"para presentar", U"para explicar", U"para apresentar"});

@@ -215,7 +215,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   if (sentences.empty()) return 0;
   // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
   // context before the one that asks for the deck and names its subject.
-  if (vehicle_in(sentences.front()).from == npos) {
+  if (!asks_with_subject(sentences.front())) {
     for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
       if (vehicle_in(sentences[i]).from != npos) {
         if (asks_with_subject(sentences[i])) return i;
@@ -247,7 +247,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
 std::size_t asking_clause(const std::vector<Text>& clauses) {
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
-    if (!short_aside(clauses[i])) break;
+    if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
   }
   // "Hi team, quick update on the migration": a greeting of two words opens the message.
   if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
@@ -291,7 +291,10 @@ Text without_final_infinitive(const Text& text) {
   const bool lower = last.typed == last.lower;
   const bool infinitive = last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln");
   if (!lower || !infinitive) return text;
-  return trimmed(text.slice(0, text.lower.rfind(last.lower)));
+  const Text before = trimmed(text.slice(0, text.lower.rfind(last.lower)));
+  // "… über Wasserstoff zu erstellen": the "zu" of the infinitive goes with it.
+  if (before.size() > 3 && ends_with_phrase(before, U"zu")) return trimmed(before.slice(0, before.size() - 2));
+  return before;
 }
 
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").

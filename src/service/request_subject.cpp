@@ -12,6 +12,10 @@ namespace tessaron::service::planner::reading {
 
 namespace {
 
+const List& setting_particles();
+bool ends_with_any(const Text& text, const List& list, std::size_t* length);
+Text without_time_words_around(Text text);
+
 // The lead word of a class that stands at the front of the text, longest first; empty when none does.
 std::u32string_view leading_of(const Text& text, const List& list) {
   for (const auto& word : list) {
@@ -177,6 +181,9 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     if (at == npos) continue;
     // The words between the kind and its marker name where or how long ("at a conference").
     if (word_count(text.slice(vehicle_end, at)) > 8) continue;
+    // "a workshop on Saturday": a marker of time.
+    const Text after = trimmed(text.slice(at + marker.size(), text.size()));
+    if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(after, t); })) continue;
     if (at < best_at || (at == best_at && at + marker.size() > best)) {
       best_at = at;
       best = at + marker.size();
@@ -243,7 +250,10 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
-      if (!subject.empty()) return subject;
+      // "다음 주에 학교에서 발표해야 해요": when and where the talk is, no subject.
+      subject = without_time_words_around(subject);
+      std::size_t setting = 0;
+      if (!subject.empty() && !ends_with_any(subject, setting_particles(), &setting) && !names_no_subject(subject)) return subject;
     }
   }
   for (const auto& vehicle : vehicle_words()) {
@@ -526,13 +536,17 @@ const List& time_words() {
       U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
       U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
       U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
+      U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
+      U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
+      U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
   });
   return list;
 }
 
 bool names_no_subject(const Text& text) {
   // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
-  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"per"};
+  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
+                              U"per", U"mim", U"mich", U"moi"};
   static const List numbers = [] {
     List out;
     for (const auto& entry : number_words()) out.push_back(entry.word);
@@ -543,7 +557,7 @@ bool names_no_subject(const Text& text) {
     if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &around, &numbers});
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &around, &numbers});
 }
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
@@ -557,7 +571,8 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
   static const List leads = longest_first({U"it's about", U"its about", U"it’s about", U"it is about", U"it will be about",
                                                 U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
-                                                U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
+                                                U"el tema es", U"o tema é", U"es sobre", U"trata de", U"trata sobre", U"é sobre",
+                                                U"c'est sur", U"ça parle de", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;
