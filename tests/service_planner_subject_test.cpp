@@ -32,6 +32,11 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"Kannst du mir helfen, eine Präsentation über Wasserstoffautos zu erstellen?"}, "Wasserstoffautos"},
       // The kind alone names nothing: the answer to what it is about is the subject.
       {{"발표 자료가 필요해요", "한국 전통 음식"}, "한국 전통 음식"},
+      {{"Ho bisogno di slide", "Il Rinascimento a Firenze"}, "Il Rinascimento a Firenze"},
+      {{"ต้องการสไลด์นำเสนอ", "การปลูกผักในเมือง"}, "การปลูกผักในเมือง"},
+      {{"Sunum lazım", "Kapadokya"}, "Kapadokya"},
+      {{"कल स्कूल में सभा है। बच्चों के लिए जल संरक्षण पर 6 स्लाइड बना दो।"}, "जल संरक्षण", Points{}, 6},
+      {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
   });
 }

@@ -442,6 +442,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
         break;
       }
     }
+    // "एक प्रस्तुति बनाइए, विषय है योग के लाभ": or in a clause after it.
+    for (auto it = rest.begin() + 1; !named_later && it < rest.end(); ++it) {
+      if (auto named = named_subject(*it, true)) {
+        title = subject = *named;
+        rest.erase(it);
+        named_later = true;
+      }
+    }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
     if (!named_later && rest.size() == 1) {
       const VehicleAt vehicle = vehicle_in(asked);

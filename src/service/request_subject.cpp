@@ -13,6 +13,7 @@ namespace tessaron::service::planner::reading {
 namespace {
 
 const List& setting_particles();
+const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
 
@@ -226,8 +227,10 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
 std::optional<Text> subject_before_vehicle(const Text& text) {
   if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
     Text before = trimmed(text.slice(0, vehicle.from));
-    // "bir", "एक", "한": the number one stands as an article.
-    if (const auto all = words(before); all.size() >= 2 && number_word_value(all.back().lower) == 1) {
+    // "bir", "एक", "한": the number one stands as an article; "… पर 9 स्लाइड": a count before the kind.
+    if (const auto all = words(before);
+        all.size() >= 2 && (number_word_value(all.back().lower) == 1 ||
+                            std::all_of(all.back().lower.begin(), all.back().lower.end(), [](char32_t c) { return digit_value(c) >= 0; }))) {
       before = trimmed(before.slice(0, before.size() - all.back().size()));
     }
     for (const auto& post : subject_postpositions()) {
@@ -296,7 +299,7 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       }
     }
     // "プレゼン資料": kinds named together name no subject.
-    if (!before.empty() && !nothing_but(before, {&vehicle_words()})) return before;
+    if (!before.empty() && !nothing_but(before, {&vehicle_words()}) && !names_no_subject(before)) return before;
   }
   return std::nullopt;
 }
@@ -308,6 +311,12 @@ std::optional<Text> subject_by_marker(const Text& text) {
     if (at == npos || at == 0) continue;
     Text before = without_request_leads(trimmed(text.slice(0, at)));
     if (!before.empty()) return before;
+  }
+  // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
+  for (const auto& post : subject_postpositions()) {
+    if (text.size() <= post.size() || !ends_with_phrase(text, post)) continue;
+    Text before = without_request_leads(trimmed(text.slice(0, text.size() - post.size())));
+    if (!before.empty() && !names_no_subject(before)) return before;
   }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
   for (std::u32string_view marker : {U"关于", U"有关", U"介绍"}) {
@@ -472,6 +481,13 @@ std::optional<Text> object_after_verb(const Text& clause) {
   const VehicleAt vehicle = vehicle_in(clause);
   if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
   Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
+  // "นำเสนอเรื่อง…": a marker of the subject right after the verb.
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() > 1 && marker.size() < object.size() && starts_with_phrase(object, marker)) {
+      object = trimmed(object.slice(marker.size(), object.size()));
+      break;
+    }
+  }
   // "Ich muss morgen die Ergebnisse präsentieren": after a modal, German and Dutch put the verb last.
   if (object.empty() && verb_at > 0 && clause.lower[verb_at] < 0x0250) {
     static const List auxiliaries = {U"muss", U"müssen", U"soll", U"sollen", U"werde", U"werden", U"will", U"darf",
@@ -546,7 +562,8 @@ const List& time_words() {
 bool names_no_subject(const Text& text) {
   // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
   static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
-                              U"per", U"mim", U"mich", U"moi"};
+                              U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
+                              U"ต้อง", U"must", U"have to", U"muss"};
   static const List numbers = [] {
     List out;
     for (const auto& entry : number_words()) out.push_back(entry.word);
@@ -557,7 +574,7 @@ bool names_no_subject(const Text& text) {
     if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &around, &numbers});
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &numbers});
 }
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
@@ -572,7 +589,7 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
                                                 U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"es sobre", U"trata de", U"trata sobre", U"é sobre",
-                                                U"c'est sur", U"ça parle de", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
+                                                U"c'est sur", U"ça parle de", U"विषय है", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;
