@@ -32,6 +32,7 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"Kannst du mir helfen, eine Präsentation über Wasserstoffautos zu erstellen?"}, "Wasserstoffautos"},
       // The kind alone names nothing: the answer to what it is about is the subject.
       {{"발표 자료가 필요해요", "한국 전통 음식"}, "한국 전통 음식"},
+      {{"Wir brauchen einen Vortrag für den Verein. Thema ist Bienenhaltung."}, "Bienenhaltung"},
       {{"Ho bisogno di slide", "Il Rinascimento a Firenze"}, "Il Rinascimento a Firenze"},
       {{"ต้องการสไลด์นำเสนอ", "การปลูกผักในเมือง"}, "การปลูกผักในเมือง"},
       {{"Sunum lazım", "Kapadokya"}, "Kapadokya"},
@@ -66,6 +67,7 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"Buat presentasi soal perubahan iklim"}, "Perubahan iklim"},
       {{"Dijital pazarlama konulu bir sunum hazırla"}, "Dijital pazarlama"},
       {{"ऊर्जा बचत पर प्रेज़ेंटेशन बनाइए"}, "ऊर्जा बचत"},
+      {{"भारतीय संगीत पर औपचारिक प्रस्तुति"}, "भारतीय संगीत"},
       {{"Trình bày về an toàn thực phẩm"}, "An toàn thực phẩm"},
       {{"日本の祭りの発表資料を作ってください"}, "日本の祭り"},
       {{"2025년 영업 실적 보고서 PPT 만들어 주세요"}, "2025년 영업 실적 보고서"},
@@ -90,11 +92,13 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   });
 }
 
-// A year ends a sentence, an ordinal does not ("die 9. Klasse").
-TEST(PlannerReadsSubjects, EndsAtTheStopAfterAYear) {
+// A year ends a sentence, an ordinal does not ("die 9. Klasse"); so does a word of politeness.
+TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
   planner_testing::expect_reads({
       {{"Slides on our roadmap for 2026. The audience is the sales team."}, "Our roadmap for 2026", Points{}},
       {{"Ich unterrichte die 9. Klasse. Mach mir Folien über Vulkane"}, "Vulkane"},
+      // Chat goes on in lower case after a stop.
+      {{"slides on the silk road pls. max 6 slides"}, "The silk road", std::nullopt, 6},
   });
 }
 

@@ -52,6 +52,11 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     for (const List* asking : {&asking_pronouns(), &asking_modals(), &polite_words()}) {
       if (one_of(*asking, next)) stops[i] = true;
     }
+    // "… plz. no more than 9 slides": a word of politeness closes what it follows.
+    std::size_t start = i;
+    while (start > 0 && word_char(s[start - 1])) --start;
+    const std::u32string before = Text::of(s.substr(start, i - start)).lower;
+    if (one_of(polite_words(), before) || one_of(request_tails(), before)) stops[i] = true;
   }
   return stops;
 }

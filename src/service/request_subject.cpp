@@ -233,6 +233,13 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
                             std::all_of(all.back().lower.begin(), all.back().lower.end(), [](char32_t c) { return digit_value(c) >= 0; }))) {
       before = trimmed(before.slice(0, before.size() - all.back().size()));
     }
+    // "… पर मज़ेदार प्रेज़ेंटेशन": a word of tone before the kind is none of the subject.
+    for (const auto& tone : tone_words()) {
+      if (before.size() > tone.size() && ends_with_phrase(before, tone)) {
+        before = trimmed(before.slice(0, before.size() - tone.size()));
+        break;
+      }
+    }
     for (const auto& post : subject_postpositions()) {
       if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
@@ -589,7 +596,7 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
                                                 U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
                                                 U"el tema es", U"o tema é", U"es sobre", U"trata de", U"trata sobre", U"é sobre",
-                                                U"c'est sur", U"ça parle de", U"विषय है", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
+                                                U"c'est sur", U"ça parle de", U"विषय है", U"thema ist", U"das thema ist", U"le thème est", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;
