@@ -54,7 +54,11 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"다음 주에 팀 회의에서 보안 수칙을 설명해야 해요"}, "보안 수칙"},
       {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
       {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
-      // A verb inside the subject of a deck asked for stays part of it.
+      {{"Can you explain blockchain to beginners? Make 5 slides"}, "Blockchain", std::nullopt, 5},
+      // A verb that heads the subject, or follows "how to", stays part of it.
+      {{"Present simple tense"}, "Present simple tense"},
+      {{"History of how to present data"}, "History of how to present data"},
+      {{"分享经济"}, "分享经济"},
       {{"Could you make slides on how to explain climate change"}, "How to explain climate change"},
       {{"I'd like to talk about the history of tea. 6 slides please"}, "The history of tea", std::nullopt, 6},
   });

@@ -415,7 +415,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     // "it's about time management", the answer to what the talk is about
     title = subject = *named;
     asking = true;
-  } else if (auto told = presented_subject(asked)) {
+  } else if (auto told = presented_subject(asked, asking)) {
     // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
     title = subject = *told;
     asking = true;

@@ -348,7 +348,7 @@ namespace {
 const List& presenting_verbs() {
   static const List list = longest_first({
       U"present", U"presenting", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
-      U"teach", U"teaching", U"train", U"training", U"give a talk on", U"give a talk about", U"brief",
+      U"teach", U"teaching", U"train", U"training", U"give a talk on", U"give a talk about",
       U"présenter", U"présente", U"expliquer", U"explique", U"parler de", U"parler du", U"parler des", U"former",
       U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
       U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
@@ -438,7 +438,15 @@ Text object_without_setting(Text object) {
     const std::size_t at = find_phrase(object, word);
     if (at != npos && at > 0) object = trimmed(object.slice(0, at));
   }
-  // "present the budget | to the board", "présenter le bilan | devant le comité": before whom.
+  // "present the budget | to the board", "présenter le bilan | devant le comité", "explain X | to
+  // beginners": before whom.
+  for (std::size_t at = find_phrase(object, U"to"); at != npos; at = find_phrase(object, U"to", at + 1)) {
+    const auto following = words(object.slice(at + 2, object.size()));
+    if (at > 0 && !following.empty() && one_of(listener_words(), following.front().lower)) {
+      object = trimmed(object.slice(0, at));
+      break;
+    }
+  }
   for (const auto& prep : whom_prepositions()) {
     for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
       std::size_t next = at + prep.size();
@@ -474,7 +482,7 @@ Text object_without_setting(Text object) {
   return object;
 }
 
-std::optional<Text> object_after_verb(const Text& clause) {
+std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   std::size_t verb_at = npos, verb_end = npos;
   for (const auto& verb : presenting_verbs()) {
     const std::size_t at = find_phrase(clause, verb);
@@ -483,7 +491,15 @@ std::optional<Text> object_after_verb(const Text& clause) {
       verb_end = at + verb.size();
     }
   }
-  if (verb_at == npos) return std::nullopt;
+  // Someone says they present ("I have to present", "我要讲"); a verb first may head a subject ("Present
+  // simple tense", "Teaching methods"), and one after "how to" is part of it.
+  if (verb_at == npos || (verb_at == 0 && !after_asking)) return std::nullopt;
+  static const List question_words = {U"how", U"how to", U"ways to", U"tips to", U"cómo", U"como", U"comment", U"wie",
+                                      U"wie man", U"come", U"cara", U"如何", U"怎么", U"怎样"};
+  const Text before = trimmed(clause.slice(0, verb_at));
+  for (const auto& word : question_words) {
+    if (ends_with_phrase(before, word)) return std::nullopt;
+  }
   // "a talk to present our results": a kind before the verb asks for a deck that the request reads.
   const VehicleAt vehicle = vehicle_in(clause);
   if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
@@ -586,8 +602,8 @@ bool names_no_subject(const Text& text) {
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
 
-std::optional<Text> presented_subject(const Text& clause) {
-  if (auto object = object_after_verb(clause)) return object;
+std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  if (auto object = object_after_verb(clause, after_asking)) return object;
   return object_before_verb(clause);
 }
 

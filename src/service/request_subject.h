@@ -55,8 +55,9 @@ bool asks_for_deck_only(const Text& clause);
 // review| tomorrow", "je forme de nouveaux collègues sur |l'hygiène des mains|", "我下周要在班会上讲|垃圾分类|",
 // "社内勉強会で|Gitの使い方|を説明したい", "कल ऑफिस में |टीमवर्क| पर बोलना है". Times and the setting of
 // the talk are left out; nullopt when no such verb takes an object, or a kind of presentation stands
-// beside it (that is read as a request).
-std::optional<Text> presented_subject(const Text& clause);
+// beside it (that is read as a request). `after_asking`: words of asking that stood before the clause
+// were taken off ("I have to | present …"), so a verb may open it.
+std::optional<Text> presented_subject(const Text& clause, bool after_asking = false);
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
