@@ -74,6 +74,8 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"भारतीय संगीत पर औपचारिक प्रस्तुति"}, "भारतीय संगीत"},
       {{"Trình bày về an toàn thực phẩm"}, "An toàn thực phẩm"},
       {{"日本の祭りの発表資料を作ってください"}, "日本の祭り"},
+      // The subject closed by its postposition first, the points and the kind after it.
+      {{"日本茶について、歴史、種類、淹れ方を取り上げたスライドを作って"}, "日本茶"},
       {{"2025년 영업 실적 보고서 PPT 만들어 주세요"}, "2025년 영업 실적 보고서"},
       {{"请帮我准备一份咖啡入门的演示文稿"}, "咖啡入门"},
       {{"帮我做个2024年度财务总结"}, "2024年度财务总结"},

@@ -331,7 +331,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           // Swedish, Danish, Norwegian
                                           U"om",
                                           // shortened English, Indonesian
-                                          U"abt", U"abt.", U"soal", U"perihal", U"ttg",
+                                          U"abt", U"abt.", U"soal", U"perihal", U"ttg", U"na téma",
                                           // a deck made to present or teach something
                                           U"to present", U"pour présenter", U"pour expliquer",
                                           U"para presentar", U"para explicar", U"para apresentar"});

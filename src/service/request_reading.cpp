@@ -245,6 +245,9 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
 // clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
 // words; else the first.
 std::size_t asking_clause(const std::vector<Text>& clauses) {
+  // "睡眠の質について、カフェイン、運動…を取り上げたプレゼンを作って": a first clause closed by a
+  // postposition of the subject names it; the kind comes after the points.
+  if (clauses.size() > 1 && vehicle_in(clauses[0]).from == npos && subject_by_marker(clauses[0])) return 0;
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
