@@ -30,6 +30,9 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"다음 주에 학교에서 발표해야 해요. 태양계에 관한 슬라이드 만들어 주세요."}, "태양계", Points{}},
       {{"¿Me ayudas con una presentación? Es sobre la historia del flamenco."}, "La historia del flamenco", Points{}},
       {{"Kannst du mir helfen, eine Präsentation über Wasserstoffautos zu erstellen?"}, "Wasserstoffautos"},
+      {{"I'm a coach. I want to explain the offside rule to my under-12s. Can you make slides?"}, "The offside rule", Points{}},
+      // A bare subject first keeps the title; what a later verb of presenting names are points.
+      {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat", Points{"budget", "venues", "dates"}},
       // The kind alone names nothing: the answer to what it is about is the subject.
       {{"발표 자료가 필요해요", "한국 전통 음식"}, "한국 전통 음식"},
       {{"Wir brauchen einen Vortrag für den Verein. Thema ist Bienenhaltung."}, "Bienenhaltung"},
@@ -49,6 +52,9 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"Ich muss morgen die Ergebnisse der Mitarbeiterumfrage vor dem Vorstand präsentieren"}, "Die Ergebnisse der Mitarbeiterumfrage"},
       {{"Ich muss morgen die Sicherheit im Lager erklären"}, "Die Sicherheit im Lager"},
       {{"Domani devo spiegare la fotosintesi ai ragazzi"}, "La fotosintesi"},
+      {{"Ich möchte meinem Team unsere neue Strategie vorstellen"}, "Unsere neue Strategie"},
+      {{"Je dois expliquer la blockchain à des débutants"}, "La blockchain"},
+      {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
       {{"Amanhã apresento os resultados da pesquisa de satisfação para a equipe. Pode fazer os slides?"},
        "Os resultados da pesquisa de satisfação"},
       {{"다음 주에 팀 회의에서 보안 수칙을 설명해야 해요"}, "보안 수칙"},

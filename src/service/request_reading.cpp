@@ -223,6 +223,15 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
       }
     }
   }
+  // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
+  // about oneself, the sentence whose verb of presenting names the subject.
+  const auto opening = words(sentences.front());
+  const bool about_oneself = !opening.empty() && one_of(asking_pronouns(), opening.front().lower);
+  if (about_oneself && !asks_with_subject(sentences.front()) && !presented_subject(sentences.front())) {
+    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
+      if (presented_subject(sentences[i])) return i;
+    }
+  }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     if (vehicle_in(sentences[i]).from != npos) return i;

@@ -395,7 +395,9 @@ const List& whom_prepositions() {
   static const List list = longest_first({U"to the", U"to our", U"to my", U"to a", U"before the", U"in front of", U"ante",
                                           U"delante de", U"devant", U"vor", U"davanti a", U"davanti al", U"para a", U"para o",
                                           U"para os", U"para as", U"para la", U"para el", U"para los", U"для", U"перед",
-                                          U"kepada", U"di depan", U"trước", U"ai", U"agli", U"alle", U"al", U"aux"});
+                                          U"kepada", U"di depan", U"trước", U"ai", U"agli", U"alle", U"al", U"aux",
+                                          U"à des", U"à mes", U"à nos", U"à mon", U"à ma", U"à notre", U"a mis", U"a los",
+                                          U"a las", U"a mi", U"a nuestros", U"a nuestras", U"aos", U"às"});
   return list;
 }
 
@@ -451,7 +453,9 @@ Text object_without_setting(Text object) {
     for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
       std::size_t next = at + prep.size();
       while (next < object.size() && is_space(object.lower[next])) ++next;
-      if (at == 0 || next >= object.size() || digit_value(object.lower[next]) >= 0) continue;
+      // "ante 2025" names a time; "to my 4th graders" names listeners.
+      const bool one_word = prep.find(U' ') == std::u32string::npos;
+      if (at == 0 || next >= object.size() || (one_word && digit_value(object.lower[next]) >= 0)) continue;
       object = trimmed(object.slice(0, at));
       break;
     }
@@ -466,8 +470,10 @@ Text object_without_setting(Text object) {
       if (following.size() > 4) window_end = after.lower.find(following[4].lower);
       const Text window = after.slice(0, window_end);
       bool occasion = false;
+      for (const List* occasions : {&occasion_words(), &vehicle_words()}) {
+        for (const auto& o : *occasions) occasion = occasion || find_phrase(window, o) != npos;
+      }
       for (const auto& o : occasion_words()) {
-        occasion = occasion || find_phrase(window, o) != npos;
         for (const auto& word : following) occasion = occasion || (&word - following.data() < 4 && word.lower.ends_with(o));
       }
       if (occasion) {
@@ -518,7 +524,14 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     object = without_request_leads(trimmed(clause.slice(0, verb_at)));
     object = without_time_words_around(without_leading(object, {&auxiliaries}));
     object = without_time_words_around(without_request_leads(object));
+    // "meinem Team | unsere Strategie vorstellen": whom, in the dative, before what.
+    static const List datives = {U"meinem", U"meiner", U"unserem", U"unserer", U"deinem", U"dem"};
+    if (const auto all = words(object); all.size() > 2 && one_of(datives, all[0].lower)) {
+      object = trimmed(object.slice(object.lower.find(all[2].lower, all[0].size() + all[1].size()), object.size()));
+    }
   }
+  // "hablar sobre X en clase mañana": the class is where the talk is given.
+  if (vehicle_in(object).from != npos) object = object_without_setting(object);
   if (vehicle_in(object).from != npos) return std::nullopt;
   // "train new staff (next week) on hand hygiene": whom comes first, then what, after a marker of the subject.
   const Text timeless = collapsed(without_phrases(object, {&time_words()}));
