@@ -183,7 +183,7 @@ const std::vector<std::u32string>& asking_pronouns() {
       U"i", U"i'm", U"i'd", U"i've", U"im", U"you", U"u", U"ya", U"we", U"we're", U"we'd", U"me", U"us", U"someone",
       U"ich", U"du", U"sie", U"wir", U"mir", U"mich", U"uns", U"ihr", U"jemand",
       U"je", U"j'", U"tu", U"vous", U"me", U"m'", U"moi", U"nous", U"on",
-      U"yo", U"tú", U"usted", U"ustedes", U"nos", U"eu", U"você", U"vocês", U"tu", U"nós",
+      U"yo", U"tú", U"usted", U"ustedes", U"nos", U"mí", U"nosotros", U"eu", U"você", U"vocês", U"tu", U"nós", U"mim",
       U"io", U"mi", U"ci", U"ik", U"jij", U"je", U"mij", U"wij", U"ja", U"mnie", U"mi", U"nam", U"я", U"мне", U"нам",
       U"ты", U"вы", U"ben", U"bana", U"jag", U"mig", U"vi", U"oss", U"du",
       U"saya", U"aku", U"kamu", U"anda", U"kami", U"kita", U"tôi", U"mình", U"bạn", U"em", U"anh", U"chị",
@@ -215,7 +215,8 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
-      U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
+      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
+      U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
   });
   return list;
@@ -275,10 +276,10 @@ const std::vector<std::u32string>& measure_words() {
 const std::vector<std::u32string>& request_tails() {
   static const List list = longest_first({
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
-      U"필요해요", U"필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
+      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
-      U"が必要です", U"をお願いします", U"を作成してください", U"作成してください", U"を", U"ください",
+      U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
@@ -429,7 +430,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
-      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla",
+      U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
   });
   return list;
 }

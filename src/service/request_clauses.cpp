@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "service/planner_lexicon.h"
+#include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
 
@@ -26,10 +27,10 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     const std::size_t stop = i - 1;
     const char32_t c = s[stop];
     if (c != U'.' && c != U'!' && c != U'?') continue;
-    // An ordinal has a figure or two ("9. Klasse"); a year ends a sentence ("il bilancio 2024. Il pubblico").
-    std::size_t figures = 0;
-    while (figures < stop && digit_value(s[stop - 1 - figures]) >= 0) ++figures;
-    if (c == U'.' && figures > 0 && figures < 4) continue;
+    // A year or a figure of three digits or more ends a sentence ("Q2 2024. Publikum ist …").
+    std::size_t figure = stop;
+    while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
+    if (c == U'.' && stop > figure && stop - figure < 3) continue;
     stops[stop] = true;
   }
   // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),
@@ -102,9 +103,11 @@ std::vector<Text> split_clauses(const Text& text) {
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
-    // " - ", " – ", " — " and " / " between phrases.
-    if ((c == U'-' || c == U'–' || c == U'—' || c == U'/') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() && is_space(s[i + 1])) {
-      split = true;
+    // " - ", " – ", " — ", " / " and " | " between phrases.
+    if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
+        is_space(s[i + 1])) {
+      // "topic - mobile app security": a dash after a label joins it to its value.
+      split = c == U'/' || c == U'|' || !label_alone(text.slice(start, i));
     }
     if (split) {
       flush(i);
@@ -120,7 +123,7 @@ std::vector<Clause> clauses_by_line(const Text& text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text.typed[i] != U'\n') continue;
-    const Text line = trimmed(text.slice(start, i));
+    const Text line = trimmed(without_list_label(text.slice(start, i)));
     start = i + 1;
     if (line.empty()) continue;
     if (marker_length(line.typed) > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
@@ -11,6 +12,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_edits.h"
+#include "service/request_labels.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -75,6 +77,18 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const std::size_t colon = clause.typed.find_first_of(U":：");
     if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
+  }
+  if (auto titled = quoted_title(clause); titled && !reading.subject) {
+    reading.subject = titled->title.utf8();
+    clause = titled->rest;
+  }
+  // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
+  if (auto label = labelled_field(clause)) {
+    auto content = filled_from_label(*label, reading);
+    if (label->rest.empty()) return content;
+    auto more = read_clause(label->rest, answering, reading);
+    if (content && more) return Text::of(content->typed + U", " + more->typed);
+    return content ? content : more;
   }
   if (auto language = language_asked(clause)) {
     reading.language = *language;
@@ -191,6 +205,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
+  // A follow-up keeps the subject it started with: what a label names later is content.
+  if (reading.subject) reading.rest.push_back(*std::exchange(reading.subject, std::nullopt));
   return reading;
 }
 
@@ -328,12 +344,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
-        Text line = trimmed(whole.slice(start, i));
-        if (!line.empty()) lines.push_back(line);
+        // Kept as written: a colon that ends a line tells a label alone.
+        const Text line = whole.slice(start, i);
+        if (!trimmed(line).empty()) lines.push_back(line);
         start = i + 1;
       }
     }
   }
+  lines = lines_of_form(lines);
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
@@ -341,6 +359,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // its content ("Hi!", "Bonsoir,", "Сделайте, пожалуйста, презентацию …").
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
+  std::optional<std::size_t> asking_left;  // where the asking clause's own words stand in `rest`
   std::vector<Text> context;  // what the clauses before the one that asks say
   std::size_t bare_end = npos;  // where a subject said alone ends: before a clause read as count, tone or listeners
   std::size_t sentence = 0;
@@ -354,6 +373,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
+      if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
       else if (k > asking && !rest.empty() && bare_end == npos) bare_end = rest.size();
@@ -372,9 +392,24 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   std::vector<std::string> points;
-  if (rest.empty()) {
+  if (request.said.subject) {
+    // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      if (k != asking_left) points.push_back(rest[k].utf8());
+    }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit);
+    const Text named = trimmed(Text::of(*request.said.subject));
+    request.title = capitalised(cut_at_word(named.utf8(), 80));
+    request.subject = cut_at_word(named.utf8(), 80);
+    return request;
+  }
+  if (rest.empty()) {
+    // Only fields ("Audience: HR managers"): nothing names the subject.
+    for (const auto& t : later) points.push_back(t.utf8());
+    request.points = points_of(points, point_limit);
+    const auto label = labelled_field(split_clauses(sentences.front()).front());
+    request.names_subject = !label || label->field == Field::subject || label->value.empty();
     return request;
   }
 
@@ -466,7 +501,19 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     if (!named_later && rest.size() == 1) {
       const VehicleAt vehicle = vehicle_in(asked);
       const Text around = vehicle.from == npos ? asked : cut_out(asked, vehicle.from, vehicle.to);
-      if (names_no_subject(around)) request.names_subject = false;
+      // "pra mim", "for me" after the kind name who asks, not a subject.
+      Text named = around;
+      if (vehicle.from != npos) {
+        const Text after = trimmed(asked.slice(vehicle.to, asked.size()));
+        for (const auto& lead : audience_leads()) {
+          if (lead.size() < after.size() && starts_with_phrase(after, lead) &&
+              nothing_but(after.slice(lead.size(), after.size()), {&asking_pronouns()})) {
+            named = trimmed(asked.slice(0, vehicle.from));
+            break;
+          }
+        }
+      }
+      if (names_no_subject(named)) request.names_subject = false;
     }
   } else {
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".

@@ -1,0 +1,611 @@
+#include "service/request_labels.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "service/number_reading.h"
+#include "service/planner_lexicon.h"
+#include "service/request_audience.h"
+#include "service/request_clauses.h"
+#include "service/request_counts.h"
+#include "service/request_reading.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+const List& label_determiners();
+const List& copulas();
+
+// Labels by the field they fill. Singular words name the subject ("Thema", "topic"), plural ones a
+// list of points ("Themen", "topics").
+const List& subject_labels() {
+  static const List list = longest_first({
+      U"topic", U"main topic", U"subject", U"title", U"theme", U"thema", U"titel", U"sujet", U"thème", U"titre",
+      U"topiknya", U"temanya", U"judulnya", U"tema", U"título", U"assunto", U"argomento", U"titolo", U"onderwerp",
+      U"temat", U"tytuł", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
+      U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
+      U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목",
+  });
+  return list;
+}
+
+const List& listener_labels() {
+  static const List list = [] {
+    // The shared list holds phrasings with their article and copula ("the audience is"), which are
+    // read here apart.
+    List out;
+    for (const auto& label : audience_labels()) {
+      const auto all = words(Text::of(label));
+      if (one_of(label_determiners(), all.front().lower) || one_of(copulas(), all.back().lower)) continue;
+      out.push_back(label);
+    }
+    for (const char32_t* word :
+         {U"for", U"audience", U"target audience", U"target group", U"listeners", U"viewers", U"attendees",
+          U"participants", U"zuhörer", U"zuschauer", U"teilnehmer", U"publikum", U"zielgruppe", U"auditoire",
+          U"destinataires", U"public visé", U"oyentes", U"destinatarios", U"asistentes", U"participantes",
+          U"pubblico", U"destinatari", U"partecipanti", U"publiek", U"doelgroep", U"toehoorders", U"deelnemers",
+          U"odbiorcy", U"publiczność", U"słuchacze", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория",
+          U"участники", U"dinleyiciler", U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik",
+          U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"sasaran", U"sasarannya",
+          U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
+          U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자"}) {
+      if (!one_of(out, word)) out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+const List& count_labels() {
+  static const List list = [] {
+    List out = slide_words();
+    for (const char32_t* word :
+         {U"length", U"number of slides", U"slide count", U"count", U"anzahl", U"folienanzahl", U"umfang", U"länge",
+          U"longueur", U"nombre de diapositives", U"nombre de slides", U"extensión", U"número de diapositivas",
+          U"tamanho", U"número de slides", U"lunghezza", U"numero di slide", U"lengte", U"aantal dia's", U"długość",
+          U"liczba slajdów", U"объём", U"объем", U"количество слайдов", U"uzunluk", U"slayt sayısı", U"längd",
+          U"antal bilder", U"panjang", U"jumlah slide", U"độ dài", U"số trang", U"số slide", U"ความยาว",
+          U"จำนวนสไลด์", U"लंबाई", U"स्लाइड की संख्या", U"분량", U"장수", U"슬라이드 수", U"枚数", U"スライド数",
+          U"ページ数", U"页数", U"頁數", U"张数", U"張數", U"篇幅"}) {
+      if (!one_of(out, word)) out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+const List& list_labels() {
+  static const List list = [] {
+    List out = point_labels();
+    for (const char32_t* word :
+         {U"points", U"main points", U"cover", U"to cover", U"include", U"sections", U"structure", U"contents",
+          U"abschnitte", U"inhalt", U"zu behandeln", U"thèmes", U"contenu", U"parties", U"à aborder", U"à couvrir",
+          U"secciones", U"contenido", U"incluir", U"seções", U"conteúdo", U"punti", U"argomenti", U"sezioni",
+          U"contenuti", U"punten", U"onderwerpen", U"inhoud", U"onderdelen", U"punkty", U"tematy", U"zagadnienia",
+          U"sekcje", U"пункты", U"темы", U"разделы", U"содержание", U"konular", U"başlıklar", U"bölümler", U"içerik",
+          U"maddeler", U"punkter", U"ämnen", U"avsnitt", U"innehåll", U"isi", U"bagian", U"các phần", U"các ý",
+          U"ประเด็น", U"เนื้อหา", U"बिंदु", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
+          U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
+          U"다룰 내용", U"주요 내용"}) {
+      if (!one_of(out, word)) out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+// Articles and possessives before a label ("The topic is", "O público são", "Il pubblico è", "Los
+// puntos:"), and the words that rank a list ("main", "key").
+const List& label_determiners() {
+  static const List list = [] {
+    List out = longest_first({U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"as",
+                              U"il", U"lo", U"gli", U"i", U"der", U"die", U"das", U"de", U"het", U"un", U"une",
+                              U"ein", U"eine", U"una", U"uma", U"een", U"bir", U"một", U"these", U"those",
+                              U"following", U"main", U"key"});
+    for (const auto& word : possessives()) out.push_back(word);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+// Short names of a presentation that no request opens a sentence with otherwise.
+const List& short_vehicles() {
+  static const List list = {U"präsi", U"preso", U"prezi"};
+  return list;
+}
+
+// Copulas between a label and its value, as words ("is", "sind", "là") or written on to a label in
+// a script without spaces ("是", "は", "는").
+const List& copulas() {
+  static const List list = longest_first({U"is", U"are", U"will be", U"would be", U"ist", U"sind", U"wird", U"wären",
+                                          U"est", U"sont", U"sera", U"seront", U"es", U"son", U"será", U"serán", U"é",
+                                          U"são", U"è", U"sono", U"sarà", U"saranno", U"zijn", U"wordt", U"jest", U"są",
+                                          U"to", U"это", U"будет", U"är", U"blir", U"er", U"adalah", U"ialah", U"yaitu",
+                                          U"yakni", U"là", U"sẽ là", U"คือ", U"है", U"हैं"});
+  return list;
+}
+const List& attached_copulas() {
+  static const List list = longest_first({U"是", U"为", U"為", U"は", U"が", U"는", U"은", U"이", U"가", U"คือ"});
+  return list;
+}
+
+// Endings that say "it is" after a value in Korean and Japanese ("방안이에요", "学生です").
+const List& copula_tails() {
+  static const List list = longest_first({U"이에요", U"예요", U"입니다", U"이다", U"이야", U"이고요", U"이요", U"です",
+                                          U"である", U"だ", U"になります"});
+  return list;
+}
+
+bool stop_char(char32_t c) {
+  return std::u32string_view(U".!?;,:。！？；，、：\n").find(c) != std::u32string_view::npos;
+}
+
+// The label of a field that stands at the front of `text`, longest first.
+struct LabelAt {
+  Field field;
+  std::size_t size;
+};
+std::optional<LabelAt> label_at_front(const Text& text) {
+  std::optional<LabelAt> best;
+  const std::pair<Field, const List*> tables[] = {{Field::subject, &subject_labels()},
+                                                   {Field::listeners, &listener_labels()},
+                                                   {Field::count, &count_labels()},
+                                                   {Field::tone, &tone_markers()},
+                                                   {Field::points, &list_labels()}};
+  for (const auto& [field, table] : tables) {
+    for (const auto& label : *table) {
+      if (best && label.size() <= best->size) break;
+      if (starts_with_phrase(text, label)) {
+        best = LabelAt{field, label.size()};
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+// Where the value starts after a label ending at `at`: after ":", "=", a spaced dash, or a copula.
+// `punctuation_only`: a word that means more than a label elsewhere ("Presentation is due Friday").
+std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool punctuation_only) {
+  const bool written_on = at > 0 && (spaceless(text.lower[at - 1]) || hangul(text.lower[at - 1]));
+  std::size_t i = at;
+  while (i < text.size() && is_space(text.lower[i])) ++i;
+  if (i == text.size()) return std::nullopt;
+  const char32_t c = text.lower[i];
+  if (c == U':' || c == U'：' || c == U'→') return i + 1;
+  // "=", "->", "=>"
+  if (c == U'=' || c == U'-') {
+    if (i + 1 < text.size() && text.lower[i + 1] == U'>') return i + 2;
+    if (c == U'=') return i + 1;
+  }
+  if ((c == U'-' || c == U'–' || c == U'—') && i > at && i + 1 < text.size() && is_space(text.lower[i + 1])) return i + 1;
+  if (punctuation_only) return std::nullopt;
+  const Text after = text.slice(i, text.size());
+  if (written_on && i == at) {
+    for (const auto& copula : attached_copulas()) {
+      if (after.lower.compare(0, copula.size(), copula) == 0 && copula.size() < after.size()) return i + copula.size();
+    }
+  }
+  for (const auto& copula : copulas()) {
+    if (copula.size() < after.size() && starts_with_phrase(after, copula)) {
+      std::size_t from = i + copula.size();
+      // "is:" and "sind –" as well.
+      while (from < text.size() && (is_space(text.lower[from]) || text.lower[from] == U':')) ++from;
+      return from;
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t after_spaces(const Text& text, std::size_t at) {
+  while (at < text.size() && is_space(text.lower[at])) ++at;
+  return at;
+}
+
+// Where the articles at the front end ("The main points", "O público").
+std::size_t after_determiners(const Text& text) {
+  std::size_t at = 0;
+  for (bool more = true; more;) {
+    more = false;
+    const Text rest = text.slice(at, text.size());
+    for (const auto& word : label_determiners()) {
+      if (word.size() < rest.size() && starts_with_phrase(rest, word)) {
+        at = after_spaces(text, at + word.size());
+        more = true;
+        break;
+      }
+    }
+  }
+  return at;
+}
+
+// Where a kind of presentation standing first ends ("Sunum", "발표", "Präsi"); npos when none does.
+// A class in a form names who is taught ("Class: 7B"), never the subject.
+std::size_t vehicle_end(const Text& text) {
+  for (const auto& word : short_vehicles()) {
+    if (starts_with_phrase(text, word)) return word.size();
+  }
+  static const List groups = {U"class", U"clase", U"classe", U"klasse", U"kelas"};
+  for (const auto& word : groups) {
+    if (starts_with_phrase(text, word)) return npos;
+  }
+  const VehicleAt vehicle = vehicle_in(text);
+  if (vehicle.from != 0) return npos;
+  // A word found by its stem ends where its letters do ("Prezentacja:").
+  std::size_t end = vehicle.to;
+  while (end > 0 && !word_char(text.lower[end - 1])) --end;
+  return end;
+}
+
+// "幫忙做個簡報：X", "Need a deck: X": only asking words and a kind of presentation before a colon.
+std::optional<std::size_t> asked_vehicle_colon(const Text& text) {
+  const std::size_t colon = text.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0) return std::nullopt;
+  const Text before = trimmed(text.slice(0, colon));
+  const VehicleAt vehicle = vehicle_in(before);
+  if (vehicle.from == npos || vehicle.from == 0 || vehicle.to != before.size()) return std::nullopt;
+  const Text asking = before.slice(0, vehicle.from);
+  if (!nothing_but(asking, {&request_leads(), &filler_words(), &measure_words(), &label_determiners()})) return std::nullopt;
+  return colon + 1;
+}
+
+std::optional<int> count_in(const Text& value) {
+  if (auto span = count_span(value)) return span->value;
+  const Text bare = without_leading(trimmed(value), {&count_qualifiers(), &filler_words()});
+  if (bare.empty()) return std::nullopt;
+  int number = 0;
+  std::size_t digits = 0;
+  for (char32_t c : bare.lower) {
+    const int d = digit_value(c);
+    if (d < 0) break;
+    number = number * 10 + d;
+    ++digits;
+  }
+  if (digits > 0 && digits <= 2 && (digits == bare.size() || nothing_but(bare.slice(digits, bare.size()), {&slide_words()}))) {
+    return number;
+  }
+  if (digits == 0) return number_word_value(bare.lower);
+  return std::nullopt;
+}
+
+Text without_copula_tail(Text value) {
+  for (const auto& tail : copula_tails()) {
+    if (tail.size() < value.size() && value.lower.compare(value.size() - tail.size(), tail.size(), tail) == 0) {
+      return trimmed(value.slice(0, value.size() - tail.size()));
+    }
+  }
+  return value;
+}
+
+// Where a kind of presentation that qualifies a label ends: "of my talk", "de la presentación",
+// "презентации"; npos when none follows the label.
+std::size_t qualifying_kind_end(const Text& text, std::size_t label_end) {
+  static const List connectors = {U"of", U"for", U"de", U"del", U"des", U"du", U"der", U"di", U"della", U"dello", U"van",
+                                  U"da", U"do", U"dos", U"dla", U"для"};
+  std::size_t at = after_spaces(text, label_end);
+  for (int step = 0; step < 4 && at < text.size(); ++step) {
+    const Text rest = text.slice(at, text.size());
+    if (const std::size_t end = vehicle_end(rest); end != npos) return at + end;
+    std::size_t next = npos;
+    for (const List* list : {&connectors, &label_determiners()}) {
+      for (const auto& word : *list) {
+        if (word.size() < rest.size() && starts_with_phrase(rest, word)) {
+          next = after_spaces(text, at + word.size());
+          break;
+        }
+      }
+      if (next != npos) break;
+    }
+    if (next == npos) return npos;
+    at = next;
+  }
+  return npos;
+}
+
+struct Parsed {
+  Field field;
+  std::size_t value_from;  // npos for a label alone
+  bool by_kind = false;    // the label is the kind of presentation itself ("Presentation: X")
+};
+
+// The label at the front of `text` (after articles, and after a kind of presentation that it
+// qualifies), and where its value starts.
+std::optional<Parsed> parse_label(const Text& text) {
+  const std::size_t opened = after_determiners(text);
+  std::size_t at = opened;
+  const std::size_t kind = vehicle_end(text.slice(opened, text.size()));
+  const std::size_t kind_end = kind == npos ? npos : opened + kind;
+  if (kind_end != npos) {
+    // "Sunum konusu:", "발표 주제:", "presentation topic:"
+    const std::size_t next = after_spaces(text, kind_end);
+    if (auto label = label_at_front(text.slice(next, text.size())); label && label->field == Field::subject) at = next;
+  }
+  const Text rest = text.slice(at, text.size());
+  if (auto label = label_at_front(rest)) {
+    if (trimmed(rest.slice(label->size, rest.size())).empty()) return Parsed{label->field, npos};
+    // "for" names listeners after a colon only ("For: new hires").
+    const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
+    if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
+    // "The subject of my talk is", "Tema de la presentación:", "Тема презентации:", "Zielgruppe der Präsentation:"
+    if (const std::size_t end = qualifying_kind_end(rest, label->size); end != npos) {
+      if (auto from = value_start(rest, end, false)) return Parsed{label->field, at + *from};
+    }
+  }
+  if (kind_end != npos && after_spaces(text, kind_end) < text.size()) {
+    if (auto from = value_start(text, kind_end, true)) return Parsed{Field::subject, *from, true};
+  }
+  if (auto from = asked_vehicle_colon(text)) return Parsed{Field::subject, *from, true};
+  return std::nullopt;
+}
+
+// "**Topic:** X": emphasis pasted from a chat or a document.
+Text without_emphasis(const Text& text) {
+  if (!text.typed.starts_with(U"**") && !text.typed.starts_with(U"__")) return text;
+  std::u32string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 1 < text.size() && text.typed[i] == text.typed[i + 1] && (text.typed[i] == U'*' || text.typed[i] == U'_')) {
+      ++i;
+      continue;
+    }
+    plain.push_back(text.typed[i]);
+  }
+  return Text::of(plain);
+}
+
+// "Note: the audience is mostly engineers", "PS: slides - 8": one word of its own before a label.
+Text without_aside(const Text& text) {
+  const std::size_t colon = text.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0 || word_count(text.slice(0, colon)) != 1 || parse_label(text)) return text;
+  const Text after = trimmed(text.slice(colon + 1, text.size()));
+  return parse_label(after) ? after : text;
+}
+
+}  // namespace
+
+std::optional<Labelled> labelled_field(const Text& clause) {
+  const Text text = without_aside(trimmed(without_emphasis(trimmed(clause))));
+  const auto parsed = parse_label(text);
+  if (!parsed) return std::nullopt;
+  Labelled out{parsed->field, Text(), std::nullopt, Text()};
+  if (parsed->value_from == npos) {
+    // A label alone fills nothing: only the label of a list stands so, before its items.
+    if (parsed->field != Field::points) return std::nullopt;
+    return out;
+  }
+  Text value = trimmed(text.slice(parsed->value_from, text.size()));
+  // "Topic: X. audience: Y": a stop, then another labelled field.
+  for (std::size_t i = 0; i + 1 < value.size(); ++i) {
+    if (std::u32string_view(U".;。；|").find(value.typed[i]) == std::u32string_view::npos) continue;
+    if (value.typed[i] == U'.' && !is_space(value.typed[i + 1])) continue;
+    const Text after = trimmed(value.slice(i + 1, value.size()));
+    if (after.empty()) break;
+    if (auto next = parse_label(after); next && next->value_from != npos) {
+      out.rest = after;
+      value = trimmed(value.slice(0, i));
+      break;
+    }
+  }
+  // "The topic is X and the audience is Y"
+  if (out.rest.empty()) {
+    for (const auto& word : conjunctions()) {
+      for (std::size_t at = find_phrase(value, word); at != npos && out.rest.empty(); at = find_phrase(value, word, at + 1)) {
+        if (at == 0) continue;
+        const Text after = trimmed(value.slice(at + word.size(), value.size()));
+        if (auto next = parse_label(after); next && next->value_from != npos && next->field != Field::points) {
+          out.rest = after;
+          value = trimmed(value.slice(0, at));
+        }
+      }
+    }
+  }
+  value = without_copula_tail(value);
+  // 「睡眠の科学」, 《…》: a value wholly in quotes.
+  static const std::u32string_view opens = U"「『《“\"«";
+  static const std::u32string_view closes = U"」』》”\"»";
+  if (value.size() > 2) {
+    const std::size_t kind = opens.find(value.typed.front());
+    if (kind != std::u32string_view::npos && value.typed.back() == closes[kind] &&
+        value.typed.find(closes[kind], 1) == value.size() - 1) {
+      value = trimmed(value.slice(1, value.size() - 1));
+    }
+  }
+  if (value.empty()) return std::nullopt;
+  // "Presentation: 8 slides on volcanoes": what follows the kind may ask as a request does.
+  if (parsed->by_kind) {
+    if (auto span = count_span(value); span && span->from == 0) {
+      const Text after = trimmed(value.slice(span->to, value.size()));
+      Text subject = after;
+      for (const auto& marker : subject_markers()) {
+        if (marker.size() < after.size() && starts_with_phrase(after, marker)) {
+          subject = trimmed(after.slice(marker.size(), after.size()));
+          break;
+        }
+      }
+      if (!subject.empty()) {
+        out.count = span->value;
+        value = subject;
+      }
+    }
+  }
+  if (out.field == Field::count) {
+    out.count = count_in(value);
+    if (!out.count) {
+      // "Slides: an intro to Git" names the subject.
+      if (vehicle_end(text.slice(after_determiners(text), text.size())) == npos) return std::nullopt;
+      out.field = Field::subject;
+    }
+  }
+  out.value = value;
+  return out;
+}
+
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
+  switch (label.field) {
+    case Field::subject:
+      if (label.count) reading.slide_count = label.count;
+      if (reading.subject) return label.value;
+      // "Presentation: volcanoes for 5th graders"
+      if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
+        reading.audience = who->who;
+        reading.subject = trimmed(who->rest).utf8();
+      } else {
+        reading.subject = label.value.utf8();
+      }
+      return std::nullopt;
+    case Field::listeners: reading.audience = label.value.utf8(); return std::nullopt;
+    case Field::count: reading.slide_count = label.count; return std::nullopt;
+    case Field::tone: reading.tone = label.value.utf8(); return std::nullopt;
+    case Field::points:
+      if (label.value.empty()) return std::nullopt;
+      return label.value;
+  }
+  return std::nullopt;
+}
+
+bool label_alone(const Text& text) {
+  const auto parsed = parse_label(without_aside(trimmed(text)));
+  if (parsed && parsed->value_from == npos) return true;
+  // "Language - French": the language a request asks for is read with its label.
+  static const List language_labels = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"taal",
+                                       U"język", U"язык", U"dil", U"språk", U"bahasa", U"ngôn ngữ", U"ภาษา", U"भाषा",
+                                       U"语言", U"語言", U"言語", U"언어"};
+  if (one_of(language_labels, trimmed(text).lower)) return true;
+  // A kind of presentation alone, or with the label it qualifies ("Sunum konusu", "deck").
+  const Text whole = trimmed(text);
+  const std::size_t opened = after_determiners(whole);
+  const std::size_t end = vehicle_end(whole.slice(opened, whole.size()));
+  return end != npos && opened + end == whole.size();
+}
+
+std::vector<Text> lines_of_form(const std::vector<Text>& lines) {
+  std::vector<Text> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Text line = trimmed(without_emphasis(trimmed(lines[i], U" \t")), U" \t");
+    const bool closed = !line.empty() && (line.typed.back() == U':' || line.typed.back() == U'：');
+    const auto parsed = closed ? parse_label(trimmed(line)) : std::nullopt;
+    // "Audience:" with "teachers" on the next line; a list's label keeps its items apart.
+    if (parsed && parsed->value_from == npos && parsed->field != Field::points && i + 1 < lines.size()) {
+      const Text next = trimmed(lines[i + 1], U" \t");
+      if (!next.empty() && marker_length(next.typed) == 0 && !parse_label(next)) {
+        out.push_back(trimmed(Text::of(line.typed + U" " + next.typed)));
+        ++i;
+        continue;
+      }
+      // "Audience:" over a list of groups: they watch together ("teachers & parents").
+      if (parsed->field == Field::listeners && marker_length(next.typed) > 0) {
+        std::u32string who;
+        for (; i + 1 < lines.size() && marker_length(trimmed(lines[i + 1], U" \t").typed) > 0; ++i) {
+          const Text item = without_marker(trimmed(lines[i + 1], U" \t"));
+          if (!item.empty()) who += (who.empty() ? U"" : U" & ") + item.typed;
+        }
+        if (!who.empty()) out.push_back(trimmed(Text::of(line.typed + U" " + who)));
+        continue;
+      }
+    }
+    const Text kept = trimmed(without_list_label(line));
+    if (!kept.empty()) out.push_back(kept);
+  }
+  return out;
+}
+
+Text without_list_label(const Text& line) {
+  Text text = trimmed(line, U" \t");
+  if (text.empty() || (text.typed.back() != U':' && text.typed.back() != U'：')) return line;
+  const Text before = trimmed(text.slice(0, text.size() - 1), U" \t");
+  // "Audience:" alone on its line: whatever its field, a label alone is no point.
+  if (const auto parsed = parse_label(trimmed(before)); parsed && parsed->value_from == npos) return Text();
+  for (const auto& label : list_labels()) {
+    if (label.size() > before.size() || !ends_with_phrase(before, label)) continue;
+    std::size_t start = before.size() - label.size();
+    const bool written_on = spaceless(label.front()) || hangul(label.front());
+    // Articles before the label go with it ("Los puntos:", "The main points:").
+    for (bool more = true; more && start > 0;) {
+      more = false;
+      std::size_t end = start;
+      while (end > 0 && is_space(before.lower[end - 1])) --end;
+      for (const auto& word : label_determiners()) {
+        if (word.size() > end || before.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+        const std::size_t from = end - word.size();
+        if (from > 0 && word_char(before.lower[from - 1])) continue;
+        start = from;
+        more = true;
+        break;
+      }
+    }
+    std::size_t edge = start;
+    while (edge > 0 && is_space(before.lower[edge - 1])) --edge;
+    // Only a label that stands on its own closes the line: at its start, after a stop, or after a
+    // space in a script that writes words together ("大学生向け 入れてほしいのは：").
+    if (edge == 0 || stop_char(before.lower[edge - 1]) || (written_on && edge < start)) {
+      return trimmed(before.slice(0, edge), U" \t");
+    }
+    // "I'd like these points:", "I want to cover:": the words of asking go with the label.
+    std::size_t sentence = edge;
+    while (sentence > 0 && !stop_char(before.lower[sentence - 1])) --sentence;
+    const Text asking = trimmed(before.slice(sentence, start));
+    static const List joiners = {U"to", U"zu", U"à", U"de"};
+    if (!asking.empty() && nothing_but(asking, {&request_leads(), &filler_words(), &label_determiners(), &joiners})) {
+      return trimmed(before.slice(0, sentence), U" \t");
+    }
+  }
+  return line;
+}
+
+std::optional<Titled> quoted_title(const Text& clause) {
+  static const List markers = longest_first({
+      U"titled", U"entitled", U"called", U"named", U"with the title", U"under the title", U"title", U"intitulé",
+      U"intitulée", U"appelé", U"appelée", U"nommé", U"nommée", U"titulado", U"titulada", U"llamado", U"llamada",
+      U"intitulado", U"intitulada", U"chamado", U"chamada", U"intitolato", U"intitolata", U"chiamato", U"chiamata",
+      U"mit dem titel", U"mit titel", U"namens", U"genannt", U"getiteld", U"met de titel", U"genaamd",
+      U"pod tytułem", U"zatytułowany", U"zatytułowana", U"под названием", U"с названием", U"на тему", U"başlıklı",
+      U"adlı", U"med titeln", U"berjudul", U"dengan judul", U"có tiêu đề", U"với tiêu đề", U"tên là", U"ชื่อ",
+      U"शीर्षक", U"题为", U"題為", U"名为", U"名為", U"标题为", U"標題為", U"제목은", U"제목", U"タイトルは", U"題名は",
+  });
+  static const std::u32string_view opens = U"\"“„«‹「『《'‘";
+  static const std::u32string_view closes = U"\"”“»›」』》'’";
+  // The quotes that mark a title in themselves («…», 「…」, 《…》) after a kind of presentation.
+  static const std::u32string_view title_quotes = U"«「『《";
+  for (std::size_t open = 0; open < clause.size(); ++open) {
+    const std::size_t kind = opens.find(clause.typed[open]);
+    if (kind == std::u32string_view::npos) continue;
+    std::size_t marker_at = npos;
+    std::size_t edge = open;
+    while (edge > 0 && (is_space(clause.typed[edge - 1]) || std::u32string_view(U":：").find(clause.typed[edge - 1]) != npos)) {
+      --edge;
+    }
+    for (const auto& marker : markers) {
+      if (marker.size() <= edge && clause.lower.compare(edge - marker.size(), marker.size(), marker) == 0 &&
+          find_phrase(clause, marker, edge - marker.size()) == edge - marker.size()) {
+        marker_at = edge - marker.size();
+        break;
+      }
+    }
+    if (marker_at == npos) {
+      if (title_quotes.find(clause.typed[open]) == std::u32string_view::npos) continue;
+      const VehicleAt vehicle = vehicle_in(clause.slice(0, edge));
+      if (vehicle.from == npos || vehicle.to != edge) continue;
+      marker_at = edge;
+    }
+    // The closing quote of the same kind (straight quotes close themselves).
+    std::size_t close = npos;
+    for (std::size_t i = open + 1; i < clause.size() && close == npos; ++i) {
+      if (clause.typed[i] == closes[kind]) close = i;
+    }
+    // A clause is cut before a closing quote at its end.
+    if (close == npos) close = clause.size();
+    const Text title = trimmed(clause.slice(open + 1, close));
+    if (title.empty()) continue;
+    return Titled{title, cut_out(clause, marker_at, std::min(close + 1, clause.size()))};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,57 @@
+// Requests written as a form: "Topic: X", "audience = Y", "slides - 12", "Thema ist Z", "主题是…",
+// "주제는 …", "Presentation: X". A label names the field of the brief its value fills, and is never a
+// point itself.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+struct Reading;
+}
+
+namespace tessaron::service::planner::reading {
+
+enum class Field { subject, listeners, count, tone, points };
+
+struct Labelled {
+  Field field;
+  Text value;                // empty for a label alone ("Points:" before a list)
+  std::optional<int> count;  // for a count label, the number asked for
+  Text rest;                 // a further labelled field after a stop ("Topic: X. audience: Y")
+};
+
+// The field a clause fills when it opens with a label and its separator (":", "-", "=", a copula
+// such as "is", "ist", "là", "是", a particle such as "는", "は"), after an article or a kind of
+// presentation ("The audience is", "Sunum konusu:", "발표 주제:"). A kind of presentation alone as
+// the label ("deck:", "Präsi:", "幫我做個簡報：") names the subject.
+std::optional<Labelled> labelled_field(const Text& clause);
+
+// Fills the reading's field from a label; what of it is content: a list label's value, or a subject
+// named when the reading already has one.
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading);
+
+// Whether the text is nothing but a label, so that a dash after it joins it to its value ("topic -
+// mobile app security") instead of splitting the clause.
+bool label_alone(const Text& text);
+
+// The lines of a request written as a form: a label alone on its line joined to the value on the
+// next ("Audience:" / "teachers"), the label of a list that closes a line taken off, empty lines
+// left out.
+std::vector<Text> lines_of_form(const std::vector<Text>& lines);
+
+// A line without the label of a list that closes it ("Sections:", "Los puntos:", "入れてほしいのは："):
+// the list follows on the next lines.
+Text without_list_label(const Text& line);
+
+// A title in quotes after "titled", "called", "intitulée", "mit dem Titel", or in «…», 「…」, 『…』:
+// the title, and the clause without it.
+struct Titled {
+  Text title;
+  Text rest;
+};
+std::optional<Titled> quoted_title(const Text& clause);
+
+}  // namespace tessaron::service::planner::reading
