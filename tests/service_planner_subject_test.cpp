@@ -60,6 +60,7 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"다음 주에 팀 회의에서 보안 수칙을 설명해야 해요"}, "보안 수칙"},
       {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
       {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
+      {{"นำเสนอเรื่องการท่องเที่ยวเชียงใหม่ 8 สไลด์"}, "การท่องเที่ยวเชียงใหม่", std::nullopt, 8},
       {{"Can you explain blockchain to beginners? Make 5 slides"}, "Blockchain", std::nullopt, 5},
       // A verb that heads the subject, or follows "how to", stays part of it.
       {{"Present simple tense"}, "Present simple tense"},

@@ -499,7 +499,15 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   }
   // Someone says they present ("I have to present", "我要讲"); a verb first may head a subject ("Present
   // simple tense", "Teaching methods"), and one after "how to" is part of it.
-  if (verb_at == npos || (verb_at == 0 && !after_asking)) return std::nullopt;
+  if (verb_at == npos) return std::nullopt;
+  // At the start, only with a marker of the subject after it ("นำเสนอเรื่อง…", "talk about …").
+  if (verb_at == 0 && !after_asking) {
+    const Text after = trimmed(clause.slice(verb_end, clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() > 1 && m.size() < after.size() && starts_with_phrase(after, m);
+    });
+    if (!marked && !holds_subject_marker(clause.slice(0, verb_end))) return std::nullopt;
+  }
   static const List question_words = {U"how", U"how to", U"ways to", U"tips to", U"cómo", U"como", U"comment", U"wie",
                                       U"wie man", U"come", U"cara", U"如何", U"怎么", U"怎样"};
   const Text before = trimmed(clause.slice(0, verb_at));
