@@ -392,12 +392,17 @@ const List& setting_prepositions() {
 }
 
 const List& whom_prepositions() {
-  static const List list = longest_first({U"to the", U"to our", U"to my", U"to a", U"before the", U"in front of", U"ante",
-                                          U"delante de", U"devant", U"vor", U"davanti a", U"davanti al", U"para a", U"para o",
-                                          U"para os", U"para as", U"para la", U"para el", U"para los", U"для", U"перед",
-                                          U"kepada", U"di depan", U"trước", U"ai", U"agli", U"alle", U"al", U"aux",
-                                          U"à des", U"à mes", U"à nos", U"à mon", U"à ma", U"à notre", U"a mis", U"a los",
-                                          U"a las", U"a mi", U"a nuestros", U"a nuestras", U"aos", U"às"});
+  static const List list = longest_first({U"before the", U"in front of", U"ante", U"delante de", U"devant", U"vor",
+                                          U"davanti a", U"davanti al", U"перед", U"di depan", U"trước", U"to my", U"to our",
+                                          U"à des", U"à mes", U"à nos", U"à mon", U"à ma", U"à notre", U"a mis", U"a mi",
+                                          U"a nuestros", U"a nuestras"});
+  return list;
+}
+
+const List& whom_datives() {
+  static const List list = longest_first({U"to", U"to the", U"to a", U"para a", U"para o", U"para os", U"para as",
+                                          U"para la", U"para el", U"para los", U"для", U"kepada", U"ai", U"agli", U"alle",
+                                          U"al", U"aux", U"a los", U"a las", U"aos", U"às"});
   return list;
 }
 
@@ -442,22 +447,26 @@ Text object_without_setting(Text object) {
   }
   // "present the budget | to the board", "présenter le bilan | devant le comité", "explain X | to
   // beginners": before whom.
-  for (std::size_t at = find_phrase(object, U"to"); at != npos; at = find_phrase(object, U"to", at + 1)) {
-    const auto following = words(object.slice(at + 2, object.size()));
-    if (at > 0 && !following.empty() && one_of(listener_words(), following.front().lower)) {
-      object = trimmed(object.slice(0, at));
-      break;
+  // "before", "devant", "перед" always name whom; "to", "al", "aux" only with listeners after them or a
+  // possessive ("acceso al agua", "an introduction to the stock market" stay whole).
+  const auto names_listeners = [&](std::size_t from) {
+    const auto following = words(object.slice(from, object.size()));
+    for (std::size_t w = 0; w < following.size() && w < 3; ++w) {
+      if (one_of(listener_words(), following[w].lower) || one_of(possessives(), following[w].lower)) return true;
     }
-  }
-  for (const auto& prep : whom_prepositions()) {
-    for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
-      std::size_t next = at + prep.size();
-      while (next < object.size() && is_space(object.lower[next])) ++next;
-      // "ante 2025" names a time; "to my 4th graders" names listeners.
-      const bool one_word = prep.find(U' ') == std::u32string::npos;
-      if (at == 0 || next >= object.size() || (one_word && digit_value(object.lower[next]) >= 0)) continue;
-      object = trimmed(object.slice(0, at));
-      break;
+    return false;
+  };
+  for (const List* preps : {&whom_prepositions(), &whom_datives()}) {
+    for (const auto& prep : *preps) {
+      for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
+        std::size_t next = at + prep.size();
+        while (next < object.size() && is_space(object.lower[next])) ++next;
+        // "ante 2025" names a time.
+        if (at == 0 || next >= object.size() || digit_value(object.lower[next]) >= 0) continue;
+        if (preps == &whom_datives() && !names_listeners(at + prep.size())) continue;
+        object = trimmed(object.slice(0, at));
+        break;
+      }
     }
   }
   for (const auto& prep : setting_prepositions()) {
