@@ -54,6 +54,7 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"Domani devo spiegare la fotosintesi ai miei studenti"}, "La fotosintesi"},
       {{"Mañana tengo que explicar el acceso al agua potable"}, "El acceso al agua potable"},
       {{"I need to present an introduction to the stock market"}, "An introduction to the stock market"},
+      {{"I need to present the impact of AI on jobs"}, "The impact of AI on jobs"},
       {{"Ich möchte meinem Team unsere neue Strategie vorstellen"}, "Unsere neue Strategie"},
       {{"Je dois expliquer la blockchain à des débutants"}, "La blockchain"},
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},

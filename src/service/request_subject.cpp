@@ -556,6 +556,9 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     if (marker.size() < 2 || spaceless(marker.front())) continue;
     const std::size_t at = find_phrase(timeless, marker);
     if (at == npos || at + marker.size() >= timeless.size() || word_count(timeless.slice(0, at)) > 4) continue;
+    // Only listeners stand before it ("the impact of AI on jobs" stays whole).
+    const auto whom = words(timeless.slice(0, at));
+    if (std::none_of(whom.begin(), whom.end(), [](const Text& w) { return one_of(listener_words(), w.lower); })) break;
     object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
     break;
   }
