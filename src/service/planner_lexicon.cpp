@@ -246,6 +246,7 @@ const std::vector<std::u32string>& making_verbs() {
       U"maak", U"maken", U"zrób", U"przygotuj", U"сделай", U"сделайте", U"подготовь",
       U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个",
+      U"haces", U"hacés", U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
   });
   return list;
 }
@@ -299,8 +300,10 @@ const std::vector<std::u32string>& request_tails() {
       U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
+      // asking for a favour at the end of a Japanese request
+      U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしい",
       // politeness as people shorten it
-      U"pls", U"plz", U"svp", U"stp", U"tack", U"ya",
+      U"pls", U"plz", U"svp", U"stp", U"tack", U"ya", U"dong", U"yuk", U"deh",
   });
   return list;
 }
@@ -322,6 +325,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
       U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
+      U"atelier", U"prez", U"pres", U"präsi", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
   });
   return list;
 }
@@ -339,14 +343,19 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",
                                           // Swedish, Danish, Norwegian
-                                          U"om"});
+                                          U"om",
+                                          // shortened English, Indonesian
+                                          U"abt", U"abt.", U"soal", U"perihal", U"ttg", U"na téma",
+                                          // a deck made to present or teach something
+                                          U"to present", U"pour présenter", U"pour expliquer",
+                                          U"para presentar", U"para explicar", U"para apresentar"});
   return list;
 }
 
 const std::vector<std::u32string>& subject_postpositions() {
   static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
                                           U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
-                                          U"에 관한"});
+                                          U"에 관한", U"konulu", U"konusunda"});
   return list;
 }
 

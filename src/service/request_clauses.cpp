@@ -40,15 +40,24 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
       stops[i] = true;
     }
   }
-  // Written in lower case, a sentence still opens with who speaks: "presentation about sleep. i want to
-  // talk about …".
+  // Chat leaves a new sentence in lower case when it asks ("… on hand hygiene. can you help me?"),
+  // which the sentence rules keep joined; a word of asking after a stop opens one.
   for (std::size_t i = 2; i + 2 < s.size(); ++i) {
-    if (s[i] != U'.' || !word_char(s[i - 1]) || !word_char(s[i - 2]) || !is_space(s[i + 1])) continue;
-    std::size_t end = i + 2;
-    while (end < s.size() && (word_char(s[end]) || s[end] == U'\'')) ++end;
-    if (end < s.size() && is_space(s[end]) && one_of(asking_pronouns(), lower_u32(to_utf8(s.substr(i + 2, end - i - 2))))) {
-      stops[i] = true;
+    if (std::u32string_view(U".!?").find(s[i]) == std::u32string_view::npos || !word_char(s[i - 1]) || !word_char(s[i - 2]) ||
+        !is_space(s[i + 1])) {
+      continue;
     }
+    std::size_t end = i + 2;
+    while (end < s.size() && word_char(s[end])) ++end;
+    const std::u32string next = Text::of(s.substr(i + 2, end - i - 2)).lower;
+    for (const List* asking : {&asking_pronouns(), &asking_modals(), &polite_words()}) {
+      if (one_of(*asking, next)) stops[i] = true;
+    }
+    // "… plz. no more than 9 slides": a word of politeness closes what it follows.
+    std::size_t start = i;
+    while (start > 0 && word_char(s[start - 1])) --start;
+    const std::u32string before = Text::of(s.substr(start, i - start)).lower;
+    if (one_of(polite_words(), before) || one_of(request_tails(), before)) stops[i] = true;
   }
   return stops;
 }

@@ -250,12 +250,21 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   if (sentences.empty()) return 0;
   // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
   // context before the one that asks for the deck and names its subject.
-  if (vehicle_in(sentences.front()).from == npos) {
+  if (!asks_with_subject(sentences.front())) {
     for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
       if (vehicle_in(sentences[i]).from != npos) {
         if (asks_with_subject(sentences[i])) return i;
         break;
       }
+    }
+  }
+  // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
+  // about oneself, the sentence whose verb of presenting names the subject.
+  const auto opening = words(sentences.front());
+  const bool about_oneself = !opening.empty() && one_of(asking_pronouns(), opening.front().lower);
+  if (about_oneself && !asks_with_subject(sentences.front()) && !presented_subject(sentences.front())) {
+    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
+      if (presented_subject(sentences[i])) return i;
     }
   }
   std::size_t searched = 0;
@@ -280,9 +289,12 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
 // clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
 // words; else the first.
 std::size_t asking_clause(const std::vector<Text>& clauses) {
+  // "睡眠の質について、カフェイン、運動…を取り上げたプレゼンを作って": a first clause closed by a
+  // postposition of the subject names it; the kind comes after the points.
+  if (clauses.size() > 1 && vehicle_in(clauses[0]).from == npos && subject_by_marker(clauses[0])) return 0;
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
-    if (!short_aside(clauses[i])) break;
+    if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
   }
   // "Hi team, quick update on the migration": a greeting of two words opens the message.
   if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
@@ -326,7 +338,10 @@ Text without_final_infinitive(const Text& text) {
   const bool lower = last.typed == last.lower;
   const bool infinitive = last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln");
   if (!lower || !infinitive) return text;
-  return trimmed(text.slice(0, text.lower.rfind(last.lower)));
+  const Text before = trimmed(text.slice(0, text.lower.rfind(last.lower)));
+  // "… über Wasserstoff zu erstellen": the "zu" of the infinitive goes with it.
+  if (before.size() > 3 && ends_with_phrase(before, U"zu")) return trimmed(before.slice(0, before.size() - 2));
+  return before;
 }
 
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
@@ -364,9 +379,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   const auto sentences = split_sentences(lines.front());
   std::vector<Text> rest;
   std::optional<std::size_t> asking_left;  // where the asking clause's own words stand in `rest`
+  std::vector<Text> context;  // what the clauses before the one that asks say
+  std::size_t bare_end = npos;  // where a subject said alone ends: before a clause read as count, tone or listeners
   std::size_t sentence = 0;
   for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) read_clause(clause, false, request.said);
+    for (const auto& clause : split_clauses(sentences[sentence])) {
+      if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
+    }
   }
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     const auto clauses = split_clauses(sentences[sentence]);
@@ -375,6 +394,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       auto left = read_clause(clauses[k], false, request.said, k == asking);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
+      else if (left) context.push_back(*left);
+      else if (k > asking && !rest.empty() && bare_end == npos) bare_end = rest.size();
     }
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
@@ -455,6 +476,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
     title = subject = *labelled;
     asking = true;
+  } else if (auto named = vehicle_in(asked).from == npos ? named_subject(asked, true) : std::nullopt) {
+    // "it's about time management", the answer to what the talk is about
+    title = subject = *named;
+    asking = true;
+  } else if (auto told = presented_subject(asked, asking)) {
+    // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
+    title = subject = *told;
+    asking = true;
   } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
     title = subject = *marked;
@@ -478,6 +507,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
         break;
       }
     }
+    // "एक प्रस्तुति बनाइए, विषय है योग के लाभ": or in a clause after it.
+    for (auto it = rest.begin() + 1; !named_later && it < rest.end(); ++it) {
+      if (auto named = named_subject(*it, true)) {
+        title = subject = *named;
+        rest.erase(it);
+        named_later = true;
+      }
+    }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
     if (!named_later && rest.size() == 1) {
       const VehicleAt vehicle = vehicle_in(asked);
@@ -494,9 +531,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
           }
         }
       }
-      if (nothing_but(named, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words()})) {
-        request.names_subject = false;
-      }
+      if (names_no_subject(named)) request.names_subject = false;
     }
   } else {
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
@@ -508,13 +543,27 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
     }
   }
+  // "I'm a nurse and next week I train new staff on hand hygiene. Can you help me build a deck?": the
+  // sentence that asks names no subject, one before it tells it.
+  if (asking && names_no_subject(title)) {
+    for (const auto& clause : context) {
+      if (auto told = presented_subject(clause)) {
+        title = subject = *told;
+        request.names_subject = true;
+        break;
+      }
+    }
+  }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
+    if (asks_for_deck_only(rest[k])) continue;
     if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
-    if (asking) points.push_back(rest[k].utf8());
+    if (asking || k >= bare_end) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
-  for (const auto& t : later) points.push_back(t.utf8());
+  for (const auto& t : later) {
+    if (!asks_for_deck_only(t)) points.push_back(t.utf8());
+  }
   request.points = points_of(points, point_limit);
 
   // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself

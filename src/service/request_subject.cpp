@@ -12,6 +12,11 @@ namespace tessaron::service::planner::reading {
 
 namespace {
 
+const List& setting_particles();
+const List& presenting_verbs();
+bool ends_with_any(const Text& text, const List& list, std::size_t* length);
+Text without_time_words_around(Text text);
+
 // The lead word of a class that stands at the front of the text, longest first; empty when none does.
 std::u32string_view leading_of(const Text& text, const List& list) {
   for (const auto& word : list) {
@@ -27,6 +32,19 @@ bool object_follows(const Text& rest) {
   if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles()).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
   if (!leading_of(rest, polite_words()).empty()) return true;
   return vehicle_in(rest).from == 0;
+}
+
+// Kinds named before what they are about, in languages that put a noun's qualifiers after it.
+const List& head_first_kinds() {
+  static const List list = {U"presentasi", U"materi", U"salindia", U"bài thuyết trình", U"bài trình bày", U"bài giảng",
+                            U"การนำเสนอ", U"งานนำเสนอ"};
+  return list;
+}
+
+// Kinds that a subject names as its own ("项目进度汇报" is a progress report, titled so).
+const List& report_words() {
+  static const List list = {U"汇报", U"匯報"};
+  return list;
 }
 
 }  // namespace
@@ -62,7 +80,13 @@ Text without_request_leads(Text text) {
         }
       }
     }
-    if (rest.size() < text.size() && (asking || object_follows(rest))) text = rest;
+    if (rest.size() < text.size() && (asking || object_follows(rest))) {
+      text = rest;
+      // "做个2023年…总结": a measure word between the verb and its noun ("个人" is a word of its own).
+      if (text.size() > 2 && one_of(measure_words(), text.lower.substr(0, 1)) && text.lower[1] != U'人' && text.lower[1] != U'体') {
+        text = trimmed(text.slice(1, text.size()));
+      }
+    }
     // "一份", "一个", "一場": one and a measure word before a Chinese noun.
     if (text.size() > 3 && (text.lower[0] == U'一' || text.lower[0] == U'个') && one_of(measure_words(), text.lower.substr(1, 1))) {
       text = trimmed(text.slice(2, text.size()));
@@ -158,9 +182,39 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     if (at == npos) continue;
     // The words between the kind and its marker name where or how long ("at a conference").
     if (word_count(text.slice(vehicle_end, at)) > 8) continue;
+    // "a workshop on Saturday": a marker of time.
+    const Text after = trimmed(text.slice(at + marker.size(), text.size()));
+    if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(after, t); })) continue;
     if (at < best_at || (at == best_at && at + marker.size() > best)) {
       best_at = at;
       best = at + marker.size();
+    }
+  }
+  // "slide sull'igiene delle mani": a marker elided onto the subject's first word.
+  if (best == npos) {
+    for (std::u32string_view elided : {U"sull'", U"sull’"}) {
+      const std::size_t at = text.lower.find(elided, vehicle_end);
+      if (at != npos && (at == 0 || !word_char(text.lower[at - 1])) && at + elided.size() < text.size() &&
+          word_count(text.slice(vehicle_end, at)) <= 1) {
+        best = at + elided.size();
+        break;
+      }
+    }
+  }
+  // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
+  // a language that puts what qualifies a noun after it, what follows is the subject.
+  if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
+      nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    if (next > vehicle_end && next < text.size() && word_char(text.lower[next])) best = next;
+  }
+  // "presentation of water cycle": "of" right after the kind names what it is of.
+  if (best == npos) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (std::u32string_view of : {U"of", U"de", U"di"}) {
+      if (next > vehicle_end && find_phrase(text, of, next) == next && next + of.size() < text.size()) best = next + of.size();
     }
   }
   if (best == npos) {
@@ -173,9 +227,18 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
 std::optional<Text> subject_before_vehicle(const Text& text) {
   if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
     Text before = trimmed(text.slice(0, vehicle.from));
-    // "bir", "एक", "한": the number one stands as an article.
-    if (const auto all = words(before); all.size() >= 2 && number_word_value(all.back().lower) == 1) {
+    // "bir", "एक", "한": the number one stands as an article; "… पर 9 स्लाइड": a count before the kind.
+    if (const auto all = words(before);
+        all.size() >= 2 && (number_word_value(all.back().lower) == 1 ||
+                            std::all_of(all.back().lower.begin(), all.back().lower.end(), [](char32_t c) { return digit_value(c) >= 0; }))) {
       before = trimmed(before.slice(0, before.size() - all.back().size()));
+    }
+    // "… पर मज़ेदार प्रेज़ेंटेशन": a word of tone before the kind is none of the subject.
+    for (const auto& tone : tone_words()) {
+      if (before.size() > tone.size() && ends_with_phrase(before, tone)) {
+        before = trimmed(before.slice(0, before.size() - tone.size()));
+        break;
+      }
     }
     for (const auto& post : subject_postpositions()) {
       if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
@@ -197,22 +260,44 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
-      if (!subject.empty()) return subject;
+      // "다음 주에 학교에서 발표해야 해요": when and where the talk is, no subject.
+      subject = without_time_words_around(subject);
+      std::size_t setting = 0;
+      if (!subject.empty() && !ends_with_any(subject, setting_particles(), &setting) && !names_no_subject(subject)) return subject;
     }
   }
   for (const auto& vehicle : vehicle_words()) {
-    // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said).
-    if (vehicle.front() < 0x0250) continue;
+    // Latin-script languages name the kind first ("Seed pitch deck" is a pitch deck, titled as said);
+    // a Latin name of the kind after a subject in another script ends it ("… 보고서 PPT").
+    if (vehicle.front() < 0x0250) {
+      std::size_t end = text.size() > vehicle.size() ? text.size() - vehicle.size() : 0;
+      while (end > 0 && is_space(text.lower[end - 1])) --end;
+      if (end == 0 || text.lower[end - 1] < 0x0250) continue;
+    }
     if (!ends_with_phrase(text, vehicle) && !(text.size() > vehicle.size() &&
                                               text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
                                               spaceless(vehicle.front()))) {
       continue;
     }
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
+    // "项目进度汇报": a report named after its subject is titled so, the kind and all.
+    if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
       if (before.size() > marker.size() && before.lower.compare(before.size() - marker.size(), marker.size(), marker) == 0) {
         before = trimmed(before.slice(0, before.size() - marker.size()));
         break;
+      }
+    }
+    // "発表資料": kinds named together.
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& other : vehicle_words()) {
+        if (before.size() > other.size() && (spaceless(other.back()) || hangul(other.back())) &&
+            before.lower.compare(before.size() - other.size(), other.size(), other) == 0) {
+          before = trimmed(before.slice(0, before.size() - other.size()));
+          more = true;
+          break;
+        }
       }
     }
     for (std::u32string_view particle : {U"の", U"的", U"에", U"의", U"का", U"की", U"के"}) {
@@ -221,7 +306,7 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       }
     }
     // "プレゼン資料": kinds named together name no subject.
-    if (!before.empty() && !nothing_but(before, {&vehicle_words()})) return before;
+    if (!before.empty() && !nothing_but(before, {&vehicle_words()}) && !names_no_subject(before)) return before;
   }
   return std::nullopt;
 }
@@ -233,6 +318,12 @@ std::optional<Text> subject_by_marker(const Text& text) {
     if (at == npos || at == 0) continue;
     Text before = without_request_leads(trimmed(text.slice(0, at)));
     if (!before.empty()) return before;
+  }
+  // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
+  for (const auto& post : subject_postpositions()) {
+    if (text.size() <= post.size() || !ends_with_phrase(text, post)) continue;
+    Text before = without_request_leads(trimmed(text.slice(0, text.size() - post.size())));
+    if (!before.empty() && !names_no_subject(before)) return before;
   }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
   for (std::u32string_view marker : {U"关于", U"有关", U"介绍"}) {
@@ -251,11 +342,310 @@ std::optional<Text> subject_by_marker(const Text& text) {
   return std::nullopt;
 }
 
+namespace {
+
+// Verbs that take what is presented as their object, in languages that put the object after the verb.
+const List& presenting_verbs() {
+  static const List list = longest_first({
+      U"present", U"presenting", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
+      U"teach", U"teaching", U"train", U"training", U"give a talk on", U"give a talk about",
+      U"présenter", U"présente", U"expliquer", U"explique", U"parler de", U"parler du", U"parler des", U"former",
+      U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
+      U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
+      U"parlare del", U"präsentieren", U"präsentiere", U"vorstellen", U"erklären", U"sprechen über", U"presenteren",
+      U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
+      U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
+      U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
+      U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
+  });
+  return list;
+}
+
+// Verbs of presenting in languages that put the object before the verb, and the particles that close
+// that object ("Gitの使い方|を|説明", "टीमवर्क| पर |बोलना").
+const List& presenting_verbs_last() {
+  static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
+                                          U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
+                                          U"anlatmak", U"anlat"});
+  return list;
+}
+
+const List& object_particles() {
+  static const List list = longest_first({U"を", U"について", U"についての", U"に関して", U"을", U"를", U"에 대해", U"에 대해서",
+                                          U"에 관해", U"पर", U"के बारे में", U"को", U"hakkında", U"üzerine", U"ile ilgili"});
+  return list;
+}
+
+// Particles that end a phrase of place or occasion before the object ("社内勉強会|で|", "ऑफिस |में|").
+const List& setting_particles() {
+  static const List list = {U"で", U"에서", U"में", U"上"};
+  return list;
+}
+
+// Prepositions of place or occasion, and what names an occasion: "at the team meeting" is where the
+// talk is given, "im Lager" is part of the subject.
+const List& setting_prepositions() {
+  static const List list = longest_first({U"at", U"during", U"in", U"à", U"au", U"lors de", U"en", U"durante", U"na", U"no",
+                                          U"em", U"bei", U"beim", U"im", U"auf", U"в", U"на", U"di", U"pada", U"trong",
+                                          U"tại", U"ở", U"在"});
+  return list;
+}
+
+const List& whom_prepositions() {
+  static const List list = longest_first({U"before the", U"in front of", U"ante", U"delante de", U"devant", U"vor",
+                                          U"davanti a", U"davanti al", U"перед", U"di depan", U"trước", U"to my", U"to our",
+                                          U"à des", U"à mes", U"à nos", U"à mon", U"à ma", U"à notre", U"a mis", U"a mi",
+                                          U"a nuestros", U"a nuestras"});
+  return list;
+}
+
+const List& whom_datives() {
+  static const List list = longest_first({U"to", U"to the", U"to a", U"para a", U"para o", U"para os", U"para as",
+                                          U"para la", U"para el", U"para los", U"для", U"kepada", U"ai", U"agli", U"alle",
+                                          U"al", U"aux", U"a los", U"a las", U"aos", U"às"});
+  return list;
+}
+
+const List& occasion_words() {
+  static const List list = longest_first({U"meeting", U"conference", U"assembly", U"event", U"réunion", U"conférence",
+                                          U"reunión", U"reunião", U"riunione", U"besprechung", U"meeting", U"konferenz",
+                                          U"sitzung", U"совещании", U"собрании", U"конференции", U"rapat", U"acara",
+                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上"});
+  return list;
+}
+
+bool ends_with_any(const Text& text, const List& list, std::size_t* length) {
+  for (const auto& word : list) {
+    if (word.size() < text.size() && ends_with_phrase(text, word)) {
+      *length = word.size();
+      return true;
+    }
+  }
+  return false;
+}
+
+Text without_time_words_around(Text text) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() < text.size() && starts_with_phrase(text, word)) {
+        text = trimmed(text.slice(word.size(), text.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// The object as said, up to a word of time or the occasion of the talk ("our 2024 budget review |
+// tomorrow to the board", "the roadmap | at the team meeting").
+Text object_without_setting(Text object) {
+  for (const auto& word : time_words()) {
+    const std::size_t at = find_phrase(object, word);
+    if (at != npos && at > 0) object = trimmed(object.slice(0, at));
+  }
+  // "present the budget | to the board", "présenter le bilan | devant le comité", "explain X | to
+  // beginners": before whom.
+  // "before", "devant", "перед" always name whom; "to", "al", "aux" only with listeners after them or a
+  // possessive ("acceso al agua", "an introduction to the stock market" stay whole).
+  const auto names_listeners = [&](std::size_t from) {
+    const auto following = words(object.slice(from, object.size()));
+    for (std::size_t w = 0; w < following.size() && w < 3; ++w) {
+      if (one_of(listener_words(), following[w].lower) || one_of(possessives(), following[w].lower)) return true;
+    }
+    return false;
+  };
+  for (const List* preps : {&whom_prepositions(), &whom_datives()}) {
+    for (const auto& prep : *preps) {
+      for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
+        std::size_t next = at + prep.size();
+        while (next < object.size() && is_space(object.lower[next])) ++next;
+        // "ante 2025" names a time.
+        if (at == 0 || next >= object.size() || digit_value(object.lower[next]) >= 0) continue;
+        if (preps == &whom_datives() && !names_listeners(at + prep.size())) continue;
+        object = trimmed(object.slice(0, at));
+        break;
+      }
+    }
+  }
+  for (const auto& prep : setting_prepositions()) {
+    for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
+      if (at == 0) continue;
+      // The occasion is named within four words ("at the weekly team meeting", "beim Teammeeting").
+      const Text after = object.slice(at + prep.size(), object.size());
+      const auto following = words(after);
+      std::size_t window_end = after.size();
+      if (following.size() > 4) window_end = after.lower.find(following[4].lower);
+      const Text window = after.slice(0, window_end);
+      bool occasion = false;
+      for (const List* occasions : {&occasion_words(), &vehicle_words()}) {
+        for (const auto& o : *occasions) occasion = occasion || find_phrase(window, o) != npos;
+      }
+      for (const auto& o : occasion_words()) {
+        for (const auto& word : following) occasion = occasion || (&word - following.data() < 4 && word.lower.ends_with(o));
+      }
+      if (occasion) {
+        object = trimmed(object.slice(0, at));
+        break;
+      }
+    }
+  }
+  while (!object.empty() && std::u32string_view(U".,;:!?。，、！？").find(object.typed.back()) != std::u32string_view::npos) {
+    object = trimmed(object.slice(0, object.size() - 1));
+  }
+  return object;
+}
+
+std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
+  std::size_t verb_at = npos, verb_end = npos;
+  for (const auto& verb : presenting_verbs()) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at != npos && (at < verb_at || (at == verb_at && at + verb.size() > verb_end))) {
+      verb_at = at;
+      verb_end = at + verb.size();
+    }
+  }
+  // Someone says they present ("I have to present", "我要讲"); a verb first may head a subject ("Present
+  // simple tense", "Teaching methods"), and one after "how to" is part of it.
+  if (verb_at == npos) return std::nullopt;
+  // At the start, only with a marker of the subject after it ("นำเสนอเรื่อง…", "talk about …").
+  if (verb_at == 0 && !after_asking) {
+    const Text after = trimmed(clause.slice(verb_end, clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() > 1 && m.size() < after.size() && starts_with_phrase(after, m);
+    });
+    if (!marked && !holds_subject_marker(clause.slice(0, verb_end))) return std::nullopt;
+  }
+  static const List question_words = {U"how", U"how to", U"ways to", U"tips to", U"cómo", U"como", U"comment", U"wie",
+                                      U"wie man", U"come", U"cara", U"如何", U"怎么", U"怎样"};
+  const Text before = trimmed(clause.slice(0, verb_at));
+  for (const auto& word : question_words) {
+    if (ends_with_phrase(before, word)) return std::nullopt;
+  }
+  // "a talk to present our results": a kind before the verb asks for a deck that the request reads.
+  const VehicleAt vehicle = vehicle_in(clause);
+  if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
+  Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
+  // "นำเสนอเรื่อง…": a marker of the subject right after the verb.
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() > 1 && marker.size() < object.size() && starts_with_phrase(object, marker)) {
+      object = trimmed(object.slice(marker.size(), object.size()));
+      break;
+    }
+  }
+  // "Ich muss morgen die Ergebnisse präsentieren": after a modal, German and Dutch put the verb last.
+  if (object.empty() && verb_at > 0 && clause.lower[verb_at] < 0x0250) {
+    static const List auxiliaries = {U"muss", U"müssen", U"soll", U"sollen", U"werde", U"werden", U"will", U"darf",
+                                     U"möchte", U"moet", U"moeten", U"ga", U"wil", U"zal", U"mag"};
+    object = without_request_leads(trimmed(clause.slice(0, verb_at)));
+    object = without_time_words_around(without_leading(object, {&auxiliaries}));
+    object = without_time_words_around(without_request_leads(object));
+    // "meinem Team | unsere Strategie vorstellen": whom, in the dative, before what.
+    static const List datives = {U"meinem", U"meiner", U"unserem", U"unserer", U"deinem", U"dem"};
+    if (const auto all = words(object); all.size() > 2 && one_of(datives, all[0].lower)) {
+      object = trimmed(object.slice(object.lower.find(all[2].lower, all[0].size() + all[1].size()), object.size()));
+    }
+  }
+  // "hablar sobre X en clase mañana": the class is where the talk is given.
+  if (vehicle_in(object).from != npos) object = object_without_setting(object);
+  if (vehicle_in(object).from != npos) return std::nullopt;
+  // "train new staff (next week) on hand hygiene": whom comes first, then what, after a marker of the subject.
+  const Text timeless = collapsed(without_phrases(object, {&time_words()}));
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() < 2 || spaceless(marker.front())) continue;
+    const std::size_t at = find_phrase(timeless, marker);
+    if (at == npos || at + marker.size() >= timeless.size() || word_count(timeless.slice(0, at)) > 4) continue;
+    // Only listeners stand before it ("the impact of AI on jobs" stays whole).
+    const auto whom = words(timeless.slice(0, at));
+    if (std::none_of(whom.begin(), whom.end(), [](const Text& w) { return one_of(listener_words(), w.lower); })) break;
+    object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
+    break;
+  }
+  object = object_without_setting(without_time_words_around(object));
+  if (object.empty() || names_no_subject(object)) return std::nullopt;
+  return object;
+}
+
+std::optional<Text> object_before_verb(const Text& clause) {
+  for (const auto& verb : presenting_verbs_last()) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at == npos || at == 0) continue;
+    Text object = trimmed(clause.slice(0, at));
+    std::size_t length = 0;
+    if (!ends_with_any(object, object_particles(), &length)) continue;
+    object = trimmed(object.slice(0, object.size() - length));
+    // The last phrase of place or occasion ends before the object.
+    std::size_t cut = 0;
+    for (const auto& particle : setting_particles()) {
+      // Korean writes the particle onto its noun ("회의에서").
+      const bool attached = spaceless(particle.front()) || hangul(particle.front());
+      const std::size_t p = attached ? object.lower.rfind(particle) : npos;
+      for (std::size_t q = attached ? npos : find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
+        cut = std::max(cut, q + particle.size());
+      }
+      if (p != npos && p > 0) cut = std::max(cut, p + particle.size());
+    }
+    object = trimmed(object.slice(cut, object.size()));
+    object = without_time_words_around(without_request_leads(without_time_words_around(object)));
+    if (!object.empty() && !names_no_subject(object)) return object;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const List& time_words() {
+  static const List list = longest_first({
+      U"tomorrow", U"today", U"tonight", U"next week", U"next month", U"this week", U"this afternoon", U"on monday",
+      U"on friday", U"demain", U"aujourd'hui", U"ce soir", U"la semaine prochaine", U"le mois prochain", U"cette semaine",
+      U"mañana", U"hoy", U"la próxima semana", U"la semana que viene", U"el próximo mes", U"esta semana", U"amanhã",
+      U"hoje", U"na próxima semana", U"semana que vem", U"domani", U"oggi", U"la prossima settimana", U"settimana prossima",
+      U"morgen", U"heute", U"übermorgen", U"nächste woche", U"nächsten monat", U"diese woche", U"volgende week",
+      U"vandaag", U"jutro", U"dzisiaj", U"w przyszłym tygodniu", U"завтра", U"сегодня", U"на следующей неделе",
+      U"besok", U"hari ini", U"minggu depan", U"bulan depan", U"lusa", U"ngày mai", U"hôm nay", U"tuần sau", U"tuần tới",
+      U"tháng sau", U"พรุ่งนี้", U"วันนี้", U"สัปดาห์หน้า", U"อาทิตย์หน้า", U"कल", U"आज", U"अगले हफ्ते", U"अगले हफ़्ते",
+      U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
+      U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
+      U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
+      U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
+      U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
+      U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
+  });
+  return list;
+}
+
+bool names_no_subject(const Text& text) {
+  // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
+  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
+                              U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
+                              U"ต้อง", U"must", U"have to", U"muss"};
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  Text letters = text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
+  }
+  return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &numbers});
+}
+
+bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
+
+std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  if (auto object = object_after_verb(clause, after_asking)) return object;
+  return object_before_verb(clause);
+}
+
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
-  static const List leads = longest_first({U"it's about", U"it is about", U"it will be about", U"the topic is",
-                                                U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
+  static const List leads = longest_first({U"it's about", U"its about", U"it’s about", U"it is about", U"it will be about",
+                                                U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",
-                                                U"el tema es", U"o tema é", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
+                                                U"el tema es", U"o tema é", U"es sobre", U"trata de", U"trata sobre", U"é sobre",
+                                                U"c'est sur", U"ça parle de", U"विषय है", U"thema ist", U"das thema ist", U"le thème est", U"topiknya", U"chủ đề", U"주제는", U"テーマは",
                                                 U"主题是"});
   for (const auto& lead : leads) {
     if (!starts_with_phrase(clause, lead)) continue;

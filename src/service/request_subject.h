@@ -40,6 +40,25 @@ std::optional<Text> subject_before_vehicle(const Text& text);
 // ("Sobre la Revolución Mexicana").
 std::optional<Text> subject_by_marker(const Text& text);
 
+// Words and phrases of time ("tomorrow", "la semaine prochaine", "来週", "कल"): when the talk is, never
+// part of what it is about.
+const List& time_words();
+
+// Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
+// build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
+bool names_no_subject(const Text& text);
+
+// "¿Me haces unas diapositivas?", "сделай слайды": a clause that asks for the deck and names nothing else.
+bool asks_for_deck_only(const Text& clause);
+
+// The object of a verb of presenting, explaining or talking: "I have to present |our 2024 budget
+// review| tomorrow", "je forme de nouveaux collègues sur |l'hygiène des mains|", "我下周要在班会上讲|垃圾分类|",
+// "社内勉強会で|Gitの使い方|を説明したい", "कल ऑफिस में |टीमवर्क| पर बोलना है". Times and the setting of
+// the talk are left out; nullopt when no such verb takes an object, or a kind of presentation stands
+// beside it (that is read as a request). `after_asking`: words of asking that stood before the clause
+// were taken off ("I have to | present …"), so a verb may open it.
+std::optional<Text> presented_subject(const Text& clause, bool after_asking = false);
+
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
 

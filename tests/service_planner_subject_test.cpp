@@ -1,0 +1,122 @@
+// The subject of a request where the sentence that asks does not name it plainly: told in a sentence
+// of context, as the object of a verb of presenting, among times and occasions, or beside the kind
+// of presentation.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
+  planner_testing::expect_reads({
+      {{"hello! I'm a librarian and on Friday I teach volunteers about digital archiving. could you make some slides?"},
+       "Digital archiving", Points{}},
+      {{"I coach a youth football team and next month I teach parents on concussion safety. Can you help me make slides?"},
+       "Concussion safety"},
+      {{"Je suis prof de sport et je présente demain les règles du handball devant la classe. Tu peux préparer des diapos ?"},
+       "Les règles du handball", Points{}},
+      {{"Mañana tengo que explicar el ciclo del agua. ¿Me haces unas diapositivas?"}, "El ciclo del agua", Points{}},
+      {{"Я должен завтра рассказать о переработке пластика, сделай слайды"}, "Переработке пластика", Points{}},
+      {{"来月の全体会議で新しい勤怠システムを説明します。スライドをお願いします"}, "新しい勤怠システム"},
+      {{"明天我要在公司例会上介绍新的报销流程，帮我做个幻灯片"}, "新的报销流程"},
+      {{"下个月我要讲人工智能的历史，你能帮我做几页PPT吗？"}, "人工智能的历史", Points{}},
+      {{"Besok saya harus menjelaskan cara kerja vaksin, tolong buatkan slide"}, "Cara kerja vaksin"},
+      // A sentence naming the kind, when and where comes before the one that names the subject.
+      {{"I'm running a workshop at the community centre on Saturday. Can you make slides about urban beekeeping?"},
+       "Urban beekeeping", Points{}},
+      {{"Vou dar uma aula amanhã. Pode fazer uns slides sobre energia eólica?"}, "Energia eólica"},
+      {{"다음 주에 학교에서 발표해야 해요. 태양계에 관한 슬라이드 만들어 주세요."}, "태양계", Points{}},
+      {{"¿Me ayudas con una presentación? Es sobre la historia del flamenco."}, "La historia del flamenco", Points{}},
+      {{"Kannst du mir helfen, eine Präsentation über Wasserstoffautos zu erstellen?"}, "Wasserstoffautos"},
+      {{"I'm a coach. I want to explain the offside rule to my under-12s. Can you make slides?"}, "The offside rule", Points{}},
+      // A bare subject first keeps the title; what a later verb of presenting names are points.
+      {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat", Points{"budget", "venues", "dates"}},
+      // The kind alone names nothing: the answer to what it is about is the subject.
+      {{"발표 자료가 필요해요", "한국 전통 음식"}, "한국 전통 음식"},
+      {{"Wir brauchen einen Vortrag für den Verein. Thema ist Bienenhaltung."}, "Bienenhaltung"},
+      {{"Ho bisogno di slide", "Il Rinascimento a Firenze"}, "Il Rinascimento a Firenze"},
+      {{"ต้องการสไลด์นำเสนอ", "การปลูกผักในเมือง"}, "การปลูกผักในเมือง"},
+      {{"Sunum lazım", "Kapadokya"}, "Kapadokya"},
+      {{"कल स्कूल में सभा है। बच्चों के लिए जल संरक्षण पर 6 स्लाइड बना दो।"}, "जल संरक्षण", Points{}, 6},
+      {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
+      {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
+  });
+}
+
+TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasions) {
+  planner_testing::expect_reads({
+      {{"I have to present the roadmap at the team meeting on Friday"}, "The roadmap"},
+      {{"I have to present our results in Europe tomorrow"}, "Our results in Europe"},
+      {{"Ich muss morgen die Ergebnisse der Mitarbeiterumfrage vor dem Vorstand präsentieren"}, "Die Ergebnisse der Mitarbeiterumfrage"},
+      {{"Ich muss morgen die Sicherheit im Lager erklären"}, "Die Sicherheit im Lager"},
+      {{"Domani devo spiegare la fotosintesi ai miei studenti"}, "La fotosintesi"},
+      {{"Mañana tengo que explicar el acceso al agua potable"}, "El acceso al agua potable"},
+      {{"I need to present an introduction to the stock market"}, "An introduction to the stock market"},
+      {{"I need to present the impact of AI on jobs"}, "The impact of AI on jobs"},
+      {{"Ich möchte meinem Team unsere neue Strategie vorstellen"}, "Unsere neue Strategie"},
+      {{"Je dois expliquer la blockchain à des débutants"}, "La blockchain"},
+      {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
+      {{"Amanhã apresento os resultados da pesquisa de satisfação para a equipe. Pode fazer os slides?"},
+       "Os resultados da pesquisa de satisfação"},
+      {{"다음 주에 팀 회의에서 보안 수칙을 설명해야 해요"}, "보안 수칙"},
+      {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
+      {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
+      {{"นำเสนอเรื่องการท่องเที่ยวเชียงใหม่ 8 สไลด์"}, "การท่องเที่ยวเชียงใหม่", std::nullopt, 8},
+      {{"Can you explain blockchain to beginners? Make 5 slides"}, "Blockchain", std::nullopt, 5},
+      // A verb that heads the subject, or follows "how to", stays part of it.
+      {{"Present simple tense"}, "Present simple tense"},
+      {{"History of how to present data"}, "History of how to present data"},
+      {{"分享经济"}, "分享经济"},
+      {{"Could you make slides on how to explain climate change"}, "How to explain climate change"},
+      {{"I'd like to talk about the history of tea. 6 slides please"}, "The history of tea", std::nullopt, 6},
+  });
+}
+
+TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
+  planner_testing::expect_reads({
+      {{"Make a presentation of the solar system"}, "The solar system"},
+      {{"quick deck abt password hygiene pls"}, "Password hygiene"},
+      {{"Buat presentasi soal perubahan iklim"}, "Perubahan iklim"},
+      {{"Dijital pazarlama konulu bir sunum hazırla"}, "Dijital pazarlama"},
+      {{"ऊर्जा बचत पर प्रेज़ेंटेशन बनाइए"}, "ऊर्जा बचत"},
+      {{"भारतीय संगीत पर औपचारिक प्रस्तुति"}, "भारतीय संगीत"},
+      {{"Trình bày về an toàn thực phẩm"}, "An toàn thực phẩm"},
+      {{"日本の祭りの発表資料を作ってください"}, "日本の祭り"},
+      // The subject closed by its postposition first, the points and the kind after it.
+      {{"日本茶について、歴史、種類、淹れ方を取り上げたスライドを作って"}, "日本茶"},
+      {{"2025년 영업 실적 보고서 PPT 만들어 주세요"}, "2025년 영업 실적 보고서"},
+      {{"请帮我准备一份咖啡入门的演示文稿"}, "咖啡入门"},
+      {{"帮我做个2024年度财务总结"}, "2024年度财务总结"},
+      {{"Presentasi strategi pemasaran digital"}, "Strategi pemasaran digital"},
+      {{"presentasi ttg sejarah batik dong"}, "Sejarah batik"},
+      {{"tu peux me faire une pres sur le jazz manouche ?"}, "Le jazz manouche"},
+      {{"Bài thuyết trình kỹ năng mềm"}, "Kỹ năng mềm"},
+      {{"Ciao, sono un insegnante. Mi prepari delle slide sull'energia solare?"}, "Energia solare"},
+      // English names the kind of a subject before it: "presentation skills" is the subject.
+      {{"Presentation skills for engineers"}, "Presentation skills"},
+      // A report named after its subject keeps its name.
+      {{"做一份客户满意度调查汇报"}, "客户满意度调查汇报"},
+  });
+}
+
+TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
+  planner_testing::expect_reads({
+      {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},
+      {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
+  });
+}
+
+// A year ends a sentence, an ordinal does not ("die 9. Klasse"); so does a word of politeness.
+TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
+  planner_testing::expect_reads({
+      {{"Slides on our roadmap for 2026. The audience is the sales team."}, "Our roadmap for 2026", Points{}},
+      {{"Ich unterrichte die 9. Klasse. Mach mir Folien über Vulkane"}, "Vulkane"},
+      // Chat goes on in lower case after a stop.
+      {{"slides on the silk road pls. max 6 slides"}, "The silk road", std::nullopt, 6},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
