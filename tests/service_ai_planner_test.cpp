@@ -1110,3 +1110,20 @@ TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
     }
   }
 }
+
+// A colon that opens a list ends the clause before it: listeners and counts there stay whole and the
+// first item is a point.
+TEST(AiPlanner, AColonThatOpensAListEndsTheClauseBeforeIt) {
+  using planner_testing::ReadCase;
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"Could you do a deck on beekeeping for my garden club: hives, swarms, honey"}, "Beekeeping", Points{"hives", "swarms", "honey"}, 10, "en", "my garden club"},
+      {{"Eine Präsentation über Fahrradpflege für meine Nachbarn: Kette, Bremsen und Reifen"}, "Fahrradpflege", Points{"Kette", "Bremsen", "Reifen"}, 10, "de", "meine Nachbarn"},
+      {{"Une présentation sur le pain au levain, 7 diapos : le levain, la pâte, la cuisson"}, "Le pain au levain", Points{"le levain", "la pâte", "la cuisson"}, 7, "fr", {}},
+      {{"Haz una presentación sobre el Mar Muerto para mis alumnos: la geografía, la sal y el turismo"}, "El Mar Muerto", Points{"la geografía", "la sal", "el turismo"}, 10, "es", "mis alumnos"},
+      {{"Buat presentasi tentang batik untuk turis asing: sejarah, motif, cara membuat"}, "Batik", Points{"sejarah", "motif", "cara membuat"}, 10, "id", "turis asing"},
+      {{"ทำสไลด์เรื่องกาแฟสำหรับพนักงานใหม่: การคั่ว, การชง, การเสิร์ฟ"}, "กาแฟ", Points{"การคั่ว", "การชง", "การเสิร์ฟ"}, 10, "th", "พนักงานใหม่"},
+      {{"Quick one: a deck about tide pools, for kids"}, "Tide pools", Points{}, 10, "en", "kids"},
+      {{"A talk on home coffee, important are: grind, water and scales"}, "Home coffee", Points{"grind", "water", "scales"}, 10, "en", {}},
+  });
+}

@@ -5,6 +5,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_labels.h"
 #include "service/request_reading.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -88,7 +89,50 @@ Text without_marker(const Text& text) {
   return trimmed(text.slice(length, text.size()));
 }
 
-std::vector<Text> split_clauses(const Text& text) {
+// Split at commas, stops and dashes only.
+std::vector<Text> split_clauses_at_marks(const Text& text);
+
+namespace {
+
+// Where a colon opens a list in a clause that more clauses follow: what follows it is the first item
+// (short, naming no kind of presentation) and what precedes it is neither the label of a field nor a
+// lead-in of the list ("Incluye:", "the following:"), which the points are read without.
+std::size_t list_colon(const Text& clause) {
+  const std::size_t at = clause.typed.find_first_of(U":：");
+  if (at == npos || at == 0) return npos;
+  const Text head = trimmed(clause.slice(0, at));
+  const Text item = trimmed(clause.slice(at + 1, clause.size()));
+  if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head)) return npos;
+  if (vehicle_in(item).from != npos || holds_subject_marker(item)) return npos;
+  static const List following = {U"following", U"folgende", U"folgenden", U"suivants", U"suivantes", U"siguientes",
+                                 U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",
+                                 U"important", U"importants", U"importante", U"importantes", U"wichtig", U"key", U"main",
+                                 U"sind", U"sont", U"son", U"são"};
+  if (nothing_but(head, {&point_labels(), &point_verbs(), &point_openers(), &point_joiners(), &request_leads(), &filler_words(),
+                         &following})) {
+    return npos;
+  }
+  return at;
+}
+
+}  // namespace
+
+std::vector<Text> split_clauses(const Text& text, std::size_t* list_from) {
+  if (list_from) *list_from = npos;
+  std::vector<Text> out = split_clauses_at_marks(text);
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    const std::size_t at = list_colon(out[k]);
+    if (at == npos) continue;
+    Text item = trimmed(out[k].slice(at + 1, out[k].size()));
+    out[k] = trimmed(out[k].slice(0, at));
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(item));
+    if (list_from) *list_from = k + 1;
+    break;
+  }
+  return out;
+}
+
+std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {

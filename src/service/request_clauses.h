@@ -16,7 +16,9 @@ Text without_marker(const Text& text);
 
 // The clauses of a text: split at commas, semicolons, line ends, sentence stops and spaced dashes in
 // every script. A stop after a figure ("9. Klasse", "3.5") splits nothing.
-std::vector<Text> split_clauses(const Text& text);
+// A colon that opens a list ends the clause before it ("…pour mes collègues : tri, valorisation" gives
+// "…pour mes collègues", "tri", "valorisation"); `list_from`, when given, is where the list starts.
+std::vector<Text> split_clauses(const Text& text, std::size_t* list_from = nullptr);
 
 // The clauses of a text, where a line with a list marker is one clause of its own, its marker off.
 struct Clause {

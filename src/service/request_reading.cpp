@@ -387,10 +387,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
     }
   }
+  std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
-    const auto clauses = split_clauses(sentences[sentence]);
+    std::size_t list_from = npos;
+    const auto clauses = split_clauses(sentences[sentence], &list_from);
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
+      if (k == list_from && k > asking) listed_from = rest.size();
       auto left = read_clause(clauses[k], false, request.said, k == asking);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
@@ -558,7 +561,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (std::size_t k = 1; k < rest.size(); ++k) {
     if (asks_for_deck_only(rest[k])) continue;
     if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
-    if (asking || k >= bare_end) points.push_back(rest[k].utf8());
+    if (asking || k >= bare_end || k >= listed_from) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
   for (const auto& t : later) {
