@@ -1127,3 +1127,20 @@ TEST(AiPlanner, AColonThatOpensAListEndsTheClauseBeforeIt) {
       {{"A talk on home coffee, important are: grind, water and scales"}, "Home coffee", Points{"grind", "water", "scales"}, 10, "en", {}},
   });
 }
+
+// An answer that leaves the points to the planner adds none and is never taken for listeners.
+TEST(AiPlanner, AnAnswerThatLeavesThePointsOpenAddsNone) {
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"A talk on tide pools", "Scouts", "up to you, maybe 8 slides"}, "Tide pools", Points{}, 8, "en", "Scouts"},
+      {{"A talk on tide pools", "Scouts", "nothing in particular"}, "Tide pools", Points{}, 10, "en", "Scouts"},
+      {{"Folien über Kompost", "Kleingärtner", "keine bestimmten Punkte, du entscheidest"}, {}, Points{}, 10, {}, "Kleingärtner"},
+      {{"Une présentation sur le fromage", "Des touristes", "pas de points précis"}, {}, Points{}, 10, "fr", "Des touristes"},
+      {{"Una presentación sobre el café", "Baristas", "lo que tú veas"}, {}, Points{}, 10, "es", "Baristas"},
+      {{"ラーメンについてのプレゼン", "留学生", "特になし"}, "ラーメン", Points{}, 10, "ja", "留学生"},
+      {{"关于熊猫的演示", "小学生", "你看着办"}, "熊猫", Points{}, 10, "zh", "小学生"},
+      {{"김치에 관한 발표", "외국인 친구들", "알아서 해줘"}, "김치", Points{}, 10, "ko", "외국인 친구들"},
+      {{"Presentasi tentang batik", "Turis", "terserah"}, "Batik", Points{}, 10, "id", "Turis"},
+      {{"Tide pools", "Scouts", "Crabs, no specific order"}, "Tide pools", {}, 10, "en", "Scouts"},
+  });
+}

@@ -260,6 +260,33 @@ const std::vector<std::u32string>& polite_words() {
   return list;
 }
 
+const std::vector<std::u32string>& deferrals() {
+  static const List list = longest_first({
+      // leaving the choice to the assistant
+      U"you decide", U"you choose", U"up to you", U"your call", U"whatever you think", U"whatever you like",
+      U"du entscheidest", U"wie du willst", U"wie du meinst", U"entscheide du", U"à toi de voir", U"à vous de voir",
+      U"comme tu veux", U"comme vous voulez", U"tu décides", U"lo que tú veas", U"lo que veas", U"como quieras",
+      U"tú decides", U"decide tú", U"você decide", U"como quiser", U"o que achar melhor", U"decidi tu", U"come vuoi",
+      U"jij beslist", U"zoals je wilt", U"お任せします", U"お任せ", U"おまかせ", U"任せます", U"你看着办", U"你看著辦",
+      U"随便", U"隨便", U"你决定", U"你決定", U"알아서 해줘", U"알아서 해 주세요", U"알아서", U"bebas", U"terserah",
+      U"terserah kamu", U"tùy bạn", U"tùy", U"แล้วแต่เลย", U"แล้วแต่", U"आप तय करें", U"आप तय कीजिए", U"जो ठीक लगे",
+      // nothing in particular
+      U"nothing in particular", U"nothing specific", U"no preference", U"nichts bestimmtes", U"egal",
+      U"rien de particulier", U"rien de précis", U"nada en particular", U"nada em especial", U"nada específico",
+      U"niente di particolare", U"特になし", U"特にない", U"特にありません", U"没有特别的", U"沒有特別的", U"특별히 없어요",
+      U"특별히 없음", U"không có gì đặc biệt", U"tidak ada yang khusus", U"ไม่มีอะไรพิเศษ", U"कुछ खास नहीं",
+  });
+  return list;
+}
+
+const std::vector<std::u32string>& negations() {
+  static const List list = longest_first({U"no", U"not", U"without", U"keine", U"keinen", U"kein", U"ohne", U"pas de",
+                                          U"aucun", U"aucune", U"sans", U"sin", U"ningún", U"ninguna", U"sem",
+                                          U"nenhum", U"nenhuma", U"nessun", U"nessuna", U"geen", U"tanpa",
+                                          U"không", U"ไม่มี", U"कोई"});
+  return list;
+}
+
 const std::vector<std::u32string>& articles() {
   static const List list = longest_first({U"a", U"an", U"the", U"some", U"one", U"un", U"une", U"des", U"una", U"uno",
                                           U"unos", U"unas", U"uma", U"um", U"umas", U"ein", U"eine", U"einen", U"einige",

@@ -45,6 +45,10 @@ const std::vector<std::u32string>& wanting_verbs();
 const std::vector<std::u32string>& making_verbs();
 const std::vector<std::u32string>& polite_words();
 const std::vector<std::u32string>& request_leads();
+// Leaving the points to the planner: "you decide", "lo que tú veas", "特になし", and words of negation
+// before the word for points ("no specific points", "keine bestimmten Punkte").
+const std::vector<std::u32string>& deferrals();
+const std::vector<std::u32string>& negations();
 // Articles and words of quantity before the thing asked for ("a", "some", "eine", "一份").
 const std::vector<std::u32string>& articles();
 const std::vector<std::u32string>& request_tails();

@@ -70,8 +70,19 @@ Text with_clitics_apart(Text text) {
 
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
+// "you decide", "no specific points", "keine bestimmten Punkte": the points are left to the planner.
+bool leaves_points_open(const Text& clause) {
+  if (nothing_but(clause, {&deferrals(), &filler_words(), &polite_words()})) return !nothing_but(clause, {&filler_words()});
+  static const List particular = {U"specific", U"particular", U"special", U"bestimmten", U"besonderen", U"précis",
+                                  U"particuliers", U"particulier", U"específicos", U"concretos", U"especiais",
+                                  U"específicos", U"particolari", U"specifieke", U"khusus", U"cụ thể"};
+  const bool negated = std::any_of(negations().begin(), negations().end(), [&](const auto& n) { return starts_with_phrase(clause, n); });
+  return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
+}
+
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
   clause = with_clitics_apart(clause);
+  if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
