@@ -1111,9 +1111,9 @@ TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {
   }
 }
 
-// A colon that opens a list ends the clause before it: listeners and counts there stay whole and the
-// first item is a point.
-TEST(AiPlanner, AColonThatOpensAListEndsTheClauseBeforeIt) {
+// A colon or "with" that opens a list ends the clause before it: listeners and counts there stay whole
+// and the first item is a point.
+TEST(AiPlanner, AColonOrWithThatOpensAListEndsTheClauseBeforeIt) {
   using planner_testing::ReadCase;
   using Points = std::vector<std::string>;
   planner_testing::expect_reads({
@@ -1125,6 +1125,12 @@ TEST(AiPlanner, AColonThatOpensAListEndsTheClauseBeforeIt) {
       {{"ทำสไลด์เรื่องกาแฟสำหรับพนักงานใหม่: การคั่ว, การชง, การเสิร์ฟ"}, "กาแฟ", Points{"การคั่ว", "การชง", "การเสิร์ฟ"}, 10, "th", "พนักงานใหม่"},
       {{"Quick one: a deck about tide pools, for kids"}, "Tide pools", Points{}, 10, "en", "kids"},
       {{"A talk on home coffee, important are: grind, water and scales"}, "Home coffee", Points{"grind", "water", "scales"}, 10, "en", {}},
+      // "with" before the first of a list of points, named as points or followed by more items
+      {{"Eine Präsentation über Stadtbäume mit den Punkten Pflege, Standort und Kosten"}, "Stadtbäume", Points{"Pflege", "Standort", "Kosten"}, 10, "de", {}},
+      {{"A deck on our new office with the points parking, badges and lunch"}, "Our new office", Points{"parking", "badges", "lunch"}, 10, "en", {}},
+      {{"Una presentación sobre Gaudí con la Sagrada Familia, el Park Güell y la Casa Batlló"}, "Gaudí", Points{"la Sagrada Familia", "el Park Güell", "la Casa Batlló"}, 10, "es", {}},
+      {{"A class on cooking with kids"}, "Cooking with kids", Points{}, 10, "en", {}},
+      {{"Cooking with kids, 8 slides"}, "Cooking with kids", Points{}, 8, "en", {}},
   });
 }
 

@@ -475,6 +475,34 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       asking = true;
     }
   }
+  // "…über Goethes Faust mit den Punkten A, B und C", "…sobre Frida Kahlo con su vida, sus autorretratos y
+  // la Casa Azul": "with" before the first of a list of points opens it, named as points or followed by
+  // two items more.
+  for (std::u32string_view with : {U"with", U"mit", U"avec", U"con", U"com", U"met", U"dengan", U"với", U"ile"}) {
+    const std::size_t at = find_phrase(asked, with);
+    if (at == npos || at == 0) continue;
+    Text first = trimmed(asked.slice(at + with.size(), asked.size()));
+    static const List articles_before = {U"the", U"den", U"die", U"les", U"los", U"las", U"os", U"as", U"i", U"de"};
+    static const List named_points = longest_first({U"points", U"topics", U"punkten", U"themen", U"puntos", U"pontos",
+                                                     U"punti", U"punten", U"temas", U"tópicos", U"poin", U"sections"});
+    const Text after_article = without_leading(first, {&articles_before});
+    bool labelled = false;
+    for (const auto& label : named_points) {
+      if (label.size() < after_article.size() && starts_with_phrase(after_article, label)) {
+        first = trimmed(after_article.slice(label.size(), after_article.size()));
+        labelled = true;
+        break;
+      }
+    }
+    std::vector<std::string> more;
+    for (std::size_t k = 1; k < rest.size(); ++k) more.push_back(rest[k].utf8());
+    if (!labelled && (points_of(more, point_limit).size() < 2 || listed_from != npos)) continue;
+    if (first.empty()) continue;
+    points.insert(points.begin(), first.utf8());
+    asked = trimmed(asked.slice(0, at));
+    asking = true;
+    break;
+  }
 
   Text title = asked;
   Text subject = asked;
