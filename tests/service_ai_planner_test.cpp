@@ -1121,6 +1121,7 @@ TEST(AiPlanner, AColonOrWithThatOpensAListEndsTheClauseBeforeIt) {
       {{"Eine Präsentation über Fahrradpflege für meine Nachbarn: Kette, Bremsen und Reifen"}, "Fahrradpflege", Points{"Kette", "Bremsen", "Reifen"}, 10, "de", "meine Nachbarn"},
       {{"Une présentation sur le pain au levain, 7 diapos : le levain, la pâte, la cuisson"}, "Le pain au levain", Points{"le levain", "la pâte", "la cuisson"}, 7, "fr", {}},
       {{"Haz una presentación sobre el Mar Muerto para mis alumnos: la geografía, la sal y el turismo"}, "El Mar Muerto", Points{"la geografía", "la sal", "el turismo"}, 10, "es", "mis alumnos"},
+      {{"請幫我做一份關於臺南古蹟的簡報，最多8頁：\n・赤崁樓\n・安平古堡\n・孔廟"}, "臺南古蹟", Points{"赤崁樓", "安平古堡", "孔廟"}, 8, "zh", {}},
       {{"Buat presentasi tentang batik untuk turis asing: sejarah, motif, cara membuat"}, "Batik", Points{"sejarah", "motif", "cara membuat"}, 10, "id", "turis asing"},
       {{"ทำสไลด์เรื่องกาแฟสำหรับพนักงานใหม่: การคั่ว, การชง, การเสิร์ฟ"}, "กาแฟ", Points{"การคั่ว", "การชง", "การเสิร์ฟ"}, 10, "th", "พนักงานใหม่"},
       {{"Quick one: a deck about tide pools, for kids"}, "Tide pools", Points{}, 10, "en", "kids"},

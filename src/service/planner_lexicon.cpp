@@ -245,7 +245,7 @@ const std::vector<std::u32string>& making_verbs() {
       U"faça", U"faz", U"fazer", U"crie", U"cria", U"criar", U"prepare", U"fai", U"fare", U"preparare", U"creare",
       U"maak", U"maken", U"zrób", U"przygotuj", U"сделай", U"сделайте", U"подготовь",
       U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
-      U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个",
+      U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个", U"幫", U"幫忙", U"做一個",
       U"haces", U"hacés", U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
   });
   return list;
@@ -365,7 +365,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu", U"zum", U"zur",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
-                                          U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关",
+                                          U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关", U"關於", U"有關",
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",

@@ -639,7 +639,8 @@ std::optional<std::string> written_language(std::string_view utf8) {
   bool kana = false;
   for (char32_t c : text) {
     if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F)) ++counts["ko"];
-    else if (c >= 0x3040 && c <= 0x30FF) { ++counts["ja"]; kana = true; }
+    // Kana letters; "・" separates lists in Chinese too.
+    else if (c >= 0x3040 && c <= 0x30FF && c != 0x30FB && c != 0x30A0) { ++counts["ja"]; kana = true; }
     else if (c >= 0x4E00 && c <= 0x9FFF) ++counts["zh"];
     else if (c >= 0x0E00 && c <= 0x0E7F) ++counts["th"];
     else if (c >= 0x0900 && c <= 0x097F) ++counts["hi"];

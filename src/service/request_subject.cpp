@@ -326,7 +326,7 @@ std::optional<Text> subject_by_marker(const Text& text) {
     if (!before.empty() && !names_no_subject(before)) return before;
   }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
-  for (std::u32string_view marker : {U"关于", U"有关", U"介绍"}) {
+  for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos) continue;
     Text after = trimmed(text.slice(at + marker.size(), text.size()));
