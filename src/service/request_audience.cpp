@@ -7,6 +7,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -220,6 +221,13 @@ bool opens_with_possessive(const Text& who) {
   return false;
 }
 
+// Languages that put the possessive after the noun: "pelaku usaha di desa kami", "nhân viên của chúng tôi".
+bool closes_with_possessive(const Text& who) {
+  static const List owners = {U"kami", U"kita", U"saya", U"aku", U"chúng tôi", U"chúng ta", U"tôi", U"mình", U"ของเรา",
+                              U"ของฉัน", U"ของผม"};
+  return word_count(who) >= 2 && std::any_of(owners.begin(), owners.end(), [&](const auto& o) { return ends_with_phrase(who, o); });
+}
+
 // Without a last word in lower case that ends as a German infinitive does ("unseren Verein halten").
 Text without_final_verb(const Text& who) {
   const auto all = words(who);
@@ -372,6 +380,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         end = from + cut.size();
         who = cut;
       }
+      // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
+      std::size_t cut_from = at;
+      if (trimmed(clause.slice(end, clause.size()), U".!?").empty() && at > 0) {
+        std::size_t start = at;
+        while (start > 0 && is_space(clause.lower[start - 1])) --start;
+        const std::size_t verb_end = start;
+        while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+        if (start > 0 && one_of(making_verbs(), clause.lower.substr(start, verb_end - start))) cut_from = start;
+      }
       // "slides for my talk": a kind of presentation is the occasion, never who watches.
       if (!whole && vehicle_in(who).from != npos && !listeners_in(who)) continue;
       // "my neighbours" are the listeners of "a presentation … for my neighbours", never of "Plan for our
@@ -380,11 +397,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "Für meine Grundschulklasse, etwa acht Folien": a clause of its own for a possessive names them too.
       const bool own_possessive = reach == Reach::own_clause && opens_with_possessive(who);
       // A plural alone is no sign of people ("for exams", "pour les examens"): its noun must name them.
-      const bool after_kind = ((opens_with_possessive(who) || noun_first_listeners(who, clause)) &&
+      const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
-      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
   }
   // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.
@@ -517,6 +534,13 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 }
 
 }  // namespace
+
+std::optional<std::string> listeners_answer(const Text& answer) {
+  const Text text = trimmed(answer, U".!?。");
+  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos || count_span(text)) return std::nullopt;
+  if (!only_names_listeners(text.utf8())) return std::nullopt;
+  return text.utf8();
+}
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   if (auto found = audience_in(clause, answering, holds_subject)) {
