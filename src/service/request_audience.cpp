@@ -99,13 +99,13 @@ bool listeners_in(const Text& text) {
   while (head + 1 < all.size() && one_of(determiners, trimmed(all[head]).lower)) ++head;
   // The head may be a noun of two words ("sinh viên", "orang tua", "nhân viên").
   const auto head_names_people = [&] {
-    if (listener_word_in(trimmed(all[head]))) return true;
-    if (head + 1 >= all.size()) return false;
+    if (all.size() <= 4 + head && listener_word_in(trimmed(all[head]))) return true;
+    if (head + 1 >= all.size() || all.size() > 5 + head) return false;
     const Text two = trimmed(Text::of(all[head].typed + U" " + all[head + 1].typed));
     return std::any_of(listener_words().begin(), listener_words().end(),
                        [&](const auto& listener) { return listener.find(U' ') != npos && two.lower == listener; });
   };
-  if (all.size() <= 4 + head && head_names_people()) {
+  if (head_names_people()) {
     static const std::set<std::string> head_last = {"en", "de", "nl", "sv", "da", "no"};
     const auto language = identified_language(text.utf8());
     if (!language || !head_last.count(*language)) return true;
@@ -411,7 +411,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                   U"presento", U"presenta", U"explic", U"apresent", U"present", U"spieg", U"präsentier",
                                   U"erklär", U"presenteer", U"uitleg", U"mempresentasikan", U"menjelaskan"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
-                                             U"a los", U"a las", U"kepada", U"aan"});
+                                             U"kepada", U"aan"});
   for (const auto& word : words(clause)) {
     if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
     const std::size_t said = clause.lower.find(word.lower);
@@ -421,7 +421,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       std::size_t end = other_clause_at(clause, at + dative.size(), Reach::clause);
       if (end == npos) end = clause.size();
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
-      if (!who.empty() && word_count(who) <= 4 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
     break;
   }
