@@ -550,7 +550,9 @@ const std::vector<std::u32string>& listener_words() {
       U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",
       U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버", U"conseil",
       // Groups and associations of any kind.
-      U"groupe", U"gruppe", U"grupo", U"gruppo", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임", U"小组",
+      U"groupe", U"gruppe", U"grupo", U"gruppo", U"groep", U"klas", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임",
+      U"小组",
+      U"วัยรุ่น", U"青少年", U"청소년", U"若者", U"किशोर", U"किशोरों", U"युवा", U"युवाओं",
   });
   return list;
 }

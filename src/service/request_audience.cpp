@@ -470,10 +470,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
     static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"대상", U"대상으로",
                                         U"대상의"};
-    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için".
+    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için", "lise öğrencileri
+    // için"; in Hindi only where the phrase is the whole clause ("…, गाँव के किसानों के लिए").
+    static const List turkish_plurals = {U"ler", U"lar", U"leri", U"ları", U"lerimiz", U"larımız"};
+    const bool own_clause = !holds_subject && from == 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty();
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
-                                                (tail == U"için" && (who.lower.ends_with(U"ler") || who.lower.ends_with(U"lar"))));
+                                                (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
+                                                                                [&](const auto& end) { return who.lower.ends_with(end); })) ||
+                                                (own_clause && who.lower.ends_with(U"ों")));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !opens_with_possessive(who))) {
       continue;
