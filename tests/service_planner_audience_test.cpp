@@ -137,6 +137,15 @@ TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectReachToItsMarkerWithTheirPl
        "कक्षा 9 के विद्यार्थियों"},
       {{"ทำสไลด์สำหรับพนักงานใหม่ของโรงแรมเรื่องมารยาทบนโต๊ะอาหาร"}, "มารยาทบนโต๊ะอาหาร", std::nullopt, 10, "th",
        "พนักงานใหม่ของโรงแรม"},
+      {{"Presentación para los voluntarios de la Cruz Roja sobre primeros auxilios"}, "Primeros auxilios", std::nullopt, 10,
+       "es", "los voluntarios de la Cruz Roja"},
+      {{"Voglio una presentazione per i nonni del quartiere sul riciclo"}, "Riciclo", std::nullopt, 10, std::nullopt,
+       "i nonni del quartiere"},
+      {{"Präsentation für die Mitarbeiter unserer Firma über Datenschutz"}, "Datenschutz", std::nullopt, 10, "de",
+       "die Mitarbeiter unserer Firma"},
+      {{"给初二的学生讲光合作用，做8页PPT"}, std::nullopt, std::nullopt, 8, "zh", "初二的学生"},
+      {{"Je présente lundi devant les délégués du personnel. Fais-moi 6 diapositives sur le nouveau planning."},
+       "Le nouveau planning", std::nullopt, 6, std::nullopt, "les délégués du personnel"},
       // "给我" is for the one who asks.
       {{"给我做一个关于长城的演示"}, "长城", std::nullopt, 10, "zh", nlohmann::json()},
   });

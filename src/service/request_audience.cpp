@@ -173,8 +173,17 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
     out.insert(out.end(), {U"about", U"on"});
     return out;
   }();
+  // Subject markers end listeners too ("per i nonni del quartiere | sul riciclo"), but those that are also
+  // articles or pronouns elsewhere ("o", "su", "over").
+  static const List markers = [] {
+    List out = clause_starters();
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() > 1 && marker != U"su" && marker != U"over" && marker != U"om") out.push_back(marker);
+    }
+    return out;
+  }();
   std::size_t first = npos;
-  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : clause_starters()) {
+  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : markers) {
     std::size_t at = find_phrase(text, word, from);
     while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
     if (at != npos && at > from) first = std::min(first, at);
@@ -261,10 +270,13 @@ bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size
   // are also of time ("vor Weihnachten", "ante todo").
   static const List places = {U"vor", U"ante", U"devant", U"perante", U"davanti a", U"in front of"};
   const bool place = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(clause, p, lead_at) == lead_at; });
-  const char32_t last = all.back().lower.back();
+  // The noun a determined phrase opens with tells its number ("los voluntarios de la Cruz Roja").
+  std::size_t head = 0;
+  while (determined && head + 1 < all.size() && (one_of(plural_articles, all[head].lower) || one_of(possessives(), all[head].lower))) ++head;
+  const char32_t last = (determined ? all[head] : all.back()).lower.back();
   // Scripts without plurals ("สำหรับอาสาสมัครใหม่ของมูลนิธิเรื่อง…") leave the place between kind and subject to tell.
   const bool plural = spaceless(last) || std::u32string_view(U"sxnrei").find(last) != std::u32string_view::npos;
-  if (!listeners_in(who) && (place || !plural)) return false;
+  if (!listeners_in(who) && !(determined && listener_word_in(trimmed(all[head]))) && (place || !plural)) return false;
   return std::any_of(subject_markers().begin(), subject_markers().end(),
                      [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
@@ -324,6 +336,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           end -= verb.size();
           break;
         }
+      }
+      // "给初二的学生讲光合作用": a verb of telling inside ends them, and what it tells is the rest.
+      if (end == clause.size()) {
+        std::size_t told = npos, told_size = 0;
+        for (const auto& verb : watching) {
+          const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, lead.size() + 1);
+          if (v != npos && v < told) told = v, told_size = verb.size();
+        }
+        const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
+        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
       const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || answering;
@@ -412,9 +434,24 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                   U"erklär", U"presenteer", U"uitleg", U"mempresentasikan", U"menjelaskan"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
                                              U"kepada", U"aan"});
+  // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
+  static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de"};
   for (const auto& word : words(clause)) {
     if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
     const std::size_t said = clause.lower.find(word.lower);
+    for (const auto& front : in_front_of) {
+      const std::size_t at = find_phrase(clause, front, said + word.size());
+      if (at == npos) continue;
+      std::size_t end = other_clause_at(clause, at + front.size(), Reach::clause);
+      if (end == npos) end = clause.size();
+      const Text who = without_closing_particles(trimmed(clause.slice(at + front.size(), end), U".!?"));
+      const auto all = words(who);
+      static const List determiners = {U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os", U"as", U"il",
+                                       U"i", U"gli", U"the", U"un", U"une", U"des", U"mes", U"nos", U"mis", U"our", U"my"};
+      const bool determined = !all.empty() && (one_of(determiners, all.front().lower) || all.front().lower.starts_with(U"l'") ||
+                                               opens_with_possessive(who));
+      if (determined && all.size() <= 6) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
     for (const auto& dative : to_whom) {
       const std::size_t at = find_phrase(clause, dative, said + word.size());
       if (at == npos) continue;
