@@ -551,7 +551,7 @@ const std::vector<std::u32string>& listener_words() {
       U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버", U"conseil",
       // Groups and associations of any kind.
       U"groupe", U"gruppe", U"grupo", U"gruppo", U"groep", U"klas", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임",
-      U"小组",
+      U"小组", U"pessoal", U"público", U"pubblico", U"publik",
       U"วัยรุ่น", U"青少年", U"청소년", U"若者", U"किशोर", U"किशोरों", U"युवा", U"युवाओं",
   });
   return list;
