@@ -179,5 +179,16 @@ TEST(PlannerReadsAudiences, AnAnswerOfListenersAndTheirClassIsTakenWhole) {
   });
 }
 
+TEST(PlannerReadsAudiences, PurposesAndThingsOfOursAfterAWordOfPurposeNameNoListeners) {
+  planner_testing::expect_reads({
+      {{"为了环保做一个关于塑料的演示"}, std::nullopt, std::nullopt, 10, "zh", nlohmann::json()},
+      {{"우리 회사의 미래를 위한 전략에 관한 발표 만들어 줘"}, std::nullopt, std::nullopt, 10, "ko", nlohmann::json()},
+      {{"Presentation about preparing for the exams in our school"}, std::nullopt, std::nullopt, 10, "en", nlohmann::json()},
+      {{"Buat presentasi tentang strategi pemasaran untuk produk kami"}, std::nullopt, std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      {{"ทำสไลด์เรื่องการดูแลสุขภาพที่บ้าน"}, "การดูแลสุขภาพที่บ้าน", std::nullopt, 10, "th", nlohmann::json()},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

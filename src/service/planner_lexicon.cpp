@@ -545,6 +545,7 @@ const std::vector<std::u32string>& listener_words() {
       // Neighbours and residents of a place.
       U"neighbours", U"neighbors", U"vecinos", U"voisins", U"vicini", U"nachbarn", U"vizinhos", U"buren",
       U"condomini", U"inquilini", U"moradores", U"habitants", U"bewohner", U"tetangga", U"warga", U"hàng xóm",
+      U"cư dân", U"居民", U"住民",
       // Boards and committees that lead a company or a body.
       U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
       U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",

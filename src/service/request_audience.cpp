@@ -234,7 +234,10 @@ bool opens_with_possessive(const Text& who) {
 bool closes_with_possessive(const Text& who) {
   static const List owners = {U"kami", U"kita", U"saya", U"aku", U"chúng tôi", U"chúng ta", U"tôi", U"mình", U"ของเรา",
                               U"ของฉัน", U"ของผม"};
-  return word_count(who) >= 2 && std::any_of(owners.begin(), owners.end(), [&](const auto& o) { return ends_with_phrase(who, o); });
+  // Those of a place of ours ("… di desa kami"), never a thing of ours ("produk kami").
+  static const List places = {U"di", U"ở", U"tại", U"ใน", U"ที่"};
+  const bool placed = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(who, p) != npos; });
+  return placed && std::any_of(owners.begin(), owners.end(), [&](const auto& o) { return ends_with_phrase(who, o); });
 }
 
 // Without a last word in lower case that ends as a German infinitive does ("unseren Verein halten").
@@ -316,7 +319,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
   // the one who asks.
   for (std::u32string_view lead : {U"给", U"給", U"为", U"為"}) {
-    if (!clause.lower.starts_with(lead)) continue;
+    // "为了", "为什么": in order to, why.
+    if (!clause.lower.starts_with(lead) || (clause.size() > 1 && std::u32string_view(U"了什何").find(clause.lower[1]) != npos)) continue;
     std::size_t made = npos;
     for (const auto& verb : making_verbs()) {
       if (!spaceless(verb.front())) continue;
@@ -394,7 +398,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         }
       }
       // "teens at our youth center": a place of their own after the listeners belongs to them.
-      end = with_own_place(clause, end, reach);
+      if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
@@ -517,7 +521,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
                                                 (own_clause && who.lower.ends_with(U"ों")));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
-    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !opens_with_possessive(who))) {
+    // Not a thing of ours, though ("우리 회사의 미래를 위한").
+    const auto who_words = words(who);
+    const bool ours = opens_with_possessive(who) &&
+                      std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); });
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
       continue;
     }
     std::string name = who.utf8();
