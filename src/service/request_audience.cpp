@@ -352,7 +352,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
-      const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || answering;
+      const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || (answering && lead != U"ให้");
       if (!who.empty() && (end < clause.size() || always || listener_word_in(who))) return AudienceFound{who.utf8(), Text()};
     }
     if (lead != U"给" && lead != U"給" && lead != U"ให้") continue;  // "因为", "作为" hold 为
