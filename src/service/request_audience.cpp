@@ -433,9 +433,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.
   // "présenter la startup à des investisseurs", "spiegare il progetto ai soci": verbs of presenting by
   // their stems, and the words that say to whom.
-  static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"presentar",
-                                  U"presento", U"presenta", U"explic", U"apresent", U"present", U"spieg", U"präsentier",
-                                  U"erklär", U"presenteer", U"uitleg", U"mempresentasikan", U"menjelaskan"};
+  static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
+                                  U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
+                                  U"menjelaskan"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
                                              U"kepada", U"aan"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
