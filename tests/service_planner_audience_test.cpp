@@ -146,6 +146,8 @@ TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectReachToItsMarkerWithTheirPl
       {{"给初二的学生讲光合作用，做8页PPT"}, std::nullopt, std::nullopt, 8, "zh", "初二的学生"},
       {{"Je présente lundi devant les délégués du personnel. Fais-moi 6 diapositives sur le nouveau planning."},
        "Le nouveau planning", std::nullopt, 6, std::nullopt, "les délégués du personnel"},
+      {{"Ich präsentiere morgen vor dem Betriebsrat. Mach mir Folien über Gleitzeit."}, "Gleitzeit", std::nullopt, 10, "de",
+       "dem Betriebsrat"},
       // "给我" is for the one who asks.
       {{"给我做一个关于长城的演示"}, "长城", std::nullopt, 10, "zh", nlohmann::json()},
   });

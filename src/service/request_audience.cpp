@@ -439,7 +439,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
                                              U"kepada", U"aan"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
-  static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de"};
+  static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
+                                   U"vor"};
   for (const auto& word : words(clause)) {
     if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
     const std::size_t said = clause.lower.find(word.lower);
@@ -451,7 +452,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text who = without_closing_particles(trimmed(clause.slice(at + front.size(), end), U".!?"));
       const auto all = words(who);
       static const List determiners = {U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os", U"as", U"il",
-                                       U"i", U"gli", U"the", U"un", U"une", U"des", U"mes", U"nos", U"mis", U"our", U"my"};
+                                       U"i", U"gli", U"the", U"un", U"une", U"des", U"mes", U"nos", U"mis", U"our", U"my",
+                                       U"dem", U"der", U"den"};
       const bool determined = !all.empty() && (one_of(determiners, all.front().lower) || all.front().lower.starts_with(U"l'") ||
                                                opens_with_possessive(who));
       if (determined && all.size() <= 6) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
