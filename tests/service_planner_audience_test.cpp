@@ -120,5 +120,77 @@ TEST(PlannerReadsAudiences, ForAndWhatIsNoPeopleStaysInTheSubject) {
   });
 }
 
+TEST(PlannerReadsAudiences, ListenersBeforeTheSubjectReachToItsMarkerWithTheirPlacesAndClasses) {
+  planner_testing::expect_reads({
+      {{"Diaporama pour les jeunes arbitres du club de foot sur les règles du hors-jeu"}, "Les règles du hors-jeu",
+       std::nullopt, 10, std::nullopt, "les jeunes arbitres du club de foot"},
+      {{"Fais une présentation sur le compostage pour l'équipe cuisine"}, "Le compostage", std::nullopt, 10, std::nullopt,
+       "l'équipe cuisine"},
+      {{"高校1年生に向けて、SNSの使い方についてのスライドを作って"}, "SNSの使い方", std::nullopt, 10, "ja", "高校1年生"},
+      {{"大阪営業所のみなさん向けに、経費精算のスライドを10枚作って"}, std::nullopt, std::nullopt, 10, "ja",
+       "大阪営業所のみなさん"},
+      {{"给我们公司的实习生做一个关于办公软件的演示"}, "办公软件", std::nullopt, 10, "zh", "我们公司的实习生"},
+      {{"우리 동네 주민들에게 보여줄 분리수거에 관한 발표 만들어 줘"}, "분리수거", std::nullopt, 10, "ko", "우리 동네 주민들"},
+      {{"저희 봉사 모임을 위해 헌혈에 관한 발표 자료 만들어 줘"}, "헌혈", std::nullopt, 10, "ko", "저희 봉사 모임"},
+      {{"मेरे दफ्तर के सहकर्मियों के लिए योग पर 6 स्लाइड बनाओ"}, "योग", std::nullopt, 6, "hi", "मेरे दफ्तर के सहकर्मियों"},
+      {{"कक्षा 9 के विद्यार्थियों के लिए प्रकाश संश्लेषण पर प्रस्तुति बनाइए"}, "प्रकाश संश्लेषण", std::nullopt, 10, "hi",
+       "कक्षा 9 के विद्यार्थियों"},
+      {{"ทำสไลด์สำหรับพนักงานใหม่ของโรงแรมเรื่องมารยาทบนโต๊ะอาหาร"}, "มารยาทบนโต๊ะอาหาร", std::nullopt, 10, "th",
+       "พนักงานใหม่ของโรงแรม"},
+      {{"Presentación para los voluntarios de la Cruz Roja sobre primeros auxilios"}, "Primeros auxilios", std::nullopt, 10,
+       "es", "los voluntarios de la Cruz Roja"},
+      {{"Voglio una presentazione per i nonni del quartiere sul riciclo"}, "Riciclo", std::nullopt, 10, std::nullopt,
+       "i nonni del quartiere"},
+      {{"Präsentation für die Mitarbeiter unserer Firma über Datenschutz"}, "Datenschutz", std::nullopt, 10, "de",
+       "die Mitarbeiter unserer Firma"},
+      {{"给初二的学生讲光合作用，做8页PPT"}, std::nullopt, std::nullopt, 8, "zh", "初二的学生"},
+      {{"Je présente lundi devant les délégués du personnel. Fais-moi 6 diapositives sur le nouveau planning."},
+       "Le nouveau planning", std::nullopt, 6, std::nullopt, "les délégués du personnel"},
+      {{"Ich präsentiere morgen vor dem Betriebsrat. Mach mir Folien über Gleitzeit."}, "Gleitzeit", std::nullopt, 10, "de",
+       "dem Betriebsrat"},
+      // "给我" is for the one who asks.
+      {{"给我做一个关于长城的演示"}, "长城", std::nullopt, 10, "zh", nlohmann::json()},
+  });
+}
+
+TEST(PlannerReadsAudiences, ListenersAfterTheSubjectKeepTheirWholePhrase) {
+  planner_testing::expect_reads({
+      {{"Làm slide về tiết kiệm điện cho toàn thể sinh viên ký túc xá"}, "Tiết kiệm điện", std::nullopt, 10, "vi",
+       "toàn thể sinh viên ký túc xá"},
+      {{"Buat presentasi tentang literasi keuangan untuk ibu-ibu PKK di kampung kami"}, "Literasi keuangan", std::nullopt,
+       10, std::nullopt, "ibu-ibu PKK di kampung kami"},
+      {{"ทำสไลด์เรื่องการดูแลฟันสำหรับนักเรียนประถม 7 สไลด์ค่ะ"}, "การดูแลฟัน", std::nullopt, 7, "th", "นักเรียนประถม"},
+      {{"ทำสไลด์เรื่องอาหารไทยสำหรับนักท่องเที่ยวญี่ปุ่น"}, "อาหารไทย", std::nullopt, 10, "th", "นักท่องเที่ยวญี่ปุ่น"},
+      {{"kun je een presentatie over tulpen maken voor onze Franse gasten?"}, "Tulpen", std::nullopt, 10, std::nullopt,
+       "onze Franse gasten"},
+      {{"Make slides on first aid for volunteers at our food bank"}, "First aid", std::nullopt, 10, "en",
+       "volunteers at our food bank"},
+      {{"Je vais présenter notre projet aux membres du jury. Tu peux faire des diapositives sur l'énergie solaire ?"},
+       "L'énergie solaire", std::nullopt, 10, std::nullopt, "membres du jury"},
+      {{"Tengo que presentar el proyecto a los socios de la cooperativa. ¿Me haces 7 diapositivas sobre riego por goteo?"},
+       "Riego por goteo", std::nullopt, 7, std::nullopt, "los socios de la cooperativa"},
+  });
+}
+
+TEST(PlannerReadsAudiences, AnAnswerOfListenersAndTheirClassIsTakenWhole) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการออมเงิน", "นักเรียน ป.6"}, std::nullopt, std::nullopt, 10, "th", "นักเรียน ป.6"},
+      {{"미세 플라스틱에 대한 발표 만들어 줘", "중학교 3학년 학생들"}, std::nullopt, std::nullopt, 10, "ko", "중학교 3학년 학생들"},
+      {{"カレーの歴史についてスライドを作って", "山好きの同僚に向けて作って"}, std::nullopt, std::nullopt, 10, "ja", "山好きの同僚"},
+      {{"做一个关于珍珠奶茶的简报", "給來台灣留學的學生"}, std::nullopt, std::nullopt, 10, std::nullopt, "來台灣留學的學生"},
+  });
+}
+
+TEST(PlannerReadsAudiences, PurposesAndThingsOfOursAfterAWordOfPurposeNameNoListeners) {
+  planner_testing::expect_reads({
+      {{"为了环保做一个关于塑料的演示"}, std::nullopt, std::nullopt, 10, "zh", nlohmann::json()},
+      {{"우리 회사의 미래를 위한 전략에 관한 발표 만들어 줘"}, std::nullopt, std::nullopt, 10, "ko", nlohmann::json()},
+      {{"Presentation about preparing for the exams in our school"}, std::nullopt, std::nullopt, 10, "en", nlohmann::json()},
+      {{"Buat presentasi tentang strategi pemasaran untuk produk kami"}, std::nullopt, std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      {{"ทำสไลด์เรื่องการดูแลสุขภาพที่บ้าน"}, "การดูแลสุขภาพที่บ้าน", std::nullopt, 10, "th", nlohmann::json()},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

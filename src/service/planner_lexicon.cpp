@@ -493,7 +493,7 @@ const std::vector<std::u32string>& audience_leads() {
 const std::vector<std::u32string>& audience_tails() {
   static const List list = longest_first({U"के लिए", U"साठी", U"करिता", U"এর জন্য", U"জন্য", U"க்காக", U"కోసం",
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
-                                          U"에게", U"들에게", U"向け", U"向けの", U"のための", U"に向けた", U"看的",
+                                          U"에게", U"向け", U"向けの", U"のための", U"に向けた", U"に向けて", U"に向け", U"看的",
                                           U"을 위해", U"를 위해", U"için"});
   return list;
 }
@@ -514,7 +514,7 @@ const std::vector<std::u32string>& clause_starters() {
       U"next", U"this", U"tomorrow", U"today",
       U"qui", U"que", U"qu'", U"sur", U"afin", U"avec", U"en", U"welche", U"über", U"um",
       U"zum", U"zur", U"mit", U"am", U"sobre", U"con", U"com", U"yang", U"tentang", U"mengenai", U"agar", U"về",
-      U"mà", U"để", U"ที่", U"เกี่ยวกับ", U"जो",
+      U"mà", U"để", U"ที่", U"เกี่ยวกับ", U"เรื่อง", U"जो",
   });
   return list;
 }
@@ -572,10 +572,15 @@ const std::vector<std::u32string>& listener_words() {
       // Neighbours and residents of a place.
       U"neighbours", U"neighbors", U"vecinos", U"voisins", U"vicini", U"nachbarn", U"vizinhos", U"buren",
       U"condomini", U"inquilini", U"moradores", U"habitants", U"bewohner", U"tetangga", U"warga", U"hàng xóm",
+      U"cư dân", U"居民", U"住民",
       // Boards and committees that lead a company or a body.
       U"comité", U"comitato", U"junta", U"diretoria", U"direção", U"directiva", U"consejo", U"consiglio",
       U"conselho", U"bestuur", U"directie", U"zarząd", U"styrelsen", U"совета", U"совет", U"geschäftsleitung",
-      U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버",
+      U"geschäftsführung", U"leitung", U"メンバー", U"成员", U"멤버", U"conseil",
+      // Groups and associations of any kind.
+      U"groupe", U"gruppe", U"grupo", U"gruppo", U"groep", U"klas", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임",
+      U"小组", U"pessoal", U"público", U"pubblico", U"publik",
+      U"วัยรุ่น", U"青少年", U"청소년", U"若者", U"किशोर", U"किशोरों", U"युवा", U"युवाओं",
   });
   return list;
 }
@@ -735,6 +740,7 @@ const std::vector<std::u32string>& possessives() {
       U"mój", U"moja", U"moich", U"mojej", U"mojego", U"moim", U"nasz", U"nasza", U"naszych", U"naszej", U"naszego",
       U"мой", U"моя", U"моих", U"моей", U"моего", U"наш", U"наша", U"наших", U"нашей", U"нашего",
       U"min", U"mitt", U"mina", U"vår", U"vårt", U"våra", U"mine", U"vores",
+      U"우리", U"저희", U"मेरे", U"मेरी", U"मेरा", U"हमारे", U"हमारी", U"हमारा",
   });
   return list;
 }

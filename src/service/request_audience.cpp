@@ -7,6 +7,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -51,6 +52,10 @@ bool person_by_form(const Text& word) {
 }
 
 bool listener_word_in(const Text& word) {
+  // "l'équipe", "d'étudiants": an elided article joins the noun it stands before.
+  for (std::u32string_view elided : {U"l'", U"l’", U"d'", U"d’"}) {
+    if (word.size() > elided.size() + 2 && word.lower.starts_with(elided)) return listener_word_in(word.slice(elided.size(), word.size()));
+  }
   if (person_by_form(trimmed(word))) return true;
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
@@ -87,10 +92,20 @@ bool listeners_in(const Text& text) {
   // "turis asing"; English and German put it last ("student loans" are no students).
   static const List determiners = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o",
                                    U"a", U"el", U"los", U"las", U"het", U"de", U"todo", U"toda", U"todos", U"todas",
-                                   U"tous", U"toutes", U"tutti", U"tutte", U"semua", U"para", U"mga"};
+                                   U"tous", U"toutes", U"tutti", U"tutte", U"semua", U"para", U"mga", U"des", U"aux",
+                                   U"unos", U"unas", U"uns", U"umas", U"dei", U"degli", U"delle", U"các", U"những",
+                                   U"mọi", U"toàn", U"thể", U"tất", U"cả", U"seluruh", U"segenap"};
   std::size_t head = 0;
   while (head + 1 < all.size() && one_of(determiners, trimmed(all[head]).lower)) ++head;
-  if (all.size() <= 4 + head && listener_word_in(trimmed(all[head]))) {
+  // The head may be a noun of two words ("sinh viên", "orang tua", "nhân viên").
+  const auto head_names_people = [&] {
+    if (all.size() <= 4 + head && listener_word_in(trimmed(all[head]))) return true;
+    if (head + 1 >= all.size() || all.size() > 5 + head) return false;
+    const Text two = trimmed(Text::of(all[head].typed + U" " + all[head + 1].typed));
+    return std::any_of(listener_words().begin(), listener_words().end(),
+                       [&](const auto& listener) { return listener.find(U' ') != npos && two.lower == listener; });
+  };
+  if (head_names_people()) {
     static const std::set<std::string> head_last = {"en", "de", "nl", "sv", "da", "no"};
     const auto language = identified_language(text.utf8());
     if (!language || !head_last.count(*language)) return true;
@@ -120,9 +135,11 @@ bool listeners_in(const Text& text) {
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (!listener_word_in(trimmed(all[i]))) continue;
     const bool named = std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(), [](const Text& word) {
+      // A code with a digit names a class in any script ("ม.2", "12a3").
+      const bool coded = std::any_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
       for (std::size_t k = 0; k < word.size(); ++k) {
         const char32_t c = word.typed[k];
-        if (word_char(c) && digit_value(c) < 0 && c == word.lower[k]) return false;  // a lower-case letter
+        if (word_char(c) && digit_value(c) < 0 && c == word.lower[k] && !coded) return false;  // a lower-case letter
       }
       return true;
     });
@@ -137,6 +154,16 @@ bool listeners_in(const Text& text) {
 // nurses on night shifts").
 enum class Reach { clause, answer, own_clause };
 
+// Thai writes no spaces, so a word found inside the text must begin and end a syllable: "ที่" ("that")
+// is no word inside "เที่ยว", after a vowel written before its consonant, or before a mark above it.
+bool thai_syllable_edges(const Text& text, std::size_t from, std::size_t to) {
+  const auto leading_vowel = [](char32_t c) { return c >= 0x0E40 && c <= 0x0E44; };
+  const auto mark = [](char32_t c) { return c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); };
+  if (from > 0 && thai(text.lower[from]) && leading_vowel(text.lower[from - 1])) return false;
+  if (to < text.size() && thai(text.lower[to - 1]) && mark(text.lower[to])) return false;
+  return true;
+}
+
 // Where a clause about something else starts after `from` ("... partners that explains ...").
 std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
@@ -146,12 +173,50 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
     out.insert(out.end(), {U"about", U"on"});
     return out;
   }();
+  // Subject markers end listeners too ("per i nonni del quartiere | sul riciclo"), but those that are also
+  // articles or pronouns elsewhere ("o", "su", "over").
+  static const List markers = [] {
+    List out = clause_starters();
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() > 1 && marker != U"su" && marker != U"over" && marker != U"om") out.push_back(marker);
+    }
+    return out;
+  }();
   std::size_t first = npos;
-  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : clause_starters()) {
-    const std::size_t at = find_phrase(text, word, from);
+  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : markers) {
+    std::size_t at = find_phrase(text, word, from);
+    while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
     if (at != npos && at > from) first = std::min(first, at);
   }
   return first;
+}
+
+// Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
+Text without_closing_particles(Text who) {
+  static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah"};
+  for (auto all = words(who); all.size() > 1; all = words(who)) {
+    const Text last = trimmed(all.back(), U".!?。");
+    if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower)) break;
+    who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
+  }
+  return who;
+}
+
+// "for teens at our youth center", "pour les élèves de notre école": a place or group the listeners
+// belong to, which a possessive opens, goes on past the word that would end them.
+std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach) {
+  static const List places = {U"at", U"in", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
+                              U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của"};
+  if (end >= clause.size()) return end;
+  for (const auto& place : places) {
+    if (find_phrase(clause, place, end) != end) continue;
+    const Text after = trimmed(clause.slice(end + place.size(), clause.size()));
+    const bool owned = std::any_of(possessives().begin(), possessives().end(), [&](const auto& p) { return starts_with_phrase(after, p); });
+    if (!owned) continue;
+    const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
+    return later == npos ? clause.size() : later;
+  }
+  return end;
 }
 
 // "my class", "la mia classe", "nos voisins", "моих коллег": a possessive opens listeners after "for".
@@ -163,6 +228,16 @@ bool opens_with_possessive(const Text& who) {
     if (starts_with_phrase(who, word) || starts_with_phrase(rest, word)) return word_count(who) >= 2;
   }
   return false;
+}
+
+// Languages that put the possessive after the noun: "pelaku usaha di desa kami", "nhân viên của chúng tôi".
+bool closes_with_possessive(const Text& who) {
+  static const List owners = {U"kami", U"kita", U"saya", U"aku", U"chúng tôi", U"chúng ta", U"tôi", U"mình", U"ของเรา",
+                              U"ของฉัน", U"ของผม"};
+  // Those of a place of ours ("… di desa kami"), never a thing of ours ("produk kami").
+  static const List places = {U"di", U"ở", U"tại", U"ใน", U"ที่"};
+  const bool placed = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(who, p) != npos; });
+  return placed && std::any_of(owners.begin(), owners.end(), [&](const auto& o) { return ends_with_phrase(who, o); });
 }
 
 // Without a last word in lower case that ends as a German infinitive does ("unseren Verein halten").
@@ -180,7 +255,13 @@ Text without_final_verb(const Text& who) {
 // "Präsentation für Azubis über …", "a talk for new hires on …": listeners named between the kind of
 // presentation and the marker of its subject.
 bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size_t end, const Text& who) {
-  if (end >= clause.size() || word_count(who) > 3) return false;
+  // A phrase a plural article or a possessive opens may run longer ("les nouveaux bénévoles de la banque
+  // alimentaire").
+  static const List plural_articles = {U"les", U"des", U"los", U"las", U"unos", U"unas", U"os", U"as", U"uns", U"umas",
+                                       U"gli", U"i", U"die"};
+  const auto first_words = words(who);
+  const bool determined = !first_words.empty() && (one_of(plural_articles, first_words.front().lower) || opens_with_possessive(who));
+  if (end >= clause.size() || word_count(who) > (determined ? 8u : 3u)) return false;
   const VehicleAt vehicle = vehicle_in(clause.slice(0, lead_at));
   if (vehicle.from == npos || !trimmed(clause.slice(vehicle.to, lead_at)).empty()) return false;
   // "para una charla sobre …", "for a conference on …", "for the meeting on …": an occasion, not people.
@@ -192,8 +273,13 @@ bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size
   // are also of time ("vor Weihnachten", "ante todo").
   static const List places = {U"vor", U"ante", U"devant", U"perante", U"davanti a", U"in front of"};
   const bool place = std::any_of(places.begin(), places.end(), [&](const auto& p) { return find_phrase(clause, p, lead_at) == lead_at; });
-  const char32_t last = all.back().lower.back();
-  if (!listeners_in(who) && (place || std::u32string_view(U"sxnrei").find(last) == std::u32string_view::npos)) return false;
+  // The noun a determined phrase opens with tells its number ("los voluntarios de la Cruz Roja").
+  std::size_t head = 0;
+  while (determined && head + 1 < all.size() && (one_of(plural_articles, all[head].lower) || one_of(possessives(), all[head].lower))) ++head;
+  const char32_t last = (determined ? all[head] : all.back()).lower.back();
+  // Scripts without plurals ("สำหรับอาสาสมัครใหม่ของมูลนิธิเรื่อง…") leave the place between kind and subject to tell.
+  const bool plural = spaceless(last) || std::u32string_view(U"sxnrei").find(last) != std::u32string_view::npos;
+  if (!listeners_in(who) && !(determined && listener_word_in(trimmed(all[head]))) && (place || !plural)) return false;
   return std::any_of(subject_markers().begin(), subject_markers().end(),
                      [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
@@ -227,8 +313,25 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
   // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
   // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
-  static const List shown_leads = {U"给", U"为", U"面向", U"针对", U"ให้"};
-  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"听的", U"听", U"介绍", U"展示", U"ดู", U"ฟัง", U"的"};
+  static const List shown_leads = {U"给", U"給", U"为", U"為", U"面向", U"针对", U"針對", U"ให้"};
+  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹",
+                                U"展示", U"ดู", U"ฟัง", U"的"};
+  // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
+  // the one who asks.
+  for (std::u32string_view lead : {U"给", U"給", U"为", U"為"}) {
+    // "为了", "为什么": in order to, why.
+    if (!clause.lower.starts_with(lead) || (clause.size() > 1 && std::u32string_view(U"了什何").find(clause.lower[1]) != npos)) continue;
+    std::size_t made = npos;
+    for (const auto& verb : making_verbs()) {
+      if (!spaceless(verb.front())) continue;
+      const std::size_t v = clause.lower.find(verb, lead.size());
+      if (v != npos && v < made) made = v;
+    }
+    if (made == npos) continue;
+    const Text who = trimmed(clause.slice(lead.size(), made));
+    if (who.empty() || nothing_but(who, {&asking_pronouns()}) || vehicle_in(who).from != npos || who.size() > 16) continue;
+    return AudienceFound{who.utf8(), cut_out(clause, 0, made)};
+  }
   for (const auto& lead : shown_leads) {
     if (starts_with_phrase(clause, lead)) {
       std::size_t end = clause.size();
@@ -238,11 +341,21 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           break;
         }
       }
+      // "给初二的学生讲光合作用": a verb of telling inside ends them, and what it tells is the rest.
+      if (end == clause.size()) {
+        std::size_t told = npos, told_size = 0;
+        for (const auto& verb : watching) {
+          const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, lead.size() + 1);
+          if (v != npos && v < told) told = v, told_size = verb.size();
+        }
+        const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
+        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
+      }
       const Text who = trimmed(clause.slice(lead.size(), end));
-      const bool always = lead == U"面向" || lead == U"针对";
+      const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || (answering && lead != U"ให้");
       if (!who.empty() && (end < clause.size() || always || listener_word_in(who))) return AudienceFound{who.utf8(), Text()};
     }
-    if (lead != U"给" && lead != U"ให้") continue;  // "因为", "作为" hold 为
+    if (lead != U"给" && lead != U"給" && lead != U"ให้") continue;  // "因为", "作为" hold 为
     for (std::size_t at = clause.lower.find(lead); at != npos && at > 0; at = clause.lower.find(lead, at + 1)) {
       const std::size_t from = at + lead.size();
       std::size_t shown = npos, verb_size = 0;
@@ -284,12 +397,23 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           end = later == npos ? clause.size() : later;
         }
       }
-      Text who = trimmed(clause.slice(from, end));
+      // "teens at our youth center": a place of their own after the listeners belongs to them.
+      if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
+      Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
         end = from + cut.size();
         who = cut;
+      }
+      // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
+      std::size_t cut_from = at;
+      if (trimmed(clause.slice(end, clause.size()), U".!?").empty() && at > 0) {
+        std::size_t start = at;
+        while (start > 0 && is_space(clause.lower[start - 1])) --start;
+        const std::size_t verb_end = start;
+        while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+        if (start > 0 && one_of(making_verbs(), clause.lower.substr(start, verb_end - start))) cut_from = start;
       }
       // "slides for my talk": a kind of presentation is the occasion, never who watches.
       if (!whole && vehicle_in(who).from != npos && !listeners_in(who)) continue;
@@ -299,34 +423,68 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "Für meine Grundschulklasse, etwa acht Folien": a clause of its own for a possessive names them too.
       const bool own_possessive = reach == Reach::own_clause && opens_with_possessive(who);
       // A plural alone is no sign of people ("for exams", "pour les examens"): its noun must name them.
-      const bool after_kind = ((opens_with_possessive(who) || noun_first_listeners(who, clause)) &&
+      const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
       if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
-      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
   }
   // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.
-  static const List presenting = {U"present", U"presenting", U"pitch", U"pitching", U"show", U"showing",
-                                  U"explain", U"explaining", U"speak", U"speaking"};
-  for (const auto& verb : presenting) {
-    const std::size_t said = find_phrase(clause, verb);
-    if (said == npos) continue;
-    const std::size_t at = find_phrase(clause, U"to", said + verb.size());
-    if (at == npos) continue;
-    std::size_t end = other_clause_at(clause, at + 2, Reach::clause);
-    if (end == npos) end = clause.size();
-    const Text who = trimmed(clause.slice(at + 2, end));
-    if (!who.empty() && word_count(who) <= 4 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  // "présenter la startup à des investisseurs", "spiegare il progetto ai soci": verbs of presenting by
+  // their stems, and the words that say to whom.
+  static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
+                                  U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
+                                  U"menjelaskan"};
+  static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
+                                             U"kepada", U"aan"});
+  // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
+  static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
+                                   U"vor"};
+  for (const auto& word : words(clause)) {
+    if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
+    const std::size_t said = clause.lower.find(word.lower);
+    for (const auto& front : in_front_of) {
+      const std::size_t at = find_phrase(clause, front, said + word.size());
+      if (at == npos) continue;
+      std::size_t end = other_clause_at(clause, at + front.size(), Reach::clause);
+      if (end == npos) end = clause.size();
+      const Text who = without_closing_particles(trimmed(clause.slice(at + front.size(), end), U".!?"));
+      const auto all = words(who);
+      static const List determiners = {U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os", U"as", U"il",
+                                       U"i", U"gli", U"the", U"un", U"une", U"des", U"mes", U"nos", U"mis", U"our", U"my",
+                                       U"dem", U"der", U"den"};
+      const bool determined = !all.empty() && (one_of(determiners, all.front().lower) || all.front().lower.starts_with(U"l'") ||
+                                               opens_with_possessive(who));
+      if (determined && all.size() <= 6) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
+    for (const auto& dative : to_whom) {
+      const std::size_t at = find_phrase(clause, dative, said + word.size());
+      if (at == npos) continue;
+      std::size_t end = other_clause_at(clause, at + dative.size(), Reach::clause);
+      if (end == npos) end = clause.size();
+      const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
+      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    }
+    break;
   }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   for (const auto& tail : audience_tails()) {
     const std::size_t at = clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
-    if (spaceless(clause.lower[at - 1])) {
-      while (from > 0 && spaceless(clause.lower[from - 1]) &&
-             std::u32string_view(U"のをはがにでと、").find(clause.lower[from - 1]) == std::u32string_view::npos) {
+    if (spaceless(clause.lower[at - 1]) || (at > 1 && digit_value(clause.lower[at - 1]) >= 0 && spaceless(clause.lower[at - 2]))) {
+      // Back over the listeners' words and numbers ("小学4年生"), and over a phrase of "の" that tells
+      // whose or where they are ("ベトナム拠点のスタッフ"), but not over the subject's marker ("防災についての").
+      static const List subject_ends = {U"について", U"に関する", U"に関して", U"についての", U"向け", U"ため"};
+      while (from > 0 && (spaceless(clause.lower[from - 1]) || (word_char(clause.lower[from - 1]) && !is_space(clause.lower[from - 1])))) {
+        const char32_t c = clause.lower[from - 1];
+        if (c == U'の') {
+          const std::u32string_view before = std::u32string_view(clause.lower).substr(0, from - 1);
+          if (from - 1 == 0 || std::any_of(subject_ends.begin(), subject_ends.end(), [&](const auto& e) { return before.ends_with(e); })) break;
+        } else if (std::u32string_view(U"をはがにでと、。，").find(c) != std::u32string_view::npos) {
+          break;
+        }
         --from;
       }
     } else {
@@ -335,28 +493,43 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
                                        U"पर", U"में", U"को", U"से", U"ने", U"है"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
-      for (int taken = 0; from > 0 && taken < 3; ++taken) {
+      // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
+      for (int taken = 0; from > 0 && taken < 7; ++taken) {
         std::size_t start = from;
         while (start > 0 && !is_space(clause.lower[start - 1])) --start;
         const Text word = clause.slice(start, from);
         if (taken > 0 && (std::any_of(phrase_ends.begin(), phrase_ends.end(),
                                       [&](const auto& end) { return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end); }) ||
-                          vehicle_in(word).from != npos || !word_char(word.lower.back()))) {
+                          vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
+                          one_of(slide_words(), word.lower))) {
           break;
         }
         from = start;
-        while (from > 0 && is_space(clause.lower[from - 1]) && taken < 2) --from;
+        while (from > 0 && is_space(clause.lower[from - 1]) && taken < 6) --from;
       }
       while (from < at && is_space(clause.lower[from])) ++from;
     }
     const Text who = trimmed(clause.slice(from, at));
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
-    static const List only_listeners = {U"向け", U"向けの", U"에게", U"들에게", U"대상", U"대상으로", U"대상의"};
-    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için".
+    static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"대상", U"대상으로",
+                                        U"대상의"};
+    // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için", "lise öğrencileri
+    // için"; in Hindi only where the phrase is the whole clause ("…, गाँव के किसानों के लिए").
+    static const List turkish_plurals = {U"ler", U"lar", U"leri", U"ları", U"lerimiz", U"larımız"};
+    const bool own_clause = !holds_subject && from == 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty();
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
-                                                (tail == U"için" && (who.lower.ends_with(U"ler") || who.lower.ends_with(U"lar"))));
-    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who))) continue;
+                                                (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
+                                                                                [&](const auto& end) { return who.lower.ends_with(end); })) ||
+                                                (own_clause && who.lower.ends_with(U"ों")));
+    // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
+    // Not a thing of ours, though ("우리 회사의 미래를 위한").
+    const auto who_words = words(who);
+    const bool ours = opens_with_possessive(who) &&
+                      std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); });
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
+      continue;
+    }
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
     for (std::string_view particle : {"을", "를"}) {
@@ -364,7 +537,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         name.resize(name.size() - particle.size());
       }
     }
-    return AudienceFound{name, cut_out(clause, from, at + tail.size())};
+    // "부원들에게 보여줄 …": the verb that says what is done for them (its form before a noun ends in ㄹ) goes too.
+    std::size_t cut_to = at + tail.size();
+    if (hangul(tail.back())) {
+      std::size_t next = cut_to;
+      while (next < clause.size() && is_space(clause.lower[next])) ++next;
+      std::size_t after = next;
+      while (after < clause.size() && !is_space(clause.lower[after])) ++after;
+      const char32_t last = after > next ? clause.lower[after - 1] : 0;
+      if (tail.ends_with(U"에게") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
+    }
+    return AudienceFound{name, cut_out(clause, from, cut_to)};
   }
   return std::nullopt;
 }
@@ -403,6 +586,13 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 }
 
 }  // namespace
+
+std::optional<std::string> listeners_answer(const Text& answer) {
+  const Text text = trimmed(answer, U".!?。");
+  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos || count_span(text)) return std::nullopt;
+  if (!only_names_listeners(text.utf8())) return std::nullopt;
+  return text.utf8();
+}
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   if (auto found = audience_in(clause, answering, holds_subject)) {

@@ -16,4 +16,8 @@ struct AudienceFound {
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
+// An answer of who watches that is listeners and their class alone, split only where words part
+// ("นักเรียน ม.2"): the listeners whole.
+std::optional<std::string> listeners_answer(const Text& answer);
+
 }  // namespace tessaron::service::planner::reading

@@ -141,7 +141,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
     const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
-                                  !count_leaves_content(before);
+                                  !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
                             std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
@@ -230,6 +230,12 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(Text::of(text)));
+  if (answering_audience && clauses.size() > 1) {
+    if (auto whole = reading::listeners_answer(Text::of(text))) {
+      reading.audience = *whole;
+      return reading;
+    }
+  }
   for (const auto& clause : clauses) {
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
