@@ -101,6 +101,37 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
   });
 }
 
+// An opening that only tells of a talk to give (when, where, that it must be done, that help is needed)
+// names no subject: the next answer is the subject, the one after it the listeners.
+TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
+  const std::vector<std::string> openings = {
+      "hey, I've got to give a talk next Tuesday at work and could use some help",
+      "I have to present something at school next week, help!",
+      "Bonjour, je dois faire un exposé vendredi et je ne sais pas quoi faire",
+      "hola, tengo una charla el viernes en la universidad y necesito ayuda",
+      "oi, preciso apresentar um trabalho na escola amanhã",
+      "olá, tenho um seminário amanhã e preciso de ajuda",
+      "Hallo, ich muss nächste Woche ein Referat halten und brauche Hilfe",
+      "明日プレゼンがあるので手伝ってください",
+      "다음 주에 발표가 있는데 좀 도와줄래?",
+      "bro, besok aku harus presentasi di kampus, tolong bantu dong",
+      "Tuần tới em phải thuyết trình ở lớp, giúp em với",
+      "พรุ่งนี้ต้องนำเสนองาน ช่วยด้วย",
+      "कल मुझे प्रेजेंटेशन देना है, मदद चाहिए",
+      "下周要做汇报，帮帮我",
+  };
+  std::vector<ReadCase> cases;
+  for (const auto& opening : openings) cases.push_back({{opening, "Urban gardening", "Retirees"}, "Urban gardening", {}, {}, {}, "Retirees"});
+  // What is presented, named beside the same words, stays the subject.
+  cases.push_back({{"I have to present our hiring plan next week, can you help?"}, "Our hiring plan"});
+  cases.push_back({{"Je dois présenter le bilan 2024 et j'ai besoin d'aide"}, "Le bilan 2024"});
+  cases.push_back({{"Ich muss morgen die Quartalszahlen präsentieren"}, "Die Quartalszahlen"});
+  cases.push_back({{"다음 주에 기후 변화 발표가 있어요"}, "기후 변화"});
+  cases.push_back({{"I need help with a presentation on volcanoes"}, "Volcanoes"});
+  cases.push_back({{"How to prepare for a job interview"}, "How to prepare for a job interview"});
+  planner_testing::expect_reads(cases);
+}
+
 TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},

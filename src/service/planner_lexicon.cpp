@@ -317,7 +317,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"schulung", U"referat", U"sunum", U"bildspel",
       U"présentation", U"exposé", U"cours", U"conférence", U"diaporama", U"leçon", U"formation",
       U"presentación", U"charla", U"clase", U"lección", U"conferencia", U"ponencia", U"diapositivas",
-      U"apresentação", U"aula", U"palestra", U"treinamento",
+      U"apresentação", U"aula", U"palestra", U"treinamento", U"seminário", U"seminario",
       U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia",
       U"bài thuyết trình", U"thuyết trình", U"bài giảng", U"bài học",
       U"การนำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",

@@ -328,6 +328,11 @@ Text before_joined_asking(const Text& text) {
   return text;
 }
 
+std::vector<Text> with_context(std::vector<Text> clauses, const std::vector<Text>& context) {
+  clauses.insert(clauses.end(), context.begin(), context.end());
+  return clauses;
+}
+
 // German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
 // last word in lower case that ends as an infinitive does is that verb, since German nouns are
 // capitalised.
@@ -465,6 +470,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
+  bool named_apart = false;  // a clause of its own names the subject ("It's about X")
   std::optional<Text> labelled;
   for (std::size_t k = 0; k < later.size(); ++k) {
     if ((labelled = named_subject(later[k], true))) {
@@ -503,7 +509,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto named = named_subject(*it)) {
         title = subject = *named;
         later.erase(it);
-        named_later = true;
+        named_later = named_apart = true;
         break;
       }
     }
@@ -512,7 +518,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto named = named_subject(*it, true)) {
         title = subject = *named;
         rest.erase(it);
-        named_later = true;
+        named_later = named_apart = true;
       }
     }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
@@ -542,6 +548,12 @@ Request read_request(std::string_view text, std::size_t point_limit) {
         break;
       }
     }
+  }
+  // "I have to present something on Friday, can you help?": a talk told of, with no subject of its own.
+  const bool told_only = !labelled && !named_apart && request.names_subject && tells_of_talk_only(with_context(rest, context));
+  if (told_only) {
+    request.names_subject = false;
+    rest.resize(1);
   }
   // "I'm a nurse and next week I train new staff on hand hygiene. Can you help me build a deck?": the
   // sentence that asks names no subject, one before it tells it.

@@ -16,6 +16,7 @@ const List& setting_particles();
 const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
+bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
 // The lead word of a class that stands at the front of the text, longest first; empty when none does.
 std::u32string_view leading_of(const Text& text, const List& list) {
@@ -491,6 +492,14 @@ Text object_without_setting(Text object) {
       }
     }
   }
+  // "le bilan 2024 | et j'ai besoin d'aide": what is joined on only asks for help with the talk.
+  for (const auto& word : conjunctions()) {
+    const std::size_t at = find_phrase(object, word);
+    if (at != npos && at > 0 && holds_only_talk_words(object.slice(at + word.size(), object.size()))) {
+      object = trimmed(object.slice(0, at));
+      break;
+    }
+  }
   while (!object.empty() && std::u32string_view(U".,;:!?。，、！？").find(object.typed.back()) != std::u32string_view::npos) {
     object = trimmed(object.slice(0, object.size() - 1));
   }
@@ -631,6 +640,139 @@ bool names_no_subject(const Text& text) {
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &numbers});
+}
+
+namespace {
+
+// Words of a talk told of without its subject, by the part each plays: having to ("tengo que", "harus",
+// "phải"), having one ("j'ai un exposé", "tenho um seminário"), asking for help ("bantuin", "도와줘"),
+// a placeholder for what ("something", "algo", "was"), not knowing how ("je sèche", "chưa biết làm sao"),
+// and where ("at work", "na faculdade"; in Korean and Japanese only with the particle, "회사 소개" being a
+// subject).
+const List& obligation_words() {
+  static const List list = longest_first({
+      U"have to", U"has to", U"had to", U"need to", U"got to", U"gotta", U"must", U"am supposed to", U"going to",
+      U"dois", U"doit", U"devons", U"il faut que", U"il faut", U"faut", U"tengo que", U"tenemos que", U"hay que",
+      U"debo", U"tenho que", U"tenho de", U"temos que", U"devo", U"preciso", U"muss", U"müssen", U"soll", U"sollen",
+      U"werde", U"harus", U"mesti", U"wajib", U"perlu", U"phải", U"cần", U"ต้อง", U"करना है", U"करनी है", U"है",
+      U"해야", U"해야 해", U"해야 돼", U"해야 해요", U"しなきゃ", U"しないと", U"しなければ", U"要", U"得",
+  });
+  return list;
+}
+
+const List& having_words() {
+  static const List list = longest_first({
+      U"have", U"has", U"got", U"i've got", U"j'ai", U"ai", U"avons", U"tengo", U"tenemos", U"tenho", U"temos",
+      U"habe", U"hab", U"haben", U"punya", U"ada", U"có", U"मेरा", U"मेरी", U"있어", U"있어요", U"있는데", U"ある",
+      U"あります", U"有",
+      // giving or holding it ("give a talk", "un exposé à donner", "प्रेजेंटेशन देना है")
+      U"give", U"giving", U"hold", U"donner", U"dar", U"dando", U"halten", U"देना", U"देनी",
+  });
+  return list;
+}
+
+const List& help_words() {
+  static const List list = longest_first({
+      U"help", U"helping", U"a hand", U"besoin d'aide", U"besoin", U"coup de main", U"aide", U"aidez", U"aider",
+      U"m'aider", U"aidez-moi", U"aide-moi", U"ayuda",
+      U"ayúdame", U"ayudar", U"ajuda", U"ajude", U"ajudar", U"me ajuda", U"hilfe", U"helfen", U"hilf", U"aiuto",
+      U"aiutami", U"bantu", U"bantuin", U"bantuan", U"giúp", U"giúp mình", U"giúp với", U"ช่วย", U"ช่วยหน่อย",
+      U"मदद", U"मदद करो", U"मदद कीजिए", U"मदद करें", U"करो", U"도와줘", U"도와주세요", U"도와줄래", U"도와", U"준비",
+      U"手伝って", U"助けて", U"帮忙", U"帮帮我", U"帮我", U"prepare", U"preparing", U"prep", U"préparer",
+      U"preparar", U"vorbereiten", U"menyiapkan", U"chuẩn bị", U"เตรียม", U"तैयारी", U"準備",
+  });
+  return list;
+}
+
+const List& placeholder_words() {
+  static const List list = longest_first({
+      U"something", U"anything", U"stuff", U"algo", U"alguma coisa", U"algo assim", U"was", U"etwas", U"quelque chose",
+      U"qualcosa", U"sesuatu", U"cái gì", U"gì đó", U"gì", U"อะไร", U"อะไรสักอย่าง", U"कुछ", U"何か", U"뭔가",
+      U"뭐", U"什么", U"点什么", U"what", U"quoi", U"qué", U"o que",
+  });
+  return list;
+}
+
+const List& not_knowing_words() {
+  static const List list = longest_first({
+      U"don't know", U"dont know", U"no idea", U"stuck", U"lost", U"how", U"where to start", U"je sèche",
+      U"sèche", U"complètement", U"totalement", U"je ne sais pas", U"sais pas", U"no sé", U"no sé cómo",
+      U"não sei", U"não sei como", U"weiß nicht", U"keine ahnung", U"bingung", U"gak tahu", U"nggak tahu",
+      U"tidak tahu", U"chưa biết làm sao", U"không biết", U"chưa biết", U"làm sao", U"mà", U"ไม่รู้", U"पता नहीं",
+      U"모르겠어", U"몰라", U"わからない", U"不知道", U"completely", U"at all", U"yet",
+  });
+  return list;
+}
+
+const List& place_words() {
+  static const List list = longest_first({
+      U"at", U"in", U"for", U"en", U"na", U"no", U"em", U"à", U"au", U"à la", U"bei", U"im", U"in der", U"an der",
+      U"di", U"ở", U"tại", U"में", U"で", U"에서", U"work", U"school", U"university", U"uni", U"college", U"office",
+      U"the office", U"trabajo", U"escuela", U"universidad", U"facultad", U"oficina", U"travail", U"école", U"fac",
+      U"bureau", U"boulot", U"faculdade", U"escola", U"trabalho", U"arbeit", U"schule", U"büro", U"firma", U"kantor",
+      U"kampus", U"sekolah", U"công ty", U"trường", U"lớp", U"งาน", U"ที่ทำงาน", U"โรงเรียน", U"มหาวิทยาลัย", U"ऑफिस",
+      U"स्कूल", U"कॉलेज", U"회사에서", U"학교에서", U"会社で", U"学校で", U"大学で", U"在公司", U"在学校",
+  });
+  return list;
+}
+
+// Words that join or open the telling: conjunctions, "but", and words that address someone ("kak", "bro").
+const List& joining_words() {
+  static const List list = longest_first({
+      U"but", U"mais", U"pero", U"mas", U"aber", U"tapi", U"nhưng", U"แต่", U"लेकिन", U"kak", U"bro", U"guys",
+      U"mas", U"bang", U"soon", U"bientôt", U"pronto", U"bald", U"upcoming", U"this", U"next", U"coming",
+      U"用", U"用に", U"の", U"が", U"です", U"は", U"ので", U"から", U"가", U"는", U"은", U"ya", U"yaa", U"dong",
+  });
+  return list;
+}
+
+// A word that presents in any form ("präsentieren", "presentasi", "apresentar").
+bool presenting_stem(const Text& word) {
+  for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta", U"present"}) {
+    if (word.lower.compare(0, stem.size(), stem) == 0) return true;
+  }
+  return false;
+}
+
+bool holds_only_talk_words(const Text& text, bool* presents) {
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  // Signs and digits are no words ("Salut !", "...").
+  Text letters = text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (!word_char(letters.lower[i]) && letters.lower[i] != U'\'' && letters.lower[i] != U'’') letters.typed[i] = letters.lower[i] = U' ';
+    if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
+  }
+  bool told = false;
+  for (const auto& word : words(letters)) {
+    if (!presenting_stem(word)) continue;
+    const std::size_t at = find_phrase(letters, word.lower);
+    for (std::size_t k = at; at != npos && k < at + word.size(); ++k) letters.typed[k] = letters.lower[k] = U' ';
+    told = true;
+  }
+  if (presents) {
+    *presents = told || vehicle_in(text).from != npos ||
+                std::any_of(presenting_verbs().begin(), presenting_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; });
+  }
+  return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &slide_words(), &vehicle_words(),
+                               &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &presenting_verbs_last(),
+                               &conjunctions(), &numbers, &obligation_words(), &having_words(), &help_words(),
+                               &placeholder_words(), &not_knowing_words(), &place_words(), &joining_words()});
+}
+
+}  // namespace
+
+bool tells_of_talk_only(const std::vector<Text>& clauses) {
+  bool told = false;
+  for (const auto& clause : clauses) {
+    bool presents = false;
+    if (!holds_only_talk_words(clause, &presents)) return false;
+    told = told || presents;
+  }
+  return told;
 }
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "service/planner_text.h"
 #include "service/request_text.h"
@@ -47,6 +48,12 @@ const List& time_words();
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
 bool names_no_subject(const Text& text);
+
+// Whether the clauses only tell of a talk to give and ask for help with it ("I have to present something
+// on Friday and need help with slides", "J'ai un exposé à faire et je sèche", "발표 준비 좀 도와줘"): a kind
+// or a verb of presenting, with words of time, place, obligation, help, placeholders and not knowing how
+// around it; no subject and no content of its own.
+bool tells_of_talk_only(const std::vector<Text>& clauses);
 
 // "¿Me haces unas diapositivas?", "сделай слайды": a clause that asks for the deck and names nothing else.
 bool asks_for_deck_only(const Text& clause);
