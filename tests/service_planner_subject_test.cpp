@@ -132,6 +132,21 @@ TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
   planner_testing::expect_reads(cases);
 }
 
+// A kind of one word after a bare subject, and when it is for, are no part of the title; a short name
+// and a kind of two words stay whole.
+TEST(PlannerReadsSubjects, WithoutTheKindThatFollowsABareSubject) {
+  planner_testing::expect_reads({
+      {{"quarterly sales review deck"}, "Quarterly sales review"},
+      {{"Q3 marketing results deck", "The board"}, "Q3 marketing results"},
+      {{"Photosynthesis presentation for tomorrow"}, "Photosynthesis"},
+      {{"History of the Roman empire presentation for Monday"}, "History of the Roman empire"},
+      {{"Onboarding checklist slides for next week"}, "Onboarding checklist"},
+      {{"plant cell biology lesson, 6 slides"}, "Plant cell biology", std::nullopt, 6},
+      {{"Seed pitch deck"}, "Seed pitch deck"},
+      {{"Team retro deck"}, "Team retro deck"},
+  });
+}
+
 TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},

@@ -539,6 +539,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
       if (names_no_subject(named)) request.names_subject = false;
     }
+    // "quarterly sales review deck": the kind after a bare subject is no part of it.
+    if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) title = subject = *bare;
   } else {
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
     for (const auto& marker : {std::u32string(U"on"), std::u32string(U"about"), std::u32string(U"for")}) {

@@ -775,6 +775,27 @@ bool tells_of_talk_only(const std::vector<Text>& clauses) {
   return told;
 }
 
+std::optional<Text> subject_before_kind(const Text& text) {
+  const VehicleAt vehicle = vehicle_in(text);
+  if (vehicle.from == npos || vehicle.from == 0 || text.lower[vehicle.from] >= 0x0250) return std::nullopt;
+  const Text kind = text.slice(vehicle.from, vehicle.to);
+  if (words(kind).size() != 1) return std::nullopt;
+  // After the kind, only when it is for ("for tomorrow", "due Friday").
+  static const List when = {U"for", U"due", U"by", U"on"};
+  const Text after = trimmed(text.slice(vehicle.to, text.size()));
+  if (!after.empty() && (!nothing_but(after, {&when, &time_words()}) || nothing_but(after, {&when}))) return std::nullopt;
+  const Text before = trimmed(text.slice(0, vehicle.from));
+  // A subject of its own, said bare: no asking, article or marker of the subject before the kind.
+  const auto all = words(before);
+  if (without_request_leads(before).size() != before.size() || all.empty() || one_of(articles(), all.back().lower) ||
+      holds_subject_marker(before)) {
+    return std::nullopt;
+  }
+  if (nothing_but(before, {&filler_words(), &articles(), &possessives(), &time_words(), &tone_words()})) return std::nullopt;
+  if (after.empty() && all.size() < 3) return std::nullopt;
+  return before;
+}
+
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {

@@ -66,6 +66,12 @@ bool asks_for_deck_only(const Text& clause);
 // were taken off ("I have to | present …"), so a verb may open it.
 std::optional<Text> presented_subject(const Text& clause, bool after_asking = false);
 
+// A bare subject with one word for the kind after it: "quarterly sales review deck", "Photosynthesis
+// presentation for tomorrow". The kind and the time after it are no part of the subject; a short name
+// ("Team retro deck") and a kind of two words ("Seed pitch deck") stay whole. nullopt when the text
+// does not read so.
+std::optional<Text> subject_before_kind(const Text& text);
+
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
 
