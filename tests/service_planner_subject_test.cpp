@@ -119,6 +119,12 @@ TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
       "พรุ่งนี้ต้องนำเสนองาน ช่วยด้วย",
       "कल मुझे प्रेजेंटेशन देना है, मदद चाहिए",
       "下周要做汇报，帮帮我",
+      "I'm presenting tomorrow and I'm totally lost",
+      "J'ai une présentation à faire pour lundi, tu peux m'aider ?",
+      "tengo que hacer una exposición en clase, ayúdame",
+      "Ho una presentazione domani, mi aiuti?",
+      "내일 발표해야 하는데 어떡하지",
+      "Eu tenho que apresentar um trabalho amanhã e não sei por onde começar",
   };
   std::vector<ReadCase> cases;
   for (const auto& opening : openings) cases.push_back({{opening, "Urban gardening", "Retirees"}, "Urban gardening", {}, {}, {}, "Retirees"});

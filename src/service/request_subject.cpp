@@ -664,7 +664,7 @@ const List& having_words() {
   static const List list = longest_first({
       U"have", U"has", U"got", U"i've got", U"j'ai", U"ai", U"avons", U"tengo", U"tenemos", U"tenho", U"temos",
       U"habe", U"hab", U"haben", U"punya", U"ada", U"có", U"मेरा", U"मेरी", U"있어", U"있어요", U"있는데", U"ある",
-      U"あります", U"有",
+      U"あります", U"有", U"ho", U"abbiamo",
       // giving or holding it ("give a talk", "un exposé à donner", "प्रेजेंटेशन देना है")
       U"give", U"giving", U"hold", U"donner", U"dar", U"dando", U"halten", U"देना", U"देनी",
   });
@@ -674,7 +674,7 @@ const List& having_words() {
 const List& help_words() {
   static const List list = longest_first({
       U"help", U"helping", U"a hand", U"besoin d'aide", U"besoin", U"coup de main", U"aide", U"aidez", U"aider",
-      U"m'aider", U"aidez-moi", U"aide-moi", U"ayuda",
+      U"m'aider", U"aidez-moi", U"aide-moi", U"aiuti", U"aiutarmi", U"ayuda",
       U"ayúdame", U"ayudar", U"ajuda", U"ajude", U"ajudar", U"me ajuda", U"hilfe", U"helfen", U"hilf", U"aiuto",
       U"aiutami", U"bantu", U"bantuin", U"bantuan", U"giúp", U"giúp mình", U"giúp với", U"ช่วย", U"ช่วยหน่อย",
       U"मदद", U"मदद करो", U"मदद कीजिए", U"मदद करें", U"करो", U"도와줘", U"도와주세요", U"도와줄래", U"도와", U"준비",
@@ -688,7 +688,7 @@ const List& placeholder_words() {
   static const List list = longest_first({
       U"something", U"anything", U"stuff", U"algo", U"alguma coisa", U"algo assim", U"was", U"etwas", U"quelque chose",
       U"qualcosa", U"sesuatu", U"cái gì", U"gì đó", U"gì", U"อะไร", U"อะไรสักอย่าง", U"कुछ", U"何か", U"뭔가",
-      U"뭐", U"什么", U"点什么", U"what", U"quoi", U"qué", U"o que",
+      U"뭐", U"什么", U"点什么", U"what", U"quoi", U"qué", U"o que", U"any",
   });
   return list;
 }
@@ -699,14 +699,17 @@ const List& not_knowing_words() {
       U"sèche", U"complètement", U"totalement", U"je ne sais pas", U"sais pas", U"no sé", U"no sé cómo",
       U"não sei", U"não sei como", U"weiß nicht", U"keine ahnung", U"bingung", U"gak tahu", U"nggak tahu",
       U"tidak tahu", U"chưa biết làm sao", U"không biết", U"chưa biết", U"làm sao", U"mà", U"ไม่รู้", U"पता नहीं",
-      U"모르겠어", U"몰라", U"わからない", U"不知道", U"completely", U"at all", U"yet",
+      U"모르겠어", U"몰라", U"わからない", U"不知道", U"completely", U"totally", U"at all", U"yet", U"where to begin",
+      U"par où commencer", U"por dónde empezar", U"por onde começar", U"da dove iniziare", U"wo anfangen",
+      U"어떡하지", U"어떡해", U"어떻게", U"하는데", U"いけない", U"なきゃ", U"んだけど", U"けど", U"どうしよう",
   });
   return list;
 }
 
 const List& place_words() {
   static const List list = longest_first({
-      U"at", U"in", U"for", U"en", U"na", U"no", U"em", U"à", U"au", U"à la", U"bei", U"im", U"in der", U"an der",
+      U"at", U"in", U"for", U"para", U"pra", U"pour", U"für", U"per", U"untuk", U"cho", U"สำหรับ", U"के लिए",
+      U"en", U"na", U"no", U"em", U"à", U"au", U"à la", U"bei", U"im", U"in der", U"an der",
       U"di", U"ở", U"tại", U"में", U"で", U"에서", U"work", U"school", U"university", U"uni", U"college", U"office",
       U"the office", U"trabajo", U"escuela", U"universidad", U"facultad", U"oficina", U"travail", U"école", U"fac",
       U"bureau", U"boulot", U"faculdade", U"escola", U"trabalho", U"arbeit", U"schule", U"büro", U"firma", U"kantor",
