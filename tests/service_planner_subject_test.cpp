@@ -153,6 +153,19 @@ TEST(PlannerReadsSubjects, WithoutTheKindThatFollowsABareSubject) {
   });
 }
 
+// When the talk is, said before or after the subject, is no part of its title.
+TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
+  planner_testing::expect_reads({
+      {{"Tengo que exponer la historia del café el lunes"}, "La historia del café"},
+      {{"Je dois présenter le budget du club pour lundi"}, "Le budget du club"},
+      {{"Ich präsentiere am Freitag unsere Vereinsfinanzen"}, "Unsere Vereinsfinanzen"},
+      {{"Make a deck on volcanoes for tomorrow"}, "Volcanoes"},
+      {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
+      {{"明日は光合成について発表します"}, "光合成"},
+      {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
+  });
+}
+
 TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},

@@ -499,7 +499,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     title = subject = *before;
     asking = true;
   } else if (const std::size_t at = after_vehicle(asked, &vehicle_only); at != npos && !vehicle_only) {
-    title = subject = trimmed(asked.slice(at, asked.size()));
+    title = subject = without_time_after(trimmed(asked.slice(at, asked.size())));
     asking = true;
   } else if (at != npos) {
     asking = true;

@@ -18,6 +18,55 @@ bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
 bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
+// Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
+// close one ("明日|は", "내일|은").
+const List& time_leads() {
+  static const List list = longest_first({U"on", U"for", U"by", U"until", U"this", U"next", U"coming", U"el", U"le", U"la",
+                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào"});
+  return list;
+}
+
+const List& time_particles() {
+  static const List list = longest_first({U"は", U"には", U"に", U"、", U"에는", U"에", U"은", U"는", U","});
+  return list;
+}
+
+// "la historia del café el" → "la historia del café": what led into a time cut off after it.
+Text without_time_lead_after(Text text) {
+  for (bool lead = true; lead;) {
+    lead = false;
+    for (const auto& before : time_leads()) {
+      if (before.size() < text.size() && ends_with_phrase(text, before)) {
+        text = trimmed(text.slice(0, text.size() - before.size()));
+        lead = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// "明日は光合成" → "光合成": a time and its particle before the subject.
+Text without_time_before(Text text) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      Text rest = trimmed(text.slice(word.size(), text.size()));
+      for (const auto& particle : time_particles()) {
+        if (particle.size() < rest.size() && rest.lower.compare(0, particle.size(), particle) == 0) {
+          rest = trimmed(rest.slice(particle.size(), rest.size()));
+          break;
+        }
+      }
+      text = rest;
+      changed = true;
+      break;
+    }
+  }
+  return text;
+}
+
 // The lead word of a class that stands at the front of the text, longest first; empty when none does.
 std::u32string_view leading_of(const Text& text, const List& list) {
   for (const auto& word : list) {
@@ -317,7 +366,7 @@ std::optional<Text> subject_by_marker(const Text& text) {
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos || at == 0) continue;
-    Text before = without_request_leads(trimmed(text.slice(0, at)));
+    Text before = without_time_before(without_request_leads(trimmed(text.slice(0, at))));
     if (!before.empty()) return before;
   }
   // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
@@ -428,12 +477,23 @@ bool ends_with_any(const Text& text, const List& list, std::size_t* length) {
 Text without_time_words_around(Text text) {
   for (bool changed = true; changed && !text.empty();) {
     changed = false;
-    for (const auto& word : time_words()) {
-      if (word.size() < text.size() && starts_with_phrase(text, word)) {
-        text = trimmed(text.slice(word.size(), text.size()));
-        changed = true;
+    // "am Freitag", "el lunes": a word that leads into the time goes with it.
+    Text led = text;
+    for (const auto& lead : time_leads()) {
+      if (lead.size() < text.size() && starts_with_phrase(text, lead)) {
+        led = trimmed(text.slice(lead.size(), text.size()));
         break;
       }
+    }
+    for (const Text* from : {&text, &led}) {
+      for (const auto& word : time_words()) {
+        if (word.size() < from->size() && starts_with_phrase(*from, word)) {
+          text = trimmed(from->slice(word.size(), from->size()));
+          changed = true;
+          break;
+        }
+      }
+      if (changed) break;
     }
   }
   return text;
@@ -444,7 +504,7 @@ Text without_time_words_around(Text text) {
 Text object_without_setting(Text object) {
   for (const auto& word : time_words()) {
     const std::size_t at = find_phrase(object, word);
-    if (at != npos && at > 0) object = trimmed(object.slice(0, at));
+    if (at != npos && at > 0) object = without_time_lead_after(trimmed(object.slice(0, at)));
   }
   // "present the budget | to the board", "présenter le bilan | devant le comité", "explain X | to
   // beginners": before whom.
@@ -622,6 +682,21 @@ const List& time_words() {
       U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
   });
   return list;
+}
+
+Text without_time_after(Text subject) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() >= subject.size() || !ends_with_phrase(subject, word)) continue;
+      const Text rest = without_time_lead_after(trimmed(subject.slice(0, subject.size() - word.size())));
+      if (rest.empty() || nothing_but(rest, {&filler_words(), &articles()})) return subject;
+      subject = trimmed(rest, U",;:");
+      changed = true;
+      break;
+    }
+  }
+  return subject;
 }
 
 bool names_no_subject(const Text& text) {

@@ -45,6 +45,9 @@ std::optional<Text> subject_by_marker(const Text& text);
 // part of what it is about.
 const List& time_words();
 
+// The subject without a time said after it ("sampah plastik | minggu depan", "volcanoes | for tomorrow").
+Text without_time_after(Text subject);
+
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
 bool names_no_subject(const Text& text);
