@@ -135,6 +135,10 @@ TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
   cases.push_back({{"다음 주에 기후 변화 발표가 있어요"}, "기후 변화"});
   cases.push_back({{"I need help with a presentation on volcanoes"}, "Volcanoes"});
   cases.push_back({{"How to prepare for a job interview"}, "How to prepare for a job interview"});
+  // A talk as the subject itself, said bare or after a marker.
+  cases.push_back({{"Giving a great talk at work"}, "Giving a great talk at work"});
+  cases.push_back({{"I need a presentation about presentations"}, "Presentations"});
+  cases.push_back({{"How to give a good presentation"}, "How to give a good presentation"});
   planner_testing::expect_reads(cases);
 }
 

@@ -740,9 +740,13 @@ const List& having_words() {
       U"have", U"has", U"got", U"i've got", U"j'ai", U"ai", U"avons", U"tengo", U"tenemos", U"tenho", U"temos",
       U"habe", U"hab", U"haben", U"punya", U"ada", U"có", U"मेरा", U"मेरी", U"있어", U"있어요", U"있는데", U"ある",
       U"あります", U"有", U"ho", U"abbiamo",
-      // giving or holding it ("give a talk", "un exposé à donner", "प्रेजेंटेशन देना है")
-      U"give", U"giving", U"hold", U"donner", U"dar", U"dando", U"halten", U"देना", U"देनी",
   });
+  return list;
+}
+
+// Giving or holding it ("give a talk", "un exposé à donner", "प्रेजेंटेशन देना है").
+const List& giving_words() {
+  static const List list = longest_first({U"give", U"giving", U"hold", U"donner", U"dar", U"dando", U"halten", U"देना", U"देनी"});
   return list;
 }
 
@@ -770,7 +774,7 @@ const List& placeholder_words() {
 
 const List& not_knowing_words() {
   static const List list = longest_first({
-      U"don't know", U"dont know", U"no idea", U"stuck", U"lost", U"how", U"where to start", U"je sèche",
+      U"don't know", U"dont know", U"no idea", U"stuck", U"lost", U"where to start", U"je sèche",
       U"sèche", U"complètement", U"totalement", U"je ne sais pas", U"sais pas", U"no sé", U"no sé cómo",
       U"não sei", U"não sei como", U"weiß nicht", U"keine ahnung", U"bingung", U"gak tahu", U"nggak tahu",
       U"tidak tahu", U"chưa biết làm sao", U"không biết", U"chưa biết", U"làm sao", U"mà", U"ไม่รู้", U"पता नहीं",
@@ -837,20 +841,38 @@ bool holds_only_talk_words(const Text& text, bool* presents) {
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &slide_words(), &vehicle_words(),
                                &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &presenting_verbs_last(),
-                               &conjunctions(), &numbers, &obligation_words(), &having_words(), &help_words(),
+                               &conjunctions(), &numbers, &obligation_words(), &having_words(), &giving_words(), &help_words(),
                                &placeholder_words(), &not_knowing_words(), &place_words(), &joining_words()});
 }
 
 }  // namespace
 
 bool tells_of_talk_only(const std::vector<Text>& clauses) {
-  bool told = false;
+  // Who tells, when, that it must be done or help is needed: without any, the words are a subject said
+  // bare ("Giving a great talk at work").
+  static const List situation = [] {
+    List out;
+    for (const List* part : {&asking_pronouns(), &wanting_verbs(), &polite_words(), &request_tails(), &time_words(), &obligation_words(),
+                             &having_words(), &help_words(), &placeholder_words(), &not_knowing_words()}) {
+      out.insert(out.end(), part->begin(), part->end());
+    }
+    return out;
+  }();
+  bool told = false, situated = false;
   for (const auto& clause : clauses) {
+    situated = situated || std::any_of(situation.begin(), situation.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
     bool presents = false;
     if (!holds_only_talk_words(clause, &presents)) return false;
+    // "a presentation about presentations": what a marker names after the kind is a subject.
+    bool vehicle_only = false;
+    const std::size_t named = after_vehicle(clause, &vehicle_only);
+    if (named != npos && !vehicle_only &&
+        !nothing_but(clause.slice(named, clause.size()), {&place_words(), &time_words(), &articles(), &possessives(), &placeholder_words()})) {
+      return false;
+    }
     told = told || presents;
   }
-  return told;
+  return told && situated;
 }
 
 std::optional<Text> subject_before_kind(const Text& text) {
@@ -865,7 +887,10 @@ std::optional<Text> subject_before_kind(const Text& text) {
   const Text before = trimmed(text.slice(0, vehicle.from));
   // A subject of its own, said bare: no asking, article or marker of the subject before the kind.
   const auto all = words(before);
+  // "How to give a good presentation": the kind is the object of the subject's own verb.
+  static const List qualifiers = {U"good", U"great", U"short", U"long", U"better", U"first", U"best"};
   if (without_request_leads(before).size() != before.size() || all.empty() || one_of(articles(), all.back().lower) ||
+      one_of(qualifiers, all.back().lower) || one_of(tone_words(), all.back().lower) || one_of(possessives(), all.back().lower) ||
       holds_subject_marker(before)) {
     return std::nullopt;
   }
