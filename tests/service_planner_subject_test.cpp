@@ -101,6 +101,75 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
   });
 }
 
+// An opening that only tells of a talk to give (when, where, that it must be done, that help is needed)
+// names no subject: the next answer is the subject, the one after it the listeners.
+TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
+  const std::vector<std::string> openings = {
+      "hey, I've got to give a talk next Tuesday at work and could use some help",
+      "I have to present something at school next week, help!",
+      "Bonjour, je dois faire un exposé vendredi et je ne sais pas quoi faire",
+      "hola, tengo una charla el viernes en la universidad y necesito ayuda",
+      "oi, preciso apresentar um trabalho na escola amanhã",
+      "olá, tenho um seminário amanhã e preciso de ajuda",
+      "Hallo, ich muss nächste Woche ein Referat halten und brauche Hilfe",
+      "明日プレゼンがあるので手伝ってください",
+      "다음 주에 발표가 있는데 좀 도와줄래?",
+      "bro, besok aku harus presentasi di kampus, tolong bantu dong",
+      "Tuần tới em phải thuyết trình ở lớp, giúp em với",
+      "พรุ่งนี้ต้องนำเสนองาน ช่วยด้วย",
+      "कल मुझे प्रेजेंटेशन देना है, मदद चाहिए",
+      "下周要做汇报，帮帮我",
+      "I'm presenting tomorrow and I'm totally lost",
+      "J'ai une présentation à faire pour lundi, tu peux m'aider ?",
+      "tengo que hacer una exposición en clase, ayúdame",
+      "Ho una presentazione domani, mi aiuti?",
+      "내일 발표해야 하는데 어떡하지",
+      "Eu tenho que apresentar um trabalho amanhã e não sei por onde começar",
+  };
+  std::vector<ReadCase> cases;
+  for (const auto& opening : openings) cases.push_back({{opening, "Urban gardening", "Retirees"}, "Urban gardening", {}, {}, {}, "Retirees"});
+  // What is presented, named beside the same words, stays the subject.
+  cases.push_back({{"I have to present our hiring plan next week, can you help?"}, "Our hiring plan"});
+  cases.push_back({{"Je dois présenter le bilan 2024 et j'ai besoin d'aide"}, "Le bilan 2024"});
+  cases.push_back({{"Ich muss morgen die Quartalszahlen präsentieren"}, "Die Quartalszahlen"});
+  cases.push_back({{"다음 주에 기후 변화 발표가 있어요"}, "기후 변화"});
+  cases.push_back({{"I need help with a presentation on volcanoes"}, "Volcanoes"});
+  cases.push_back({{"How to prepare for a job interview"}, "How to prepare for a job interview"});
+  // A talk as the subject itself, said bare or after a marker.
+  cases.push_back({{"Giving a great talk at work"}, "Giving a great talk at work"});
+  cases.push_back({{"I need a presentation about presentations"}, "Presentations"});
+  cases.push_back({{"How to give a good presentation"}, "How to give a good presentation"});
+  planner_testing::expect_reads(cases);
+}
+
+// A kind of one word after a bare subject, and when it is for, are no part of the title; a short name
+// and a kind of two words stay whole.
+TEST(PlannerReadsSubjects, WithoutTheKindThatFollowsABareSubject) {
+  planner_testing::expect_reads({
+      {{"quarterly sales review deck"}, "Quarterly sales review"},
+      {{"Q3 marketing results deck", "The board"}, "Q3 marketing results"},
+      {{"Photosynthesis presentation for tomorrow"}, "Photosynthesis"},
+      {{"History of the Roman empire presentation for Monday"}, "History of the Roman empire"},
+      {{"Onboarding checklist slides for next week"}, "Onboarding checklist"},
+      {{"plant cell biology lesson, 6 slides"}, "Plant cell biology", std::nullopt, 6},
+      {{"Seed pitch deck"}, "Seed pitch deck"},
+      {{"Team retro deck"}, "Team retro deck"},
+  });
+}
+
+// When the talk is, said before or after the subject, is no part of its title.
+TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
+  planner_testing::expect_reads({
+      {{"Tengo que exponer la historia del café el lunes"}, "La historia del café"},
+      {{"Je dois présenter le budget du club pour lundi"}, "Le budget du club"},
+      {{"Ich präsentiere am Freitag unsere Vereinsfinanzen"}, "Unsere Vereinsfinanzen"},
+      {{"Make a deck on volcanoes for tomorrow"}, "Volcanoes"},
+      {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
+      {{"明日は光合成について発表します"}, "光合成"},
+      {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
+  });
+}
+
 TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},

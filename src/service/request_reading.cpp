@@ -345,6 +345,11 @@ Text before_joined_asking(const Text& text) {
   return text;
 }
 
+std::vector<Text> with_context(std::vector<Text> clauses, const std::vector<Text>& context) {
+  clauses.insert(clauses.end(), context.begin(), context.end());
+  return clauses;
+}
+
 // German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
 // last word in lower case that ends as an infinitive does is that verb, since German nouns are
 // capitalised.
@@ -513,6 +518,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
+  bool named_apart = false;  // a clause of its own names the subject ("It's about X")
   std::optional<Text> labelled;
   for (std::size_t k = 0; k < later.size(); ++k) {
     if ((labelled = named_subject(later[k], true))) {
@@ -541,7 +547,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     title = subject = *before;
     asking = true;
   } else if (const std::size_t at = after_vehicle(asked, &vehicle_only); at != npos && !vehicle_only) {
-    title = subject = trimmed(asked.slice(at, asked.size()));
+    title = subject = without_time_after(trimmed(asked.slice(at, asked.size())));
     asking = true;
   } else if (at != npos) {
     asking = true;
@@ -551,7 +557,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto named = named_subject(*it)) {
         title = subject = *named;
         later.erase(it);
-        named_later = true;
+        named_later = named_apart = true;
         break;
       }
     }
@@ -560,7 +566,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto named = named_subject(*it, true)) {
         title = subject = *named;
         rest.erase(it);
-        named_later = true;
+        named_later = named_apart = true;
       }
     }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
@@ -581,6 +587,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
       if (names_no_subject(named)) request.names_subject = false;
     }
+    // "quarterly sales review deck": the kind after a bare subject is no part of it.
+    if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) title = subject = *bare;
   } else {
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
     for (const auto& marker : {std::u32string(U"on"), std::u32string(U"about"), std::u32string(U"for")}) {
@@ -590,6 +598,12 @@ Request read_request(std::string_view text, std::size_t point_limit) {
         break;
       }
     }
+  }
+  // "I have to present something on Friday, can you help?": a talk told of, with no subject of its own.
+  const bool told_only = !labelled && !named_apart && request.names_subject && tells_of_talk_only(with_context(rest, context));
+  if (told_only) {
+    request.names_subject = false;
+    rest.resize(1);
   }
   // "I'm a nurse and next week I train new staff on hand hygiene. Can you help me build a deck?": the
   // sentence that asks names no subject, one before it tells it.

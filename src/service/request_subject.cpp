@@ -16,6 +16,56 @@ const List& setting_particles();
 const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
+bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
+
+// Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
+// close one ("明日|は", "내일|은").
+const List& time_leads() {
+  static const List list = longest_first({U"on", U"for", U"by", U"until", U"this", U"next", U"coming", U"el", U"le", U"la",
+                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào"});
+  return list;
+}
+
+const List& time_particles() {
+  static const List list = longest_first({U"は", U"には", U"に", U"、", U"에는", U"에", U"은", U"는", U","});
+  return list;
+}
+
+// "la historia del café el" → "la historia del café": what led into a time cut off after it.
+Text without_time_lead_after(Text text) {
+  for (bool lead = true; lead;) {
+    lead = false;
+    for (const auto& before : time_leads()) {
+      if (before.size() < text.size() && ends_with_phrase(text, before)) {
+        text = trimmed(text.slice(0, text.size() - before.size()));
+        lead = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+// "明日は光合成" → "光合成": a time and its particle before the subject.
+Text without_time_before(Text text) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      Text rest = trimmed(text.slice(word.size(), text.size()));
+      for (const auto& particle : time_particles()) {
+        if (particle.size() < rest.size() && rest.lower.compare(0, particle.size(), particle) == 0) {
+          rest = trimmed(rest.slice(particle.size(), rest.size()));
+          break;
+        }
+      }
+      text = rest;
+      changed = true;
+      break;
+    }
+  }
+  return text;
+}
 
 // The lead word of a class that stands at the front of the text, longest first; empty when none does.
 std::u32string_view leading_of(const Text& text, const List& list) {
@@ -316,7 +366,7 @@ std::optional<Text> subject_by_marker(const Text& text) {
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos || at == 0) continue;
-    Text before = without_request_leads(trimmed(text.slice(0, at)));
+    Text before = without_time_before(without_request_leads(trimmed(text.slice(0, at))));
     if (!before.empty()) return before;
   }
   // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
@@ -427,12 +477,23 @@ bool ends_with_any(const Text& text, const List& list, std::size_t* length) {
 Text without_time_words_around(Text text) {
   for (bool changed = true; changed && !text.empty();) {
     changed = false;
-    for (const auto& word : time_words()) {
-      if (word.size() < text.size() && starts_with_phrase(text, word)) {
-        text = trimmed(text.slice(word.size(), text.size()));
-        changed = true;
+    // "am Freitag", "el lunes": a word that leads into the time goes with it.
+    Text led = text;
+    for (const auto& lead : time_leads()) {
+      if (lead.size() < text.size() && starts_with_phrase(text, lead)) {
+        led = trimmed(text.slice(lead.size(), text.size()));
         break;
       }
+    }
+    for (const Text* from : {&text, &led}) {
+      for (const auto& word : time_words()) {
+        if (word.size() < from->size() && starts_with_phrase(*from, word)) {
+          text = trimmed(from->slice(word.size(), from->size()));
+          changed = true;
+          break;
+        }
+      }
+      if (changed) break;
     }
   }
   return text;
@@ -443,7 +504,7 @@ Text without_time_words_around(Text text) {
 Text object_without_setting(Text object) {
   for (const auto& word : time_words()) {
     const std::size_t at = find_phrase(object, word);
-    if (at != npos && at > 0) object = trimmed(object.slice(0, at));
+    if (at != npos && at > 0) object = without_time_lead_after(trimmed(object.slice(0, at)));
   }
   // "present the budget | to the board", "présenter le bilan | devant le comité", "explain X | to
   // beginners": before whom.
@@ -489,6 +550,14 @@ Text object_without_setting(Text object) {
         object = trimmed(object.slice(0, at));
         break;
       }
+    }
+  }
+  // "le bilan 2024 | et j'ai besoin d'aide": what is joined on only asks for help with the talk.
+  for (const auto& word : conjunctions()) {
+    const std::size_t at = find_phrase(object, word);
+    if (at != npos && at > 0 && holds_only_talk_words(object.slice(at + word.size(), object.size()))) {
+      object = trimmed(object.slice(0, at));
+      break;
     }
   }
   while (!object.empty() && std::u32string_view(U".,;:!?。，、！？").find(object.typed.back()) != std::u32string_view::npos) {
@@ -615,6 +684,21 @@ const List& time_words() {
   return list;
 }
 
+Text without_time_after(Text subject) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& word : time_words()) {
+      if (word.size() >= subject.size() || !ends_with_phrase(subject, word)) continue;
+      const Text rest = without_time_lead_after(trimmed(subject.slice(0, subject.size() - word.size())));
+      if (rest.empty() || nothing_but(rest, {&filler_words(), &articles()})) return subject;
+      subject = trimmed(rest, U",;:");
+      changed = true;
+      break;
+    }
+  }
+  return subject;
+}
+
 bool names_no_subject(const Text& text) {
   // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
   static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
@@ -631,6 +715,188 @@ bool names_no_subject(const Text& text) {
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &numbers});
+}
+
+namespace {
+
+// Words of a talk told of without its subject, by the part each plays: having to ("tengo que", "harus",
+// "phải"), having one ("j'ai un exposé", "tenho um seminário"), asking for help ("bantuin", "도와줘"),
+// a placeholder for what ("something", "algo", "was"), not knowing how ("je sèche", "chưa biết làm sao"),
+// and where ("at work", "na faculdade"; in Korean and Japanese only with the particle, "회사 소개" being a
+// subject).
+const List& obligation_words() {
+  static const List list = longest_first({
+      U"have to", U"has to", U"had to", U"need to", U"got to", U"gotta", U"must", U"am supposed to", U"going to",
+      U"dois", U"doit", U"devons", U"il faut que", U"il faut", U"faut", U"tengo que", U"tenemos que", U"hay que",
+      U"debo", U"tenho que", U"tenho de", U"temos que", U"devo", U"preciso", U"muss", U"müssen", U"soll", U"sollen",
+      U"werde", U"harus", U"mesti", U"wajib", U"perlu", U"phải", U"cần", U"ต้อง", U"करना है", U"करनी है", U"है",
+      U"해야", U"해야 해", U"해야 돼", U"해야 해요", U"しなきゃ", U"しないと", U"しなければ", U"要", U"得",
+  });
+  return list;
+}
+
+const List& having_words() {
+  static const List list = longest_first({
+      U"have", U"has", U"got", U"i've got", U"j'ai", U"ai", U"avons", U"tengo", U"tenemos", U"tenho", U"temos",
+      U"habe", U"hab", U"haben", U"punya", U"ada", U"có", U"मेरा", U"मेरी", U"있어", U"있어요", U"있는데", U"ある",
+      U"あります", U"有", U"ho", U"abbiamo",
+  });
+  return list;
+}
+
+// Giving or holding it ("give a talk", "un exposé à donner", "प्रेजेंटेशन देना है").
+const List& giving_words() {
+  static const List list = longest_first({U"give", U"giving", U"hold", U"donner", U"dar", U"dando", U"halten", U"देना", U"देनी"});
+  return list;
+}
+
+const List& help_words() {
+  static const List list = longest_first({
+      U"help", U"helping", U"a hand", U"besoin d'aide", U"besoin", U"coup de main", U"aide", U"aidez", U"aider",
+      U"m'aider", U"aidez-moi", U"aide-moi", U"aiuti", U"aiutarmi", U"ayuda",
+      U"ayúdame", U"ayudar", U"ajuda", U"ajude", U"ajudar", U"me ajuda", U"hilfe", U"helfen", U"hilf", U"aiuto",
+      U"aiutami", U"bantu", U"bantuin", U"bantuan", U"giúp", U"giúp mình", U"giúp với", U"ช่วย", U"ช่วยหน่อย",
+      U"मदद", U"मदद करो", U"मदद कीजिए", U"मदद करें", U"करो", U"도와줘", U"도와주세요", U"도와줄래", U"도와", U"준비",
+      U"手伝って", U"助けて", U"帮忙", U"帮帮我", U"帮我", U"prepare", U"preparing", U"prep", U"préparer",
+      U"preparar", U"vorbereiten", U"menyiapkan", U"chuẩn bị", U"เตรียม", U"तैयारी", U"準備",
+  });
+  return list;
+}
+
+const List& placeholder_words() {
+  static const List list = longest_first({
+      U"something", U"anything", U"stuff", U"algo", U"alguma coisa", U"algo assim", U"was", U"etwas", U"quelque chose",
+      U"qualcosa", U"sesuatu", U"cái gì", U"gì đó", U"gì", U"อะไร", U"อะไรสักอย่าง", U"कुछ", U"何か", U"뭔가",
+      U"뭐", U"什么", U"点什么", U"what", U"quoi", U"qué", U"o que", U"any",
+  });
+  return list;
+}
+
+const List& not_knowing_words() {
+  static const List list = longest_first({
+      U"don't know", U"dont know", U"no idea", U"stuck", U"lost", U"where to start", U"je sèche",
+      U"sèche", U"complètement", U"totalement", U"je ne sais pas", U"sais pas", U"no sé", U"no sé cómo",
+      U"não sei", U"não sei como", U"weiß nicht", U"keine ahnung", U"bingung", U"gak tahu", U"nggak tahu",
+      U"tidak tahu", U"chưa biết làm sao", U"không biết", U"chưa biết", U"làm sao", U"mà", U"ไม่รู้", U"पता नहीं",
+      U"모르겠어", U"몰라", U"わからない", U"不知道", U"completely", U"totally", U"at all", U"yet", U"where to begin",
+      U"par où commencer", U"por dónde empezar", U"por onde começar", U"da dove iniziare", U"wo anfangen",
+      U"어떡하지", U"어떡해", U"어떻게", U"하는데", U"いけない", U"なきゃ", U"んだけど", U"けど", U"どうしよう",
+  });
+  return list;
+}
+
+const List& place_words() {
+  static const List list = longest_first({
+      U"at", U"in", U"for", U"para", U"pra", U"pour", U"für", U"per", U"untuk", U"cho", U"สำหรับ", U"के लिए",
+      U"en", U"na", U"no", U"em", U"à", U"au", U"à la", U"bei", U"im", U"in der", U"an der",
+      U"di", U"ở", U"tại", U"में", U"で", U"에서", U"work", U"school", U"university", U"uni", U"college", U"office",
+      U"the office", U"trabajo", U"escuela", U"universidad", U"facultad", U"oficina", U"travail", U"école", U"fac",
+      U"bureau", U"boulot", U"faculdade", U"escola", U"trabalho", U"arbeit", U"schule", U"büro", U"firma", U"kantor",
+      U"kampus", U"sekolah", U"công ty", U"trường", U"lớp", U"งาน", U"ที่ทำงาน", U"โรงเรียน", U"มหาวิทยาลัย", U"ऑफिस",
+      U"स्कूल", U"कॉलेज", U"회사에서", U"학교에서", U"会社で", U"学校で", U"大学で", U"在公司", U"在学校",
+  });
+  return list;
+}
+
+// Words that join or open the telling: conjunctions, "but", and words that address someone ("kak", "bro").
+const List& joining_words() {
+  static const List list = longest_first({
+      U"but", U"mais", U"pero", U"mas", U"aber", U"tapi", U"nhưng", U"แต่", U"लेकिन", U"kak", U"bro", U"guys",
+      U"mas", U"bang", U"soon", U"bientôt", U"pronto", U"bald", U"upcoming", U"this", U"next", U"coming",
+      U"用", U"用に", U"の", U"が", U"です", U"は", U"ので", U"から", U"가", U"는", U"은", U"ya", U"yaa", U"dong",
+  });
+  return list;
+}
+
+// A word that presents in any form ("präsentieren", "presentasi", "apresentar").
+bool presenting_stem(const Text& word) {
+  for (std::u32string_view stem : {U"presenta", U"prezenta", U"презента", U"präsenta", U"présenta", U"apresenta", U"present"}) {
+    if (word.lower.compare(0, stem.size(), stem) == 0) return true;
+  }
+  return false;
+}
+
+bool holds_only_talk_words(const Text& text, bool* presents) {
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  // Signs and digits are no words ("Salut !", "...").
+  Text letters = text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (!word_char(letters.lower[i]) && letters.lower[i] != U'\'' && letters.lower[i] != U'’') letters.typed[i] = letters.lower[i] = U' ';
+    if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
+  }
+  bool told = false;
+  for (const auto& word : words(letters)) {
+    if (!presenting_stem(word)) continue;
+    const std::size_t at = find_phrase(letters, word.lower);
+    for (std::size_t k = at; at != npos && k < at + word.size(); ++k) letters.typed[k] = letters.lower[k] = U' ';
+    told = true;
+  }
+  if (presents) {
+    *presents = told || vehicle_in(text).from != npos ||
+                std::any_of(presenting_verbs().begin(), presenting_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; });
+  }
+  return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &slide_words(), &vehicle_words(),
+                               &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &presenting_verbs_last(),
+                               &conjunctions(), &numbers, &obligation_words(), &having_words(), &giving_words(), &help_words(),
+                               &placeholder_words(), &not_knowing_words(), &place_words(), &joining_words()});
+}
+
+}  // namespace
+
+bool tells_of_talk_only(const std::vector<Text>& clauses) {
+  // Who tells, when, that it must be done or help is needed: without any, the words are a subject said
+  // bare ("Giving a great talk at work").
+  static const List situation = [] {
+    List out;
+    for (const List* part : {&asking_pronouns(), &wanting_verbs(), &polite_words(), &request_tails(), &time_words(), &obligation_words(),
+                             &having_words(), &help_words(), &placeholder_words(), &not_knowing_words()}) {
+      out.insert(out.end(), part->begin(), part->end());
+    }
+    return out;
+  }();
+  bool told = false, situated = false;
+  for (const auto& clause : clauses) {
+    situated = situated || std::any_of(situation.begin(), situation.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+    bool presents = false;
+    if (!holds_only_talk_words(clause, &presents)) return false;
+    // "a presentation about presentations": what a marker names after the kind is a subject.
+    bool vehicle_only = false;
+    const std::size_t named = after_vehicle(clause, &vehicle_only);
+    if (named != npos && !vehicle_only &&
+        !nothing_but(clause.slice(named, clause.size()), {&place_words(), &time_words(), &articles(), &possessives(), &placeholder_words()})) {
+      return false;
+    }
+    told = told || presents;
+  }
+  return told && situated;
+}
+
+std::optional<Text> subject_before_kind(const Text& text) {
+  const VehicleAt vehicle = vehicle_in(text);
+  if (vehicle.from == npos || vehicle.from == 0 || text.lower[vehicle.from] >= 0x0250) return std::nullopt;
+  const Text kind = text.slice(vehicle.from, vehicle.to);
+  if (words(kind).size() != 1) return std::nullopt;
+  // After the kind, only when it is for ("for tomorrow", "due Friday").
+  static const List when = {U"for", U"due", U"by", U"on"};
+  const Text after = trimmed(text.slice(vehicle.to, text.size()));
+  if (!after.empty() && (!nothing_but(after, {&when, &time_words()}) || nothing_but(after, {&when}))) return std::nullopt;
+  const Text before = trimmed(text.slice(0, vehicle.from));
+  // A subject of its own, said bare: no asking, article or marker of the subject before the kind.
+  const auto all = words(before);
+  // "How to give a good presentation": the kind is the object of the subject's own verb.
+  static const List qualifiers = {U"good", U"great", U"short", U"long", U"better", U"first", U"best"};
+  if (without_request_leads(before).size() != before.size() || all.empty() || one_of(articles(), all.back().lower) ||
+      one_of(qualifiers, all.back().lower) || one_of(tone_words(), all.back().lower) || one_of(possessives(), all.back().lower) ||
+      holds_subject_marker(before)) {
+    return std::nullopt;
+  }
+  if (nothing_but(before, {&filler_words(), &articles(), &possessives(), &time_words(), &tone_words()})) return std::nullopt;
+  if (after.empty() && all.size() < 3) return std::nullopt;
+  return before;
 }
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }

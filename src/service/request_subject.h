@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "service/planner_text.h"
 #include "service/request_text.h"
@@ -44,9 +45,18 @@ std::optional<Text> subject_by_marker(const Text& text);
 // part of what it is about.
 const List& time_words();
 
+// The subject without a time said after it ("sampah plastik | minggu depan", "volcanoes | for tomorrow").
+Text without_time_after(Text subject);
+
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
 bool names_no_subject(const Text& text);
+
+// Whether the clauses only tell of a talk to give and ask for help with it ("I have to present something
+// on Friday and need help with slides", "J'ai un exposé à faire et je sèche", "발표 준비 좀 도와줘"): a kind
+// or a verb of presenting, with words of time, place, obligation, help, placeholders and not knowing how
+// around it; no subject and no content of its own.
+bool tells_of_talk_only(const std::vector<Text>& clauses);
 
 // "¿Me haces unas diapositivas?", "сделай слайды": a clause that asks for the deck and names nothing else.
 bool asks_for_deck_only(const Text& clause);
@@ -58,6 +68,12 @@ bool asks_for_deck_only(const Text& clause);
 // beside it (that is read as a request). `after_asking`: words of asking that stood before the clause
 // were taken off ("I have to | present …"), so a verb may open it.
 std::optional<Text> presented_subject(const Text& clause, bool after_asking = false);
+
+// A bare subject with one word for the kind after it: "quarterly sales review deck", "Photosynthesis
+// presentation for tomorrow". The kind and the time after it are no part of the subject; a short name
+// ("Team retro deck") and a kind of two words ("Seed pitch deck") stay whole. nullopt when the text
+// does not read so.
+std::optional<Text> subject_before_kind(const Text& text);
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
