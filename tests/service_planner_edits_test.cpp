@@ -181,5 +181,44 @@ TEST(PlannerReadsEdits, SlidesAddedOrTakenAwayByNumberChangeTheCount) {
   });
 }
 
+TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditAreNoContent) {
+  const nlohmann::json nobody = nullptr;
+  planner_testing::expect_reads({
+      // an afterthought or a softener around the edit is neither a point nor the listeners
+      {{"A talk on urban beekeeping", "on second thought, a bit shorter"}, {}, Points{}, 8, "en", nobody},
+      {{"Una presentación sobre los volcanes", "más larga porfa"}, {}, Points{}, 12, "es", nobody},
+      {{"Uma apresentação sobre o cerrado", "pensando melhor, pode fazer em espanhol"}, {}, Points{}, 10, "es", nobody},
+      {{"buat presentasi tentang batik", "eh, bikin dalam bahasa Inggris aja"}, {}, Points{}, 10, "en", nobody},
+      {{"茶道についてのプレゼンを作って", "やっぱりフランス語で作ってもらえますか"}, {}, Points{}, 10, "fr", nobody},
+      {{"做一个关于长城的简报", "还是改成日文吧"}, {}, Points{}, 10, "ja"},
+      {{"Eine Präsentation über Vulkane", "doch lieber auf Spanisch"}, {}, Points{}, 10, "es"},
+      {{"Une présentation sur les marées", "finalement, fais-la en allemand"}, {}, Points{}, 10, "de"},
+      {{"발효 음식에 관한 발표 만들어 줘", "이것을 중국어로 바꿔 주세요"}, {}, Points{}, 10, "zh", nobody},
+      {{"योग पर प्रस्तुति बनाओ", "इसका जापानी में अनुवाद कर दो"}, {}, Points{}, 10, "ja", nobody},
+      {{"दिवाली पर प्रस्तुति बनाओ", "थोड़ा लंबा कर दो"}, {}, Points{}, 12, "hi", nobody},
+      {{"ทำสไลด์เรื่องข้าวไทย", "ขอสั้นกว่านี้หน่อย"}, {}, Points{}, 8, "th", nobody},
+      // two comparatives joined by "and" make one edit
+      {{"Presentasi tentang kopi Gayo", "tolong lebih pendek dan ringkas"}, {}, Points{}, 8, "id", nobody},
+      {{"Une présentation sur les marées", "plus longue et plus détaillée, merci"}, {}, Points{}, 12},
+      {{"Làm slide về trà xanh", "dài hơn và chi tiết hơn nhé"}, {}, Points{}, 12},
+  });
+}
+
+TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords) {
+  planner_testing::expect_reads({
+      // a language named with its own marker inside the request, or asked at the end with a reason before it
+      {{"ทำพรีเซนต์ภาษาญี่ปุ่นเกี่ยวกับชา"}, "ชา", Points{}, 10, "ja"},
+      {{"I need slides on composting for my neighbours. Many of them speak French so do it in French"}, "Composting", Points{},
+       10, "fr", "my neighbours"},
+      // a count said with words that it is enough
+      {{"Una presentación sobre el café", "8 está bien"}, {}, Points{}, 8},
+      {{"A deck about tides", "Nine is fine"}, {}, Points{}, 9},
+      {{"Eine Präsentation über Vulkane", "7 reichen"}, {}, Points{}, 7},
+      {{"気候変動のプレゼン", "12枚でいいです"}, {}, Points{}, 12},
+      // a long spelled number in a script without spaces
+      {{"อยากได้สไลด์เรื่องมวยไทย", "สิบห้า"}, {}, Points{}, 15},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

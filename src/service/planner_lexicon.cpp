@@ -126,6 +126,13 @@ const std::vector<std::u32string>& filler_words() {
       U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
+      // afterthoughts that turn back on what was asked, and softeners said around a request
+      U"on second thought", U"on second thoughts", U"come to think of it", U"wait", U"hmm", U"eh", U"ah", U"oh",
+      U"doch lieber", U"lieber", U"doch", U"à la réflexion", U"réflexion faite", U"finalement", U"tout compte fait",
+      U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
+      U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
+      U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
+      U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
   });
   return list;
 }
@@ -623,6 +630,12 @@ const std::vector<std::u32string>& edit_verbs() {
       U"바꿔주세요", U"해 주세요", U"해줘", U"してください", U"して", U"にして", U"変えて", U"改成", U"换成", U"变成", U"弄", U"lass", U"laat",
       U"翻译成", U"翻成", U"译成", U"成",
       U"pasa", U"pásala", U"pásalo", U"passa", U"passe", U"umstellen", U"stell um", U"zet om", U"switch to",
+      U"deixar", U"deixa", U"deixe", U"dejar", U"déjala", U"fazer", U"hacer", U"faire", U"rendre", U"machen", U"lassen",
+      U"bikin", U"bikinin", U"buatin", U"jadiin", U"ganti", U"kar", U"कर दो", U"कर दीजिए", U"कर दें", U"कर दीजिये",
+      U"कीजिए", U"बना दो", U"बना दीजिए", U"作って", U"作ってもらえますか", U"もらえますか", U"もらえる", U"くれますか",
+      U"くれる", U"ますか", U"できますか", U"만들어", U"만들어 줄 수 있어", U"줄 수 있어", U"줄 수 있어요", U"줄 수 있나요",
+      U"수 있어", U"수 있나요", U"줄래", U"주세요", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"yap", U"yapar mısın", U"yapabilir misin",
+      U"yapabilir misiniz", U"udělat", U"udělej", U"můžeš",
   });
   return list;
 }
@@ -630,7 +643,10 @@ const std::vector<std::u32string>& edit_verbs() {
 const std::vector<std::u32string>& deck_pronouns() {
   static const List list = longest_first({U"it", U"this", U"them", U"es", U"das", U"sie", U"le", U"la", U"les", U"lo",
                                           U"los", U"o", U"a", U"isso", U"het", U"dit", U"to", U"ją", U"его", U"это",
-                                          U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它"});
+                                          U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它",
+                                          U"hem", U"ji", U"ça", U"esto", U"esta", U"isto", U"itu", U"cái này", U"これを",
+                                          U"それ", U"이것을", U"이것", U"이걸", U"그것", U"这", U"इसका", U"इसकी", U"इसको",
+                                          U"इसे", U"นี้", U"อันนี้"});
   return list;
 }
 

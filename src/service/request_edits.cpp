@@ -8,6 +8,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_reading.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -266,17 +267,58 @@ std::optional<std::string> language_asked(const Text& said) {
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
-                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails()})) {
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
       return code;
     }
   }
   return std::nullopt;
 }
 
+namespace {
+
+// Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
+const List& reason_joiners() {
+  static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
+                                          U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
+                                          U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
+                                          U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此"});
+  return list;
+}
+
+// Where the asking for a language at the end of a clause starts: before the words of asking that lead
+// to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
+// which says why and is no content. A clause that asks for the deck itself keeps what comes first.
+std::size_t reason_before(const Text& clause, std::size_t from) {
+  Text head = trimmed(clause.slice(0, from));
+  for (bool changed = true; changed && !head.empty();) {
+    changed = false;
+    for (const List* list : {&edit_verbs(), &deck_pronouns(), &making_verbs(), &asking_modals(), &asking_pronouns(), &polite_words()}) {
+      for (const auto& word : *list) {
+        if (word.size() < head.size() && ends_with_phrase(head, word)) {
+          head = trimmed(head.slice(0, head.size() - word.size()));
+          changed = true;
+          break;
+        }
+      }
+      if (changed) break;
+    }
+  }
+  for (const auto& joiner : reason_joiners()) {
+    if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
+    const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
+    if (reason.empty() || vehicle_in(reason).from != npos) break;
+    return 0;
+  }
+  return from;
+}
+
+}  // namespace
+
 std::optional<LanguageWithin> language_within(const Text& clause) {
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
-                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น"});
+                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น", U"ภาษา"});
   static const List after = longest_first({U"में", U"で", U"으로", U"로"});
   for (const auto& [name, code] : deck_language_names()) {
     if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
@@ -309,8 +351,11 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
       const auto opens = [&](const List& list) {
         return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
       };
-      const bool marks = opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
+      // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
+      const bool lists = !rest.empty() && (rest.typed.front() == U':' || rest.typed.front() == U'：');
+      const bool marks = lists || opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
       if (!closes && !marks) continue;
+      if (closes) from = reason_before(clause, from);
       return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
   }
@@ -372,7 +417,9 @@ const List& degree_words() {
                                           U"ちょっと", U"め", U"もっと", U"一点", U"一點", U"一些", U"点", U"點", U"些", U"좀", U"더",
                                           U"조금", U"ขึ้น", U"ลง", U"อีก", U"หน่อย", U"ๆ", U"ett", U"lite", U"gör", U"yap", U"den",
                                           U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
-                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से"});
+                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से", U"กว่านี้", U"กว่าเดิม", U"กว่า",
+                                          U"than this", U"que ça", U"que isso", U"que esto", U"als jetzt", U"dari ini",
+                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在"});
   return list;
 }
 
@@ -409,8 +456,10 @@ int count_step_of(const Text& clause) {
   const bool fewer = has_any(clause, fewer_words());
   // "plus court" shrinks: the comparative's own words are no "more".
   const bool more = has_any(without_phrases(clause, {&fewer_words()}), more_words());
+  // "longer and more detailed", "lebih panjang dan detail": two comparatives joined make one edit.
   if (fewer != more && nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
-                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
+                                             &request_leads()})) {
     return fewer ? -1 : 1;
   }
   // By the stems of short, long and detailed, turned round by "less".
@@ -419,7 +468,8 @@ int count_step_of(const Text& clause) {
   if (step == 0) return 0;
   if (has_any(rest, less_words())) step = -step;
   if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
-                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
+                          &request_leads()})) {
     return 0;
   }
   return step;
