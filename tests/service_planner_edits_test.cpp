@@ -204,12 +204,25 @@ TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditA
   });
 }
 
+TEST(PlannerReadsEdits, AddsWithTheirPolitenessOffOrACountWrittenOn) {
+  planner_testing::expect_reads({
+      {{"做一个关于茶的简报", "大学生", "历史和种类", "再加两页茶具"}, {}, Points{"历史", "种类", "茶具"}},
+      {{"茶道についてのプレゼンを作って", "留学生", "歴史と作法", "あと、道具も追加して"}, {}, Points{"歴史", "作法", "道具"}},
+      {{"bikin presentasi tentang kopi", "barista pemula", "sejarah dan jenis", "tambahin slide tentang cara seduh"}, {}, Points{"sejarah", "jenis", "cara seduh"}},
+      {{"김치에 대한 발표 만들어줘", "유학생들", "역사와 종류", "담그는 법도 추가해 줘"}, {}, Points{"역사", "종류", "담그는 법"}},
+  });
+}
+
 TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords) {
   planner_testing::expect_reads({
       // a language named with its own marker inside the request, or asked at the end with a reason before it
       {{"ทำพรีเซนต์ภาษาญี่ปุ่นเกี่ยวกับชา"}, "ชา", Points{}, 10, "ja"},
       {{"I need slides on composting for my neighbours. Many of them speak French so do it in French"}, "Composting", Points{},
        10, "fr", "my neighbours"},
+      {{"Erstelle eine Präsentation über Gletscher auf Englisch: Entstehung, Schmelze"}, "Gletscher",
+       Points{"Entstehung", "Schmelze"}, 10, "en"},
+      {{"Make a deck about sourdough in Spanish: starters, folding, baking"}, "Sourdough", Points{"starters", "folding", "baking"},
+       10, "es"},
       // a count said with words that it is enough
       {{"Una presentación sobre el café", "8 está bien"}, {}, Points{}, 8},
       {{"A deck about tides", "Nine is fine"}, {}, Points{}, 9},

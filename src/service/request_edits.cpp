@@ -352,7 +352,8 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
         return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
       };
       // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
-      const bool lists = !rest.empty() && (rest.typed.front() == U':' || rest.typed.front() == U'：');
+      const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+      const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
       const bool marks = lists || opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
       if (!closes && !marks) continue;
       if (closes) from = reason_before(clause, from);
@@ -548,7 +549,8 @@ const List& add_leads() {
       U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
       U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
-      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambah", U"masukkan", U"thêm",
+      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
+      U"masukin", U"thêm",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
   });
   return list;
@@ -560,6 +562,9 @@ const List& add_tails() {
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+      // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
+      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
+      U"도 추가", U"을 추가", U"를 추가",
   });
   return list;
 }
@@ -605,6 +610,19 @@ Text without_numbers(Text text) {
 
 Text without_add_frame(Text what) {
   what = trimmed(without_leading(what, {&also_words()}));
+  // "一页繁殖", "2枚X": a count and its slide word written on before what is added.
+  if (!what.empty() && spaceless(what.lower.front())) {
+    for (const auto& slide : slide_words()) {
+      const std::size_t at = what.lower.find(slide);
+      if (slide.empty() || !spaceless(slide.front()) || at == npos || at == 0 || at > 3 || at + slide.size() >= what.size()) continue;
+      const std::u32string_view count = std::u32string_view(what.lower).substr(0, at);
+      const bool figures = std::all_of(count.begin(), count.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      if (figures || number_word_value(count)) {
+        what = trimmed(what.slice(at + slide.size(), what.size()));
+        break;
+      }
+    }
+  }
   for (const auto& marker : subject_markers()) {
     // "เรื่องX": a marker with nothing before it in a script without spaces.
     if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
