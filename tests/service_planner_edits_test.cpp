@@ -197,6 +197,10 @@ TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditA
       {{"योग पर प्रस्तुति बनाओ", "इसका जापानी में अनुवाद कर दो"}, {}, Points{}, 10, "ja", nobody},
       {{"दिवाली पर प्रस्तुति बनाओ", "थोड़ा लंबा कर दो"}, {}, Points{}, 12, "hi", nobody},
       {{"ทำสไลด์เรื่องข้าวไทย", "ขอสั้นกว่านี้หน่อย"}, {}, Points{}, 8, "th", nobody},
+      {{"Uma apresentação sobre o samba", "pode ser em francês?"}, {}, Points{}, 10, "fr", nobody},
+      {{"做一个关于京剧的简报", "能不能用法文做？"}, {}, Points{}, 10, "fr", nobody},
+      {{"Presentasi tentang wayang", "dipersingkat ya"}, {}, Points{}, 8, "id", nobody},
+      {{"Làm slide về áo dài", "ngắn gọn hơn nha"}, {}, Points{}, 8, "vi", nobody},
       // two comparatives joined by "and" make one edit
       {{"Presentasi tentang kopi Gayo", "tolong lebih pendek dan ringkas"}, {}, Points{}, 8, "id", nobody},
       {{"Une présentation sur les marées", "plus longue et plus détaillée, merci"}, {}, Points{}, 12},

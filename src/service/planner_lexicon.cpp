@@ -635,7 +635,8 @@ const std::vector<std::u32string>& edit_verbs() {
       U"कीजिए", U"बना दो", U"बना दीजिए", U"作って", U"作ってもらえますか", U"もらえますか", U"もらえる", U"くれますか",
       U"くれる", U"ますか", U"できますか", U"만들어", U"만들어 줄 수 있어", U"줄 수 있어", U"줄 수 있어요", U"줄 수 있나요",
       U"수 있어", U"수 있나요", U"줄래", U"주세요", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"yap", U"yapar mısın", U"yapabilir misin",
-      U"yapabilir misiniz", U"udělat", U"udělej", U"můžeš",
+      U"yapabilir misiniz", U"udělat", U"udělej", U"můžeš", U"be", U"ser", U"estar", U"être", U"sein", U"essere", U"zijn",
+      U"能不能", U"可不可以", U"可以吗", U"可以", U"能", U"做", U"好吗", U"行吗",
   });
   return list;
 }

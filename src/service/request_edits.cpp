@@ -384,13 +384,13 @@ const std::vector<SizeStem>& size_stems() {
     for (const char32_t* stem : {U"short", U"brief", U"kürz", U"kurz", U"knapp", U"court", U"raccourc", U"abrège", U"abrég",
                                  U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
                                  U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
-                                 U"persingkat", U"ringkas", U"ngắn", U"rút gọn", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
+                                 U"persingkat", U"dipersingkat", U"ringkas", U"diringkas", U"dipendekkan", U"ngắn gọn", U"ngắn", U"rút gọn", U"súc tích", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
                                  U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
       out.push_back({stem, -1});
     }
     for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
                                  U"allung", U"verleng", U"dłuż", U"wydłuż", U"длин", U"удлин", U"uzun", U"uzat", U"panjang",
-                                 U"perpanjang", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
+                                 U"perpanjang", U"diperpanjang", U"dipanjangkan", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
                                  U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
                                  U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
                                  U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
