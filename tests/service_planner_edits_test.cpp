@@ -201,6 +201,8 @@ TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditA
       {{"做一个关于京剧的简报", "能不能用法文做？"}, {}, Points{}, 10, "fr", nobody},
       {{"Presentasi tentang wayang", "dipersingkat ya"}, {}, Points{}, 8, "id", nobody},
       {{"Làm slide về áo dài", "ngắn gọn hơn nha"}, {}, Points{}, 8, "vi", nobody},
+      {{"Une présentation sur les marées", "Des collégiens", "pas trop sérieuse svp"}, {}, Points{}, 10, {}, "Des collégiens",
+       "pas trop sérieuse"},
       // two comparatives joined by "and" make one edit
       {{"Presentasi tentang kopi Gayo", "tolong lebih pendek dan ringkas"}, {}, Points{}, 8, "id", nobody},
       {{"Une présentation sur les marées", "plus longue et plus détaillée, merci"}, {}, Points{}, 12},
@@ -227,6 +229,11 @@ TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords
        Points{"Entstehung", "Schmelze"}, 10, "en"},
       {{"Make a deck about sourdough in Spanish: starters, folding, baking"}, "Sourdough", Points{"starters", "folding", "baking"},
        10, "es"},
+      {{"Can you make a deck on Inca roads for my club? Most of us grew up in Lima, so please write it in Spanish."}, "Inca roads",
+       Points{}, 10, "es", "my club"},
+      {{"Fais une présentation sur les marées pour mes voisins. Ils viennent de Berlin, donc fais-la en allemand."}, "Les marées",
+       Points{}, 10, "de", "mes voisins"},
+      {{"दिवाली पर अंग्रेज़ी में एक प्रस्तुति बनाइए"}, "दिवाली", Points{}, 10, "en"},
       // a count said with words that it is enough
       {{"Una presentación sobre el café", "8 está bien"}, {}, Points{}, 8},
       {{"A deck about tides", "Nine is fine"}, {}, Points{}, 9},

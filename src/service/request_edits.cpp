@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include <unicode/uchar.h>
+
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
@@ -138,6 +140,16 @@ std::optional<std::string> tone_of(const Text& clause) {
 
 namespace {
 
+// "not too", "pas trop", "nicht zu", "不要太": a tone asked by its opposite, kept in what is said.
+const List& tone_negations() {
+  static const List list = longest_first({U"not too", U"not so", U"not", U"pas trop", U"pas si", U"pas", U"nicht zu",
+                                          U"nicht so", U"nicht", U"no tan", U"no muy", U"no", U"não muito", U"não tão",
+                                          U"não", U"non troppo", U"non", U"niet te", U"niet", U"jangan terlalu", U"jangan",
+                                          U"tidak terlalu", U"không quá", U"đừng quá", U"ไม่", U"อย่า", U"मत", U"너무",
+                                          U"지 않게", U"すぎない", U"過ぎない", U"不要太", U"别太", U"不太"});
+  return list;
+}
+
 // A tone word in one of its forms, with the words it is said with ("Can the tone be more playful?").
 std::optional<std::string> tone_by_forms(const Text& clause) {
   Text rest = clause;
@@ -151,7 +163,7 @@ std::optional<std::string> tone_by_forms(const Text& clause) {
   }
   if (rest.lower == clause.lower) return std::nullopt;
   if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs(),
-                          &request_leads()})) {
+                          &request_leads(), &tone_negations()})) {
     return std::nullopt;
   }
   const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs(),
@@ -307,10 +319,14 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
   for (const auto& joiner : reason_joiners()) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
-    if (reason.empty() || vehicle_in(reason).from != npos) break;
+    if (vehicle_in(reason).from != npos) break;
     return 0;
   }
   return from;
+}
+
+bool starts_with_vehicle(const Text& text) {
+  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
 }
 
 }  // namespace
@@ -354,13 +370,51 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
       // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
       const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
       const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
-      const bool marks = lists || opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
+      // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
+      const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+      const bool marks = lists || opens(subject_markers()) || names_kind || (from == 0 && opens(making_verbs()));
       if (!closes && !marks) continue;
       if (closes) from = reason_before(clause, from);
       return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
   }
   return std::nullopt;
+}
+
+Text without_reasons_for_language(const Text& text) {
+  static const std::u32string_view clause_marks = U",，、;；";
+  static const std::u32string_view stops = U".!?。！？\n";
+  for (const auto& joiner : reason_joiners()) {
+    for (std::size_t at = find_phrase(text, joiner); at != npos; at = find_phrase(text, joiner, at + 1)) {
+      std::size_t mark = at;
+      while (mark > 0 && is_space(text.typed[mark - 1])) --mark;
+      if (mark == 0 || clause_marks.find(text.typed[mark - 1]) == std::u32string_view::npos) continue;
+      // What the joiner leads to asks for a language and nothing else.
+      std::size_t end = at + joiner.size();
+      while (end < text.size() && stops.find(text.typed[end]) == std::u32string_view::npos) ++end;
+      // "fais-la en anglais": a pronoun joined on is a word of asking like any other.
+      std::u32string apart = trimmed(text.slice(at + joiner.size(), end)).typed;
+      std::replace(apart.begin(), apart.end(), U'-', U' ');
+      const Text asked = Text::of(apart);
+      const auto within = language_within(asked);
+      const bool asks = language_asked(asked) ||
+                        (within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &deck_pronouns(), &request_leads()}));
+      if (asked.empty() || !asks) continue;
+      // The reason: the clause before the mark, when it names no kind of presentation and no subject.
+      std::size_t start = mark - 1;
+      while (start > 0 && clause_marks.find(text.typed[start - 1]) == std::u32string_view::npos &&
+             stops.find(text.typed[start - 1]) == std::u32string_view::npos) {
+        --start;
+      }
+      const Text reason = trimmed(text.slice(start, mark - 1));
+      if (reason.empty() || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
+      std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
+      // What follows starts a sentence of its own where the reason did.
+      if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
+    }
+  }
+  return text;
 }
 
 bool only_asks_translation(const Text& clause) {

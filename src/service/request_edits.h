@@ -31,6 +31,10 @@ struct LanguageWithin {
 };
 std::optional<LanguageWithin> language_within(const Text& clause);
 
+// "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
+// why a language is asked for, which is no content.
+Text without_reasons_for_language(const Text& text);
+
 // "translate it", "kannst du das übersetzen": asks for a language without naming one.
 bool only_asks_translation(const Text& clause);
 

@@ -218,7 +218,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(Text::of(text)));
+  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text))));
   for (const auto& clause : clauses) {
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
@@ -359,7 +359,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Request request;
   std::vector<Text> lines;
   {
-    const Text whole = Text::of(text);
+    const Text whole = without_reasons_for_language(Text::of(text));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
