@@ -239,6 +239,10 @@ TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords
       {{"A deck about tides", "Nine is fine"}, {}, Points{}, 9},
       {{"Eine Präsentation über Vulkane", "7 reichen"}, {}, Points{}, 7},
       {{"気候変動のプレゼン", "12枚でいいです"}, {}, Points{}, 12},
+      {{"Una presentación sobre las abejas", "Niños", "Mejor que sean 6"}, {}, Points{}, 6, "es", "Niños"},
+      {{"Presentasi tentang lebah", "Anak-anak", "eh 6 slide aja deh"}, {}, Points{}, 6, "id", "Anak-anak"},
+      // a reason before a language that is the listeners or a count stays what it is
+      {{"A deck about bees for kids, so in French please"}, "Bees", Points{}, 10, "fr", "kids"},
       // a long spelled number in a script without spaces
       {{"อยากได้สไลด์เรื่องมวยไทย", "สิบห้า"}, {}, Points{}, 15},
   });

@@ -386,6 +386,9 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても",
       U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo",
       U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
+      // the count as what the deck should be ("que sean 6", "que sejam 8", "qu'il y en ait 7")
+      U"que sean", U"que sejan", U"que sea de", U"que sejam", U"que seja de", U"que soient", U"qu'il y en ait", U"que ce soit",
+      U"che siano", U"dass es", U"es sollen", U"es sollten", U"let it be", U"make that",
   });
   return list;
 }

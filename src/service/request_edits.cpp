@@ -407,7 +407,10 @@ Text without_reasons_for_language(const Text& text) {
         --start;
       }
       const Text reason = trimmed(text.slice(start, mark - 1));
-      if (reason.empty() || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
+      // A statement of its own ("most of us grew up in Lima"), never the listeners or a count ("for kids, so …").
+      const bool listeners = std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(reason, l); });
+      const bool counted = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(reason, w) != npos; });
+      if (word_count(reason) < 3 || listeners || counted || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
       std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
       // What follows starts a sentence of its own where the reason did.
       if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
