@@ -132,7 +132,8 @@ const std::vector<std::u32string>& filler_words() {
       U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
       U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
       U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
-      U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
+      U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"na verdade", U"de hecho", U"in realtà", U"ach", U"sebenarnya",
+      U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
   });
   return list;
 }
@@ -640,6 +641,12 @@ const std::vector<std::u32string>& edit_verbs() {
       U"수 있어", U"수 있나요", U"줄래", U"주세요", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"yap", U"yapar mısın", U"yapabilir misin",
       U"yapabilir misiniz", U"udělat", U"udělej", U"můžeš", U"be", U"ser", U"estar", U"être", U"sein", U"essere", U"zijn",
       U"能不能", U"可不可以", U"可以吗", U"可以", U"能", U"做", U"好吗", U"行吗",
+      // asking by suggesting or judging ("what if we do it in English", "Spanish would be better")
+      U"what if", U"how about", U"y si", U"e se", U"et si", U"hacemos", U"fazemos", U"faisons", U"facciamo", U"machen wir",
+      U"would be better", U"would be nicer", U"is better", U"better", U"sería mejor", U"es mejor", U"wäre besser",
+      U"ist besser", U"serait mieux", U"c'est mieux", U"seria melhor", U"é melhor", U"sarebbe meglio", U"lebih baik",
+      U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
+      U"比较好", U"更好",
   });
   return list;
 }

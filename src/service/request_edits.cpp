@@ -208,6 +208,7 @@ const List& language_asking() {
       U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
       U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+      U"版", U"バージョン", U"버전", U"판",
   });
   return list;
 }
