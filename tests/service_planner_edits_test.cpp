@@ -211,6 +211,11 @@ TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditA
       {{"Presentasi tentang kopi Gayo", "tolong lebih pendek dan ringkas"}, {}, Points{}, 8, "id", nobody},
       {{"Une présentation sur les marées", "plus longue et plus détaillée, merci"}, {}, Points{}, 12},
       {{"Làm slide về trà xanh", "dài hơn và chi tiết hơn nhé"}, {}, Points{}, 12},
+      // a comparative joined to a tone makes both edits
+      {{"A deck about whales", "Kids", "shorter and more fun please"}, {}, Points{}, 8, {}, "Kids", "fun"},
+      {{"Una presentación sobre las ballenas", "Niños", "que sea más corta y más divertida"}, {}, Points{}, 8, {}, "Niños", "divertida"},
+      {{"Eine Präsentation über Wale", "Kinder", "kürzer und lockerer bitte"}, {}, Points{}, 8, {}, "Kinder", "lockerer"},
+      {{"Presentasi tentang paus", "Anak-anak", "lebih santai dan lebih singkat"}, {}, Points{}, 8, {}, "Anak-anak", "santai"},
   });
 }
 

@@ -646,7 +646,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"would be better", U"would be nicer", U"is better", U"better", U"sería mejor", U"es mejor", U"wäre besser",
       U"ist besser", U"serait mieux", U"c'est mieux", U"seria melhor", U"é melhor", U"sarebbe meglio", U"lebih baik",
       U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
-      U"比较好", U"更好",
+      U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
   });
   return list;
 }

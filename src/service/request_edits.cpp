@@ -38,7 +38,7 @@ const List& tone_frames() {
 // Endings a tone word takes as an adverb or in agreement ("formalnie", "formellt", "divertida",
 // "юмором", "lustige", "formally").
 const List& tone_endings() {
-  static const List list = {U"ly", U"e", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
+  static const List list = {U"ly", U"e", U"r", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
                             U"t", U"ment", U"ement", U"mente", U"ом", U"ой", U"ая", U"ый", U"ий", U"о", U"у", U"ым", U"i"};
   return list;
 }
@@ -507,6 +507,25 @@ int size_step(Text& clause) {
 }
 
 }  // namespace
+
+std::optional<StepWithTone> step_with_tone(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text left = trimmed(clause.slice(0, at));
+      const Text right = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (left.empty() || right.empty()) continue;
+      // "shorter and simpler", "más corta y más sencilla", "plus courte et plus légère", "lebih santai dan singkat"
+      if (const int step = count_step_of(left)) {
+        if (auto tone = tone_of(right)) return StepWithTone{step, *tone};
+      }
+      if (const int step = count_step_of(right)) {
+        if (auto tone = tone_of(left)) return StepWithTone{step, *tone};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {

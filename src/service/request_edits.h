@@ -42,6 +42,13 @@ bool only_asks_translation(const Text& clause);
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
 
+// A step joined to a tone ("shorter and simpler", "más corta y más divertida"): both edits.
+struct StepWithTone {
+  int step;
+  std::string tone;
+};
+std::optional<StepWithTone> step_with_tone(const Text& clause);
+
 // Slides added or taken away by number: "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos",
 // "remove 2 slides", "add another slide". The change, or 0.
 int count_change_of(const Text& clause);

@@ -140,6 +140,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
     return std::nullopt;
+  } else if (auto both = step_with_tone(clause)) {
+    reading.count_step = both->step;
+    reading.tone = both->tone;
+    return std::nullopt;
   }
   if (auto named = dropped_of(clause)) {
     reading.dropped.push_back(named->utf8());
