@@ -181,5 +181,81 @@ TEST(PlannerReadsEdits, SlidesAddedOrTakenAwayByNumberChangeTheCount) {
   });
 }
 
+TEST(PlannerReadsEdits, AfterthoughtsSoftenersAndJoinedComparativesAroundAnEditAreNoContent) {
+  const nlohmann::json nobody = nullptr;
+  planner_testing::expect_reads({
+      // an afterthought or a softener around the edit is neither a point nor the listeners
+      {{"A talk on urban beekeeping", "on second thought, a bit shorter"}, {}, Points{}, 8, "en", nobody},
+      {{"Una presentación sobre los volcanes", "más larga porfa"}, {}, Points{}, 12, "es", nobody},
+      {{"Uma apresentação sobre o cerrado", "pensando melhor, pode fazer em espanhol"}, {}, Points{}, 10, "es", nobody},
+      {{"buat presentasi tentang batik", "eh, bikin dalam bahasa Inggris aja"}, {}, Points{}, 10, "en", nobody},
+      {{"茶道についてのプレゼンを作って", "やっぱりフランス語で作ってもらえますか"}, {}, Points{}, 10, "fr", nobody},
+      {{"做一个关于长城的简报", "还是改成日文吧"}, {}, Points{}, 10, "ja"},
+      {{"Eine Präsentation über Vulkane", "doch lieber auf Spanisch"}, {}, Points{}, 10, "es"},
+      {{"Une présentation sur les marées", "finalement, fais-la en allemand"}, {}, Points{}, 10, "de"},
+      {{"발효 음식에 관한 발표 만들어 줘", "이것을 중국어로 바꿔 주세요"}, {}, Points{}, 10, "zh", nobody},
+      {{"योग पर प्रस्तुति बनाओ", "इसका जापानी में अनुवाद कर दो"}, {}, Points{}, 10, "ja", nobody},
+      {{"दिवाली पर प्रस्तुति बनाओ", "थोड़ा लंबा कर दो"}, {}, Points{}, 12, "hi", nobody},
+      {{"ทำสไลด์เรื่องข้าวไทย", "ขอสั้นกว่านี้หน่อย"}, {}, Points{}, 8, "th", nobody},
+      {{"Uma apresentação sobre o samba", "pode ser em francês?"}, {}, Points{}, 10, "fr", nobody},
+      {{"Una presentación sobre las ballenas", "Niños", "¿y si la hacemos en francés?"}, {}, Points{}, 10, "fr", "Niños"},
+      {{"クジラのプレゼン", "子ども", "ドイツ語版でお願い"}, {}, Points{}, 10, "de", "子ども"},
+      {{"Uma apresentação sobre baleias", "Crianças", "na verdade, faz em alemão"}, {}, Points{}, 10, "de", "Crianças"},
+      {{"A deck about whales", "Kids", "Hmm, actually German would be better"}, {}, Points{}, 10, "de", "Kids"},
+      {{"做一个关于京剧的简报", "能不能用法文做？"}, {}, Points{}, 10, "fr", nobody},
+      {{"Presentasi tentang wayang", "dipersingkat ya"}, {}, Points{}, 8, "id", nobody},
+      {{"Làm slide về áo dài", "ngắn gọn hơn nha"}, {}, Points{}, 8, "vi", nobody},
+      {{"Une présentation sur les marées", "Des collégiens", "pas trop sérieuse svp"}, {}, Points{}, 10, {}, "Des collégiens",
+       "pas trop sérieuse"},
+      // two comparatives joined by "and" make one edit
+      {{"Presentasi tentang kopi Gayo", "tolong lebih pendek dan ringkas"}, {}, Points{}, 8, "id", nobody},
+      {{"Une présentation sur les marées", "plus longue et plus détaillée, merci"}, {}, Points{}, 12},
+      {{"Làm slide về trà xanh", "dài hơn và chi tiết hơn nhé"}, {}, Points{}, 12},
+      // a comparative joined to a tone makes both edits
+      {{"A deck about whales", "Kids", "shorter and more fun please"}, {}, Points{}, 8, {}, "Kids", "fun"},
+      {{"Una presentación sobre las ballenas", "Niños", "que sea más corta y más divertida"}, {}, Points{}, 8, {}, "Niños", "divertida"},
+      {{"Eine Präsentation über Wale", "Kinder", "kürzer und lockerer bitte"}, {}, Points{}, 8, {}, "Kinder", "lockerer"},
+      {{"Presentasi tentang paus", "Anak-anak", "lebih santai dan lebih singkat"}, {}, Points{}, 8, {}, "Anak-anak", "santai"},
+  });
+}
+
+TEST(PlannerReadsEdits, AddsWithTheirPolitenessOffOrACountWrittenOn) {
+  planner_testing::expect_reads({
+      {{"做一个关于茶的简报", "大学生", "历史和种类", "再加两页茶具"}, {}, Points{"历史", "种类", "茶具"}},
+      {{"茶道についてのプレゼンを作って", "留学生", "歴史と作法", "あと、道具も追加して"}, {}, Points{"歴史", "作法", "道具"}},
+      {{"bikin presentasi tentang kopi", "barista pemula", "sejarah dan jenis", "tambahin slide tentang cara seduh"}, {}, Points{"sejarah", "jenis", "cara seduh"}},
+      {{"김치에 대한 발표 만들어줘", "유학생들", "역사와 종류", "담그는 법도 추가해 줘"}, {}, Points{"역사", "종류", "담그는 법"}},
+  });
+}
+
+TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords) {
+  planner_testing::expect_reads({
+      // a language named with its own marker inside the request, or asked at the end with a reason before it
+      {{"ทำพรีเซนต์ภาษาญี่ปุ่นเกี่ยวกับชา"}, "ชา", Points{}, 10, "ja"},
+      {{"I need slides on composting for my neighbours. Many of them speak French so do it in French"}, "Composting", Points{},
+       10, "fr", "my neighbours"},
+      {{"Erstelle eine Präsentation über Gletscher auf Englisch: Entstehung, Schmelze"}, "Gletscher",
+       Points{"Entstehung", "Schmelze"}, 10, "en"},
+      {{"Make a deck about sourdough in Spanish: starters, folding, baking"}, "Sourdough", Points{"starters", "folding", "baking"},
+       10, "es"},
+      {{"Can you make a deck on Inca roads for my club? Most of us grew up in Lima, so please write it in Spanish."}, "Inca roads",
+       Points{}, 10, "es", "my club"},
+      {{"Fais une présentation sur les marées pour mes voisins. Ils viennent de Berlin, donc fais-la en allemand."}, "Les marées",
+       Points{}, 10, "de", "mes voisins"},
+      {{"दिवाली पर अंग्रेज़ी में एक प्रस्तुति बनाइए"}, "दिवाली", Points{}, 10, "en"},
+      // a count said with words that it is enough
+      {{"Una presentación sobre el café", "8 está bien"}, {}, Points{}, 8},
+      {{"A deck about tides", "Nine is fine"}, {}, Points{}, 9},
+      {{"Eine Präsentation über Vulkane", "7 reichen"}, {}, Points{}, 7},
+      {{"気候変動のプレゼン", "12枚でいいです"}, {}, Points{}, 12},
+      {{"Una presentación sobre las abejas", "Niños", "Mejor que sean 6"}, {}, Points{}, 6, "es", "Niños"},
+      {{"Presentasi tentang lebah", "Anak-anak", "eh 6 slide aja deh"}, {}, Points{}, 6, "id", "Anak-anak"},
+      // a reason before a language that is the listeners or a count stays what it is
+      {{"A deck about bees for kids, so in French please"}, "Bees", Points{}, 10, "fr", "kids"},
+      // a long spelled number in a script without spaces
+      {{"อยากได้สไลด์เรื่องมวยไทย", "สิบห้า"}, {}, Points{}, 15},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

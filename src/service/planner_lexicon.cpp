@@ -126,6 +126,14 @@ const std::vector<std::u32string>& filler_words() {
       U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
+      // afterthoughts that turn back on what was asked, and softeners said around a request
+      U"on second thought", U"on second thoughts", U"come to think of it", U"wait", U"hmm", U"eh", U"ah", U"oh",
+      U"doch lieber", U"lieber", U"doch", U"à la réflexion", U"réflexion faite", U"finalement", U"tout compte fait",
+      U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
+      U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
+      U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
+      U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"na verdade", U"de hecho", U"in realtà", U"ach", U"sebenarnya",
+      U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
   });
   return list;
 }
@@ -406,6 +414,9 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"paling banyak", U"maksimal", U"maksimum", U"不超过", U"不超過", U"最多", U"至多", U"最多只要", U"최대", U"多くても",
       U"最大", U"nie więcej niż", U"не более", U"en fazla", U"högst", U"højst", U"hooguit", U"maximaal", U"massimo",
       U"al massimo", U"máximo", U"no máximo", U"tối đa", U"không quá", U"ไม่เกิน", U"अधिकतम", U"ज़्यादा से ज़्यादा",
+      // the count as what the deck should be ("que sean 6", "que sejam 8", "qu'il y en ait 7")
+      U"que sean", U"que sejan", U"que sea de", U"que sejam", U"que seja de", U"que soient", U"qu'il y en ait", U"que ce soit",
+      U"che siano", U"dass es", U"es sollen", U"es sollten", U"let it be", U"make that",
   });
   return list;
 }
@@ -655,6 +666,19 @@ const std::vector<std::u32string>& edit_verbs() {
       U"바꿔주세요", U"해 주세요", U"해줘", U"してください", U"して", U"にして", U"変えて", U"改成", U"换成", U"变成", U"弄", U"lass", U"laat",
       U"翻译成", U"翻成", U"译成", U"成",
       U"pasa", U"pásala", U"pásalo", U"passa", U"passe", U"umstellen", U"stell um", U"zet om", U"switch to",
+      U"deixar", U"deixa", U"deixe", U"dejar", U"déjala", U"fazer", U"hacer", U"faire", U"rendre", U"machen", U"lassen",
+      U"bikin", U"bikinin", U"buatin", U"jadiin", U"ganti", U"kar", U"कर दो", U"कर दीजिए", U"कर दें", U"कर दीजिये",
+      U"कीजिए", U"बना दो", U"बना दीजिए", U"作って", U"作ってもらえますか", U"もらえますか", U"もらえる", U"くれますか",
+      U"くれる", U"ますか", U"できますか", U"만들어", U"만들어 줄 수 있어", U"줄 수 있어", U"줄 수 있어요", U"줄 수 있나요",
+      U"수 있어", U"수 있나요", U"줄래", U"주세요", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"yap", U"yapar mısın", U"yapabilir misin",
+      U"yapabilir misiniz", U"udělat", U"udělej", U"můžeš", U"be", U"ser", U"estar", U"être", U"sein", U"essere", U"zijn",
+      U"能不能", U"可不可以", U"可以吗", U"可以", U"能", U"做", U"好吗", U"行吗",
+      // asking by suggesting or judging ("what if we do it in English", "Spanish would be better")
+      U"what if", U"how about", U"y si", U"e se", U"et si", U"hacemos", U"fazemos", U"faisons", U"facciamo", U"machen wir",
+      U"would be better", U"would be nicer", U"is better", U"better", U"sería mejor", U"es mejor", U"wäre besser",
+      U"ist besser", U"serait mieux", U"c'est mieux", U"seria melhor", U"é melhor", U"sarebbe meglio", U"lebih baik",
+      U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
+      U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
   });
   return list;
 }
@@ -662,7 +686,10 @@ const std::vector<std::u32string>& edit_verbs() {
 const std::vector<std::u32string>& deck_pronouns() {
   static const List list = longest_first({U"it", U"this", U"them", U"es", U"das", U"sie", U"le", U"la", U"les", U"lo",
                                           U"los", U"o", U"a", U"isso", U"het", U"dit", U"to", U"ją", U"его", U"это",
-                                          U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它"});
+                                          U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它",
+                                          U"hem", U"ji", U"ça", U"esto", U"esta", U"isto", U"itu", U"cái này", U"これを",
+                                          U"それ", U"이것을", U"이것", U"이걸", U"그것", U"这", U"इसका", U"इसकी", U"इसको",
+                                          U"इसे", U"นี้", U"อันนี้"});
   return list;
 }
 

@@ -12,12 +12,12 @@ namespace tessaron::service::planner::reading {
 namespace {
 
 // A number spelled out in words that ends at `end` ("sei", "vingt et un", "mười hai", "六", "다섯"): the
-// last one to three words, or in a script without spaces the last one to four characters.
+// last one to three words, or in a script without spaces the last one to ten characters ("สิบสอง").
 std::optional<std::pair<std::size_t, int>> spelled_number_ending_at(const Text& text, std::size_t end) {
   if (end == 0 || !word_char(text.lower[end - 1])) return std::nullopt;
   if (spaceless(text.lower[end - 1])) {
     std::optional<std::pair<std::size_t, int>> found;
-    for (std::size_t length = 1; length <= 4 && length <= end && spaceless(text.lower[end - length]); ++length) {
+    for (std::size_t length = 1; length <= 10 && length <= end && spaceless(text.lower[end - length]); ++length) {
       if (auto value = number_word_value(std::u32string_view(text.lower).substr(end - length, length))) {
         found = std::make_pair(end - length, *value);
       }
@@ -88,6 +88,15 @@ const List& bounds_after() {
       U"thôi", U"trở xuống", U"से ज़्यादा नहीं", U"से ज्यादा नहीं", U"से अधिक नहीं", U"से कम", U"तक", U"최대", U"이내",
       U"이하", U"내외", U"만", U"以内", U"以內", U"以下", U"まで", U"だけ", U"ぐらい", U"くらい", U"左右", U"就行", U"就好",
       U"ขึ้นไป", U"พอ", U"ish",
+      // "10 is fine", "5 diapos suffisent": enough said of the count
+      U"is fine", U"is enough", U"are enough", U"are fine", U"will do", U"is good", U"should do", U"reicht", U"reichen",
+      U"genügt", U"genügen", U"sind genug", U"ist gut", U"suffit", U"suffisent", U"ça suffit", U"c'est bien", U"ça ira",
+      U"ça va", U"está bien", U"esta bien", U"están bien", U"bastan", U"basta", U"son suficientes", U"alcanza",
+      U"está bom", U"tá bom", U"ta bom", U"bastam", U"são suficientes", U"chega", U"va bene", U"vanno bene", U"bastano",
+      U"is genoeg", U"zijn genoeg", U"is goed", U"cukup", U"sudah cukup", U"aja cukup", U"là đủ", U"đủ", U"là được",
+      U"ก็พอ", U"ก็ได้", U"พอแล้ว", U"काफी", U"काफ़ी", U"काफी हैं", U"काफ़ी हैं", U"ठीक है", U"ठीक रहेंगी", U"でいい",
+      U"でいいです", U"で十分", U"で大丈夫", U"でお願いします", U"就够了", U"够了", U"就可以", U"就可以了", U"이면 돼요",
+      U"면 돼요", U"이면 충분해요", U"면 충분해요", U"이면 돼", U"면 돼",
   });
   return bounds;
 }

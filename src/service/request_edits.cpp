@@ -4,10 +4,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include <unicode/uchar.h>
+
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_reading.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -35,7 +38,7 @@ const List& tone_frames() {
 // Endings a tone word takes as an adverb or in agreement ("formalnie", "formellt", "divertida",
 // "юмором", "lustige", "formally").
 const List& tone_endings() {
-  static const List list = {U"ly", U"e", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
+  static const List list = {U"ly", U"e", U"r", U"er", U"es", U"en", U"a", U"o", U"as", U"os", U"ie", U"nie", U"ne", U"ny", U"na",
                             U"t", U"ment", U"ement", U"mente", U"ом", U"ой", U"ая", U"ый", U"ий", U"о", U"у", U"ым", U"i"};
   return list;
 }
@@ -137,6 +140,16 @@ std::optional<std::string> tone_of(const Text& clause) {
 
 namespace {
 
+// "not too", "pas trop", "nicht zu", "不要太": a tone asked by its opposite, kept in what is said.
+const List& tone_negations() {
+  static const List list = longest_first({U"not too", U"not so", U"not", U"pas trop", U"pas si", U"pas", U"nicht zu",
+                                          U"nicht so", U"nicht", U"no tan", U"no muy", U"no", U"não muito", U"não tão",
+                                          U"não", U"non troppo", U"non", U"niet te", U"niet", U"jangan terlalu", U"jangan",
+                                          U"tidak terlalu", U"không quá", U"đừng quá", U"ไม่", U"อย่า", U"मत", U"너무",
+                                          U"지 않게", U"すぎない", U"過ぎない", U"不要太", U"别太", U"不太"});
+  return list;
+}
+
 // A tone word in one of its forms, with the words it is said with ("Can the tone be more playful?").
 std::optional<std::string> tone_by_forms(const Text& clause) {
   Text rest = clause;
@@ -150,7 +163,7 @@ std::optional<std::string> tone_by_forms(const Text& clause) {
   }
   if (rest.lower == clause.lower) return std::nullopt;
   if (!nothing_but(rest, {&tone_markers(), &filler_words(), &conjunctions(), &tone_frames(), &tone_degrees(), &keep_verbs(),
-                          &request_leads()})) {
+                          &request_leads(), &tone_negations()})) {
     return std::nullopt;
   }
   const Text value = collapsed(without_phrases(clause, {&tone_markers(), &filler_words(), &tone_frames(), &tone_degrees(), &keep_verbs(),
@@ -195,6 +208,7 @@ const List& language_asking() {
       U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
       U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+      U"版", U"バージョン", U"버전", U"판",
   });
   return list;
 }
@@ -266,17 +280,62 @@ std::optional<std::string> language_asked(const Text& said) {
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
-                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails()})) {
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
       return code;
     }
   }
   return std::nullopt;
 }
 
+namespace {
+
+// Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
+const List& reason_joiners() {
+  static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
+                                          U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
+                                          U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
+                                          U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此"});
+  return list;
+}
+
+// Where the asking for a language at the end of a clause starts: before the words of asking that lead
+// to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
+// which says why and is no content. A clause that asks for the deck itself keeps what comes first.
+std::size_t reason_before(const Text& clause, std::size_t from) {
+  Text head = trimmed(clause.slice(0, from));
+  for (bool changed = true; changed && !head.empty();) {
+    changed = false;
+    for (const List* list : {&edit_verbs(), &deck_pronouns(), &making_verbs(), &asking_modals(), &asking_pronouns(), &polite_words()}) {
+      for (const auto& word : *list) {
+        if (word.size() < head.size() && ends_with_phrase(head, word)) {
+          head = trimmed(head.slice(0, head.size() - word.size()));
+          changed = true;
+          break;
+        }
+      }
+      if (changed) break;
+    }
+  }
+  for (const auto& joiner : reason_joiners()) {
+    if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
+    const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
+    if (vehicle_in(reason).from != npos) break;
+    return 0;
+  }
+  return from;
+}
+
+bool starts_with_vehicle(const Text& text) {
+  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+}
+
+}  // namespace
+
 std::optional<LanguageWithin> language_within(const Text& clause) {
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
-                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น"});
+                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น", U"ภาษา"});
   static const List after = longest_first({U"में", U"で", U"으로", U"로"});
   for (const auto& [name, code] : deck_language_names()) {
     if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
@@ -309,12 +368,57 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
       const auto opens = [&](const List& list) {
         return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
       };
-      const bool marks = opens(subject_markers()) || (from == 0 && (opens(making_verbs()) || opens(vehicle_words())));
+      // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
+      const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+      const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
+      // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
+      const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+      const bool marks = lists || opens(subject_markers()) || names_kind || (from == 0 && opens(making_verbs()));
       if (!closes && !marks) continue;
+      if (closes) from = reason_before(clause, from);
       return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
     }
   }
   return std::nullopt;
+}
+
+Text without_reasons_for_language(const Text& text) {
+  static const std::u32string_view clause_marks = U",，、;；";
+  static const std::u32string_view stops = U".!?。！？\n";
+  for (const auto& joiner : reason_joiners()) {
+    for (std::size_t at = find_phrase(text, joiner); at != npos; at = find_phrase(text, joiner, at + 1)) {
+      std::size_t mark = at;
+      while (mark > 0 && is_space(text.typed[mark - 1])) --mark;
+      if (mark == 0 || clause_marks.find(text.typed[mark - 1]) == std::u32string_view::npos) continue;
+      // What the joiner leads to asks for a language and nothing else.
+      std::size_t end = at + joiner.size();
+      while (end < text.size() && stops.find(text.typed[end]) == std::u32string_view::npos) ++end;
+      // "fais-la en anglais": a pronoun joined on is a word of asking like any other.
+      std::u32string apart = trimmed(text.slice(at + joiner.size(), end)).typed;
+      std::replace(apart.begin(), apart.end(), U'-', U' ');
+      const Text asked = Text::of(apart);
+      const auto within = language_within(asked);
+      const bool asks = language_asked(asked) ||
+                        (within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &deck_pronouns(), &request_leads()}));
+      if (asked.empty() || !asks) continue;
+      // The reason: the clause before the mark, when it names no kind of presentation and no subject.
+      std::size_t start = mark - 1;
+      while (start > 0 && clause_marks.find(text.typed[start - 1]) == std::u32string_view::npos &&
+             stops.find(text.typed[start - 1]) == std::u32string_view::npos) {
+        --start;
+      }
+      const Text reason = trimmed(text.slice(start, mark - 1));
+      // A statement of its own ("most of us grew up in Lima"), never the listeners or a count ("for kids, so …").
+      const bool listeners = std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(reason, l); });
+      const bool counted = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(reason, w) != npos; });
+      if (word_count(reason) < 3 || listeners || counted || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
+      std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
+      // What follows starts a sentence of its own where the reason did.
+      if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
+    }
+  }
+  return text;
 }
 
 bool only_asks_translation(const Text& clause) {
@@ -338,13 +442,13 @@ const std::vector<SizeStem>& size_stems() {
     for (const char32_t* stem : {U"short", U"brief", U"kürz", U"kurz", U"knapp", U"court", U"raccourc", U"abrège", U"abrég",
                                  U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
                                  U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
-                                 U"persingkat", U"ringkas", U"ngắn", U"rút gọn", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
+                                 U"persingkat", U"dipersingkat", U"ringkas", U"diringkas", U"dipendekkan", U"ngắn gọn", U"ngắn", U"rút gọn", U"súc tích", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
                                  U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
       out.push_back({stem, -1});
     }
     for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
                                  U"allung", U"verleng", U"dłuż", U"wydłuż", U"длин", U"удлин", U"uzun", U"uzat", U"panjang",
-                                 U"perpanjang", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
+                                 U"perpanjang", U"diperpanjang", U"dipanjangkan", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
                                  U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
                                  U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
                                  U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
@@ -372,7 +476,9 @@ const List& degree_words() {
                                           U"ちょっと", U"め", U"もっと", U"一点", U"一點", U"一些", U"点", U"點", U"些", U"좀", U"더",
                                           U"조금", U"ขึ้น", U"ลง", U"อีก", U"หน่อย", U"ๆ", U"ett", U"lite", U"gör", U"yap", U"den",
                                           U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
-                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से"});
+                                          U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से", U"กว่านี้", U"กว่าเดิม", U"กว่า",
+                                          U"than this", U"que ça", U"que isso", U"que esto", U"als jetzt", U"dari ini",
+                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在"});
   return list;
 }
 
@@ -402,6 +508,25 @@ int size_step(Text& clause) {
 
 }  // namespace
 
+std::optional<StepWithTone> step_with_tone(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text left = trimmed(clause.slice(0, at));
+      const Text right = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (left.empty() || right.empty()) continue;
+      // "shorter and simpler", "más corta y más sencilla", "plus courte et plus légère", "lebih santai dan singkat"
+      if (const int step = count_step_of(left)) {
+        if (auto tone = tone_of(right)) return StepWithTone{step, *tone};
+      }
+      if (const int step = count_step_of(right)) {
+        if (auto tone = tone_of(left)) return StepWithTone{step, *tone};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
@@ -409,8 +534,10 @@ int count_step_of(const Text& clause) {
   const bool fewer = has_any(clause, fewer_words());
   // "plus court" shrinks: the comparative's own words are no "more".
   const bool more = has_any(without_phrases(clause, {&fewer_words()}), more_words());
+  // "longer and more detailed", "lebih panjang dan detail": two comparatives joined make one edit.
   if (fewer != more && nothing_but(clause, {&fewer_words(), &more_words(), &extent_words(), &slide_words(), &vehicle_words(),
-                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+                                             &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
+                                             &request_leads()})) {
     return fewer ? -1 : 1;
   }
   // By the stems of short, long and detailed, turned round by "less".
@@ -419,7 +546,8 @@ int count_step_of(const Text& clause) {
   if (step == 0) return 0;
   if (has_any(rest, less_words())) step = -step;
   if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
-                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails()})) {
+                          &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
+                          &request_leads()})) {
     return 0;
   }
   return step;
@@ -498,7 +626,8 @@ const List& add_leads() {
       U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
       U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
-      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambah", U"masukkan", U"thêm",
+      U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
+      U"masukin", U"thêm",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
   });
   return list;
@@ -510,6 +639,9 @@ const List& add_tails() {
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+      // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
+      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
+      U"도 추가", U"을 추가", U"를 추가",
   });
   return list;
 }
@@ -555,6 +687,19 @@ Text without_numbers(Text text) {
 
 Text without_add_frame(Text what) {
   what = trimmed(without_leading(what, {&also_words()}));
+  // "一页繁殖", "2枚X": a count and its slide word written on before what is added.
+  if (!what.empty() && spaceless(what.lower.front())) {
+    for (const auto& slide : slide_words()) {
+      const std::size_t at = what.lower.find(slide);
+      if (slide.empty() || !spaceless(slide.front()) || at == npos || at == 0 || at > 3 || at + slide.size() >= what.size()) continue;
+      const std::u32string_view count = std::u32string_view(what.lower).substr(0, at);
+      const bool figures = std::all_of(count.begin(), count.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      if (figures || number_word_value(count)) {
+        what = trimmed(what.slice(at + slide.size(), what.size()));
+        break;
+      }
+    }
+  }
   for (const auto& marker : subject_markers()) {
     // "เรื่องX": a marker with nothing before it in a script without spaces.
     if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {

@@ -31,12 +31,23 @@ struct LanguageWithin {
 };
 std::optional<LanguageWithin> language_within(const Text& clause);
 
+// "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
+// why a language is asked for, which is no content.
+Text without_reasons_for_language(const Text& text);
+
 // "translate it", "kannst du das übersetzen": asks for a language without naming one.
 bool only_asks_translation(const Text& clause);
 
 // [verb] [it] comparative [slides | detail]: "make it shorter", "fewer slides", "more detail",
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
+
+// A step joined to a tone ("shorter and simpler", "más corta y más divertida"): both edits.
+struct StepWithTone {
+  int step;
+  std::string tone;
+};
+std::optional<StepWithTone> step_with_tone(const Text& clause);
 
 // Slides added or taken away by number: "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos",
 // "remove 2 slides", "add another slide". The change, or 0.

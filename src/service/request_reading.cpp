@@ -151,6 +151,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
     return std::nullopt;
+  } else if (auto both = step_with_tone(clause)) {
+    reading.count_step = both->step;
+    reading.tone = both->tone;
+    return std::nullopt;
   }
   if (auto named = dropped_of(clause)) {
     reading.dropped.push_back(named->utf8());
@@ -229,7 +233,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(Text::of(text)));
+  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text))));
   if (answering_audience && clauses.size() > 1) {
     if (auto whole = reading::listeners_answer(Text::of(text))) {
       reading.audience = *whole;
@@ -381,7 +385,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   Request request;
   std::vector<Text> lines;
   {
-    const Text whole = Text::of(text);
+    const Text whole = without_reasons_for_language(Text::of(text));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
