@@ -106,5 +106,40 @@ TEST(PlannerReadsPoints, ConversationLanguageCarriesToShortAnswers) {
   });
 }
 
+// A verb of covering in any of its forms, or a noun of content, leads into the list; in verb-last
+// languages a verb, copula or softener closes it. Neither is part of the first or last point.
+TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
+  planner_testing::expect_reads({
+      {{"Put together 7 slides on lighthouses for a museum tour. Touch on the lenses, the keepers and automation."},
+       {}, Points{"the lenses", "the keepers", "automation"}, 7, "en", {}, {}},
+      {{"Make a deck about tide pools, 6 slides, that goes through anemones, crabs and starfish"},
+       {}, Points{"anemones", "crabs", "starfish"}, 6, "en", {}, {}},
+      {{"Prépare une présentation sur le vélo en ville, 9 diapositives, en abordant les pistes, la sécurité et le stationnement"},
+       {}, Points{"les pistes", "la sécurité", "le stationnement"}, 9, "fr", {}, {}},
+      {{"Prepara una presentación sobre los volcanes, unas 8 diapositivas, que trate el magma, las erupciones y la prevención"},
+       {}, Points{"el magma", "las erupciones", "la prevención"}, 8, "es", {}, {}},
+      {{"Monte uma apresentação sobre o cerrado, 7 slides, falando de fauna, flora e queimadas"},
+       {}, Points{"fauna", "flora", "queimadas"}, 7, "pt", {}, {}},
+      {{"Erstelle eine Präsentation über Gletscher, 8 Folien, die Entstehung, Schmelze und Meeresspiegel behandelt"},
+       {}, Points{"Entstehung", "Schmelze", "Meeresspiegel"}, 8, "de", {}, {}},
+      {{"做一个关于长城的演示，8页，讲修建、守卫和旅游"}, {}, Points{"修建", "守卫", "旅游"}, 8, "zh", {}, {}},
+      {{"做一份公司年会的PPT，内容包括年度回顾、优秀员工和明年目标"}, {}, Points{"年度回顾", "优秀员工", "明年目标"}, {}, "zh", {}, {}},
+      {{"Buatkan presentasi tentang gunung berapi, 9 slide, isinya magma, letusan, dan mitigasi"},
+       {}, Points{"magma", "letusan", "mitigasi"}, 9, "id", {}, {}},
+      {{"Làm bài thuyết trình về phở, bảy slide, gồm nước dùng, bánh phở và rau thơm"},
+       {}, Points{"nước dùng", "bánh phở", "rau thơm"}, 7, "vi", {}, {}},
+      {{"ทำสไลด์เกี่ยวกับดอกไม้ไทย 6 สไลด์ ครอบคลุมกล้วยไม้, ดอกบัว และดอกมะลิ"},
+       {}, Points{"กล้วยไม้", "ดอกบัว", "ดอกมะลิ"}, 6, "th", {}, {}},
+      {{"योग पर एक प्रस्तुति बनाओ जिसमें आसन, प्राणायाम और ध्यान शामिल हों"},
+       {}, Points{"आसन", "प्राणायाम", "ध्यान"}, {}, "hi", {}, {}},
+      {{"和食のスライドを作ってください。内容は出汁、寿司、天ぷらでお願いします。"}, {}, Points{"出汁", "寿司", "天ぷら"}, {}, "ja", {}, {}},
+      {{"火山のスライドを作って。マグマ、噴火、防災の3つを取り上げてほしいです。"}, {}, Points{"マグマ", "噴火", "防災"}, {}, "ja", {}, {}},
+      // "和" begins Japanese words; it joins only in Chinese.
+      {{"京都のスライドを作って。老舗の和傘、職人の和紙、西陣織を入れて"}, {}, Points{"老舗の和傘", "職人の和紙", "西陣織"}, {}, "ja", {}, {}},
+      {{"제주도 발표 자료를 만들어 주세요. 한라산, 해녀, 감귤 위주로요"}, {}, Points{"한라산", "해녀", "감귤"}, {}, "ko", {}, {}},
+      {{"신입 교육 발표 만들어 줘. 회사 소개, 업무 도구, 보안 수칙 순서로"}, {}, Points{"회사 소개", "업무 도구", "보안 수칙"}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
