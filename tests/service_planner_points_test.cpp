@@ -138,6 +138,10 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
       {{"京都のスライドを作って。老舗の和傘、職人の和紙、西陣織を入れて"}, {}, Points{"老舗の和傘", "職人の和紙", "西陣織"}, {}, "ja", {}, {}},
       {{"제주도 발표 자료를 만들어 주세요. 한라산, 해녀, 감귤 위주로요"}, {}, Points{"한라산", "해녀", "감귤"}, {}, "ko", {}, {}},
       {{"신입 교육 발표 만들어 줘. 회사 소개, 업무 도구, 보안 수칙 순서로"}, {}, Points{"회사 소개", "업무 도구", "보안 수칙"}, {}, "ko", {}, {}},
+      {{"천문 동아리 발표 자료를 만들어 주세요. 별자리, 망원경, 행성을 다루고 싶어요."}, {}, Points{"별자리", "망원경", "행성"}, {}, "ko", {}, {}},
+      {{"बागवानी पर प्रस्तुति बनाइए। इसमें मिट्टी, पानी और खाद शामिल करें।"}, {}, Points{"मिट्टी", "पानी", "खाद"}, {}, "hi", {}, {}},
+      {{"Erstelle Folien zur Imkerei mit den Punkten Bienenstock, Honigernte und Varroa."},
+       {}, Points{"Bienenstock", "Honigernte", "Varroa"}, {}, "de", {}, {}},
   });
 }
 

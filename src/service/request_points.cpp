@@ -26,6 +26,8 @@ const List& speaking_verbs() {
   return list;
 }
 
+bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
+
 // Verbs of covering or talking in any of their forms, and nouns of content, that lead into a list in
 // the sentence asking for the deck ("Touch on X", "en abordant X", "que trate X", "isinya X", "讲X").
 const List& covering_leads() {
@@ -56,7 +58,7 @@ const List& covering_leads() {
 // "qui parle de", "which covers", "yang membahas", "जिसमें").
 const List& relative_openers() {
   static const List list = longest_first({U"en", U"que", U"qui", U"which", U"that", U"che", U"yang", U"mà", U"ที่",
-                                          U"जिसमें", U"जिनमें"});
+                                          U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"});
   return list;
 }
 
@@ -84,7 +86,9 @@ Text without_covering_lead(Text text) {
   }
   if (chinese_speaking_lead(t)) return trimmed(t.slice(1, t.size()));
   // "जिसमें X": in Hindi the pronoun alone leads into the list, the verb coming last.
-  if (opened && (starts_with_phrase(text, U"जिसमें") || starts_with_phrase(text, U"जिनमें"))) return t;
+  for (const std::u32string_view pronoun : {U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"}) {
+    if (opened && starts_with_phrase(text, pronoun)) return t;
+  }
   return text;
 }
 
@@ -112,6 +116,23 @@ Text without_closing_words(Text text) {
       }
     }
     if (last != all.back().lower && one_of(manner, last)) return trimmed(text.slice(0, text.lower.rfind(all.back().lower)));
+  }
+  // Korean puts the verb after its object: "조명을 다루고 싶어요", "배변 훈련도 추가해 줘". The object
+  // particle (을/를, or 도 before a verb of adding or covering) ends the last point.
+  if (all.size() > 1) {
+    static const List covering_stems = {U"추가", U"넣", U"포함", U"다루", U"다뤄", U"설명", U"소개", U"언급", U"보여"};
+    for (std::size_t k = all.size() - 1; k-- > 0 && all.size() - k <= 4;) {
+      const std::u32string& word = all[k].lower;
+      if (word.size() < 2 || !hangul(word[word.size() - 2])) continue;
+      const char32_t particle = word.back();
+      const Text rest = trimmed(text.slice(text.lower.rfind(word) + word.size(), text.size()));
+      const bool verb_ending = std::u32string_view(U"요줘다라해어").find(rest.lower.back()) != std::u32string_view::npos;
+      const bool covering = std::any_of(covering_stems.begin(), covering_stems.end(), [&](const auto& v) { return starts_with_phrase(rest, v) || rest.lower.starts_with(v); });
+      const bool object = (particle == U'을' && closed_syllable(word[word.size() - 2])) ||
+                          (particle == U'를' && !closed_syllable(word[word.size() - 2])) || (particle == U'도' && covering);
+      if (!object || !verb_ending) continue;
+      return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
+    }
   }
   // Japanese puts the verb after its object: "茶室を取り上げてください", "寺子屋でお願いします",
   // "でんぷんを扱ってほしいです". A particle after a noun, then a verb ending, closes the list.
@@ -334,7 +355,6 @@ bool kana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
 
 bool han_or_katakana(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); }
 
-bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
 
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
 // "판소리와 사물놀이" (와 after an open syllable, 과 after a closed one, ending a word of three syllables
@@ -364,6 +384,8 @@ std::vector<Text> split_particles(const Text& part) {
 const List& conjunctions_of(const std::optional<std::string>& language) {
   static const List none;
   static const List dutch = {U"en"};
+  static const List czech = {U"a"};
+  if (language == "cs" || language == "sk") return czech;
   static const List polish = {U"i"};
   if (language == "nl") return dutch;
   if (language == "pl") return polish;
@@ -441,7 +463,9 @@ const List& list_openings() {
   static const List list = longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
                                           U"with a focus on", U"such as", U"mit fokus auf", U"einschließlich",
                                           U"couvrant", U"notamment", U"incluyendo", U"incluindo", U"termasuk",
-                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括", U"जिसमें", U"जिनमें"});
+                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括", U"जिसमें", U"जिनमें",
+                                          U"mit den punkten", U"mit den themen", U"with the points", U"avec les points",
+                                          U"con los puntos", U"com os pontos"});
   return list;
 }
 
