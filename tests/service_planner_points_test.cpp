@@ -142,6 +142,9 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
       {{"बागवानी पर प्रस्तुति बनाइए। इसमें मिट्टी, पानी और खाद शामिल करें।"}, {}, Points{"मिट्टी", "पानी", "खाद"}, {}, "hi", {}, {}},
       {{"Erstelle Folien zur Imkerei mit den Punkten Bienenstock, Honigernte und Varroa."},
        {}, Points{"Bienenstock", "Honigernte", "Varroa"}, {}, "de", {}, {}},
+      {{"城のスライドを作って。石垣、天守、有名な城下町について説明してほしい。"}, {}, Points{"石垣", "天守", "有名な城下町"}, {}, "ja", {}, {}},
+      // "讲" leads a list, but begins words of its own.
+      {{"做一个关于演讲的PPT，讲稿准备、讲台礼仪和讲话技巧"}, {}, Points{"讲稿准备", "讲台礼仪", "讲话技巧"}, {}, "zh", {}, {}},
   });
 }
 

@@ -45,7 +45,7 @@ const List& covering_leads() {
       U"explorando", U"mostrando", U"parlando di", U"parli di", U"trattando", U"coprendo",
       U"behandle", U"behandelt", U"umfasst",
       U"isinya", U"berisi", U"meliputi", U"mencakup", U"membahas", U"bahas", U"menjelaskan", U"tentang",
-      U"gồm có", U"gồm", U"bao gồm", U"về các", U"nói về", U"trình bày về", U"đề cập", U"giới thiệu",
+      U"gồm có", U"gồm", U"bao gồm", U"về các", U"nói về", U"trình bày về", U"đề cập",
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
@@ -96,7 +96,7 @@ Text without_covering_lead(Text text) {
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
   static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
-                                           U"शामिल करो", U"हों", U"हो", U"हैं", U"है", U"होने चाहिए", U"होना चाहिए"});
+                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए"});
   for (const auto& word : hindi) {
     const auto all = words(text);
     if (all.size() > 1 && ends_with_phrase(text, word) && word.size() < text.size() && is_space(text.lower[text.size() - word.size() - 1])) {
@@ -139,10 +139,12 @@ Text without_closing_words(Text text) {
   static const List endings = {U"ください", U"ほしい", U"ほしいです", U"欲しい", U"欲しいです", U"します", U"ます",
                                U"お願い", U"て", U"た", U"たい", U"たいです"};
   const auto& s = text.lower;
+  static const List particles = longest_first({U"について", U"に関して", U"を", U"で"});
   for (std::size_t at = s.size(); at-- > 1;) {
-    if (s[at] != U'を' && s[at] != U'で') continue;
+    const auto particle = std::find_if(particles.begin(), particles.end(), [&](const auto& p) { return s.compare(at, p.size(), p) == 0; });
+    if (particle == particles.end()) continue;
     if (!spaceless(s[at - 1]) || s[at - 1] == U'の') continue;
-    const std::u32string_view rest = std::u32string_view(s).substr(at + 1);
+    const std::u32string_view rest = std::u32string_view(s).substr(at + particle->size());
     if (rest.size() < 2 || rest.size() > 14) continue;
     if (std::any_of(rest.begin(), rest.end(), [](char32_t c) { return !spaceless(c); })) continue;
     const bool verb = std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return rest.ends_with(e); });
