@@ -143,6 +143,19 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
       {{"Erstelle Folien zur Imkerei mit den Punkten Bienenstock, Honigernte und Varroa."},
        {}, Points{"Bienenstock", "Honigernte", "Varroa"}, {}, "de", {}, {}},
       {{"城のスライドを作って。石垣、天守、有名な城下町について説明してほしい。"}, {}, Points{"石垣", "天守", "有名な城下町"}, {}, "ja", {}, {}},
+      // A wish, then the verb in a relative clause: "J'aimerais qu'on parle de", "Vorrei che parlasse di".
+      {{"Fai una presentazione sui vulcani. Vorrei che parlasse di magma, eruzioni e prevenzione."},
+       {}, Points{"magma", "eruzioni", "prevenzione"}, {}, {}, {}, {}},
+      {{"Faz uma apresentação sobre as abelhas. Gostaria que abordasse a colmeia, o mel e a polinização."},
+       {}, Points{"a colmeia", "o mel", "a polinização"}, {}, "pt", {}, {}},
+      {{"ทำสไลด์เรื่องป่าไม้ อยากให้พูดถึงต้นไม้, สัตว์ป่า และไฟป่า"}, {}, Points{"ต้นไม้", "สัตว์ป่า", "ไฟป่า"}, {}, "th", {}, {}},
+      {{"Make slides about volcanoes. Mainly magma, eruptions and safety."}, {}, Points{"magma", "eruptions", "safety"}, {}, "en", {}, {}},
+      {{"做一个关于森林的演示。主要包括树木、动物和防火。"}, {}, Points{"树木", "动物", "防火"}, {}, "zh", {}, {}},
+      // German puts the verb of a modal or a separable verb last: "Sie sollen X abdecken", "geh auf X ein".
+      {{"Mach Folien über Wälder. Sie sollen Bäume, Tiere und Waldbrände abdecken."}, {}, Points{"Bäume", "Tiere", "Waldbrände"}, {}, "de", {}, {}},
+      {{"Mach Folien über Wälder. Bitte geh auf Bäume, Tiere und Waldbrände ein."}, {}, Points{"Bäume", "Tiere", "Waldbrände"}, {}, "de", {}, {}},
+      {{"숲 발표 자료를 만들어 주세요. 나무, 동물, 산불에 대해 다뤄 주세요."}, {}, Points{"나무", "동물", "산불"}, {}, "ko", {}, {}},
+      {{"जंगल पर प्रस्तुति बनाइए। पेड़, जानवर और आग के बारे में बताइए।"}, {}, Points{"पेड़", "जानवर", "आग"}, {}, "hi", {}, {}},
       // "讲" leads a list, but begins words of its own.
       {{"做一个关于演讲的PPT，讲稿准备、讲台礼仪和讲话技巧"}, {}, Points{"讲稿准备", "讲台礼仪", "讲话技巧"}, {}, "zh", {}, {}},
   });

@@ -35,7 +35,13 @@ const List& covering_leads() {
       U"touch on", U"touching on", U"touches on", U"go through", U"going through", U"goes through", U"going over",
       U"goes over", U"walk through", U"walking through", U"walks through", U"talking about", U"talks about",
       U"deal with", U"dealing with", U"deals with", U"look at", U"looking at", U"highlighting", U"exploring", U"featuring", U"discussing", U"discusses", U"mentioning",
-      U"explaining", U"explains", U"addressing", U"covers",
+      U"explaining", U"explains", U"addressing", U"covers", U"mainly", U"mostly", U"especially", U"particularly",
+      U"things like", U"stuff like", U"topics like",
+      U"surtout", U"principalement", U"principalmente", U"especialmente", U"sobretudo", U"soprattutto",
+      U"vor allem", U"hauptsächlich", U"terutama", U"chủ yếu", U"đặc biệt là", U"โดยเฉพาะ", U"खासकर",
+      U"parle du", U"parlasse di", U"parlasse del", U"parli del", U"trattasse", U"abordasse", U"falasse de",
+      U"falasse sobre", U"cobrisse", U"tratasse de", U"hablara de", U"tratara", U"abordara", U"geh auf",
+      U"gehe auf", U"geht auf",
       U"abordant", U"aborde", U"abordez", U"parlant de", U"parlant des", U"parlant du", U"parle de", U"parle des",
       U"traitant de", U"traitant", U"traite de", U"traite", U"couvre", U"couvrez", U"couvrant", U"évoquant", U"évoque",
       U"présentant", U"expliquant", U"incluant", U"comprenant",
@@ -49,7 +55,7 @@ const List& covering_leads() {
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
-      U"包括", U"包含", U"涉及", U"主要讲", U"重点讲",
+      U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
   });
   return list;
 }
@@ -58,7 +64,8 @@ const List& covering_leads() {
 // "qui parle de", "which covers", "yang membahas", "जिसमें").
 const List& relative_openers() {
   static const List list = longest_first({U"en", U"que", U"qui", U"which", U"that", U"che", U"yang", U"mà", U"ที่",
-                                          U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"});
+                                          U"जिसमें", U"जिनमें", U"इसमें", U"उसमें",
+                                          U"qu'on", U"qu'il", U"qu'elle", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้"});
   return list;
 }
 
@@ -73,13 +80,22 @@ bool chinese_speaking_lead(const Text& text) {
 Text without_covering_lead(Text text) {
   Text t = text;
   bool opened = false;
-  // A noun of content before the verb: "内容包括X", "the content covers X".
-  for (const List* openers : {&point_labels(), &relative_openers()}) for (const auto& opener : *openers) {
-    if (starts_with_phrase(t, opener) && opener.size() < t.size()) {
-      t = trimmed(t.slice(opener.size(), t.size()));
-      opened = true;
-      break;
+  // A noun of content, a wish or a relative pronoun before the verb: "内容包括X", "J'aimerais qu'on
+  // parle de X", "Vorrei che parlasse di X", "อยากให้พูดถึง X".
+  for (int read = 0; read < 4; ++read) {
+    bool found = false;
+    for (const List* openers : {&point_labels(), &relative_openers(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                                &polite_words()}) {
+      for (const auto& opener : *openers) {
+        if (starts_with_phrase(t, opener) && opener.size() < t.size()) {
+          t = trimmed(t.slice(opener.size(), t.size()));
+          opened = found = true;
+          break;
+        }
+      }
+      if (found) break;
     }
+    if (!found) break;
   }
   for (const auto& lead : covering_leads()) {
     if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
@@ -96,7 +112,9 @@ Text without_covering_lead(Text text) {
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
   static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
-                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए"});
+                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए",
+                                           U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं", U"के बारे में बताएँ",
+                                           U"के बारे में बात करें", U"के बारे में"});
   for (const auto& word : hindi) {
     const auto all = words(text);
     if (all.size() > 1 && ends_with_phrase(text, word) && word.size() < text.size() && is_space(text.lower[text.size() - word.size() - 1])) {
@@ -120,6 +138,7 @@ Text without_closing_words(Text text) {
   // Korean puts the verb after its object: "조명을 다루고 싶어요", "배변 훈련도 추가해 줘". The object
   // particle (을/를, or 도 before a verb of adding or covering) ends the last point.
   if (all.size() > 1) {
+    static const List about = {U"대해", U"대해서", U"관해", U"관해서"};
     static const List covering_stems = {U"추가", U"넣", U"포함", U"다루", U"다뤄", U"설명", U"소개", U"언급", U"보여"};
     for (std::size_t k = all.size() - 1; k-- > 0 && all.size() - k <= 4;) {
       const std::u32string& word = all[k].lower;
@@ -128,6 +147,13 @@ Text without_closing_words(Text text) {
       const Text rest = trimmed(text.slice(text.lower.rfind(word) + word.size(), text.size()));
       const bool verb_ending = std::u32string_view(U"요줘다라해어").find(rest.lower.back()) != std::u32string_view::npos;
       const bool covering = std::any_of(covering_stems.begin(), covering_stems.end(), [&](const auto& v) { return starts_with_phrase(rest, v) || rest.lower.starts_with(v); });
+      // "…에 대해 다뤄 주세요": a postposition of two words before the verb.
+      if (particle == U'에' && k + 2 < all.size() && one_of(about, all[k + 1].lower)) {
+        const Text after = trimmed(text.slice(text.lower.rfind(all[k + 1].lower) + all[k + 1].size(), text.size()));
+        if (std::u32string_view(U"요줘다라해어").find(after.lower.back()) != std::u32string_view::npos) {
+          return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
+        }
+      }
       const bool object = (particle == U'을' && closed_syllable(word[word.size() - 2])) ||
                           (particle == U'를' && !closed_syllable(word[word.size() - 2])) || (particle == U'도' && covering);
       if (!object || !verb_ending) continue;
@@ -442,15 +468,18 @@ const List& copula_endings() {
 // the last item (and goes with the other closing verbs); its pronoun is no part of the first.
 void without_german_relative(std::vector<Text>& parts) {
   static const List verbs = {U"behandelt", U"abdeckt", U"umfasst", U"beinhaltet", U"enthält", U"erklärt", U"zeigt",
-                             U"bespricht", U"vorstellt", U"thematisiert"};
-  static const List pronouns = {U"die", U"der", U"das", U"welche", U"welcher", U"welches"};
+                             U"bespricht", U"vorstellt", U"thematisiert", U"behandeln", U"abdecken", U"umfassen",
+                             U"zeigen", U"erklären", U"beleuchten", U"vorstellen", U"ansprechen", U"ein"};
+  static const List pronouns = longest_first({U"die", U"der", U"das", U"welche", U"welcher", U"welches", U"sie sollen",
+                                              U"sie soll", U"sie sollte", U"es soll", U"es sollte", U"bitte geh auf",
+                                              U"geh auf", U"gehe auf", U"bitte gehe auf"});
   for (std::size_t last = 0; last < parts.size(); ++last) {
     const auto all = words(parts[last]);
     if (all.size() < 2 || !one_of(verbs, all.back().typed)) continue;
     for (std::size_t first = last + 1; first-- > 0 && last - first < 8;) {
-      const auto opening = words(parts[first]);
-      if (opening.size() < 2 || !one_of(pronouns, opening.front().lower)) continue;
-      parts[first] = trimmed(parts[first].slice(opening.front().size(), parts[first].size()));
+      const auto pronoun = std::find_if(pronouns.begin(), pronouns.end(), [&](const auto& p) { return starts_with_phrase(parts[first], p); });
+      if (pronoun == pronouns.end() || pronoun->size() >= parts[first].size()) continue;
+      parts[first] = trimmed(parts[first].slice(pronoun->size(), parts[first].size()));
       parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));
       break;
     }
