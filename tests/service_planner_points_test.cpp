@@ -156,6 +156,12 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
       {{"Mach Folien über Wälder. Bitte geh auf Bäume, Tiere und Waldbrände ein."}, {}, Points{"Bäume", "Tiere", "Waldbrände"}, {}, "de", {}, {}},
       {{"숲 발표 자료를 만들어 주세요. 나무, 동물, 산불에 대해 다뤄 주세요."}, {}, Points{"나무", "동물", "산불"}, {}, "ko", {}, {}},
       {{"जंगल पर प्रस्तुति बनाइए। पेड़, जानवर और आग के बारे में बताइए।"}, {}, Points{"पेड़", "जानवर", "आग"}, {}, "hi", {}, {}},
+      {{"Haz una presentación sobre los mayas, donde se hable de sus ciudades, su escritura y su calendario"},
+       {}, Points{"sus ciudades", "su escritura", "su calendario"}, {}, "es", {}, {}},
+      {{"Eine Präsentation über Wien, in der es um die Oper, den Prater und das Kaffeehaus geht"},
+       {}, Points{"die Oper", "den Prater", "das Kaffeehaus"}, {}, "de", {}, {}},
+      {{"帮我做一个关于故宫的PPT，要讲到建筑、文物和历史"}, {}, Points{"建筑", "文物", "历史"}, {}, "zh", {}, {}},
+      {{"Làm slide về Hội An, có các phần về phố cổ, đèn lồng và ẩm thực"}, {}, Points{"phố cổ", "đèn lồng", "ẩm thực"}, {}, "vi", {}, {}},
       // "讲" leads a list, but begins words of its own.
       {{"做一个关于演讲的PPT，讲稿准备、讲台礼仪和讲话技巧"}, {}, Points{"讲稿准备", "讲台礼仪", "讲话技巧"}, {}, "zh", {}, {}},
   });

@@ -41,7 +41,8 @@ const List& covering_leads() {
       U"vor allem", U"hauptsächlich", U"terutama", U"chủ yếu", U"đặc biệt là", U"โดยเฉพาะ", U"खासकर",
       U"parle du", U"parlasse di", U"parlasse del", U"parli del", U"trattasse", U"abordasse", U"falasse de",
       U"falasse sobre", U"cobrisse", U"tratasse de", U"hablara de", U"tratara", U"abordara", U"geh auf",
-      U"gehe auf", U"geht auf",
+      U"gehe auf", U"geht auf", U"hable de", U"hable sobre", U"habla de", U"fale", U"aborden", U"traten",
+      U"讲到", U"说到", U"谈到", U"提到", U"涉及到", U"các phần về", U"phần về",
       U"abordant", U"aborde", U"abordez", U"parlant de", U"parlant des", U"parlant du", U"parle de", U"parle des",
       U"traitant de", U"traitant", U"traite de", U"traite", U"couvre", U"couvrez", U"couvrant", U"évoquant", U"évoque",
       U"présentant", U"expliquant", U"incluant", U"comprenant",
@@ -65,7 +66,9 @@ const List& covering_leads() {
 const List& relative_openers() {
   static const List list = longest_first({U"en", U"que", U"qui", U"which", U"that", U"che", U"yang", U"mà", U"ที่",
                                           U"जिसमें", U"जिनमें", U"इसमें", U"उसमें",
-                                          U"qu'on", U"qu'il", U"qu'elle", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้"});
+                                          U"qu'on", U"qu'il", U"qu'elle", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้",
+                                          U"donde se", U"donde", U"en la que se", U"en el que se", U"où l'on", U"où on",
+                                          U"onde se", U"em que se", U"要", U"có"});
   return list;
 }
 
@@ -469,19 +472,30 @@ const List& copula_endings() {
 void without_german_relative(std::vector<Text>& parts) {
   static const List verbs = {U"behandelt", U"abdeckt", U"umfasst", U"beinhaltet", U"enthält", U"erklärt", U"zeigt",
                              U"bespricht", U"vorstellt", U"thematisiert", U"behandeln", U"abdecken", U"umfassen",
-                             U"zeigen", U"erklären", U"beleuchten", U"vorstellen", U"ansprechen", U"ein"};
+                             U"zeigen", U"erklären", U"beleuchten", U"vorstellen", U"ansprechen", U"ein", U"geht"};
   static const List pronouns = longest_first({U"die", U"der", U"das", U"welche", U"welcher", U"welches", U"sie sollen",
                                               U"sie soll", U"sie sollte", U"es soll", U"es sollte", U"bitte geh auf",
-                                              U"geh auf", U"gehe auf", U"bitte gehe auf"});
+                                              U"geh auf", U"gehe auf", U"bitte gehe auf", U"in der es um",
+                                              U"bei der es um", U"wo es um", U"es geht um"});
   for (std::size_t last = 0; last < parts.size(); ++last) {
     const auto all = words(parts[last]);
     if (all.size() < 2 || !one_of(verbs, all.back().typed)) continue;
-    for (std::size_t first = last + 1; first-- > 0 && last - first < 8;) {
-      const auto pronoun = std::find_if(pronouns.begin(), pronouns.end(), [&](const auto& p) { return starts_with_phrase(parts[first], p); });
-      if (pronoun == pronouns.end() || pronoun->size() >= parts[first].size()) continue;
+    // The frame of several words ("in der es um") before a bare pronoun, which may be an article.
+    auto opening = [&](std::size_t k, bool several) {
+      return std::find_if(pronouns.begin(), pronouns.end(), [&](const auto& p) {
+        return (p.find(U' ') != std::u32string::npos) == several && p.size() < parts[k].size() && starts_with_phrase(parts[k], p);
+      });
+    };
+    std::size_t first = npos;
+    auto pronoun = pronouns.end();
+    for (const bool several : {true, false}) {
+      for (std::size_t k = last + 1; k-- > 0 && last - k < 8 && first == npos;) {
+        if ((pronoun = opening(k, several)) != pronouns.end()) first = k;
+      }
+    }
+    if (first != npos) {
       parts[first] = trimmed(parts[first].slice(pronoun->size(), parts[first].size()));
       parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));
-      break;
     }
   }
 }
