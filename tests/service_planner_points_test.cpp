@@ -162,6 +162,13 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
        {}, Points{"die Oper", "den Prater", "das Kaffeehaus"}, {}, "de", {}, {}},
       {{"帮我做一个关于故宫的PPT，要讲到建筑、文物和历史"}, {}, Points{"建筑", "文物", "历史"}, {}, "zh", {}, {}},
       {{"Làm slide về Hội An, có các phần về phố cổ, đèn lồng và ẩm thực"}, {}, Points{"phố cổ", "đèn lồng", "ẩm thực"}, {}, "vi", {}, {}},
+      // A relative clause of covering right after the subject opens the list.
+      {{"Make slides on Kyoto that talk about temples, gardens and tea houses"},
+       "Kyoto", Points{"temples", "gardens", "tea houses"}, {}, "en", {}, {}},
+      {{"Buatkan presentasi tentang Lombok yang isinya pantai, tenun, dan kuliner"},
+       "Lombok", Points{"pantai", "tenun", "kuliner"}, {}, "id", {}, {}},
+      {{"A presentation about Jupiter with sections on the moons, the storms and the rings"},
+       "Jupiter", Points{"the moons", "the storms", "the rings"}, {}, "en", {}, {}},
       // "讲" leads a list, but begins words of its own.
       {{"做一个关于演讲的PPT，讲稿准备、讲台礼仪和讲话技巧"}, {}, Points{"讲稿准备", "讲台礼仪", "讲话技巧"}, {}, "zh", {}, {}},
   });

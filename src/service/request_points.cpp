@@ -504,13 +504,37 @@ void without_german_relative(std::vector<Text>& parts) {
 
 namespace reading {
 
+// A relative clause of covering after the subject opens its points: "slides on Rome that talk about X",
+// "tentang Bali yang isinya X", "sur Hugo où l'on parle de X".
+List relative_openings() {
+  static const List pronouns = {U"that", U"which", U"yang", U"que", U"qui", U"où l'on", U"où on", U"donde se",
+                                U"en la que se", U"en el que se", U"onde se", U"em que se", U"che"};
+  static const List verbs = {U"talk about", U"talks about", U"cover", U"touch on", U"touches on", U"deal with",
+                             U"deals with", U"look at", U"looks at", U"go through", U"goes through", U"go over",
+                             U"goes over", U"discuss", U"discusses", U"parle de", U"parle des", U"parle du",
+                             U"traite de", U"traite", U"aborde", U"couvre", U"trate", U"trate de", U"trata de",
+                             U"hable de", U"habla de", U"cubra", U"fale de", U"fale sobre", U"trate de", U"parli di",
+                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup"};
+  List out;
+  for (const auto& pronoun : pronouns) for (const auto& verb : verbs) out.push_back(pronoun + U" " + verb);
+  return out;
+}
+
 const List& list_openings() {
-  static const List list = longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
+  static const List list = [] {
+    List all = relative_openings();
+    for (auto& word : longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
                                           U"with a focus on", U"such as", U"mit fokus auf", U"einschließlich",
                                           U"couvrant", U"notamment", U"incluyendo", U"incluindo", U"termasuk",
                                           U"bao gồm", U"ได้แก่", U"เช่น", U"包括", U"जिसमें", U"जिनमें",
                                           U"mit den punkten", U"mit den themen", U"with the points", U"avec les points",
-                                          U"con los puntos", U"com os pontos"});
+                                          U"con los puntos", U"com os pontos", U"with sections on",
+                                          U"with slides on", U"with a section on"})) {
+      all.push_back(std::move(word));
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
   return list;
 }
 
