@@ -106,5 +106,73 @@ TEST(PlannerReadsPoints, ConversationLanguageCarriesToShortAnswers) {
   });
 }
 
+// A verb of covering in any of its forms, or a noun of content, leads into the list; in verb-last
+// languages a verb, copula or softener closes it. Neither is part of the first or last point.
+TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
+  planner_testing::expect_reads({
+      {{"Put together 7 slides on lighthouses for a museum tour. Touch on the lenses, the keepers and automation."},
+       {}, Points{"the lenses", "the keepers", "automation"}, 7, "en", {}, {}},
+      {{"Make a deck about tide pools, 6 slides, that goes through anemones, crabs and starfish"},
+       {}, Points{"anemones", "crabs", "starfish"}, 6, "en", {}, {}},
+      {{"Prépare une présentation sur le vélo en ville, 9 diapositives, en abordant les pistes, la sécurité et le stationnement"},
+       {}, Points{"les pistes", "la sécurité", "le stationnement"}, 9, "fr", {}, {}},
+      {{"Prepara una presentación sobre los volcanes, unas 8 diapositivas, que trate el magma, las erupciones y la prevención"},
+       {}, Points{"el magma", "las erupciones", "la prevención"}, 8, "es", {}, {}},
+      {{"Monte uma apresentação sobre o cerrado, 7 slides, falando de fauna, flora e queimadas"},
+       {}, Points{"fauna", "flora", "queimadas"}, 7, "pt", {}, {}},
+      {{"Erstelle eine Präsentation über Gletscher, 8 Folien, die Entstehung, Schmelze und Meeresspiegel behandelt"},
+       {}, Points{"Entstehung", "Schmelze", "Meeresspiegel"}, 8, "de", {}, {}},
+      {{"做一个关于长城的演示，8页，讲修建、守卫和旅游"}, {}, Points{"修建", "守卫", "旅游"}, 8, "zh", {}, {}},
+      {{"做一份公司年会的PPT，内容包括年度回顾、优秀员工和明年目标"}, {}, Points{"年度回顾", "优秀员工", "明年目标"}, {}, "zh", {}, {}},
+      {{"Buatkan presentasi tentang gunung berapi, 9 slide, isinya magma, letusan, dan mitigasi"},
+       {}, Points{"magma", "letusan", "mitigasi"}, 9, "id", {}, {}},
+      {{"Làm bài thuyết trình về phở, bảy slide, gồm nước dùng, bánh phở và rau thơm"},
+       {}, Points{"nước dùng", "bánh phở", "rau thơm"}, 7, "vi", {}, {}},
+      {{"ทำสไลด์เกี่ยวกับดอกไม้ไทย 6 สไลด์ ครอบคลุมกล้วยไม้, ดอกบัว และดอกมะลิ"},
+       {}, Points{"กล้วยไม้", "ดอกบัว", "ดอกมะลิ"}, 6, "th", {}, {}},
+      {{"योग पर एक प्रस्तुति बनाओ जिसमें आसन, प्राणायाम और ध्यान शामिल हों"},
+       {}, Points{"आसन", "प्राणायाम", "ध्यान"}, {}, "hi", {}, {}},
+      {{"和食のスライドを作ってください。内容は出汁、寿司、天ぷらでお願いします。"}, {}, Points{"出汁", "寿司", "天ぷら"}, {}, "ja", {}, {}},
+      {{"火山のスライドを作って。マグマ、噴火、防災の3つを取り上げてほしいです。"}, {}, Points{"マグマ", "噴火", "防災"}, {}, "ja", {}, {}},
+      // "和" begins Japanese words; it joins only in Chinese.
+      {{"京都のスライドを作って。老舗の和傘、職人の和紙、西陣織を入れて"}, {}, Points{"老舗の和傘", "職人の和紙", "西陣織"}, {}, "ja", {}, {}},
+      {{"제주도 발표 자료를 만들어 주세요. 한라산, 해녀, 감귤 위주로요"}, {}, Points{"한라산", "해녀", "감귤"}, {}, "ko", {}, {}},
+      {{"신입 교육 발표 만들어 줘. 회사 소개, 업무 도구, 보안 수칙 순서로"}, {}, Points{"회사 소개", "업무 도구", "보안 수칙"}, {}, "ko", {}, {}},
+      {{"천문 동아리 발표 자료를 만들어 주세요. 별자리, 망원경, 행성을 다루고 싶어요."}, {}, Points{"별자리", "망원경", "행성"}, {}, "ko", {}, {}},
+      {{"बागवानी पर प्रस्तुति बनाइए। इसमें मिट्टी, पानी और खाद शामिल करें।"}, {}, Points{"मिट्टी", "पानी", "खाद"}, {}, "hi", {}, {}},
+      {{"Erstelle Folien zur Imkerei mit den Punkten Bienenstock, Honigernte und Varroa."},
+       {}, Points{"Bienenstock", "Honigernte", "Varroa"}, {}, "de", {}, {}},
+      {{"城のスライドを作って。石垣、天守、有名な城下町について説明してほしい。"}, {}, Points{"石垣", "天守", "有名な城下町"}, {}, "ja", {}, {}},
+      // A wish, then the verb in a relative clause: "J'aimerais qu'on parle de", "Vorrei che parlasse di".
+      {{"Fai una presentazione sui vulcani. Vorrei che parlasse di magma, eruzioni e prevenzione."},
+       {}, Points{"magma", "eruzioni", "prevenzione"}, {}, {}, {}, {}},
+      {{"Faz uma apresentação sobre as abelhas. Gostaria que abordasse a colmeia, o mel e a polinização."},
+       {}, Points{"a colmeia", "o mel", "a polinização"}, {}, "pt", {}, {}},
+      {{"ทำสไลด์เรื่องป่าไม้ อยากให้พูดถึงต้นไม้, สัตว์ป่า และไฟป่า"}, {}, Points{"ต้นไม้", "สัตว์ป่า", "ไฟป่า"}, {}, "th", {}, {}},
+      {{"Make slides about volcanoes. Mainly magma, eruptions and safety."}, {}, Points{"magma", "eruptions", "safety"}, {}, "en", {}, {}},
+      {{"做一个关于森林的演示。主要包括树木、动物和防火。"}, {}, Points{"树木", "动物", "防火"}, {}, "zh", {}, {}},
+      // German puts the verb of a modal or a separable verb last: "Sie sollen X abdecken", "geh auf X ein".
+      {{"Mach Folien über Wälder. Sie sollen Bäume, Tiere und Waldbrände abdecken."}, {}, Points{"Bäume", "Tiere", "Waldbrände"}, {}, "de", {}, {}},
+      {{"Mach Folien über Wälder. Bitte geh auf Bäume, Tiere und Waldbrände ein."}, {}, Points{"Bäume", "Tiere", "Waldbrände"}, {}, "de", {}, {}},
+      {{"숲 발표 자료를 만들어 주세요. 나무, 동물, 산불에 대해 다뤄 주세요."}, {}, Points{"나무", "동물", "산불"}, {}, "ko", {}, {}},
+      {{"जंगल पर प्रस्तुति बनाइए। पेड़, जानवर और आग के बारे में बताइए।"}, {}, Points{"पेड़", "जानवर", "आग"}, {}, "hi", {}, {}},
+      {{"Haz una presentación sobre los mayas, donde se hable de sus ciudades, su escritura y su calendario"},
+       {}, Points{"sus ciudades", "su escritura", "su calendario"}, {}, "es", {}, {}},
+      {{"Eine Präsentation über Wien, in der es um die Oper, den Prater und das Kaffeehaus geht"},
+       {}, Points{"die Oper", "den Prater", "das Kaffeehaus"}, {}, "de", {}, {}},
+      {{"帮我做一个关于故宫的PPT，要讲到建筑、文物和历史"}, {}, Points{"建筑", "文物", "历史"}, {}, "zh", {}, {}},
+      {{"Làm slide về Hội An, có các phần về phố cổ, đèn lồng và ẩm thực"}, {}, Points{"phố cổ", "đèn lồng", "ẩm thực"}, {}, "vi", {}, {}},
+      // A relative clause of covering right after the subject opens the list.
+      {{"Make slides on Kyoto that talk about temples, gardens and tea houses"},
+       "Kyoto", Points{"temples", "gardens", "tea houses"}, {}, "en", {}, {}},
+      {{"Buatkan presentasi tentang Lombok yang isinya pantai, tenun, dan kuliner"},
+       "Lombok", Points{"pantai", "tenun", "kuliner"}, {}, "id", {}, {}},
+      {{"A presentation about Jupiter with sections on the moons, the storms and the rings"},
+       "Jupiter", Points{"the moons", "the storms", "the rings"}, {}, "en", {}, {}},
+      // "讲" leads a list, but begins words of its own.
+      {{"做一个关于演讲的PPT，讲稿准备、讲台礼仪和讲话技巧"}, {}, Points{"讲稿准备", "讲台礼仪", "讲话技巧"}, {}, "zh", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

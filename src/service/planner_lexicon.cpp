@@ -429,6 +429,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"ได้แก่", U"เช่น", U"还要", U"还有", U"另外", U"也要",
       U"포함해서", U"包括", U"包含", U"加上",
       U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
+      U"あと", U"それから", U"さらに",
   });
   return list;
 }
@@ -471,6 +472,7 @@ const std::vector<std::u32string>& point_tails() {
       U"も追加して", U"も入れて", U"的",
       U"을 다뤄 주세요", U"를 다뤄 주세요", U"도 다뤄 주세요", U"을 다뤄줘", U"를 다뤄줘", U"다뤄 주세요",
       U"भी जोड़ें", U"जोड़ें", U"भी जोड़ दें", U"जोड़ दें", U"भी शामिल करें",
+      U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"도 넣어 줘", U"도 넣어줘",
       // German puts the verb last: "kannst du noch Batterien hinzufügen"
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
   });

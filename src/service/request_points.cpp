@@ -26,6 +26,163 @@ const List& speaking_verbs() {
   return list;
 }
 
+bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
+
+// Verbs of covering or talking in any of their forms, and nouns of content, that lead into a list in
+// the sentence asking for the deck ("Touch on X", "en abordant X", "que trate X", "isinya X", "讲X").
+const List& covering_leads() {
+  static const List list = longest_first({
+      U"touch on", U"touching on", U"touches on", U"go through", U"going through", U"goes through", U"going over",
+      U"goes over", U"walk through", U"walking through", U"walks through", U"talking about", U"talks about",
+      U"deal with", U"dealing with", U"deals with", U"look at", U"looking at", U"highlighting", U"exploring", U"featuring", U"discussing", U"discusses", U"mentioning",
+      U"explaining", U"explains", U"addressing", U"covers", U"mainly", U"mostly", U"especially", U"particularly",
+      U"things like", U"stuff like", U"topics like",
+      U"surtout", U"principalement", U"principalmente", U"especialmente", U"sobretudo", U"soprattutto",
+      U"vor allem", U"hauptsächlich", U"terutama", U"chủ yếu", U"đặc biệt là", U"โดยเฉพาะ", U"खासकर",
+      U"parle du", U"parlasse di", U"parlasse del", U"parli del", U"trattasse", U"abordasse", U"falasse de",
+      U"falasse sobre", U"cobrisse", U"tratasse de", U"hablara de", U"tratara", U"abordara", U"geh auf",
+      U"gehe auf", U"geht auf", U"hable de", U"hable sobre", U"habla de", U"fale", U"aborden", U"traten",
+      U"讲到", U"说到", U"谈到", U"提到", U"涉及到", U"các phần về", U"phần về",
+      U"abordant", U"aborde", U"abordez", U"parlant de", U"parlant des", U"parlant du", U"parle de", U"parle des",
+      U"traitant de", U"traitant", U"traite de", U"traite", U"couvre", U"couvrez", U"couvrant", U"évoquant", U"évoque",
+      U"présentant", U"expliquant", U"incluant", U"comprenant",
+      U"trate", U"trate de", U"trata de", U"trata sobre", U"hable de", U"hable sobre", U"hablando de", U"hablando sobre",
+      U"abordando", U"aborde", U"cubriendo", U"cubra", U"cubre", U"tratando", U"tocando", U"explicando",
+      U"incluya", U"falando de", U"falando sobre", U"fale de", U"fale sobre", U"cobrindo", U"cubra", U"tratando de",
+      U"explorando", U"mostrando", U"parlando di", U"parli di", U"trattando", U"coprendo",
+      U"behandle", U"behandelt", U"umfasst",
+      U"isinya", U"berisi", U"meliputi", U"mencakup", U"membahas", U"bahas", U"menjelaskan", U"tentang",
+      U"gồm có", U"gồm", U"bao gồm", U"về các", U"nói về", U"trình bày về", U"đề cập",
+      U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
+      U"जैसे",
+      U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
+      U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
+  });
+  return list;
+}
+
+// Words that make the verb after them a gerund or a relative clause ("en abordant", "que trate",
+// "qui parle de", "which covers", "yang membahas", "जिसमें").
+const List& relative_openers() {
+  static const List list = longest_first({U"en", U"que", U"qui", U"which", U"that", U"che", U"yang", U"mà", U"ที่",
+                                          U"जिसमें", U"जिनमें", U"इसमें", U"उसमें",
+                                          U"qu'on", U"qu'il", U"qu'elle", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้",
+                                          U"donde se", U"donde", U"en la que se", U"en el que se", U"où l'on", U"où on",
+                                          U"onde se", U"em que se", U"要", U"có"});
+  return list;
+}
+
+// "讲" alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
+bool chinese_speaking_lead(const Text& text) {
+  const auto& s = text.lower;
+  return s.size() > 2 && s[0] == U'讲' && std::u32string_view(U"座话师究义台堂稿").find(s[1]) == std::u32string_view::npos &&
+         spaceless(s[1]);
+}
+
+// Cuts a lead of covering from the start: "touch on X", "en abordant X", "que trate X", "जिसमें X".
+Text without_covering_lead(Text text) {
+  Text t = text;
+  bool opened = false;
+  // A noun of content, a wish or a relative pronoun before the verb: "内容包括X", "J'aimerais qu'on
+  // parle de X", "Vorrei che parlasse di X", "อยากให้พูดถึง X".
+  for (int read = 0; read < 4; ++read) {
+    bool found = false;
+    for (const List* openers : {&point_labels(), &relative_openers(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                                &polite_words()}) {
+      for (const auto& opener : *openers) {
+        if (starts_with_phrase(t, opener) && opener.size() < t.size()) {
+          t = trimmed(t.slice(opener.size(), t.size()));
+          opened = found = true;
+          break;
+        }
+      }
+      if (found) break;
+    }
+    if (!found) break;
+  }
+  for (const auto& lead : covering_leads()) {
+    if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
+  }
+  if (chinese_speaking_lead(t)) return trimmed(t.slice(1, t.size()));
+  // "जिसमें X": in Hindi the pronoun alone leads into the list, the verb coming last.
+  for (const std::u32string_view pronoun : {U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"}) {
+    if (opened && starts_with_phrase(text, pronoun)) return t;
+  }
+  return text;
+}
+
+// Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
+// "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
+Text without_closing_words(Text text) {
+  static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
+                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए",
+                                           U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं", U"के बारे में बताएँ",
+                                           U"के बारे में बात करें", U"के बारे में"});
+  for (const auto& word : hindi) {
+    const auto all = words(text);
+    if (all.size() > 1 && ends_with_phrase(text, word) && word.size() < text.size() && is_space(text.lower[text.size() - word.size() - 1])) {
+      return trimmed(text.slice(0, text.size() - word.size()));
+    }
+  }
+  // Korean nouns of manner: "위주로(요)", "순서로(요)", "중심으로(요)", "정도로(요)", "식으로(요)".
+  static const List manner = {U"위주", U"순서", U"중심", U"정도", U"식", U"느낌", U"방향", U"흐름"};
+  const auto all = words(text);
+  if (all.size() > 1) {
+    std::u32string last = all.back().lower;
+    if (!last.empty() && last.back() == U'요') last.pop_back();
+    for (const std::u32string_view particle : {U"으로", U"로"}) {
+      if (last.size() > particle.size() && std::u32string_view(last).substr(last.size() - particle.size()) == particle) {
+        last.resize(last.size() - particle.size());
+        break;
+      }
+    }
+    if (last != all.back().lower && one_of(manner, last)) return trimmed(text.slice(0, text.lower.rfind(all.back().lower)));
+  }
+  // Korean puts the verb after its object: "조명을 다루고 싶어요", "배변 훈련도 추가해 줘". The object
+  // particle (을/를, or 도 before a verb of adding or covering) ends the last point.
+  if (all.size() > 1) {
+    static const List about = {U"대해", U"대해서", U"관해", U"관해서"};
+    static const List covering_stems = {U"추가", U"넣", U"포함", U"다루", U"다뤄", U"설명", U"소개", U"언급", U"보여"};
+    for (std::size_t k = all.size() - 1; k-- > 0 && all.size() - k <= 4;) {
+      const std::u32string& word = all[k].lower;
+      if (word.size() < 2 || !hangul(word[word.size() - 2])) continue;
+      const char32_t particle = word.back();
+      const Text rest = trimmed(text.slice(text.lower.rfind(word) + word.size(), text.size()));
+      const bool verb_ending = std::u32string_view(U"요줘다라해어").find(rest.lower.back()) != std::u32string_view::npos;
+      const bool covering = std::any_of(covering_stems.begin(), covering_stems.end(), [&](const auto& v) { return starts_with_phrase(rest, v) || rest.lower.starts_with(v); });
+      // "…에 대해 다뤄 주세요": a postposition of two words before the verb.
+      if (particle == U'에' && k + 2 < all.size() && one_of(about, all[k + 1].lower)) {
+        const Text after = trimmed(text.slice(text.lower.rfind(all[k + 1].lower) + all[k + 1].size(), text.size()));
+        if (std::u32string_view(U"요줘다라해어").find(after.lower.back()) != std::u32string_view::npos) {
+          return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
+        }
+      }
+      const bool object = (particle == U'을' && closed_syllable(word[word.size() - 2])) ||
+                          (particle == U'를' && !closed_syllable(word[word.size() - 2])) || (particle == U'도' && covering);
+      if (!object || !verb_ending) continue;
+      return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
+    }
+  }
+  // Japanese puts the verb after its object: "茶室を取り上げてください", "寺子屋でお願いします",
+  // "でんぷんを扱ってほしいです". A particle after a noun, then a verb ending, closes the list.
+  static const List endings = {U"ください", U"ほしい", U"ほしいです", U"欲しい", U"欲しいです", U"します", U"ます",
+                               U"お願い", U"て", U"た", U"たい", U"たいです"};
+  const auto& s = text.lower;
+  static const List particles = longest_first({U"について", U"に関して", U"を", U"で"});
+  for (std::size_t at = s.size(); at-- > 1;) {
+    const auto particle = std::find_if(particles.begin(), particles.end(), [&](const auto& p) { return s.compare(at, p.size(), p) == 0; });
+    if (particle == particles.end()) continue;
+    if (!spaceless(s[at - 1]) || s[at - 1] == U'の') continue;
+    const std::u32string_view rest = std::u32string_view(s).substr(at + particle->size());
+    if (rest.size() < 2 || rest.size() > 14) continue;
+    if (std::any_of(rest.begin(), rest.end(), [](char32_t c) { return !spaceless(c); })) continue;
+    const bool verb = std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return rest.ends_with(e); });
+    if (verb) return trimmed(text.slice(0, at));
+    break;
+  }
+  return text;
+}
+
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
@@ -169,7 +326,7 @@ Text without_item_count(const Text& text) {
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_item_count(without_point_opening(text));
+    text = without_item_count(without_closing_words(without_covering_lead(without_point_opening(text))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
@@ -223,9 +380,12 @@ Text after_list_opening(const Text& clause) {
   return clause;
 }
 
+bool han(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+bool kana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
+
 bool han_or_katakana(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); }
 
-bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
 
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
 // "판소리와 사물놀이" (와 after an open syllable, 과 after a closed one, ending a word of three syllables
@@ -255,6 +415,8 @@ std::vector<Text> split_particles(const Text& part) {
 const List& conjunctions_of(const std::optional<std::string>& language) {
   static const List none;
   static const List dutch = {U"en"};
+  static const List czech = {U"a"};
+  if (language == "cs" || language == "sk") return czech;
   static const List polish = {U"i"};
   if (language == "nl") return dutch;
   if (language == "pl") return polish;
@@ -266,6 +428,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
   std::size_t start = 0;
   std::size_t i = 0;
+  const bool japanese = std::any_of(clause.typed.begin(), clause.typed.end(), kana);
   while (i < clause.size()) {
     std::size_t best = npos;
     std::size_t length = 0;
@@ -274,6 +437,8 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       // A conjunction joins two words: never at the start or the end.
       if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
       if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
+      // Chinese "和" and "与" begin Japanese words ("和菓子", "与党"): they join only in Chinese.
+      if (japanese && han(word.front())) continue;
       if (at < best) {
         best = at;
         length = word.size();
@@ -302,15 +467,74 @@ const List& copula_endings() {
   return list;
 }
 
+// A German relative clause frames a list: "die Magma, Ausbrüche und Schutz behandelt". Its verb ends
+// the last item (and goes with the other closing verbs); its pronoun is no part of the first.
+void without_german_relative(std::vector<Text>& parts) {
+  static const List verbs = {U"behandelt", U"abdeckt", U"umfasst", U"beinhaltet", U"enthält", U"erklärt", U"zeigt",
+                             U"bespricht", U"vorstellt", U"thematisiert", U"behandeln", U"abdecken", U"umfassen",
+                             U"zeigen", U"erklären", U"beleuchten", U"vorstellen", U"ansprechen", U"ein", U"geht"};
+  static const List pronouns = longest_first({U"die", U"der", U"das", U"welche", U"welcher", U"welches", U"sie sollen",
+                                              U"sie soll", U"sie sollte", U"es soll", U"es sollte", U"bitte geh auf",
+                                              U"geh auf", U"gehe auf", U"bitte gehe auf", U"in der es um",
+                                              U"bei der es um", U"wo es um", U"es geht um"});
+  for (std::size_t last = 0; last < parts.size(); ++last) {
+    const auto all = words(parts[last]);
+    if (all.size() < 2 || !one_of(verbs, all.back().typed)) continue;
+    // The frame of several words ("in der es um") before a bare pronoun, which may be an article.
+    auto opening = [&](std::size_t k, bool several) {
+      return std::find_if(pronouns.begin(), pronouns.end(), [&](const auto& p) {
+        return (p.find(U' ') != std::u32string::npos) == several && p.size() < parts[k].size() && starts_with_phrase(parts[k], p);
+      });
+    };
+    std::size_t first = npos;
+    auto pronoun = pronouns.end();
+    for (const bool several : {true, false}) {
+      for (std::size_t k = last + 1; k-- > 0 && last - k < 8 && first == npos;) {
+        if ((pronoun = opening(k, several)) != pronouns.end()) first = k;
+      }
+    }
+    if (first != npos) {
+      parts[first] = trimmed(parts[first].slice(pronoun->size(), parts[first].size()));
+      parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));
+    }
+  }
+}
+
 }  // namespace
 
 namespace reading {
 
+// A relative clause of covering after the subject opens its points: "slides on Rome that talk about X",
+// "tentang Bali yang isinya X", "sur Hugo où l'on parle de X".
+List relative_openings() {
+  static const List pronouns = {U"that", U"which", U"yang", U"que", U"qui", U"où l'on", U"où on", U"donde se",
+                                U"en la que se", U"en el que se", U"onde se", U"em que se", U"che"};
+  static const List verbs = {U"talk about", U"talks about", U"cover", U"touch on", U"touches on", U"deal with",
+                             U"deals with", U"look at", U"looks at", U"go through", U"goes through", U"go over",
+                             U"goes over", U"discuss", U"discusses", U"parle de", U"parle des", U"parle du",
+                             U"traite de", U"traite", U"aborde", U"couvre", U"trate", U"trate de", U"trata de",
+                             U"hable de", U"habla de", U"cubra", U"fale de", U"fale sobre", U"trate de", U"parli di",
+                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup"};
+  List out;
+  for (const auto& pronoun : pronouns) for (const auto& verb : verbs) out.push_back(pronoun + U" " + verb);
+  return out;
+}
+
 const List& list_openings() {
-  static const List list = longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
+  static const List list = [] {
+    List all = relative_openings();
+    for (auto& word : longest_first({U"covering", U"including", U"that covers", U"which covers", U"focusing on",
                                           U"with a focus on", U"such as", U"mit fokus auf", U"einschließlich",
                                           U"couvrant", U"notamment", U"incluyendo", U"incluindo", U"termasuk",
-                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括"});
+                                          U"bao gồm", U"ได้แก่", U"เช่น", U"包括", U"जिसमें", U"जिनमें",
+                                          U"mit den punkten", U"mit den themen", U"with the points", U"avec les points",
+                                          U"con los puntos", U"com os pontos", U"with sections on",
+                                          U"with slides on", U"with a section on"})) {
+      all.push_back(std::move(word));
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
   return list;
 }
 
@@ -353,6 +577,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
+  without_german_relative(parts);
   for (const auto& clause : parts) {
     for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
       const Text point = trimmed(without_point_lead(part));
