@@ -1151,3 +1151,14 @@ TEST(AiPlanner, AnAnswerThatLeavesThePointsOpenAddsNone) {
       {{"Tide pools", "Scouts", "Crabs, no specific order"}, "Tide pools", {}, 10, "en", "Scouts"},
   });
 }
+
+// A deck language asked for holds through the answers that follow, whatever language they are written in.
+TEST(AiPlanner, ADeckLanguageAskedForHoldsThroughLaterAnswers) {
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"Presentation on sourdough, in German please", "home bakers", "starter, folding, baking"}, {}, Points{"starter", "folding", "baking"}, 10, "de", "home bakers"},
+      {{"Fais-moi un diaporama sur les châteaux de la Loire, en espagnol", "des étudiants", "Chambord, Chenonceau"}, {}, {}, 10, "es", "des étudiants"},
+      {{"桜についてのスライド、英語で作ってほしい", "留学生", "花見、桜の種類"}, {}, Points{"花見", "桜の種類"}, 10, "en", "留学生"},
+      {{"Faça uma apresentação em espanhol sobre o samba", "turistas", "ritmo, escolas, carnaval"}, {}, {}, 10, "es", "turistas"},
+  });
+}

@@ -294,7 +294,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   for (const auto& [role, content] : request.messages) {
     if (role == "user") user_messages.push_back(content);
   }
-  if (auto language = planner::conversation_language(user_messages); language && !(*language == "zh" && brief["language"] == "ja")) {
+  // A deck language the user asked for earlier holds; the language they write in then no longer sets it.
+  const bool language_asked = std::any_of(user_messages.begin(), user_messages.end() - 1,
+                                          [](const std::string& m) { return planner::read_message(m).language.has_value(); });
+  if (auto language = planner::conversation_language(user_messages);
+      language && !language_asked && !(*language == "zh" && brief["language"] == "ja")) {
     brief["language"] = *language;
   }
   // Written in a language that is no deck language: the subject and points are read all the same,
