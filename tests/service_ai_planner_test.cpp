@@ -598,7 +598,7 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
       {{"Thanks! Can you do a short talk about sleep hygiene, maybe 6 slides, in a friendly tone, for nurses on night shifts"}, "Sleep hygiene", {}, 6, "en", "nurses on night shifts"},
       {{"Need slides on GDPR basics for our sales reps, 7 slides, serious tone"}, "GDPR basics", {}, 7, "en", "our sales reps"},
       {{"Hello! I'm presenting to the board next week. The topic: our 2025 hiring plan. I'd like to cover the following: budget, roles and timeline."}, "Our 2025 hiring plan", {"budget", "roles", "timeline"}, 10, "en", "the board"},
-      {{"Please put together a short deck on first aid for our hiking club, covering blisters, sprains and snake bites"}, "First aid", {"blisters", "sprains", "snake bites"}, 10, "en", "our hiking club"},
+      {{"Please put together a short deck on first aid for our hiking club, covering blisters, sprains and snake bites"}, "First aid", {"blisters", "sprains", "snake bites"}, 8, "en", "our hiking club"},
       {{"Bonjour, pouvez-vous me préparer une présentation de douze diapositives sur l'économie circulaire pour mes étudiants ?"}, "L'économie circulaire", {}, 12, "fr", "mes étudiants"},
       {{"Quiero ocho diapositivas sobre el reciclaje de baterías"}, "El reciclaje de baterías", {}, 8, "es", {}},
       {{"Photosynthesis in 8 slides"}, "Photosynthesis", {}, 8, "en"},
@@ -1160,5 +1160,19 @@ TEST(AiPlanner, ADeckLanguageAskedForHoldsThroughLaterAnswers) {
       {{"Fais-moi un diaporama sur les châteaux de la Loire, en espagnol", "des étudiants", "Chambord, Chenonceau"}, {}, {}, 10, "es", "des étudiants"},
       {{"桜についてのスライド、英語で作ってほしい", "留学生", "花見、桜の種類"}, {}, Points{"花見", "桜の種類"}, 10, "en", "留学生"},
       {{"Faça uma apresentação em espanhol sobre o samba", "turistas", "ritmo, escolas, carnaval"}, {}, {}, 10, "es", "turistas"},
+  });
+}
+
+// A length said of the kind of presentation moves the count as "make it shorter" or "more detail" would;
+// a number still wins.
+TEST(AiPlanner, ALengthSaidOfTheKindMovesTheCount) {
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"Can you make a short talk about tide pools?"}, "Tide pools", Points{}, 8, "en", {}},
+      {{"Kannst du eine kurze Präsentation über Mülltrennung machen?"}, "Mülltrennung", Points{}, 8, "de", {}},
+      {{"Il me faudrait une présentation détaillée sur la photosynthèse"}, "La photosynthèse", Points{}, 12, "fr", {}},
+      {{"Preciso de uma apresentação mais detalhada sobre energia solar"}, {}, Points{}, 12, "pt", {}},
+      {{"Quiero una presentación corta sobre el sueño, 6 diapositivas"}, "El sueño", Points{}, 6, "es", {}},
+      {{"Short story writing workshop"}, {}, {}, 10, "en", {}},
   });
 }

@@ -508,6 +508,27 @@ int size_step(Text& clause) {
 
 }  // namespace
 
+std::optional<StepByVehicle> step_by_vehicle(const Text& clause) {
+  const auto all = words(clause);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!one_of(vehicle_words(), trimmed(all[i]).lower)) continue;
+    for (const int side : {-1, 1}) {
+      // "uma apresentação mais detalhada": a word of degree may stand between.
+      std::size_t k = i + side;
+      while (k < all.size() && (one_of(degree_words(), all[k].lower) || one_of(more_words(), all[k].lower))) k += side;
+      if (k >= all.size()) continue;
+      Text word = trimmed(all[k]);
+      const int step = size_step(word);
+      if (step == 0 || !collapsed(word).empty()) continue;
+      const std::size_t from = clause.typed.find(all[std::min(k, i + side)].typed);
+      const std::size_t to_word = clause.typed.find(all[std::max(k, i + side)].typed);
+      if (from == npos || to_word == npos) continue;
+      return StepByVehicle{step, cut_out(clause, from, to_word + all[std::max(k, i + side)].size())};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<StepWithTone> step_with_tone(const Text& clause) {
   for (const auto& word : conjunctions()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {

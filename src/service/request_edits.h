@@ -42,6 +42,14 @@ bool only_asks_translation(const Text& clause);
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
 
+// A length said of the kind of presentation ("a short talk", "eine kurze Präsentation", "une présentation
+// détaillée", "uma apresentação mais detalhada"): -1 or +1, and the clause without it.
+struct StepByVehicle {
+  int step;
+  Text rest;
+};
+std::optional<StepByVehicle> step_by_vehicle(const Text& clause);
+
 // A step joined to a tone ("shorter and simpler", "más corta y más divertida"): both edits.
 struct StepWithTone {
   int step;

@@ -114,6 +114,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.tone = toned->tone;
     clause = toned->rest;
   }
+  if (auto sized = step_by_vehicle(clause)) {
+    reading.count_step = sized->step;
+    clause = sized->rest;
+  }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
     return std::nullopt;
