@@ -1176,3 +1176,13 @@ TEST(AiPlanner, ALengthSaidOfTheKindMovesTheCount) {
       {{"Short story writing workshop"}, {}, {}, 10, "en", {}},
   });
 }
+
+// A sentence saying who watches names the listeners and is no point.
+TEST(AiPlanner, ASentenceSayingWhoWatchesNamesTheListeners) {
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"Preciso de uma apresentação sobre hortas urbanas. Quem vai assistir é a associação de moradores."}, {}, Points{}, 10, "pt", "a associação de moradores"},
+      {{"Quick deck on expense reports. Who will watch is the finance team."}, {}, Points{}, 10, "en", "the finance team"},
+      {{"盆栽についてのプレゼンを作ってください。見るのは園芸部の部員です。"}, "盆栽", Points{}, 10, "ja", "園芸部の部員"},
+  });
+}

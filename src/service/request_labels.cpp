@@ -52,7 +52,12 @@ const List& listener_labels() {
           U"участники", U"dinleyiciler", U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik",
           U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"sasaran", U"sasarannya",
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
-          U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자"}) {
+          U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자",
+          // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
+          U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
+          U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
+          U"見るの", U"聞くの", U"보는 사람", U"듣는 사람", U"看的人", U"yang menonton", U"yang nonton",
+          U"ผู้ฟัง", U"देखने वाले"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
