@@ -1186,3 +1186,14 @@ TEST(AiPlanner, ASentenceSayingWhoWatchesNamesTheListeners) {
       {{"盆栽についてのプレゼンを作ってください。見るのは園芸部の部員です。"}, "盆栽", Points{}, 10, "ja", "園芸部の部員"},
   });
 }
+
+// A point put in another's place takes its place in the list.
+TEST(AiPlanner, APointSwappedForAnotherTakesItsPlace) {
+  using Points = std::vector<std::string>;
+  planner_testing::expect_reads({
+      {{"A talk on tide pools", "Scouts", "crabs, anemones, safety", "swap anemones for starfish"}, {}, Points{"crabs", "starfish", "safety"}, 10, "en", "Scouts"},
+      {{"Folien über Kompost", "Kleingärtner", "Würmer, Laub, Kosten", "Kosten bitte durch Werkzeuge ersetzen"}, {}, Points{"Würmer", "Laub", "Werkzeuge"}, {}, {}, "Kleingärtner"},
+      {{"Uma apresentação sobre café", "Baristas", "moagem, água, preço", "troca preço por latte art"}, {}, Points{"moagem", "água", "latte art"}, 10, "pt", "Baristas"},
+      {{"Une présentation sur le fromage", "Des touristes", "le comté, le brie, le prix", "remplace le prix par la fondue"}, {}, Points{"le comté", "le brie", "la fondue"}, 10, "fr", "Des touristes"},
+  });
+}

@@ -376,6 +376,19 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   // What the user drops that names no point is said back, never silently passed over.
   std::vector<std::string> named_none;
+  // "swap X for Y": Y takes the place of the point X names, or comes last when none does.
+  for (const auto& [out, in] : said.replaced) {
+    json now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
+    bool placed = false;
+    for (auto& p : now) {
+      if (!placed && p.is_string() && planner::names_point(out, p.get<std::string>())) {
+        p = clamp_text(in, limits::keyPoint);
+        placed = true;
+      }
+    }
+    if (!placed && now.size() < limits::keyPoints) now.push_back(clamp_text(in, limits::keyPoint));
+    brief["keyPoints"] = now;
+  }
   if (!said.dropped.empty()) {
     const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
     json kept = json::array();

@@ -508,6 +508,43 @@ int size_step(Text& clause) {
 
 }  // namespace
 
+std::optional<Replaced> replaced_of(const Text& clause) {
+  static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
+                                           U"substitua", U"substituir", U"cambia", U"sustituye", U"reemplaza", U"remplace",
+                                           U"remplacez", U"échange", U"ersetze", U"ersetz", U"tausche", U"tausch", U"sostituisci",
+                                           U"vervang", U"zamień", U"ganti", U"thay"});
+  static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
+                                           U"na", U"dengan", U"bằng"});
+  // German puts the verb last: "Kosten durch Notfallkontakte ersetzen".
+  static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen"});
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads()});
+  Text body;
+  for (const auto& verb : verbs) {
+    if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
+      body = trimmed(text.slice(verb.size(), text.size()));
+      break;
+    }
+  }
+  if (body.empty()) {
+    for (const auto& verb : last_verbs) {
+      if (verb.size() < text.size() && ends_with_phrase(text, verb)) {
+        body = trimmed(text.slice(0, text.size() - verb.size()));
+        break;
+      }
+    }
+  }
+  if (body.empty()) return std::nullopt;
+  for (const auto& join : joins) {
+    const std::size_t at = find_phrase(body, join);
+    if (at == npos || at == 0) continue;
+    Text out = without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()});
+    Text in = trimmed(body.slice(at + join.size(), body.size()));
+    if (out.empty() || in.empty()) continue;
+    return Replaced{out, in};
+  }
+  return std::nullopt;
+}
+
 std::optional<StepByVehicle> step_by_vehicle(const Text& clause) {
   const auto all = words(clause);
   for (std::size_t i = 0; i < all.size(); ++i) {

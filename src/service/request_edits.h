@@ -65,6 +65,13 @@ int count_change_of(const Text& clause);
 // "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
 std::optional<Text> dropped_of(const Text& clause);
 
+// A point put in another's place: "swap X for Y", "replace X with Y", "troca X por Y", "remplace X par
+// Y", "X durch Y ersetzen". What goes and what comes.
+struct Replaced {
+  Text out, in;
+};
+std::optional<Replaced> replaced_of(const Text& clause);
+
 // Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);

@@ -160,6 +160,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.tone = both->tone;
     return std::nullopt;
   }
+  if (auto swap = replaced_of(clause)) {
+    reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
+    return std::nullopt;
+  }
   if (auto named = dropped_of(clause)) {
     reading.dropped.push_back(named->utf8());
     return std::nullopt;

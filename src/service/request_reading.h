@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaron::service::planner {
@@ -21,6 +22,7 @@ struct Reading {
   int count_step = 0;                   // "make it shorter" -1, "more detail" +1
   int count_change = 0;                 // "add 2 more slides" +2, "remove a slide" -1
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
+  std::vector<std::pair<std::string, std::string>> replaced;  // "swap X for Y": X goes, Y takes its place
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<std::string> rest;        // the clauses that are none of those
 };
