@@ -22,11 +22,7 @@ std::string utf8_of(const icu::UnicodeString& text) {
   return out;
 }
 
-}  // namespace
-
-std::optional<std::string> identified_language(std::string_view utf8) {
-  // A few words are too little to tell related languages apart ("Huit diapositives" reads as English,
-  // "Negen dia's" as Indonesian): a text of fewer than four words tells nothing.
+int word_count_of(std::string_view utf8) {
   int words = 0;
   bool in_word = false;
   for (char c : utf8) {
@@ -34,7 +30,15 @@ std::optional<std::string> identified_language(std::string_view utf8) {
     if (!space && !in_word) ++words;
     in_word = !space;
   }
-  if (words < 4) return std::nullopt;
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::string> identified_language(std::string_view utf8) {
+  // A few words are too little to tell related languages apart ("Huit diapositives" reads as English,
+  // "Negen dia's" as Indonesian): a text of fewer than four words tells nothing.
+  if (word_count_of(utf8) < 4) return std::nullopt;
   CLD2::Language top[3];
   int percent[3];
   int text_bytes = 0;
@@ -53,16 +57,6 @@ std::optional<std::string> identified_language(std::string_view utf8) {
 
 namespace {
 
-int word_count_of(std::string_view utf8) {
-  int words = 0;
-  bool in_word = false;
-  for (char c : utf8) {
-    const bool space = c == ' ' || c == '\n' || c == '\t';
-    if (!space && !in_word) ++words;
-    in_word = !space;
-  }
-  return words;
-}
 
 // Function words that belong to one deck language alone among those a text in Latin script may be in:
 // a few words too short for the identifier are marked by them ("gempa bumi dan tsunami").

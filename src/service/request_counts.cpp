@@ -191,17 +191,7 @@ std::optional<CountSpan> count_span(const Text& text) {
     }
   }
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
-  Text said = trimmed(text);
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& bound : bounds_after()) {
-      if (bound.size() < said.size() && ends_with_phrase(said, bound)) {
-        said = trimmed(said.slice(0, said.size() - bound.size()));
-        changed = true;
-        break;
-      }
-    }
-  }
+  const Text said = without_trailing(trimmed(text), {&bounds_after()});
   const Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
   if (!bare.empty()) {
     if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0) {

@@ -303,20 +303,8 @@ const List& reason_joiners() {
 // to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
 // which says why and is no content. A clause that asks for the deck itself keeps what comes first.
 std::size_t reason_before(const Text& clause, std::size_t from) {
-  Text head = trimmed(clause.slice(0, from));
-  for (bool changed = true; changed && !head.empty();) {
-    changed = false;
-    for (const List* list : {&edit_verbs(), &deck_pronouns(), &making_verbs(), &asking_modals(), &asking_pronouns(), &polite_words()}) {
-      for (const auto& word : *list) {
-        if (word.size() < head.size() && ends_with_phrase(head, word)) {
-          head = trimmed(head.slice(0, head.size() - word.size()));
-          changed = true;
-          break;
-        }
-      }
-      if (changed) break;
-    }
-  }
+  const Text head = without_trailing(trimmed(clause.slice(0, from)), {&edit_verbs(), &deck_pronouns(), &making_verbs(),
+                                                                      &asking_modals(), &asking_pronouns(), &polite_words()});
   for (const auto& joiner : reason_joiners()) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
@@ -613,23 +601,6 @@ int count_step_of(const Text& clause) {
 
 namespace {
 
-Text without_trailing(Text text, std::initializer_list<const List*> lists) {
-  for (bool changed = true; changed && !text.empty();) {
-    changed = false;
-    for (const List* list : lists) {
-      for (const auto& tail : *list) {
-        if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
-            (spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF) || is_space(text.lower[text.size() - tail.size() - 1]))) {
-          text = trimmed(text.slice(0, text.size() - tail.size()));
-          changed = true;
-          break;
-        }
-      }
-    }
-  }
-  return text;
-}
-
 // "the part about X", "den Teil über X", "la slide sur X": what a frame noun and its marker name.
 Text without_frame(Text what) {
   for (const auto& marker : subject_markers()) {
@@ -803,17 +774,7 @@ std::optional<Text> added_of(const Text& clause) {
     break;
   }
   if (!what) return std::nullopt;
-  Text named = trimmed(*what);
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& also : also_words()) {
-      if (also.size() < named.size() && ends_with_phrase(named, also)) {
-        named = trimmed(named.slice(0, named.size() - also.size()));
-        changed = true;
-        break;
-      }
-    }
-  }
+  Text named = without_trailing(trimmed(*what), {&also_words()});
   named = without_add_frame(named);
   if (named.empty() || nothing_but(without_numbers(named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;

@@ -32,19 +32,7 @@ const List& time_particles() {
 }
 
 // "la historia del café el" → "la historia del café": what led into a time cut off after it.
-Text without_time_lead_after(Text text) {
-  for (bool lead = true; lead;) {
-    lead = false;
-    for (const auto& before : time_leads()) {
-      if (before.size() < text.size() && ends_with_phrase(text, before)) {
-        text = trimmed(text.slice(0, text.size() - before.size()));
-        lead = true;
-        break;
-      }
-    }
-  }
-  return text;
-}
+Text without_time_lead_after(const Text& text) { return without_trailing(text, {&time_leads()}); }
 
 // "明日は光合成" → "光合成": a time and its particle before the subject.
 Text without_time_before(Text text) {

@@ -32,6 +32,23 @@ Text without_leading(Text text, std::initializer_list<const List*> lists) {
   return text;
 }
 
+Text without_trailing(Text text, std::initializer_list<const List*> lists) {
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    for (const List* list : lists) {
+      for (const auto& tail : *list) {
+        if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
+          text = trimmed(text.slice(0, text.size() - tail.size()));
+          changed = true;
+          break;
+        }
+      }
+      if (changed) break;
+    }
+  }
+  return text;
+}
+
 Text collapsed(const Text& text) {
   std::u32string out;
   for (char32_t c : text.typed) {

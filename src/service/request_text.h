@@ -37,6 +37,10 @@ Text without_phrases(Text text, std::initializer_list<const List*> lists);
 // Takes phrases of the lists off the front for as long as one stands there (leaving something after it).
 Text without_leading(Text text, std::initializer_list<const List*> lists);
 
+// Takes phrases of the lists off the end for as long as one stands there as a whole word (leaving
+// something before it).
+Text without_trailing(Text text, std::initializer_list<const List*> lists);
+
 // One space between words, none at either end.
 Text collapsed(const Text& text);
 
