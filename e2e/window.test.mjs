@@ -824,6 +824,24 @@ const cpuTicks = (pid) => {
   return Number(fields[11]) + Number(fields[12]);  // utime + stime
 };
 const alive = (session) => session.url().then(() => true, () => false);
+const isRunning = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+/** The web content processes the host started. */
+const webProcessesOf = (pid) =>
+  fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map(Number).filter((child) => {
+    try {
+      const parent = Number(fs.readFileSync(`/proc/${child}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      return parent === pid && fs.readFileSync(`/proc/${child}/cmdline`, 'utf8').includes('WebKitWebProcess');
+    } catch {
+      return false;
+    }
+  });
 
 describe('closing the window', () => {
   it('closes once when closes pile up (two page closes and a destroy), without a GTK critical', async (t) => {
@@ -1009,7 +1027,7 @@ describe('host resources under pressure', () => {
     assert.ok(maxThreads - Number(before.Threads) < 30, `threads grew from ${before.Threads} to ${maxThreads}`);
   });
 
-  it('does not spin when the process runs out of file descriptors, and serves again once it has them', async (t) => {
+  it('neither spins nor ends when the process runs out of file descriptors, and serves again once it has them', async (t) => {
     const { session } = await traced(t);
     const pid = session.pid();
     const base = await inPage(session, `return window.__tessaronCommandBase;`);
@@ -1035,6 +1053,10 @@ describe('host resources under pressure', () => {
       await sleep(2000);
       const used = cpuTicks(pid) - start;
       assert.ok(used < 60, `the host used ${used} clock ticks in 2 s with no descriptors left`);
+      // The web view's process dies of it: the host must wait for descriptors before starting another.
+      for (const child of webProcessesOf(pid)) process.kill(child, 'SIGKILL');
+      await sleep(1500);
+      assert.ok(isRunning(pid), 'the host outlived its web process while out of descriptors');
     } finally {
       execFileSync('prlimit', ['--pid', String(pid), `--nofile=${limit[0]}:${limit[1]}`]);
       sockets.forEach((s) => s.destroy());

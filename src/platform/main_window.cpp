@@ -7,6 +7,7 @@
 #include "lib/path_text.h"
 #include "platform/allocator_scavenger.h"
 #include "platform/asset_scheme.h"
+#include "platform/descriptor_headroom.h"
 #include "platform/display_rendering.h"
 #include "platform/embedded_assets.h"
 #include "platform/font_stylesheets.h"
@@ -499,9 +500,26 @@ void MainWindow::reload_after_crash() {
   crashes_.push_back(now);
   // Not from inside the signal: the view finishes its own clean-up first.
   g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
-    static_cast<MainWindow*>(data)->load_page();
+    static_cast<MainWindow*>(data)->load_page_when_descriptors_allow();
     return G_SOURCE_REMOVE;
   }, this, nullptr);
+}
+
+// A web process that died because the process ran out of descriptors cannot be started again
+// until some are free: the toolkit aborts the whole process when it cannot make the new process's
+// sockets. The window waits and looks again; the loopback server keeps serving meanwhile.
+void MainWindow::load_page_when_descriptors_allow() {
+  constexpr int kDescriptorsForAWebProcess = 64;
+  constexpr guint kLookAgainMs = 250;
+  if (!window_ || destroying_) return;
+  if (has_descriptor_headroom(kDescriptorsForAWebProcess)) {
+    load_page();
+    return;
+  }
+  g_timeout_add(kLookAgainMs, +[](gpointer data) -> gboolean {
+    static_cast<MainWindow*>(data)->load_page_when_descriptors_allow();
+    return G_SOURCE_REMOVE;
+  }, this);
 }
 
 void MainWindow::request_close() {

@@ -66,6 +66,7 @@ class MainWindow {
   // The page's process ended without being asked to: load the editor again, whose start screen
   // offers the recovery copies. A page that keeps ending right after loading is not reloaded forever.
   void reload_after_crash();
+  void load_page_when_descriptors_allow();
 
   WindowOptions options_;
   GtkWidget* window_ = nullptr;  // cleared when the window is destroyed
