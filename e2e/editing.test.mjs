@@ -18,7 +18,16 @@ const KEYS = { Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Escape: '\uE
 
 describe('editing on the canvas in the real window', () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaron-editing-'));
-  const env = { ...process.env, APPDATA: path.join(root, 'appdata'), XDG_CACHE_HOME: path.join(root, 'cache') };
+  // The driver waits for the page to take each event, so on busy cores the two clicks of a double
+  // click can be further apart than GTK's default double-click time: this window's settings allow more.
+  fs.mkdirSync(path.join(root, 'config', 'gtk-3.0'), { recursive: true });
+  fs.writeFileSync(path.join(root, 'config', 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-double-click-time=2000\n');
+  const env = {
+    ...process.env,
+    APPDATA: path.join(root, 'appdata'),
+    XDG_CACHE_HOME: path.join(root, 'cache'),
+    XDG_CONFIG_HOME: path.join(root, 'config'),
+  };
   let session;
 
   /** Runs `fn` in the page with `args`; a returned promise is awaited. */
