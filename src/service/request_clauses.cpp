@@ -1,8 +1,10 @@
 #include "service/request_clauses.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -11,6 +13,77 @@
 namespace tessaron::service::planner::reading {
 
 namespace {
+
+// A Thai abbreviation ends at `stop`: a few consonants and a stop ("อสม.", "ป.4", "ร.ร."), which Thai
+// writes in place of a word and never to end a sentence.
+bool thai_abbreviation_at(const std::u32string& s, std::size_t stop) {
+  std::size_t start = stop;
+  while (start > 0 && (s[start - 1] == U'.' || (s[start - 1] >= U'ก' && s[start - 1] <= U'ฮ'))) --start;
+  return stop > start && stop - start <= 5 && s[start] != U'.' && (start == 0 || !thai(s[start - 1]));
+}
+
+// A Vietnamese abbreviation: one or two capitals and a stop ("TP. Huế", "Q. 1", "GS. Nam").
+bool vietnamese_abbreviation_at(const std::u32string& s, std::size_t stop) {
+  std::size_t start = stop;
+  while (start > 0 && s[start - 1] >= U'A' && s[start - 1] <= U'Z') --start;
+  if (stop == start || stop - start > 2 || (start > 0 && word_char(s[start - 1]))) return false;
+  return std::any_of(s.begin(), s.end(), [](char32_t c) {
+    return c == U'đ' || c == U'Đ' || c == U'ơ' || c == U'ư' || (c >= 0x1EA0 && c <= 0x1EF9);
+  });
+}
+
+// Whether a Thai abbreviation starts at `at` ("ป.4" in "เด็ก ป.4"): it qualifies the word before it.
+bool thai_abbreviation_after(const std::u32string& s, std::size_t at) {
+  std::size_t end = at;
+  while (end < s.size() && s[end] >= U'ก' && s[end] <= U'ฮ') ++end;
+  return end > at && end - at <= 3 && end < s.size() && s[end] == U'.' && thai_abbreviation_at(s, end);
+}
+
+bool emoji(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F || c == 0x200D;
+}
+
+// Laughter and chat shorthand written after what is said ("meine Oma lol", "pls", "555", "ㅋㅋ", "哈哈"):
+// a word of the table, or one of its syllables said over and over ("hahaha", "kkkk", "wkwkwk").
+bool chat_filler(const std::u32string& word, char32_t before) {
+  static const List words = {U"lol", U"lmao", U"lmfao", U"rofl", U"pls", U"plz", U"plss", U"pliz", U"thx", U"tks", U"xd",
+                             U"mdr", U"ptdr", U"xptdr", U"rs", U"rsrs", U"kkk", U"jk", U"btw", U"^^", U"^_^", U":)", U":-)",
+                             U":d", U";)", U"<3", U"ㅠㅠ", U"ㅜㅜ", U"笑", U"（笑）", U"(笑)"};
+  if (one_of(words, word)) return true;
+  static const List repeated = {U"ha", U"he", U"hi", U"ja", U"je", U"k", U"wk", U"ㅋ", U"ㅎ", U"哈", U"呵", U"嘿"};
+  for (const auto& unit : repeated) {
+    if (word.size() < unit.size() * 2 || word.size() % unit.size() != 0) continue;
+    bool all = true;
+    for (std::size_t at = 0; all && at < word.size(); at += unit.size()) all = word.compare(at, unit.size(), unit) == 0;
+    if (all && (unit != U"k" || word.size() >= 3)) return true;
+  }
+  // Thai laughs in fives ("555"), Japanese in "w"s: only after their own script.
+  const bool fives = word.size() >= 3 && word.find_first_not_of(U'5') == npos;
+  const bool ws = word.size() >= 2 && word.find_first_not_of(U'w') == npos;
+  return (fives && thai(before)) || (ws && spaceless(before) && !thai(before));
+}
+
+// The clause without chat fillers and emoji at its end; a clause of nothing else stays as it is.
+Text without_chat_tail(Text text) {
+  for (;;) {
+    std::size_t end = text.size();
+    while (end > 0 && (emoji(text.typed[end - 1]) || is_space(text.typed[end - 1]))) --end;
+    if (end == 0) return text;
+    text = trimmed(text.slice(0, end));
+    end = text.size();
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    // A laugh in a script without spaces is written on to the word before ("ดีมาก555", "好的哈哈").
+    std::size_t cut = npos;
+    for (std::size_t from = start; from < end && cut == npos; ++from) {
+      if (from > start && !spaceless(text.lower[from - 1])) continue;
+      const char32_t before = from > start ? text.lower[from - 1] : start > 1 ? text.lower[start - 2] : U' ';
+      if (chat_filler(text.lower.substr(from, end - from), before)) cut = from;
+    }
+    if (cut == npos || trimmed(text.slice(0, cut)).empty()) return text;
+    text = trimmed(text.slice(0, cut));
+  }
+}
 
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
@@ -59,6 +132,22 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     while (start > 0 && word_char(s[start - 1])) --start;
     const std::u32string before = Text::of(s.substr(start, i - start)).lower;
     if (one_of(polite_words(), before) || one_of(request_tails(), before)) stops[i] = true;
+  }
+  // Chat leaves a label or a count after a stop in lower case too ("… tomorrow. topics: ticket volume",
+  // "… cartão de crédito. umas 10"): either opens a sentence of its own.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || !word_char(s[i - 1]) || !is_space(s[i + 1])) continue;
+    std::size_t end = i + 2;
+    while (end < s.size() && std::u32string_view(U".!?\n").find(s[end]) == std::u32string_view::npos) ++end;
+    const Text next = trimmed(Text::of(s.substr(i + 2, end - i - 2)));
+    if (next.empty()) continue;
+    if (labelled_field(next)) stops[i] = true;
+    if (auto count = count_span(next); count && count->from == 0 && nothing_but(next.slice(count->to, next.size()), {&filler_words()})) {
+      stops[i] = true;
+    }
+  }
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
   return stops;
 }
@@ -115,12 +204,34 @@ std::size_t list_colon(const Text& clause) {
   return at;
 }
 
+// A label of the subject after the clause that asks, whose value is the first of a list ("ขอ 10 สไลด์
+// หัวข้อ: รายได้, ค่าใช้จ่าย, กำไร"): it labels the points, since the request named its subject already.
+std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t k) {
+  const std::size_t at = clauses[k].typed.find_first_of(U":：");
+  if (k == 0 || at == npos || at == 0 || !label_alone(trimmed(clauses[k].slice(0, at)))) return npos;
+  const auto label = labelled_field(clauses[k]);
+  if (!label || label->field != Field::subject || !label->rest.empty()) return npos;
+  const bool asked = std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k),
+                                 [](const Text& c) { return vehicle_in(c).from != npos || holds_subject_marker(c); });
+  if (!asked) return npos;
+  std::size_t items = 0;
+  for (std::size_t j = k + 1; j < clauses.size() && word_count(clauses[j]) <= 6 && !count_span(clauses[j]) && !labelled_field(clauses[j]); ++j) {
+    ++items;
+  }
+  return items >= 2 ? at : npos;
+}
+
 }  // namespace
 
 std::vector<Text> split_clauses(const Text& text, std::size_t* list_from) {
   if (list_from) *list_from = npos;
   std::vector<Text> out = split_clauses_at_marks(text);
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    if (const std::size_t at = subject_label_of_list(out, k); at != npos) {
+      out[k] = trimmed(out[k].slice(at + 1, out[k].size()));
+      if (list_from) *list_from = k;
+      break;
+    }
     const std::size_t at = list_colon(out[k]);
     if (at == npos) continue;
     Text item = trimmed(out[k].slice(at + 1, out[k].size()));
@@ -136,7 +247,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {
-    Text clause = without_marker(trimmed(text.slice(start, end)));
+    Text clause = without_chat_tail(without_marker(trimmed(text.slice(start, end))));
     if (!clause.empty()) out.push_back(clause);
   };
   const auto& s = text.typed;
@@ -145,7 +256,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     const char32_t c = s[i];
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
-    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
+    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
@@ -171,7 +282,7 @@ std::vector<Clause> clauses_by_line(const Text& text) {
     start = i + 1;
     if (line.empty()) continue;
     if (marker_length(line.typed) > 0) {
-      const Text item = without_marker(line);
+      const Text item = without_chat_tail(without_marker(line));
       if (!item.empty()) out.push_back({item, true});
       continue;
     }

@@ -323,10 +323,53 @@ Text without_item_count(const Text& text) {
   return trimmed(text.slice(0, at - 1));
 }
 
+// A case particle that ends a list with nothing after it, the verb or count following in a clause of
+// its own ("寿司、天ぷら、屋台文化で、8枚くらい", "한라산, 해녀, 흑돼지를, 5장으로"): no part of the last point.
+bool han(char32_t c);
+
+Text without_closing_particle(const Text& text) {
+  const std::u32string& s = text.lower;
+  static const List japanese = longest_first({U"とかで", U"などで", U"とか", U"など", U"で", U"を", U"が", U"も", U"は", U"に"});
+  for (const auto& particle : japanese) {
+    if (s.size() <= particle.size() + 1 || !s.ends_with(particle)) continue;
+    const char32_t noun = s[s.size() - particle.size() - 1];
+    // After a word in kanji or katakana only: hiragana may end the word itself ("そば", "うで").
+    if (!han(noun) && !((noun >= 0x30A0 && noun <= 0x30FF) || noun == U'ー')) continue;
+    return trimmed(text.slice(0, s.size() - particle.size()));
+  }
+  const auto all = words(text);
+  if (all.empty()) return text;
+  if (all.size() > 1 && (all.back().lower == U"등" || all.back().lower == U"등등")) {
+    return trimmed(text.slice(0, s.size() - all.back().size()));
+  }
+  // Korean object and instrument particles, by the syllable before them: "을" and "으로" after a closed
+  // one ("마당으로"), "를" after an open one ("흑돼지를").
+  const std::u32string& last = all.back().lower;
+  for (const std::u32string_view particle : {U"으로", U"을", U"를"}) {
+    if (last.size() < particle.size() + 2 || !std::u32string_view(last).ends_with(particle)) continue;
+    const char32_t syllable = last[last.size() - particle.size() - 1];
+    if (!hangul(syllable)) continue;
+    const bool closed = closed_syllable(syllable);
+    const bool rieul = closed && (syllable - 0xAC00) % 28 == 8;
+    if ((particle == U"를") == closed || (particle == U"으로" && rieul)) continue;
+    return trimmed(text.slice(0, s.size() - particle.size()));
+  }
+  return text;
+}
+
+// Words of doubt before a point ("maybe worms", "vielleicht Kosten", "peut-être le budget").
+const List& hedges() {
+  static const List list = longest_first({U"maybe", U"perhaps", U"probably", U"vielleicht", U"eventuell", U"peut-être",
+                                          U"quizás", U"quizá", U"tal vez", U"talvez", U"forse", U"misschien", U"mungkin",
+                                          U"có lẽ", U"có thể là", U"อาจจะ", U"शायद", U"也许", U"たぶん"});
+  return list;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_item_count(without_closing_words(without_covering_lead(without_point_opening(text))));
+    text = without_leading(text, {&hedges()});
+    text = without_closing_particle(without_item_count(without_closing_words(without_covering_lead(without_point_opening(text)))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {

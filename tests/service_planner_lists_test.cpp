@@ -1,0 +1,89 @@
+// The key points of a request: answers that leave them to the planner, labels and counts inside a
+// list, particles and chat words around it, abbreviations within it.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+const Points none;
+
+TEST(PlannerReadsLists, AnswersThatLeaveThePointsToThePlannerAddNone) {
+  planner_testing::expect_reads({
+      {{"Make a presentation about composting", "my gardening club", "honestly, up to you. around 9 slides"},
+       {}, none, 9, "en", "my gardening club", {}},
+      {{"Make a presentation about composting", "my gardening club", "no clue, you pick"}, {}, none, 10, "en", {}, {}},
+      {{"Fais-moi une présentation sur les abeilles", "des collégiens", "aucune idée, décide toi"}, {}, none, {}, "fr", {}, {}},
+      {{"Quiero una presentación sobre el ajedrez", "niños del club", "no sé, elige tú pero que sea corta"}, {}, none, 8, "es", {}, {}},
+      {{"Uma apresentação sobre café", "baristas iniciantes", "deixo a sua escolha, umas 7"}, {}, none, 7, "pt", {}, {}},
+      {{"Mach mir Folien über Vulkane", "meine Klasse", "keine Ahnung, such du aus"}, {}, none, {}, "de", {}, {}},
+      {{"做一个关于熊猫的演示", "小学生", "你决定吧，十二页"}, {}, none, 12, "zh", {}, {}},
+      {{"富士山についてのスライドを作って", "観光客", "わからないので、お任せします"}, {}, none, {}, "ja", {}, {}},
+      {{"김치에 대한 발표 만들어 줘", "외국인 학생들", "잘 모르겠어요, 알아서 정해 주세요"}, {}, none, {}, "ko", {}, {}},
+      {{"Bikin presentasi tentang kopi", "mahasiswa baru", "terserah kamu aja, 6 slide"}, {}, none, 6, "id", {}, {}},
+      {{"Làm slide về cà phê Việt Nam", "khách du lịch", "mình không biết, bạn chọn giúp nhé"}, {}, none, {}, "vi", {}, {}},
+      {{"ทำสไลด์เรื่องกาแฟ", "พนักงานใหม่", "ไม่รู้ คุณเลือกให้หน่อย"}, {}, none, {}, "th", {}, {}},
+      {{"चाय पर प्रेज़ेंटेशन बनाओ", "होटल के कर्मचारी", "मुझे नहीं पता, आप ही तय कीजिए"}, {}, none, {}, "hi", {}, {}},
+      // Points said beside it still count; a point about choosing is a point.
+      {{"Make a presentation about composting", "my gardening club", "not sure, maybe worms and leaves"},
+       {}, Points{"worms", "leaves"}, {}, "en", {}, {}},
+      {{"Slides on career planning", "graduates", "how to choose a job, salaries"},
+       {}, Points{"how to choose a job", "salaries"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, ALabelInsideTheRequestOpensTheListAndNeverJoinsThem) {
+  planner_testing::expect_reads({
+      {{"can you make a deck on our hiring plan for the managers next week. sections: roles, budget, timeline"},
+       "Our hiring plan", Points{"roles", "budget", "timeline"}, {}, "en", {}, {}},
+      {{"Hazme una presentación sobre el reciclaje para mi barrio. temas: plástico, vidrio, papel"},
+       "El reciclaje", Points{"plástico", "vidrio", "papel"}, {}, "es", {}, {}},
+      {{"ขอสไลด์เรื่องการออมเงิน 8 สไลด์ หัวข้อ: บัญชีเงินฝาก, กองทุนรวม, หุ้น"},
+       "การออมเงิน", Points{"บัญชีเงินฝาก", "กองทุนรวม", "หุ้น"}, 8, "th", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, ACountAfterTheLastPointIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Uma apresentação sobre segurança no trabalho", "operários da obra", "capacete, luvas, andaimes. uns 6"},
+       {}, Points{"capacete", "luvas", "andaimes"}, 6, "pt", {}, {}},
+      {{"Une présentation sur le budget", "le conseil", "recettes, dépenses, dette. environ 9"},
+       {}, Points{"recettes", "dépenses", "dette"}, 9, "fr", {}, {}},
+      {{"Slides about tea", "my book club", "green tea, black tea, oolong. eleven slides max"},
+       {}, Points{"green tea", "black tea", "oolong"}, 11, "en", {}, {}},
+      {{"和菓子についてのスライドを作って", "留学生", "歴史、季節、道具。9枚程度で"}, {}, Points{"歴史", "季節", "道具"}, 9, "ja", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, ParticlesThatCloseAListStayOutOfTheLastPoint) {
+  planner_testing::expect_reads({
+      {{"奈良についてのスライドを作って", "中学生", "大仏、鹿、正倉院で、7枚くらい"}, {}, Points{"大仏", "鹿", "正倉院"}, 7, "ja", {}, {}},
+      {{"奈良についてのスライドを作って", "中学生", "大仏、鹿、古墳を"}, {}, Points{"大仏", "鹿", "古墳"}, {}, "ja", {}, {}},
+      {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 첨성대를, 7장"}, {}, Points{"불국사", "석굴암", "첨성대"}, 7, "ko", {}, {}},
+      {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 대릉원으로"}, {}, Points{"불국사", "석굴암", "대릉원"}, {}, "ko", {}, {}},
+      // Words that end in the particle's letter keep it.
+      {{"경주에 대한 발표 만들어 줘", "초등학생들", "가을, 마을"}, {}, Points{"가을", "마을"}, {}, "ko", {}, {}},
+      {{"蕎麦のスライドを作って", "料理教室の生徒", "つゆ、そば、うで"}, {}, Points{"つゆ", "そば", "うで"}, {}, "ja", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, AbbreviationsWithAStopStayWhole) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการล้างมือ", "นักเรียน", "ความสำคัญ, ขั้นตอน, อย. รับรอง"}, {}, Points{"ความสำคัญ", "ขั้นตอน", "อย. รับรอง"}, {}, "th", {}, {}},
+      {{"ทำสไลด์เรื่องการล้างมือ", "นักเรียน", "ขั้นตอน, สบู่ ม.2"}, {}, Points{"ขั้นตอน", "สบู่ ม.2"}, {}, "th", {}, {}},
+      {{"Làm slide về ẩm thực", "khách du lịch", "phở, bánh mì TP. Hồ Chí Minh"}, {}, Points{"phở", "bánh mì TP. Hồ Chí Minh"}, {}, "vi", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, ChatWordsAfterAnAnswerAreNoContent) {
+  planner_testing::expect_reads({
+      {{"Folien über Pinguine bitte", "meine Nichte lol"}, {}, {}, {}, "de", "meine Nichte", {}},
+      {{"slides on pizza", "my roommates haha", "dough, sauce, toppings pls"}, {}, Points{"dough", "sauce", "toppings"}, {}, "en", "my roommates", {}},
+      {{"Uma apresentação sobre futebol", "meus primos kkkk", "regras, times, copa 😂"}, {}, Points{"regras", "times", "copa"}, {}, "pt", "meus primos", {}},
+      {{"ทำสไลด์เรื่องแมว", "เพื่อนในห้อง 555", "สายพันธุ์, อาหาร"}, {}, Points{"สายพันธุ์", "อาหาร"}, {}, "th", "เพื่อนในห้อง", {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
