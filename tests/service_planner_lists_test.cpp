@@ -25,7 +25,12 @@ TEST(PlannerReadsLists, AnswersThatLeaveThePointsToThePlannerAddNone) {
       {{"Làm slide về cà phê Việt Nam", "khách du lịch", "mình không biết, bạn chọn giúp nhé"}, {}, none, {}, "vi", {}, {}},
       {{"ทำสไลด์เรื่องกาแฟ", "พนักงานใหม่", "ไม่รู้ คุณเลือกให้หน่อย"}, {}, none, {}, "th", {}, {}},
       {{"चाय पर प्रेज़ेंटेशन बनाओ", "होटल के कर्मचारी", "मुझे नहीं पता, आप ही तय कीजिए"}, {}, none, {}, "hi", {}, {}},
+      {{"Make a deck about bees", "kids", "I'll leave it to you"}, {}, none, {}, "en", {}, {}},
+      {{"Make a deck about bees", "kids", "surprise me"}, {}, none, {}, "en", {}, {}},
+      {{"Make a deck about bees", "kids", "Not sure. Maybe you can pick?"}, {}, none, {}, "en", {}, {}},
+      {{"Uma apresentação sobre abelhas", "crianças", "você que sabe"}, {}, none, {}, "pt", {}, {}},
       // Points said beside it still count; a point about choosing is a point.
+      {{"Make a deck about bees", "kids", "you know best, but add honey"}, {}, Points{"honey"}, {}, "en", {}, {}},
       {{"Make a presentation about composting", "my gardening club", "not sure, maybe worms and leaves"},
        {}, Points{"worms", "leaves"}, {}, "en", {}, {}},
       {{"Slides on career planning", "graduates", "how to choose a job, salaries"},

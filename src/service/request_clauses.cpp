@@ -204,16 +204,19 @@ std::size_t list_colon(const Text& clause) {
   return at;
 }
 
-// A label of the subject after the clause that asks, whose value is the first of a list ("ขอ 10 สไลด์
+// A label of the subject after the clause that asks and names the subject, whose value is the first of a list ("ขอ 10 สไลด์
 // หัวข้อ: รายได้, ค่าใช้จ่าย, กำไร"): it labels the points, since the request named its subject already.
 std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t k) {
   const std::size_t at = clauses[k].typed.find_first_of(U":：");
   if (k == 0 || at == npos || at == 0 || !label_alone(trimmed(clauses[k].slice(0, at)))) return npos;
   const auto label = labelled_field(clauses[k]);
   if (!label || label->field != Field::subject || !label->rest.empty()) return npos;
-  const bool asked = std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k),
-                                 [](const Text& c) { return vehicle_in(c).from != npos || holds_subject_marker(c); });
-  if (!asked) return npos;
+  // Only once a clause before it names a subject: "帮我做个演示，主题：X、Y" names it by the label.
+  const bool named = std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k), [](const Text& c) {
+    return holds_subject_marker(c) || presented_subject(c) || subject_before_vehicle(c) ||
+           (vehicle_in(c).from != npos && !names_no_subject(c));
+  });
+  if (!named) return npos;
   std::size_t items = 0;
   for (std::size_t j = k + 1; j < clauses.size() && word_count(clauses[j]) <= 6 && !count_span(clauses[j]) && !labelled_field(clauses[j]); ++j) {
     ++items;

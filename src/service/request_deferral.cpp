@@ -27,7 +27,8 @@ const List& addressees() {
 const List& choosing_verbs() {
   static const List list = longest_first({
       U"decide", U"choose", U"pick", U"select", U"think", U"see fit", U"prefer", U"like", U"want", U"wish", U"reckon",
-      U"feel", U"entscheide", U"entscheidest", U"entscheiden", U"entscheid", U"wähl", U"wähle", U"wählst", U"wählen",
+      U"feel", U"surprise", U"überrasch", U"überrasche", U"surprends", U"surprenez", U"sorpréndeme", U"sorprendeme",
+      U"surpreenda", U"surpreende", U"entscheide", U"entscheidest", U"entscheiden", U"entscheid", U"wähl", U"wähle", U"wählst", U"wählen",
       U"aussuchen", U"suchst", U"such", U"denkst", U"findest", U"meinst", U"willst", U"magst", U"choisis",
       U"choisissez", U"choisir", U"choisit", U"décide", U"décides", U"décidez", U"décider", U"vois", U"voyez", U"voir",
       U"veux", U"voulez", U"préfères", U"préférez", U"penses", U"pensez", U"trouves", U"trouvez", U"elige", U"elija",
@@ -61,6 +62,10 @@ const List& leaving_alone() {
   static const List list = longest_first({
       U"terserah", U"bebas", U"tùy", U"tuỳ", U"แล้วแต่", U"ตามใจ", U"随便", U"隨便", U"随你", U"隨你", U"任せ",
       U"まかせ", U"알아서", U"마음대로", U"편한 대로", U"좋을 대로", U"egal", U"whatever",
+      // anything at all: "anything works", "peu importe", "lo que sea", "tanto faz", "アイデアは何でも"
+      U"anything", U"n'importe", U"peu importe", U"lo que sea", U"cualquier cosa", U"qualquer coisa", U"tanto faz",
+      U"apa aja", U"apa saja", U"gì cũng được", U"อะไรก็ได้", U"कुछ भी", U"什么都行", U"什麼都行", U"都可以", U"何でもいい",
+      U"なんでもいい", U"아무거나",
   });
   return list;
 }
@@ -85,8 +90,8 @@ const List& negating_words() {
   return list;
 }
 const List& knowing_words() {
-  static const List list = longest_first({U"know", U"sure", U"sais", U"sait", U"savoir", U"sé", U"sabe", U"sei",
-                                          U"weiß", U"weiss", U"weet", U"tahu", U"tau", U"yakin", U"biết", U"รู้",
+  static const List list = longest_first({U"know", U"sure", U"sais", U"sait", U"savoir", U"sé", U"sabe", U"sabes",
+                                          U"sabrás", U"sei", U"weißt", U"weisst", U"weiß", U"weiss", U"weet", U"tahu", U"tau", U"yakin", U"biết", U"รู้",
                                           U"แน่ใจ", U"पता", U"मालूम", U"知道", U"清楚"});
   return list;
 }
@@ -94,7 +99,8 @@ const List& knowing_words() {
 // Words that frame the choice without naming a point: "whatever … is best", "lo que", "吧", "นะ", "nhé".
 const List& frame_words() {
   static const List list = longest_first({
-      U"whatever", U"what", U"whichever", U"anything", U"which", U"best", U"better", U"good", U"fine", U"right", U"seems",
+      U"whatever", U"what", U"whichever", U"i'll", U"i will", U"rest", U"others", U"besser", U"sabrás", U"qualquer",
+      U"cosa", U"coisa", U"sea", U"importe", U"anything", U"which", U"best", U"better", U"good", U"fine", U"right", U"seems",
       U"seem", U"sounds", U"works", U"them", U"that", U"this", U"honestly", U"really", U"guess", U"think", U"for",
       U"was", U"wie", U"am", U"aus", U"beste", U"besten", U"selbst", U"einfach", U"das", U"es", U"ce", U"que", U"qui", U"comme",
       U"ça", U"mieux", U"meilleur", U"bien", U"même", U"lo", U"la", U"el", U"como", U"mejor", U"mismo", U"misma",
@@ -130,12 +136,14 @@ bool leaves_choice(const Text& clause) {
   const bool knows_not = holds_any(text, not_knowing()) || (holds_any(text, negating_words()) && holds_any(text, knowing_words()));
   // "choose for me", "choisis": a verb of choosing that opens the clause asks the planner to.
   const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
   const bool left = holds_any(text, leaving_alone()) || chosen ||
-                    ((holds_any(text, choosing_verbs()) || holds_any(text, leaving_words())) && holds_any(text, addressees()));
+                    ((holds_any(text, choosing_verbs()) || holds_any(text, leaving_words()) || holds_any(text, knowing_words())) &&
+                     holds_any(text, addressees()));
   if (!knows_not && !left) return false;
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
-                            &negating_words(), &knowing_words(), &frame_words(), &asking_pronouns(), &filler_words(),
-                            &polite_words()});
+                            &negating_words(), &knowing_words(), &frame_words(), &asking_pronouns(), &asking_modals(),
+                            &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
 }
 
 std::optional<Text> after_leaving_choice(const Text& clause) {
