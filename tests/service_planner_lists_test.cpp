@@ -61,12 +61,21 @@ TEST(PlannerReadsLists, ACountAfterTheLastPointIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsLists, AQuantityOfSlidesLabelsTheCountInAForm) {
+  planner_testing::expect_reads({
+      {{"Thema: Bienen\nAnzahl der Folien: 7\nPunkte: Honig, Wachs"}, "Bienen", Points{"Honig", "Wachs"}, 7, "de", {}, {}},
+      {{"Tema: huertos urbanos\nCantidad de diapositivas: 9\nPuntos: riego, semillas"}, {}, Points{"riego", "semillas"}, 9, "es", {}, {}},
+      {{"Topic: bees. Slide total: 12. Points: honey, wax"}, "Bees", Points{"honey", "wax"}, 12, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsLists, ParticlesThatCloseAListStayOutOfTheLastPoint) {
   planner_testing::expect_reads({
       {{"奈良についてのスライドを作って", "中学生", "大仏、鹿、正倉院で、7枚くらい"}, {}, Points{"大仏", "鹿", "正倉院"}, 7, "ja", {}, {}},
       {{"奈良についてのスライドを作って", "中学生", "大仏、鹿、古墳を"}, {}, Points{"大仏", "鹿", "古墳"}, {}, "ja", {}, {}},
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 첨성대를, 7장"}, {}, Points{"불국사", "석굴암", "첨성대"}, 7, "ko", {}, {}},
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 대릉원으로"}, {}, Points{"불국사", "석굴암", "대릉원"}, {}, "ko", {}, {}},
+      {{"떡볶이에 관한 발표를 만들어 줘. 요리 학원 학생들을 위한 거야. 역사, 재료"}, {}, Points{"역사", "재료"}, {}, "ko", {}, {}},
       // Words that end in the particle's letter keep it.
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "가을, 마을"}, {}, Points{"가을", "마을"}, {}, "ko", {}, {}},
       {{"蕎麦のスライドを作って", "料理教室の生徒", "つゆ、そば、うで"}, {}, Points{"つゆ", "そば", "うで"}, {}, "ja", {}, {}},

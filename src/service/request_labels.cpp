@@ -153,6 +153,36 @@ bool stop_char(char32_t c) {
   return std::u32string_view(U".!?;,:。！？；，、：\n").find(c) != std::u32string_view::npos;
 }
 
+std::size_t after_spaces(const Text& text, std::size_t at);
+
+// A word of quantity and a slide word, in either order, as the label of the count ("Quantidade de
+// slides", "Anzahl der Folien", "cantidad de diapositivas", "slide total", "jumlah slide", "จำนวนสไลด์");
+// its length, 0 when the text does not open so.
+std::size_t slide_quantity_at_front(const Text& text) {
+  static const List quantities = longest_first({U"number", U"count", U"amount", U"quantity", U"total", U"anzahl", U"zahl",
+                                                U"menge", U"nombre", U"quantité", U"número", U"numero", U"cantidad",
+                                                U"quantidade", U"quantità", U"aantal", U"liczba", U"количество",
+                                                U"sayısı", U"antal", U"jumlah", U"banyaknya", U"số lượng", U"số",
+                                                U"จำนวน", U"संख्या", U"数量", U"数"});
+  static const List connectors = {U"of", U"de", U"der", U"des", U"di", U"do", U"da", U"van", U"na", U"की", U"के", U"の"};
+  auto opens = [](const Text& t, const List& list) -> std::size_t {
+    for (const auto& word : list) {
+      if (word.size() < t.size() ? starts_with_phrase(t, word) : t.lower == word) return word.size();
+    }
+    return 0;
+  };
+  for (const auto [first, second] : {std::pair{&quantities, &slide_words()}, std::pair{&slide_words(), &quantities}}) {
+    const std::size_t head = opens(text, *first);
+    if (head == 0) continue;
+    std::size_t at = after_spaces(text, head);
+    for (const List* between : {&connectors, &label_determiners()}) {
+      if (const std::size_t word = opens(text.slice(at, text.size()), *between)) at = after_spaces(text, at + word);
+    }
+    if (const std::size_t tail = opens(text.slice(at, text.size()), *second)) return at + tail;
+  }
+  return 0;
+}
+
 // The label of a field that stands at the front of `text`, longest first.
 struct LabelAt {
   Field field;
@@ -174,6 +204,7 @@ std::optional<LabelAt> label_at_front(const Text& text) {
       }
     }
   }
+  if (const std::size_t size = slide_quantity_at_front(text); size > 0 && (!best || size > best->size)) best = LabelAt{Field::count, size};
   return best;
 }
 

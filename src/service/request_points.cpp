@@ -505,7 +505,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
 // toeristen]").
 const List& copula_endings() {
   static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
-                                          U"이요", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
+                                          U"이요", U"거야", U"거예요", U"거에요", U"겁니다", U"것입니다", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
                                           U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
   return list;
 }
