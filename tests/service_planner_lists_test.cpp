@@ -46,6 +46,11 @@ TEST(PlannerReadsLists, ALabelInsideTheRequestOpensTheListAndNeverJoinsThem) {
        "El reciclaje", Points{"plástico", "vidrio", "papel"}, {}, "es", {}, {}},
       {{"ขอสไลด์เรื่องการออมเงิน 8 สไลด์ หัวข้อ: บัญชีเงินฝาก, กองทุนรวม, หุ้น"},
        "การออมเงิน", Points{"บัญชีเงินฝาก", "กองทุนรวม", "หุ้น"}, 8, "th", {}, {}},
+      // A label of the subject over a list, once the subject was named, labels the points.
+      {{"커피에 대한 발표 만들어 줘. 주제: 역사, 종류, 추출 방법"}, "커피", Points{"역사", "종류", "추출 방법"}, {}, "ko", {}, {}},
+      {{"कॉफी पर प्रेज़ेंटेशन बनाओ", "बरिस्ता", "विषय: इतिहास, प्रकार, बनाने का तरीका"},
+       "कॉफी", Points{"इतिहास", "प्रकार", "बनाने का तरीका"}, {}, "hi", {}, {}},
+      {{"Make a presentation. Topic: coffee"}, "Coffee", none, {}, "en", {}, {}},
   });
 }
 

@@ -206,13 +206,13 @@ std::size_t list_colon(const Text& clause) {
 
 // A label of the subject after the clause that asks and names the subject, whose value is the first of a list ("ขอ 10 สไลด์
 // หัวข้อ: รายได้, ค่าใช้จ่าย, กำไร"): it labels the points, since the request named its subject already.
-std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t k) {
+std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t k, bool subject_named) {
   const std::size_t at = clauses[k].typed.find_first_of(U":：");
-  if (k == 0 || at == npos || at == 0 || !label_alone(trimmed(clauses[k].slice(0, at)))) return npos;
+  if ((k == 0 && !subject_named) || at == npos || at == 0 || !label_alone(trimmed(clauses[k].slice(0, at)))) return npos;
   const auto label = labelled_field(clauses[k]);
   if (!label || label->field != Field::subject || !label->rest.empty()) return npos;
   // Only once a clause before it names a subject: "帮我做个演示，主题：X、Y" names it by the label.
-  const bool named = std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k), [](const Text& c) {
+  const bool named = subject_named || std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k), [](const Text& c) {
     return holds_subject_marker(c) || presented_subject(c) || subject_before_vehicle(c) ||
            (vehicle_in(c).from != npos && !names_no_subject(c));
   });
@@ -226,11 +226,11 @@ std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t 
 
 }  // namespace
 
-std::vector<Text> split_clauses(const Text& text, std::size_t* list_from) {
+std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool subject_named) {
   if (list_from) *list_from = npos;
   std::vector<Text> out = split_clauses_at_marks(text);
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
-    if (const std::size_t at = subject_label_of_list(out, k); at != npos) {
+    if (const std::size_t at = subject_label_of_list(out, k, subject_named); at != npos) {
       out[k] = trimmed(out[k].slice(at + 1, out[k].size()));
       if (list_from) *list_from = k;
       break;
@@ -276,7 +276,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   return out;
 }
 
-std::vector<Clause> clauses_by_line(const Text& text) {
+std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   std::vector<Clause> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -289,7 +289,7 @@ std::vector<Clause> clauses_by_line(const Text& text) {
       if (!item.empty()) out.push_back({item, true});
       continue;
     }
-    for (auto& clause : split_clauses(line)) out.push_back({std::move(clause), false});
+    for (auto& clause : split_clauses(line, nullptr, subject_named)) out.push_back({std::move(clause), false});
   }
   return out;
 }

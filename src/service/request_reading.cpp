@@ -247,7 +247,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text))));
+  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
     if (auto whole = reading::listeners_answer(Text::of(text))) {
       reading.audience = *whole;
@@ -443,13 +443,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
   std::vector<Text> later;
+  const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   for (; sentence < sentences.size(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) {
+    for (const auto& clause : split_clauses(sentences[sentence], nullptr, subject_named)) {
       if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : clauses_by_line(lines[l])) {
+    for (const auto& clause : clauses_by_line(lines[l], subject_named)) {
       if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
