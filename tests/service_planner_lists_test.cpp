@@ -63,6 +63,15 @@ TEST(PlannerReadsLists, ACountAfterTheLastPointIsNoPartOfIt) {
       {{"Slides about tea", "my book club", "green tea, black tea, oolong. eleven slides max"},
        {}, Points{"green tea", "black tea", "oolong"}, 11, "en", {}, {}},
       {{"和菓子についてのスライドを作って", "留学生", "歴史、季節、道具。9枚程度で"}, {}, Points{"歴史", "季節", "道具"}, 9, "ja", {}, {}},
+      {{"Folien über Kaffee", "Baristas", "Geschichte, Bohnen, Zubereitung. so 8 Folien"},
+       {}, Points{"Geschichte", "Bohnen", "Zubereitung"}, 8, "de", {}, {}},
+      {{"Una presentación sobre el café", "baristas", "historia, granos, preparación... unas 8"},
+       {}, Points{"historia", "granos", "preparación"}, 8, "es", {}, {}},
+      {{"Make slides on coffee", "baristas", "history, beans, brewing (8 slides)"}, {}, Points{"history", "beans", "brewing"}, 8, "en", {}, {}},
+      {{"コーヒーのスライドを作って", "店員", "歴史、種類、淹れ方を8枚で"}, {}, Points{"歴史", "種類", "淹れ方"}, 8, "ja", {}, {}},
+      {{"커피에 대한 발표 만들어 줘", "바리스타", "역사, 종류, 추출 방법을 8장으로"}, {}, Points{"역사", "종류", "추출 방법"}, 8, "ko", {}, {}},
+      // A label of the count stays a label.
+      {{"猫の健康についてのスライド作って", "飼い主", "枚数は12枚で"}, {}, none, 12, "ja", {}, {}},
   });
 }
 

@@ -6,6 +6,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
+#include "service/request_points.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -13,6 +14,12 @@
 namespace tessaron::service::planner::reading {
 
 namespace {
+
+// A count and words around it that add nothing ("so 8 Folien", "umas 10", "8 max", "8 slides please").
+bool counts_only(const Text& text) {
+  const auto count = count_span(text);
+  return count && nothing_but(cut_out(text, count->from, count->to), {&filler_words(), &count_qualifiers(), &polite_words()});
+}
 
 // A Thai abbreviation ends at `stop`: a few consonants and a stop ("อสม.", "ป.4", "ร.ร."), which Thai
 // writes in place of a word and never to end a sentence.
@@ -136,15 +143,17 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   // Chat leaves a label or a count after a stop in lower case too ("… tomorrow. topics: ticket volume",
   // "… cartão de crédito. umas 10"): either opens a sentence of its own.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
-    if (stops[i] || s[i] != U'.' || !word_char(s[i - 1]) || !is_space(s[i + 1])) continue;
+    if (stops[i] || (s[i] != U'.' && s[i] != U'…') || !is_space(s[i + 1])) continue;
+    // "… preparación... unas 8": an ellipsis stops as a stop does.
+    std::size_t word = i;
+    while (word > 0 && (s[word - 1] == U'.' || s[word - 1] == U'…')) --word;
+    if (word == 0 || !word_char(s[word - 1])) continue;
     std::size_t end = i + 2;
-    while (end < s.size() && std::u32string_view(U".!?\n").find(s[end]) == std::u32string_view::npos) ++end;
+    while (end < s.size() && std::u32string_view(U".!?…\n").find(s[end]) == std::u32string_view::npos) ++end;
     const Text next = trimmed(Text::of(s.substr(i + 2, end - i - 2)));
     if (next.empty()) continue;
     if (labelled_field(next)) stops[i] = true;
-    if (auto count = count_span(next); count && count->from == 0 && nothing_but(next.slice(count->to, next.size()), {&filler_words()})) {
-      stops[i] = true;
-    }
+    if (counts_only(next)) stops[i] = true;
   }
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
@@ -226,9 +235,37 @@ std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t 
 
 }  // namespace
 
+// A count after the last item, apart from it in brackets or after a case particle ("brewing (8 slides)",
+// "淹れ方を8枚で", "추출 방법을 8장으로"): the clause splits before the count, so the item stays whole.
+std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
+  std::vector<Text> out;
+  for (const auto& clause : clauses) {
+    const auto count = count_span(clause);
+    std::size_t cut = npos;
+    if (count && count->from > 0) {
+      const std::size_t open = clause.typed.find_last_of(U"(（", count->from);
+      const Text before = trimmed(clause.slice(0, count->from));
+      if (open != npos && open > 0 && counts_only(trimmed(clause.slice(open + 1, clause.size()), U" )）"))) cut = open;
+      // Only a count alone after the particle: "光合成を5枚のスライドで説明して" asks with it; a label
+      // ("枚数は15枚で") names the count itself.
+      else if (!before.empty() && without_closing_particle(before).size() < before.size() &&
+               counts_only(clause.slice(count->from, clause.size())) && !labelled_field(clause)) {
+        cut = count->from;
+      }
+    }
+    if (cut == npos) {
+      out.push_back(clause);
+      continue;
+    }
+    out.push_back(trimmed(clause.slice(0, cut)));
+    out.push_back(trimmed(clause.slice(cut, clause.size()), U" (（)）"));
+  }
+  return out;
+}
+
 std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool subject_named) {
   if (list_from) *list_from = npos;
-  std::vector<Text> out = split_clauses_at_marks(text);
+  std::vector<Text> out = counts_apart(split_clauses_at_marks(text));
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     if (const std::size_t at = subject_label_of_list(out, k, subject_named); at != npos) {
       out[k] = trimmed(out[k].slice(at + 1, out[k].size()));

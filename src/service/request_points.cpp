@@ -323,9 +323,11 @@ Text without_item_count(const Text& text) {
   return trimmed(text.slice(0, at - 1));
 }
 
-// A case particle that ends a list with nothing after it, the verb or count following in a clause of
-// its own ("寿司、天ぷら、屋台文化で、8枚くらい", "한라산, 해녀, 흑돼지를, 5장으로"): no part of the last point.
 bool han(char32_t c);
+
+}  // namespace
+
+namespace reading {
 
 Text without_closing_particle(const Text& text) {
   const std::u32string& s = text.lower;
@@ -356,6 +358,10 @@ Text without_closing_particle(const Text& text) {
   }
   return text;
 }
+
+}  // namespace reading
+
+namespace {
 
 // Words of doubt before a point ("maybe worms", "vielleicht Kosten", "peut-être le budget").
 const List& hedges() {
