@@ -110,6 +110,13 @@ TEST(PlannerReadsLists, ChatWordsAfterAnAnswerAreNoContent) {
       {{"slides on pizza", "my roommates haha", "dough, sauce, toppings pls"}, {}, Points{"dough", "sauce", "toppings"}, {}, "en", "my roommates", {}},
       {{"Uma apresentação sobre futebol", "meus primos kkkk", "regras, times, copa 😂"}, {}, Points{"regras", "times", "copa"}, {}, "pt", "meus primos", {}},
       {{"ทำสไลด์เรื่องแมว", "เพื่อนในห้อง 555", "สายพันธุ์, อาหาร"}, {}, Points{"สายพันธุ์", "อาหาร"}, {}, "th", "เพื่อนในห้อง", {}},
+      {{"犬のスライドを作って", "友達ｗｗ", "犬種、しつけ"}, {}, Points{"犬種", "しつけ"}, {}, "ja", "友達", {}},
+      {{"개에 대한 발표 만들어 줘", "친구들 ㅋㅋ", "품종, 훈련"}, {}, Points{"품종", "훈련"}, {}, "ko", "친구들", {}},
+      // A clause of nothing but laughter is no point, wherever it stands.
+      {{"slides about dogs", "haha, my friends", "lol, breeds, care"}, {}, Points{"breeds", "care"}, {}, "en", "my friends", {}},
+      // Words that only look so stay: a state named by its letters.
+      {{"Uma apresentação sobre turismo", "agentes de viagem", "praias do RS, serra gaúcha"},
+       {}, Points{"praias do RS", "serra gaúcha"}, {}, "pt", {}, {}},
   });
 }
 

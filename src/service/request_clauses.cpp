@@ -54,7 +54,7 @@ bool emoji(char32_t c) {
 // a word of the table, or one of its syllables said over and over ("hahaha", "kkkk", "wkwkwk").
 bool chat_filler(const std::u32string& word, char32_t before) {
   static const List words = {U"lol", U"lmao", U"lmfao", U"rofl", U"pls", U"plz", U"plss", U"pliz", U"thx", U"tks", U"xd",
-                             U"mdr", U"ptdr", U"xptdr", U"rs", U"rsrs", U"kkk", U"jk", U"btw", U"^^", U"^_^", U":)", U":-)",
+                             U"mdr", U"ptdr", U"xptdr", U"rsrs", U"kkk", U"jk", U"btw", U"^^", U"^_^", U":)", U":-)",
                              U":d", U";)", U"<3", U"ㅠㅠ", U"ㅜㅜ", U"笑", U"（笑）", U"(笑)"};
   if (one_of(words, word)) return true;
   static const List repeated = {U"ha", U"he", U"hi", U"ja", U"je", U"k", U"wk", U"ㅋ", U"ㅎ", U"哈", U"呵", U"嘿"};
@@ -66,8 +66,18 @@ bool chat_filler(const std::u32string& word, char32_t before) {
   }
   // Thai laughs in fives ("555"), Japanese in "w"s: only after their own script.
   const bool fives = word.size() >= 3 && word.find_first_not_of(U'5') == npos;
-  const bool ws = word.size() >= 2 && word.find_first_not_of(U'w') == npos;
+  const bool ws = word.size() >= 2 && (word.find_first_not_of(U'w') == npos || word.find_first_not_of(U'ｗ') == npos);
   return (fives && thai(before)) || (ws && spaceless(before) && !thai(before));
+}
+
+// Whether a clause is chat fillers and emoji alone ("lol", "haha 😂"): it says nothing of the deck.
+bool chat_only(const Text& clause) {
+  const auto all = words(clause);
+  if (all.empty()) return false;
+  return std::all_of(all.begin(), all.end(), [](const Text& word) {
+    const Text bare = trimmed(word);
+    return bare.empty() || std::all_of(bare.typed.begin(), bare.typed.end(), emoji) || chat_filler(bare.lower, U' ');
+  });
 }
 
 // The clause without chat fillers and emoji at its end; a clause of nothing else stays as it is.
@@ -288,7 +298,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {
     Text clause = without_chat_tail(without_marker(trimmed(text.slice(start, end))));
-    if (!clause.empty()) out.push_back(clause);
+    if (!clause.empty() && !chat_only(clause)) out.push_back(clause);
   };
   const auto& s = text.typed;
   const auto stops = sentence_stops(s);
