@@ -406,6 +406,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       // bounds ("under 6 slides", "no more than 8")
       U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
       U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",
+      U"nicht mehr als", U"pas plus que", U"no más que", U"não mais que", U"não mais de", U"non più di", U"niet meer dan",
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",

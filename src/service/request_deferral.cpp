@@ -53,6 +53,9 @@ const List& leaving_words() {
       U"deja", U"dejar", U"criterio", U"elección", U"gusto", U"deixo", U"deixa", U"deixar", U"critério", U"lascio",
       U"lascia", U"discrezione", U"scelta", U"laat", U"keuze", U"serahkan", U"serahin", U"pilihan", U"để", U"giao",
       U"ให้", U"छोड़ता", U"छोड़ती", U"छोड़", U"मर्ज़ी", U"मर्जी", U"हवाले", U"交给", U"交給", U"由", U"맡길게", U"맡겨",
+      // trusting the planner with it: "I trust you", "je te fais confiance", "confío en ti"
+      U"trust", U"vertraue", U"vertrau", U"confiance", U"confío", U"confio", U"confido", U"percaya", U"tin", U"tin tưởng",
+      U"เชื่อ", U"भरोसा", U"相信", U"信じて", U"信じ", U"믿어", U"믿을게", U"믿어요",
   });
   return list;
 }
@@ -100,7 +103,7 @@ const List& knowing_words() {
 const List& frame_words() {
   static const List list = longest_first({
       U"whatever", U"what", U"whichever", U"i'll", U"i will", U"rest", U"others", U"besser", U"sabrás", U"qualquer",
-      U"cosa", U"coisa", U"sea", U"importe", U"anything", U"which", U"best", U"better", U"good", U"fine", U"right", U"seems",
+      U"cosa", U"coisa", U"sea", U"importe", U"en", U"em", U"fais", U"hai", U"है", U"anything", U"which", U"best", U"better", U"good", U"fine", U"right", U"seems",
       U"seem", U"sounds", U"works", U"them", U"that", U"this", U"honestly", U"really", U"guess", U"think", U"for",
       U"was", U"wie", U"am", U"aus", U"beste", U"besten", U"selbst", U"einfach", U"das", U"es", U"ce", U"que", U"qui", U"comme",
       U"ça", U"mieux", U"meilleur", U"bien", U"même", U"lo", U"la", U"el", U"como", U"mejor", U"mismo", U"misma",
