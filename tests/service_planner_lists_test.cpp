@@ -49,6 +49,15 @@ TEST(PlannerReadsLists, ALabelInsideTheRequestOpensTheListAndNeverJoinsThem) {
        "El reciclaje", Points{"plástico", "vidrio", "papel"}, {}, "es", {}, {}},
       {{"ขอสไลด์เรื่องการออมเงิน 8 สไลด์ หัวข้อ: บัญชีเงินฝาก, กองทุนรวม, หุ้น"},
        "การออมเงิน", Points{"บัญชีเงินฝาก", "กองทุนรวม", "หุ้น"}, 8, "th", {}, {}},
+      // The label and the "with" that joins it on stay out of the subject.
+      {{"Je veux une présentation sur l'eau avec comme points : cycle, pluie, économies"},
+       "L'eau", Points{"cycle", "pluie", "économies"}, {}, "fr", {}, {}},
+      {{"Ich brauche eine Präsentation über Wasser mit folgenden Punkten: Kreislauf, Verbrauch, Sparen"},
+       "Wasser", Points{"Kreislauf", "Verbrauch", "Sparen"}, {}, "de", {}, {}},
+      {{"buat presentasi tentang air, poinnya: siklus, pemakaian, hemat"}, "Air", Points{"siklus", "pemakaian", "hemat"}, {}, "id", {}, {}},
+      {{"làm slide về nước, gồm các ý: vòng tuần hoàn, sử dụng, tiết kiệm"},
+       "Nước", Points{"vòng tuần hoàn", "sử dụng", "tiết kiệm"}, {}, "vi", {}, {}},
+      {{"ทำสไลด์เรื่องน้ำ ประเด็นหลัก: วัฏจักร, การใช้, การประหยัด"}, "น้ำ", Points{"วัฏจักร", "การใช้", "การประหยัด"}, {}, "th", {}, {}},
       // A label of the subject over a list, once the subject was named, labels the points.
       {{"커피에 대한 발표 만들어 줘. 주제: 역사, 종류, 추출 방법"}, "커피", Points{"역사", "종류", "추출 방법"}, {}, "ko", {}, {}},
       {{"कॉफी पर प्रेज़ेंटेशन बनाओ", "बरिस्ता", "विषय: इतिहास, प्रकार, बनाने का तरीका"},

@@ -285,7 +285,7 @@ std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool s
     const std::size_t at = list_colon(out[k]);
     if (at == npos) continue;
     Text item = trimmed(out[k].slice(at + 1, out[k].size()));
-    out[k] = trimmed(out[k].slice(0, at));
+    out[k] = without_trailing_list_label(trimmed(out[k].slice(0, at)));
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(item));
     if (list_from) *list_from = k + 1;
     break;

@@ -95,7 +95,8 @@ const List& list_labels() {
           U"contenuti", U"punten", U"onderwerpen", U"inhoud", U"onderdelen", U"punkty", U"tematy", U"zagadnienia",
           U"sekcje", U"пункты", U"темы", U"разделы", U"содержание", U"konular", U"başlıklar", U"bölümler", U"içerik",
           U"maddeler", U"punkter", U"ämnen", U"avsnitt", U"innehåll", U"isi", U"bagian", U"các phần", U"các ý",
-          U"ประเด็น", U"เนื้อหา", U"बिंदु", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
+          U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"बिंदु", U"poinnya", U"pointnya",
+          U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
           U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
           U"다룰 내용", U"주요 내용"}) {
       if (!one_of(out, word)) out.push_back(word);
@@ -504,6 +505,41 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
       return label.value;
   }
   return std::nullopt;
+}
+
+bool names_list(const Text& text) {
+  const Text t = trimmed(text);
+  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners()});
+}
+
+Text without_trailing_list_label(const Text& head) {
+  // "mit folgenden Punkten", "avec comme points", "with the following topics", "con los siguientes puntos"
+  static const List withs = longest_first({U"with", U"mit", U"avec", U"avec comme", U"comme", U"con", U"com", U"dengan",
+                                           U"với", U"met", U"including"});
+  static const List following = {U"following", U"folgenden", U"folgende", U"suivants", U"suivantes", U"siguientes",
+                                 U"seguintes", U"seguenti", U"volgende", U"these", U"diesen", U"ces", U"estos", U"estes"};
+  for (const auto& label : list_labels()) {
+    if (label.size() >= head.size() || !ends_with_phrase(head, label)) continue;
+    std::size_t start = head.size() - label.size();
+    for (bool more = true; more;) {
+      more = false;
+      std::size_t end = start;
+      while (end > 0 && is_space(head.lower[end - 1])) --end;
+      for (const List* list : {&label_determiners(), &following, &withs}) {
+        for (const auto& word : *list) {
+          if (word.size() > end || !ends_with_phrase(head.slice(0, end), word)) continue;
+          const bool with = list == &withs;
+          start = end - word.size();
+          if (with) return trimmed(head.slice(0, start));
+          more = true;
+          break;
+        }
+        if (more) break;
+      }
+    }
+    return head;
+  }
+  return head;
 }
 
 bool label_alone(const Text& text) {

@@ -9,6 +9,7 @@
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_labels.h"
 #include "service/request_points.h"
 #include "service/request_text.h"
 
@@ -634,7 +635,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
       if (point.empty() || points.size() >= limit ||
           nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                              &filler_words(), &copula_endings()})) {
+                              &filler_words(), &copula_endings()}) ||
+          names_list(point)) {
         continue;
       }
       std::string utf8 = point.utf8();
