@@ -102,9 +102,27 @@ TEST(PlannerReadsLists, ParticlesThatCloseAListStayOutOfTheLastPoint) {
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 첨성대를, 7장"}, {}, Points{"불국사", "석굴암", "첨성대"}, 7, "ko", {}, {}},
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "불국사, 석굴암, 대릉원으로"}, {}, Points{"불국사", "석굴암", "대릉원"}, {}, "ko", {}, {}},
       {{"떡볶이에 관한 발표를 만들어 줘. 요리 학원 학생들을 위한 거야. 역사, 재료"}, {}, Points{"역사", "재료"}, {}, "ko", {}, {}},
+      {{"和食のスライドを作って", "留学生", "寿司や天ぷらや蕎麦"}, {}, Points{"寿司", "天ぷら", "蕎麦"}, {}, "ja", {}, {}},
+      {{"和食のスライドを作って", "留学生", "寿司とか天ぷらとか、8枚"}, {}, Points{"寿司", "天ぷら"}, 8, "ja", {}, {}},
+      {{"한식에 대한 발표 만들어 줘", "유학생", "김치랑 불고기랑 비빔밥이랑 떡"}, {}, Points{"김치", "불고기", "비빔밥", "떡"}, {}, "ko", {}, {}},
       // Words that end in the particle's letter keep it.
+      {{"한식에 대한 발표 만들어 줘", "유학생", "사랑, 파랑, 첫사랑"}, {}, Points{"사랑", "파랑", "첫사랑"}, {}, "ko", {}, {}},
       {{"경주에 대한 발표 만들어 줘", "초등학생들", "가을, 마을"}, {}, Points{"가을", "마을"}, {}, "ko", {}, {}},
       {{"蕎麦のスライドを作って", "料理教室の生徒", "つゆ、そば、うで"}, {}, Points{"つゆ", "そば", "うで"}, {}, "ja", {}, {}},
+  });
+}
+
+TEST(PlannerReadsLists, AndSoOnAfterTheLastItemIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Make slides on food", "students", "pizza, pasta, salads etc."}, {}, Points{"pizza", "pasta", "salads"}, {}, "en", {}, {}},
+      {{"Folien über Essen", "Schüler", "Pizza, Nudeln, Salat usw."}, {}, Points{"Pizza", "Nudeln", "Salat"}, {}, "de", {}, {}},
+      {{"presentación sobre comida", "alumnos", "pizza, pasta, ensaladas y demás"}, {}, Points{"pizza", "pasta", "ensaladas"}, {}, "es", {}, {}},
+      {{"presentasi tentang makanan", "siswa", "rendang, sate, soto, dll"}, {}, Points{"rendang", "sate", "soto"}, {}, "id", {}, {}},
+      {{"làm slide về món ăn", "học sinh", "phở, bún, bánh mì v.v."}, {}, Points{"phở", "bún", "bánh mì"}, {}, "vi", {}, {}},
+      {{"ทำสไลด์เรื่องอาหาร", "นักเรียน", "ต้มยำ, ผัดไทย, ส้มตำ เป็นต้น"}, {}, Points{"ต้มยำ", "ผัดไทย", "ส้มตำ"}, {}, "th", {}, {}},
+      {{"खाने पर प्रेज़ेंटेशन", "छात्र", "समोसा, जलेबी, चाय आदि"}, {}, Points{"समोसा", "जलेबी", "चाय"}, {}, "hi", {}, {}},
+      {{"做一个关于食物的演示", "学生", "饺子、火锅之类的"}, {}, Points{"饺子", "火锅"}, {}, "zh", {}, {}},
+      {{"한식에 대한 발표 만들어 줘", "유학생", "김치, 불고기, 비빔밥 같은 거"}, {}, Points{"김치", "불고기", "비빔밥"}, {}, "ko", {}, {}},
   });
 }
 

@@ -336,8 +336,10 @@ Text without_closing_particle(const Text& text) {
   for (const auto& particle : japanese) {
     if (s.size() <= particle.size() + 1 || !s.ends_with(particle)) continue;
     const char32_t noun = s[s.size() - particle.size() - 1];
-    // After a word in kanji or katakana only: hiragana may end the word itself ("そば", "うで").
-    if (!han(noun) && !((noun >= 0x30A0 && noun <= 0x30FF) || noun == U'ー')) continue;
+    // After a word in kanji or katakana only: hiragana may end the word itself ("そば", "うで"); a
+    // particle of two letters or more ("など", "とか") ends none.
+    if (particle.size() == 1 && !han(noun) && !((noun >= 0x30A0 && noun <= 0x30FF) || noun == U'ー')) continue;
+    if (!spaceless(noun)) continue;
     return trimmed(text.slice(0, s.size() - particle.size()));
   }
   const auto all = words(text);
@@ -364,6 +366,20 @@ Text without_closing_particle(const Text& text) {
 
 namespace {
 
+// "And so on" after the last item ("salads etc.", "Salat usw.", "chai आदि", "火锅之类的", "ส้มตำ เป็นต้น"):
+// no part of it, nor a point of its own.
+const List& and_so_on() {
+  static const List list = longest_first({
+      U"etc", U"et cetera", U"etcetera", U"and so on", U"and so forth", U"and more", U"and such", U"and stuff", U"so on",
+      U"usw", U"und so weiter", U"so weiter", U"etc.", U"et caetera", U"y demás", U"demás", U"y más", U"y otros", U"e tal",
+      U"e outros", U"e assim por diante", U"assim por diante", U"ecc", U"eccetera", U"enz", U"enzovoort", U"dll", U"dsb",
+      U"dst", U"dan lain-lain", U"lain-lain", U"dan sebagainya", U"v.v", U"vân vân", U"เป็นต้น", U"ฯลฯ", U"आदि",
+      U"इत्यादि", U"वगैरह", U"之类的", U"之类", U"之類的", U"之類", U"什么的", U"什麼的", U"等等", U"などなど", U"など",
+      U"とか", U"같은 거", U"같은 것", U"같은 것들",
+  });
+  return list;
+}
+
 // Words of doubt before a point ("maybe worms", "vielleicht Kosten", "peut-être le budget").
 const List& hedges() {
   static const List list = longest_first({U"maybe", U"perhaps", U"probably", U"vielleicht", U"eventuell", U"peut-être",
@@ -375,7 +391,7 @@ const List& hedges() {
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_leading(text, {&hedges()});
+    text = without_trailing(without_leading(text, {&hedges()}), {&and_so_on()});
     text = without_closing_particle(without_item_count(without_closing_words(without_covering_lead(without_point_opening(text)))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
@@ -448,6 +464,23 @@ std::vector<Text> split_particles(const Text& part) {
     bool cut = false;
     std::size_t resume = i + 1;
     if (s[i] == U'と' && han_or_katakana(s[i - 1]) && han_or_katakana(s[i + 1])) cut = true;
+    // "寿司や天ぷらや蕎麦", "寿司とか天ぷらとか": や and とか join nouns too, before a word in kanji or katakana.
+    const bool japanese_before = han_or_katakana(s[i - 1]) || (kana(s[i - 1]) && std::u32string_view(U"のをにはがでも").find(s[i - 1]) == npos);
+    if (s[i] == U'や' && japanese_before && han_or_katakana(s[i + 1])) cut = true;
+    if (s[i] == U'と' && i + 2 < s.size() && s[i + 1] == U'か' && japanese_before && (han_or_katakana(s[i + 2]) || kana(s[i + 2]))) {
+      cut = true;
+      resume = i + 2;
+    }
+    // "김치랑 불고기랑": 랑 after an open syllable (in a word of three syllables or more, so "사랑" stays), 이랑
+    // after a closed one.
+    if (s[i] == U'랑' && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2])) {
+      if (s[i - 1] == U'이' && closed_syllable(s[i - 2])) {
+        out.push_back(trimmed(part.slice(start, i - 1)));
+        start = i + 1;
+        continue;
+      }
+      if (!closed_syllable(s[i - 1])) cut = true;
+    }
     if ((s[i] == U'와' || s[i] == U'과') && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2]) &&
         closed_syllable(s[i - 1]) == (s[i] == U'과')) {
       cut = true;
@@ -635,7 +668,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
       if (point.empty() || points.size() >= limit ||
           nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                              &filler_words(), &copula_endings()}) ||
+                              &filler_words(), &copula_endings(), &and_so_on()}) ||
           names_list(point)) {
         continue;
       }
