@@ -142,6 +142,16 @@ TEST(PlannerReadsLists, ChatWordsAfterAnAnswerAreNoContent) {
       {{"ทำสไลด์เรื่องแมว", "เพื่อนในห้อง 555", "สายพันธุ์, อาหาร"}, {}, Points{"สายพันธุ์", "อาหาร"}, {}, "th", "เพื่อนในห้อง", {}},
       {{"犬のスライドを作って", "友達ｗｗ", "犬種、しつけ"}, {}, Points{"犬種", "しつけ"}, {}, "ja", "友達", {}},
       {{"개에 대한 발표 만들어 줘", "친구들 ㅋㅋ", "품종, 훈련"}, {}, Points{"품종", "훈련"}, {}, "ko", "친구들", {}},
+      // Courtesies and final particles that end the message stay off the last point.
+      {{"Folien über Hunde", "Kinder", "Rassen, Pflege bitte"}, {}, Points{"Rassen", "Pflege"}, {}, "de", {}, {}},
+      {{"présentation sur les chiens", "enfants", "races, soins svp"}, {}, Points{"races", "soins"}, {}, "fr", {}, {}},
+      {{"presentasi tentang anjing", "anak-anak", "ras, perawatan ya kak"}, {}, Points{"ras", "perawatan"}, {}, "id", {}, {}},
+      {{"làm slide về chó", "trẻ em", "giống chó, chăm sóc nhé"}, {}, Points{"giống chó", "chăm sóc"}, {}, "vi", {}, {}},
+      {{"ทำสไลด์เรื่องหมา", "เด็ก", "สายพันธุ์, การดูแลนะคะ"}, {}, Points{"สายพันธุ์", "การดูแล"}, {}, "th", {}, {}},
+      {{"कुत्तों पर प्रेज़ेंटेशन", "बच्चे", "नस्लें, देखभाल प्लीज़"}, {}, Points{"नस्लें", "देखभाल"}, {}, "hi", {}, {}},
+      {{"개에 대한 발표 만들어 줘", "아이들", "품종, 훈련이요"}, {}, Points{"품종", "훈련"}, {}, "ko", {}, {}},
+      // A word that only ends in a particle's letters keeps them.
+      {{"ทำสไลด์เรื่องสุขภาพ", "ผู้สูงอายุ", "เดิน, โยคะ"}, {}, Points{"เดิน", "โยคะ"}, {}, "th", {}, {}},
       // A clause of nothing but laughter is no point, wherever it stands.
       {{"slides about dogs", "haha, my friends", "lol, breeds, care"}, {}, Points{"breeds", "care"}, {}, "en", "my friends", {}},
       // Words that only look so stay: a state named by its letters.

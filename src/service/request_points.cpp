@@ -380,6 +380,28 @@ const List& and_so_on() {
   return list;
 }
 
+// Courtesies and sentence-final particles a message ends with ("care thanks", "Pflege bitte", "soins svp",
+// "perawatan ya kak", "chăm sóc nhé", "การดูแลนะคะ", "देखभाल प्लीज़"): no part of the last point.
+const List& closing_courtesies() {
+  static const List list = longest_first({
+      U"please", U"pls", U"plz", U"thanks", U"thank you", U"thx", U"ty", U"cheers", U"bitte", U"danke", U"bitte schön",
+      U"svp", U"stp", U"s'il te plaît", U"s'il vous plaît", U"merci", U"por favor", U"porfa", U"porfis", U"gracias",
+      U"obrigado", U"obrigada", U"valeu", U"pfv", U"per favore", U"grazie", U"alsjeblieft", U"aub", U"ya", U"kak",
+      U"dong", U"deh", U"sih", U"yaa", U"makasih", U"terima kasih", U"nhé", U"nha", U"nhá", U"ạ", U"nghen", U"cảm ơn",
+      U"นะคะ", U"นะครับ", U"ขอบคุณ", U"प्लीज़", U"प्लीज", U"कृपया", U"धन्यवाद", U"谢谢", U"謝謝", U"啊", U"哦", U"啦", U"呀",
+      // Thai particles of one syllable end words as well ("โยคะ"): only apart from the point.
+      U" ค่ะ", U" คะ", U" ครับ", U" จ้า",
+  });
+  return list;
+}
+
+// A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
+Text without_polite_yo(const Text& text) {
+  const auto& s = text.lower;
+  if (s.size() < 3 || !s.ends_with(U"이요") || !closed_syllable(s[s.size() - 3])) return text;
+  return trimmed(text.slice(0, s.size() - 2));
+}
+
 // Words of doubt before a point ("maybe worms", "vielleicht Kosten", "peut-être le budget").
 const List& hedges() {
   static const List list = longest_first({U"maybe", U"perhaps", U"probably", U"vielleicht", U"eventuell", U"peut-être",
@@ -391,7 +413,7 @@ const List& hedges() {
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_trailing(without_leading(text, {&hedges()}), {&and_so_on()});
+    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
     text = without_closing_particle(without_item_count(without_closing_words(without_covering_lead(without_point_opening(text)))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
