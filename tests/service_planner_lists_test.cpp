@@ -82,6 +82,12 @@ TEST(PlannerReadsLists, ACountAfterTheLastPointIsNoPartOfIt) {
       {{"Make slides on coffee", "baristas", "history, beans, brewing (8 slides)"}, {}, Points{"history", "beans", "brewing"}, 8, "en", {}, {}},
       {{"コーヒーのスライドを作って", "店員", "歴史、種類、淹れ方を8枚で"}, {}, Points{"歴史", "種類", "淹れ方"}, 8, "ja", {}, {}},
       {{"커피에 대한 발표 만들어 줘", "바리스타", "역사, 종류, 추출 방법을 8장으로"}, {}, Points{"역사", "종류", "추출 방법"}, 8, "ko", {}, {}},
+      // With no mark between, a count after two items or more still follows the last one.
+      {{"화산 발표 자료, 중학생 대상. 종류, 분화, 안전 수칙 8장 정도"}, {}, Points{"종류", "분화", "안전 수칙"}, 8, "ko", {}, {}},
+      {{"ทำสไลด์เรื่องภูเขาไฟ", "นักเรียน", "ชนิด, การปะทุ, ความปลอดภัย 8 สไลด์"},
+       {}, Points{"ชนิด", "การปะทุ", "ความปลอดภัย"}, 8, "th", {}, {}},
+      {{"Presentación sobre volcanes", "alumnos", "tipos, erupciones, que tenga 8 diapositivas"},
+       {}, Points{"tipos", "erupciones"}, 8, "es", {}, {}},
       // A label of the count stays a label.
       {{"猫の健康についてのスライド作って", "飼い主", "枚数は12枚で"}, {}, none, 12, "ja", {}, {}},
   });

@@ -249,10 +249,22 @@ std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t 
 // "淹れ方を8枚で", "추출 방법을 8장으로"): the clause splits before the count, so the item stays whole.
 std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
   std::vector<Text> out;
-  for (const auto& clause : clauses) {
+  // "종류, 분화, 안전 수칙 8장 정도": a count after the last of two short items or more, with no mark
+  // between, follows an item and asks for nothing with it.
+  auto item = [](const Text& clause) { return !count_span(clause) && word_count(clause) <= 4 && !labelled_field(clause); };
+  // "que tenga 8 diapositivas", "dass es 8 Folien sind": a clause of its own asks for the count.
+  static const List clause_openers = {U"que", U"qui", U"qu'il", U"che", U"dass", U"that", U"which", U"so", U"yang",
+                                      U"agar", U"để", U"cho", U"ให้", U"ที่", U"कि", U"ताकि"};
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    const Text& clause = clauses[k];
     const auto count = count_span(clause);
     std::size_t cut = npos;
-    if (count && count->from > 0) {
+    const bool in_list = k >= 2 && item(clauses[k - 1]) && item(clauses[k - 2]);
+    if (count && count->from > 0 && in_list && counts_only(clause.slice(count->from, clause.size())) &&
+        !nothing_but(clause.slice(0, count->from), {&request_leads(), &filler_words(), &count_qualifiers()}) &&
+        std::none_of(clause_openers.begin(), clause_openers.end(), [&](const auto& w) { return starts_with_phrase(clause, w); })) {
+      cut = count->from;
+    } else if (count && count->from > 0) {
       const std::size_t open = clause.typed.find_last_of(U"(（", count->from);
       const Text before = trimmed(clause.slice(0, count->from));
       if (open != npos && open > 0 && counts_only(trimmed(clause.slice(open + 1, clause.size()), U" )）"))) cut = open;
