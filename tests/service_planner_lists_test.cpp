@@ -58,6 +58,10 @@ TEST(PlannerReadsLists, ALabelInsideTheRequestOpensTheListAndNeverJoinsThem) {
       {{"làm slide về nước, gồm các ý: vòng tuần hoàn, sử dụng, tiết kiệm"},
        "Nước", Points{"vòng tuần hoàn", "sử dụng", "tiết kiệm"}, {}, "vi", {}, {}},
       {{"ทำสไลด์เรื่องน้ำ ประเด็นหลัก: วัฏจักร, การใช้, การประหยัด"}, "น้ำ", Points{"วัฏจักร", "การใช้", "การประหยัด"}, {}, "th", {}, {}},
+      {{"make a deck on volcanoes for my class topics: types, eruptions, safety"},
+       "Volcanoes", Points{"types", "eruptions", "safety"}, {}, "en", "my class", {}},
+      {{"ทำสไลด์เรื่องภูเขาไฟ ให้นักเรียน ม.2 หัวข้อ: ชนิด, การปะทุ, ความปลอดภัย"},
+       "ภูเขาไฟ", Points{"ชนิด", "การปะทุ", "ความปลอดภัย"}, {}, "th", "นักเรียน ม.2", {}},
       // A label of the subject over a list, once the subject was named, labels the points.
       {{"커피에 대한 발표 만들어 줘. 주제: 역사, 종류, 추출 방법"}, "커피", Points{"역사", "종류", "추출 방법"}, {}, "ko", {}, {}},
       {{"कॉफी पर प्रेज़ेंटेशन बनाओ", "बरिस्ता", "विषय: इतिहास, प्रकार, बनाने का तरीका"},

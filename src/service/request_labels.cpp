@@ -537,7 +537,9 @@ Text without_trailing_list_label(const Text& head) {
         if (more) break;
       }
     }
-    return head;
+    // "…for my class topics:", "ให้นักเรียน ม.2 หัวข้อ:": the label alone after the words it follows.
+    const Text before = trimmed(head.slice(0, start));
+    return before.empty() ? head : before;
   }
   return head;
 }
