@@ -538,8 +538,9 @@ Text without_trailing_list_label(const Text& head) {
       }
     }
     // "…for my class topics:", "ให้นักเรียน ม.2 หัวข้อ:": the label alone after the words it follows.
+    // A lone verb before it ("gồm các ý:") leads into the list with the label and goes with it.
     const Text before = trimmed(head.slice(0, start));
-    return before.empty() ? head : before;
+    return word_count(before) < 2 ? head : before;
   }
   return head;
 }
