@@ -32,6 +32,7 @@ TEST(PlannerReadsLists, AnswersThatLeaveThePointsToThePlannerAddNone) {
       {{"Make slides about bees", "kids", "I trust you, 9 slides"}, {}, none, 9, "en", {}, {}},
       {{"Folien über Bienen", "Kinder", "du entscheidest, aber nicht mehr als 7 Folien"}, {}, none, 7, "de", {}, {}},
       {{"Une présentation sur les abeilles", "des enfants", "je te laisse choisir, une dizaine de slides"}, {}, none, 10, "fr", {}, {}},
+      {{"Thema: Bienen\nInhalt: keine Ahnung, such du aus\nFolien: 8"}, "Bienen", none, 8, "de", {}, {}},
       // Points said beside it still count; a point about choosing is a point.
       {{"Make a deck about bees", "kids", "you know best, but add honey"}, {}, Points{"honey"}, {}, "en", {}, {}},
       {{"Make a presentation about composting", "my gardening club", "not sure, maybe worms and leaves"},

@@ -9,6 +9,7 @@
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -501,7 +502,8 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
     case Field::count: reading.slide_count = label.count; return std::nullopt;
     case Field::tone: reading.tone = label.value.utf8(); return std::nullopt;
     case Field::points:
-      if (label.value.empty()) return std::nullopt;
+      // "Inhalt: keine Ahnung", "Points: up to you": the points are left to the planner.
+      if (label.value.empty() || leaves_choice(label.value)) return std::nullopt;
       return label.value;
   }
   return std::nullopt;
