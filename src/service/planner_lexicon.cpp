@@ -78,7 +78,8 @@ const std::vector<std::u32string>& filler_words() {
       U"ok", U"okay", U"yes", U"sure", U"thanks", U"thank", U"you", U"keep", U"use", U"using", U"very", U"quite",
       U"rather", U"more", U"set", U"sound", U"overall", U"but", U"also", U"then", U"give", U"me", U"have", U"has",
       U"all", U"everything", U"whole", U"write", U"into", U"long", U"no", U"than", U"fine", U"great", U"on", U"one's",
-      U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"thx", U"honestly", U"frankly", U"hmm", U"hm", U"um", U"uh",
+      U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"thx",
+      U"honestly", U"frankly", U"hmm", U"hm", U"um", U"uh",
       // German
       U"bitte", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
       U"möchte", U"hätte", U"gern", U"gerne", U"wir", U"mit", U"in", U"im", U"insgesamt", U"maximal", U"höchstens",
