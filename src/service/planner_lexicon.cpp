@@ -79,17 +79,18 @@ const std::vector<std::u32string>& filler_words() {
       U"rather", U"more", U"set", U"sound", U"overall", U"but", U"also", U"then", U"give", U"me", U"have", U"has",
       U"all", U"everything", U"whole", U"write", U"into", U"long", U"no", U"than", U"fine", U"great", U"on", U"one's",
       U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"thx",
+      U"honestly", U"frankly", U"hmm", U"hm", U"um", U"uh",
       // German
       U"bitte", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
       U"möchte", U"hätte", U"gern", U"gerne", U"wir", U"mit", U"in", U"im", U"insgesamt", U"maximal", U"höchstens",
       U"sehr", U"eher", U"halte", U"halten", U"sie", U"sein", U"soll", U"sollte", U"sollen", U"der", U"die", U"das",
       U"den", U"alles", U"auf", U"ins", U"danke", U"ja", U"gut", U"schreib", U"schreibe", U"übersetze", U"bitte",
-      U"eigentlich", U"aber", U"doch", U"hallo", U"guten tag",
+      U"eigentlich", U"aber", U"doch", U"hallo", U"guten tag", U"ehrlich gesagt", U"naja",
       // French
       U"s'il", U"vous", U"te", U"plaît", U"plait", U"environ", U"à", U"peu", U"près", U"fais", U"faites", U"faire",
       U"en", U"avec", U"je", U"veux", U"voudrais", U"nous", U"il", U"faut", U"très", U"plutôt", U"sur", U"le",
       U"la", U"les", U"des", U"du", U"tout", U"merci", U"oui", U"d'accord", U"garde", U"gardez", U"un", U"peu",
-      U"bonjour", U"salut", U"mais", U"en fait",
+      U"bonjour", U"salut", U"mais", U"en fait", U"franchement", U"euh",
       // Spanish
       U"por", U"favor", U"unas", U"unos", U"alrededor", U"aproximadamente", U"haz", U"hazlo", U"hágalo", U"con",
       U"quiero", U"necesito", U"muy", U"el", U"los", U"las", U"todo", U"gracias", U"sí", U"mantén", U"más", U"menos",
@@ -406,6 +407,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       // bounds ("under 6 slides", "no more than 8")
       U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
       U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",
+      U"nicht mehr als", U"pas plus que", U"no más que", U"não mais que", U"não mais de", U"non più di", U"niet meer dan",
       // prepositions a count is said with ("in 8 slides", "en huit diapositives", "mit zehn Folien")
       U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con", U"em", U"com", U"dalam",
       U"trong", U"op", U"w", U"на", U"за",

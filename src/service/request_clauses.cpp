@@ -1,9 +1,12 @@
 #include "service/request_clauses.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_labels.h"
+#include "service/request_points.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -11,6 +14,93 @@
 namespace tessaron::service::planner::reading {
 
 namespace {
+
+// A count and words around it that add nothing ("so 8 Folien", "umas 10", "8 max", "8 slides please").
+bool counts_only(const Text& text) {
+  const auto count = count_span(text);
+  return count && nothing_but(cut_out(text, count->from, count->to), {&filler_words(), &count_qualifiers(), &polite_words()});
+}
+
+// A Thai abbreviation ends at `stop`: a few consonants and a stop ("อสม.", "ป.4", "ร.ร."), which Thai
+// writes in place of a word and never to end a sentence.
+bool thai_abbreviation_at(const std::u32string& s, std::size_t stop) {
+  std::size_t start = stop;
+  while (start > 0 && (s[start - 1] == U'.' || (s[start - 1] >= U'ก' && s[start - 1] <= U'ฮ'))) --start;
+  return stop > start && stop - start <= 5 && s[start] != U'.' && (start == 0 || !thai(s[start - 1]));
+}
+
+// A Vietnamese abbreviation: one or two capitals and a stop ("TP. Huế", "Q. 1", "GS. Nam").
+bool vietnamese_abbreviation_at(const std::u32string& s, std::size_t stop) {
+  std::size_t start = stop;
+  while (start > 0 && s[start - 1] >= U'A' && s[start - 1] <= U'Z') --start;
+  if (stop == start || stop - start > 2 || (start > 0 && word_char(s[start - 1]))) return false;
+  return std::any_of(s.begin(), s.end(), [](char32_t c) {
+    return c == U'đ' || c == U'Đ' || c == U'ơ' || c == U'ư' || (c >= 0x1EA0 && c <= 0x1EF9);
+  });
+}
+
+// Whether a Thai abbreviation starts at `at` ("ป.4" in "เด็ก ป.4"): it qualifies the word before it.
+bool thai_abbreviation_after(const std::u32string& s, std::size_t at) {
+  std::size_t end = at;
+  while (end < s.size() && s[end] >= U'ก' && s[end] <= U'ฮ') ++end;
+  return end > at && end - at <= 3 && end < s.size() && s[end] == U'.' && thai_abbreviation_at(s, end);
+}
+
+bool emoji(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F || c == 0x200D;
+}
+
+// Laughter and chat shorthand written after what is said ("meine Oma lol", "pls", "555", "ㅋㅋ", "哈哈"):
+// a word of the table, or one of its syllables said over and over ("hahaha", "kkkk", "wkwkwk").
+bool chat_filler(const std::u32string& word, char32_t before) {
+  static const List words = {U"lol", U"lmao", U"lmfao", U"rofl", U"pls", U"plz", U"plss", U"pliz", U"thx", U"tks", U"xd",
+                             U"mdr", U"ptdr", U"xptdr", U"rsrs", U"kkk", U"jk", U"btw", U"^^", U"^_^", U":)", U":-)",
+                             U":d", U";)", U"<3", U"ㅠㅠ", U"ㅜㅜ", U"笑", U"（笑）", U"(笑)"};
+  if (one_of(words, word)) return true;
+  static const List repeated = {U"ha", U"he", U"hi", U"ja", U"je", U"k", U"wk", U"ㅋ", U"ㅎ", U"哈", U"呵", U"嘿"};
+  for (const auto& unit : repeated) {
+    if (word.size() < unit.size() * 2 || word.size() % unit.size() != 0) continue;
+    bool all = true;
+    for (std::size_t at = 0; all && at < word.size(); at += unit.size()) all = word.compare(at, unit.size(), unit) == 0;
+    if (all && (unit != U"k" || word.size() >= 3)) return true;
+  }
+  // Thai laughs in fives ("555"), Japanese in "w"s: only after their own script.
+  const bool fives = word.size() >= 3 && word.find_first_not_of(U'5') == npos;
+  const bool ws = word.size() >= 2 && (word.find_first_not_of(U'w') == npos || word.find_first_not_of(U'ｗ') == npos);
+  return (fives && thai(before)) || (ws && spaceless(before) && !thai(before));
+}
+
+// Whether a clause is chat fillers and emoji alone ("lol", "haha 😂"): it says nothing of the deck.
+bool chat_only(const Text& clause) {
+  const auto all = words(clause);
+  if (all.empty()) return false;
+  return std::all_of(all.begin(), all.end(), [](const Text& word) {
+    const Text bare = trimmed(word);
+    return bare.empty() || std::all_of(bare.typed.begin(), bare.typed.end(), emoji) || chat_filler(bare.lower, U' ');
+  });
+}
+
+// The clause without chat fillers and emoji at its end; a clause of nothing else stays as it is.
+Text without_chat_tail(Text text) {
+  for (;;) {
+    std::size_t end = text.size();
+    while (end > 0 && (emoji(text.typed[end - 1]) || is_space(text.typed[end - 1]))) --end;
+    if (end == 0) return text;
+    text = trimmed(text.slice(0, end));
+    end = text.size();
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    // A laugh in a script without spaces is written on to the word before ("ดีมาก555", "好的哈哈").
+    std::size_t cut = npos;
+    for (std::size_t from = start; from < end && cut == npos; ++from) {
+      if (from > start && !spaceless(text.lower[from - 1])) continue;
+      const char32_t before = from > start ? text.lower[from - 1] : start > 1 ? text.lower[start - 2] : U' ';
+      if (chat_filler(text.lower.substr(from, end - from), before)) cut = from;
+    }
+    if (cut == npos || trimmed(text.slice(0, cut)).empty()) return text;
+    text = trimmed(text.slice(0, cut));
+  }
+}
 
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
@@ -59,6 +149,24 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     while (start > 0 && word_char(s[start - 1])) --start;
     const std::u32string before = Text::of(s.substr(start, i - start)).lower;
     if (one_of(polite_words(), before) || one_of(request_tails(), before)) stops[i] = true;
+  }
+  // Chat leaves a label or a count after a stop in lower case too ("… tomorrow. topics: ticket volume",
+  // "… cartão de crédito. umas 10"): either opens a sentence of its own.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (stops[i] || (s[i] != U'.' && s[i] != U'…') || !is_space(s[i + 1])) continue;
+    // "… preparación... unas 8": an ellipsis stops as a stop does.
+    std::size_t word = i;
+    while (word > 0 && (s[word - 1] == U'.' || s[word - 1] == U'…')) --word;
+    if (word == 0 || !word_char(s[word - 1])) continue;
+    std::size_t end = i + 2;
+    while (end < s.size() && std::u32string_view(U".!?…\n").find(s[end]) == std::u32string_view::npos) ++end;
+    const Text next = trimmed(Text::of(s.substr(i + 2, end - i - 2)));
+    if (next.empty()) continue;
+    if (labelled_field(next)) stops[i] = true;
+    if (counts_only(next)) stops[i] = true;
+  }
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
   return stops;
 }
@@ -115,16 +223,81 @@ std::size_t list_colon(const Text& clause) {
   return at;
 }
 
+// A label of the subject after the clause that asks and names the subject, whose value is the first of a list ("ขอ 10 สไลด์
+// หัวข้อ: รายได้, ค่าใช้จ่าย, กำไร"): it labels the points, since the request named its subject already.
+std::size_t subject_label_of_list(const std::vector<Text>& clauses, std::size_t k, bool subject_named) {
+  const std::size_t at = clauses[k].typed.find_first_of(U":：");
+  if ((k == 0 && !subject_named) || at == npos || at == 0 || !label_alone(trimmed(clauses[k].slice(0, at)))) return npos;
+  const auto label = labelled_field(clauses[k]);
+  if (!label || label->field != Field::subject || !label->rest.empty()) return npos;
+  // Only once a clause before it names a subject: "帮我做个演示，主题：X、Y" names it by the label.
+  const bool named = subject_named || std::any_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k), [](const Text& c) {
+    return holds_subject_marker(c) || presented_subject(c) || subject_before_vehicle(c) ||
+           (vehicle_in(c).from != npos && !names_no_subject(c));
+  });
+  if (!named) return npos;
+  std::size_t items = 0;
+  for (std::size_t j = k + 1; j < clauses.size() && word_count(clauses[j]) <= 6 && !count_span(clauses[j]) && !labelled_field(clauses[j]); ++j) {
+    ++items;
+  }
+  return items >= 2 ? at : npos;
+}
+
 }  // namespace
 
-std::vector<Text> split_clauses(const Text& text, std::size_t* list_from) {
+// A count after the last item, apart from it in brackets or after a case particle ("brewing (8 slides)",
+// "淹れ方を8枚で", "추출 방법을 8장으로"): the clause splits before the count, so the item stays whole.
+std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
+  std::vector<Text> out;
+  // "종류, 분화, 안전 수칙 8장 정도": a count after the last of two short items or more, with no mark
+  // between, follows an item and asks for nothing with it.
+  auto item = [](const Text& clause) { return !count_span(clause) && word_count(clause) <= 4 && !labelled_field(clause); };
+  // "que tenga 8 diapositivas", "dass es 8 Folien sind": a clause of its own asks for the count.
+  static const List clause_openers = {U"que", U"qui", U"qu'il", U"che", U"dass", U"that", U"which", U"so", U"yang",
+                                      U"agar", U"để", U"cho", U"ให้", U"ที่", U"कि", U"ताकि"};
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    const Text& clause = clauses[k];
+    const auto count = count_span(clause);
+    std::size_t cut = npos;
+    const bool in_list = k >= 2 && item(clauses[k - 1]) && item(clauses[k - 2]);
+    if (count && count->from > 0 && in_list && counts_only(clause.slice(count->from, clause.size())) &&
+        !nothing_but(clause.slice(0, count->from), {&request_leads(), &filler_words(), &count_qualifiers()}) &&
+        std::none_of(clause_openers.begin(), clause_openers.end(), [&](const auto& w) { return starts_with_phrase(clause, w); })) {
+      cut = count->from;
+    } else if (count && count->from > 0) {
+      const std::size_t open = clause.typed.find_last_of(U"(（", count->from);
+      const Text before = trimmed(clause.slice(0, count->from));
+      if (open != npos && open > 0 && counts_only(trimmed(clause.slice(open + 1, clause.size()), U" )）"))) cut = open;
+      // Only a count alone after the particle: "光合成を5枚のスライドで説明して" asks with it; a label
+      // ("枚数は15枚で") names the count itself.
+      else if (!before.empty() && without_closing_particle(before).size() < before.size() &&
+               counts_only(clause.slice(count->from, clause.size())) && !labelled_field(clause)) {
+        cut = count->from;
+      }
+    }
+    if (cut == npos) {
+      out.push_back(clause);
+      continue;
+    }
+    out.push_back(trimmed(clause.slice(0, cut)));
+    out.push_back(trimmed(clause.slice(cut, clause.size()), U" (（)）"));
+  }
+  return out;
+}
+
+std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool subject_named) {
   if (list_from) *list_from = npos;
-  std::vector<Text> out = split_clauses_at_marks(text);
+  std::vector<Text> out = counts_apart(split_clauses_at_marks(text));
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    if (const std::size_t at = subject_label_of_list(out, k, subject_named); at != npos) {
+      out[k] = trimmed(out[k].slice(at + 1, out[k].size()));
+      if (list_from) *list_from = k;
+      break;
+    }
     const std::size_t at = list_colon(out[k]);
     if (at == npos) continue;
     Text item = trimmed(out[k].slice(at + 1, out[k].size()));
-    out[k] = trimmed(out[k].slice(0, at));
+    out[k] = without_trailing_list_label(trimmed(out[k].slice(0, at)));
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(item));
     if (list_from) *list_from = k + 1;
     break;
@@ -136,8 +309,8 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {
-    Text clause = without_marker(trimmed(text.slice(start, end)));
-    if (!clause.empty()) out.push_back(clause);
+    Text clause = without_chat_tail(without_marker(trimmed(text.slice(start, end))));
+    if (!clause.empty() && !chat_only(clause)) out.push_back(clause);
   };
   const auto& s = text.typed;
   const auto stops = sentence_stops(s);
@@ -145,7 +318,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     const char32_t c = s[i];
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
-    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = true;
+    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
@@ -162,7 +335,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   return out;
 }
 
-std::vector<Clause> clauses_by_line(const Text& text) {
+std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   std::vector<Clause> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -171,11 +344,11 @@ std::vector<Clause> clauses_by_line(const Text& text) {
     start = i + 1;
     if (line.empty()) continue;
     if (marker_length(line.typed) > 0) {
-      const Text item = without_marker(line);
+      const Text item = without_chat_tail(without_marker(line));
       if (!item.empty()) out.push_back({item, true});
       continue;
     }
-    for (auto& clause : split_clauses(line)) out.push_back({std::move(clause), false});
+    for (auto& clause : split_clauses(line, nullptr, subject_named)) out.push_back({std::move(clause), false});
   }
   return out;
 }

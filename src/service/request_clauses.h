@@ -18,14 +18,16 @@ Text without_marker(const Text& text);
 // every script. A stop after a figure ("9. Klasse", "3.5") splits nothing.
 // A colon that opens a list ends the clause before it ("…pour mes collègues : tri, valorisation" gives
 // "…pour mes collègues", "tri", "valorisation"); `list_from`, when given, is where the list starts.
-std::vector<Text> split_clauses(const Text& text, std::size_t* list_from = nullptr);
+// `subject_named`: what came before named the subject, so a label of the subject over a list ("주제:
+// 역사, 종류, 추출 방법") labels its points.
+std::vector<Text> split_clauses(const Text& text, std::size_t* list_from = nullptr, bool subject_named = false);
 
 // The clauses of a text, where a line with a list marker is one clause of its own, its marker off.
 struct Clause {
   Text text;
   bool listed = false;
 };
-std::vector<Clause> clauses_by_line(const Text& text);
+std::vector<Clause> clauses_by_line(const Text& text, bool subject_named = false);
 
 // The text as an item of a list again ("• accounts and access"), so that it stays one point.
 Text listed(const Text& item);

@@ -87,6 +87,7 @@ const List& bounds_after() {
       U"ou menos", U"massimo", U"più o meno", U"o meno", U"of zo", U"of minder", U"maks", U"saja", U"aja", U"tối đa",
       U"thôi", U"trở xuống", U"से ज़्यादा नहीं", U"से ज्यादा नहीं", U"से अधिक नहीं", U"से कम", U"तक", U"최대", U"이내",
       U"이하", U"내외", U"만", U"以内", U"以內", U"以下", U"まで", U"だけ", U"ぐらい", U"くらい", U"左右", U"就行", U"就好",
+      U"정도", U"쯤", U"程度", U"前後", U"ほど",
       U"ขึ้นไป", U"พอ", U"ish",
       // "10 is fine", "5 diapos suffisent": enough said of the count
       U"is fine", U"is enough", U"are enough", U"are fine", U"will do", U"is good", U"should do", U"reicht", U"reichen",

@@ -9,6 +9,7 @@
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -95,7 +96,8 @@ const List& list_labels() {
           U"contenuti", U"punten", U"onderwerpen", U"inhoud", U"onderdelen", U"punkty", U"tematy", U"zagadnienia",
           U"sekcje", U"пункты", U"темы", U"разделы", U"содержание", U"konular", U"başlıklar", U"bölümler", U"içerik",
           U"maddeler", U"punkter", U"ämnen", U"avsnitt", U"innehåll", U"isi", U"bagian", U"các phần", U"các ý",
-          U"ประเด็น", U"เนื้อหา", U"बिंदु", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
+          U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"बिंदु", U"poinnya", U"pointnya",
+          U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
           U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
           U"다룰 내용", U"주요 내용"}) {
       if (!one_of(out, word)) out.push_back(word);
@@ -153,6 +155,36 @@ bool stop_char(char32_t c) {
   return std::u32string_view(U".!?;,:。！？；，、：\n").find(c) != std::u32string_view::npos;
 }
 
+std::size_t after_spaces(const Text& text, std::size_t at);
+
+// A word of quantity and a slide word, in either order, as the label of the count ("Quantidade de
+// slides", "Anzahl der Folien", "cantidad de diapositivas", "slide total", "jumlah slide", "จำนวนสไลด์");
+// its length, 0 when the text does not open so.
+std::size_t slide_quantity_at_front(const Text& text) {
+  static const List quantities = longest_first({U"number", U"count", U"amount", U"quantity", U"total", U"anzahl", U"zahl",
+                                                U"menge", U"nombre", U"quantité", U"número", U"numero", U"cantidad",
+                                                U"quantidade", U"quantità", U"aantal", U"liczba", U"количество",
+                                                U"sayısı", U"antal", U"jumlah", U"banyaknya", U"số lượng", U"số",
+                                                U"จำนวน", U"संख्या", U"数量", U"数"});
+  static const List connectors = {U"of", U"de", U"der", U"des", U"di", U"do", U"da", U"van", U"na", U"की", U"के", U"の"};
+  auto opens = [](const Text& t, const List& list) -> std::size_t {
+    for (const auto& word : list) {
+      if (word.size() < t.size() ? starts_with_phrase(t, word) : t.lower == word) return word.size();
+    }
+    return 0;
+  };
+  for (const auto [first, second] : {std::pair{&quantities, &slide_words()}, std::pair{&slide_words(), &quantities}}) {
+    const std::size_t head = opens(text, *first);
+    if (head == 0) continue;
+    std::size_t at = after_spaces(text, head);
+    for (const List* between : {&connectors, &label_determiners()}) {
+      if (const std::size_t word = opens(text.slice(at, text.size()), *between)) at = after_spaces(text, at + word);
+    }
+    if (const std::size_t tail = opens(text.slice(at, text.size()), *second)) return at + tail;
+  }
+  return 0;
+}
+
 // The label of a field that stands at the front of `text`, longest first.
 struct LabelAt {
   Field field;
@@ -174,6 +206,7 @@ std::optional<LabelAt> label_at_front(const Text& text) {
       }
     }
   }
+  if (const std::size_t size = slide_quantity_at_front(text); size > 0 && (!best || size > best->size)) best = LabelAt{Field::count, size};
   return best;
 }
 
@@ -469,10 +502,49 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
     case Field::count: reading.slide_count = label.count; return std::nullopt;
     case Field::tone: reading.tone = label.value.utf8(); return std::nullopt;
     case Field::points:
-      if (label.value.empty()) return std::nullopt;
+      // "Inhalt: keine Ahnung", "Points: up to you": the points are left to the planner.
+      if (label.value.empty() || leaves_choice(label.value)) return std::nullopt;
       return label.value;
   }
   return std::nullopt;
+}
+
+bool names_list(const Text& text) {
+  const Text t = trimmed(text);
+  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners()});
+}
+
+Text without_trailing_list_label(const Text& head) {
+  // "mit folgenden Punkten", "avec comme points", "with the following topics", "con los siguientes puntos"
+  static const List withs = longest_first({U"with", U"mit", U"avec", U"avec comme", U"comme", U"con", U"com", U"dengan",
+                                           U"với", U"met", U"including"});
+  static const List following = {U"following", U"folgenden", U"folgende", U"suivants", U"suivantes", U"siguientes",
+                                 U"seguintes", U"seguenti", U"volgende", U"these", U"diesen", U"ces", U"estos", U"estes"};
+  for (const auto& label : list_labels()) {
+    if (label.size() >= head.size() || !ends_with_phrase(head, label)) continue;
+    std::size_t start = head.size() - label.size();
+    for (bool more = true; more;) {
+      more = false;
+      std::size_t end = start;
+      while (end > 0 && is_space(head.lower[end - 1])) --end;
+      for (const List* list : {&label_determiners(), &following, &withs}) {
+        for (const auto& word : *list) {
+          if (word.size() > end || !ends_with_phrase(head.slice(0, end), word)) continue;
+          const bool with = list == &withs;
+          start = end - word.size();
+          if (with) return trimmed(head.slice(0, start));
+          more = true;
+          break;
+        }
+        if (more) break;
+      }
+    }
+    // "…for my class topics:", "ให้นักเรียน ม.2 หัวข้อ:": the label alone after the words it follows.
+    // A lone verb before it ("gồm các ý:") leads into the list with the label and goes with it.
+    const Text before = trimmed(head.slice(0, start));
+    return word_count(before) < 2 ? head : before;
+  }
+  return head;
 }
 
 bool label_alone(const Text& text) {

@@ -33,6 +33,14 @@ std::optional<Labelled> labelled_field(const Text& clause);
 // named when the reading already has one.
 std::optional<Text> filled_from_label(const Labelled& label, Reading& reading);
 
+// Whether the text is nothing but the label of a list ("các ý", "the main points"): no point itself.
+bool names_list(const Text& text);
+
+// The words before a colon that opens a list without the label of the list and the "with" that joins
+// it on ("…über Wasser mit folgenden Punkten" gives "…über Wasser", "…for my class topics" gives "…for
+// my class").
+Text without_trailing_list_label(const Text& head);
+
 // Whether the text is nothing but a label, so that a dash after it joins it to its value ("topic -
 // mobile app security") instead of splitting the clause.
 bool label_alone(const Text& text);

@@ -9,6 +9,7 @@
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_labels.h"
 #include "service/request_points.h"
 #include "service/request_text.h"
 
@@ -323,10 +324,97 @@ Text without_item_count(const Text& text) {
   return trimmed(text.slice(0, at - 1));
 }
 
+bool han(char32_t c);
+
+}  // namespace
+
+namespace reading {
+
+Text without_closing_particle(const Text& text) {
+  const std::u32string& s = text.lower;
+  static const List japanese = longest_first({U"とかで", U"などで", U"とか", U"など", U"で", U"を", U"が", U"も", U"は", U"に"});
+  for (const auto& particle : japanese) {
+    if (s.size() <= particle.size() + 1 || !s.ends_with(particle)) continue;
+    const char32_t noun = s[s.size() - particle.size() - 1];
+    // After a word in kanji or katakana only: hiragana may end the word itself ("そば", "うで"); a
+    // particle of two letters or more ("など", "とか") ends none.
+    if (particle.size() == 1 && !han(noun) && !((noun >= 0x30A0 && noun <= 0x30FF) || noun == U'ー')) continue;
+    if (!spaceless(noun)) continue;
+    return trimmed(text.slice(0, s.size() - particle.size()));
+  }
+  const auto all = words(text);
+  if (all.empty()) return text;
+  if (all.size() > 1 && (all.back().lower == U"등" || all.back().lower == U"등등")) {
+    return trimmed(text.slice(0, s.size() - all.back().size()));
+  }
+  // Korean object and instrument particles, by the syllable before them: "을" and "으로" after a closed
+  // one ("마당으로"), "를" after an open one ("흑돼지를").
+  const std::u32string& last = all.back().lower;
+  for (const std::u32string_view particle : {U"으로", U"을", U"를"}) {
+    if (last.size() < particle.size() + 2 || !std::u32string_view(last).ends_with(particle)) continue;
+    const char32_t syllable = last[last.size() - particle.size() - 1];
+    if (!hangul(syllable)) continue;
+    const bool closed = closed_syllable(syllable);
+    const bool rieul = closed && (syllable - 0xAC00) % 28 == 8;
+    if ((particle == U"를") == closed || (particle == U"으로" && rieul)) continue;
+    return trimmed(text.slice(0, s.size() - particle.size()));
+  }
+  return text;
+}
+
+}  // namespace reading
+
+namespace {
+
+// "And so on" after the last item ("salads etc.", "Salat usw.", "chai आदि", "火锅之类的", "ส้มตำ เป็นต้น"):
+// no part of it, nor a point of its own.
+const List& and_so_on() {
+  static const List list = longest_first({
+      U"etc", U"et cetera", U"etcetera", U"and so on", U"and so forth", U"and more", U"and such", U"and stuff", U"so on",
+      U"usw", U"und so weiter", U"so weiter", U"etc.", U"et caetera", U"y demás", U"demás", U"y más", U"y otros", U"e tal",
+      U"e outros", U"e assim por diante", U"assim por diante", U"ecc", U"eccetera", U"enz", U"enzovoort", U"dll", U"dsb",
+      U"dst", U"dan lain-lain", U"lain-lain", U"dan sebagainya", U"v.v", U"vân vân", U"เป็นต้น", U"ฯลฯ", U"आदि",
+      U"इत्यादि", U"वगैरह", U"之类的", U"之类", U"之類的", U"之類", U"什么的", U"什麼的", U"等等", U"などなど", U"など",
+      U"とか", U"같은 거", U"같은 것", U"같은 것들",
+  });
+  return list;
+}
+
+// Courtesies and sentence-final particles a message ends with ("care thanks", "Pflege bitte", "soins svp",
+// "perawatan ya kak", "chăm sóc nhé", "การดูแลนะคะ", "देखभाल प्लीज़"): no part of the last point.
+const List& closing_courtesies() {
+  static const List list = longest_first({
+      U"please", U"pls", U"plz", U"thanks", U"thank you", U"thx", U"ty", U"cheers", U"bitte", U"danke", U"bitte schön",
+      U"svp", U"stp", U"s'il te plaît", U"s'il vous plaît", U"merci", U"por favor", U"porfa", U"porfis", U"gracias",
+      U"obrigado", U"obrigada", U"valeu", U"pfv", U"per favore", U"grazie", U"alsjeblieft", U"aub", U"ya", U"kak",
+      U"dong", U"deh", U"sih", U"yaa", U"makasih", U"terima kasih", U"nhé", U"nha", U"nhá", U"ạ", U"nghen", U"cảm ơn",
+      U"นะคะ", U"นะครับ", U"ขอบคุณ", U"प्लीज़", U"प्लीज", U"कृपया", U"धन्यवाद", U"谢谢", U"謝謝", U"啊", U"哦", U"啦", U"呀",
+      // Thai particles of one syllable end words as well ("โยคะ"): only apart from the point.
+      U" ค่ะ", U" คะ", U" ครับ", U" จ้า",
+  });
+  return list;
+}
+
+// A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
+Text without_polite_yo(const Text& text) {
+  const auto& s = text.lower;
+  if (s.size() < 3 || !s.ends_with(U"이요") || !closed_syllable(s[s.size() - 3])) return text;
+  return trimmed(text.slice(0, s.size() - 2));
+}
+
+// Words of doubt before a point ("maybe worms", "vielleicht Kosten", "peut-être le budget").
+const List& hedges() {
+  static const List list = longest_first({U"maybe", U"perhaps", U"probably", U"vielleicht", U"eventuell", U"peut-être",
+                                          U"quizás", U"quizá", U"tal vez", U"talvez", U"forse", U"misschien", U"mungkin",
+                                          U"có lẽ", U"có thể là", U"อาจจะ", U"शायद", U"也许", U"たぶん"});
+  return list;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_item_count(without_closing_words(without_covering_lead(without_point_opening(text))));
+    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
+    text = without_closing_particle(without_item_count(without_closing_words(without_covering_lead(without_point_opening(text)))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
@@ -398,6 +486,23 @@ std::vector<Text> split_particles(const Text& part) {
     bool cut = false;
     std::size_t resume = i + 1;
     if (s[i] == U'と' && han_or_katakana(s[i - 1]) && han_or_katakana(s[i + 1])) cut = true;
+    // "寿司や天ぷらや蕎麦", "寿司とか天ぷらとか": や and とか join nouns too, before a word in kanji or katakana.
+    const bool japanese_before = han_or_katakana(s[i - 1]) || (kana(s[i - 1]) && std::u32string_view(U"のをにはがでも").find(s[i - 1]) == npos);
+    if (s[i] == U'や' && japanese_before && han_or_katakana(s[i + 1])) cut = true;
+    if (s[i] == U'と' && i + 2 < s.size() && s[i + 1] == U'か' && japanese_before && (han_or_katakana(s[i + 2]) || kana(s[i + 2]))) {
+      cut = true;
+      resume = i + 2;
+    }
+    // "김치랑 불고기랑": 랑 after an open syllable (in a word of three syllables or more, so "사랑" stays), 이랑
+    // after a closed one.
+    if (s[i] == U'랑' && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2])) {
+      if (s[i - 1] == U'이' && closed_syllable(s[i - 2])) {
+        out.push_back(trimmed(part.slice(start, i - 1)));
+        start = i + 1;
+        continue;
+      }
+      if (!closed_syllable(s[i - 1])) cut = true;
+    }
     if ((s[i] == U'와' || s[i] == U'과') && is_space(s[i + 1]) && i >= start + 2 && hangul(s[i - 1]) && hangul(s[i - 2]) &&
         closed_syllable(s[i - 1]) == (s[i] == U'과')) {
       cut = true;
@@ -462,7 +567,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
 // toeristen]").
 const List& copula_endings() {
   static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
-                                          U"이요", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
+                                          U"이요", U"거야", U"거예요", U"거에요", U"겁니다", U"것입니다", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
                                           U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
   return list;
 }
@@ -585,7 +690,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
       if (point.empty() || points.size() >= limit ||
           nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                              &filler_words(), &copula_endings()})) {
+                              &filler_words(), &copula_endings(), &and_so_on()}) ||
+          names_list(point)) {
         continue;
       }
       std::string utf8 = point.utf8();

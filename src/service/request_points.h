@@ -12,6 +12,10 @@ const List& list_openings();
 // Whether a message asks for a point to be added ("add one on X", "ajoute une diapo sur X", "Xを追加して").
 bool adds_point(const Text& message);
 
+// The text without a case particle that ends a list with nothing after it, the verb or count following
+// apart ("寿司、天ぷら、屋台文化で、8枚くらい", "한라산, 해녀, 흑돼지를, 5장으로"): no part of the last point.
+Text without_closing_particle(const Text& text);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 

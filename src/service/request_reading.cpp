@@ -11,6 +11,7 @@
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
 #include "service/request_points.h"
@@ -72,6 +73,7 @@ Text with_clitics_apart(Text text) {
 // name the subject (the one that asks for the deck).
 // "you decide", "no specific points", "keine bestimmten Punkte": the points are left to the planner.
 bool leaves_points_open(const Text& clause) {
+  if (leaves_choice(clause)) return true;
   if (nothing_but(clause, {&deferrals(), &filler_words(), &polite_words()})) return !nothing_but(clause, {&filler_words()});
   static const List particular = {U"specific", U"particular", U"special", U"bestimmten", U"besonderen", U"précis",
                                   U"particuliers", U"particulier", U"específicos", U"concretos", U"especiais",
@@ -82,6 +84,10 @@ bool leaves_points_open(const Text& clause) {
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
   clause = with_clitics_apart(clause);
+  if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
+    if (after->empty()) return std::nullopt;
+    clause = *after;
+  }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;
@@ -241,7 +247,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text))));
+  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
     if (auto whole = reading::listeners_answer(Text::of(text))) {
       reading.audience = *whole;
@@ -437,13 +443,14 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
   std::vector<Text> later;
+  const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   for (; sentence < sentences.size(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence])) {
+    for (const auto& clause : split_clauses(sentences[sentence], nullptr, subject_named)) {
       if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : clauses_by_line(lines[l])) {
+    for (const auto& clause : clauses_by_line(lines[l], subject_named)) {
       if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }

@@ -1,0 +1,162 @@
+#include "service/request_deferral.h"
+
+#include <algorithm>
+
+#include "service/planner_lexicon.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// The planner addressed: "you", "toi", "tu", "dir", "你", "คุณ", "आप".
+const List& addressees() {
+  static const List list = longest_first({
+      U"you", U"u", U"ya", U"your", U"yours", U"yourself", U"ur", U"du", U"dir", U"dich", U"dein", U"deine", U"deinem",
+      U"deinen", U"deiner", U"euch", U"ihnen", U"tu", U"toi", U"te", U"t'", U"vous", U"ton", U"ta", U"votre", U"toi-même",
+      U"tú", U"ti", U"usted", U"ustedes", U"su", U"vos", U"você", U"voce", U"vc", U"vocês", U"teu", U"tua", U"seu", U"sua",
+      U"tuo", U"jij", U"jou", U"jouw", U"kamu", U"kau", U"anda", U"lu", U"kak", U"kakak", U"bạn", U"cậu", U"คุณ", U"เธอ",
+      U"आप", U"आपको", U"आपका", U"आपकी", U"आपके", U"तुम", U"तुम्हें", U"तुम्हारी", U"तू", U"你", U"您", U"你们",
+      U"あなた", U"君", U"きみ", U"そちら", U"너", U"네가", U"니가", U"당신", U"그쪽",
+  });
+  return list;
+}
+
+// Verbs of choosing, deciding or judging, in the forms a person leaves them to another in: "decide",
+// "choisis", "elige", "veas", "entscheide", "pilih", "chọn", "เลือก", "तय", "选", "決めて", "정해".
+const List& choosing_verbs() {
+  static const List list = longest_first({
+      U"decide", U"choose", U"pick", U"select", U"think", U"see fit", U"prefer", U"like", U"want", U"wish", U"reckon",
+      U"feel", U"surprise", U"überrasch", U"überrasche", U"surprends", U"surprenez", U"sorpréndeme", U"sorprendeme",
+      U"surpreenda", U"surpreende", U"entscheide", U"entscheidest", U"entscheiden", U"entscheid", U"wähl", U"wähle", U"wählst", U"wählen",
+      U"aussuchen", U"suchst", U"such", U"denkst", U"findest", U"meinst", U"willst", U"magst", U"choisis",
+      U"choisissez", U"choisir", U"choisit", U"décide", U"décides", U"décidez", U"décider", U"vois", U"voyez", U"voir",
+      U"veux", U"voulez", U"préfères", U"préférez", U"penses", U"pensez", U"trouves", U"trouvez", U"elige", U"elija",
+      U"elegir", U"eliges", U"escoge", U"escoja", U"escoger", U"decida", U"decides", U"decidir", U"veas", U"vea",
+      U"quieras", U"quiera", U"parezca", U"creas", U"pienses", U"consideres", U"prefieras", U"escolhe", U"escolha",
+      U"escolher", U"decidir", U"achar", U"ache", U"acha", U"quiser", U"preferir", U"prefere", U"veja", U"scegli",
+      U"scelga", U"decidi", U"vedi", U"preferisci", U"pensi", U"credi", U"vuoi", U"kies", U"beslis", U"bepaal",
+      U"wilt", U"vindt", U"pilih", U"pilihin", U"pilihkan", U"tentukan", U"tentuin", U"putuskan", U"putusin", U"mau",
+      U"suka", U"anggap", U"chọn", U"quyết định", U"quyết", U"thấy", U"muốn", U"เลือก", U"ตัดสินใจ", U"คิดว่า",
+      U"เห็นว่า", U"จัดการ", U"तय", U"चुनें", U"चुनिए", U"चुनो", U"चुन", U"फैसला", U"सोचें", U"लगे", U"选", U"選",
+      U"挑", U"决定", U"決定", U"定", U"看着办", U"看著辦", U"看着来", U"看著來", U"安排", U"觉得", U"覺得", U"决め",
+      U"決め", U"選ん", U"考え", U"정해", U"골라", U"결정해", U"판단해", U"원하는",
+  });
+  return list;
+}
+
+// Leaving the choice, and what it is left to: "leave", "laisse", "dejo", "criterio", "up to", "call".
+const List& leaving_words() {
+  static const List list = longest_first({
+      U"leave", U"leaving", U"up to", U"call", U"discretion", U"judgement", U"judgment", U"choice", U"überlasse",
+      U"überlass", U"überlassen", U"ermessen", U"wahl", U"laisse", U"laisser", U"discrétion", U"choix", U"dejo",
+      U"deja", U"dejar", U"criterio", U"elección", U"gusto", U"deixo", U"deixa", U"deixar", U"critério", U"lascio",
+      U"lascia", U"discrezione", U"scelta", U"laat", U"keuze", U"serahkan", U"serahin", U"pilihan", U"để", U"giao",
+      U"ให้", U"छोड़ता", U"छोड़ती", U"छोड़", U"मर्ज़ी", U"मर्जी", U"हवाले", U"交给", U"交給", U"由", U"맡길게", U"맡겨",
+      // trusting the planner with it: "I trust you", "je te fais confiance", "confío en ti"
+      U"trust", U"vertraue", U"vertrau", U"confiance", U"confío", U"confio", U"confido", U"percaya", U"tin", U"tin tưởng",
+      U"เชื่อ", U"भरोसा", U"相信", U"信じて", U"信じ", U"믿어", U"믿을게", U"믿어요",
+  });
+  return list;
+}
+
+// Words that leave the choice on their own: "terserah", "แล้วแต่", "随便", "お任せ", "알아서", "tùy".
+const List& leaving_alone() {
+  static const List list = longest_first({
+      U"terserah", U"bebas", U"tùy", U"tuỳ", U"แล้วแต่", U"ตามใจ", U"随便", U"隨便", U"随你", U"隨你", U"任せ",
+      U"まかせ", U"알아서", U"마음대로", U"편한 대로", U"좋을 대로", U"egal", U"whatever",
+      // anything at all: "anything works", "peu importe", "lo que sea", "tanto faz", "アイデアは何でも"
+      U"anything", U"n'importe", U"peu importe", U"lo que sea", U"cualquier cosa", U"qualquer coisa", U"tanto faz",
+      U"apa aja", U"apa saja", U"gì cũng được", U"อะไรก็ได้", U"कुछ भी", U"什么都行", U"什麼都行", U"都可以", U"何でもいい",
+      U"なんでもいい", U"아무거나",
+  });
+  return list;
+}
+
+// Not knowing, written as one phrase ("idk", "keine Ahnung", "sei lá", "不知道", "わからない", "모르겠어요").
+const List& not_knowing() {
+  static const List list = longest_first({
+      U"idk", U"dunno", U"no idea", U"no clue", U"not sure", U"keine ahnung", U"k.a.", U"aucune idée", U"chais pas",
+      U"jsp", U"ni idea", U"no se", U"non so", U"sei lá", U"sei la", U"nem sei", U"boh", U"geen idee", U"geen flauw idee", U"entah",
+      U"gatau", U"gktau", U"chả biết", U"ไม่รู้", U"ไม่แน่ใจ", U"不知道", U"不清楚", U"不晓得", U"不曉得", U"わからない",
+      U"分からない", U"わかりません", U"分かりません", U"知らない", U"모르겠어요", U"모르겠어", U"모르겠네요",
+      U"몰라요", U"몰라", U"잘 모르겠어요", U"पता नहीं", U"नहीं पता", U"मालूम नहीं", U"नहीं मालूम",
+  });
+  return list;
+}
+
+// Negation and knowing, which say "I don't know" together ("je ne sais pas", "eu não sei", "ich weiß nicht").
+const List& negating_words() {
+  static const List list = longest_first({U"don't", U"dont", U"do not", U"not", U"nicht", U"ne", U"n'", U"pas", U"no",
+                                          U"não", U"nao", U"non", U"niet", U"tidak", U"gak", U"nggak", U"ga", U"enggak",
+                                          U"ndak", U"không", U"ko", U"chẳng", U"ไม่", U"नहीं", U"不", U"没", U"沒"});
+  return list;
+}
+const List& knowing_words() {
+  static const List list = longest_first({U"know", U"sure", U"sais", U"sait", U"savoir", U"sé", U"sabe", U"sabes",
+                                          U"sabrás", U"sei", U"weißt", U"weisst", U"weiß", U"weiss", U"weet", U"tahu", U"tau", U"yakin", U"biết", U"รู้",
+                                          U"แน่ใจ", U"पता", U"मालूम", U"知道", U"清楚"});
+  return list;
+}
+
+// Words that frame the choice without naming a point: "whatever … is best", "lo que", "吧", "นะ", "nhé".
+const List& frame_words() {
+  static const List list = longest_first({
+      U"whatever", U"what", U"whichever", U"i'll", U"i will", U"rest", U"others", U"besser", U"sabrás", U"qualquer",
+      U"cosa", U"coisa", U"sea", U"importe", U"en", U"em", U"fais", U"hai", U"है", U"anything", U"which", U"best", U"better", U"good", U"fine", U"right", U"seems",
+      U"seem", U"sounds", U"works", U"them", U"that", U"this", U"honestly", U"really", U"guess", U"think", U"for",
+      U"was", U"wie", U"am", U"aus", U"beste", U"besten", U"selbst", U"einfach", U"das", U"es", U"ce", U"que", U"qui", U"comme",
+      U"ça", U"mieux", U"meilleur", U"bien", U"même", U"lo", U"la", U"el", U"como", U"mejor", U"mismo", U"misma",
+      U"creas", U"a", U"o", U"de", U"da", U"do", U"melhor", U"bom", U"mesmo", U"fica", U"com", U"pra", U"para", U"che",
+      U"come", U"meglio", U"wat", U"het", U"beste", U"yang", U"apa", U"aja", U"saja", U"deh", U"dong", U"sih", U"ya",
+      U"lah", U"gw", U"gue", U"yg", U"nha", U"nhé", U"nhá", U"đi", U"giúp", U"cho", U"gì", U"nào", U"cũng", U"được",
+      U"hợp lý", U"cái", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"จ้า", U"เลย", U"หน่อย", U"ได้", U"ก็ได้", U"ดี", U"ที่", U"เอง",
+      U"जो", U"ही", U"भी", U"को", U"कर", U"करें", U"करो", U"कीजिए", U"लीजिए", U"लें", U"दें", U"दो", U"दीजिए", U"ठीक",
+      U"अच्छा", U"है", U"हैं", U"लगता", U"सही", U"बेहतर", U"吧", U"呢", U"啊", U"了", U"就", U"好", U"的", U"行", U"都",
+      U"吧", U"怎么", U"ね", U"よ", U"ので", U"から", U"です", U"ます", U"します", U"して", U"ください", U"で", U"に", U"は", U"る", U"て",
+      U"요", U"줘", U"주세요", U"해", U"해요", U"해줘", U"그냥", U"잘", U"제가", U"저는", U"나는", U"난", U"뭐",
+  });
+  return list;
+}
+
+bool holds_any(const Text& text, const List& list) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
+}
+
+// "but", "pero", "aber", "tapi", "nhưng", "แต่", "लेकिन", "但", "でも", "하지만".
+const List& contrasts() {
+  static const List list = longest_first({U"but", U"aber", U"mais", U"pero", U"mas", U"ma", U"maar", U"tapi", U"namun",
+                                          U"nhưng", U"แต่", U"लेकिन", U"但是", U"但", U"不过", U"不過", U"でも", U"けど",
+                                          U"하지만", U"근데"});
+  return list;
+}
+
+}  // namespace
+
+bool leaves_choice(const Text& clause) {
+  const Text text = trimmed(clause);
+  if (text.empty()) return false;
+  const bool knows_not = holds_any(text, not_knowing()) || (holds_any(text, negating_words()) && holds_any(text, knowing_words()));
+  // "choose for me", "choisis": a verb of choosing that opens the clause asks the planner to.
+  const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
+  const bool left = holds_any(text, leaving_alone()) || chosen ||
+                    ((holds_any(text, choosing_verbs()) || holds_any(text, leaving_words()) || holds_any(text, knowing_words())) &&
+                     holds_any(text, addressees()));
+  if (!knows_not && !left) return false;
+  return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
+                            &negating_words(), &knowing_words(), &frame_words(), &asking_pronouns(), &asking_modals(),
+                            &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
+}
+
+std::optional<Text> after_leaving_choice(const Text& clause) {
+  for (const auto& word : contrasts()) {
+    const std::size_t at = find_phrase(clause, word);
+    if (at == npos || at == 0) continue;
+    if (!leaves_choice(clause.slice(0, at))) continue;
+    return trimmed(clause.slice(at + word.size(), clause.size()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,19 @@
+// Answers that leave the points to the planner ("whatever you think is best", "je sais pas, choisis
+// toi", "lo dejo a tu criterio", "你看着办吧"), read by how they are built: a verb of choosing or of
+// leaving with the planner as its doer, "up to you", or not knowing.
+#pragma once
+
+#include <optional>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner::reading {
+
+// Whether the clause says nothing but that the choice is the planner's.
+bool leaves_choice(const Text& clause);
+
+// "lo dejo a tu criterio pero corta", "you decide but keep it short": what follows the "but" after
+// words that leave the choice; none when the clause does not open so.
+std::optional<Text> after_leaving_choice(const Text& clause);
+
+}  // namespace tessaron::service::planner::reading
