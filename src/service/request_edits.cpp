@@ -663,14 +663,14 @@ const List& add_leads() {
 }
 const List& add_tails() {
   static const List list = longest_first({
-      U"hinzu", U"dazu", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"hinzu", U"dazu", U"einfügen", U"hinzufügen", U"ergänzen", U"toe", U"toevoegen", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
       U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
-      U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
+      U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
-      U"도 추가", U"을 추가", U"를 추가",
+      U"도 추가", U"을 추가", U"를 추가", U"추가",
   });
   return list;
 }

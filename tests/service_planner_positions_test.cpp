@@ -1,0 +1,66 @@
+// Follow-ups that add a point at a place (last, first, after or before a point, at a numbered place),
+// put one point in another's place, or make two edits at once, in many languages.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPositions, AnAddedPointGoesWhereItIsAskedWithoutItsPositionWords) {
+  planner_testing::expect_reads({
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "add winter care at the end"},
+       {}, Points{"hives", "swarming", "honey harvest", "winter care"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "add bee anatomy at the beginning"},
+       {}, Points{"bee anatomy", "hives", "swarming", "honey harvest"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "please add queen rearing after swarming"},
+       {}, Points{"hives", "swarming", "queen rearing", "honey harvest"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "add protective gear before the hives"},
+       {}, Points{"protective gear", "hives", "swarming", "honey harvest"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "add bee diseases as the second point"},
+       {}, Points{"hives", "bee diseases", "swarming", "honey harvest"}},
+      {{"Une présentation sur le fromage", "des touristes", "le lait, l'affinage, la dégustation", "ajoute les AOP avant la dégustation"},
+       {}, Points{"le lait", "l'affinage", "les AOP", "la dégustation"}},
+      {{"Une présentation sur le fromage", "des touristes", "le lait, l'affinage, la dégustation", "ajoute l'histoire au début"},
+       {}, Points{"l'histoire", "le lait", "l'affinage", "la dégustation"}},
+      {{"Una presentación sobre el café", "baristas", "el tueste, la molienda, el espresso", "agrega el cultivo antes del tueste"},
+       {}, Points{"el cultivo", "el tueste", "la molienda", "el espresso"}},
+      {{"Uma apresentação sobre o chá", "clientes da loja", "chá verde, chá preto, infusões", "acrescenta a cerimônia do chá depois do chá preto"},
+       {}, Points{"chá verde", "chá preto", "a cerimônia do chá", "infusões"}},
+      {{"Eine Präsentation über Brot", "Hobbybäcker", "Mehl, Sauerteig, Backen", "Bitte noch Gehzeiten nach dem Sauerteig einfügen"},
+       {}, Points{"Mehl", "Sauerteig", "Gehzeiten", "Backen"}},
+      {{"Eine Präsentation über Brot", "Hobbybäcker", "Mehl, Sauerteig, Backen", "füge Lagerung am Ende hinzu"},
+       {}, Points{"Mehl", "Sauerteig", "Backen", "Lagerung"}},
+      {{"Presentasi tentang kopi", "mahasiswa", "budidaya, panen, sangrai", "tambahkan pengeringan sebelum sangrai"},
+       {}, Points{"budidaya", "panen", "pengeringan", "sangrai"}},
+      {{"Bài thuyết trình về trà", "khách du lịch", "trà xanh, trà ô long, pha trà", "thêm lịch sử trà vào đầu"},
+       {}, Points{"lịch sử trà", "trà xanh", "trà ô long", "pha trà"}},
+      {{"Bài thuyết trình về trà", "khách du lịch", "trà xanh, trà ô long, pha trà", "thêm trà sen sau trà ô long"},
+       {}, Points{"trà xanh", "trà ô long", "trà sen", "pha trà"}},
+      {{"猫の飼い方の発表", "初心者", "食事、トイレ、遊び", "トイレのあとにブラッシングを追加して"},
+       {}, Points{"食事", "トイレ", "ブラッシング", "遊び"}},
+      {{"고양이 키우기 발표", "초보 집사", "사료, 화장실, 놀이", "화장실 다음에 목욕 추가해 줘"},
+       {}, Points{"사료", "화장실", "목욕", "놀이"}},
+      {{"关于茶叶的简报", "游客", "绿茶、红茶、茶具", "再加上普洱茶，放在第二个"},
+       {}, Points{"绿茶", "普洱茶", "红茶", "茶具"}},
+      {{"चाय पर प्रस्तुति", "दुकानदार", "खेती, तुड़ाई, पैकिंग", "तुड़ाई के बाद सुखाना जोड़ दो"},
+       {}, Points{"खेती", "तुड़ाई", "सुखाना", "पैकिंग"}},
+      {{"การนำเสนอเรื่องกาแฟ", "นักศึกษา", "การปลูก, การคั่ว, การชง", "เพิ่มการตากเมล็ดหลังการปลูก"},
+       {}, Points{"การปลูก", "การตากเมล็ด", "การคั่ว", "การชง"}},
+  });
+}
+
+TEST(PlannerReadsPositions, APointNamedThatIsNoneOfTheDecksStaysAsSaid) {
+  planner_testing::expect_reads({
+      // "after the war" names no point: it is part of what is added
+      {{"A talk on Berlin", "Tourists", "museums, food, nightlife", "add life after the war"},
+       {}, Points{"museums", "food", "nightlife", "life after the war"}},
+      // "first" opens no place when it starts what is added
+      {{"A talk on hiking", "Scouts", "maps, boots, water", "add first aid"}, {}, Points{"maps", "boots", "water", "first aid"}},
+      {{"A talk on royals", "Pupils", "castles, crowns", "add Henry the Eighth"}, {}, Points{"castles", "crowns", "Henry the Eighth"}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
