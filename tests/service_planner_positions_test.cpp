@@ -62,5 +62,27 @@ TEST(PlannerReadsPositions, APointNamedThatIsNoneOfTheDecksStaysAsSaid) {
   });
 }
 
+TEST(PlannerReadsPositions, AFollowUpOfTwoClausesMakesBothEdits) {
+  planner_testing::expect_reads({
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "remove swarming and make it shorter"},
+       {}, Points{"hives", "honey harvest"}, 8},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "add pollination and make it longer"},
+       {}, Points{"hives", "swarming", "honey harvest", "pollination"}, 12},
+      {{"Une présentation sur le fromage", "des touristes", "le lait, l'affinage, la dégustation", "enlève l'affinage et fais-la plus courte"},
+       {}, Points{"le lait", "la dégustation"}, 8},
+      {{"Una presentación sobre el café", "baristas", "el tueste, la molienda, el espresso", "añade el cultivo al principio y que sean 6 diapositivas"},
+       {}, Points{"el cultivo", "el tueste", "la molienda", "el espresso"}, 6},
+      {{"Uma apresentação sobre o chá", "clientes da loja", "chá verde, chá preto, infusões", "tira as infusões e deixa mais longa"},
+       {}, Points{"chá verde", "chá preto"}, 12},
+      {{"고양이 키우기 발표", "초보 집사", "사료, 화장실, 놀이", "목욕도 추가해 주고 좀 더 짧게"}, {}, Points{"사료", "화장실", "놀이", "목욕"}, 8},
+      {{"चाय पर प्रस्तुति", "दुकानदार", "खेती, तुड़ाई, पैकिंग", "पैकिंग हटाओ और निर्यात जोड़ो"}, {}, Points{"खेती", "तुड़ाई", "निर्यात"}},
+      {{"Presentasi tentang kopi", "mahasiswa", "budidaya, panen, sangrai", "hapus panen dan buat lebih singkat"},
+       {}, Points{"budidaya", "sangrai"}, 8},
+      // a noun spelled like a verb of dropping is a point ("la tire")
+      {{"Une présentation sur l'érable", "des élèves", "la sève, la tire sur la neige, le sirop"},
+       {}, Points{"la sève", "la tire sur la neige", "le sirop"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -9,6 +9,7 @@
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -601,6 +602,14 @@ int count_step_of(const Text& clause) {
 
 namespace {
 
+// Articles before a noun that is spelled like a verb of dropping or adding ("la tire", "the cut").
+const List& noun_articles() {
+  static const List list = {U"the", U"a", U"an", U"la", U"le", U"les", U"l'", U"el", U"los", U"las", U"o", U"os", U"as",
+                            U"un", U"une", U"una", U"um", U"uma", U"der", U"die", U"das", U"den", U"dem", U"des", U"du",
+                            U"de", U"del", U"do", U"da", U"il", U"lo", U"het", U"een"};
+  return list;
+}
+
 // "the part about X", "den Teil über X", "la slide sur X": what a frame noun and its marker name.
 Text without_frame(Text what) {
   for (const auto& marker : subject_markers()) {
@@ -623,6 +632,9 @@ std::optional<Text> dropped_of(const Text& clause) {
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
     if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads()})) continue;
+    // After an article it is a noun: "la tire sur la neige" drops nothing.
+    const auto before = words(trimmed(text.slice(0, at)));
+    if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
@@ -825,6 +837,50 @@ int count_change_of(const Text& clause) {
     return 0;
   }
   return adds ? *how_many : -*how_many;
+}
+
+namespace {
+
+// A clause that edits the points or the deck by itself.
+bool edits_points(const Text& clause) {
+  return added_of(clause) || dropped_of(clause) || replaced_of(clause);
+}
+bool edits_deck(const Text& clause) {
+  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || tone_of(clause) ||
+         language_asked(clause) || step_with_tone(clause);
+}
+
+// Korean joins two verbs with -고 ("추가해 주고 … 자세하게"): the ending the first takes when said alone.
+const std::vector<std::pair<std::u32string, std::u32string>>& joining_endings() {
+  static const std::vector<std::pair<std::u32string, std::u32string>> list = {
+      {U"주고", U"줘"}, {U"하고", U"해"}, {U"넣고", U"넣어"}, {U"바꾸고", U"바꿔"}, {U"지우고", U"지워"}, {U"없애고", U"없애"}};
+  return list;
+}
+
+}  // namespace
+
+std::optional<EditsJoined> edits_joined(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text first = trimmed(clause.slice(0, at));
+      const Text second = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (first.empty() || second.empty()) continue;
+      if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+      if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    }
+  }
+  for (const auto& [joining, alone] : joining_endings()) {
+    for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
+      const std::size_t end = at + joining.size();
+      if (end >= clause.size() || !is_space(clause.lower[end])) continue;
+      const Text first = Text::of(clause.typed.substr(0, at) + alone);
+      const Text second = trimmed(clause.slice(end, clause.size()));
+      if (second.empty()) continue;
+      if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    }
+  }
+  return std::nullopt;
 }
 
 bool refers_back(const Text& clause) {

@@ -228,6 +228,13 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
         }
       }
     }
+    if (cut == npos && !clause.listed) {
+      if (auto joined = edits_joined(text)) {
+        out.push_back({joined->first, false});
+        out.push_back({joined->second, false});
+        continue;
+      }
+    }
     if (cut == npos || clause.listed) {
       out.push_back(std::move(clause));
       continue;
