@@ -84,5 +84,34 @@ TEST(PlannerReadsPositions, AFollowUpOfTwoClausesMakesBothEdits) {
   });
 }
 
+TEST(PlannerReadsPositions, APointPutInAnothersPlaceTakesItsPlace) {
+  planner_testing::expect_reads({
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "change swarming to queen rearing"},
+       {}, Points{"hives", "queen rearing", "honey harvest"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "let's do wax crafts instead of the honey harvest"},
+       {}, Points{"hives", "swarming", "wax crafts"}},
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "drop the hives, use bee biology instead"},
+       {}, Points{"bee biology", "swarming", "honey harvest"}},
+      {{"Eine Präsentation über Brot", "Hobbybäcker", "Mehl, Sauerteig, Backen", "lass das Mehl weg, nimm stattdessen Hefe"},
+       {}, Points{"Hefe", "Sauerteig", "Backen"}},
+      {{"Una presentación sobre el café", "baristas", "el tueste, la molienda, el espresso", "quita la molienda, pon mejor el agua"},
+       {}, Points{"el tueste", "el agua", "el espresso"}},
+      {{"Bài thuyết trình về trà", "khách du lịch", "trà xanh, trà ô long, pha trà", "đổi trà ô long thành trà sen"},
+       {}, Points{"trà xanh", "trà sen", "pha trà"}},
+      {{"Presentasi tentang kopi", "mahasiswa", "budidaya, panen, sangrai", "ganti panen jadi fermentasi"},
+       {}, Points{"budidaya", "fermentasi", "sangrai"}},
+      {{"猫の飼い方の発表", "初心者", "食事、トイレ、遊び", "トイレはやめて、爪切りにして"}, {}, Points{"食事", "爪切り", "遊び"}},
+      {{"猫の飼い方の発表", "初心者", "食事、トイレ、遊び", "トイレの代わりに爪切りにして"}, {}, Points{"食事", "爪切り", "遊び"}},
+      {{"고양이 키우기 발표", "초보 집사", "사료, 화장실, 놀이", "놀이 대신 산책으로 바꿔 줘"}, {}, Points{"사료", "화장실", "산책"}},
+      {{"关于茶叶的简报", "游客", "绿茶、红茶、茶具", "把红茶换成白茶"}, {}, Points{"绿茶", "白茶", "茶具"}},
+      {{"चाय पर प्रस्तुति", "दुकानदार", "खेती, तुड़ाई, पैकिंग", "पैकिंग की जगह निर्यात रखो"}, {}, Points{"खेती", "तुड़ाई", "निर्यात"}},
+      // a part of the deck changed is no point
+      {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "change the tone to playful"},
+       {}, Points{"hives", "swarming", "honey harvest"}},
+      // listeners said with "rather than" answer who watches
+      {{"A talk on beekeeping", "teachers rather than pupils"}, {}, Points{}, {}, {}, "teachers rather than pupils"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -756,6 +756,7 @@ const std::vector<std::u32string>& drop_tails() {
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
       U"çıkar", U"çıkart", U"kaldır", U"sil", U"は削除で", U"を削除で", U"は削除", U"は消して", U"はカットして", U"はカットで",
       U"はなしにして", U"は省いて", U"を省いて", U"은 빼고", U"는 빼고", U"那部分去掉", U"hoef niet", U"mag weg", U"kan weg",
+      U"はやめてください", U"をやめてください", U"はやめて", U"をやめて",
   });
   return list;
 }

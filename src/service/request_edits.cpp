@@ -497,16 +497,32 @@ int size_step(Text& clause) {
 
 }  // namespace
 
+namespace {
+const List& also_words();
+}  // namespace
+
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
                                            U"substitua", U"substituir", U"cambia", U"sustituye", U"reemplaza", U"remplace",
                                            U"remplacez", U"échange", U"ersetze", U"ersetz", U"tausche", U"tausch", U"sostituisci",
-                                           U"vervang", U"zamień", U"ganti", U"thay"});
+                                           U"vervang", U"zamień", U"ganti", U"thay",
+                                           // verbs of changing one thing into another ("change X to Y", "đổi X thành Y")
+                                           U"change", U"turn", U"ändere", U"änder", U"mude", U"muda", U"troque", U"cambie",
+                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
-                                           U"na", U"dengan", U"bằng"});
+                                           U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
+                                           U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
+                                           U"變成", U"改为", U"改為"});
+  // What is changed is a point, never a part of the deck ("change the tone to playful").
+  static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
+                                                U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
+                                                U"titel", U"publikum", U"sprache", U"stil", U"judul", U"bahasa", U"gaya",
+                                                U"giọng", U"tiêu đề", U"ngôn ngữ", U"ภาษา", U"ชื่อเรื่อง", U"语言", U"語言",
+                                                U"标题", U"標題", U"语气", U"語氣"});
   // German puts the verb last: "Kosten durch Notfallkontakte ersetzen".
   static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen"});
-  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads()});
+  // "actually swap X for Y", "oh and change X to Y"
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words()});
   Text body;
   for (const auto& verb : verbs) {
     if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
@@ -529,6 +545,10 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     Text out = without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()});
     Text in = trimmed(body.slice(at + join.size(), body.size()));
     if (out.empty() || in.empty()) continue;
+    if (nothing_but(out, {&deck_parts, &tone_markers(), &slide_words(), &vehicle_words(), &deck_pronouns(), &filler_words(),
+                          &articles()})) {
+      return std::nullopt;
+    }
     return Replaced{out, in};
   }
   return std::nullopt;

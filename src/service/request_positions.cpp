@@ -12,6 +12,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_edits.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
@@ -21,6 +22,8 @@ namespace tessaron::service::planner {
 namespace reading {
 
 namespace {
+
+bool read_placed_point(const Text& clause, Reading& reading);
 
 // Where a list ends and starts, said in each language.
 const List& end_words() {
@@ -101,7 +104,10 @@ const List& closing_add_verbs() {
 const List& definite_articles() {
   static const List list = longest_first({U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os",
                                           U"as", U"der", U"die", U"das", U"dem", U"den", U"des", U"il", U"lo", U"gli",
-                                          U"i", U"de", U"het", U"du", U"del", U"do", U"da", U"phần", U"mục", U"the part on"});
+                                          U"i", U"de", U"het", U"du", U"del", U"do", U"da", U"phần", U"mục", U"the part on",
+                                          // possessives, which the point named may be said without ("la jeunesse", "sa jeunesse")
+                                          U"his", U"her", U"their", U"its", U"sa", U"son", U"ses", U"su", U"sus", U"seu", U"sua",
+                                          U"seus", U"suas", U"sein", U"seine", U"ihr", U"ihre", U"suo", U"zijn", U"haar"});
   return list;
 }
 
@@ -376,9 +382,135 @@ std::vector<Read> positions_in(const Text& clause) {
   return out;
 }
 
+// "Y instead of X", "Y au lieu de X", "Y statt X", "Y thay cho X": the point that goes follows the word.
+const List& instead_leads() {
+  static const List list = longest_first({U"instead of", U"rather than", U"in place of", U"au lieu de", U"au lieu du",
+                                          U"au lieu des", U"à la place de", U"à la place du", U"en lugar de", U"en lugar del",
+                                          U"en vez de", U"en vez del", U"em vez de", U"em vez do", U"em vez da",
+                                          U"no lugar de", U"no lugar do", U"no lugar da", U"statt", U"anstatt", U"anstelle von",
+                                          U"anstelle", U"invece di", U"invece del", U"al posto di", U"al posto del",
+                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì"});
+  return list;
+}
+// "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
+const List& instead_tails() {
+  static const List list = longest_first({U"대신", U"대신에", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
+                                          U"के बजाय", U"के स्थान पर"});
+  return list;
+}
+// Said alone after a point is dropped: "mets plutôt Y", "put Y instead", "nimm stattdessen Y".
+const List& instead_words() {
+  static const List list = longest_first({U"instead", U"rather", U"plutôt", U"à la place", U"en su lugar", U"en cambio",
+                                          U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
+                                          U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
+                                          U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
+                                          U"改成", U"换成", U"換成"});
+  return list;
+}
+// Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
+const List& taking_verbs() {
+  static const List list = longest_first({U"put", U"use", U"have", U"make it", U"go with", U"mets", U"mettez", U"utilise",
+                                          U"prends", U"pon", U"usa", U"coloca", U"põe", U"coloque", U"nimm", U"nehmt", U"setz",
+                                          U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
+                                          U"ใช้", U"用", U"放"});
+  return list;
+}
+// Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
+const List& taking_tails() {
+  static const List list = longest_first({U"으로 바꿔 주세요", U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔",
+                                          U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
+                                          U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
+                                          U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो"});
+  return list;
+}
+
+Text without_taking_tails(const Text& text) {
+  for (const auto& tail : taking_tails()) {
+    if (tail.size() < text.size() && text.lower.ends_with(tail)) {
+      const std::size_t at = text.size() - tail.size();
+      if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(text.lower[at - 1])) continue;
+      return trimmed(text.slice(0, at));
+    }
+  }
+  return text;
+}
+
+Text taken_point(const Text& said) {
+  const Text plain = without_taking_tails(trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words()})));
+  const Text point = trimmed(without_leading(plain, {&filler_words(), &polite_words(), &request_leads(), &taking_verbs()}));
+  // Its article stays ("pon mejor el agua" puts "el agua").
+  const std::size_t at = plain.lower.rfind(point.lower);
+  const auto before = words(trimmed(plain.slice(0, at == npos ? 0 : at)));
+  static const List kept = {U"the", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"as", U"der", U"die",
+                            U"das", U"den", U"il", U"lo", U"gli", U"het"};
+  if (!point.empty() && !before.empty() && one_of(kept, before.back().lower)) {
+    return trimmed(plain.slice(at - before.back().size() - 1, plain.size()));
+  }
+  return point;
+}
+
+// What is dropped, as said before a word of "instead" ("X 대신", "instead of X").
+Text taken_out(const Text& said) {
+  return trimmed(without_leading(without_trailing(trimmed(said), {&request_tails(), &polite_words()}),
+                                 {&filler_words(), &polite_words(), &request_leads(), &articles()}));
+}
+
+// A point put in another's place, said in one clause: what comes and what goes.
+std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
+  for (const auto& lead : instead_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos || at == 0) continue;
+    const Text in = taken_point(text.slice(0, at));
+    const Text out = taken_out(text.slice(at + lead.size(), text.size()));
+    if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+  }
+  for (const auto& tail : instead_tails()) {
+    const std::size_t at = find_phrase(text, tail);
+    if (at == npos || at == 0) continue;
+    const Text out = taken_out(text.slice(0, at));
+    const Text in = taken_point(text.slice(at + tail.size(), text.size()));
+    if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+  }
+  return std::nullopt;
+}
+
+// After a point dropped in the same message: "mets plutôt Y", "南禅寺にして", "put Y instead".
+std::optional<Text> instead_after_drop(const Text& text) {
+  const bool worded = std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+  const bool verb_last = without_taking_tails(text).size() < text.size();
+  if (!worded && !verb_last) return std::nullopt;
+  // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
+  if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
+  const Text in = taken_point(without_phrases(text, {&instead_words()}));
+  if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
+  return in;
+}
+
 }  // namespace
 
 bool read_placement(const Text& clause, Reading& reading) {
+  if (auto swap = instead_within(trimmed(clause))) {
+    const auto whole = added_of(trimmed(clause));
+    reading.added.push_back(swap->first.utf8());
+    reading.placed.push_back({swap->first.utf8(), (whole ? *whole : trimmed(clause)).utf8(), Placement::Where::instead,
+                              swap->second.utf8(), 0});
+    return true;
+  }
+  if (!reading.dropped.empty()) {
+    if (auto in = instead_after_drop(trimmed(clause))) {
+      reading.added.push_back(in->utf8());
+      reading.placed.push_back({in->utf8(), in->utf8(), Placement::Where::instead, reading.dropped.back(), 0});
+      reading.dropped.pop_back();
+      return true;
+    }
+  }
+  return read_placed_point(clause, reading);
+}
+
+namespace {
+
+bool read_placed_point(const Text& clause, Reading& reading) {
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
     const auto where = [&](const Text& point, const Text& as_said) {
@@ -413,21 +545,24 @@ bool read_placement(const Text& clause, Reading& reading) {
   return false;
 }
 
+}  // namespace
+
 }  // namespace reading
 
 namespace {
 
 std::optional<std::size_t> index_of_named(const std::vector<std::string>& points, const std::string& named) {
   const Text anchor = trimmed(Text::of(named));
-  if (anchor.size() < 2) return std::nullopt;
+  const Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
+  if (bare.size() < 2) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
   for (const bool exact : {true, false}) {
     std::optional<std::size_t> found;
     int count = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
       const Text point = trimmed(reading::without_leading(Text::of(points[i]), {&reading::definite_articles()}));
-      const bool names = exact ? point.lower == anchor.lower || lower_u32(points[i]) == anchor.lower
-                               : names_point(named, points[i]);
+      const bool names = exact ? point.lower == bare.lower || lower_u32(points[i]) == anchor.lower
+                               : names_point(bare.utf8(), point.utf8());
       if (names) {
         found = i;
         ++count;
@@ -446,7 +581,8 @@ bool same_point(const std::string& a, const std::string& b) { return lower_u32(a
 std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
                                          std::size_t limit, std::string_view conversation) {
   for (const auto& p : placed) {
-    const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before;
+    const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before ||
+                          p.where == Placement::Where::instead;
     const bool found = !anchored || index_of_named(points, p.anchor).has_value();
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
     if (items.empty()) items = {found ? p.point : p.as_said};
@@ -457,7 +593,10 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     if (p.where == Placement::Where::start) at = 0;
     else if (p.where == Placement::Where::nth) at = std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(1, p.nth) - 1));
     else if (anchored && found) {
-      if (auto named = index_of_named(points, p.anchor)) at = *named + (p.where == Placement::Where::after ? 1 : 0);
+      if (auto named = index_of_named(points, p.anchor)) {
+        at = *named + (p.where == Placement::Where::after ? 1 : 0);
+        if (p.where == Placement::Where::instead) points.erase(points.begin() + static_cast<std::ptrdiff_t>(at));
+      }
     }
     points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), items.begin(), items.end());
     if (points.size() > limit) points.resize(limit);

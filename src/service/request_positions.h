@@ -13,7 +13,7 @@ namespace tessaron::service::planner {
 struct Reading;
 
 struct Placement {
-  enum class Where { end, start, after, before, nth };
+  enum class Where { end, start, after, before, nth, instead };  // instead: in the anchor's place
   std::string point;    // what is added, without its position words
   std::string as_said;  // the whole of what is added, when the point it names is none of the deck's
   Where where = Where::end;
@@ -29,8 +29,9 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
 
 namespace reading {
 
-// A clause that adds a point with its place ("add X at the end"), or that places the point the message
-// just added ("放在第二個"): read into `reading`, true when it was.
+// A clause that adds a point with its place ("add X at the end"), that places the point the message
+// just added ("放在第二個"), or that puts a point in another's place ("Y instead of X", "X 대신 Y로 바꿔 줘",
+// "enlève X, mets plutôt Y"): read into `reading`, true when it was.
 bool read_placement(const Text& clause, Reading& reading);
 
 }  // namespace reading
