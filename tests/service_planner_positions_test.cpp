@@ -48,6 +48,23 @@ TEST(PlannerReadsPositions, AnAddedPointGoesWhereItIsAskedWithoutItsPositionWord
        {}, Points{"खेती", "तुड़ाई", "सुखाना", "पैकिंग"}},
       {{"การนำเสนอเรื่องกาแฟ", "นักศึกษา", "การปลูก, การคั่ว, การชง", "เพิ่มการตากเมล็ดหลังการปลูก"},
        {}, Points{"การปลูก", "การตากเมล็ด", "การคั่ว", "การชง"}},
+      // moved or put rather than added, and points named by a single character
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "put mulching after seeds"},
+       {}, Points{"soil", "seeds", "mulching", "watering", "pests"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "move pests to the top of the list"},
+       {}, Points{"pests", "soil", "seeds", "watering"}},
+      {{"Uma apresentação sobre jardinagem", "aposentados", "o solo, as sementes, a rega", "acrescenta o adubo antes da rega"},
+       {}, Points{"o solo", "as sementes", "o adubo", "a rega"}},
+      {{"बागवानी पर प्रस्तुति", "सेवानिवृत्त लोग", "मिट्टी, बीज, सिंचाई", "औज़ार मिट्टी से पहले जोड़ो"},
+       {}, Points{"औज़ार", "मिट्टी", "बीज", "सिंचाई"}},
+      {{"ガーデニングの発表", "シニア", "土、種、水やり", "土の前に道具を入れて"}, {}, Points{"道具", "土", "種", "水やり"}},
+      {{"원예 발표", "은퇴자", "흙, 씨앗, 물 주기", "비료를 세 번째로 추가해 줘"}, {}, Points{"흙", "씨앗", "비료", "물 주기"}},
+      {{"关于园艺的简报", "退休人员", "土壤、种子、浇水", "在种子后面加上肥料"}, {}, Points{"土壤", "种子", "肥料", "浇水"}},
+      {{"关于园艺的简报", "退休人员", "土壤、种子、浇水", "把工具放在最前面"}, {}, Points{"工具", "土壤", "种子", "浇水"}},
+      {{"Presentasi tentang berkebun", "pensiunan", "tanah, benih, penyiraman", "tambahkan pupuk di urutan ketiga"},
+       {}, Points{"tanah", "benih", "pupuk", "penyiraman"}},
+      {{"Eine Präsentation über Gartenarbeit", "Rentner", "Boden, Samen, Gießen", "füge Kompost an dritter Stelle hinzu"},
+       {}, Points{"Boden", "Samen", "Kompost", "Gießen"}},
   });
 }
 

@@ -767,6 +767,8 @@ Text without_add_frame(Text what) {
       return trimmed(what.slice(marker.size(), what.size()));
     }
     const std::size_t at = find_phrase(what, marker);
+    // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
+    if (at == 0 && one_of(noun_articles(), marker)) continue;
     if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
     if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),

@@ -295,9 +295,43 @@ struct Cut {
   Text point;
   std::size_t at;  // where the point stands in the clause as said
 };
+// Verbs that move a point or put one in ("put X after Y", "move X to the end", "把X放在最前面").
+const List& moving_verbs() {
+  static const List list = longest_first({U"put", U"place", U"move", U"mets", U"mettez", U"place", U"déplace", U"pon",
+                                          U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
+                                          U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
+                                          U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt",
+                                          U"để", U"chuyển", U"วาง", U"ย้าย", U"把", U"将", U"將"});
+  return list;
+}
+const List& moving_tails() {
+  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
+                                          U"置いて", U"移して", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
+                                          U"을", U"를", U"放", U"移到", U"挪到"});
+  return list;
+}
+
+std::optional<Text> moved_of(const Text& rest) {
+  const Text text = trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}));
+  const Text asked = trimmed(without_leading(text, {&filler_words(), &polite_words(), &request_leads()}));
+  Text point = trimmed(without_leading(asked, {&moving_verbs()}));
+  Text tail_off = point;
+  for (const auto& tail : moving_tails()) {
+    if (tail.size() < point.size() && point.lower.ends_with(tail) &&
+        (spaceless(tail.front()) || hangul(tail.front()) || is_space(point.lower[point.size() - tail.size() - 1]))) {
+      tail_off = trimmed(point.slice(0, point.size() - tail.size()));
+      break;
+    }
+  }
+  if (point.size() == asked.size() && tail_off.size() == point.size()) return std::nullopt;
+  if (tail_off.empty() || nothing_but(tail_off, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
+  return tail_off;
+}
+
 std::optional<Cut> added_without(const Text& clause, std::size_t from, std::size_t to) {
   const Text rest = cut_out(clause, from, to);
   auto named = added_of(rest);
+  if (!named) named = moved_of(rest);
   if (!named) return std::nullopt;
   // "बाज़ार में बिक्री को", "X を": the object's mark is no part of it.
   static const List marks = {U"को", U"を", U"은", U"는", U"을", U"를"};
@@ -337,7 +371,19 @@ std::vector<Read> positions_in(const Text& clause) {
   for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
     for (const auto& w : *list) {
       for (std::size_t at = find_phrase(clause, w); at != npos; at = find_phrase(clause, w, at + 1)) {
-        out.push_back({where, at, at + w.size(), {}, 0});
+        // "to the top of the list", "à la fin de la liste"
+        static const List of_list = longest_first({U"of the list", U"of the deck", U"de la liste", U"de la lista",
+                                                   U"da lista", U"der liste", U"della lista", U"van de lijst",
+                                                   U"daftar", U"danh sách"});
+        std::size_t end = at + w.size();
+        const Text after = trimmed(clause.slice(end, clause.size()));
+        for (const auto& tail : of_list) {
+          if (starts_with_phrase(after, tail)) {
+            end = clause.size() - after.size() + tail.size();
+            break;
+          }
+        }
+        out.push_back({where, at, end, {}, 0});
       }
     }
   }
@@ -375,8 +421,18 @@ std::vector<Read> positions_in(const Text& clause) {
       // Before the point named, only words of asking and adding: "再加上", "please add".
       const Text anchor = trimmed(without_leading(trimmed(clause.slice(from, at)), {&filler_words(), &request_leads()}));
       if (anchor.empty()) continue;
-      const std::size_t start = clause.lower.rfind(anchor.lower, at);
+      std::size_t start = clause.lower.rfind(anchor.lower, at);
+      // "在Y后面": the word that says where goes with it.
+      static const List placing = longest_first({U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+      for (const auto& p : placing) {
+        if (start >= p.size() && clause.lower.compare(start - p.size(), p.size(), p) == 0) {
+          start -= p.size();
+          break;
+        }
+      }
       out.push_back({where, start, at + w.size(), anchor, 0});
+      // "औज़ार मिट्टी से पहले जोड़ो": the point and the point named said together before the word.
+      out.push_back({where, start, at + w.size(), anchor, -1});
     }
   }
   return out;
@@ -516,6 +572,14 @@ bool read_placed_point(const Text& clause, Reading& reading) {
     const auto where = [&](const Text& point, const Text& as_said) {
       return Placement{point.utf8(), as_said.utf8(), read.where, trimmed(read.anchor).utf8(), read.nth};
     };
+    if (read.nth < 0) {
+      // The point and the point named said together: told apart by the deck's points later.
+      const auto whole = added_of(text);
+      if (!whole || added_without(text, read.from, read.to)) continue;
+      reading.added.push_back(whole->utf8());
+      reading.placed.push_back({"", whole->utf8(), read.where, trimmed(read.anchor).utf8(), 0});
+      return true;
+    }
     // "add X at the end", "ajoute X après Y", "Yのあとに Xを追加して".
     if (auto cut = added_without(text, read.from, read.to)) {
       // A single word of a script with spaces ("first", "last", "terakhir") closes what is added, never
@@ -554,7 +618,7 @@ namespace {
 std::optional<std::size_t> index_of_named(const std::vector<std::string>& points, const std::string& named) {
   const Text anchor = trimmed(Text::of(named));
   const Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
-  if (bare.size() < 2) return std::nullopt;
+  if (bare.empty()) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
   for (const bool exact : {true, false}) {
     std::optional<std::size_t> found;
@@ -569,7 +633,8 @@ std::optional<std::size_t> index_of_named(const std::vector<std::string>& points
       }
     }
     if (count == 1) return found;
-    if (count > 1) return std::nullopt;
+    // A part as short as "土" names a point only as it stands.
+    if (count > 1 || bare.size() < 2) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -580,7 +645,20 @@ bool same_point(const std::string& a, const std::string& b) { return lower_u32(a
 
 std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
                                          std::size_t limit, std::string_view conversation) {
-  for (const auto& p : placed) {
+  for (Placement p : placed) {
+    if (p.point.empty()) {
+      // "औज़ार मिट्टी": the point named closes what was said, the point added opens it.
+      const std::u32string said = lower_u32(p.anchor);
+      for (const auto& q : points) {
+        const std::u32string named = lower_u32(q);
+        if (said.size() > named.size() + 1 && said.ends_with(named) && is_space(said[said.size() - named.size() - 1])) {
+          p.point = trimmed(Text::of(p.anchor).slice(0, said.size() - named.size())).utf8();
+          p.anchor = q;
+          break;
+        }
+      }
+      if (p.point.empty()) p.point = p.as_said;
+    }
     const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before ||
                           p.where == Placement::Where::instead;
     const bool found = !anchored || index_of_named(points, p.anchor).has_value();
