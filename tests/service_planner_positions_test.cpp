@@ -130,5 +130,25 @@ TEST(PlannerReadsPositions, APointPutInAnothersPlaceTakesItsPlace) {
   });
 }
 
+TEST(PlannerReadsPositions, APointIsDroppedInEachLanguagesShape) {
+  planner_testing::expect_reads({
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "pests can go"}, {}, Points{"soil", "seeds", "watering"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "I don't need pests anymore"}, {}, Points{"soil", "seeds", "watering"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "drop the seeds slide"}, {}, Points{"soil", "watering", "pests"}},
+      {{"Une présentation sur le jardinage", "des retraités", "le sol, les graines, l'arrosage", "pas besoin de l'arrosage"},
+       {}, Points{"le sol", "les graines"}},
+      {{"Una presentación sobre jardinería", "jubilados", "el suelo, las semillas, el riego", "saca lo del suelo"},
+       {}, Points{"las semillas", "el riego"}},
+      {{"Uma apresentação sobre jardinagem", "aposentados", "o solo, as sementes, a rega", "não precisa do solo"},
+       {}, Points{"as sementes", "a rega"}},
+      {{"Eine Präsentation über Gartenarbeit", "Rentner", "Boden, Samen, Gießen", "Samen streichen"}, {}, Points{"Boden", "Gießen"}},
+      {{"Presentasi tentang berkebun", "pensiunan", "tanah, benih, penyiraman", "nggak usah penyiraman"}, {}, Points{"tanah", "benih"}},
+      {{"बागवानी पर प्रस्तुति", "सेवानिवृत्त लोग", "मिट्टी, बीज, सिंचाई", "सिंचाई निकाल दो"}, {}, Points{"मिट्टी", "बीज"}},
+      {{"ガーデニングの発表", "シニア", "土、種、水やり", "土を消してください"}, {}, Points{"種", "水やり"}},
+      {{"원예 발표", "은퇴자", "흙, 씨앗, 물 주기", "흙은 없애 줘"}, {}, Points{"씨앗", "물 주기"}},
+      {{"关于园艺的简报", "退休人员", "土壤、种子、浇水", "把土壤删了"}, {}, Points{"种子", "浇水"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -672,8 +672,13 @@ std::optional<Text> dropped_of(const Text& clause) {
   // "編集アプリのところ", "백업 부분", "备份那部分": a frame noun after what it names.
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
-                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü"});
+                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
+                                                 U"slide", U"bit", U"stuff", U"one"});
+  // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
+  static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da"});
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails}));
+  named = trimmed(without_leading(named, {&frame_heads}));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
