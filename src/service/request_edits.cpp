@@ -511,6 +511,7 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
+                                           U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
                                            U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
                                            U"變成", U"改为", U"改為"});
   // What is changed is a point, never a part of the deck ("change the tone to playful").
@@ -520,7 +521,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                                 U"giọng", U"tiêu đề", U"ngôn ngữ", U"ภาษา", U"ชื่อเรื่อง", U"语言", U"語言",
                                                 U"标题", U"標題", U"语气", U"語氣"});
   // German puts the verb last: "Kosten durch Notfallkontakte ersetzen".
-  static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen"});
+  // So do Hindi, Japanese and Korean: "X को Y से बदल दो", "XをYに変えて", "X를 Y로 바꿔 줘".
+  static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen", U"से बदल दो", U"से बदलो",
+                                                U"से बदल दें", U"से बदल दीजिए", U"से बदलें", U"に変えてください", U"に変えて",
+                                                U"に替えて", U"に置き換えて", U"に置き換えてください", U"으로 바꿔 주세요",
+                                                U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔줘", U"로 바꿔줘",
+                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘"});
+  // Korean marks the object on its last word ("물 주기를 멀칭"): the mark joins.
+  static const List object_marks = {U"를 ", U"을 "};
   // "actually swap X for Y", "oh and change X to Y"
   const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words()});
   Text body;
@@ -534,6 +542,20 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     for (const auto& verb : last_verbs) {
       if (verb.size() < text.size() && ends_with_phrase(text, verb)) {
         body = trimmed(text.slice(0, text.size() - verb.size()));
+        for (const auto& mark : object_marks) {
+          const std::size_t at = body.lower.find(mark);
+          if (at != npos && at > 0) return Replaced{trimmed(body.slice(0, at)), trimmed(body.slice(at + mark.size(), body.size()))};
+        }
+        break;
+      }
+    }
+  }
+  // "浇水换成覆盖": the verb that joins them alone, in a script without spaces.
+  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為"});
+  if (body.empty() && !text.empty() && spaceless(text.lower.front())) {
+    for (const auto& join : changed_into) {
+      if (text.lower.find(join) != npos && text.lower.find(join) > 0) {
+        body = text;
         break;
       }
     }

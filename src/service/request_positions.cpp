@@ -450,7 +450,7 @@ const List& instead_leads() {
 }
 // "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
 const List& instead_tails() {
-  static const List list = longest_first({U"대신", U"대신에", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
+  static const List list = longest_first({U"대신", U"대신에", U"말고", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
                                           U"के बजाय", U"के स्थान पर"});
   return list;
 }
@@ -516,7 +516,21 @@ Text taken_out(const Text& said) {
 std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
   for (const auto& lead : instead_leads()) {
     const std::size_t at = find_phrase(text, lead);
-    if (at == npos || at == 0) continue;
+    if (at == npos) continue;
+    if (at == 0) {
+      // "statt Gießen lieber Mulchen", "en vez del riego pon el acolchado": what comes follows a word of
+      // taking or of "rather".
+      for (const List* list : {&instead_words(), &taking_verbs()}) {
+        for (const auto& w : *list) {
+          const std::size_t mid = find_phrase(text, w, lead.size());
+          if (mid == npos) continue;
+          const Text out = taken_out(text.slice(lead.size(), mid));
+          const Text in = taken_point(text.slice(mid + w.size(), text.size()));
+          if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+        }
+      }
+      continue;
+    }
     const Text in = taken_point(text.slice(0, at));
     const Text out = taken_out(text.slice(at + lead.size(), text.size()));
     if (!in.empty() && !out.empty()) return std::make_pair(in, out);
