@@ -95,6 +95,12 @@ TEST(PlannerReadsPositions, AFollowUpOfTwoClausesMakesBothEdits) {
       {{"चाय पर प्रस्तुति", "दुकानदार", "खेती, तुड़ाई, पैकिंग", "पैकिंग हटाओ और निर्यात जोड़ो"}, {}, Points{"खेती", "तुड़ाई", "निर्यात"}},
       {{"Presentasi tentang kopi", "mahasiswa", "budidaya, panen, sangrai", "hapus panen dan buat lebih singkat"},
        {}, Points{"budidaya", "sangrai"}, 8},
+      {{"Une présentation sur le jardinage", "des retraités", "le sol, les graines, l'arrosage", "ajoute les outils et rends-la plus détaillée"},
+       {}, Points{"le sol", "les graines", "l'arrosage", "les outils"}, 12},
+      {{"ガーデニングの発表", "シニア", "土、種、水やり", "種を削除して短くして"}, {}, Points{"土", "水やり"}, 8},
+      {{"원예 발표", "은퇴자", "흙, 씨앗, 물 주기", "씨앗은 빼고 더 자세하게"}, {}, Points{"흙", "물 주기"}, 12},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "add tools at the start and do 6 slides"},
+       {}, Points{"tools", "soil", "seeds", "watering", "pests"}, 6},
       // a noun spelled like a verb of dropping is a point ("la tire")
       {{"Une présentation sur l'érable", "des élèves", "la sève, la tire sur la neige, le sirop"},
        {}, Points{"la sève", "la tire sur la neige", "le sirop"}},

@@ -894,7 +894,11 @@ namespace {
 bool edits_points(const Text& clause) {
   return added_of(clause) || dropped_of(clause) || replaced_of(clause);
 }
-bool edits_deck(const Text& clause) {
+bool edits_deck(const Text& said) {
+  // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
+  std::u32string apart = said.typed;
+  std::replace(apart.begin(), apart.end(), U'-', U' ');
+  const Text clause = Text::of(apart);
   return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || tone_of(clause) ||
          language_asked(clause) || step_with_tone(clause);
 }
@@ -902,22 +906,28 @@ bool edits_deck(const Text& clause) {
 // Korean joins two verbs with -고 ("추가해 주고 … 자세하게"): the ending the first takes when said alone.
 const std::vector<std::pair<std::u32string, std::u32string>>& joining_endings() {
   static const std::vector<std::pair<std::u32string, std::u32string>> list = {
-      {U"주고", U"줘"}, {U"하고", U"해"}, {U"넣고", U"넣어"}, {U"바꾸고", U"바꿔"}, {U"지우고", U"지워"}, {U"없애고", U"없애"}};
+      {U"주고", U"줘"}, {U"하고", U"해"}, {U"넣고", U"넣어"}, {U"바꾸고", U"바꿔"}, {U"지우고", U"지워"}, {U"없애고", U"없애"},
+      {U"빼고", U"빼 줘"}};
   return list;
 }
 
 }  // namespace
 
 std::optional<EditsJoined> edits_joined(const Text& clause) {
+  // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
+  std::vector<std::pair<std::size_t, std::size_t>> joins;
   for (const auto& word : conjunctions()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
-      if (at == 0) continue;
-      const Text first = trimmed(clause.slice(0, at));
-      const Text second = trimmed(clause.slice(at + word.size(), clause.size()));
-      if (first.empty() || second.empty()) continue;
-      if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
-      if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+      if (at > 0) joins.emplace_back(at, word.size());
     }
+  }
+  std::sort(joins.begin(), joins.end());
+  for (const auto& [at, size] : joins) {
+    const Text first = trimmed(clause.slice(0, at));
+    const Text second = trimmed(clause.slice(at + size, clause.size()));
+    if (first.empty() || second.empty()) continue;
+    if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
   }
   for (const auto& [joining, alone] : joining_endings()) {
     for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
@@ -928,6 +938,13 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
       if (second.empty()) continue;
       if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
     }
+  }
+  // Japanese joins them by the -te form itself ("種を削除して短くして"): the first ends with it.
+  for (std::size_t at = clause.lower.find(U'て'); at != npos && at + 1 < clause.size(); at = clause.lower.find(U'て', at + 1)) {
+    const Text first = trimmed(clause.slice(0, at + 1));
+    const Text second = trimmed(clause.slice(at + 1, clause.size()));
+    if (second.empty()) continue;
+    if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
   }
   return std::nullopt;
 }
