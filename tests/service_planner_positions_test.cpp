@@ -65,6 +65,10 @@ TEST(PlannerReadsPositions, AnAddedPointGoesWhereItIsAskedWithoutItsPositionWord
        {}, Points{"tanah", "benih", "pupuk", "penyiraman"}},
       {{"Eine Präsentation über Gartenarbeit", "Rentner", "Boden, Samen, Gießen", "füge Kompost an dritter Stelle hinzu"},
        {}, Points{"Boden", "Samen", "Kompost", "Gießen"}},
+      {{"Eine Präsentation über Gartenarbeit", "Rentner", "Boden, Samen, Gießen", "füge Kompost als Punkt 2 hinzu"},
+       {}, Points{"Boden", "Kompost", "Samen", "Gießen"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "tack on harvesting at the end"},
+       {}, Points{"soil", "seeds", "watering", "pests", "harvesting"}},
   });
 }
 
@@ -76,6 +80,8 @@ TEST(PlannerReadsPositions, APointNamedThatIsNoneOfTheDecksStaysAsSaid) {
       // "first" opens no place when it starts what is added
       {{"A talk on hiking", "Scouts", "maps, boots, water", "add first aid"}, {}, Points{"maps", "boots", "water", "first aid"}},
       {{"A talk on royals", "Pupils", "castles, crowns", "add Henry the Eighth"}, {}, Points{"castles", "crowns", "Henry the Eighth"}},
+      {{"A talk on gardening", "Retirees", "history, life after the war, the first flowers"},
+       {}, Points{"history", "life after the war", "the first flowers"}},
   });
 }
 

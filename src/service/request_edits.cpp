@@ -711,7 +711,7 @@ namespace {
 // languages that put the verb last or split it ("füge X hinzu", "voeg X toe", "Xも追加して", "X भी जोड़ें").
 const List& add_leads() {
   static const List list = longest_first({
-      U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
+      U"add", U"include", U"put in", U"tack on", U"throw in", U"append", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
       U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",

@@ -185,7 +185,11 @@ const std::map<std::u32string, int>& ordinal_words() {
 
 // Written on a number to make it an ordinal ("2nd", "2e", "2º", "thứ 2", "ke-2", "第2", "2番目", "2번째").
 const List& ordinal_prefixes() {
-  static const List list = longest_first({U"thứ ", U"ke-", U"ke", U"第", U"ที่ ", U"ที่", U"no. ", U"number ", U"#"});
+  static const List list = longest_first({U"thứ ", U"ke-", U"ke", U"第", U"ที่ ", U"ที่", U"no. ", U"number ", U"#",
+                                          // a place said by its number ("as point 2", "als Punkt 3", "di poin 2")
+                                          U"point ", U"item ", U"slide ", U"position ", U"place ", U"point n°", U"punto ",
+                                          U"posición ", U"ponto ", U"posição ", U"punkt ", U"stelle ", U"poin ", U"nomor ",
+                                          U"urutan ", U"vị trí ", U"số ", U"ข้อ ", U"ลำดับ "});
   return list;
 }
 const List& ordinal_suffixes() {
