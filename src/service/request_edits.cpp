@@ -715,18 +715,18 @@ const List& add_leads() {
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
       U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
-      U"masukin", U"thêm",
+      U"masukin", U"thêm", U"chèn",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
   });
   return list;
 }
 const List& add_tails() {
   static const List list = longest_first({
-      U"hinzu", U"dazu", U"einfügen", U"hinzufügen", U"ergänzen", U"toe", U"toevoegen", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"hinzu", U"dazu", U"ein", U"einfügen", U"hinzufügen", U"ergänzen", U"toe", U"toevoegen", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
       U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
-      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",

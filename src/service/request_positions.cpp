@@ -63,16 +63,18 @@ const List& start_words() {
 const List& after_leads() {
   static const List list = longest_first({U"after", U"right after", U"just after", U"following", U"après", U"juste après",
                                           U"después de", U"después del", U"despues de", U"tras", U"luego de", U"depois de",
-                                          U"depois do", U"depois da", U"logo depois de", U"após", U"nach", U"direkt nach",
+                                          U"depois do", U"depois da", U"depois dos", U"depois das", U"logo depois de", U"após", U"nach", U"direkt nach",
                                           U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
-                                          U"tiếp sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก"});
+                                          U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
+                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก"});
   return list;
 }
 const List& before_leads() {
   static const List list = longest_first({U"before", U"right before", U"just before", U"ahead of", U"avant",
                                           U"juste avant", U"antes de", U"antes del", U"antes do", U"antes da", U"vor",
                                           U"direkt vor", U"prima di", U"prima del", U"prima della", U"voor", U"sebelum",
-                                          U"trước", U"ngay trước", U"ก่อน", U"ก่อนหน้า"});
+                                          U"antes dos", U"antes das", U"trước", U"ngay trước", U"vào trước", U"ở trước", U"ก่อน",
+                                          U"ก่อนหน้า", U"ไว้ก่อน"});
   return list;
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
@@ -96,7 +98,7 @@ const List& anchor_openers() {
 // After a verb that comes last ("X nach dem Hochrad einfügen", "X na Y toevoegen"): the point named
 // ends where it starts.
 const List& closing_add_verbs() {
-  static const List list = longest_first({U"einfügen", U"hinzufügen", U"ergänzen", U"hinzu", U"dazu", U"toevoegen", U"toe",
+  static const List list = longest_first({U"einfügen", U"hinzufügen", U"ergänzen", U"hinzu", U"dazu", U"ein", U"toevoegen", U"toe",
                                           U"erbij", U"ekle", U"जोड़ें", U"जोड़ो", U"जोड़ दो", U"जोड़िए", U"जोड़ दें"});
   return list;
 }
@@ -304,7 +306,7 @@ const List& moving_verbs() {
   static const List list = longest_first({U"put", U"place", U"move", U"mets", U"mettez", U"place", U"déplace", U"pon",
                                           U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
                                           U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
-                                          U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt",
+                                          U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt", U"cho",
                                           U"để", U"chuyển", U"วาง", U"ย้าย", U"把", U"将", U"將"});
   return list;
 }
@@ -336,6 +338,12 @@ std::optional<Cut> added_without(const Text& clause, std::size_t from, std::size
   const Text rest = cut_out(clause, from, to);
   auto named = added_of(rest);
   if (!named) named = moved_of(rest);
+  // "肥料放在第一个": the verb of putting opens the place.
+  static const List putting = {U"放在", U"放到", U"排在", U"加在", U"插在"};
+  const Text place = clause.slice(from, to);
+  if (!named && std::any_of(putting.begin(), putting.end(), [&](const auto& p) { return place.lower.starts_with(p); })) {
+    named = trimmed(without_leading(trimmed(rest), {&filler_words(), &polite_words(), &request_leads()}));
+  }
   if (!named) return std::nullopt;
   // "बाज़ार में बिक्री को", "X を": the object's mark is no part of it.
   static const List marks = {U"को", U"を", U"은", U"는", U"을", U"를"};
