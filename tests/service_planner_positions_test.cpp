@@ -89,6 +89,9 @@ TEST(PlannerReadsPositions, APointNamedThatIsNoneOfTheDecksStaysAsSaid) {
       // "first" opens no place when it starts what is added
       {{"A talk on hiking", "Scouts", "maps, boots, water", "add first aid"}, {}, Points{"maps", "boots", "water", "first aid"}},
       {{"A talk on royals", "Pupils", "castles, crowns", "add Henry the Eighth"}, {}, Points{"castles", "crowns", "Henry the Eighth"}},
+      // a full list keeps the points it has
+      {{"A talk on fruit", "Grocers", "apples, pears, plums, cherries, grapes, figs, dates, kiwis, limes, mangos", "add lemons at the start"},
+       {}, Points{"apples", "pears", "plums", "cherries", "grapes", "figs", "dates", "kiwis", "limes", "mangos"}},
       {{"A talk on gardening", "Retirees", "history, life after the war, the first flowers"},
        {}, Points{"history", "life after the war", "the first flowers"}},
   });

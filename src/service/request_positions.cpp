@@ -702,8 +702,10 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         if (p.where == Placement::Where::instead) points.erase(points.begin() + static_cast<std::ptrdiff_t>(at));
       }
     }
+    // A full list takes no more: the points already there stay.
+    if (points.size() >= limit) continue;
+    if (points.size() + items.size() > limit) items.resize(limit - points.size());
     points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), items.begin(), items.end());
-    if (points.size() > limit) points.resize(limit);
   }
   return points;
 }
