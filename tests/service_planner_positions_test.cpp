@@ -157,6 +157,9 @@ TEST(PlannerReadsPositions, APointPutInAnothersPlaceTakesItsPlace) {
       {{"원예 발표", "은퇴자", "흙, 씨앗, 물 주기", "씨앗을 멀칭으로 바꿔 줘"}, {}, Points{"흙", "멀칭", "물 주기"}},
       {{"원예 발표", "은퇴자", "흙, 씨앗, 물 주기", "씨앗 말고 멀칭으로 해 줘"}, {}, Points{"흙", "멀칭", "물 주기"}},
       {{"关于园艺的简报", "退休人员", "土壤、种子、浇水", "种子换成覆盖"}, {}, Points{"土壤", "覆盖", "浇水"}},
+      {{"Una presentación sobre jardinería", "jubilados", "el suelo, las semillas, el riego", "en vez de las semillas, pon el acolchado"},
+       {}, Points{"el suelo", "el acolchado", "el riego"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "instead of seeds, 6 slides"}, {}, Points{"soil", "watering", "pests"}, 6},
       // a part of the deck changed is no point
       {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "change the tone to playful"},
        {}, Points{"hives", "swarming", "honey harvest"}},

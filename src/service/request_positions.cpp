@@ -571,12 +571,37 @@ std::optional<Text> instead_after_drop(const Text& text) {
 
 }  // namespace
 
+// "instead of X" alone, before the clause that says what comes ("en vez del riego, pon el acolchado").
+std::optional<Text> instead_alone(const Text& text) {
+  for (const auto& lead : instead_leads()) {
+    if (lead.size() >= text.size() || !starts_with_phrase(text, lead)) continue;
+    const Text out = taken_out(text.slice(lead.size(), text.size()));
+    if (!out.empty()) return out;
+  }
+  return std::nullopt;
+}
+
 bool read_placement(const Text& clause, Reading& reading) {
+  // The clause after "instead of X" says what comes.
+  if (!reading.placed.empty() && reading.placed.back().point.empty() && reading.placed.back().as_said.empty()) {
+    const Text text = trimmed(clause);
+    const bool other_edit = count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text);
+    const Text in = taken_point(text);
+    if (!other_edit && !in.empty()) {
+      reading.placed.back().point = reading.placed.back().as_said = in.utf8();
+      reading.added.push_back(in.utf8());
+      return true;
+    }
+  }
   if (auto swap = instead_within(trimmed(clause))) {
     const auto whole = added_of(trimmed(clause));
     reading.added.push_back(swap->first.utf8());
     reading.placed.push_back({swap->first.utf8(), (whole ? *whole : trimmed(clause)).utf8(), Placement::Where::instead,
                               swap->second.utf8(), 0});
+    return true;
+  }
+  if (auto out = instead_alone(trimmed(clause))) {
+    reading.placed.push_back({"", "", Placement::Where::instead, out->utf8(), 0});
     return true;
   }
   if (!reading.dropped.empty()) {
@@ -672,6 +697,11 @@ bool same_point(const std::string& a, const std::string& b) { return lower_u32(a
 std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
                                          std::size_t limit, std::string_view conversation) {
   for (Placement p : placed) {
+    if (p.point.empty() && p.as_said.empty()) {
+      // "instead of X" and nothing after it: X goes.
+      if (auto named = index_of_named(points, p.anchor)) points.erase(points.begin() + static_cast<std::ptrdiff_t>(*named));
+      continue;
+    }
     if (p.point.empty()) {
       // "औज़ार मिट्टी": the point named closes what was said, the point added opens it.
       const std::u32string said = lower_u32(p.anchor);
