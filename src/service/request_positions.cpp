@@ -375,6 +375,7 @@ struct Read {
   std::size_t from, to;  // the position words, with the point named
   Text anchor;
   int nth = 0;
+  bool together = false;  // the point added and the point named said as one stretch, told apart later
 };
 
 // The position a clause names, by the tables above; none when it names none.
@@ -444,7 +445,7 @@ std::vector<Read> positions_in(const Text& clause) {
       }
       out.push_back({where, start, at + w.size(), anchor, 0});
       // "औज़ार मिट्टी से पहले जोड़ो": the point and the point named said together before the word.
-      out.push_back({where, start, at + w.size(), anchor, -1});
+      out.push_back({where, start, at + w.size(), anchor, 0, true});
     }
   }
   return out;
@@ -623,7 +624,7 @@ bool read_placed_point(const Text& clause, Reading& reading) {
     const auto where = [&](const Text& point, const Text& as_said) {
       return Placement{point.utf8(), as_said.utf8(), read.where, trimmed(read.anchor).utf8(), read.nth};
     };
-    if (read.nth < 0) {
+    if (read.together) {
       // The point and the point named said together: told apart by the deck's points later.
       const auto whole = added_of(text);
       if (!whole || added_without(text, read.from, read.to)) continue;
