@@ -51,6 +51,8 @@ TEST(PlannerReadsPositions, AnAddedPointGoesWhereItIsAskedWithoutItsPositionWord
       // moved or put rather than added, and points named by a single character
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "put mulching after seeds"},
        {}, Points{"soil", "seeds", "mulching", "watering", "pests"}},
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "can you make pests the first point?"},
+       {}, Points{"pests", "soil", "seeds", "watering"}},
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "move pests to the top of the list"},
        {}, Points{"pests", "soil", "seeds", "watering"}},
       {{"Uma apresentação sobre jardinagem", "aposentados", "o solo, as sementes, a rega", "acrescenta o adubo antes da rega"},
@@ -160,6 +162,11 @@ TEST(PlannerReadsPositions, APointPutInAnothersPlaceTakesItsPlace) {
       {{"Una presentación sobre jardinería", "jubilados", "el suelo, las semillas, el riego", "en vez de las semillas, pon el acolchado"},
        {}, Points{"el suelo", "el acolchado", "el riego"}},
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "instead of seeds, 6 slides"}, {}, Points{"soil", "watering", "pests"}, 6},
+      // two points trade places
+      {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "swap soil and watering"},
+       {}, Points{"watering", "seeds", "soil", "pests"}},
+      {{"Eine Präsentation über Gartenarbeit", "Rentner", "Boden, Samen, Gießen", "tausche Boden und Gießen"}, {}, Points{"Gießen", "Samen", "Boden"}},
+      {{"关于园艺的简报", "退休人员", "土壤、种子、浇水", "交换土壤和浇水"}, {}, Points{"浇水", "种子", "土壤"}},
       // a part of the deck changed is no point
       {{"A talk on beekeeping", "Hobby gardeners", "hives, swarming, honey harvest", "change the tone to playful"},
        {}, Points{"hives", "swarming", "honey harvest"}},

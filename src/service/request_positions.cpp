@@ -303,7 +303,7 @@ struct Cut {
 };
 // Verbs that move a point or put one in ("put X after Y", "move X to the end", "把X放在最前面").
 const List& moving_verbs() {
-  static const List list = longest_first({U"put", U"place", U"move", U"mets", U"mettez", U"place", U"déplace", U"pon",
+  static const List list = longest_first({U"put", U"place", U"move", U"make", U"mets", U"mettez", U"place", U"déplace", U"pon",
                                           U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
                                           U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
                                           U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt", U"cho",
@@ -317,19 +317,48 @@ const List& moving_tails() {
   return list;
 }
 
+// Leading words of asking, the articles kept ("coloca o adubo" moves "o adubo").
+const List& asking_not_articles() {
+  static const List list = [] {
+    static const List kept = {U"the", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"a", U"as", U"der", U"die",
+                              U"das", U"den", U"il", U"lo", U"gli", U"het"};
+    List out;
+    for (const List* l : {&filler_words(), &polite_words(), &request_leads()}) {
+      for (const auto& w : *l) {
+        if (!one_of(kept, w)) out.push_back(w);
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
 std::optional<Text> moved_of(const Text& rest) {
   const Text text = trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}));
-  const Text asked = trimmed(without_leading(text, {&filler_words(), &polite_words(), &request_leads()}));
-  Text point = trimmed(without_leading(asked, {&moving_verbs()}));
-  Text tail_off = point;
+  // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
+  std::optional<Text> point;
+  const auto all = words(text);
+  for (std::size_t i = 0; i < all.size() && !point; ++i) {
+    const std::size_t at = text.lower.find(all[i].lower, i == 0 ? 0 : text.lower.find(all[i - 1].lower) + all[i - 1].size());
+    if (at == npos) break;
+    const Text from_here = text.slice(at, text.size());
+    const Text after_verb = without_leading(from_here, {&moving_verbs()});
+    if (after_verb.size() < from_here.size() &&
+        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads()}))) {
+      point = trimmed(without_leading(after_verb, {&asking_not_articles()}));
+    }
+  }
+  Text found = point ? *point : trimmed(without_leading(text, {&asking_not_articles()}));
+  Text tail_off = found;
   for (const auto& tail : moving_tails()) {
-    if (tail.size() < point.size() && point.lower.ends_with(tail) &&
-        (spaceless(tail.front()) || hangul(tail.front()) || is_space(point.lower[point.size() - tail.size() - 1]))) {
-      tail_off = trimmed(point.slice(0, point.size() - tail.size()));
+    if (tail.size() < found.size() && found.lower.ends_with(tail) &&
+        (spaceless(tail.front()) || hangul(tail.front()) || is_space(found.lower[found.size() - tail.size() - 1]))) {
+      tail_off = trimmed(found.slice(0, found.size() - tail.size()));
       break;
     }
   }
-  if (point.size() == asked.size() && tail_off.size() == point.size()) return std::nullopt;
+  if (!point && tail_off.size() == found.size()) return std::nullopt;
   if (tail_off.empty() || nothing_but(tail_off, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
   return tail_off;
 }
@@ -582,7 +611,33 @@ std::optional<Text> instead_alone(const Text& text) {
   return std::nullopt;
 }
 
+// "swap X and Y", "échange X et Y", "tausche X und Y", "đổi chỗ X và Y": two points trade places.
+std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
+  static const List verbs = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
+                                           U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
+                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
+                                           U"สลับ", U"交换", U"交換", U"调换", U"調換"});
+  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words()}));
+  for (const auto& verb : verbs) {
+    if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
+    const Text body = trimmed(asked.slice(verb.size(), asked.size()));
+    for (const auto& join : conjunctions()) {
+      const std::size_t at = find_phrase(body, join);
+      if (at == npos || at == 0) continue;
+      const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words()}));
+      const Text b = trimmed(without_trailing(body.slice(at + join.size(), body.size()), {&request_tails(), &polite_words()}));
+      if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+    }
+  }
+  return std::nullopt;
+}
+
 bool read_placement(const Text& clause, Reading& reading) {
+  if (auto pair = swapped_points(trimmed(clause))) {
+    reading.added.push_back(pair->first.utf8());
+    reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), 0});
+    return true;
+  }
   // The clause after "instead of X" says what comes.
   if (!reading.placed.empty() && reading.placed.back().point.empty() && reading.placed.back().as_said.empty()) {
     const Text text = trimmed(clause);
@@ -698,6 +753,13 @@ bool same_point(const std::string& a, const std::string& b) { return lower_u32(a
 std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
                                          std::size_t limit, std::string_view conversation) {
   for (Placement p : placed) {
+    if (p.where == Placement::Where::swap) {
+      const auto a = index_of_named(points, p.point);
+      const auto b = index_of_named(points, p.anchor);
+      if (a && b && *a != *b) std::swap(points[*a], points[*b]);
+      else if (points.size() < limit) points.push_back(p.as_said);
+      continue;
+    }
     if (p.point.empty() && p.as_said.empty()) {
       // "instead of X" and nothing after it: X goes.
       if (auto named = index_of_named(points, p.anchor)) points.erase(points.begin() + static_cast<std::ptrdiff_t>(*named));

@@ -13,7 +13,8 @@ namespace tessaron::service::planner {
 struct Reading;
 
 struct Placement {
-  enum class Where { end, start, after, before, nth, instead };  // instead: in the anchor's place
+  // instead: in the anchor's place; swap: the point and the anchor trade places
+  enum class Where { end, start, after, before, nth, instead, swap };
   std::string point;    // what is added, without its position words
   std::string as_said;  // the whole of what is added, when the point it names is none of the deck's
   Where where = Where::end;
