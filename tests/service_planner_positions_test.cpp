@@ -180,6 +180,8 @@ TEST(PlannerReadsPositions, APointIsDroppedInEachLanguagesShape) {
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "pests can go"}, {}, Points{"soil", "seeds", "watering"}},
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "I don't need pests anymore"}, {}, Points{"soil", "seeds", "watering"}},
       {{"A talk on gardening", "Retirees", "soil, seeds, watering, pests", "drop the seeds slide"}, {}, Points{"soil", "watering", "pests"}},
+      // listeners said with a word of time are no drop
+      {{"A talk on gardening", "people who can't garden anymore"}, {}, Points{}, {}, {}, "people who can't garden anymore"},
       {{"Une présentation sur le jardinage", "des retraités", "le sol, les graines, l'arrosage", "pas besoin de l'arrosage"},
        {}, Points{"le sol", "les graines"}},
       {{"Una presentación sobre jardinería", "jubilados", "el suelo, las semillas, el riego", "saca lo del suelo"},

@@ -762,7 +762,7 @@ const std::vector<std::u32string>& drop_tails() {
       U"çıkar", U"çıkart", U"kaldır", U"sil", U"は削除で", U"を削除で", U"は削除", U"は消して", U"はカットして", U"はカットで",
       U"はなしにして", U"は省いて", U"を省いて", U"은 빼고", U"는 빼고", U"那部分去掉", U"hoef niet", U"mag weg", U"kan weg",
       U"はやめてください", U"をやめてください", U"はやめて", U"をやめて",
-      U"can go", U"can be dropped", U"can be removed", U"anymore", U"any more", U"streichen", U"löschen", U"entfernen",
+      U"can go", U"can be dropped", U"can be removed", U"streichen", U"löschen", U"entfernen",
       U"weglassen", U"rausnehmen", U"herausnehmen", U"निकाल दो", U"निकाल दें", U"निकालो", U"निकाल दीजिए", U"हटा दीजिए",
       U"हटाइए", U"हटा दें", U"を消してください", U"は消してください", U"を削除してください", U"は削除してください",
       U"を外してください", U"없애 줘", U"없애 주세요", U"없애줘", U"지워 줘", U"지워 주세요", U"지워줘", U"빼 주세요",

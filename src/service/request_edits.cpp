@@ -699,7 +699,9 @@ std::optional<Text> dropped_of(const Text& clause) {
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
                                                  U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da"});
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails}));
+  // "I don't need X anymore": a word of time after what is dropped.
+  static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
+  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = trimmed(without_leading(named, {&frame_heads}));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
