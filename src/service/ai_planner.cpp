@@ -374,6 +374,13 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
     brief["keyPoints"] = kept;
   }
+  if (!said.placed.empty()) {
+    std::vector<std::string> now;
+    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+      if (p.is_string()) now.push_back(p.get<std::string>());
+    }
+    brief["keyPoints"] = planner::with_placements(now, said.placed, limits::keyPoints, latest);
+  }
   // What the user drops that names no point is said back, never silently passed over.
   std::vector<std::string> named_none;
   // "swap X for Y": Y takes the place of the point X names, or comes last when none does.

@@ -746,6 +746,11 @@ const std::vector<std::u32string>& drop_leads() {
       U"verwijder", U"schrap", U"laat", U"bez", U"usuń", U"wyrzuć", U"pomiń", U"без", U"убери", U"уберите", U"удали",
       U"удалите", U"tanpa", U"hapus", U"buang", U"hilangkan", U"bỏ", U"xóa", U"không cần", U"ไม่เอา", U"ตัด", U"ลบ",
       U"去掉", U"删掉", U"删除", U"不要", U"拿掉", U"去除",
+      U"don't need", U"do not need", U"no need for", U"pas besoin de", U"pas besoin du", U"pas besoin des",
+      U"plus besoin de", U"quítale", U"quitale", U"sácale", U"elimínale", U"no hace falta", U"tirar", U"retirar",
+      U"remover", U"apaga", U"apagar", U"exclui", U"excluir", U"não precisa de", U"não precisa do", U"não precisa da",
+      U"nggak usah", U"gak usah", U"ga usah", U"tidak usah", U"tidak perlu", U"nggak perlu", U"gak perlu",
+      U"把",
   });
   return list;
 }
@@ -758,6 +763,12 @@ const std::vector<std::u32string>& drop_tails() {
       U"제외", U"去掉", U"删掉", U"删除", U"拿掉", U"不要了",
       U"çıkar", U"çıkart", U"kaldır", U"sil", U"は削除で", U"を削除で", U"は削除", U"は消して", U"はカットして", U"はカットで",
       U"はなしにして", U"は省いて", U"を省いて", U"은 빼고", U"는 빼고", U"那部分去掉", U"hoef niet", U"mag weg", U"kan weg",
+      U"はやめてください", U"をやめてください", U"はやめて", U"をやめて",
+      U"can go", U"can be dropped", U"can be removed", U"streichen", U"löschen", U"entfernen",
+      U"weglassen", U"rausnehmen", U"herausnehmen", U"निकाल दो", U"निकाल दें", U"निकालो", U"निकाल दीजिए", U"हटा दीजिए",
+      U"हटाइए", U"हटा दें", U"を消してください", U"は消してください", U"を削除してください", U"は削除してください",
+      U"を外してください", U"없애 줘", U"없애 주세요", U"없애줘", U"지워 줘", U"지워 주세요", U"지워줘", U"빼 주세요",
+      U"删了", U"去掉吧", U"删掉吧", U"拿掉吧", U"去了",
   });
   return list;
 }

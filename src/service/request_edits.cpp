@@ -9,6 +9,7 @@
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -496,16 +497,40 @@ int size_step(Text& clause) {
 
 }  // namespace
 
+namespace {
+const List& also_words();
+}  // namespace
+
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
                                            U"substitua", U"substituir", U"cambia", U"sustituye", U"reemplaza", U"remplace",
                                            U"remplacez", U"échange", U"ersetze", U"ersetz", U"tausche", U"tausch", U"sostituisci",
-                                           U"vervang", U"zamień", U"ganti", U"thay"});
+                                           U"vervang", U"zamień", U"ganti", U"thay",
+                                           // verbs of changing one thing into another ("change X to Y", "đổi X thành Y")
+                                           U"change", U"turn", U"ändere", U"änder", U"mude", U"muda", U"troque", U"cambie",
+                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
-                                           U"na", U"dengan", U"bằng"});
+                                           U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
+                                           U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
+                                           U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
+                                           U"變成", U"改为", U"改為"});
+  // What is changed is a point, never a part of the deck ("change the tone to playful").
+  static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
+                                                U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
+                                                U"titel", U"publikum", U"sprache", U"stil", U"judul", U"bahasa", U"gaya",
+                                                U"giọng", U"tiêu đề", U"ngôn ngữ", U"ภาษา", U"ชื่อเรื่อง", U"语言", U"語言",
+                                                U"标题", U"標題", U"语气", U"語氣"});
   // German puts the verb last: "Kosten durch Notfallkontakte ersetzen".
-  static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen"});
-  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads()});
+  // So do Hindi, Japanese and Korean: "X को Y से बदल दो", "XをYに変えて", "X를 Y로 바꿔 줘".
+  static const List last_verbs = longest_first({U"ersetzen", U"austauschen", U"tauschen", U"से बदल दो", U"से बदलो",
+                                                U"से बदल दें", U"से बदल दीजिए", U"से बदलें", U"に変えてください", U"に変えて",
+                                                U"に替えて", U"に置き換えて", U"に置き換えてください", U"으로 바꿔 주세요",
+                                                U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔줘", U"로 바꿔줘",
+                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘"});
+  // Korean marks the object on its last word ("물 주기를 멀칭"): the mark joins.
+  static const List object_marks = {U"를 ", U"을 "};
+  // "actually swap X for Y", "oh and change X to Y"
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words()});
   Text body;
   for (const auto& verb : verbs) {
     if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
@@ -517,6 +542,20 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     for (const auto& verb : last_verbs) {
       if (verb.size() < text.size() && ends_with_phrase(text, verb)) {
         body = trimmed(text.slice(0, text.size() - verb.size()));
+        for (const auto& mark : object_marks) {
+          const std::size_t at = body.lower.find(mark);
+          if (at != npos && at > 0) return Replaced{trimmed(body.slice(0, at)), trimmed(body.slice(at + mark.size(), body.size()))};
+        }
+        break;
+      }
+    }
+  }
+  // "浇水换成覆盖": the verb that joins them alone, in a script without spaces.
+  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為"});
+  if (body.empty() && !text.empty() && spaceless(text.lower.front())) {
+    for (const auto& join : changed_into) {
+      if (text.lower.find(join) != npos && text.lower.find(join) > 0) {
+        body = text;
         break;
       }
     }
@@ -528,6 +567,10 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     Text out = without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()});
     Text in = trimmed(body.slice(at + join.size(), body.size()));
     if (out.empty() || in.empty()) continue;
+    if (nothing_but(out, {&deck_parts, &tone_markers(), &slide_words(), &vehicle_words(), &deck_pronouns(), &filler_words(),
+                          &articles()})) {
+      return std::nullopt;
+    }
     return Replaced{out, in};
   }
   return std::nullopt;
@@ -601,6 +644,14 @@ int count_step_of(const Text& clause) {
 
 namespace {
 
+// Articles before a noun that is spelled like a verb of dropping or adding ("la tire", "the cut").
+const List& noun_articles() {
+  static const List list = {U"the", U"a", U"an", U"la", U"le", U"les", U"l'", U"el", U"los", U"las", U"o", U"os", U"as",
+                            U"un", U"une", U"una", U"um", U"uma", U"der", U"die", U"das", U"den", U"dem", U"des", U"du",
+                            U"de", U"del", U"do", U"da", U"il", U"lo", U"het", U"een"};
+  return list;
+}
+
 // "the part about X", "den Teil über X", "la slide sur X": what a frame noun and its marker name.
 Text without_frame(Text what) {
   for (const auto& marker : subject_markers()) {
@@ -623,6 +674,9 @@ std::optional<Text> dropped_of(const Text& clause) {
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
     if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads()})) continue;
+    // After an article it is a noun: "la tire sur la neige" drops nothing.
+    const auto before = words(trimmed(text.slice(0, at)));
+    if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
@@ -640,8 +694,15 @@ std::optional<Text> dropped_of(const Text& clause) {
   // "編集アプリのところ", "백업 부분", "备份那部分": a frame noun after what it names.
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
-                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü"});
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails}));
+                                                 U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
+                                                 U"slide", U"bit", U"stuff", U"one"});
+  // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
+  static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da"});
+  // "I don't need X anymore": a word of time after what is dropped.
+  static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
+  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
+  named = trimmed(without_leading(named, {&frame_heads}));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -652,25 +713,25 @@ namespace {
 // languages that put the verb last or split it ("füge X hinzu", "voeg X toe", "Xも追加して", "X भी जोड़ें").
 const List& add_leads() {
   static const List list = longest_first({
-      U"add", U"include", U"put in", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
+      U"add", U"include", U"put in", U"tack on", U"throw in", U"append", U"füge", U"füg", U"ajoute", U"ajoutez", U"rajoute", U"rajoutez", U"inclus",
       U"añade", U"añadí", U"agrega", U"agregá", U"incluye", U"mete", U"acrescenta", U"acrescente", U"adiciona", U"adicione",
       U"inclui", U"inclua", U"põe", U"aggiungi", U"aggiungete", U"inserisci", U"includi", U"metti", U"voeg",
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
-      U"masukin", U"thêm",
+      U"masukin", U"thêm", U"chèn",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
   });
   return list;
 }
 const List& add_tails() {
   static const List list = longest_first({
-      U"hinzu", U"dazu", U"toe", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
+      U"hinzu", U"dazu", U"ein", U"einfügen", U"hinzufügen", U"ergänzen", U"toe", U"toevoegen", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
       U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
       U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
-      U"도 추가해줘", U"추가해줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
-      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए",
+      U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
+      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
-      U"도 추가", U"을 추가", U"를 추가",
+      U"도 추가", U"을 추가", U"를 추가", U"추가",
   });
   return list;
 }
@@ -735,6 +796,8 @@ Text without_add_frame(Text what) {
       return trimmed(what.slice(marker.size(), what.size()));
     }
     const std::size_t at = find_phrase(what, marker);
+    // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
+    if (at == 0 && one_of(noun_articles(), marker)) continue;
     if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
     if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),
@@ -825,6 +888,67 @@ int count_change_of(const Text& clause) {
     return 0;
   }
   return adds ? *how_many : -*how_many;
+}
+
+namespace {
+
+// A clause that edits the points or the deck by itself.
+bool edits_points(const Text& clause) {
+  return added_of(clause) || dropped_of(clause) || replaced_of(clause);
+}
+bool edits_deck(const Text& said) {
+  // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
+  std::u32string apart = said.typed;
+  std::replace(apart.begin(), apart.end(), U'-', U' ');
+  const Text clause = Text::of(apart);
+  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || tone_of(clause) ||
+         language_asked(clause) || step_with_tone(clause);
+}
+
+// Korean joins two verbs with -고 ("추가해 주고 … 자세하게"): the ending the first takes when said alone.
+const std::vector<std::pair<std::u32string, std::u32string>>& joining_endings() {
+  static const std::vector<std::pair<std::u32string, std::u32string>> list = {
+      {U"주고", U"줘"}, {U"하고", U"해"}, {U"넣고", U"넣어"}, {U"바꾸고", U"바꿔"}, {U"지우고", U"지워"}, {U"없애고", U"없애"},
+      {U"빼고", U"빼 줘"}};
+  return list;
+}
+
+}  // namespace
+
+std::optional<EditsJoined> edits_joined(const Text& clause) {
+  // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
+  std::vector<std::pair<std::size_t, std::size_t>> joins;
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at > 0) joins.emplace_back(at, word.size());
+    }
+  }
+  std::sort(joins.begin(), joins.end());
+  for (const auto& [at, size] : joins) {
+    const Text first = trimmed(clause.slice(0, at));
+    const Text second = trimmed(clause.slice(at + size, clause.size()));
+    if (first.empty() || second.empty()) continue;
+    if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+  }
+  for (const auto& [joining, alone] : joining_endings()) {
+    for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
+      const std::size_t end = at + joining.size();
+      if (end >= clause.size() || !is_space(clause.lower[end])) continue;
+      const Text first = Text::of(clause.typed.substr(0, at) + alone);
+      const Text second = trimmed(clause.slice(end, clause.size()));
+      if (second.empty()) continue;
+      if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    }
+  }
+  // Japanese joins them by the -te form itself ("種を削除して短くして"): the first ends with it.
+  for (std::size_t at = clause.lower.find(U'て'); at != npos && at + 1 < clause.size(); at = clause.lower.find(U'て', at + 1)) {
+    const Text first = trimmed(clause.slice(0, at + 1));
+    const Text second = trimmed(clause.slice(at + 1, clause.size()));
+    if (second.empty()) continue;
+    if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+  }
+  return std::nullopt;
 }
 
 bool refers_back(const Text& clause) {

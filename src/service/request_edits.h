@@ -76,6 +76,14 @@ std::optional<Replaced> replaced_of(const Text& clause);
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);
 
+// Two edits in one clause, joined by a conjunction or by a verb's joining ending: "remove X and add Y",
+// "quita X y hazla más detallada", "agrega X al final y que sean 7", "X도 추가해 주고 좀 더 자세하게".
+// The first edit as it would be said alone, and the second.
+struct EditsJoined {
+  Text first, second;
+};
+std::optional<EditsJoined> edits_joined(const Text& clause);
+
 bool refers_back(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

@@ -132,6 +132,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.count_change = change;
     return std::nullopt;
   }
+  if (!holds_subject && !answering && read_placement(clause, reading)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -231,6 +232,13 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
           cut = at;
           resume = at + word.size();
         }
+      }
+    }
+    if (cut == npos && !clause.listed) {
+      if (auto joined = edits_joined(text)) {
+        out.push_back({joined->first, false});
+        out.push_back({joined->second, false});
+        continue;
       }
     }
     if (cut == npos || clause.listed) {

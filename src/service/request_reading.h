@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "service/request_positions.h"
+
 namespace tessaron::service::planner {
 
 // One message read clause by clause.
@@ -24,6 +26,7 @@ struct Reading {
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
   std::vector<std::pair<std::string, std::string>> replaced;  // "swap X for Y": X goes, Y takes its place
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
+  std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
   std::vector<std::string> rest;        // the clauses that are none of those
 };
 

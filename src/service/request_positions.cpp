@@ -1,0 +1,806 @@
+#include "service/request_positions.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "service/number_reading.h"
+#include "service/planner_lexicon.h"
+#include "service/request_counts.h"
+#include "service/request_edits.h"
+#include "service/request_reading.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner {
+
+namespace reading {
+
+namespace {
+
+bool read_placed_point(const Text& clause, Reading& reading);
+
+// Where a list ends and starts, said in each language.
+const List& end_words() {
+  static const List list = longest_first({
+      U"at the end", U"at the very end", U"to the end", U"at the bottom", U"at the end of the list", U"last",
+      U"as the last point", U"as the last one", U"as the final point", U"à la fin", U"tout à la fin", U"en dernier",
+      U"à la fin de la liste", U"al final", U"al final de la lista", U"de último", U"en último lugar", U"por último",
+      U"no final", U"no fim", U"ao final", U"em último lugar", U"no final da lista", U"am ende", U"ans ende",
+      U"ganz am ende", U"am schluss", U"zum schluss", U"als letztes", U"als letzten punkt", U"alla fine", U"in fondo",
+      U"per ultimo", U"aan het eind", U"aan het einde", U"achteraan", U"als laatste", U"di akhir", U"di bagian akhir",
+      U"paling akhir", U"di paling akhir", U"di urutan terakhir", U"terakhir", U"vào cuối", U"ở cuối", U"cuối cùng",
+      U"vào cuối danh sách", U"ở cuối danh sách", U"sau cùng", U"ไว้ท้ายสุด", U"ท้ายสุด", U"ไว้ท้าย", U"ตอนท้าย",
+      U"ไว้ตอนท้าย", U"ไว้สุดท้าย", U"สุดท้าย", U"ต่อท้าย", U"अंत में", U"आखिर में", U"आख़िर में", U"सबसे आखिर में",
+      U"सबसे अंत में", U"सबसे आख़िर में", U"最後に", U"一番最後に", U"末尾に", U"最後", U"맨 끝에", U"맨 뒤에", U"마지막에",
+      U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
+      U"最后", U"末尾",
+  });
+  return list;
+}
+const List& start_words() {
+  static const List list = longest_first({
+      U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
+      U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
+      U"al comienzo", U"en primer lugar", U"primero", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
+      U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
+      U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
+      U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
+      U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
+      U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
+      U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
+      U"開頭",
+  });
+  return list;
+}
+
+// "after Y", "après Y", "nach dem Y", "setelah Y": the point named follows the word.
+const List& after_leads() {
+  static const List list = longest_first({U"after", U"right after", U"just after", U"following", U"après", U"juste après",
+                                          U"después de", U"después del", U"despues de", U"tras", U"luego de", U"depois de",
+                                          U"depois do", U"depois da", U"depois dos", U"depois das", U"logo depois de", U"após", U"nach", U"direkt nach",
+                                          U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
+                                          U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
+                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก"});
+  return list;
+}
+const List& before_leads() {
+  static const List list = longest_first({U"before", U"right before", U"just before", U"ahead of", U"avant",
+                                          U"juste avant", U"antes de", U"antes del", U"antes do", U"antes da", U"vor",
+                                          U"direkt vor", U"prima di", U"prima del", U"prima della", U"voor", U"sebelum",
+                                          U"antes dos", U"antes das", U"trước", U"ngay trước", U"vào trước", U"ở trước", U"ก่อน",
+                                          U"ก่อนหน้า", U"ไว้ก่อน"});
+  return list;
+}
+// "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
+const List& after_tails() {
+  static const List list = longest_first({U"के बाद", U"के पीछे", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
+                                          U"の後ろに", U"다음에", U"다음으로", U"뒤에", U"后面", U"後面", U"之后", U"之後",
+                                          U"后边", U"後邊"});
+  return list;
+}
+const List& before_tails() {
+  static const List list = longest_first({U"से पहले", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
+                                          U"前邊"});
+  return list;
+}
+// What opens the point named before one of those: the object of the verb ("病気をえさのあとに",
+// "X को Y के बाद", "把X放在Y后面") or where it is put ("在Y后面").
+const List& anchor_openers() {
+  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+  return list;
+}
+// After a verb that comes last ("X nach dem Hochrad einfügen", "X na Y toevoegen"): the point named
+// ends where it starts.
+const List& closing_add_verbs() {
+  static const List list = longest_first({U"einfügen", U"hinzufügen", U"ergänzen", U"hinzu", U"dazu", U"ein", U"toevoegen", U"toe",
+                                          U"erbij", U"ekle", U"जोड़ें", U"जोड़ो", U"जोड़ दो", U"जोड़िए", U"जोड़ दें"});
+  return list;
+}
+// Articles a point named may be said with ("after the tapering", "après la tire", "nach dem Hochrad").
+const List& definite_articles() {
+  static const List list = longest_first({U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os",
+                                          U"as", U"der", U"die", U"das", U"dem", U"den", U"des", U"il", U"lo", U"gli",
+                                          U"i", U"de", U"het", U"du", U"del", U"do", U"da", U"phần", U"mục", U"the part on",
+                                          // possessives, which the point named may be said without ("la jeunesse", "sa jeunesse")
+                                          U"his", U"her", U"their", U"its", U"sa", U"son", U"ses", U"su", U"sus", U"seu", U"sua",
+                                          U"seus", U"suas", U"sein", U"seine", U"ihr", U"ihre", U"suo", U"zijn", U"haar"});
+  return list;
+}
+
+// Words around an ordinal that make it a place in the list ("as the second point", "en deuxième
+// position", "an zweiter Stelle", "di urutan kedua", "ở vị trí thứ hai", "दूसरे नंबर पर", "放在第二個").
+const List& place_frames() {
+  static const List list = longest_first({
+      U"as", U"as the", U"in", U"in the", U"at", U"at the", U"to", U"the", U"point", U"place", U"position", U"spot",
+      U"item", U"one", U"slide", U"en", U"en tant que", U"comme", U"lieu", U"rang", U"diapo", U"como", U"lugar",
+      U"posición", U"punto", U"puesto", U"diapositiva", U"em", U"posição", U"ponto", U"an", U"als", U"stelle", U"punkt",
+      U"folie", U"posto", U"posizione", U"plaats", U"punt", U"op de", U"di", U"sebagai", U"urutan", U"posisi", U"poin",
+      U"nomor", U"ở", U"vào", U"làm", U"vị trí", U"mục", U"ý", U"เป็น", U"ไว้", U"ไว้ที่", U"ไว้เป็น", U"ลำดับ", U"ข้อ",
+      U"อันดับ", U"नंबर", U"स्थान", U"जगह", U"पर", U"放在", U"放到", U"排在", U"在", U"作为", U"作為", U"当", U"當",
+      U"個", U"个", U"项", U"項", U"点", U"點", U"位", U"に", U"へ", U"로", U"으로", U"에", U"자리에", U"자리로",
+  });
+  return list;
+}
+bool article_only(const Text& frame) {
+  static const List plain = {U"the", U"a", U"an", U"to", U"in", U"at", U"en", U"em", U"di"};
+  return nothing_but(frame, {&plain});
+}
+
+// Verbs that put a point somewhere ("put it second", "放在第二個", "mets-la à la fin", "इसे अंत में रखो").
+const List& put_verbs() {
+  static const List list = longest_first({
+      U"put", U"place", U"move", U"have", U"mets", U"mettez", U"place", U"pon", U"ponlo", U"ponla", U"coloca", U"colócalo",
+      U"colócala", U"põe", U"põe-no", U"coloque", U"setz", U"setze", U"stell", U"stelle", U"metti", U"zet", U"taruh",
+      U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"इसे",
+      U"置いて", U"入れて", U"にして", U"して", U"ください", U"넣어", U"놓아", U"둬", U"줘", U"주세요", U"放", U"排", U"加",
+      U"it", U"them", U"this", U"that", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"itu", U"ini", U"这个", U"這個",
+      U"它", U"吧",
+  });
+  return list;
+}
+
+bool latin_word(std::u32string_view phrase) {
+  return phrase.find(U' ') == std::u32string_view::npos && !phrase.empty() && !spaceless(phrase.front()) &&
+         !hangul(phrase.front()) && !(phrase.front() >= 0x0900 && phrase.front() <= 0x097F);
+}
+
+// Every ordinal 1 to 10 the deck languages spell out, in each gender and number ("second",
+// "deuxième", "segunda", "zweiten", "kedua", "thứ nhì", "ที่สอง", "दूसरा", "第二", "두 번째").
+const std::map<std::u32string, int>& ordinal_words() {
+  static const std::map<std::u32string, int> table = [] {
+    std::map<std::u32string, int> out;
+    for (const char* id : {"en", "fr", "es", "pt", "de", "it", "nl", "id", "vi", "th", "hi", "ja", "ko", "zh", "zh_Hant"}) {
+      UErrorCode status = U_ZERO_ERROR;
+      const icu::Locale locale(id);
+      auto format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
+      if (U_FAILURE(status)) continue;
+      for (int32_t r = 0; r < format->getNumberOfRuleSetNames(); ++r) {
+        const icu::UnicodeString rule_set = format->getRuleSetName(r);
+        if (rule_set.indexOf(icu::UnicodeString(u"ordinal")) < 0) continue;
+        for (int n = 1; n <= 10; ++n) {
+          icu::UnicodeString text;
+          icu::FieldPosition position;
+          status = U_ZERO_ERROR;
+          format->format(static_cast<int32_t>(n), rule_set, text, position, status);
+          if (U_FAILURE(status)) continue;
+          text.toLower(locale);
+          std::string utf8;
+          text.toUTF8String(utf8);
+          std::u32string word;
+          for (char32_t c : lower_u32(utf8)) {
+            if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
+          }
+          out.emplace(word, n);
+        }
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
+// Written on a number to make it an ordinal ("2nd", "2e", "2º", "thứ 2", "ke-2", "第2", "2番目", "2번째").
+const List& ordinal_prefixes() {
+  static const List list = longest_first({U"thứ ", U"ke-", U"ke", U"第", U"ที่ ", U"ที่", U"no. ", U"number ", U"#",
+                                          // a place said by its number ("as point 2", "als Punkt 3", "di poin 2")
+                                          U"point ", U"item ", U"slide ", U"position ", U"place ", U"point n°", U"punto ",
+                                          U"posición ", U"ponto ", U"posição ", U"punkt ", U"stelle ", U"poin ", U"nomor ",
+                                          U"urutan ", U"vị trí ", U"số ", U"ข้อ ", U"ลำดับ "});
+  return list;
+}
+const List& ordinal_suffixes() {
+  static const List list = longest_first({U"st", U"nd", U"rd", U"th", U"e", U"er", U"ère", U"ème", U"eme", U"º", U"ª", U"°",
+                                          U".", U"番目", U"つ目", U" 번째", U"번째", U"째", U"te", U"ste", U"de"});
+  return list;
+}
+
+// The value of a number said at `at` in figures or words, and where it ends.
+std::optional<std::pair<int, std::size_t>> number_at(const Text& text, std::size_t at) {
+  std::size_t end = at;
+  int value = 0;
+  while (end < text.size() && digit_value(text.lower[end]) >= 0 && end - at < 2) value = value * 10 + digit_value(text.lower[end++]);
+  if (end > at) return std::make_pair(value, end);
+  // A number word: the longest run of word characters (or, without spaces, of characters) that is one.
+  for (std::size_t to = std::min(text.size(), at + 12); to > at; --to) {
+    if (!spaceless(text.lower[at]) && to < text.size() && word_char(text.lower[to])) continue;
+    if (auto n = number_word_value(std::u32string_view(text.lower).substr(at, to - at))) return std::make_pair(*n, to);
+  }
+  return std::nullopt;
+}
+
+struct Span {
+  std::size_t from, to;
+  int nth;
+};
+
+// An ordinal at `at`, and where it ends.
+std::optional<Span> ordinal_at(const Text& text, std::size_t at) {
+  const bool edge = at == 0 || !word_char(text.lower[at - 1]) || spaceless(text.lower[at]) || spaceless(text.lower[at - 1]);
+  if (!edge) return std::nullopt;
+  const auto closes = [&](std::size_t end) {
+    return end == text.size() || !word_char(text.lower[end]) || spaceless(text.lower[end]) || spaceless(text.lower[end - 1]) ||
+           hangul(text.lower[end - 1]);
+  };
+  for (const auto& [word, n] : ordinal_words()) {
+    if (text.lower.compare(at, word.size(), word) == 0 && closes(at + word.size())) return Span{at, at + word.size(), n};
+    // "दूसरे" beside "दूसरा": another vowel sign on the same stem.
+    const std::size_t end = at + word.size();
+    const bool marked_end = word.size() >= 3 && end <= text.size() && word.front() >= 0x0900 && word.front() <= 0x097F &&
+                            text.lower.compare(at, word.size() - 1, word, 0, word.size() - 1) == 0 && closes(end) &&
+                            (u_charType(static_cast<UChar32>(text.lower[end - 1])) == U_COMBINING_SPACING_MARK ||
+                             u_charType(static_cast<UChar32>(text.lower[end - 1])) == U_NON_SPACING_MARK);
+    if (marked_end) return Span{at, end, n};
+  }
+  for (const auto& prefix : ordinal_prefixes()) {
+    if (text.lower.compare(at, prefix.size(), prefix) != 0) continue;
+    if (auto number = number_at(text, at + prefix.size()); number && closes(number->second)) return Span{at, number->second, number->first};
+  }
+  if (auto number = number_at(text, at)) {
+    for (const auto& suffix : ordinal_suffixes()) {
+      if (text.lower.compare(number->second, suffix.size(), suffix) == 0 && closes(number->second + suffix.size())) {
+        return Span{at, number->second + suffix.size(), number->first};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The span widened over the words of the list on either side.
+Span widened(const Text& text, Span span, const List& frames) {
+  for (bool more = true; more;) {
+    more = false;
+    std::size_t from = span.from;
+    while (from > 0 && is_space(text.typed[from - 1])) --from;
+    for (const auto& w : frames) {
+      if (w.size() > from || text.lower.compare(from - w.size(), w.size(), w) != 0) continue;
+      const std::size_t at = from - w.size();
+      if (!spaceless(w.front()) && !hangul(w.front()) && at > 0 && word_char(text.lower[at - 1]) && !spaceless(text.lower[at - 1])) continue;
+      span.from = at;
+      more = true;
+      break;
+    }
+  }
+  for (bool more = true; more;) {
+    more = false;
+    std::size_t to = span.to;
+    while (to < text.size() && is_space(text.typed[to])) ++to;
+    for (const auto& w : frames) {
+      if (text.lower.compare(to, w.size(), w) != 0) continue;
+      const std::size_t end = to + w.size();
+      if (!spaceless(w.back()) && !hangul(w.back()) && end < text.size() && word_char(text.lower[end]) && !spaceless(text.lower[end])) continue;
+      span.to = end;
+      more = true;
+      break;
+    }
+  }
+  return span;
+}
+
+// "as the second point", "放在第二個": an ordinal with words that make it a place.
+std::optional<Span> numbered_place(const Text& text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto ordinal = ordinal_at(text, at);
+    if (!ordinal) continue;
+    const Span place = widened(text, *ordinal, place_frames());
+    const Text frame = collapsed(cut_out(text, ordinal->from, ordinal->to).slice(place.from, place.to - (ordinal->to - ordinal->from)));
+    const bool marked = !frame.empty() && !article_only(frame);
+    if (marked) return place;
+    at = ordinal->to;
+  }
+  return std::nullopt;
+}
+
+// The point a placed clause adds, when the position words stood outside it.
+struct Cut {
+  Text point;
+  std::size_t at;  // where the point stands in the clause as said
+};
+// Verbs that move a point or put one in ("put X after Y", "move X to the end", "把X放在最前面").
+const List& moving_verbs() {
+  static const List list = longest_first({U"put", U"place", U"move", U"make", U"mets", U"mettez", U"place", U"déplace", U"pon",
+                                          U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
+                                          U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
+                                          U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt", U"cho",
+                                          U"để", U"chuyển", U"วาง", U"ย้าย", U"把", U"将", U"將"});
+  return list;
+}
+const List& moving_tails() {
+  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
+                                          U"置いて", U"移して", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
+                                          U"을", U"를", U"放", U"移到", U"挪到"});
+  return list;
+}
+
+// Leading words of asking, the articles kept ("coloca o adubo" moves "o adubo").
+const List& asking_not_articles() {
+  static const List list = [] {
+    static const List kept = {U"the", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"a", U"as", U"der", U"die",
+                              U"das", U"den", U"il", U"lo", U"gli", U"het"};
+    List out;
+    for (const List* l : {&filler_words(), &polite_words(), &request_leads()}) {
+      for (const auto& w : *l) {
+        if (!one_of(kept, w)) out.push_back(w);
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+std::optional<Text> moved_of(const Text& rest) {
+  const Text text = trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}));
+  // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
+  std::optional<Text> point;
+  const auto all = words(text);
+  for (std::size_t i = 0; i < all.size() && !point; ++i) {
+    const std::size_t at = text.lower.find(all[i].lower, i == 0 ? 0 : text.lower.find(all[i - 1].lower) + all[i - 1].size());
+    if (at == npos) break;
+    const Text from_here = text.slice(at, text.size());
+    const Text after_verb = without_leading(from_here, {&moving_verbs()});
+    if (after_verb.size() < from_here.size() &&
+        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads()}))) {
+      point = trimmed(without_leading(after_verb, {&asking_not_articles()}));
+    }
+  }
+  Text found = point ? *point : trimmed(without_leading(text, {&asking_not_articles()}));
+  Text tail_off = found;
+  for (const auto& tail : moving_tails()) {
+    if (tail.size() < found.size() && found.lower.ends_with(tail) &&
+        (spaceless(tail.front()) || hangul(tail.front()) || is_space(found.lower[found.size() - tail.size() - 1]))) {
+      tail_off = trimmed(found.slice(0, found.size() - tail.size()));
+      break;
+    }
+  }
+  if (!point && tail_off.size() == found.size()) return std::nullopt;
+  if (tail_off.empty() || nothing_but(tail_off, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
+  return tail_off;
+}
+
+std::optional<Cut> added_without(const Text& clause, std::size_t from, std::size_t to) {
+  const Text rest = cut_out(clause, from, to);
+  auto named = added_of(rest);
+  if (!named) named = moved_of(rest);
+  // "肥料放在第一个": the verb of putting opens the place.
+  static const List putting = {U"放在", U"放到", U"排在", U"加在", U"插在"};
+  const Text place = clause.slice(from, to);
+  if (!named && std::any_of(putting.begin(), putting.end(), [&](const auto& p) { return place.lower.starts_with(p); })) {
+    named = trimmed(without_leading(trimmed(rest), {&filler_words(), &polite_words(), &request_leads()}));
+  }
+  if (!named) return std::nullopt;
+  // "बाज़ार में बिक्री को", "X を": the object's mark is no part of it.
+  static const List marks = {U"को", U"を", U"은", U"는", U"을", U"를"};
+  Text point = trimmed(without_trailing(*named, {&marks}));
+  if (point.empty()) return std::nullopt;
+  // The point stands whole in the clause as said: the position words were around it, never inside.
+  const std::size_t at = clause.lower.find(point.lower);
+  if (at == npos) return std::nullopt;
+  if (at < to && at + point.size() > from) return std::nullopt;
+  return Cut{point, at};
+}
+
+// The stretch after a word that leads to the point named ("after Y", "nach dem Y einfügen").
+std::optional<std::pair<std::size_t, std::size_t>> anchor_after(const Text& clause, std::size_t from) {
+  std::size_t to = clause.size();
+  const Text after = clause.slice(from, clause.size());
+  for (const auto& verb : closing_add_verbs()) {
+    const std::size_t at = find_phrase(after, verb);
+    if (at != npos && at > 0) to = std::min(to, from + at);
+  }
+  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to)), {&request_tails(), &polite_words()}));
+  if (anchor.empty()) return std::nullopt;
+  const std::size_t at = clause.lower.find(anchor.lower, from);
+  return std::make_pair(at, at + anchor.size());
+}
+
+struct Read {
+  Placement::Where where;
+  std::size_t from, to;  // the position words, with the point named
+  Text anchor;
+  int nth = 0;
+  bool together = false;  // the point added and the point named said as one stretch, told apart later
+};
+
+// The position a clause names, by the tables above; none when it names none.
+std::vector<Read> positions_in(const Text& clause) {
+  std::vector<Read> out;
+  for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
+    for (const auto& w : *list) {
+      for (std::size_t at = find_phrase(clause, w); at != npos; at = find_phrase(clause, w, at + 1)) {
+        // "to the top of the list", "à la fin de la liste"
+        static const List of_list = longest_first({U"of the list", U"of the deck", U"de la liste", U"de la lista",
+                                                   U"da lista", U"der liste", U"della lista", U"van de lijst",
+                                                   U"daftar", U"danh sách"});
+        std::size_t end = at + w.size();
+        const Text after = trimmed(clause.slice(end, clause.size()));
+        for (const auto& tail : of_list) {
+          if (starts_with_phrase(after, tail)) {
+            end = clause.size() - after.size() + tail.size();
+            break;
+          }
+        }
+        out.push_back({where, at, end, {}, 0});
+      }
+    }
+  }
+  if (auto place = numbered_place(clause)) {
+    const auto ordinal = [&]() -> int {
+      for (std::size_t at = place->from; at < place->to; ++at) {
+        if (auto o = ordinal_at(clause, at)) return o->nth;
+      }
+      return 0;
+    }();
+    if (ordinal > 0) out.push_back({Placement::Where::nth, place->from, place->to, {}, ordinal});
+  }
+  for (const auto& [list, where] : {std::pair{&after_leads(), Placement::Where::after}, std::pair{&before_leads(), Placement::Where::before}}) {
+    for (const auto& w : *list) {
+      // The last: a point may hold the word itself ("life after the war").
+      std::size_t last = npos;
+      for (std::size_t at = find_phrase(clause, w); at != npos; at = find_phrase(clause, w, at + 1)) last = at;
+      if (last == npos) continue;
+      if (auto span = anchor_after(clause, last + w.size())) {
+        out.push_back({where, last, span->second, without_leading(clause.slice(span->first, span->second), {&definite_articles()}), 0});
+      }
+    }
+  }
+  for (const auto& [list, where] : {std::pair{&after_tails(), Placement::Where::after}, std::pair{&before_tails(), Placement::Where::before}}) {
+    for (const auto& w : *list) {
+      const std::size_t at = find_phrase(clause, w);
+      if (at == npos || at == 0) continue;
+      std::size_t from = 0;
+      for (const auto& opener : anchor_openers()) {
+        for (std::size_t o = clause.lower.find(opener); o != npos && o < at; o = clause.lower.find(opener, o + 1)) {
+          const bool own = spaceless(opener.front()) || (o + opener.size() < clause.size() && is_space(clause.lower[o + opener.size()]));
+          if (own && o + opener.size() > from) from = o + opener.size();
+        }
+      }
+      // Before the point named, only words of asking and adding: "再加上", "please add".
+      const Text anchor = trimmed(without_leading(trimmed(clause.slice(from, at)), {&filler_words(), &request_leads()}));
+      if (anchor.empty()) continue;
+      std::size_t start = clause.lower.rfind(anchor.lower, at);
+      // "在Y后面": the word that says where goes with it.
+      static const List placing = longest_first({U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+      for (const auto& p : placing) {
+        if (start >= p.size() && clause.lower.compare(start - p.size(), p.size(), p) == 0) {
+          start -= p.size();
+          break;
+        }
+      }
+      out.push_back({where, start, at + w.size(), anchor, 0});
+      // "औज़ार मिट्टी से पहले जोड़ो": the point and the point named said together before the word.
+      out.push_back({where, start, at + w.size(), anchor, 0, true});
+    }
+  }
+  return out;
+}
+
+// "Y instead of X", "Y au lieu de X", "Y statt X", "Y thay cho X": the point that goes follows the word.
+const List& instead_leads() {
+  static const List list = longest_first({U"instead of", U"rather than", U"in place of", U"au lieu de", U"au lieu du",
+                                          U"au lieu des", U"à la place de", U"à la place du", U"en lugar de", U"en lugar del",
+                                          U"en vez de", U"en vez del", U"em vez de", U"em vez do", U"em vez da",
+                                          U"no lugar de", U"no lugar do", U"no lugar da", U"statt", U"anstatt", U"anstelle von",
+                                          U"anstelle", U"invece di", U"invece del", U"al posto di", U"al posto del",
+                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì"});
+  return list;
+}
+// "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
+const List& instead_tails() {
+  static const List list = longest_first({U"대신", U"대신에", U"말고", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
+                                          U"के बजाय", U"के स्थान पर"});
+  return list;
+}
+// Said alone after a point is dropped: "mets plutôt Y", "put Y instead", "nimm stattdessen Y".
+const List& instead_words() {
+  static const List list = longest_first({U"instead", U"rather", U"plutôt", U"à la place", U"en su lugar", U"en cambio",
+                                          U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
+                                          U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
+                                          U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
+                                          U"改成", U"换成", U"換成"});
+  return list;
+}
+// Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
+const List& taking_verbs() {
+  static const List list = longest_first({U"put", U"use", U"have", U"make it", U"go with", U"mets", U"mettez", U"utilise",
+                                          U"prends", U"pon", U"usa", U"coloca", U"põe", U"coloque", U"nimm", U"nehmt", U"setz",
+                                          U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
+                                          U"ใช้", U"用", U"放"});
+  return list;
+}
+// Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
+const List& taking_tails() {
+  static const List list = longest_first({U"으로 바꿔 주세요", U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔",
+                                          U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
+                                          U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
+                                          U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो"});
+  return list;
+}
+
+Text without_taking_tails(const Text& text) {
+  for (const auto& tail : taking_tails()) {
+    if (tail.size() < text.size() && text.lower.ends_with(tail)) {
+      const std::size_t at = text.size() - tail.size();
+      if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(text.lower[at - 1])) continue;
+      return trimmed(text.slice(0, at));
+    }
+  }
+  return text;
+}
+
+Text taken_point(const Text& said) {
+  const Text plain = without_taking_tails(trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words()})));
+  const Text point = trimmed(without_leading(plain, {&filler_words(), &polite_words(), &request_leads(), &taking_verbs()}));
+  // Its article stays ("pon mejor el agua" puts "el agua").
+  const std::size_t at = plain.lower.rfind(point.lower);
+  const auto before = words(trimmed(plain.slice(0, at == npos ? 0 : at)));
+  static const List kept = {U"the", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"as", U"der", U"die",
+                            U"das", U"den", U"il", U"lo", U"gli", U"het"};
+  if (!point.empty() && !before.empty() && one_of(kept, before.back().lower)) {
+    return trimmed(plain.slice(at - before.back().size() - 1, plain.size()));
+  }
+  return point;
+}
+
+// What is dropped, as said before a word of "instead" ("X 대신", "instead of X").
+Text taken_out(const Text& said) {
+  return trimmed(without_leading(without_trailing(trimmed(said), {&request_tails(), &polite_words()}),
+                                 {&filler_words(), &polite_words(), &request_leads(), &articles()}));
+}
+
+// A point put in another's place, said in one clause: what comes and what goes.
+std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
+  for (const auto& lead : instead_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos) continue;
+    if (at == 0) {
+      // "statt Gießen lieber Mulchen", "en vez del riego pon el acolchado": what comes follows a word of
+      // taking or of "rather".
+      for (const List* list : {&instead_words(), &taking_verbs()}) {
+        for (const auto& w : *list) {
+          const std::size_t mid = find_phrase(text, w, lead.size());
+          if (mid == npos) continue;
+          const Text out = taken_out(text.slice(lead.size(), mid));
+          const Text in = taken_point(text.slice(mid + w.size(), text.size()));
+          if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+        }
+      }
+      continue;
+    }
+    const Text in = taken_point(text.slice(0, at));
+    const Text out = taken_out(text.slice(at + lead.size(), text.size()));
+    if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+  }
+  for (const auto& tail : instead_tails()) {
+    const std::size_t at = find_phrase(text, tail);
+    if (at == npos || at == 0) continue;
+    const Text out = taken_out(text.slice(0, at));
+    const Text in = taken_point(text.slice(at + tail.size(), text.size()));
+    if (!in.empty() && !out.empty()) return std::make_pair(in, out);
+  }
+  return std::nullopt;
+}
+
+// After a point dropped in the same message: "mets plutôt Y", "南禅寺にして", "put Y instead".
+std::optional<Text> instead_after_drop(const Text& text) {
+  const bool worded = std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+  const bool verb_last = without_taking_tails(text).size() < text.size();
+  if (!worded && !verb_last) return std::nullopt;
+  // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
+  if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
+  const Text in = taken_point(without_phrases(text, {&instead_words()}));
+  if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
+  return in;
+}
+
+}  // namespace
+
+// "instead of X" alone, before the clause that says what comes ("en vez del riego, pon el acolchado").
+std::optional<Text> instead_alone(const Text& text) {
+  for (const auto& lead : instead_leads()) {
+    if (lead.size() >= text.size() || !starts_with_phrase(text, lead)) continue;
+    const Text out = taken_out(text.slice(lead.size(), text.size()));
+    if (!out.empty()) return out;
+  }
+  return std::nullopt;
+}
+
+// "swap X and Y", "échange X et Y", "tausche X und Y", "đổi chỗ X và Y": two points trade places.
+std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
+  static const List verbs = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
+                                           U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
+                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
+                                           U"สลับ", U"交换", U"交換", U"调换", U"調換"});
+  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words()}));
+  for (const auto& verb : verbs) {
+    if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
+    const Text body = trimmed(asked.slice(verb.size(), asked.size()));
+    for (const auto& join : conjunctions()) {
+      const std::size_t at = find_phrase(body, join);
+      if (at == npos || at == 0) continue;
+      const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words()}));
+      const Text b = trimmed(without_trailing(body.slice(at + join.size(), body.size()), {&request_tails(), &polite_words()}));
+      if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+    }
+  }
+  return std::nullopt;
+}
+
+bool read_placement(const Text& clause, Reading& reading) {
+  if (auto pair = swapped_points(trimmed(clause))) {
+    reading.added.push_back(pair->first.utf8());
+    reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), 0});
+    return true;
+  }
+  // The clause after "instead of X" says what comes.
+  if (!reading.placed.empty() && reading.placed.back().point.empty() && reading.placed.back().as_said.empty()) {
+    const Text text = trimmed(clause);
+    const bool other_edit = count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text);
+    const Text in = taken_point(text);
+    if (!other_edit && !in.empty()) {
+      reading.placed.back().point = reading.placed.back().as_said = in.utf8();
+      reading.added.push_back(in.utf8());
+      return true;
+    }
+  }
+  if (auto swap = instead_within(trimmed(clause))) {
+    const auto whole = added_of(trimmed(clause));
+    reading.added.push_back(swap->first.utf8());
+    reading.placed.push_back({swap->first.utf8(), (whole ? *whole : trimmed(clause)).utf8(), Placement::Where::instead,
+                              swap->second.utf8(), 0});
+    return true;
+  }
+  if (auto out = instead_alone(trimmed(clause))) {
+    reading.placed.push_back({"", "", Placement::Where::instead, out->utf8(), 0});
+    return true;
+  }
+  if (!reading.dropped.empty()) {
+    if (auto in = instead_after_drop(trimmed(clause))) {
+      reading.added.push_back(in->utf8());
+      reading.placed.push_back({in->utf8(), in->utf8(), Placement::Where::instead, reading.dropped.back(), 0});
+      reading.dropped.pop_back();
+      return true;
+    }
+  }
+  return read_placed_point(clause, reading);
+}
+
+namespace {
+
+bool read_placed_point(const Text& clause, Reading& reading) {
+  const Text text = trimmed(clause);
+  for (const auto& read : positions_in(text)) {
+    const auto where = [&](const Text& point, const Text& as_said) {
+      return Placement{point.utf8(), as_said.utf8(), read.where, trimmed(read.anchor).utf8(), read.nth};
+    };
+    if (read.together) {
+      // The point and the point named said together: told apart by the deck's points later.
+      const auto whole = added_of(text);
+      if (!whole || added_without(text, read.from, read.to)) continue;
+      reading.added.push_back(whole->utf8());
+      reading.placed.push_back({"", whole->utf8(), read.where, trimmed(read.anchor).utf8(), 0});
+      return true;
+    }
+    // "add X at the end", "ajoute X après Y", "Yのあとに Xを追加して".
+    if (auto cut = added_without(text, read.from, read.to)) {
+      // A single word of a script with spaces ("first", "last", "terakhir") closes what is added, never
+      // opens it ("add first aid").
+      const std::u32string_view said = std::u32string_view(text.lower).substr(read.from, read.to - read.from);
+      if (latin_word(said) && read.where != Placement::Where::nth && read.from < cut->at) continue;
+      const auto whole = added_of(text);
+      reading.added.push_back(cut->point.utf8());
+      reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
+      return true;
+    }
+    // "放在第二個", "put it at the end", "इसे अंत में रखो": where the point just added goes.
+    if (reading.added.empty()) continue;
+    const Text rest = cut_out(text, read.from, read.to);
+    if (!nothing_but(rest, {&put_verbs(), &deck_pronouns(), &filler_words(), &polite_words(), &request_tails(), &conjunctions()})) continue;
+    const std::string last = reading.added.back();
+    if (!reading.placed.empty() && reading.placed.back().point == last) {
+      reading.placed.back() = where(Text::of(last), Text::of(reading.placed.back().as_said));
+      reading.placed.back().point = last;
+      return true;
+    }
+    auto kept = std::find(reading.rest.rbegin(), reading.rest.rend(), last);
+    if (kept != reading.rest.rend()) reading.rest.erase(std::next(kept).base());
+    reading.placed.push_back(where(Text::of(last), Text::of(last)));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+}  // namespace reading
+
+namespace {
+
+std::optional<std::size_t> index_of_named(const std::vector<std::string>& points, const std::string& named) {
+  const Text anchor = trimmed(Text::of(named));
+  const Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
+  if (bare.empty()) return std::nullopt;
+  // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
+  for (const bool exact : {true, false}) {
+    std::optional<std::size_t> found;
+    int count = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Text point = trimmed(reading::without_leading(Text::of(points[i]), {&reading::definite_articles()}));
+      const bool names = exact ? point.lower == bare.lower || lower_u32(points[i]) == anchor.lower
+                               : names_point(bare.utf8(), point.utf8());
+      if (names) {
+        found = i;
+        ++count;
+      }
+    }
+    if (count == 1) return found;
+    // A part as short as "土" names a point only as it stands.
+    if (count > 1 || bare.size() < 2) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool same_point(const std::string& a, const std::string& b) { return lower_u32(a) == lower_u32(b); }
+
+}  // namespace
+
+std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
+                                         std::size_t limit, std::string_view conversation) {
+  for (Placement p : placed) {
+    if (p.where == Placement::Where::swap) {
+      const auto a = index_of_named(points, p.point);
+      const auto b = index_of_named(points, p.anchor);
+      if (a && b && *a != *b) std::swap(points[*a], points[*b]);
+      else if (points.size() < limit) points.push_back(p.as_said);
+      continue;
+    }
+    if (p.point.empty() && p.as_said.empty()) {
+      // "instead of X" and nothing after it: X goes.
+      if (auto named = index_of_named(points, p.anchor)) points.erase(points.begin() + static_cast<std::ptrdiff_t>(*named));
+      continue;
+    }
+    if (p.point.empty()) {
+      // "औज़ार मिट्टी": the point named closes what was said, the point added opens it.
+      const std::u32string said = lower_u32(p.anchor);
+      for (const auto& q : points) {
+        const std::u32string named = lower_u32(q);
+        if (said.size() > named.size() + 1 && said.ends_with(named) && is_space(said[said.size() - named.size() - 1])) {
+          p.point = trimmed(Text::of(p.anchor).slice(0, said.size() - named.size())).utf8();
+          p.anchor = q;
+          break;
+        }
+      }
+      if (p.point.empty()) p.point = p.as_said;
+    }
+    const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before ||
+                          p.where == Placement::Where::instead;
+    const bool found = !anchored || index_of_named(points, p.anchor).has_value();
+    auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
+    if (items.empty()) items = {found ? p.point : p.as_said};
+    std::erase_if(points, [&](const std::string& q) {
+      return std::any_of(items.begin(), items.end(), [&](const std::string& i) { return same_point(i, q); });
+    });
+    std::size_t at = points.size();
+    if (p.where == Placement::Where::start) at = 0;
+    else if (p.where == Placement::Where::nth) at = std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(1, p.nth) - 1));
+    else if (anchored && found) {
+      if (auto named = index_of_named(points, p.anchor)) {
+        at = *named + (p.where == Placement::Where::after ? 1 : 0);
+        if (p.where == Placement::Where::instead) points.erase(points.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+    }
+    // A full list takes no more: the points already there stay.
+    if (points.size() >= limit) continue;
+    if (points.size() + items.size() > limit) items.resize(limit - points.size());
+    points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), items.begin(), items.end());
+  }
+  return points;
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,40 @@
+// Where a follow-up asks an added point to go: last, first, after or before a point it names, or at a
+// numbered place ("add X at the end", "ajoute X après Y", "Yのあとに Xを追加して", "再加上X，放在第二個").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+struct Reading;
+
+struct Placement {
+  // instead: in the anchor's place; swap: the point and the anchor trade places
+  enum class Where { end, start, after, before, nth, instead, swap };
+  std::string point;    // what is added, without its position words
+  std::string as_said;  // the whole of what is added, when the point it names is none of the deck's
+  Where where = Where::end;
+  std::string anchor;   // the point named, for after and before
+  int nth = 0;          // 1 for the first place, for a numbered place
+};
+
+// The points with each placed point put where it was asked for. A point named as the anchor that is
+// none of the points, or more than one, leaves the point as said, last. `conversation`: what the
+// person wrote, which tells the language of a point when it is split.
+std::vector<std::string> with_placements(std::vector<std::string> points, const std::vector<Placement>& placed,
+                                         std::size_t limit, std::string_view conversation = {});
+
+namespace reading {
+
+// A clause that adds a point with its place ("add X at the end"), that places the point the message
+// just added ("放在第二個"), or that puts a point in another's place ("Y instead of X", "X 대신 Y로 바꿔 줘",
+// "enlève X, mets plutôt Y"): read into `reading`, true when it was.
+bool read_placement(const Text& clause, Reading& reading);
+
+}  // namespace reading
+
+}  // namespace tessaron::service::planner
