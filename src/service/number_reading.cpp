@@ -22,7 +22,7 @@ constexpr int kHighest = 50;
 // the languages people most often write to the planner in.
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "vi", "th", "hi", "ko", "ja", "zh",
                                       "zh_Hant", "ru", "pl", "uk", "cs", "sv", "da", "nb", "fi", "tr", "ar", "el", "ro", "hu",
-                                      "mr", "bn", "ta", "te"};
+                                      "mr", "bn", "ta", "te", "ms", "fil"};
 
 using WordTable = std::map<std::u32string, int>;
 

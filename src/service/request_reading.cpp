@@ -8,6 +8,7 @@
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
+#include "service/request_affixes.h"
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
@@ -81,7 +82,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
-  clause = with_clitics_apart(clause);
+  clause = with_clitics_apart(with_prefixes_apart(clause));
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;

@@ -1,0 +1,120 @@
+#include "service/request_affixes.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "service/planner_lexicon.h"
+
+namespace tessaron::service::planner {
+
+namespace {
+
+// The case forms a noun's ending takes where a request puts it as object or after a preposition:
+// Polish, Czech, Slovak, Russian and Ukrainian feminines ("prezentacja" → "prezentację",
+// "prezentace" → "prezentaci", "лекция" → "лекцию"), Hungarian objects ("előadás" → "előadást") and
+// Turkish definite objects ("sunum" → "sunumu").
+struct Ending {
+  std::u32string_view ending;
+  std::initializer_list<std::u32string_view> forms;
+};
+
+constexpr Ending kEndings[] = {
+    {U"cja", {U"cję", U"cji", U"cją", U"cje"}},
+    {U"ace", {U"aci", U"acemi"}},
+    {U"ácia", {U"áciu", U"ácie", U"ácii", U"áciou"}},
+    {U"ška", {U"šku", U"šky", U"ške"}},
+    {U"ция", {U"цию", U"ции", U"цией"}},
+    {U"ція", {U"цію", U"ції", U"цією"}},
+    {U"ó", {U"ót"}},
+    {U"ás", {U"ást"}},
+    {U"és", {U"ést"}},
+    {U"um", {U"umu"}},
+};
+
+bool arabic(char32_t c) { return c >= 0x0600 && c <= 0x06FF; }
+
+// "عرض تقديمي" is asked for as "عرضا تقديميا": each word takes the alif of the indefinite object, with
+// or without its mark.
+std::vector<std::u32string> arabic_objects(const std::u32string& word) {
+  if (word.empty() || !arabic(word.front())) return {};
+  std::u32string plain, marked;
+  std::size_t start = 0;
+  while (start <= word.size()) {
+    std::size_t end = word.find(U' ', start);
+    if (end == std::u32string::npos) end = word.size();
+    const std::u32string part = word.substr(start, end - start);
+    if (!plain.empty()) {
+      plain += U' ';
+      marked += U' ';
+    }
+    // A word ending in ta marbuta takes the mark alone.
+    const bool closed = !part.empty() && part.back() == U'ة';
+    plain += closed ? part : part + U"ا";
+    marked += closed ? part + U"ً" : part + U"اً";
+    start = end + 1;
+  }
+  return {plain, marked};
+}
+
+}  // namespace
+
+std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words) {
+  const std::size_t given = words.size();
+  for (std::size_t i = 0; i < given; ++i) {
+    const std::u32string word = words[i];
+    for (const auto& [ending, forms] : kEndings) {
+      if (word.size() <= ending.size() + 2 || !word.ends_with(ending)) continue;
+      const std::u32string stem = word.substr(0, word.size() - ending.size());
+      for (auto form : forms) words.push_back(stem + std::u32string(form));
+      break;
+    }
+    for (auto& form : arabic_objects(word)) words.push_back(std::move(form));
+  }
+  std::sort(words.begin() + static_cast<std::ptrdiff_t>(given), words.end());
+  words.erase(std::unique(words.begin() + static_cast<std::ptrdiff_t>(given), words.end()), words.end());
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return words;
+}
+
+Text with_prefixes_apart(const Text& text) {
+  if (std::none_of(text.typed.begin(), text.typed.end(), arabic)) return text;
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool starts_word = (i == 0 || !word_char(text.typed[i - 1])) && word_char(text.typed[i]);
+    std::size_t end = i;
+    while (end < text.size() && word_char(text.typed[end]) && text.typed[end] != U'ـ') ++end;
+    if (!starts_word || end == i) {
+      out += text.typed[i++];
+      continue;
+    }
+    const std::u32string word = text.typed.substr(i, end - i);
+    const bool tatweel = end < text.size() && text.typed[end] == U'ـ';
+    if (word == U"ل" && tatweel) {
+      // "لـ الطلاب", "لـطلاب": the prefix written apart with its joining stroke.
+      out += U"ل ";
+      i = end + 1;
+      continue;
+    }
+    if (word.size() >= 5 && word.starts_with(U"لل")) {
+      // "للمهندسين": "ل" before the article, whose alif it drops.
+      out += U"ل ال" + word.substr(2);
+    } else if (word.size() >= 4 && word.front() == U'ل' && word[1] != U'ل') {
+      // "لطلاب المدرسة": "ل" before listeners named without the article.
+      const std::u32string rest = word.substr(1);
+      const auto& listeners = listener_words();
+      const bool people = std::find(listeners.begin(), listeners.end(), rest) != listeners.end() ||
+                          (rest.size() >= 4 && (rest.ends_with(U"ين") || rest.ends_with(U"ون")));
+      out += people ? U"ل " + rest : word;
+    } else if (word.size() >= 6 && word.starts_with(U"وال") && !word.starts_with(U"والد") && !word.starts_with(U"والي")) {
+      // "والنسخ": "و" joins the next item of a list.
+      out += U"و " + word.substr(1);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  return Text::of(out);
+}
+
+}  // namespace tessaron::service::planner

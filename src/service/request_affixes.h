@@ -1,0 +1,20 @@
+// Words as languages inflect them and glue them on: the case forms of a noun ("prezentacja" is asked
+// for as "prezentację", "презентация" as "презентацию", "prezentáció" as "prezentációt") and the
+// prefixes Arabic writes onto the word that follows ("للطلاب" is "ل" + "الطلاب").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+// The words with the case forms their endings take, longest first.
+std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words);
+
+// The text with Arabic prefixes of purpose ("لـ", "ل" before the article) set apart as words of their
+// own, so that they read as "for" does; every other word stays as written.
+Text with_prefixes_apart(const Text& text);
+
+}  // namespace tessaron::service::planner

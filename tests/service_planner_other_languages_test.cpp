@@ -1,0 +1,67 @@
+// Requests written in languages that are no deck language: read like the others, with English decks.
+#include <gtest/gtest.h>
+
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::expect_reads;
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsOtherLanguages, AnOpeningThatNamesNoSubjectIsAskedAbout) {
+  // Each answer fills the field asked for: the subject, then the listeners, then the points.
+  expect_reads({
+      {{"Prepara una presentazione", "L'arte del mosaico bizantino", "Guide turistiche", "Ravenna, tessere e simboli"},
+       "L'arte del mosaico bizantino", Points{"Ravenna", "tessere", "simboli"}, 10, "en", "Guide turistiche"},
+      {{"Vytvořte prosím prezentaci", "Pěstování chmele", "Sládci", "Odrůdy, sklizeň a sušení"},
+       "Pěstování chmele", Points{"Odrůdy", "sklizeň", "sušení"}, 10, "en", "Sládci"},
+      {{"Przygotuj prezentację", "Zamki krzyżackie", "Przewodnicy", "Malbork, cegła i obrona"},
+       "Zamki krzyżackie", Points{"Malbork", "cegła", "obrona"}, 10, "en", "Przewodnicy"},
+      {{"Подготовь презентацию", "Полярные сияния", "Фотографы", "Прогноз, съёмка и места"},
+       "Полярные сияния", Points{"Прогноз", "съёмка", "места"}, 10, "en", "Фотографы"},
+      {{"Підготуйте презентацію", "Писанки", "Вчителі", "Символи, кольори та техніка"},
+       "Писанки", Points{"Символи", "кольори", "техніка"}, 10, "en", "Вчителі"},
+      {{"Maak alsjeblieft een presentatie", "Polders en dijken", "Waterbouwers", "Gemalen, zeespiegel en onderhoud"},
+       "Polders en dijken", Points{"Gemalen", "zeespiegel", "onderhoud"}, 10, "en", "Waterbouwers"},
+      {{"Bana bir sunum yapar mısın?", "Ebru sanatı", "Sanat öğrencileri", "Boyalar, fırçalar ve desenler"},
+       "Ebru sanatı", Points{"Boyalar", "fırçalar", "desenler"}, 10, "en", "Sanat öğrencileri"},
+      {{"Kan du göra en presentation åt mig?", "Älgjakt", "Jägare", "Säkerhet, regler och etik"},
+       "Älgjakt", Points{"Säkerhet", "regler", "etik"}, 10, "en", "Jägare"},
+      {{"Jeg har brug for en præsentation", "Vindmøller til havs", "Ingeniører"}, "Vindmøller til havs", {}, 10, "en", "Ingeniører"},
+      {{"أريد عرضا تقديميا", "زراعة النخيل", "المزارعون"}, "زراعة النخيل", {}, 10, "en", "المزارعون"},
+      {{"Boleh tak buatkan pembentangan?", "Tanaman padi", "Petani muda"}, "Tanaman padi", {}, 10, "en", "Petani muda"},
+      {{"Aș vrea o prezentare", "Mănăstirile din Bucovina", "Ghizi"}, "Mănăstirile din Bucovina", {}, 10, "en", "Ghizi"},
+      {{"Készíts egy előadást", "A magyar népzene", "Zenetanárok"}, "A magyar népzene", {}, 10, "en", "Zenetanárok"},
+      {{"Ετοίμασε μια παρουσίαση", "Ο Παρθενώνας", "Τουρίστες"}, "Ο Παρθενώνας", {}, 10, "en", "Τουρίστες"},
+  });
+}
+
+TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
+  expect_reads({
+      {{"Potřebovala bych 9 slajdů na téma recyklace elektroniky pro sousedy"}, "Recyklace elektroniky", Points{}, 9, "en", "sousedy"},
+      {{"Mohl bys udělat prezentaci o lesních houbách pro skauty?"}, "Lesních houbách", Points{}, 10, "en", "skauty"},
+      {{"Потрібна презентація на тему бджільництва для фермерів, дванадцять слайдів"}, "Бджільництва", Points{}, 12, "en", "фермерів"},
+      {{"أحتاج إلى عرض حول الأمن السيبراني للموظفين، ٧ شرائح"}, "الأمن السيبراني", Points{}, 7, "en", "الموظفين"},
+      {{"اعمل لي عرض عن تاريخ الأندلس لـ طلاب الثانوية"}, "تاريخ الأندلس", Points{}, 10, "en", "طلاب الثانوية"},
+      {{"Saya nak 6 slaid tentang penjagaan kucing untuk kanak-kanak"}, "Penjagaan kucing", Points{}, 6, "en", "kanak-kanak"},
+      {{"Vorrei otto slide sul tema della birra artigianale per il mio gruppo"}, "Birra artigianale", Points{}, 8, "en", "il mio gruppo"},
+      {{"Kan du lage en presentasjon om nordlys? Elleve lysbilder"}, "Nordlys", Points{}, 11, "en"},
+  });
+}
+
+TEST(PlannerReadsOtherLanguages, AnAnswerThatLeavesThePointsOpen) {
+  expect_reads({
+      {{"Una presentazione sul compostaggio", "Giardinieri", "Fai tu"}, "Compostaggio", Points{}, 10, "en", "Giardinieri"},
+      {{"Prezentacja o żeglarstwie", "Harcerze", "Obojętnie"}, {}, Points{}, 10, "en", "Harcerze"},
+      {{"Prezentace o Vltavě", "Vodáci", "Je mi to jedno"}, {}, Points{}, 10, "en", "Vodáci"},
+      {{"Презентация о самоварах", "Туристы", "Решай сам"}, {}, Points{}, 10, "en", "Туристы"},
+      {{"Mozaik sanatı hakkında bir sunum", "Öğretmenler", "Fark etmez"}, {}, Points{}, 10, "en", "Öğretmenler"},
+      {{"En föreläsning om älgar", "Barn", "Du bestämmer"}, {}, Points{}, 10, "en", "Barn"},
+      {{"عرض عن القهوة العربية", "الضيوف", "كما تريد"}, {}, Points{}, 10, "en", "الضيوف"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
