@@ -38,6 +38,20 @@ TEST(PlannerReadsOtherLanguages, AnOpeningThatNamesNoSubjectIsAskedAbout) {
   });
 }
 
+TEST(PlannerReadsOtherLanguages, WhoTheDeckIsForAndTheParticlesOfAskingNameNoSubject) {
+  // "for me" beside the asking, a modal's particle ("să", "να"), a verb last or as a noun.
+  expect_reads({
+      {{"Czy mógłbyś przygotować dla mnie prezentację?", "Kaszuby", "Nauczyciele"}, "Kaszuby", {}, 10, "en", "Nauczyciele"},
+      {{"Můžete pro mě připravit prezentaci?", "Šumava", "Turisté"}, "Šumava", {}, 10, "en", "Turisté"},
+      {{"Zou je een presentatie voor mij willen maken?", "Grachtenpanden", "Makelaars"}, "Grachtenpanden", {}, 10, "en", "Makelaars"},
+      {{"Ai putea să-mi pregătești o prezentare?", "Castelul Peleș", "Elevi de gimnaziu"}, "Castelul Peleș", {}, 10, "en", "Elevi de gimnaziu"},
+      {{"Θα μπορούσες να ετοιμάσεις μια παρουσίαση;", "Η Σαντορίνη", "Φοιτητές"}, "Η Σαντορίνη", {}, 10, "en", "Φοιτητές"},
+      {{"Bir sunum yapmanızı istiyorum", "Pamukkale", "Turistler"}, "Pamukkale", {}, 10, "en", "Turistler"},
+      {{"هل يمكنك إعداد عرض تقديمي؟", "صناعة الفخار", "الحرفيون"}, "صناعة الفخار", {}, 10, "en", "الحرفيون"},
+      {{"O prezentare, te rog", "Podgoriile din Moldova", "Somelieri", "Șase slide-uri"}, "Podgoriile din Moldova", {}, 6, "en", "Somelieri"},
+  });
+}
+
 TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
   expect_reads({
       {{"Potřebovala bych 9 slajdů na téma recyklace elektroniky pro sousedy"}, "Recyklace elektroniky", Points{}, 9, "en", "sousedy"},

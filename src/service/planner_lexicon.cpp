@@ -226,6 +226,10 @@ const std::vector<std::u32string>& asking_pronouns() {
       // Czech, Slovak, Ukrainian, Turkish, Danish, Norwegian, Arabic, Malay, Romanian, Hungarian, Greek
       U"mně", U"já", U"мені", U"ми", U"мы", U"biz", U"bize", U"jeg", U"meg", U"أنا", U"لي", U"نحن", U"لنا", U"awak",
       U"kau", U"noi", U"nekem", U"én", U"nekünk", U"εγώ", U"μου", U"μας", U"εσύ", U"jullie",
+      // who a deck is made for, said with the asking ("dla mnie", "för mig", "pentru mine")
+      U"dla mnie", U"для меня", U"для мене", U"pro mě", U"pro mne", U"pre mňa", U"för mig", U"åt mig", U"for mig",
+      U"for meg", U"til mig", U"til meg", U"voor mij", U"voor me", U"per me", U"benim için", U"pentru mine",
+      U"για μένα", U"untuk saya", U"untuk aku", U"buat saya", U"să-mi", U"îmi",
   });
   return list;
 }
@@ -247,6 +251,8 @@ const std::vector<std::u32string>& asking_modals() {
       U"هل", U"هل يمكنك", U"هل يمكن", U"ممكن", U"يمكنك", U"تقدر", U"boleh", U"bolehkah", U"boleh tak", U"poți",
       U"puteți", U"ai putea", U"ați putea", U"tudnál", U"tudna", U"tudnátok", U"tudsz", U"μπορείς", U"μπορείτε",
       U"θα μπορούσες", U"θα μπορούσατε",
+      // particles that join a modal to its verb ("poți să", "μπορείς να")
+      U"să", U"να",
   });
   return list;
 }
@@ -272,6 +278,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"نريد", U"nak", U"hendak", U"mahu", U"perlukan", U"memerlukan", U"am nevoie de", U"am nevoie", U"vreau",
       U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"θέλω",
       U"χρειάζομαι", U"θα ήθελα", U"χρειαζόμαστε",
+      U"willen", U"hebben", U"isterim",
   });
   return list;
 }
@@ -302,6 +309,8 @@ const std::vector<std::u32string>& making_verbs() {
       U"pregătește", U"pregătiți", U"realizează", U"készíts", U"készítsen", U"készítenél", U"csinálj", U"csinálnál",
       U"készíteni", U"csinálni", U"φτιάξε", U"φτιάξτε", U"φτιάξεις", U"ετοίμασε", U"ετοιμάστε", U"ετοιμάσεις",
       U"δημιούργησε", U"δημιουργήστε", U"κάνε",
+      U"hazırlamanı", U"hazırlamanızı", U"yapmanı", U"yapmanızı", U"عمل", U"تعمل", U"تسوي", U"تجهز", U"تصنع", U"تحضر",
+      U"إعداد", U"اعداد", U"تحضير", U"faci", U"creezi", U"pregătești", U"realizezi",
   });
   return list;
 }
@@ -711,6 +720,9 @@ const std::vector<std::u32string>& listener_words() {
       U"المعلمون", U"الأولاد", U"أولياء الأمور", U"الزملاء", U"العملاء", U"المستثمرين", U"المزارعين", U"çocuklar",
       U"veliler", U"çalışanlar", U"meslektaşlar", U"barnen", U"föräldrar", U"lärare", U"kollegor", U"anställda",
       U"forældre", U"lærere", U"kolleger", U"ansatte", U"foreldre", U"elevene",
+      U"turisty", U"turistů", U"návštěvníky", U"návštěvníků", U"seniory", U"seniorů", U"zákazníky", U"zákazníků",
+      U"hosty", U"důchodce", U"leśników", U"turystów", U"seniorów", U"klientów", U"gości", U"туристов", U"пенсионеров",
+      U"гостей", U"покупателей",
   });
   return list;
 }
