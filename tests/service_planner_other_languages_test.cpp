@@ -74,6 +74,17 @@ TEST(PlannerReadsOtherLanguages, AnAnswerThatLeavesThePointsOpen) {
       {{"Mozaik sanatı hakkında bir sunum", "Öğretmenler", "Fark etmez"}, {}, Points{}, 10, "en", "Öğretmenler"},
       {{"En föreläsning om älgar", "Barn", "Du bestämmer"}, {}, Points{}, 10, "en", "Barn"},
       {{"عرض عن القهوة العربية", "الضيوف", "كما تريد"}, {}, Points{}, 10, "en", "الضيوف"},
+      {{"Una presentazione sul Palio di Siena", "Turisti", "Non ho preferenze"}, {}, Points{}, 10, "en", "Turisti"},
+      {{"Презентация о Байкальской нерпе", "Биологи", "Нет особых пожеланий"}, {}, Points{}, 10, "en", "Биологи"},
+  });
+}
+
+TEST(PlannerReadsOtherLanguages, CountsAnsweredInWordsOrDigitsOfTheirLanguage) {
+  expect_reads({
+      {{"Презентація про Одесу", "Моряки", "Порт, пляжі та театр", "Дев'ять слайдів"}, {}, Points{"Порт", "пляжі", "театр"}, 9, "en"},
+      {{"عرض عن الواحات", "الرحالة", "النخيل والمياه والقوافل", "١٢ شريحة"}, {}, Points{"النخيل", "المياه", "القوافل"}, 12, "en"},
+      {{"Prezentace o Brně", "Studenti", "Vila Tugendhat, Špilberk, kávovary", "Čtrnáct slajdů"}, {}, Points{"Vila Tugendhat", "Špilberk", "kávovary"}, 14, "en"},
+      {{"Egy előadás a Tokaji borokról", "Borászok", "Szőlő, pince és hordó", "Tizenegy dia"}, {}, {}, 11, "en"},
   });
 }
 

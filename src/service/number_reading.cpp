@@ -53,13 +53,15 @@ WordTable words_of_locale(const std::string& locale_id) {
         if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
       }
       table.emplace(word, n);
-      // Romanian is typed with the comma below ("șapte") as often as with the cedilla the rules use.
-      std::u32string comma = word;
-      for (char32_t& c : comma) {
+      // Romanian is typed with the comma below ("șapte") as often as with the cedilla the rules use, and
+      // Ukrainian with a plain apostrophe ("дев'ять").
+      std::u32string typed = word;
+      for (char32_t& c : typed) {
         if (c == U'ş') c = U'ș';
         if (c == U'ţ') c = U'ț';
+        if (c == U'’' || c == U'ʼ') c = U'\'';
       }
-      if (comma != word) table.emplace(comma, n);
+      if (typed != word) table.emplace(typed, n);
     }
   }
   return table;

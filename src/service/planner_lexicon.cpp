@@ -361,6 +361,15 @@ const std::vector<std::u32string>& deferrals() {
       U"ikut suka", U"ikut awak", U"tak kisah", U"tu decizi", U"cum vrei", U"nu contează", U"alege tu", U"te döntesz",
       U"mindegy", U"ahogy gondolod", U"rád bízom", U"válassz te", U"εσύ αποφασίζεις", U"ό,τι θέλεις",
       U"δεν έχει σημασία", U"όπως θέλεις", U"διάλεξε εσύ",
+      // no wish of one's own
+      U"non ho preferenze", U"nessuna preferenza particolare", U"niente in particolare", U"nie mam preferencji",
+      U"bez preferencji", U"nic konkretnego", U"nemám preference", U"nic konkrétního", U"nemám žiadne preferencie",
+      U"nič konkrétne", U"нет особых пожеланий", U"нет пожеланий", U"ничего особенного", U"немає побажань",
+      U"нічого особливого", U"özel bir isteğim yok", U"tercihim yok", U"ingen preferens",
+      U"inget särskilt", U"ingen præference", U"ikke noget særligt", U"ingen preferanse", U"ikke noe spesielt",
+      U"niets bijzonders", U"لا يوجد تفضيل", U"ليس لدي تفضيل", U"لا شيء محدد", U"tiada apa-apa khusus",
+      U"nu am preferințe", U"nimic anume", U"nincs preferenciám", U"semmi különös", U"δεν έχω προτίμηση",
+      U"τίποτα συγκεκριμένο",
   });
   return list;
 }
@@ -723,6 +732,9 @@ const std::vector<std::u32string>& listener_words() {
       U"turisty", U"turistů", U"návštěvníky", U"návštěvníků", U"seniory", U"seniorů", U"zákazníky", U"zákazníků",
       U"hosty", U"důchodce", U"leśników", U"turystów", U"seniorów", U"klientów", U"gości", U"туристов", U"пенсионеров",
       U"гостей", U"покупателей",
+      U"turister", U"turisterna", U"turistene", U"besökare", U"besøkende", U"gäster", U"gjester", U"gæster", U"kunder",
+      U"kunderna", U"medarbetare", U"medarbejdere", U"deltagare", U"deltakere", U"deltagere", U"medlemmar",
+      U"medlemmer", U"ansatte", U"elevene", U"eleverna", U"barna", U"børnene",
   });
   return list;
 }
