@@ -62,6 +62,10 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
       {{"Saya nak 6 slaid tentang penjagaan kucing untuk kanak-kanak"}, "Penjagaan kucing", Points{}, 6, "en", "kanak-kanak"},
       {{"Vorrei otto slide sul tema della birra artigianale per il mio gruppo"}, "Birra artigianale", Points{}, 8, "en", "il mio gruppo"},
       {{"Kan du lage en presentasjon om nordlys? Elleve lysbilder"}, "Nordlys", Points{}, 11, "en"},
+      {{"Μια παρουσίαση για τους σεισμούς για μαθητές, οκτώ διαφάνειες"}, "Τους σεισμούς", Points{}, 8, "en", "μαθητές"},
+      {{"Gör en presentation om surdeg för mina kollegor"}, "Surdeg", Points{}, 10, "en", "mina kollegor"},
+      {{"Una presentazione sul jazz con gli argomenti swing, bebop e fusion"}, "Jazz", Points{"swing", "bebop", "fusion"}, 10, "en"},
+      {{"Сделай презентацию о шахматах с темами дебюты, эндшпиль и турниры"}, "Шахматах", Points{"дебюты", "эндшпиль", "турниры"}, 10, "en"},
   });
 }
 

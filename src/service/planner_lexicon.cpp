@@ -611,7 +611,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
-      U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل",
+      U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
   });
   return list;
 }
