@@ -92,5 +92,16 @@ TEST(PlannerReadsOtherLanguages, CountsAnsweredInWordsOrDigitsOfTheirLanguage) {
   });
 }
 
+TEST(PlannerReadsOtherLanguages, ShorterOrLongerAskedInTheirWords) {
+  expect_reads({
+      {{"Презентация о волках", "Охотники", "Стая, след и вой", "Сделай, пожалуйста, поменьше"}, {}, {}, 8},
+      {{"Prezentace o Tatrách", "Horolezci", "Štíty, chaty a počasí", "Udělej ji kratší"}, {}, {}, 8},
+      {{"Efes hakkında bir sunum", "Öğrenciler", "Tapınak, tiyatro ve kütüphane", "Daha kısa yap lütfen"}, {}, {}, 8},
+      {{"En presentation om Öland", "Cyklister", "Alvaret, väderkvarnar och borgar", "Gör den längre"}, {}, {}, 12},
+      {{"عرض عن وادي رم", "المتسلقون", "الصخور والرمال والنجوم", "اجعله أقصر"}, {}, {}, 8},
+      {{"Μια παρουσίαση για τη Μήλο", "Τουρίστες", "Παραλίες, ορυχεία και χωριά", "Κάνε την πιο σύντομη"}, {}, {}, 8},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -822,6 +822,8 @@ const std::vector<std::u32string>& edit_verbs() {
       U"ist besser", U"serait mieux", U"c'est mieux", U"seria melhor", U"é melhor", U"sarebbe meglio", U"lebih baik",
       U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
       U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
+      // Arabic, Hungarian, Greek
+      U"اجعل", U"اجعله", U"اجعلها", U"خليه", U"خليها", U"legyen", U"csináld", U"tedd", U"κάνε", U"κάν'", U"κάντε",
   });
   return list;
 }
@@ -832,7 +834,8 @@ const std::vector<std::u32string>& deck_pronouns() {
                                           U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它",
                                           U"hem", U"ji", U"ça", U"esto", U"esta", U"isto", U"itu", U"cái này", U"これを",
                                           U"それ", U"이것을", U"이것", U"이걸", U"그것", U"这", U"इसका", U"इसकी", U"इसको",
-                                          U"इसे", U"นี้", U"อันนี้"});
+                                          U"इसे", U"นี้", U"อันนี้",
+                                          U"την", U"το", U"її", U"ее", U"den", U"det"});
   return list;
 }
 
@@ -844,6 +847,11 @@ const std::vector<std::u32string>& fewer_words() {
       U"lebih pendek", U"lebih sedikit", U"kurangi", U"ngắn hơn", U"ít hơn", U"ít", U"bớt", U"สั้นลง", U"น้อยลง", U"छोटा",
       U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"少", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
       U"짧게", U"줄여", U"적게",
+      // Russian, Ukrainian, Czech, Slovak, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek
+      U"покороче", U"поменьше", U"коротше", U"менше", U"kratší", U"méně", U"kratšiu", U"menej", U"daha kısa",
+      U"daha az", U"kısalt", U"kortare", U"färre", U"kortere", U"færre", U"أقصر", U"أقل", U"kurangkan",
+      U"lebih ringkas", U"mai scurtă", U"mai scurt", U"mai puține", U"rövidebb", U"kevesebb", U"πιο σύντομη",
+      U"πιο σύντομο", U"λιγότερες", U"λιγότερο",
   });
   return list;
 }
@@ -859,6 +867,11 @@ const std::vector<std::u32string>& more_words() {
       U"มากขึ้น", U"ละเอียดขึ้น", U"लंबा", U"लंबी", U"ज़्यादा", U"ज्यादा", U"अधिक", U"विस्तार से", U"長く", U"多く",
       U"増やして", U"詳しく", U"もっと", U"多", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
       U"详细一些", U"更详细", U"길게", U"늘려", U"많이", U"자세히", U"자세하게",
+      U"подлиннее", U"побольше", U"поподробнее", U"довше", U"довшою", U"більше", U"детальніше", U"delší", U"více",
+      U"podrobnější", U"dlhšiu", U"viac", U"podrobnejšiu", U"daha uzun", U"daha fazla", U"daha detaylı", U"längre",
+      U"fler", U"mer detaljerad", U"længere", U"lengre", U"flere", U"mere detaljeret", U"أطول", U"أكثر",
+      U"أكثر تفصيلا", U"mai lungă", U"mai lung", U"mai multe", U"mai detaliată", U"hosszabb", U"több", U"részletesebb",
+      U"πιο μεγάλη", U"περισσότερες", U"πιο αναλυτική",
   });
   return list;
 }
