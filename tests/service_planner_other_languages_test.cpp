@@ -59,6 +59,9 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
       {{"Потрібна презентація на тему бджільництва для фермерів, дванадцять слайдів"}, "Бджільництва", Points{}, 12, "en", "фермерів"},
       {{"أحتاج إلى عرض حول الأمن السيبراني للموظفين، ٧ شرائح"}, "الأمن السيبراني", Points{}, 7, "en", "الموظفين"},
       {{"اعمل لي عرض عن تاريخ الأندلس لـ طلاب الثانوية"}, "تاريخ الأندلس", Points{}, 10, "en", "طلاب الثانوية"},
+      {{"عرض عن صيانة السيارات للميكانيكيين الجدد"}, "صيانة السيارات", Points{}, 10, "en", "الميكانيكيين الجدد"},
+      // "ل" glued before no listeners is part of the subject.
+      {{"عرض عن الاستعداد للمقابلات"}, "الاستعداد للمقابلات", Points{}, 10, "en", nullptr},
       {{"Saya nak 6 slaid tentang penjagaan kucing untuk kanak-kanak"}, "Penjagaan kucing", Points{}, 6, "en", "kanak-kanak"},
       {{"Vorrei otto slide sul tema della birra artigianale per il mio gruppo"}, "Birra artigianale", Points{}, 8, "en", "il mio gruppo"},
       {{"Kan du lage en presentasjon om nordlys? Elleve lysbilder"}, "Nordlys", Points{}, 11, "en"},

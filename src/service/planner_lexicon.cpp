@@ -735,6 +735,13 @@ const std::vector<std::u32string>& listener_words() {
       U"turister", U"turisterna", U"turistene", U"besökare", U"besøkende", U"gäster", U"gjester", U"gæster", U"kunder",
       U"kunderna", U"medarbetare", U"medarbejdere", U"deltagare", U"deltakere", U"deltagere", U"medlemmar",
       U"medlemmer", U"ansatte", U"elevene", U"eleverna", U"barna", U"børnene",
+      // Arabic persons, with the article and without
+      U"مهندسين", U"المهندسين", U"موظفين", U"الموظفين", U"معلمين", U"المعلمين", U"مدرسين", U"المدرسين", U"مزارعين",
+      U"المزارعين", U"مستثمرين", U"المستثمرين", U"ميكانيكيين", U"الميكانيكيين", U"أطباء", U"الأطباء", U"ممرضين",
+      U"الممرضين", U"ممرضات", U"الممرضات", U"طلاب", U"الطلاب", U"طالبات", U"الطالبات", U"تلاميذ", U"التلاميذ",
+      U"أطفال", U"الأطفال", U"آباء", U"الآباء", U"عملاء", U"العملاء", U"زبائن", U"الزبائن", U"مديرين", U"المديرين",
+      U"سياح", U"السياح", U"زوار", U"الزوار", U"متطوعين", U"المتطوعين", U"مبتدئين", U"المبتدئين", U"باحثين",
+      U"الباحثين", U"مطورين", U"المطورين", U"لاعبين", U"اللاعبين", U"موظفي", U"الموظفي", U"طلبة", U"الطلبة",
   });
   return list;
 }

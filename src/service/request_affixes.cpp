@@ -56,6 +56,13 @@ std::vector<std::u32string> arabic_objects(const std::u32string& word) {
   return {plain, marked};
 }
 
+// "ل" glued before listeners ("للمهندسين", "لطلاب") says whom the deck is for; before anything else
+// ("للامتحانات") it stays part of the word.
+bool names_people(const std::u32string& noun) {
+  const auto& listeners = listener_words();
+  return std::find(listeners.begin(), listeners.end(), noun) != listeners.end();
+}
+
 }  // namespace
 
 std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words) {
@@ -96,16 +103,12 @@ Text with_prefixes_apart(const Text& text) {
       i = end + 1;
       continue;
     }
-    if (word.size() >= 5 && word.starts_with(U"لل")) {
+    if (word.size() >= 5 && word.starts_with(U"لل") && names_people(U"ال" + word.substr(2))) {
       // "للمهندسين": "ل" before the article, whose alif it drops.
       out += U"ل ال" + word.substr(2);
-    } else if (word.size() >= 4 && word.front() == U'ل' && word[1] != U'ل') {
+    } else if (word.size() >= 4 && word.front() == U'ل' && word[1] != U'ل' && names_people(word.substr(1))) {
       // "لطلاب المدرسة": "ل" before listeners named without the article.
-      const std::u32string rest = word.substr(1);
-      const auto& listeners = listener_words();
-      const bool people = std::find(listeners.begin(), listeners.end(), rest) != listeners.end() ||
-                          (rest.size() >= 4 && (rest.ends_with(U"ين") || rest.ends_with(U"ون")));
-      out += people ? U"ل " + rest : word;
+      out += U"ل " + word.substr(1);
     } else if (word.size() >= 6 && word.starts_with(U"وال") && !word.starts_with(U"والد") && !word.starts_with(U"والي")) {
       // "والنسخ": "و" joins the next item of a list.
       out += U"و " + word.substr(1);
