@@ -67,6 +67,10 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
       {{"Kan du lage en presentasjon om nordlys? Elleve lysbilder"}, "Nordlys", Points{}, 11, "en"},
       {{"Μια παρουσίαση για τους σεισμούς για μαθητές, οκτώ διαφάνειες"}, "Τους σεισμούς", Points{}, 8, "en", "μαθητές"},
       {{"Gör en presentation om surdeg för mina kollegor"}, "Surdeg", Points{}, 10, "en", "mina kollegor"},
+      // Romanian "o" (a) before the kind is no Slavic "o" (about); a deck language's "o" stays as it reads.
+      {{"Vreau o prezentare despre vinuri pentru elevii mei"}, "Vinuri", Points{}, 10, "en", "elevii mei"},
+      {{"Quero o slide sobre a reciclagem de vidro"}, "A reciclagem de vidro", Points{}, 10, "pt"},
+      {{"Zrobisz prezentację o torfowiskach?"}, "Torfowiskach", Points{}, 10, "en"},
       {{"Una presentazione sul jazz con gli argomenti swing, bebop e fusion"}, "Jazz", Points{"swing", "bebop", "fusion"}, 10, "en"},
       {{"Сделай презентацию о шахматах с темами дебюты, эндшпиль и турниры"}, "Шахматах", Points{"дебюты", "эндшпиль", "турниры"}, 10, "en"},
   });

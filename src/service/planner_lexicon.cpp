@@ -390,7 +390,7 @@ const std::vector<std::u32string>& articles() {
                                           U"ein paar", U"een", U"paar", U"something", U"quelque chose", U"algo", U"etwas",
                                           U"sebuah", U"satu", U"một", U"bài", U"एक", U"一份", U"一个", U"一個", U"个", U"個",
                                           U"份",
-                                          U"bir", U"ett", U"o", U"egy", U"μια", U"ένα", U"ένας", U"jednu", U"jedną"});
+                                          U"bir", U"ett", U"egy", U"μια", U"ένα", U"ένας", U"jednu", U"jedną"});
   return list;
 }
 
@@ -742,6 +742,9 @@ const std::vector<std::u32string>& listener_words() {
       U"أطفال", U"الأطفال", U"آباء", U"الآباء", U"عملاء", U"العملاء", U"زبائن", U"الزبائن", U"مديرين", U"المديرين",
       U"سياح", U"السياح", U"زوار", U"الزوار", U"متطوعين", U"المتطوعين", U"مبتدئين", U"المبتدئين", U"باحثين",
       U"الباحثين", U"مطورين", U"المطورين", U"لاعبين", U"اللاعبين", U"موظفي", U"الموظفي", U"طلبة", U"الطلبة",
+      U"colegii", U"copiii", U"elevii", U"elevilor", U"studenții", U"studenților", U"părinții", U"părinților",
+      U"profesorii", U"profesorilor", U"clienții", U"clienților", U"angajații", U"angajaților", U"turiștii",
+      U"turiștilor",
   });
   return list;
 }

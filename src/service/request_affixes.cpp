@@ -120,4 +120,18 @@ Text with_prefixes_apart(const Text& text) {
   return Text::of(out);
 }
 
+Text without_article_before_kind(const Text& text) {
+  const std::size_t at = find_phrase(text, U"o");
+  if (at == std::u32string::npos) return text;
+  std::size_t next = at + 1;
+  while (next < text.size() && is_space(text.lower[next])) ++next;
+  if (next == at + 1 || next >= text.size()) return text;
+  std::size_t end = next;
+  while (end < text.size() && word_char(text.lower[end])) ++end;
+  const std::u32string word = text.lower.substr(next, end - next);
+  const auto named = [&](const std::vector<std::u32string>& kinds) { return std::find(kinds.begin(), kinds.end(), word) != kinds.end(); };
+  if (!named(vehicle_words()) && !named(slide_words())) return text;
+  return Text::of(text.typed.substr(0, at) + text.typed.substr(next));
+}
+
 }  // namespace tessaron::service::planner

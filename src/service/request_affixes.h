@@ -17,4 +17,8 @@ std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words);
 // own, so that they read as "for" does; every other word stays as written.
 Text with_prefixes_apart(const Text& text);
 
+// The text without the article "o" right before a kind of presentation ("vreau o prezentare despre
+// X"): Romanian and Portuguese write it as Polish and Czech write the marker "o" ("about").
+Text without_article_before_kind(const Text& text);
+
 }  // namespace tessaron::service::planner
