@@ -76,6 +76,14 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
   });
 }
 
+TEST(PlannerReadsOtherLanguages, HungarianCaseEndingsMarkTheSubjectAndTheListeners) {
+  expect_reads({
+      {{"Készítenél egy előadást a pannonhalmi apátságról a turistáknak?"}, "A pannonhalmi apátság", Points{}, 10, "en", "a turisták"},
+      {{"Szeretnék egy prezentációt a Tiszáról, kilenc dia"}, "A Tisza", Points{}, 9, "en"},
+      {{"Egy bemutató a méhekről"}, "A méhek", Points{}, 10, "en"},
+  });
+}
+
 TEST(PlannerReadsOtherLanguages, AnAnswerThatLeavesThePointsOpen) {
   expect_reads({
       {{"Una presentazione sul compostaggio", "Giardinieri", "Fai tu"}, "Compostaggio", Points{}, 10, "en", "Giardinieri"},

@@ -463,7 +463,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"лекция", U"презентація", U"доповідь", U"лекція", U"sunum", U"sunumu", U"ders", U"præsentation",
       U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
-      U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη",
+      U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
   }));
   return list;
 }
@@ -495,7 +495,8 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"σχετικά με", U"με θέμα", U"για",
                                           U"sul tema del", U"sul tema della", U"sul tema dello", U"sul tema dei",
                                           U"sul tema degli", U"sul tema delle", U"sul tema dell'", U"a proposito del",
-                                          U"a proposito della", U"a proposito dei", U"a proposito delle"});
+                                          U"a proposito della", U"a proposito dei", U"a proposito delle",
+                                          U"témája"});
   return list;
 }
 
@@ -745,6 +746,7 @@ const std::vector<std::u32string>& listener_words() {
       U"colegii", U"copiii", U"elevii", U"elevilor", U"studenții", U"studenților", U"părinții", U"părinților",
       U"profesorii", U"profesorilor", U"clienții", U"clienților", U"angajații", U"angajaților", U"turiștii",
       U"turiștilor",
+      U"turisták", U"tanárok", U"vendégek", U"hallgatók", U"vezetők", U"ügyfelek", U"befektetők", U"munkatársak",
   });
   return list;
 }

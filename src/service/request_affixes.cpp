@@ -134,4 +134,52 @@ Text without_article_before_kind(const Text& text) {
   return Text::of(text.typed.substr(0, at) + text.typed.substr(next));
 }
 
+Text with_hungarian_cases_apart(const Text& text) {
+  static const std::vector<std::u32string> kinds = {U"prezentáció", U"prezentációt", U"előadás", U"előadást",
+                                                    U"diavetítés", U"diavetítést", U"bemutató", U"bemutatót"};
+  std::size_t kind_end = std::u32string::npos;
+  for (const auto& kind : kinds) {
+    const std::size_t at = find_phrase(text, kind);
+    if (at != std::u32string::npos) kind_end = std::min(kind_end, at + kind.size());
+  }
+  if (kind_end == std::u32string::npos) return text;
+  std::u32string out = text.typed.substr(0, kind_end);
+  bool marked = false;
+  std::size_t i = kind_end;
+  while (i < text.size()) {
+    if (!word_char(text.lower[i])) {
+      out += text.typed[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && word_char(text.lower[end])) ++end;
+    const std::u32string lower = text.lower.substr(i, end - i);
+    std::u32string typed = text.typed.substr(i, end - i);
+    if (!marked && lower.size() >= 5 && (lower.ends_with(U"ról") || lower.ends_with(U"ről"))) {
+      // The delative ends the subject's noun phrase; a stem's last vowel lengthens before it ("Dunáról").
+      typed = typed.substr(0, typed.size() - 3);
+      if (typed.back() == U'á') typed.back() = U'a';
+      if (typed.back() == U'é') typed.back() = U'e';
+      const std::size_t phrase = out.size() - (i - kind_end);
+      out.insert(phrase, out[phrase - 1] == U' ' ? U"témája " : U" témája");
+      marked = true;
+    } else if (lower.size() >= 7 && (lower.ends_with(U"knak") || lower.ends_with(U"knek"))) {
+      // The dative of a plural names whom the deck is for ("a diákoknak"), a phrase of its own.
+      typed = typed.substr(0, typed.size() - 3) + U" számára";
+      std::size_t phrase = out.size();
+      while (phrase > 0 && out[phrase - 1] == U' ') --phrase;
+      for (std::u32string_view article : {U" a", U" az"}) {
+        if (phrase >= article.size() && std::u32string_view(out).substr(phrase - article.size(), article.size()) == article) {
+          phrase -= article.size();
+          break;
+        }
+      }
+      if (phrase > 0 && word_char(out[phrase - 1])) out.insert(phrase, U",");
+    }
+    out += typed;
+    i = end;
+  }
+  return Text::of(out);
+}
+
 }  // namespace tessaron::service::planner

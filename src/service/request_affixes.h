@@ -21,4 +21,9 @@ Text with_prefixes_apart(const Text& text);
 // X"): Romanian and Portuguese write it as Polish and Czech write the marker "o" ("about").
 Text without_article_before_kind(const Text& text);
 
+// Hungarian marks the subject and the listeners with case endings: "prezentációt a Balatonról a
+// diákoknak" reads as "prezentációt témája a Balaton a diákok számára", so the subject follows its
+// marker and the listeners stand before their postposition as in other requests.
+Text with_hungarian_cases_apart(const Text& text);
+
 }  // namespace tessaron::service::planner

@@ -82,7 +82,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
-  clause = with_clitics_apart(without_article_before_kind(with_prefixes_apart(clause)));
+  clause = with_clitics_apart(without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(clause))));
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;
