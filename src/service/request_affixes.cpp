@@ -182,4 +182,8 @@ Text with_hungarian_cases_apart(const Text& text) {
   return Text::of(out);
 }
 
+Text with_affixes_apart(const Text& text) {
+  return without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(text)));
+}
+
 }  // namespace tessaron::service::planner

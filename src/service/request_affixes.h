@@ -10,6 +10,10 @@
 
 namespace tessaron::service::planner {
 
+// The text with its glued prefixes and case endings read apart, as the requests of other languages
+// say the same: the three below, in turn.
+Text with_affixes_apart(const Text& text);
+
 // The words with the case forms their endings take, longest first.
 std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words);
 

@@ -82,7 +82,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
-  clause = with_clitics_apart(without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(clause))));
+  clause = with_clitics_apart(with_affixes_apart(clause));
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;
@@ -145,9 +145,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     while (last > 0 && is_space(clause.typed[last - 1])) --last;
     const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
-    // Words of asking that make one lead count as one ("ho bisogno di", "ik wil graag").
-    const bool short_asking = word_count(before) <= 2 || nothing_but(before, {&request_leads(), &filler_words()});
-    const bool before_is_asking = !holds_subject && !before.empty() && short_asking && !stopped && !joined &&
+    const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
