@@ -76,6 +76,17 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
   });
 }
 
+TEST(PlannerReadsOtherLanguages, DeckLanguagesKeepTheirReading) {
+  // Words that Malay, Nordic and Slavic requests lean on read as before in the deck languages.
+  expect_reads({
+      {{"Presentasi tentang awak kabin dan keselamatan penerbangan"}, "Awak kabin dan keselamatan penerbangan", {}, 10, "id"},
+      {{"Sila pertama Pancasila dan maknanya untuk siswa SD"}, {}, {}, 10, "id"},
+      {{"Buatkan presentasi tentang Danau Toba untuk wisatawan"}, "Danau Toba", {}, 10, "id", "wisatawan"},
+      {{"Una presentación sobre la música de Dvořák para mis alumnos"}, {}, {}, 10, "es"},
+      {{"Eine Präsentation über Ålesund und die Fjorde Norwegens"}, {}, {}, 10, "de"},
+  });
+}
+
 TEST(PlannerReadsOtherLanguages, HungarianCaseEndingsMarkTheSubjectAndTheListeners) {
   expect_reads({
       {{"Készítenél egy előadást a pannonhalmi apátságról a turistáknak?"}, "A pannonhalmi apátság", Points{}, 10, "en", "a turisták"},

@@ -16,10 +16,10 @@ namespace {
 
 constexpr const char* kDeckLanguages[] = {"ko", "en", "ja", "zh", "es", "fr", "de", "pt", "id", "vi", "th", "hi"};
 
-// Words Malay writes and Indonesian does not ("nak", "awak", "slaid", "pembentangan").
+// Words Malay writes and Indonesian does not ("nak", "slaid", "pembentangan").
 bool malay_marked(std::string_view utf8) {
-  static const std::vector<std::u32string> words = {U"nak", U"awak", U"slaid", U"pembentangan", U"mahu", U"kerana",
-                                                    U"sahaja", U"persembahan", U"terpulang"};
+  static const std::vector<std::u32string> words = {U"nak", U"slaid", U"pembentangan", U"mahu", U"kerana", U"sahaja",
+                                                    U"persembahan", U"terpulang"};
   const Text text = Text::of(utf8);
   return std::any_of(words.begin(), words.end(), [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; });
 }
