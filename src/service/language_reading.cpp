@@ -16,6 +16,14 @@ namespace {
 
 constexpr const char* kDeckLanguages[] = {"ko", "en", "ja", "zh", "es", "fr", "de", "pt", "id", "vi", "th", "hi"};
 
+// Words Malay writes and Indonesian does not ("nak", "slaid", "pembentangan").
+bool malay_marked(std::string_view utf8) {
+  static const std::vector<std::u32string> words = {U"nak", U"slaid", U"pembentangan", U"mahu", U"kerana", U"sahaja",
+                                                    U"persembahan", U"terpulang"};
+  const Text text = Text::of(utf8);
+  return std::any_of(words.begin(), words.end(), [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; });
+}
+
 std::string utf8_of(const icu::UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
@@ -33,6 +41,37 @@ int word_count_of(std::string_view utf8) {
   return words;
 }
 
+// Letters beyond ASCII each deck language in Latin script writes. A short text in which one word of
+// four or more holds another ("En presentation om älgar", "Säkerhet, regler och etik") is in none of
+// them, whatever the identifier guessed from so few words.
+bool letters_foreign_to(const std::string& code, std::string_view utf8) {
+  // Names and loanwords bring the common accents into any of them ("Café", "Crème", "Müller").
+  static const std::u32string common = U"áàâéèêëíîïóôúûüç";
+  static const std::map<std::string, std::u32string> own = {
+      {"es", common + U"ñ"}, {"fr", common + U"æœùÿ"}, {"de", common + U"äöß"}, {"pt", common + U"ãõ"}, {"id", common}};
+  const auto letters = own.find(code);
+  if (letters == own.end()) return false;
+  int words = 0, foreign = 0;
+  bool in_word = false, counted = false;
+  for (char32_t c : lower_u32(utf8)) {
+    if (!word_char(c)) {
+      in_word = false;
+      continue;
+    }
+    if (!in_word) {
+      ++words;
+      counted = false;
+    }
+    in_word = true;
+    const bool latin_extended = c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7;
+    if (latin_extended && letters->second.find(c) == std::u32string::npos && !counted) {
+      ++foreign;
+      counted = true;
+    }
+  }
+  return foreign > 0 && foreign * 4 >= words;
+}
+
 }  // namespace
 
 std::optional<std::string> identified_language(std::string_view utf8) {
@@ -47,11 +86,17 @@ std::optional<std::string> identified_language(std::string_view utf8) {
                                                            &text_bytes, &reliable);
   if (found == CLD2::UNKNOWN_LANGUAGE || !reliable) return std::nullopt;
   std::string code = CLD2::LanguageCode(found);
+  // The next guess that writes the text's letters.
+  for (int k = 1; k < 3 && letters_foreign_to(code, utf8); ++k) {
+    if (top[k] == CLD2::UNKNOWN_LANGUAGE) return std::nullopt;
+    code = CLD2::LanguageCode(top[k]);
+  }
+  if (letters_foreign_to(code, utf8)) return std::nullopt;
   // Traditional Chinese is Chinese to the deck; the script is told apart elsewhere.
   if (code == "zh-Hant") code = "zh";
   if (code.size() > 3 || code == "un") return std::nullopt;
-  // Malay and Indonesian are one deck language.
-  if (code == "ms") code = "id";
+  // Malay and Indonesian are one deck language, unless words only Malay uses tell it is Malay.
+  if (code == "ms" || code == "id") code = malay_marked(utf8) ? "ms" : "id";
   return code;
 }
 
@@ -89,6 +134,8 @@ std::optional<std::string> marked_language(std::string_view utf8) {
     if (found) return std::nullopt;
     found = language.code;
   }
+  // Malay shares those words; what only Malay writes tells it is no deck language.
+  if (found && *found == "id" && malay_marked(utf8)) return std::nullopt;
   return found;
 }
 
@@ -103,6 +150,9 @@ std::optional<std::string> conversation_language(const std::vector<std::string>&
   // A short answer in Latin script says too little to change the language of what came before.
   constexpr int kSaysEnough = 8;
   if (own && (user_messages.size() == 1 || word_count_of(latest) >= kSaysEnough)) return own;
+  // All of it written in a language that is no deck language ("Alunni di quarta elementare" may read
+  // as Portuguese alone): the short answer's guess changes nothing.
+  if (own && other_language(all)) return std::nullopt;
   if (own) return written_language(all).value_or(*own);
   // Nothing of its own: the messages together tell, while none before told on its own ("Batik
   // Nusantara", "anak-anak", "lebih singkat ya").

@@ -22,7 +22,7 @@ constexpr int kHighest = 50;
 // the languages people most often write to the planner in.
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "vi", "th", "hi", "ko", "ja", "zh",
                                       "zh_Hant", "ru", "pl", "uk", "cs", "sv", "da", "nb", "fi", "tr", "ar", "el", "ro", "hu",
-                                      "mr", "bn", "ta", "te"};
+                                      "mr", "bn", "ta", "te", "ms", "fil"};
 
 using WordTable = std::map<std::u32string, int>;
 
@@ -53,6 +53,15 @@ WordTable words_of_locale(const std::string& locale_id) {
         if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
       }
       table.emplace(word, n);
+      // Romanian is typed with the comma below ("șapte") as often as with the cedilla the rules use, and
+      // Ukrainian with a plain apostrophe ("дев'ять").
+      std::u32string typed = word;
+      for (char32_t& c : typed) {
+        if (c == U'ş') c = U'ș';
+        if (c == U'ţ') c = U'ț';
+        if (c == U'’' || c == U'ʼ') c = U'\'';
+      }
+      if (typed != word) table.emplace(typed, n);
     }
   }
   return table;

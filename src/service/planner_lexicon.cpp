@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "service/request_affixes.h"
+
 namespace tessaron::service::planner {
 
 namespace {
@@ -59,12 +61,17 @@ const std::vector<std::u32string>& slide_words() {
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
       U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
       U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"bilder", U"投影片", U"snímků", U"snímky",
+      // Czech, Slovak, Romanian, Hungarian, Greek, Malay, Norwegian
+      U"slajdů", U"slidů", U"slidy", U"slajdech", U"slajdov", U"slidov", U"snímok", U"snímkov", U"slide-uri",
+      U"slideuri", U"diapozitive", U"diát", U"diás", U"diából", U"διαφάνειες", U"διαφάνειών", U"slaid", U"lysbilder",
+      U"слайди",
   });
   return list;
 }
 
 const std::vector<std::u32string>& count_connectors() {
-  static const List list = longest_first({U"of", U"de", U"d'", U"di", U"or so", U"-", U"ish", U"의", U"の"});
+  static const List list = longest_first({U"of", U"de", U"d'", U"di", U"or so", U"-", U"ish", U"의", U"の",
+  U"na"});
   return list;
 }
 
@@ -135,6 +142,11 @@ const std::vector<std::u32string>& filler_words() {
       U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
       U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"na verdade", U"de hecho", U"in realtà", U"ach", U"sebenarnya",
       U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
+      // greetings and thanks in languages the decks are not written in
+      U"salve", U"buonasera", U"cześć", U"dzień dobry", U"dziękuję", U"dzięki", U"привет", U"здравствуйте", U"спасибо",
+      U"привіт", U"дякую", U"ahoj", U"dobrý den", U"dobrý deň", U"děkuji", U"díky", U"merhaba", U"selam",
+      U"teşekkürler", U"hej", U"hei", U"takk", U"tak", U"مرحبا", U"السلام عليكم", U"شكرا", U"helo", U"bună",
+      U"mulțumesc", U"szia", U"köszönöm", U"γεια", U"γεια σας", U"ευχαριστώ", U"dank u", U"bedankt",
   });
   return list;
 }
@@ -194,7 +206,8 @@ const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
-                                          U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve"});
+                                          U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve",
+                                          U"și", U"és", U"και", U"і", U"та"});
   return list;
 }
 
@@ -211,6 +224,13 @@ const std::vector<std::u32string>& asking_pronouns() {
       U"saya", U"aku", U"kamu", U"anda", U"kami", U"kita", U"tôi", U"mình", U"bạn", U"em", U"anh", U"chị",
       U"ฉัน", U"ผม", U"หนู", U"คุณ", U"मुझे", U"मेरे लिए", U"हमें", U"मैं", U"हम", U"आप", U"तुम",
       U"我", U"我们", U"你", U"您", U"給我", U"给我",
+      // Czech, Slovak, Ukrainian, Turkish, Danish, Norwegian, Arabic, Malay, Romanian, Hungarian, Greek
+      U"mně", U"já", U"мені", U"ми", U"мы", U"biz", U"bize", U"jeg", U"meg", U"أنا", U"لي", U"نحن", U"لنا", U"awak",
+      U"kau", U"noi", U"nekem", U"én", U"nekünk", U"εγώ", U"μου", U"μας", U"εσύ", U"jullie",
+      // who a deck is made for, said with the asking ("dla mnie", "för mig", "pentru mine")
+      U"dla mnie", U"для меня", U"для мене", U"pro mě", U"pro mne", U"pre mňa", U"för mig", U"åt mig", U"for mig",
+      U"for meg", U"til mig", U"til meg", U"voor mij", U"voor me", U"per me", U"benim için", U"pentru mine",
+      U"για μένα", U"untuk saya", U"untuk aku", U"buat saya", U"să-mi", U"îmi",
   });
   return list;
 }
@@ -225,6 +245,15 @@ const std::vector<std::u32string>& asking_modals() {
       U"puoi", U"potresti", U"può", U"potrebbe", U"kun", U"kunt", U"zou", U"zouden", U"kan", U"możesz", U"mógłbyś",
       U"mogłabyś", U"можешь", U"можете", U"kannst du", U"kan du", U"skulle",
       U"bisa", U"bisakah", U"dapatkah", U"có thể", U"क्या",
+      U"riesci", U"potete", U"potreste", U"kunnen", U"czy", U"możecie", U"moglibyście", U"můžeš", U"můžete",
+      U"mohl bys", U"mohla bys", U"mohli byste", U"môžeš", U"môžete", U"mohol by si", U"mohla by si", U"не мог бы",
+      U"не могла бы", U"не могли бы", U"мог бы", U"могла бы", U"могли бы", U"можно", U"чи", U"можеш", U"чи можеш",
+      U"чи можете", U"не могли б", U"skulle du kunna", U"kunde du", U"kan ni", U"vil du", U"kunne du", U"kan dere",
+      U"هل", U"هل يمكنك", U"هل يمكن", U"ممكن", U"يمكنك", U"تقدر", U"boleh", U"bolehkah", U"boleh tak", U"poți",
+      U"puteți", U"ai putea", U"ați putea", U"tudnál", U"tudna", U"tudnátok", U"tudsz", U"μπορείς", U"μπορείτε",
+      U"θα μπορούσες", U"θα μπορούσατε",
+      // particles that join a modal to its verb ("poți să", "μπορείς να")
+      U"să", U"να",
   });
   return list;
 }
@@ -240,6 +269,17 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
       U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
+      U"avrei bisogno di", U"avrei bisogno", U"mi servono", U"desidero", U"mi piacerebbe", U"zou graag", U"potrzebna",
+      U"potrzebny", U"potrzebne", U"poproszę", U"proszę o", U"potřeboval bych", U"potřebovala bych", U"prosím o",
+      U"potrebujem", U"chcem", U"chcel by som", U"chcela by som", U"potreboval by som", U"хотел бы", U"хотела бы",
+      U"хотелось бы", U"нужны", U"надо", U"потрібна", U"потрібно", U"потрібен", U"потрібні", U"хотів би", U"хотіла б",
+      U"треба", U"istiyorum", U"ihtiyacım var", U"vill ha", U"skulle vilja ha", U"vill", U"har brug for",
+      U"skal bruge", U"vil gerne have", U"vil have", U"trenger", U"vil ha", U"ønsker", U"أحتاج", U"أحتاج إلى",
+      U"احتاج", U"احتاج الى", U"أريد", U"اريد", U"أبغى", U"ابغى", U"بدي", U"عايز", U"عاوز", U"محتاج", U"نحتاج",
+      U"نريد", U"nak", U"hendak", U"mahu", U"perlukan", U"memerlukan", U"am nevoie de", U"am nevoie", U"vreau",
+      U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"θέλω",
+      U"χρειάζομαι", U"θα ήθελα", U"χρειαζόμαστε",
+      U"willen", U"hebben", U"isterim",
   });
   return list;
 }
@@ -256,6 +296,22 @@ const std::vector<std::u32string>& making_verbs() {
       U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个", U"幫", U"幫忙", U"做一個",
       U"haces", U"hacés", U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
+      U"creami", U"fammi", U"preparami", U"prepari", U"realizza", U"realizzami", U"maakt", U"bereid", U"schrijf",
+      U"ontwerp", U"przygotować", U"przygotujesz", U"zrobić", U"zrobisz", U"stwórz", U"stworzyć", U"utwórz",
+      U"zróbcie", U"przygotujcie", U"udělej", U"udělejte", U"udělat", U"vytvoř", U"vytvořte", U"vytvořit", U"připrav",
+      U"připravte", U"připravit", U"připravíš", U"urob", U"urobte", U"urobiť", U"vytvor", U"vytvorte", U"priprav",
+      U"pripravte", U"pripraviť", U"подготовьте", U"создай", U"создайте", U"сделать", U"подготовить", U"создать",
+      U"составь", U"составьте", U"помоги", U"помогите", U"зроби", U"зробіть", U"зробити", U"підготуй", U"підготуйте",
+      U"підготувати", U"створи", U"створіть", U"створити", U"допоможи", U"hazırla", U"hazırlar", U"hazırlayın",
+      U"hazırlayabilir", U"yap", U"yapar", U"yapın", U"oluştur", U"oluşturur", U"gör", U"göra", U"skapa", U"förbered",
+      U"förbereda", U"fixa", U"ta fram", U"sätt ihop", U"lav", U"lave", U"opret", U"forbered", U"forberede", U"lag",
+      U"lage", U"اعمل", U"اعمل لي", U"اعملي", U"اصنع", U"جهز", U"جهّز", U"حضر", U"حضّر", U"أعد", U"أنشئ", U"سوي",
+      U"سوّي", U"ساعدني", U"sediakan", U"hasilkan", U"bina", U"fă", U"fă-mi", U"faceți", U"creează", U"creați",
+      U"pregătește", U"pregătiți", U"realizează", U"készíts", U"készítsen", U"készítenél", U"csinálj", U"csinálnál",
+      U"készíteni", U"csinálni", U"φτιάξε", U"φτιάξτε", U"φτιάξεις", U"ετοίμασε", U"ετοιμάστε", U"ετοιμάσεις",
+      U"δημιούργησε", U"δημιουργήστε", U"κάνε",
+      U"hazırlamanı", U"hazırlamanızı", U"yapmanı", U"yapmanızı", U"عمل", U"تعمل", U"تسوي", U"تجهز", U"تصنع", U"تحضر",
+      U"إعداد", U"اعداد", U"تحضير", U"faci", U"creezi", U"pregătești", U"realizezi",
   });
   return list;
 }
@@ -265,6 +321,10 @@ const std::vector<std::u32string>& polite_words() {
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
       U"làm ơn", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
+      U"per piacere", U"cortesemente", U"gentilmente", U"alstublieft", U"proszę", U"prosze", U"prosím", U"prosim",
+      U"будь ласка", U"lütfen", U"snälla", U"vær så snill", U"vær sød", U"رجاء", U"رجاءً", U"لو سمحت", U"من فضلك",
+      U"te rog", U"vă rog", U"kérlek", U"kérem", U"légyszi", U"παρακαλώ",
+      U"proszę o", U"prosím o", U"prosím vás",
   });
   return list;
 }
@@ -284,6 +344,33 @@ const std::vector<std::u32string>& deferrals() {
       U"rien de particulier", U"rien de précis", U"nada en particular", U"nada em especial", U"nada específico",
       U"niente di particolare", U"特になし", U"特にない", U"特にありません", U"没有特别的", U"沒有特別的", U"특별히 없어요",
       U"특별히 없음", U"không có gì đặc biệt", U"tidak ada yang khusus", U"ไม่มีอะไรพิเศษ", U"कुछ खास नहीं",
+      // Italian, Dutch, Polish, Czech, Slovak, Russian, Ukrainian, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek
+      U"fai tu", U"scegli tu", U"come preferisci", U"decidete voi", U"non importa", U"nessuna preferenza",
+      U"lascio a te", U"a tua scelta", U"maakt niet uit", U"kies jij maar", U"kies zelf maar", U"laat ik aan jou over",
+      U"geen voorkeur", U"zoals jij wilt", U"doe maar", U"wszystko jedno", U"obojętnie", U"ty zdecyduj",
+      U"zdecyduj sam", U"zdecyduj sama", U"jak chcesz", U"jak uważasz", U"zostawiam to tobie", U"je mi to jedno",
+      U"nechám to na tobě", U"rozhodni sám", U"rozhodni ty", U"jak chceš", U"je to na tobě", U"vyber sám",
+      U"nechám to na teba", U"ako chceš", U"je to na tebe", U"на твоё усмотрение", U"на твое усмотрение",
+      U"на ваше усмотрение", U"решай сам", U"решай сама", U"решайте сами", U"как хочешь", U"как хотите", U"всё равно",
+      U"все равно", U"без разницы", U"неважно", U"не важно", U"выбери сам", U"на твой выбор", U"на твій розсуд",
+      U"на ваш розсуд", U"вирішуй сам", U"вирішуй сама", U"як хочеш", U"все одно", U"байдуже", U"неважливо",
+      U"sen karar ver", U"siz karar verin", U"fark etmez", U"farketmez", U"sana bırakıyorum", U"size bırakıyorum",
+      U"nasıl istersen", U"sen seç", U"önemli değil", U"du bestämmer", U"du får välja", U"välj själv",
+      U"spelar ingen roll", U"som du vill", U"du bestemmer", U"det er lige meget", U"som du vil", U"vælg selv",
+      U"spiller ingen rolle", U"velg selv", U"أنت تقرر", U"انت تقرر", U"كما تريد", U"على راحتك", U"لا يهم",
+      U"حسب رأيك", U"اختر أنت", U"براحتك", U"terpulang", U"terpulang kepada anda", U"terpulang pada awak",
+      U"ikut suka", U"ikut awak", U"tak kisah", U"tu decizi", U"cum vrei", U"nu contează", U"alege tu", U"te döntesz",
+      U"mindegy", U"ahogy gondolod", U"rád bízom", U"válassz te", U"εσύ αποφασίζεις", U"ό,τι θέλεις",
+      U"δεν έχει σημασία", U"όπως θέλεις", U"διάλεξε εσύ",
+      // no wish of one's own
+      U"non ho preferenze", U"nessuna preferenza particolare", U"niente in particolare", U"nie mam preferencji",
+      U"bez preferencji", U"nic konkretnego", U"nemám preference", U"nic konkrétního", U"nemám žiadne preferencie",
+      U"nič konkrétne", U"нет особых пожеланий", U"нет пожеланий", U"ничего особенного", U"немає побажань",
+      U"нічого особливого", U"özel bir isteğim yok", U"tercihim yok", U"ingen preferens",
+      U"inget särskilt", U"ingen præference", U"ikke noget særligt", U"ingen preferanse", U"ikke noe spesielt",
+      U"niets bijzonders", U"لا يوجد تفضيل", U"ليس لدي تفضيل", U"لا شيء محدد", U"tiada apa-apa khusus",
+      U"nu am preferințe", U"nimic anume", U"nincs preferenciám", U"semmi különös", U"δεν έχω προτίμηση",
+      U"τίποτα συγκεκριμένο",
   });
   return list;
 }
@@ -292,7 +379,9 @@ const std::vector<std::u32string>& negations() {
   static const List list = longest_first({U"no", U"not", U"without", U"keine", U"keinen", U"kein", U"ohne", U"pas de",
                                           U"aucun", U"aucune", U"sans", U"sin", U"ningún", U"ninguna", U"sem",
                                           U"nenhum", U"nenhuma", U"nessun", U"nessuna", U"geen", U"tanpa",
-                                          U"không", U"ไม่มี", U"कोई"});
+                                          U"không", U"ไม่มี", U"कोई",
+                                          U"żadnych", U"bez", U"никаких", U"без", U"žádné", U"hiçbir", U"inga",
+                                          U"ingen", U"لا", U"tiada", U"niciun", U"nincs"});
   return list;
 }
 
@@ -301,7 +390,8 @@ const std::vector<std::u32string>& articles() {
                                           U"unos", U"unas", U"uma", U"um", U"umas", U"ein", U"eine", U"einen", U"einige",
                                           U"ein paar", U"een", U"paar", U"something", U"quelque chose", U"algo", U"etwas",
                                           U"sebuah", U"satu", U"một", U"bài", U"एक", U"一份", U"一个", U"一個", U"个", U"個",
-                                          U"份"});
+                                          U"份",
+                                          U"bir", U"ett", U"egy", U"μια", U"ένα", U"ένας", U"jednu", U"jedną"});
   return list;
 }
 
@@ -340,12 +430,17 @@ const std::vector<std::u32string>& request_tails() {
       U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしい",
       // politeness as people shorten it
       U"pls", U"plz", U"svp", U"stp", U"tack", U"ya", U"dong", U"yuk", U"deh",
+      // the question particle that closes a Turkish request, and please and thanks said last
+      U"mısın", U"misin", U"musun", U"müsün", U"mısınız", U"misiniz", U"musunuz", U"müsünüz", U"lütfen", U"per favore",
+      U"grazie", U"proszę", U"dziękuję", U"prosím", U"díky", U"пожалуйста", U"спасибо", U"будь ласка", U"дякую",
+      U"snälla", U"tack", U"takk", U"من فضلك", U"شكرا", U"te rog", U"mulțumesc", U"kérlek", U"köszönöm", U"παρακαλώ",
+      U"ευχαριστώ",
   });
   return list;
 }
 
 const std::vector<std::u32string>& vehicle_words() {
-  static const List list = longest_first({
+  static const List list = with_case_forms(longest_first({
       U"presentation", U"deck", U"slide deck", U"slides", U"slideshow", U"slide show", U"ppt", U"powerpoint",
       U"talk", U"lesson", U"lecture", U"keynote", U"speech", U"webinar", U"workshop", U"class", U"session",
       U"pitch deck", U"seminar", U"training", U"briefing", U"lesson plan", U"overview",
@@ -362,7 +457,15 @@ const std::vector<std::u32string>& vehicle_words() {
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
       U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
       U"atelier", U"prez", U"pres", U"präsi", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
-  });
+      // Italian, Dutch, Polish, Czech, Slovak, Russian, Ukrainian, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek; their case forms are read from the ending
+      U"presentazione", U"presentazioni", U"lezione", U"conferenza", U"presentatie", U"presentaties", U"lezing",
+      U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"wykład", U"lekcja", U"pokaz slajdów",
+      U"prezentace", U"přednáška", U"lekce", U"prezentácia", U"prednáška", U"презентация", U"презентации", U"доклад",
+      U"лекция", U"презентація", U"доповідь", U"лекція", U"sunum", U"sunumu", U"ders", U"præsentation",
+      U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
+      U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
+      U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
+  }));
   return list;
 }
 
@@ -384,7 +487,17 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"abt", U"abt.", U"soal", U"perihal", U"ttg", U"na téma",
                                           // a deck made to present or teach something
                                           U"to present", U"pour présenter", U"pour expliquer",
-                                          U"para presentar", U"para explicar", U"para apresentar"});
+                                          U"para presentar", U"para explicar", U"para apresentar",
+                                          U"sul tema", U"sul tema di", U"sull'argomento", U"a proposito di",
+                                          U"riguardo a", U"met als onderwerp", U"dotyczącą", U"dotyczącej", U"na tému",
+                                          U"na tema", U"по теме", U"насчёт", U"щодо", U"angående", U"om emnet", U"عن",
+                                          U"حول", U"بعنوان", U"بخصوص", U"حول موضوع", U"عن موضوع", U"pasal",
+                                          U"berkenaan", U"berkenaan dengan", U"despre", U"pe tema", U"cu tema",
+                                          U"σχετικά με", U"με θέμα", U"για",
+                                          U"sul tema del", U"sul tema della", U"sul tema dello", U"sul tema dei",
+                                          U"sul tema degli", U"sul tema delle", U"sul tema dell'", U"a proposito del",
+                                          U"a proposito della", U"a proposito dei", U"a proposito delle",
+                                          U"témája"});
   return list;
 }
 
@@ -501,6 +614,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
+      U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
   });
   return list;
 }
@@ -509,7 +623,8 @@ const std::vector<std::u32string>& audience_tails() {
   static const List list = longest_first({U"के लिए", U"साठी", U"करिता", U"এর জন্য", U"জন্য", U"க்காக", U"కోసం",
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
                                           U"에게", U"向け", U"向けの", U"のための", U"に向けた", U"に向けて", U"に向け", U"看的",
-                                          U"을 위해", U"를 위해", U"için"});
+                                          U"을 위해", U"를 위해", U"için",
+                                          U"számára", U"részére"});
   return list;
 }
 
@@ -518,7 +633,12 @@ const std::vector<std::u32string>& audience_labels() {
                                           U"target audience", U"zielgruppe", U"publikum", U"public", U"public cible",
                                           U"público", U"audiencia", U"audiência", U"público-alvo", U"audiens",
                                           U"khán giả", U"ผู้ฟัง", U"दर्शक", U"청중", U"대상", U"対象", U"聴衆", U"受众",
-                                          U"观众"});
+                                          U"观众",
+                                          U"izleyiciler", U"dinleyiciler", U"hedef kitle", U"publiczność", U"odbiorcy",
+                                          U"аудитория", U"слушатели", U"аудиторія", U"слухачі", U"publiek",
+                                          U"doelgroep", U"målgrupp", U"målgruppe", U"الجمهور", U"الفئة المستهدفة",
+                                          U"khalayak", U"publicul", U"publicul țintă", U"közönség", U"célcsoport",
+                                          U"κοινό", U"pubblico", U"destinatari"});
   return list;
 }
 
@@ -596,6 +716,39 @@ const std::vector<std::u32string>& listener_words() {
       U"groupe", U"gruppe", U"grupo", U"gruppo", U"groep", U"klas", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임",
       U"小组", U"pessoal", U"público", U"pubblico", U"publik",
       U"วัยรุ่น", U"青少年", U"청소년", U"若者", U"किशोर", U"किशोरों", U"युवा", U"युवाओं",
+      // Listeners in languages the decks are not written in, as requests name them
+      U"uczniowie", U"studenci", U"žáci", U"žáky", U"studenty", U"turisté", U"turisti", U"школьники", U"студенты",
+      U"дети", U"туристы", U"студенти", U"учні", U"учнів", U"діти", U"дітей", U"öğrenciler", U"öğrencilere",
+      U"studenter", U"elevi", U"studenți", U"diákok", U"diákoknak", U"μαθητές", U"φοιτητές", U"طلاب", U"الطلاب",
+      U"المهندسين", U"الموظفين", U"الأطفال", U"المعلمين", U"scolari",
+      U"sousedy", U"sousedé", U"sousedů", U"skauty", U"skauti", U"rodiče", U"rodičů", U"učitele", U"učitelé",
+      U"učitelů", U"zaměstnance", U"zaměstnanců", U"kolegy", U"kolegů", U"děti", U"dětí", U"žáků", U"študentov",
+      U"žiakov", U"žiaci", U"rodičov", U"učiteľov", U"kolegov", U"deti", U"zamestnancov", U"фермерів", U"батьків",
+      U"вчителів", U"колег", U"працівників", U"туристів", U"студентів", U"школярів", U"фермеров", U"родителей",
+      U"учителей", U"сотрудников", U"учеников", U"ученики", U"sąsiadów", U"rodziców", U"nauczycieli", U"pracowników",
+      U"kolegów", U"harcerzy", U"kanak-kanak", U"murid-murid", U"pekerja", U"ibu bapa", U"guru-guru", U"rakan sekerja",
+      U"copii", U"părinți", U"profesori", U"colegi", U"angajați", U"turiști", U"gyerekek", U"szülők", U"tanárok",
+      U"kollégák", U"dolgozók", U"παιδιά", U"γονείς", U"εκπαιδευτικούς", U"συναδέλφους", U"υπαλλήλους", U"الموظفون",
+      U"المعلمون", U"الأولاد", U"أولياء الأمور", U"الزملاء", U"العملاء", U"المستثمرين", U"المزارعين", U"çocuklar",
+      U"veliler", U"çalışanlar", U"meslektaşlar", U"barnen", U"föräldrar", U"lärare", U"kollegor", U"anställda",
+      U"forældre", U"lærere", U"kolleger", U"ansatte", U"foreldre", U"elevene",
+      U"turisty", U"turistů", U"návštěvníky", U"návštěvníků", U"seniory", U"seniorů", U"zákazníky", U"zákazníků",
+      U"hosty", U"důchodce", U"leśników", U"turystów", U"seniorów", U"klientów", U"gości", U"туристов", U"пенсионеров",
+      U"гостей", U"покупателей",
+      U"turister", U"turisterna", U"turistene", U"besökare", U"besøkende", U"gäster", U"gjester", U"gæster", U"kunder",
+      U"kunderna", U"medarbetare", U"medarbejdere", U"deltagare", U"deltakere", U"deltagere", U"medlemmar",
+      U"medlemmer", U"ansatte", U"elevene", U"eleverna", U"barna", U"børnene",
+      // Arabic persons, with the article and without
+      U"مهندسين", U"المهندسين", U"موظفين", U"الموظفين", U"معلمين", U"المعلمين", U"مدرسين", U"المدرسين", U"مزارعين",
+      U"المزارعين", U"مستثمرين", U"المستثمرين", U"ميكانيكيين", U"الميكانيكيين", U"أطباء", U"الأطباء", U"ممرضين",
+      U"الممرضين", U"ممرضات", U"الممرضات", U"طلاب", U"الطلاب", U"طالبات", U"الطالبات", U"تلاميذ", U"التلاميذ",
+      U"أطفال", U"الأطفال", U"آباء", U"الآباء", U"عملاء", U"العملاء", U"زبائن", U"الزبائن", U"مديرين", U"المديرين",
+      U"سياح", U"السياح", U"زوار", U"الزوار", U"متطوعين", U"المتطوعين", U"مبتدئين", U"المبتدئين", U"باحثين",
+      U"الباحثين", U"مطورين", U"المطورين", U"لاعبين", U"اللاعبين", U"موظفي", U"الموظفي", U"طلبة", U"الطلبة",
+      U"colegii", U"copiii", U"elevii", U"elevilor", U"studenții", U"studenților", U"părinții", U"părinților",
+      U"profesorii", U"profesorilor", U"clienții", U"clienților", U"angajații", U"angajaților", U"turiștii",
+      U"turiștilor",
+      U"turisták", U"tanárok", U"vendégek", U"hallgatók", U"vezetők", U"ügyfelek", U"befektetők", U"munkatársak",
   });
   return list;
 }
@@ -683,6 +836,8 @@ const std::vector<std::u32string>& edit_verbs() {
       U"ist besser", U"serait mieux", U"c'est mieux", U"seria melhor", U"é melhor", U"sarebbe meglio", U"lebih baik",
       U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
       U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
+      // Arabic, Hungarian, Greek
+      U"اجعل", U"اجعله", U"اجعلها", U"خليه", U"خليها", U"legyen", U"csináld", U"tedd", U"κάνε", U"κάν'", U"κάντε",
   });
   return list;
 }
@@ -693,7 +848,8 @@ const std::vector<std::u32string>& deck_pronouns() {
                                           U"её", U"ini", U"nó", U"này", U"これ", U"이거", U"这个", U"它",
                                           U"hem", U"ji", U"ça", U"esto", U"esta", U"isto", U"itu", U"cái này", U"これを",
                                           U"それ", U"이것을", U"이것", U"이걸", U"그것", U"这", U"इसका", U"इसकी", U"इसको",
-                                          U"इसे", U"นี้", U"อันนี้"});
+                                          U"इसे", U"นี้", U"อันนี้",
+                                          U"την", U"το", U"її", U"ее", U"den", U"det"});
   return list;
 }
 
@@ -705,6 +861,11 @@ const std::vector<std::u32string>& fewer_words() {
       U"lebih pendek", U"lebih sedikit", U"kurangi", U"ngắn hơn", U"ít hơn", U"ít", U"bớt", U"สั้นลง", U"น้อยลง", U"छोटा",
       U"छोटी", U"कम", U"短く", U"少なく", U"減らして", U"少", U"短一点", U"短一些", U"少一点", U"少一些", U"少点", U"减少",
       U"짧게", U"줄여", U"적게",
+      // Russian, Ukrainian, Czech, Slovak, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek
+      U"покороче", U"поменьше", U"коротше", U"менше", U"kratší", U"méně", U"kratšiu", U"menej", U"daha kısa",
+      U"daha az", U"kısalt", U"kortare", U"färre", U"kortere", U"færre", U"أقصر", U"أقل", U"kurangkan",
+      U"lebih ringkas", U"mai scurtă", U"mai scurt", U"mai puține", U"rövidebb", U"kevesebb", U"πιο σύντομη",
+      U"πιο σύντομο", U"λιγότερες", U"λιγότερο",
   });
   return list;
 }
@@ -720,6 +881,11 @@ const std::vector<std::u32string>& more_words() {
       U"มากขึ้น", U"ละเอียดขึ้น", U"लंबा", U"लंबी", U"ज़्यादा", U"ज्यादा", U"अधिक", U"विस्तार से", U"長く", U"多く",
       U"増やして", U"詳しく", U"もっと", U"多", U"长一点", U"长一些", U"多一点", U"多一些", U"多点", U"增加", U"详细一点",
       U"详细一些", U"更详细", U"길게", U"늘려", U"많이", U"자세히", U"자세하게",
+      U"подлиннее", U"побольше", U"поподробнее", U"довше", U"довшою", U"більше", U"детальніше", U"delší", U"více",
+      U"podrobnější", U"dlhšiu", U"viac", U"podrobnejšiu", U"daha uzun", U"daha fazla", U"daha detaylı", U"längre",
+      U"fler", U"mer detaljerad", U"længere", U"lengre", U"flere", U"mere detaljeret", U"أطول", U"أكثر",
+      U"أكثر تفصيلا", U"mai lungă", U"mai lung", U"mai multe", U"mai detaliată", U"hosszabb", U"több", U"részletesebb",
+      U"πιο μεγάλη", U"περισσότερες", U"πιο αναλυτική",
   });
   return list;
 }
@@ -783,6 +949,9 @@ const std::vector<std::u32string>& possessives() {
       U"мой", U"моя", U"моих", U"моей", U"моего", U"наш", U"наша", U"наших", U"нашей", U"нашего",
       U"min", U"mitt", U"mina", U"vår", U"vårt", U"våra", U"mine", U"vores",
       U"우리", U"저희", U"मेरे", U"मेरी", U"मेरा", U"हमारे", U"हमारी", U"हमारा",
+      U"mé", U"mým", U"mými", U"moje", U"mojí", U"mých", U"naše", U"našim", U"našich", U"mojich", U"mojim", U"мои",
+      U"моим", U"наши", U"нашим", U"мої", U"моїх", U"моїм", U"наші", U"мій", U"benim", U"mei", U"mele", U"noștri",
+      U"noastre",
   });
   return list;
 }

@@ -8,6 +8,7 @@
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
+#include "service/request_affixes.h"
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
@@ -83,7 +84,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
-  clause = with_clitics_apart(clause);
+  clause = with_clitics_apart(with_affixes_apart(clause));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
     clause = *after;
@@ -516,13 +517,17 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // "…über Goethes Faust mit den Punkten A, B und C", "…sobre Frida Kahlo con su vida, sus autorretratos y
   // la Casa Azul": "with" before the first of a list of points opens it, named as points or followed by
   // two items more.
-  for (std::u32string_view with : {U"with", U"mit", U"avec", U"con", U"com", U"met", U"dengan", U"với", U"ile"}) {
+  for (std::u32string_view with : {U"with", U"mit", U"avec", U"con", U"com", U"met", U"dengan", U"với", U"ile",
+                                      U"med", U"с", U"cu", U"με", U"مع"}) {
     const std::size_t at = find_phrase(asked, with);
     if (at == npos || at == 0) continue;
     Text first = trimmed(asked.slice(at + with.size(), asked.size()));
-    static const List articles_before = {U"the", U"den", U"die", U"les", U"los", U"las", U"os", U"as", U"i", U"de"};
+    static const List articles_before = {U"the", U"den", U"die", U"les", U"los", U"las", U"os", U"as", U"i", U"de",
+                                        U"gli", U"le"};
     static const List named_points = longest_first({U"points", U"topics", U"punkten", U"themen", U"puntos", U"pontos",
-                                                     U"punti", U"punten", U"temas", U"tópicos", U"poin", U"sections"});
+                                                     U"punti", U"punten", U"temas", U"tópicos", U"poin", U"sections",
+                                                     U"onderwerpen", U"argomenti", U"temi", U"tematami", U"punktami",
+                                                     U"темами", U"пунктами", U"ämnena", U"punkterna", U"emnerne"});
     const Text after_article = without_leading(first, {&articles_before});
     bool labelled = false;
     for (const auto& label : named_points) {

@@ -1,0 +1,189 @@
+#include "service/request_affixes.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "service/planner_lexicon.h"
+
+namespace tessaron::service::planner {
+
+namespace {
+
+// The case forms a noun's ending takes where a request puts it as object or after a preposition:
+// Polish, Czech, Slovak, Russian and Ukrainian feminines ("prezentacja" → "prezentację",
+// "prezentace" → "prezentaci", "лекция" → "лекцию"), Hungarian objects ("előadás" → "előadást") and
+// Turkish definite objects ("sunum" → "sunumu").
+struct Ending {
+  std::u32string_view ending;
+  std::initializer_list<std::u32string_view> forms;
+};
+
+constexpr Ending kEndings[] = {
+    {U"cja", {U"cję", U"cji", U"cją", U"cje"}},
+    {U"ace", {U"aci", U"acemi"}},
+    {U"ácia", {U"áciu", U"ácie", U"ácii", U"áciou"}},
+    {U"ška", {U"šku", U"šky", U"ške"}},
+    {U"ция", {U"цию", U"ции", U"цией"}},
+    {U"ція", {U"цію", U"ції", U"цією"}},
+    {U"ó", {U"ót"}},
+    {U"ás", {U"ást"}},
+    {U"és", {U"ést"}},
+    {U"um", {U"umu"}},
+};
+
+bool arabic(char32_t c) { return c >= 0x0600 && c <= 0x06FF; }
+
+// "عرض تقديمي" is asked for as "عرضا تقديميا": each word takes the alif of the indefinite object, with
+// or without its mark.
+std::vector<std::u32string> arabic_objects(const std::u32string& word) {
+  if (word.empty() || !arabic(word.front())) return {};
+  std::u32string plain, marked;
+  std::size_t start = 0;
+  while (start <= word.size()) {
+    std::size_t end = word.find(U' ', start);
+    if (end == std::u32string::npos) end = word.size();
+    const std::u32string part = word.substr(start, end - start);
+    if (!plain.empty()) {
+      plain += U' ';
+      marked += U' ';
+    }
+    // A word ending in ta marbuta takes the mark alone.
+    const bool closed = !part.empty() && part.back() == U'ة';
+    plain += closed ? part : part + U"ا";
+    marked += closed ? part + U"ً" : part + U"اً";
+    start = end + 1;
+  }
+  return {plain, marked};
+}
+
+// "ل" glued before listeners ("للمهندسين", "لطلاب") says whom the deck is for; before anything else
+// ("للامتحانات") it stays part of the word.
+bool names_people(const std::u32string& noun) {
+  const auto& listeners = listener_words();
+  return std::find(listeners.begin(), listeners.end(), noun) != listeners.end();
+}
+
+}  // namespace
+
+std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words) {
+  const std::size_t given = words.size();
+  for (std::size_t i = 0; i < given; ++i) {
+    const std::u32string word = words[i];
+    for (const auto& [ending, forms] : kEndings) {
+      if (word.size() <= ending.size() + 2 || !word.ends_with(ending)) continue;
+      const std::u32string stem = word.substr(0, word.size() - ending.size());
+      for (auto form : forms) words.push_back(stem + std::u32string(form));
+      break;
+    }
+    for (auto& form : arabic_objects(word)) words.push_back(std::move(form));
+  }
+  std::sort(words.begin() + static_cast<std::ptrdiff_t>(given), words.end());
+  words.erase(std::unique(words.begin() + static_cast<std::ptrdiff_t>(given), words.end()), words.end());
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return words;
+}
+
+Text with_prefixes_apart(const Text& text) {
+  if (std::none_of(text.typed.begin(), text.typed.end(), arabic)) return text;
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool starts_word = (i == 0 || !word_char(text.typed[i - 1])) && word_char(text.typed[i]);
+    std::size_t end = i;
+    while (end < text.size() && word_char(text.typed[end]) && text.typed[end] != U'ـ') ++end;
+    if (!starts_word || end == i) {
+      out += text.typed[i++];
+      continue;
+    }
+    const std::u32string word = text.typed.substr(i, end - i);
+    const bool tatweel = end < text.size() && text.typed[end] == U'ـ';
+    if (word == U"ل" && tatweel) {
+      // "لـ الطلاب", "لـطلاب": the prefix written apart with its joining stroke.
+      out += U"ل ";
+      i = end + 1;
+      continue;
+    }
+    if (word.size() >= 5 && word.starts_with(U"لل") && names_people(U"ال" + word.substr(2))) {
+      // "للمهندسين": "ل" before the article, whose alif it drops.
+      out += U"ل ال" + word.substr(2);
+    } else if (word.size() >= 4 && word.front() == U'ل' && word[1] != U'ل' && names_people(word.substr(1))) {
+      // "لطلاب المدرسة": "ل" before listeners named without the article.
+      out += U"ل " + word.substr(1);
+    } else if (word.size() >= 6 && word.starts_with(U"وال") && !word.starts_with(U"والد") && !word.starts_with(U"والي")) {
+      // "والنسخ": "و" joins the next item of a list.
+      out += U"و " + word.substr(1);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  return Text::of(out);
+}
+
+Text without_article_before_kind(const Text& text) {
+  const std::size_t at = find_phrase(text, U"o");
+  if (at == std::u32string::npos) return text;
+  std::size_t next = at + 1;
+  while (next < text.size() && is_space(text.lower[next])) ++next;
+  if (next == at + 1 || next >= text.size()) return text;
+  std::size_t end = next;
+  while (end < text.size() && word_char(text.lower[end])) ++end;
+  const std::u32string word = text.lower.substr(next, end - next);
+  const auto named = [&](const std::vector<std::u32string>& kinds) { return std::find(kinds.begin(), kinds.end(), word) != kinds.end(); };
+  if (!named(vehicle_words()) && !named(slide_words())) return text;
+  return Text::of(text.typed.substr(0, at) + text.typed.substr(next));
+}
+
+Text with_hungarian_cases_apart(const Text& text) {
+  static const std::vector<std::u32string> kinds = {U"prezentáció", U"prezentációt", U"előadás", U"előadást",
+                                                    U"diavetítés", U"diavetítést", U"bemutató", U"bemutatót"};
+  std::size_t kind_end = std::u32string::npos;
+  for (const auto& kind : kinds) {
+    const std::size_t at = find_phrase(text, kind);
+    if (at != std::u32string::npos) kind_end = std::min(kind_end, at + kind.size());
+  }
+  if (kind_end == std::u32string::npos) return text;
+  std::u32string out = text.typed.substr(0, kind_end);
+  bool marked = false;
+  std::size_t i = kind_end;
+  while (i < text.size()) {
+    if (!word_char(text.lower[i])) {
+      out += text.typed[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && word_char(text.lower[end])) ++end;
+    const std::u32string lower = text.lower.substr(i, end - i);
+    std::u32string typed = text.typed.substr(i, end - i);
+    if (!marked && lower.size() >= 5 && (lower.ends_with(U"ról") || lower.ends_with(U"ről"))) {
+      // The delative ends the subject's noun phrase; a stem's last vowel lengthens before it ("Dunáról").
+      typed = typed.substr(0, typed.size() - 3);
+      if (typed.back() == U'á') typed.back() = U'a';
+      if (typed.back() == U'é') typed.back() = U'e';
+      const std::size_t phrase = out.size() - (i - kind_end);
+      out.insert(phrase, out[phrase - 1] == U' ' ? U"témája " : U" témája");
+      marked = true;
+    } else if (lower.size() >= 7 && (lower.ends_with(U"knak") || lower.ends_with(U"knek"))) {
+      // The dative of a plural names whom the deck is for ("a diákoknak"), a phrase of its own.
+      typed = typed.substr(0, typed.size() - 3) + U" számára";
+      std::size_t phrase = out.size();
+      while (phrase > 0 && out[phrase - 1] == U' ') --phrase;
+      for (std::u32string_view article : {U" a", U" az"}) {
+        if (phrase >= article.size() && std::u32string_view(out).substr(phrase - article.size(), article.size()) == article) {
+          phrase -= article.size();
+          break;
+        }
+      }
+      if (phrase > 0 && word_char(out[phrase - 1])) out.insert(phrase, U",");
+    }
+    out += typed;
+    i = end;
+  }
+  return Text::of(out);
+}
+
+Text with_affixes_apart(const Text& text) {
+  return without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(text)));
+}
+
+}  // namespace tessaron::service::planner
