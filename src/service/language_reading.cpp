@@ -153,6 +153,12 @@ const std::vector<LanguageName>& deck_language_names() {
         std::u32string lower = lower_u32(utf8_of(name));
         if (lower.empty() || lower == to_u32(code)) continue;
         found.emplace(lower, code);
+        // Hindi is typed with and without the nukta ("फ़्रेंच", "फ्रेंच").
+        if (lower.find(U'\u093C') != std::u32string::npos) {
+          std::u32string bare;
+          for (char32_t c : lower) if (c != U'\u093C') bare += c;
+          found.emplace(bare, code);
+        }
         for (auto& form : inflected(lower)) found.emplace(std::move(form), code);
         // Chinese names a language's writing with 文 as often as its speech with 语/語 ("英文", "日文").
         if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
@@ -173,6 +179,78 @@ std::optional<std::string> deck_language_named(std::u32string_view lower_name) {
     if (entry.name == lower_name) return entry.code;
   }
   return std::nullopt;
+}
+
+namespace {
+
+bool clitic_script(char32_t c) { return c >= 0x0590 && c <= 0x06FF; }
+
+// The names of the countries in every language: a word that starts like a language's name and names a
+// country ("Germany", "España", "Deutschland", "Angola") is no language, and one that is both ("Jepang")
+// only where a word for language goes before it.
+const std::vector<std::u32string>& country_names() {
+  static const std::vector<std::u32string> names = [] {
+    std::vector<std::u32string> out;
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    const char* const* regions = icu::Locale::getISOCountries();
+    for (int32_t i = 0; i < count; ++i) {
+      if (*locales[i].getCountry() || *locales[i].getScript()) continue;
+      for (int k = 0; regions[k]; ++k) {
+        icu::UnicodeString name;
+        icu::Locale("", regions[k]).getDisplayCountry(locales[i], name);
+        name.toLower(locales[i]);
+        out.push_back(lower_u32(utf8_of(name)));
+      }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }();
+  return names;
+}
+
+bool letters_only(std::u32string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char32_t c) { return word_char(c) && !spaceless(c); });
+}
+
+}  // namespace
+
+std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
+  std::u32string word;
+  for (char32_t c : lower_word) if (c != U'\u093C') word += c;
+  if (word.empty() || spaceless(word.front())) return std::nullopt;
+  const bool country = std::binary_search(country_names().begin(), country_names().end(), word);
+  if (auto code = deck_language_named(word)) return LanguageWord{*code, 0, false, true, country};
+  // A clitic of one or two letters before the name, in the scripts that write them on.
+  if (clitic_script(word.front())) {
+    for (std::size_t clitic = 1; clitic <= 2 && clitic + 3 < word.size(); ++clitic) {
+      if (auto code = deck_language_named(std::u32string_view(word).substr(clitic))) return LanguageWord{*code, clitic, false, false};
+    }
+    return std::nullopt;
+  }
+  if (country) return std::nullopt;
+  std::optional<LanguageWord> best;
+  std::size_t best_length = 0;
+  for (const auto& [name, code] : deck_language_names()) {
+    if (name.size() < 5 || name.size() <= best_length || !letters_only(name)) continue;
+    // The name with an ending: "französische", "fransızcaya", "engelse".
+    if (word.size() > name.size() && word.starts_with(name)) {
+      best = LanguageWord{code, 0, false, false};
+      best_length = name.size();
+      continue;
+    }
+    // The longer part of a long name with a case ending in its place: "němčině", "французькою".
+    if (name.size() < 6 || word.size() < name.size()) continue;
+    for (std::size_t cut = 1; cut <= 2 && name.size() - cut >= 5; ++cut) {
+      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) {
+        best = LanguageWord{code, 0, true, false};
+        best_length = name.size();
+        break;
+      }
+    }
+  }
+  return best;
 }
 
 std::string language_display_name(std::string_view code, std::string_view in_language) {

@@ -93,6 +93,8 @@ Text with_case_endings_off(const Text& clause) {
 
 }  // namespace
 
+std::optional<std::string> language_asked_by_words(const Text& clause);
+
 std::optional<std::string> language_asked(const Text& said) {
   const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code] : deck_language_names()) {
@@ -104,7 +106,7 @@ std::optional<std::string> language_asked(const Text& said) {
       return code;
     }
   }
-  return std::nullopt;
+  return language_asked_by_words(said);
 }
 
 namespace {
@@ -140,7 +142,200 @@ bool starts_with_vehicle(const Text& text) {
 
 }  // namespace
 
+// Politeness said with a language asked for in languages that are no deck language ("v němčině prosím",
+// "po niemiecku proszę", "Almanca lütfen", "på tyska tack").
+const List& language_politeness() {
+  static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
+                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה"};
+  return list;
+}
+
+// A language asked for between `from` and `to` when it closes the clause, or a subject, the listeners or
+// the asking follows it ("en inglés sobre la Alhambra", "用英文做一个…"); "a lesson in French grammar"
+// asks for none.
+std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from, std::size_t to, const std::string& code) {
+  const Text rest = trimmed(clause.slice(to, clause.size()));
+  const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
+                                                                      &language_politeness()}));
+  const auto opens = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+  };
+  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
+  const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+  const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
+  // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
+  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+  const bool marks = lists || opens(subject_markers()) || names_kind || (from == 0 && opens(making_verbs())) ||
+                     (from > 0 && opens(audience_leads()));
+  if (!closes && !marks) return std::nullopt;
+  if (closes) from = reason_before(clause, from);
+  return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
+}
+
+// The words of a text in scripts that put spaces between them, where each stands: a hyphen parts them
+// ("Portuguese-language", "по-французски"), an apostrophe within one keeps it whole ("İngilizce'ye").
+struct Token {
+  std::size_t from, to;
+  std::u32string lower;
+};
+
+std::vector<Token> tokens_of(const Text& text) {
+  std::vector<Token> out;
+  const auto letter = [](char32_t c) { return word_char(c) && !spaceless(c) && !hangul(c); };
+  for (std::size_t i = 0; i < text.size();) {
+    if (!letter(text.lower[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (letter(text.lower[end]) || ((text.lower[end] == U'\'' || text.lower[end] == U'’') &&
+                                                             end + 1 < text.size() && letter(text.lower[end + 1])))) {
+      ++end;
+    }
+    out.push_back({i, end, text.lower.substr(i, end - i)});
+    i = end;
+  }
+  return out;
+}
+
+// Words that lead to the language asked for: "in", "auf", "en", "v", "w", "po", "на", "på", "dalam".
+const List& language_leads() {
+  static const List list = {U"in", U"into", U"en", U"em", U"auf", U"ins", U"op", U"na", U"po", U"w", U"we", U"v", U"ve",
+                            U"på", U"till", U"dalam", U"bằng", U"sang", U"al", U"au", U"на", U"по", U"в", U"во", U"у"};
+  return list;
+}
+
+// The word for language, said between the lead and the name or after it ("w języku niemieckim", "in
+// lingua inglese", "dalam bahasa Jepang", "presentasi berbahasa Jepang", "फ्रेंच भाषा में", "باللغة").
+const List& language_nouns() {
+  static const List list = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"lengua", U"taal",
+                            U"język", U"języku", U"язык", U"языке", U"мові", U"мовою", U"jazyce", U"jazyk", U"bahasa",
+                            U"berbahasa", U"tiếng", U"भाषा", U"dil", U"dilinde", U"dilde", U"språk", U"språket",
+                            U"اللغة", U"باللغة", U"שפה", U"בשפה"};
+  return list;
+}
+
+// Articles between a lead and the name ("in het Duits", "на английском", "en el idioma").
+const List& name_articles() {
+  static const List list = {U"the", U"het", U"de", U"la", U"el", U"o", U"a", U"le", U"l", U"il", U"lo", U"das", U"die",
+                            U"dem", U"den", U"der", U"os", U"as", U"bir"};
+  return list;
+}
+
+// After the name in languages that put it first: "İngilizce olarak", "फ्रेंच में".
+const List& language_postpositions() {
+  static const List list = {U"olarak", U"में", U"dilinde"};
+  return list;
+}
+
+// The start of a verb of translating in any of its forms ("traduz", "tradúcela", "übersetze",
+// "przetłumacz", "переведи", "çevir", "terjemahkan").
+const List& translate_stems() {
+  static const List list = {U"transl", U"übersetz", U"tradu", U"vertaal", U"tłumacz", U"przetłumacz", U"переве",
+                            U"перекла", U"přelož", U"prelož", U"çevir", U"terjemah", U"översätt", U"oversæt", U"oversett",
+                            U"käännä", U"ترجم", U"תרגם"};
+  return list;
+}
+
+bool translates(const std::u32string& word) {
+  return std::any_of(translate_stems().begin(), translate_stems().end(), [&](const auto& s) { return word.starts_with(s); });
+}
+
+// A deck language named where a request asks for one, by where the word stands: after a lead ("in
+// French", "ve francouzštině", "w języku niemieckim", "بالإسبانية"), before a postposition ("İngilizce
+// olarak"), on the kind of presentation ("a Portuguese-language deck", "eine französische
+// Präsentation", "Fransızca bir sunum", "presentasi berbahasa Jepang"). A nationality said of the
+// listeners ("for French tourists") is none.
+std::optional<LanguageWithin> language_in_position(const Text& clause) {
+  const auto tokens = tokens_of(clause);
+  const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const auto word = language_of_word(tokens[k].lower);
+    if (!word) continue;
+    // Back over the word for language and an article to the lead.
+    std::size_t before = k;
+    bool noun_before = false;
+    while (before > 0 && before + 3 > k && (in(before - 1, language_nouns()) || in(before - 1, name_articles()))) {
+      noun_before = noun_before || in(before - 1, language_nouns());
+      --before;
+    }
+    if (word->country && !noun_before) continue;
+    if (before > 0 && (in(before - 1, audience_leads()) || in(before - 1, possessives()))) continue;
+    std::size_t after = k + 1;
+    while (after < tokens.size() && in(after, language_nouns())) ++after;
+    std::size_t from = npos, to = tokens[after - 1].to;
+    if (word->clitic > 0) {
+      from = tokens[k].from;
+    } else if (before > 0 && in(before - 1, language_leads())) {
+      from = tokens[before - 1].from;
+    } else if (in(before, language_nouns()) && before == k - 1 && before > 0 && clause.lower[tokens[before].from] == U'ب') {
+      from = tokens[before].from;
+    }
+    if (in(after, language_postpositions())) {
+      if (from == npos) from = tokens[before].from;
+      to = tokens[after].to;
+    }
+    // "французькою мовою", "на немецком языке": the word for language after the name marks the asking,
+    // unless the language is what the deck is about ("about the English language").
+    if (from == npos && after > k + 1 && !(before > 0 && in(before - 1, subject_markers()))) from = tokens[before].from;
+    if (from != npos) {
+      if (auto asked = asked_between(clause, from, to, word->code)) return asked;
+      continue;
+    }
+    // On the kind of presentation: before it ("a Portuguese-language deck", "Fransızca bir sunum") or
+    // after it with the word for language ("presentasi bahasa Jerman").
+    std::size_t next = after;
+    while (next < tokens.size() && in(next, name_articles())) ++next;
+    if (next < tokens.size() && starts_with_vehicle(clause.slice(tokens[next].from, clause.size())) &&
+        !(before > 0 && in(before - 1, subject_markers()))) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[next].from)};
+    }
+    if (noun_before && before == k - 1 && before > 0 &&
+        std::any_of(vehicle_words().begin(), vehicle_words().end(),
+                    [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[k].to)};
+    }
+  }
+  return std::nullopt;
+}
+
+// A clause of nothing but the asking for a language, its name in any of its forms: "v němčině prosím",
+// "traduz pra inglês", "w języku angielskim", "Almanca'ya çevirir misin", "бажано німецькою".
+std::optional<std::string> language_asked_by_words(const Text& clause) {
+  if (std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) return std::nullopt;
+  const auto tokens = tokens_of(clause);
+  const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
+  std::optional<std::string> code;
+  std::u32string rest;
+  // "para franceses" names listeners; "traduz para inglês" a language.
+  const bool translating = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return translates(t.lower); });
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (auto word = language_of_word(tokens[k].lower)) {
+      const bool noun_before = k > 0 && in(k - 1, language_nouns());
+      const bool listeners = !translating && k > 0 && (in(k - 1, audience_leads()) || in(k - 1, possessives()));
+      if (!listeners && (!word->country || noun_before)) {
+        code = word->code;
+        continue;
+      }
+    }
+    const auto& w = tokens[k].lower;
+    if (translates(w) || in(k, language_nouns()) || in(k, language_leads()) || in(k, name_articles()) ||
+        (translating && in(k, audience_leads())) ||
+        in(k, language_postpositions())) {
+      continue;
+    }
+    rest += (rest.empty() ? U"" : U" ") + clause.typed.substr(tokens[k].from, tokens[k].to - tokens[k].from);
+  }
+  if (!code) return std::nullopt;
+  if (!nothing_but(Text::of(rest), {&translate_words(), &translate_verbs(), &filler_words(), &language_asking(), &edit_verbs(),
+                                    &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(), &language_politeness()})) {
+    return std::nullopt;
+  }
+  return code;
+}
+
 std::optional<LanguageWithin> language_within(const Text& clause) {
+  if (auto placed = language_in_position(clause)) return placed;
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
                                             U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น", U"ภาษา"});
@@ -168,23 +363,21 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
           }
         }
       }
+      // "关于火山的英文演示": the name on the kind of presentation in a script without spaces.
+      if (from == npos && spaceless(name.front())) {
+        const Text tail = clause.slice(to, clause.size());
+        if (std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return tail.lower.starts_with(v); })) {
+          return LanguageWithin{code, cut_out(clause, at, to)};
+        }
+      }
       if (from == npos) continue;
-      // It closes the clause, or a subject or the asking follows it ("en inglés sobre la Alhambra",
-      // "用英文做一个…").
-      const Text rest = trimmed(clause.slice(to, clause.size()));
-      const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words()}));
-      const auto opens = [&](const List& list) {
-        return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
-      };
-      // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
-      const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
-      const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
-      // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
-      const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
-      const bool marks = lists || opens(subject_markers()) || names_kind || (from == 0 && opens(making_verbs()));
-      if (!closes && !marks) continue;
-      if (closes) from = reason_before(clause, from);
-      return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
+      // "in India" names a country; "dalam bahasa Indonesia" the language.
+      const auto word = language_of_word(name);
+      const Text lead = clause.slice(from, at);
+      if (word && word->country && !std::any_of(language_nouns().begin(), language_nouns().end(), [&](const auto& n) { return find_phrase(lead, n) != npos; })) {
+        continue;
+      }
+      if (auto asked = asked_between(clause, from, to, code)) return asked;
     }
   }
   return std::nullopt;

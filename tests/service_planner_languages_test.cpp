@@ -1,0 +1,66 @@
+// A deck language asked for in every shape and language: its name in case forms and with clitics, on
+// the kind of presentation, after a lead or a verb of translating; and names that ask for none.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsLanguages, NamesInTheirCaseFormsAfterALead) {
+  planner_testing::expect_reads({
+      {{"Udělej prezentaci o sklářství", "Můžeš ji napsat ve francouzštině?"}, {}, {}, {}, "fr"},
+      {{"Udělej prezentaci o sklářství", "Pro hosty z Rakouska, v němčině prosím"}, {}, {}, {}, "de"},
+      {{"Zrób prezentację o bursztynie w języku niemieckim"}, {}, {}, {}, "de"},
+      {{"Zrób prezentację o bursztynie", "po japońsku proszę"}, {}, {}, {}, "ja"},
+      {{"Сделай презентацию о самоварах на испанском"}, {}, {}, {}, "es"},
+      {{"Сделай презентацию о самоварах на немецком языке"}, {}, {}, {}, "de"},
+      {{"Зроби презентацію про писанки англійською мовою"}, {}, {}, {}, "en"},
+      {{"Een presentatie over tulpen in het Duits"}, {}, {}, {}, "de"},
+      {{"Gör en presentation om älgar", "på franska tack"}, {}, {}, {}, "fr"},
+      {{"اصنع عرضا عن الزيتون بالإسبانية"}, {}, {}, {}, "es"},
+      {{"اصنع عرضا عن الزيتون باللغة الفرنسية"}, {}, {}, {}, "fr"},
+      {{"מצגת על עצי זית בצרפתית"}, {}, {}, {}, "fr"},
+      {{"चाय की खेती पर प्रस्तुति बनाइए", "जापानी भाषा में"}, {}, {}, {}, "ja"},
+      {{"Sediakan pembentangan tentang batik dalam bahasa Perancis"}, {}, {}, {}, "fr"},
+  });
+}
+
+TEST(PlannerReadsLanguages, NamesOnTheKindOfPresentation) {
+  planner_testing::expect_reads({
+      {{"Make a Korean-language deck on kimchi"}, "Kimchi", {}, {}, "ko"},
+      {{"Ich brauche eine spanische Präsentation über Glasbläserei"}, "Glasbläserei", {}, {}, "es"},
+      {{"Mach einen englischsprachigen Vortrag über Kuckucksuhren"}, "Kuckucksuhren", {}, {}, "en"},
+      {{"Almanca bir sunum hazırla: lokum"}, {}, {}, {}, "de"},
+      {{"Tolong buat presentasi berbahasa Korea tentang batik"}, "Batik", {}, {}, "ko"},
+      {{"Buat presentasi bahasa Prancis tentang kopi luwak"}, "Kopi luwak", {}, {}, "fr"},
+      {{"做一个关于熊猫的日文演示"}, {}, {}, {}, "ja"},
+  });
+}
+
+TEST(PlannerReadsLanguages, TranslatingInShortForms) {
+  planner_testing::expect_reads({
+      {{"Faz uma apresentação sobre azulejos", "traduz pra alemão"}, {}, {}, {}, "de"},
+      {{"Faz uma apresentação sobre azulejos", "traduz para francês"}, {}, {}, {}, "fr"},
+      {{"Hazırla bir sunum: lokum", "Fransızca'ya çevir lütfen"}, {}, {}, {}, "fr"},
+  });
+}
+
+TEST(PlannerReadsLanguages, NationalitiesCountriesAndSubjectsAskForNone) {
+  planner_testing::expect_reads({
+      {{"A deck about Lisbon for French tourists"}, "Lisbon", {}, {}, "en", "French tourists"},
+      {{"Make a deck on Chinese New Year for my class"}, "Chinese New Year", {}, {}, "en"},
+      {{"A presentation about cycling in Germany"}, "Cycling in Germany", {}, {}, "en"},
+      {{"Make a deck about temples in India"}, "Temples in India", {}, {}, "en"},
+      {{"A presentation about the Spanish language for my class"}, "The Spanish language", {}, {}, "en"},
+      {{"Una presentación sobre el turismo en Alemania"}, {}, {}, {}, "es"},
+      {{"Una presentación sobre el café en Angola"}, {}, {}, {}, "es"},
+      {{"Faça uma apresentação sobre o vinho do Porto", "para alemães"}, {}, {}, {}, "pt"},
+      {{"Udělej prezentaci o výletech v Německu"}, {}, {}, {}, "en"},
+      {{"Presentasi tentang wisata di Jepang"}, {}, {}, {}, "id"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
