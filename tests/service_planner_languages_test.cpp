@@ -36,6 +36,7 @@ TEST(PlannerReadsLanguages, NamesOnTheKindOfPresentation) {
       {{"Tolong buat presentasi berbahasa Korea tentang batik"}, "Batik", {}, {}, "ko"},
       {{"Buat presentasi bahasa Prancis tentang kopi luwak"}, "Kopi luwak", {}, {}, "fr"},
       {{"做一个关于熊猫的日文演示"}, {}, {}, {}, "ja"},
+      {{"Làm bài thuyết trình tiếng Nhật về áo dài"}, "Áo dài", {}, {}, "ja"},
   });
 }
 
@@ -44,6 +45,7 @@ TEST(PlannerReadsLanguages, TranslatingInShortForms) {
       {{"Faz uma apresentação sobre azulejos", "traduz pra alemão"}, {}, {}, {}, "de"},
       {{"Faz uma apresentação sobre azulejos", "traduz para francês"}, {}, {}, {}, "fr"},
       {{"Hazırla bir sunum: lokum", "Fransızca'ya çevir lütfen"}, {}, {}, {}, "fr"},
+      {{"Buat presentasi tentang batik", "pakai bahasa Inggris ya"}, {}, {}, {}, "en"},
   });
 }
 
@@ -59,6 +61,18 @@ TEST(PlannerReadsLanguages, NationalitiesCountriesAndSubjectsAskForNone) {
       {{"Faça uma apresentação sobre o vinho do Porto", "para alemães"}, {}, {}, {}, "pt"},
       {{"Udělej prezentaci o výletech v Německu"}, {}, {}, {}, "en"},
       {{"Presentasi tentang wisata di Jepang"}, {}, {}, {}, "id"},
+  });
+}
+
+// A language that is no deck language leaves the deck's language as it is, and its words are no part
+// of the subject or the points.
+TEST(PlannerReadsLanguages, LanguagesThatAreNoDeckLanguageLeaveNothingBehind) {
+  planner_testing::expect_reads({
+      {{"Make a deck about gondolas in Italian"}, "Gondolas", {}, {}, "en"},
+      {{"Eine Präsentation über Tulpen auf Niederländisch"}, "Tulpen", {}, {}, "de"},
+      {{"Una presentación sobre la paella en catalán"}, "La paella", {}, {}, "es"},
+      {{"A deck about gondolas", "boat lovers", "history, building, rowing, in Italian please"}, {},
+       Points{"history", "building", "rowing"}, {}, "en"},
   });
 }
 

@@ -253,6 +253,57 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
   return best;
 }
 
+namespace {
+
+// The names of the languages the locale data knows that are no deck language, in the languages it
+// knows, longest first.
+const std::vector<LanguageName>& other_language_names() {
+  static const std::vector<LanguageName> names = [] {
+    std::vector<std::string> codes;
+    std::vector<const icu::Locale*> in;
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) {
+      if (*locales[i].getCountry() || *locales[i].getScript()) continue;
+      in.push_back(&locales[i]);
+      const std::string code = locales[i].getLanguage();
+      if (std::find(std::begin(kDeckLanguages), std::end(kDeckLanguages), code) == std::end(kDeckLanguages)) codes.push_back(code);
+    }
+    std::map<std::u32string, std::string> found;
+    for (const auto* locale : in) {
+      for (const auto& code : codes) {
+        icu::UnicodeString name;
+        icu::Locale(code.c_str()).getDisplayLanguage(*locale, name);
+        name.toLower(*locale);
+        std::u32string lower = lower_u32(utf8_of(name));
+        if (lower.size() < 5 || lower == to_u32(code) || deck_language_named(lower)) continue;
+        found.emplace(std::move(lower), code);
+      }
+    }
+    std::vector<LanguageName> out;
+    for (auto& [name, code] : found) out.push_back({name, code});
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
+    return out;
+  }();
+  return names;
+}
+
+}  // namespace
+
+std::optional<std::string> other_language_of_word(std::u32string_view lower_word) {
+  const std::u32string word(lower_word);
+  if (word.size() < 5 || spaceless(word.front()) || !letters_only(word)) return std::nullopt;
+  if (std::binary_search(country_names().begin(), country_names().end(), word)) return std::nullopt;
+  for (const auto& [name, code] : other_language_names()) {
+    if (!letters_only(name) || word.size() < name.size()) continue;
+    if (word.starts_with(name)) return code;
+    for (std::size_t cut = 1; cut <= 2 && name.size() >= 6 && name.size() - cut >= 5; ++cut) {
+      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) return code;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string language_display_name(std::string_view code, std::string_view in_language) {
   icu::UnicodeString name;
   icu::Locale(std::string(code).c_str()).getDisplayLanguage(icu::Locale(std::string(in_language).c_str()), name);

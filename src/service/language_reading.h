@@ -41,6 +41,10 @@ struct LanguageWord {
 };
 std::optional<LanguageWord> language_of_word(std::u32string_view lower_word);
 
+// A word that names a language that is no deck language ("italian", "italštině", "niederländisch"), by
+// the same forms as above: its ISO 639 code.
+std::optional<std::string> other_language_of_word(std::u32string_view lower_word);
+
 // The name of a language in another language ("it" in "en" gives "Italian").
 std::string language_display_name(std::string_view code, std::string_view in_language);
 

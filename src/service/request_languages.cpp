@@ -201,7 +201,9 @@ std::vector<Token> tokens_of(const Text& text) {
 // Words that lead to the language asked for: "in", "auf", "en", "v", "w", "po", "на", "på", "dalam".
 const List& language_leads() {
   static const List list = {U"in", U"into", U"en", U"em", U"auf", U"ins", U"op", U"na", U"po", U"w", U"we", U"v", U"ve",
-                            U"på", U"till", U"dalam", U"bằng", U"sang", U"al", U"au", U"на", U"по", U"в", U"во", U"у"};
+                            U"på", U"till", U"dalam", U"bằng", U"sang", U"al", U"au", U"на", U"по", U"в", U"во", U"у",
+                            // verbs of using a language ("pakai bahasa Jepang", "dùng tiếng Anh")
+                            U"pakai", U"pake", U"gunakan", U"menggunakan", U"dùng"};
   return list;
 }
 
@@ -250,18 +252,35 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
   const auto tokens = tokens_of(clause);
   const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const auto word = language_of_word(tokens[k].lower);
-    if (!word) continue;
+    auto word = language_of_word(tokens[k].lower);
+    // A name of two words ("tiếng Anh"), the first the word for language.
+    std::size_t last = k;
+    if (!word && in(k, language_nouns()) && k + 1 < tokens.size() && tokens[k + 1].from == tokens[k].to + 1) {
+      if (auto code = deck_language_named(tokens[k].lower + U" " + tokens[k + 1].lower)) {
+        word = LanguageWord{*code, 0, false, true};
+        last = k + 1;
+      }
+    }
+    if (!word) {
+      // A language that is no deck language where one is asked for ("in Italian", "auf Niederländisch"):
+      // its words are no content.
+      std::size_t lead = k;
+      while (lead > 0 && lead + 3 > k && (in(lead - 1, language_nouns()) || in(lead - 1, name_articles()))) --lead;
+      if (lead > 0 && in(lead - 1, language_leads()) && other_language_of_word(tokens[k].lower)) {
+        if (auto asked = asked_between(clause, tokens[lead - 1].from, tokens[k].to, "")) return asked;
+      }
+      continue;
+    }
     // Back over the word for language and an article to the lead.
     std::size_t before = k;
-    bool noun_before = false;
+    bool noun_before = last > k;
     while (before > 0 && before + 3 > k && (in(before - 1, language_nouns()) || in(before - 1, name_articles()))) {
       noun_before = noun_before || in(before - 1, language_nouns());
       --before;
     }
     if (word->country && !noun_before) continue;
     if (before > 0 && (in(before - 1, audience_leads()) || in(before - 1, possessives()))) continue;
-    std::size_t after = k + 1;
+    std::size_t after = last + 1;
     while (after < tokens.size() && in(after, language_nouns())) ++after;
     std::size_t from = npos, to = tokens[after - 1].to;
     if (word->clitic > 0) {
@@ -277,7 +296,7 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     }
     // "французькою мовою", "на немецком языке": the word for language after the name marks the asking,
     // unless the language is what the deck is about ("about the English language").
-    if (from == npos && after > k + 1 && !(before > 0 && in(before - 1, subject_markers()))) from = tokens[before].from;
+    if (from == npos && after > last + 1 && !(before > 0 && in(before - 1, subject_markers()))) from = tokens[before].from;
     if (from != npos) {
       if (auto asked = asked_between(clause, from, to, word->code)) return asked;
       continue;
@@ -290,10 +309,10 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         !(before > 0 && in(before - 1, subject_markers()))) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[next].from)};
     }
-    if (noun_before && before == k - 1 && before > 0 &&
+    if (noun_before && before + 1 >= k && before > 0 &&
         std::any_of(vehicle_words().begin(), vehicle_words().end(),
                     [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
-      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[k].to)};
+      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[last].to)};
     }
   }
   return std::nullopt;
@@ -306,6 +325,7 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
   const auto tokens = tokens_of(clause);
   const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
   std::optional<std::string> code;
+  bool other = false;  // a language that is no deck language
   std::u32string rest;
   // "para franceses" names listeners; "traduz para inglês" a language.
   const bool translating = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return translates(t.lower); });
@@ -317,6 +337,9 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
         code = word->code;
         continue;
       }
+    } else if (k > 0 && (in(k - 1, language_leads()) || in(k - 1, language_nouns())) && other_language_of_word(tokens[k].lower)) {
+      other = true;
+      continue;
     }
     const auto& w = tokens[k].lower;
     if (translates(w) || in(k, language_nouns()) || in(k, language_leads()) || in(k, name_articles()) ||
@@ -326,12 +349,12 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
     }
     rest += (rest.empty() ? U"" : U" ") + clause.typed.substr(tokens[k].from, tokens[k].to - tokens[k].from);
   }
-  if (!code) return std::nullopt;
+  if (!code && !other) return std::nullopt;
   if (!nothing_but(Text::of(rest), {&translate_words(), &translate_verbs(), &filler_words(), &language_asking(), &edit_verbs(),
                                     &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(), &language_politeness()})) {
     return std::nullopt;
   }
-  return code;
+  return code.value_or("");
 }
 
 std::optional<LanguageWithin> language_within(const Text& clause) {

@@ -10,11 +10,13 @@
 namespace tessaron::service::planner::reading {
 
 // A clause that asks for a deck language: the language's name (in any language, from the locale data)
-// with nothing but words of asking around it. "A lesson in French grammar" asks for none.
+// with nothing but words of asking around it. "A lesson in French grammar" asks for none. A language
+// that is no deck language ("in Italian") is asked for with an empty code.
 std::optional<std::string> language_asked(const Text& clause);
 
 // A deck language asked for within the clause that asks for the deck ("a deck about X in Vietnamese",
-// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it.
+// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it; the code
+// is empty for a language that is no deck language ("a deck about X in Italian").
 struct LanguageWithin {
   std::string code;
   Text rest;
