@@ -46,6 +46,7 @@ TEST(PlannerReadsLanguages, TranslatingInShortForms) {
       {{"Faz uma apresentação sobre azulejos", "traduz para francês"}, {}, {}, {}, "fr"},
       {{"Hazırla bir sunum: lokum", "Fransızca'ya çevir lütfen"}, {}, {}, {}, "fr"},
       {{"Buat presentasi tentang batik", "pakai bahasa Inggris ya"}, {}, {}, {}, "en"},
+      {{"Hazırla bir sunum: lokum", "Almanca değil, İngilizce olsun"}, {}, {}, {}, "en"},
   });
 }
 
@@ -61,6 +62,11 @@ TEST(PlannerReadsLanguages, NationalitiesCountriesAndSubjectsAskForNone) {
       {{"Faça uma apresentação sobre o vinho do Porto", "para alemães"}, {}, {}, {}, "pt"},
       {{"Udělej prezentaci o výletech v Německu"}, {}, {}, {}, "en"},
       {{"Presentasi tentang wisata di Jepang"}, {}, {}, {}, "id"},
+      // places named like a language in some other language, or like one with an ending
+      {{"A deck about hiking in Catalonia"}, "Hiking in Catalonia", {}, {}, "en"},
+      {{"A deck about volcanoes in Hawaii"}, "Volcanoes in Hawaii", {}, {}, "en"},
+      {{"A deck about coal mining in Wales"}, "Coal mining in Wales", {}, {}, "en"},
+      {{"A deck about street food in Korea"}, "Street food in Korea", {}, {}, "en"},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <cld2/public/compact_lang_det.h>
 #include <unicode/locid.h>
@@ -143,31 +144,38 @@ std::vector<std::u32string> inflected(const std::u32string& name) {
 const std::vector<LanguageName>& deck_language_names() {
   static const std::vector<LanguageName> names = [] {
     std::map<std::u32string, std::string> found;
+    std::map<std::u32string, std::set<std::string>> written_in;
     int32_t count = 0;
     const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
     for (int32_t i = 0; i < count; ++i) {
+      const auto emplace = [&](std::u32string name, const char* code) {
+        written_in[name].insert(locales[i].getLanguage());
+        found.emplace(std::move(name), code);
+      };
       for (const char* code : kDeckLanguages) {
         icu::UnicodeString name;
         icu::Locale(code).getDisplayLanguage(locales[i], name);
         name.toLower(locales[i]);
         std::u32string lower = lower_u32(utf8_of(name));
         if (lower.empty() || lower == to_u32(code)) continue;
-        found.emplace(lower, code);
+        emplace(lower, code);
         // Hindi is typed with and without the nukta ("फ़्रेंच", "फ्रेंच").
         if (lower.find(U'\u093C') != std::u32string::npos) {
           std::u32string bare;
           for (char32_t c : lower) if (c != U'\u093C') bare += c;
-          found.emplace(bare, code);
+          emplace(bare, code);
         }
-        for (auto& form : inflected(lower)) found.emplace(std::move(form), code);
+        for (auto& form : inflected(lower)) emplace(std::move(form), code);
         // Chinese names a language's writing with 文 as often as its speech with 语/語 ("英文", "日文").
         if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
-          found.emplace(lower.substr(0, lower.size() - 1) + U"文", code);
+          emplace(lower.substr(0, lower.size() - 1) + U"文", code);
         }
       }
     }
     std::vector<LanguageName> out;
-    for (auto& [name, code] : found) out.push_back({name, code});
+    for (auto& [name, code] : found) {
+      out.push_back({name, code, {written_in[name].begin(), written_in[name].end()}});
+    }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
     return out;
   }();
@@ -221,30 +229,39 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
   for (char32_t c : lower_word) if (c != U'\u093C') word += c;
   if (word.empty() || spaceless(word.front())) return std::nullopt;
   const bool country = std::binary_search(country_names().begin(), country_names().end(), word);
-  if (auto code = deck_language_named(word)) return LanguageWord{*code, 0, false, true, country};
+  const auto listed = [](std::u32string_view name) -> const LanguageName* {
+    for (const auto& entry : deck_language_names()) {
+      if (entry.name == name) return &entry;
+    }
+    return nullptr;
+  };
+  if (const auto* entry = listed(word)) return LanguageWord{entry->code, 0, false, true, country, entry->locales};
   // A clitic of one or two letters before the name, in the scripts that write them on.
   if (clitic_script(word.front())) {
     for (std::size_t clitic = 1; clitic <= 2 && clitic + 3 < word.size(); ++clitic) {
-      if (auto code = deck_language_named(std::u32string_view(word).substr(clitic))) return LanguageWord{*code, clitic, false, false};
+      if (const auto* entry = listed(std::u32string_view(word).substr(clitic))) {
+        return LanguageWord{entry->code, clitic, false, false, false, entry->locales};
+      }
     }
     return std::nullopt;
   }
   if (country) return std::nullopt;
   std::optional<LanguageWord> best;
   std::size_t best_length = 0;
-  for (const auto& [name, code] : deck_language_names()) {
+  for (const auto& [name, code, locales] : deck_language_names()) {
     if (name.size() < 5 || name.size() <= best_length || !letters_only(name)) continue;
     // The name with an ending: "französische", "fransızcaya", "engelse".
     if (word.size() > name.size() && word.starts_with(name)) {
-      best = LanguageWord{code, 0, false, false};
+      best = LanguageWord{code, 0, false, false, false, locales};
       best_length = name.size();
       continue;
     }
-    // The longer part of a long name with a case ending in its place: "němčině", "французькою".
-    if (name.size() < 6 || word.size() < name.size()) continue;
+    // The longer part of a long name with a case ending in its place: "němčině", "французькою". An ending
+    // takes the place of the name's own and is as long or a letter longer ("Catalonia" is no "catalan").
+    if (name.size() < 6 || word.size() < name.size() || word.size() > name.size() + 1) continue;
     for (std::size_t cut = 1; cut <= 2 && name.size() - cut >= 5; ++cut) {
       if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) {
-        best = LanguageWord{code, 0, true, false};
+        best = LanguageWord{code, 0, true, false, false, locales};
         best_length = name.size();
         break;
       }
@@ -270,6 +287,7 @@ const std::vector<LanguageName>& other_language_names() {
       if (std::find(std::begin(kDeckLanguages), std::end(kDeckLanguages), code) == std::end(kDeckLanguages)) codes.push_back(code);
     }
     std::map<std::u32string, std::string> found;
+    std::map<std::u32string, std::set<std::string>> written_in;
     for (const auto* locale : in) {
       for (const auto& code : codes) {
         icu::UnicodeString name;
@@ -277,11 +295,12 @@ const std::vector<LanguageName>& other_language_names() {
         name.toLower(*locale);
         std::u32string lower = lower_u32(utf8_of(name));
         if (lower.size() < 5 || lower == to_u32(code) || deck_language_named(lower)) continue;
+        written_in[lower].insert(locale->getLanguage());
         found.emplace(std::move(lower), code);
       }
     }
     std::vector<LanguageName> out;
-    for (auto& [name, code] : found) out.push_back({name, code});
+    for (auto& [name, code] : found) out.push_back({name, code, {written_in[name].begin(), written_in[name].end()}});
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
     return out;
   }();
@@ -290,15 +309,16 @@ const std::vector<LanguageName>& other_language_names() {
 
 }  // namespace
 
-std::optional<std::string> other_language_of_word(std::u32string_view lower_word) {
+std::optional<LanguageWord> other_language_of_word(std::u32string_view lower_word) {
   const std::u32string word(lower_word);
   if (word.size() < 5 || spaceless(word.front()) || !letters_only(word)) return std::nullopt;
   if (std::binary_search(country_names().begin(), country_names().end(), word)) return std::nullopt;
-  for (const auto& [name, code] : other_language_names()) {
+  for (const auto& [name, code, locales] : other_language_names()) {
     if (!letters_only(name) || word.size() < name.size()) continue;
-    if (word.starts_with(name)) return code;
+    if (word.starts_with(name)) return LanguageWord{code, 0, word != name, word == name, false, locales};
+    if (word.size() > name.size() + 1) continue;
     for (std::size_t cut = 1; cut <= 2 && name.size() >= 6 && name.size() - cut >= 5; ++cut) {
-      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) return code;
+      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) return LanguageWord{code, 0, true, false, false, locales};
     }
   }
   return std::nullopt;

@@ -97,7 +97,7 @@ std::optional<std::string> language_asked_by_words(const Text& clause);
 
 std::optional<std::string> language_asked(const Text& said) {
   const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
-  for (const auto& [name, code] : deck_language_names()) {
+  for (const auto& [name, code, locales] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
     if (find_phrase(clause, name) == npos) continue;
@@ -142,11 +142,11 @@ bool starts_with_vehicle(const Text& text) {
 
 }  // namespace
 
-// Politeness said with a language asked for in languages that are no deck language ("v němčině prosím",
-// "po niemiecku proszę", "Almanca lütfen", "på tyska tack").
+// Politeness and "let it be" said with a language asked for in languages that are no deck language ("v
+// němčině prosím", "po niemiecku proszę", "İngilizce olsun", "på tyska tack").
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
-                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה"};
+                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie"};
   return list;
 }
 
@@ -198,13 +198,47 @@ std::vector<Token> tokens_of(const Text& text) {
   return out;
 }
 
-// Words that lead to the language asked for: "in", "auf", "en", "v", "w", "po", "на", "på", "dalam".
+// Words that lead to the language asked for ("in", "auf", "en", "v", "w", "po", "на", "på", "dalam"), with
+// the languages each is a word of: a name leads from one in its own language ("in Korean", "po
+// koreańsku"), so "in Korea" is no Indonesian "Korea".
+struct LanguageLead {
+  std::u32string word;
+  std::vector<std::string> languages;
+};
+
+const std::vector<LanguageLead>& lead_table() {
+  static const std::vector<std::string> slavic_east = {"ru", "uk", "be", "bg", "sr", "mk"};
+  static const std::vector<LanguageLead> table = {
+      {U"in", {"en", "de", "nl", "it"}}, {U"into", {"en"}}, {U"en", {"fr", "es", "ca"}}, {U"em", {"pt"}},
+      {U"auf", {"de"}}, {U"ins", {"de"}}, {U"op", {"nl"}}, {U"na", {"pt", "pl", "cs", "sk", "hr", "sl", "bs", "sr"}},
+      {U"po", {"pl", "cs", "sk", "hr", "sl", "bs", "sr"}}, {U"w", {"pl"}}, {U"we", {"pl"}}, {U"v", {"cs", "sk", "sl"}},
+      {U"ve", {"cs", "sk"}}, {U"på", {"sv", "nb", "nn", "no", "da"}}, {U"till", {"sv"}}, {U"dalam", {"id", "ms"}},
+      {U"bằng", {"vi"}}, {U"sang", {"vi"}}, {U"al", {"es", "it", "ca"}}, {U"au", {"fr"}}, {U"на", slavic_east},
+      {U"по", slavic_east}, {U"в", slavic_east}, {U"во", slavic_east}, {U"у", slavic_east},
+      // verbs of using a language ("pakai bahasa Jepang", "dùng tiếng Anh")
+      {U"pakai", {"id", "ms"}}, {U"pake", {"id", "ms"}}, {U"gunakan", {"id", "ms"}}, {U"menggunakan", {"id", "ms"}},
+      {U"dùng", {"vi"}},
+  };
+  return table;
+}
+
 const List& language_leads() {
-  static const List list = {U"in", U"into", U"en", U"em", U"auf", U"ins", U"op", U"na", U"po", U"w", U"we", U"v", U"ve",
-                            U"på", U"till", U"dalam", U"bằng", U"sang", U"al", U"au", U"на", U"по", U"в", U"во", U"у",
-                            // verbs of using a language ("pakai bahasa Jepang", "dùng tiếng Anh")
-                            U"pakai", U"pake", U"gunakan", U"menggunakan", U"dùng"};
+  static const List list = [] {
+    List out;
+    for (const auto& lead : lead_table()) out.push_back(lead.word);
+    return out;
+  }();
   return list;
+}
+
+// Whether a name written in `locales` may follow the lead: always, when the lead is none of the table's.
+bool lead_fits(std::u32string_view lead, const std::vector<std::string>& locales) {
+  for (const auto& entry : lead_table()) {
+    if (entry.word != lead) continue;
+    return std::any_of(entry.languages.begin(), entry.languages.end(),
+                       [&](const auto& l) { return std::find(locales.begin(), locales.end(), l) != locales.end(); });
+  }
+  return true;
 }
 
 // The word for language, said between the lead and the name or after it ("w języku niemieckim", "in
@@ -266,7 +300,8 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
       // its words are no content.
       std::size_t lead = k;
       while (lead > 0 && lead + 3 > k && (in(lead - 1, language_nouns()) || in(lead - 1, name_articles()))) --lead;
-      if (lead > 0 && in(lead - 1, language_leads()) && other_language_of_word(tokens[k].lower)) {
+      const auto other = lead > 0 && in(lead - 1, language_leads()) ? other_language_of_word(tokens[k].lower) : std::nullopt;
+      if (other && lead_fits(tokens[lead - 1].lower, other->locales)) {
         if (auto asked = asked_between(clause, tokens[lead - 1].from, tokens[k].to, "")) return asked;
       }
       continue;
@@ -285,7 +320,7 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     std::size_t from = npos, to = tokens[after - 1].to;
     if (word->clitic > 0) {
       from = tokens[k].from;
-    } else if (before > 0 && in(before - 1, language_leads())) {
+    } else if (before > 0 && in(before - 1, language_leads()) && lead_fits(tokens[before - 1].lower, word->locales)) {
       from = tokens[before - 1].from;
     } else if (in(before, language_nouns()) && before == k - 1 && before > 0 && clause.lower[tokens[before].from] == U'ب') {
       from = tokens[before].from;
@@ -337,7 +372,8 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
         code = word->code;
         continue;
       }
-    } else if (k > 0 && (in(k - 1, language_leads()) || in(k - 1, language_nouns())) && other_language_of_word(tokens[k].lower)) {
+    } else if (const auto named = k > 0 && (in(k - 1, language_leads()) || in(k - 1, language_nouns())) ? other_language_of_word(tokens[k].lower) : std::nullopt;
+               named && lead_fits(tokens[k - 1].lower, named->locales)) {
       other = true;
       continue;
     }
@@ -363,14 +399,14 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
                                             U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น", U"ภาษา"});
   static const List after = longest_first({U"में", U"で", U"으로", U"로"});
-  for (const auto& [name, code] : deck_language_names()) {
+  for (const auto& [name, code, locales] : deck_language_names()) {
     if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
     for (std::size_t at = find_phrase(clause, name); at != npos; at = find_phrase(clause, name, at + 1)) {
       std::size_t from = npos, to = at + name.size();
       const Text head = trimmed(clause.slice(0, at), U" ");
       for (const auto& lead : before) {
         if (head.size() >= lead.size() && ends_with_phrase(head, lead)) {
-          from = head.size() - lead.size();
+          if (lead_fits(lead, locales)) from = head.size() - lead.size();
           break;
         }
       }
