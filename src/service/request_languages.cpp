@@ -94,13 +94,15 @@ Text with_case_endings_off(const Text& clause) {
 }  // namespace
 
 std::optional<std::string> language_asked_by_words(const Text& clause);
+bool follows_subject_marker(const Text& clause, std::size_t at);
 
 std::optional<std::string> language_asked(const Text& said) {
   const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code, locales] : deck_language_names()) {
     // A name of one or two letters is some language's word for something else.
     if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
-    if (find_phrase(clause, name) == npos) continue;
+    const std::size_t at = find_phrase(clause, name);
+    if (at == npos || follows_subject_marker(clause, at)) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
                              &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
       return code;
@@ -344,6 +346,15 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         !(before > 0 && in(before - 1, subject_markers()))) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[next].from)};
     }
+    // "Зроби презентацію про бджіл німецькою": East Slavic says the language in the instrumental case
+    // alone, closing the clause.
+    static const List instrumental = {U"ою", U"ой", U"им", U"ым"};
+    const bool east_slavic = std::any_of(word->locales.begin(), word->locales.end(), [](const auto& l) { return l == "uk" || l == "ru" || l == "be"; });
+    if (word->inflected && east_slavic && last + 1 == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
+        std::any_of(instrumental.begin(), instrumental.end(), [&](const auto& e) { return tokens[k].lower.ends_with(e); }) &&
+        trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
+    }
     if (noun_before && before + 1 >= k && before > 0 &&
         std::any_of(vehicle_words().begin(), vehicle_words().end(),
                     [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
@@ -351,6 +362,12 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     }
   }
   return std::nullopt;
+}
+
+// "about the German language": the language is what the deck is about.
+bool follows_subject_marker(const Text& clause, std::size_t at) {
+  const Text head = without_trailing(trimmed(clause.slice(0, at)), {&name_articles()});
+  return std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return ends_with_phrase(head, m); });
 }
 
 // A clause of nothing but the asking for a language, its name in any of its forms: "v němčině prosím",
@@ -368,7 +385,11 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
     if (auto word = language_of_word(tokens[k].lower)) {
       const bool noun_before = k > 0 && in(k - 1, language_nouns());
       const bool listeners = !translating && k > 0 && (in(k - 1, audience_leads()) || in(k - 1, possessives()));
-      if (!listeners && (!word->country || noun_before)) {
+      // "about the German language" names the subject.
+      std::size_t lead = k;
+      while (lead > 0 && in(lead - 1, name_articles())) --lead;
+      const bool subject = lead > 0 && in(lead - 1, subject_markers());
+      if (!listeners && !subject && (!word->country || noun_before)) {
         code = word->code;
         continue;
       }
