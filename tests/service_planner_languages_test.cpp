@@ -38,6 +38,14 @@ TEST(PlannerReadsLanguages, NamesOnTheKindOfPresentation) {
       {{"Buat presentasi bahasa Prancis tentang kopi luwak"}, "Kopi luwak", {}, {}, "fr"},
       {{"做一个关于熊猫的日文演示"}, {}, {}, {}, "ja"},
       {{"Làm bài thuyết trình tiếng Nhật về áo dài"}, "Áo dài", {}, {}, "ja"},
+      {{"한복에 대한 영어 발표 자료"}, {}, {}, {}, "en"},
+      {{"한복에 대한 발표", "영문으로 만들어 주세요"}, {}, {}, {}, "en"},
+      {{"着物についてのフランス語のプレゼン"}, {}, {}, {}, "fr"},
+      {{"请用德语做一个关于旗袍的演示"}, {}, {}, {}, "de"},
+      // the kind of presentation that is the subject, or that qualifies the listeners
+      {{"英語の授業についてのプレゼン"}, {}, {}, {}, "ja"},
+      {{"关于英语课的演示"}, {}, {}, {}, "zh"},
+      {{"한복에 대한 발표", "영어 수업 친구들"}, {}, {}, {}, "ko"},
   });
 }
 
@@ -48,6 +56,8 @@ TEST(PlannerReadsLanguages, TranslatingInShortForms) {
       {{"Hazırla bir sunum: lokum", "Fransızca'ya çevir lütfen"}, {}, {}, {}, "fr"},
       {{"Buat presentasi tentang batik", "pakai bahasa Inggris ya"}, {}, {}, {}, "en"},
       {{"Hazırla bir sunum: lokum", "Almanca değil, İngilizce olsun"}, {}, {}, {}, "en"},
+      {{"Hazırla bir sunum: lokum", "Japoncaya çevirir misin?"}, {}, {}, {}, "ja"},
+      {{"הכן מצגת על קפה", "תרגם לאנגלית"}, {}, {}, {}, "en"},
   });
 }
 

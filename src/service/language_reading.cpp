@@ -170,6 +170,8 @@ const std::vector<LanguageName>& deck_language_names() {
         if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
           emplace(lower.substr(0, lower.size() - 1) + U"文", code);
         }
+        // Korean as well, with 문 for 어 ("영문", "영어").
+        if (lower.size() >= 2 && lower.back() == U'어') emplace(lower.substr(0, lower.size() - 1) + U"문", code);
       }
     }
     std::vector<LanguageName> out;

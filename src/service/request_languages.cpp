@@ -148,7 +148,8 @@ bool starts_with_vehicle(const Text& text) {
 // němčině prosím", "po niemiecku proszę", "İngilizce olsun", "på tyska tack").
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
-                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie"};
+                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
+                            U"mısın", U"musun", U"müsün"};
   return list;
 }
 
@@ -167,7 +168,9 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
   // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
   const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
-  const bool marks = lists || opens(subject_markers()) || names_kind || (from == 0 && opens(making_verbs())) ||
+  // "请用西班牙语做…": at the start of the clause, politeness aside.
+  const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
+  const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
                      (from > 0 && opens(audience_leads()));
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
@@ -443,12 +446,26 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
           }
         }
       }
-      // "关于火山的英文演示": the name on the kind of presentation in a script without spaces.
-      if (from == npos && spaceless(name.front())) {
-        const Text tail = clause.slice(to, clause.size());
-        if (std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return tail.lower.starts_with(v); })) {
-          return LanguageWithin{code, cut_out(clause, at, to)};
+      // "关于火山的英文演示", "英語のプレゼン", "영어 발표 자료": the name on the kind of presentation in the
+      // scripts of Chinese, Japanese and Korean, joined by a particle or none.
+      if (from == npos && (spaceless(name.front()) || hangul(name.front()))) {
+        Text tail = trimmed(clause.slice(to, clause.size()), U" ");
+        for (std::u32string_view particle : {U"の", U"的"}) {
+          if (tail.lower.starts_with(particle)) tail = tail.slice(particle.size(), tail.size());
         }
+        // "英語の授業について" is about a class of English, and so is "关于英语课": Korean and Japanese put
+        // the marker after what it marks ("커피에 대한 영어 발표"), Chinese before.
+        const Text head = trimmed(clause.slice(0, at), U" ");
+        const bool chinese_order = !hangul(name.front()) && !(head.size() > 0 && head.lower.back() >= 0x3040 && head.lower.back() <= 0x309F);
+        const auto kind = std::find_if(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return tail.lower.starts_with(v); });
+        const Text after_kind = kind == vehicle_words().end() ? tail : trimmed(tail.slice(kind->size(), tail.size()), U" ");
+        const bool about = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return after_kind.lower.starts_with(m); }) ||
+                           std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& m) { return after_kind.lower.starts_with(m); }) ||
+                           (chinese_order && follows_subject_marker(clause, at));
+        // "영어 수업 친구들": a word of its own after the kind names something else (friends from an English class).
+        const bool qualifies = kind != vehicle_words().end() && tail.size() > kind->size() && is_space(tail.typed[kind->size()]) &&
+                               !nothing_but(after_kind, {&making_verbs(), &polite_words(), &request_tails(), &filler_words()});
+        if (kind != vehicle_words().end() && !about && !qualifies) return LanguageWithin{code, cut_out(clause, at, clause.size() - tail.size())};
       }
       if (from == npos) continue;
       // "in India" names a country; "dalam bahasa Indonesia" the language.
