@@ -220,6 +220,22 @@ const std::vector<std::u32string>& country_names() {
   return names;
 }
 
+// The names by their first letter, longest first within each, so a word is compared with few.
+using ByFirstLetter = std::map<char32_t, std::vector<const LanguageName*>>;
+ByFirstLetter by_first_letter(const std::vector<LanguageName>& names) {
+  ByFirstLetter out;
+  for (const auto& entry : names) {
+    if (!entry.name.empty()) out[entry.name.front()].push_back(&entry);
+  }
+  return out;
+}
+
+const std::vector<const LanguageName*>& starting_with(const ByFirstLetter& index, char32_t letter) {
+  static const std::vector<const LanguageName*> none;
+  const auto found = index.find(letter);
+  return found == index.end() ? none : found->second;
+}
+
 bool letters_only(std::u32string_view name) {
   return std::all_of(name.begin(), name.end(), [](char32_t c) { return word_char(c) && !spaceless(c); });
 }
@@ -231,9 +247,11 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
   for (char32_t c : lower_word) if (c != U'\u093C') word += c;
   if (word.empty() || spaceless(word.front())) return std::nullopt;
   const bool country = std::binary_search(country_names().begin(), country_names().end(), word);
+  static const ByFirstLetter index = by_first_letter(deck_language_names());
   const auto listed = [](std::u32string_view name) -> const LanguageName* {
-    for (const auto& entry : deck_language_names()) {
-      if (entry.name == name) return &entry;
+    if (name.empty()) return nullptr;
+    for (const auto* entry : starting_with(index, name.front())) {
+      if (entry->name == name) return entry;
     }
     return nullptr;
   };
@@ -250,7 +268,8 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
   if (country) return std::nullopt;
   std::optional<LanguageWord> best;
   std::size_t best_length = 0;
-  for (const auto& [name, code, locales] : deck_language_names()) {
+  for (const auto* entry : starting_with(index, word.front())) {
+    const auto& [name, code, locales] = *entry;
     if (name.size() < 5 || name.size() <= best_length || !letters_only(name)) continue;
     // The name with an ending: "französische", "fransızcaya", "engelse".
     if (word.size() > name.size() && word.starts_with(name)) {
@@ -315,7 +334,9 @@ std::optional<LanguageWord> other_language_of_word(std::u32string_view lower_wor
   const std::u32string word(lower_word);
   if (word.size() < 5 || spaceless(word.front()) || !letters_only(word)) return std::nullopt;
   if (std::binary_search(country_names().begin(), country_names().end(), word)) return std::nullopt;
-  for (const auto& [name, code, locales] : other_language_names()) {
+  static const ByFirstLetter index = by_first_letter(other_language_names());
+  for (const auto* entry : starting_with(index, word.front())) {
+    const auto& [name, code, locales] = *entry;
     if (!letters_only(name) || word.size() < name.size()) continue;
     if (word.starts_with(name)) return LanguageWord{code, 0, word != name, word == name, false, locales};
     if (word.size() > name.size() + 1) continue;
