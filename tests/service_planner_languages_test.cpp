@@ -91,6 +91,10 @@ TEST(PlannerReadsLanguages, LanguagesThatAreNoDeckLanguageLeaveNothingBehind) {
       {{"Make a deck about gondolas in Italian"}, "Gondolas", {}, {}, "en"},
       {{"Eine Präsentation über Tulpen auf Niederländisch"}, "Tulpen", {}, {}, "de"},
       {{"Una presentación sobre la paella en catalán"}, "La paella", {}, {}, "es"},
+      {{"Zrób prezentację o pierogach po włosku"}, {}, {}, {}, "en"},
+      // places and words that start like a language's name
+      {{"A deck about cider in Asturias"}, "Cider in Asturias", {}, {}, "en"},
+      {{"A deck about ethics in business"}, "Ethics in business", {}, {}, "en"},
       {{"A deck about gondolas", "boat lovers", "history, building, rowing, in Italian please"}, {},
        Points{"history", "building", "rowing"}, {}, "en"},
   });

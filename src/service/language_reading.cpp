@@ -338,9 +338,12 @@ std::optional<LanguageWord> other_language_of_word(std::u32string_view lower_wor
   for (const auto* entry : starting_with(index, word.front())) {
     const auto& [name, code, locales] = *entry;
     if (!letters_only(name) || word.size() < name.size()) continue;
-    if (word.starts_with(name)) return LanguageWord{code, 0, word != name, word == name, false, locales};
+    if (word.starts_with(name)) return LanguageWord{code, 0, false, word == name, false, locales};
     if (word.size() > name.size() + 1) continue;
-    for (std::size_t cut = 1; cut <= 2 && name.size() >= 6 && name.size() - cut >= 5; ++cut) {
+    // Two letters give way only to the case endings of Cyrillic adjectives ("итальянском"); elsewhere one
+    // ("italštině"), so "Machado" is no "Machame".
+    const std::size_t longest_cut = name.front() >= 0x0400 && name.front() <= 0x04FF ? 2 : 1;
+    for (std::size_t cut = 1; cut <= longest_cut && name.size() >= 6 && name.size() - cut >= 5; ++cut) {
       if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) return LanguageWord{code, 0, true, false, false, locales};
     }
   }

@@ -246,6 +246,17 @@ bool lead_fits(std::u32string_view lead, const std::vector<std::string>& locales
   return true;
 }
 
+// A language that is no deck language named after a lead in the lead's own language: as listed or with
+// an ending written on ("auf Italienisch", "in Italian"), and with a case ending in its place only after
+// the leads of the languages that decline names ("v italštině", "по-итальянски"), so "in Asturias" is
+// no "Asturian".
+bool other_language_after(const std::u32string& lead, const std::u32string& word) {
+  static const List case_leads = {U"na", U"po", U"w", U"we", U"v", U"ve", U"на", U"по", U"в", U"во", U"у"};
+  if (!one_of(language_leads(), lead)) return false;
+  const auto other = other_language_of_word(word);
+  return other && lead_fits(lead, other->locales) && (!other->inflected || one_of(case_leads, lead));
+}
+
 // The word for language, said between the lead and the name or after it ("w języku niemieckim", "in
 // lingua inglese", "dalam bahasa Jepang", "presentasi berbahasa Jepang", "फ्रेंच भाषा में", "باللغة").
 const List& language_nouns() {
@@ -305,8 +316,7 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
       // its words are no content.
       std::size_t lead = k;
       while (lead > 0 && lead + 3 > k && (in(lead - 1, language_nouns()) || in(lead - 1, name_articles()))) --lead;
-      const auto other = lead > 0 && in(lead - 1, language_leads()) ? other_language_of_word(tokens[k].lower) : std::nullopt;
-      if (other && lead_fits(tokens[lead - 1].lower, other->locales)) {
+      if (lead > 0 && other_language_after(tokens[lead - 1].lower, tokens[k].lower)) {
         if (auto asked = asked_between(clause, tokens[lead - 1].from, tokens[k].to, "")) return asked;
       }
       continue;
@@ -396,8 +406,7 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
         code = word->code;
         continue;
       }
-    } else if (const auto named = k > 0 && (in(k - 1, language_leads()) || in(k - 1, language_nouns())) ? other_language_of_word(tokens[k].lower) : std::nullopt;
-               named && lead_fits(tokens[k - 1].lower, named->locales)) {
+    } else if (k > 0 && other_language_after(tokens[k - 1].lower, tokens[k].lower)) {
       other = true;
       continue;
     }
