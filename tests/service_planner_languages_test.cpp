@@ -28,6 +28,15 @@ TEST(PlannerReadsLanguages, NamesInTheirCaseFormsAfterALead) {
   });
 }
 
+TEST(PlannerReadsLanguages, ALanguageAskedForInAnAnswerToAnotherQuestion) {
+  planner_testing::expect_reads({
+      {{"A deck about lighthouses", "sailors", "history, lenses, keepers. In Spanish please"}, {},
+       Points{"history", "lenses", "keepers"}, {}, "es"},
+      {{"A deck about lighthouses", "Brazilian sailors, so in Portuguese"}, {}, {}, {}, "pt", "Brazilian sailors"},
+      {{"Eine Präsentation über Leuchttürme", "für Segler aus Japan, bitte auf Japanisch"}, {}, {}, {}, "ja"},
+  });
+}
+
 TEST(PlannerReadsLanguages, NamesOnTheKindOfPresentation) {
   planner_testing::expect_reads({
       {{"Make a Korean-language deck on kimchi"}, "Kimchi", {}, {}, "ko"},
