@@ -12,6 +12,8 @@ TEST(PlannerReadsLanguages, NamesInTheirCaseFormsAfterALead) {
   planner_testing::expect_reads({
       {{"Udělej prezentaci o sklářství", "Můžeš ji napsat ve francouzštině?"}, {}, {}, {}, "fr"},
       {{"Udělej prezentaci o sklářství", "Pro hosty z Rakouska, v němčině prosím"}, {}, {}, {}, "de"},
+      {{"Udělej prezentaci o sklářství španělsky"}, {}, {}, {}, "es"},
+      {{"Urob prezentáciu o skle", "po anglicky prosím"}, {}, {}, {}, "en"},
       {{"Zrób prezentację o bursztynie w języku niemieckim"}, {}, {}, {}, "de"},
       {{"Zrób prezentację o bursztynie", "po japońsku proszę"}, {}, {}, {}, "ja"},
       {{"Сделай презентацию о самоварах на испанском"}, {}, {}, {}, "es"},

@@ -121,7 +121,7 @@ bool ends_with(const std::u32string& text, std::u32string_view end) {
 }
 
 // Names that are adjectives are said in their case forms: "ins Englische", "po angielsku", "w języku
-// angielskim", "на английском", "по-английски".
+// angielskim", "на английском", "по-английски", "anglicky".
 std::vector<std::u32string> inflected(const std::u32string& name) {
   std::vector<std::u32string> out;
   if (ends_with(name, U"isch")) out.push_back(name + U"e");
@@ -130,6 +130,9 @@ std::vector<std::u32string> inflected(const std::u32string& name) {
     out.push_back(stem + U"u");
     out.push_back(stem + U"im");
   }
+  // Czech and Slovak say the language as an adverb: "francouzština" → "francouzsky", "angličtina" → "anglicky".
+  if (ends_with(name, U"ština")) out.push_back(name.substr(0, name.size() - 5) + U"sky");
+  if (ends_with(name, U"čtina")) out.push_back(name.substr(0, name.size() - 5) + U"cky");
   if (ends_with(name, U"ий") || ends_with(name, U"ый")) {
     const std::u32string stem = name.substr(0, name.size() - 2);
     out.push_back(stem + U"ом");

@@ -359,12 +359,21 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         !(before > 0 && in(before - 1, subject_markers()))) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[next].from)};
     }
-    // "Зроби презентацію про бджіл німецькою": East Slavic says the language in the instrumental case
-    // alone, closing the clause.
+    // "Зроби презентацію про бджіл німецькою", "Udělej prezentaci o včelách anglicky": East Slavic says
+    // the language in the instrumental case alone, Czech and Slovak as an adverb, closing the clause.
+    const auto written_in = [&](std::initializer_list<const char*> languages) {
+      return std::any_of(word->locales.begin(), word->locales.end(), [&](const auto& l) {
+        return std::any_of(languages.begin(), languages.end(), [&](const char* x) { return l == x; });
+      });
+    };
+    const auto ends_in = [&](const List& endings) {
+      return std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return tokens[k].lower.ends_with(e); });
+    };
     static const List instrumental = {U"ою", U"ой", U"им", U"ым"};
-    const bool east_slavic = std::any_of(word->locales.begin(), word->locales.end(), [](const auto& l) { return l == "uk" || l == "ru" || l == "be"; });
-    if (word->inflected && east_slavic && last + 1 == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
-        std::any_of(instrumental.begin(), instrumental.end(), [&](const auto& e) { return tokens[k].lower.ends_with(e); }) &&
+    static const List adverb = {U"sky", U"cky"};
+    const bool own_case = (word->inflected && written_in({"uk", "ru", "be"}) && ends_in(instrumental)) ||
+                          (written_in({"cs", "sk"}) && ends_in(adverb));
+    if (own_case && last + 1 == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
         trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
       return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
     }
