@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <cld2/public/compact_lang_det.h>
 #include <unicode/locid.h>
@@ -170,7 +171,7 @@ bool ends_with(const std::u32string& text, std::u32string_view end) {
 }
 
 // Names that are adjectives are said in their case forms: "ins Englische", "po angielsku", "w języku
-// angielskim", "на английском", "по-английски".
+// angielskim", "на английском", "по-английски", "anglicky".
 std::vector<std::u32string> inflected(const std::u32string& name) {
   std::vector<std::u32string> out;
   if (ends_with(name, U"isch")) out.push_back(name + U"e");
@@ -179,6 +180,9 @@ std::vector<std::u32string> inflected(const std::u32string& name) {
     out.push_back(stem + U"u");
     out.push_back(stem + U"im");
   }
+  // Czech and Slovak say the language as an adverb: "francouzština" → "francouzsky", "angličtina" → "anglicky".
+  if (ends_with(name, U"ština")) out.push_back(name.substr(0, name.size() - 5) + U"sky");
+  if (ends_with(name, U"čtina")) out.push_back(name.substr(0, name.size() - 5) + U"cky");
   if (ends_with(name, U"ий") || ends_with(name, U"ый")) {
     const std::u32string stem = name.substr(0, name.size() - 2);
     out.push_back(stem + U"ом");
@@ -193,25 +197,40 @@ std::vector<std::u32string> inflected(const std::u32string& name) {
 const std::vector<LanguageName>& deck_language_names() {
   static const std::vector<LanguageName> names = [] {
     std::map<std::u32string, std::string> found;
+    std::map<std::u32string, std::set<std::string>> written_in;
     int32_t count = 0;
     const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
     for (int32_t i = 0; i < count; ++i) {
+      const auto emplace = [&](std::u32string name, const char* code) {
+        written_in[name].insert(locales[i].getLanguage());
+        found.emplace(std::move(name), code);
+      };
       for (const char* code : kDeckLanguages) {
         icu::UnicodeString name;
         icu::Locale(code).getDisplayLanguage(locales[i], name);
         name.toLower(locales[i]);
         std::u32string lower = lower_u32(utf8_of(name));
         if (lower.empty() || lower == to_u32(code)) continue;
-        found.emplace(lower, code);
-        for (auto& form : inflected(lower)) found.emplace(std::move(form), code);
+        emplace(lower, code);
+        // Hindi is typed with and without the nukta ("फ़्रेंच", "फ्रेंच").
+        if (lower.find(U'\u093C') != std::u32string::npos) {
+          std::u32string bare;
+          for (char32_t c : lower) if (c != U'\u093C') bare += c;
+          emplace(bare, code);
+        }
+        for (auto& form : inflected(lower)) emplace(std::move(form), code);
         // Chinese names a language's writing with 文 as often as its speech with 语/語 ("英文", "日文").
         if (lower.size() >= 2 && (lower.back() == U'语' || lower.back() == U'語')) {
-          found.emplace(lower.substr(0, lower.size() - 1) + U"文", code);
+          emplace(lower.substr(0, lower.size() - 1) + U"文", code);
         }
+        // Korean as well, with 문 for 어 ("영문", "영어").
+        if (lower.size() >= 2 && lower.back() == U'어') emplace(lower.substr(0, lower.size() - 1) + U"문", code);
       }
     }
     std::vector<LanguageName> out;
-    for (auto& [name, code] : found) out.push_back({name, code});
+    for (auto& [name, code] : found) {
+      out.push_back({name, code, {written_in[name].begin(), written_in[name].end()}});
+    }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
     return out;
   }();
@@ -221,6 +240,165 @@ const std::vector<LanguageName>& deck_language_names() {
 std::optional<std::string> deck_language_named(std::u32string_view lower_name) {
   for (const auto& entry : deck_language_names()) {
     if (entry.name == lower_name) return entry.code;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+bool clitic_script(char32_t c) { return c >= 0x0590 && c <= 0x06FF; }
+
+// The names of the countries in every language: a word that starts like a language's name and names a
+// country ("Germany", "España", "Deutschland", "Angola") is no language, and one that is both ("Jepang")
+// only where a word for language goes before it.
+const std::vector<std::u32string>& country_names() {
+  static const std::vector<std::u32string> names = [] {
+    std::vector<std::u32string> out;
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    const char* const* regions = icu::Locale::getISOCountries();
+    for (int32_t i = 0; i < count; ++i) {
+      if (*locales[i].getCountry() || *locales[i].getScript()) continue;
+      for (int k = 0; regions[k]; ++k) {
+        icu::UnicodeString name;
+        icu::Locale("", regions[k]).getDisplayCountry(locales[i], name);
+        name.toLower(locales[i]);
+        out.push_back(lower_u32(utf8_of(name)));
+      }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }();
+  return names;
+}
+
+// The names by their first letter, longest first within each, so a word is compared with few.
+using ByFirstLetter = std::map<char32_t, std::vector<const LanguageName*>>;
+ByFirstLetter by_first_letter(const std::vector<LanguageName>& names) {
+  ByFirstLetter out;
+  for (const auto& entry : names) {
+    if (!entry.name.empty()) out[entry.name.front()].push_back(&entry);
+  }
+  return out;
+}
+
+const std::vector<const LanguageName*>& starting_with(const ByFirstLetter& index, char32_t letter) {
+  static const std::vector<const LanguageName*> none;
+  const auto found = index.find(letter);
+  return found == index.end() ? none : found->second;
+}
+
+bool letters_only(std::u32string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char32_t c) { return word_char(c) && !spaceless(c); });
+}
+
+}  // namespace
+
+std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
+  std::u32string word;
+  for (char32_t c : lower_word) if (c != U'\u093C') word += c;
+  if (word.empty() || spaceless(word.front())) return std::nullopt;
+  const bool country = std::binary_search(country_names().begin(), country_names().end(), word);
+  static const ByFirstLetter index = by_first_letter(deck_language_names());
+  const auto listed = [](std::u32string_view name) -> const LanguageName* {
+    if (name.empty()) return nullptr;
+    for (const auto* entry : starting_with(index, name.front())) {
+      if (entry->name == name) return entry;
+    }
+    return nullptr;
+  };
+  if (const auto* entry = listed(word)) return LanguageWord{entry->code, 0, false, true, country, entry->locales};
+  // A clitic of one or two letters before the name, in the scripts that write them on.
+  if (clitic_script(word.front())) {
+    for (std::size_t clitic = 1; clitic <= 2 && clitic + 3 < word.size(); ++clitic) {
+      if (const auto* entry = listed(std::u32string_view(word).substr(clitic))) {
+        return LanguageWord{entry->code, clitic, false, false, false, entry->locales};
+      }
+    }
+    return std::nullopt;
+  }
+  if (country) return std::nullopt;
+  std::optional<LanguageWord> best;
+  std::size_t best_length = 0;
+  for (const auto* entry : starting_with(index, word.front())) {
+    const auto& [name, code, locales] = *entry;
+    if (name.size() < 5 || name.size() <= best_length || !letters_only(name)) continue;
+    // The name with an ending: "französische", "fransızcaya", "engelse".
+    if (word.size() > name.size() && word.starts_with(name)) {
+      best = LanguageWord{code, 0, false, false, false, locales};
+      best_length = name.size();
+      continue;
+    }
+    // The longer part of a long name with a case ending in its place: "němčině", "французькою". An ending
+    // takes the place of the name's own and is as long or a letter longer ("Catalonia" is no "catalan").
+    if (name.size() < 6 || word.size() < name.size() || word.size() > name.size() + 1) continue;
+    for (std::size_t cut = 1; cut <= 2 && name.size() - cut >= 5; ++cut) {
+      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) {
+        best = LanguageWord{code, 0, true, false, false, locales};
+        best_length = name.size();
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// The names of the languages the locale data knows that are no deck language, in the languages it
+// knows, longest first.
+const std::vector<LanguageName>& other_language_names() {
+  static const std::vector<LanguageName> names = [] {
+    std::vector<std::string> codes;
+    std::vector<const icu::Locale*> in;
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) {
+      if (*locales[i].getCountry() || *locales[i].getScript()) continue;
+      in.push_back(&locales[i]);
+      const std::string code = locales[i].getLanguage();
+      if (std::find(std::begin(kDeckLanguages), std::end(kDeckLanguages), code) == std::end(kDeckLanguages)) codes.push_back(code);
+    }
+    std::map<std::u32string, std::string> found;
+    std::map<std::u32string, std::set<std::string>> written_in;
+    for (const auto* locale : in) {
+      for (const auto& code : codes) {
+        icu::UnicodeString name;
+        icu::Locale(code.c_str()).getDisplayLanguage(*locale, name);
+        name.toLower(*locale);
+        std::u32string lower = lower_u32(utf8_of(name));
+        if (lower.size() < 5 || lower == to_u32(code) || deck_language_named(lower)) continue;
+        written_in[lower].insert(locale->getLanguage());
+        found.emplace(std::move(lower), code);
+      }
+    }
+    std::vector<LanguageName> out;
+    for (auto& [name, code] : found) out.push_back({name, code, {written_in[name].begin(), written_in[name].end()}});
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name.size() > b.name.size(); });
+    return out;
+  }();
+  return names;
+}
+
+}  // namespace
+
+std::optional<LanguageWord> other_language_of_word(std::u32string_view lower_word) {
+  const std::u32string word(lower_word);
+  if (word.size() < 5 || spaceless(word.front()) || !letters_only(word)) return std::nullopt;
+  if (std::binary_search(country_names().begin(), country_names().end(), word)) return std::nullopt;
+  static const ByFirstLetter index = by_first_letter(other_language_names());
+  for (const auto* entry : starting_with(index, word.front())) {
+    const auto& [name, code, locales] = *entry;
+    if (!letters_only(name) || word.size() < name.size()) continue;
+    if (word.starts_with(name)) return LanguageWord{code, 0, false, word == name, false, locales};
+    if (word.size() > name.size() + 1) continue;
+    // Two letters give way only to the case endings of Cyrillic adjectives ("итальянском"); elsewhere one
+    // ("italštině"), so "Machado" is no "Machame".
+    const std::size_t longest_cut = name.front() >= 0x0400 && name.front() <= 0x04FF ? 2 : 1;
+    for (std::size_t cut = 1; cut <= longest_cut && name.size() >= 6 && name.size() - cut >= 5; ++cut) {
+      if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) return LanguageWord{code, 0, true, false, false, locales};
+    }
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "service/planner_text.h"
+#include "service/request_languages.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -18,25 +19,6 @@ struct ToneByVehicle {
   Text rest;
 };
 std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause);
-
-// A clause that asks for a deck language: the language's name (in any language, from the locale data)
-// with nothing but words of asking around it. "A lesson in French grammar" asks for none.
-std::optional<std::string> language_asked(const Text& clause);
-
-// A deck language asked for within the clause that asks for the deck ("a deck about X in Vietnamese",
-// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it.
-struct LanguageWithin {
-  std::string code;
-  Text rest;
-};
-std::optional<LanguageWithin> language_within(const Text& clause);
-
-// "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
-// why a language is asked for, which is no content.
-Text without_reasons_for_language(const Text& text);
-
-// "translate it", "kannst du das übersetzen": asks for a language without naming one.
-bool only_asks_translation(const Text& clause);
 
 // [verb] [it] comparative [slides | detail]: "make it shorter", "fewer slides", "more detail",
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.

@@ -109,12 +109,13 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (content && more) return Text::of(content->typed + U", " + more->typed);
     return content ? content : more;
   }
+  // A language that is no deck language is asked for with no code: the deck keeps its own.
   if (auto language = language_asked(clause)) {
-    reading.language = *language;
+    if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
   if (auto within = language_within(clause)) {
-    reading.language = within->code;
+    if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
   }
   if (auto toned = tone_by_vehicle(clause)) {

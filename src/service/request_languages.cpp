@@ -1,0 +1,547 @@
+#include "service/request_languages.h"
+
+#include <algorithm>
+
+#include <unicode/uchar.h>
+
+#include "service/language_reading.h"
+#include "service/planner_lexicon.h"
+#include "service/request_reading.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Words a translation or a deck language is asked with beside the name and the verb: "tradúcela al
+// portugués", "översätt den till engelska", "en espagnol finalement", "und bitte auf Französisch",
+// "然後翻成英文", "इसे अंग्रेज़ी में बनाइए".
+const List& language_asking() {
+  static const List list = longest_first({
+      U"everything", U"all", U"deck", U"slides", U"presentation", U"text", U"texts", U"the", U"it", U"them", U"please",
+      U"write", U"make", U"do", U"to", U"in", U"into", U"could", U"can", U"you", U"whole", U"entire", U"thing",
+      U"instead", U"version", U"now", U"then", U"actually", U"rather", U"after all", U"alles", U"ganze", U"folien",
+      U"auf", U"lieber", U"doch", U"stattdessen", U"tout", U"en", U"les", U"diapositives", U"finalement", U"plutôt",
+      U"todo", U"al", U"a", U"mejor", U"finalmente", U"al final", U"em", U"tudo", U"pro", U"invece", U"in lingua",
+      U"naar", U"het", U"op", U"om", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
+      U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
+      U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
+      U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+      U"版", U"バージョン", U"버전", U"판",
+  });
+  return list;
+}
+
+const List& language_names_apart() {
+  static const List names = words_of(deck_language_names(), &LanguageName::name);
+  return names;
+}
+
+// A verb with its pronoun written on ("tradúcela", "traducila", "hazlo"): the verb as listed and the
+// pronoun apart, accents aside.
+std::u32string folded(std::u32string_view word) {
+  std::u32string out(word);
+  for (auto& c : out) {
+    if (c == U'á' || c == U'à') c = U'a';
+    else if (c == U'é' || c == U'è') c = U'e';
+    else if (c == U'í' || c == U'ì') c = U'i';
+    else if (c == U'ó' || c == U'ò') c = U'o';
+    else if (c == U'ú' || c == U'ù') c = U'u';
+  }
+  return out;
+}
+
+Text with_verb_clitics_apart(const Text& clause) {
+  static const List clitics = longest_first({U"la", U"lo", U"las", U"los", U"le", U"les", U"li", U"ne", U"mela", U"melo"});
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    const std::u32string bare = folded(word.lower);
+    for (const auto& clitic : clitics) {
+      if (bare.size() <= clitic.size() + 3 || bare.compare(bare.size() - clitic.size(), clitic.size(), clitic) != 0) continue;
+      const std::u32string verb = bare.substr(0, bare.size() - clitic.size());
+      const bool listed = std::any_of(translate_verbs().begin(), translate_verbs().end(), [&](const auto& v) { return folded(v) == verb; }) ||
+                          std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& v) { return folded(v) == verb; });
+      if (listed) {
+        kept = verb + U" " + clitic;
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+// A language's name with a case ending written on ("Almancaya", "İngilizceye"): the name alone.
+Text with_case_endings_off(const Text& clause) {
+  static const List endings = {U"ya", U"ye", U"a", U"e", U"yı", U"yi"};
+  std::u32string out;
+  for (const auto& word : words(clause)) {
+    std::u32string kept = word.typed;
+    for (const auto& ending : endings) {
+      if (word.lower.size() <= ending.size() + 3 || !word.lower.ends_with(ending)) continue;
+      if (deck_language_named(std::u32string_view(word.lower).substr(0, word.lower.size() - ending.size()))) {
+        kept = word.lower.substr(0, word.lower.size() - ending.size());
+        break;
+      }
+    }
+    out += (out.empty() ? U"" : U" ") + kept;
+  }
+  return Text::of(out);
+}
+
+}  // namespace
+
+std::optional<std::string> language_asked_by_words(const Text& clause);
+bool follows_subject_marker(const Text& clause, std::size_t at);
+
+std::optional<std::string> language_asked(const Text& said) {
+  const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
+  for (const auto& [name, code, locales] : deck_language_names()) {
+    // A name of one or two letters is some language's word for something else.
+    if (name.size() < 3 && !spaceless(name.front()) && !(name.front() >= 0xAC00 && name.front() <= 0xD7AF)) continue;
+    const std::size_t at = find_phrase(clause, name);
+    if (at == npos || follows_subject_marker(clause, at)) continue;
+    if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
+      return code;
+    }
+  }
+  return language_asked_by_words(said);
+}
+
+namespace {
+
+// Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
+const List& reason_joiners() {
+  static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
+                                          U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
+                                          U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
+                                          U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此"});
+  return list;
+}
+
+// Where the asking for a language at the end of a clause starts: before the words of asking that lead
+// to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
+// which says why and is no content. A clause that asks for the deck itself keeps what comes first.
+std::size_t reason_before(const Text& clause, std::size_t from) {
+  const Text head = without_trailing(trimmed(clause.slice(0, from)), {&edit_verbs(), &deck_pronouns(), &making_verbs(),
+                                                                      &asking_modals(), &asking_pronouns(), &polite_words()});
+  for (const auto& joiner : reason_joiners()) {
+    if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
+    const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
+    if (vehicle_in(reason).from != npos) break;
+    return 0;
+  }
+  return from;
+}
+
+bool starts_with_vehicle(const Text& text) {
+  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+}
+
+}  // namespace
+
+// Politeness and "let it be" said with a language asked for in languages that are no deck language ("v
+// němčině prosím", "po niemiecku proszę", "İngilizce olsun", "på tyska tack").
+const List& language_politeness() {
+  static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
+                            U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
+                            U"mısın", U"musun", U"müsün"};
+  return list;
+}
+
+// A language asked for between `from` and `to` when it closes the clause, or a subject, the listeners or
+// the asking follows it ("en inglés sobre la Alhambra", "用英文做一个…"); "a lesson in French grammar"
+// asks for none.
+std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from, std::size_t to, const std::string& code) {
+  const Text rest = trimmed(clause.slice(to, clause.size()));
+  const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
+                                                                      &language_politeness()}));
+  const auto opens = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
+  };
+  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
+  const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+  const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
+  // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
+  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+  // "请用西班牙语做…": at the start of the clause, politeness aside.
+  const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
+  const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
+                     (from > 0 && opens(audience_leads()));
+  if (!closes && !marks) return std::nullopt;
+  if (closes) from = reason_before(clause, from);
+  return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
+}
+
+// The words of a text in scripts that put spaces between them, where each stands: a hyphen parts them
+// ("Portuguese-language", "по-французски"), an apostrophe within one keeps it whole ("İngilizce'ye").
+struct Token {
+  std::size_t from, to;
+  std::u32string lower;
+};
+
+std::vector<Token> tokens_of(const Text& text) {
+  std::vector<Token> out;
+  const auto letter = [](char32_t c) { return word_char(c) && !spaceless(c) && !hangul(c); };
+  for (std::size_t i = 0; i < text.size();) {
+    if (!letter(text.lower[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (letter(text.lower[end]) || ((text.lower[end] == U'\'' || text.lower[end] == U'’') &&
+                                                             end + 1 < text.size() && letter(text.lower[end + 1])))) {
+      ++end;
+    }
+    out.push_back({i, end, text.lower.substr(i, end - i)});
+    i = end;
+  }
+  return out;
+}
+
+// Words that lead to the language asked for ("in", "auf", "en", "v", "w", "po", "на", "på", "dalam"), with
+// the languages each is a word of: a name leads from one in its own language ("in Korean", "po
+// koreańsku"), so "in Korea" is no Indonesian "Korea".
+struct LanguageLead {
+  std::u32string word;
+  std::vector<std::string> languages;
+};
+
+const std::vector<LanguageLead>& lead_table() {
+  static const std::vector<std::string> slavic_east = {"ru", "uk", "be", "bg", "sr", "mk"};
+  static const std::vector<LanguageLead> table = {
+      {U"in", {"en", "de", "nl", "it"}}, {U"into", {"en"}}, {U"en", {"fr", "es", "ca"}}, {U"em", {"pt"}},
+      {U"auf", {"de"}}, {U"ins", {"de"}}, {U"op", {"nl"}}, {U"na", {"pt", "pl", "cs", "sk", "hr", "sl", "bs", "sr"}},
+      {U"po", {"pl", "cs", "sk", "hr", "sl", "bs", "sr"}}, {U"w", {"pl"}}, {U"we", {"pl"}}, {U"v", {"cs", "sk", "sl"}},
+      {U"ve", {"cs", "sk"}}, {U"på", {"sv", "nb", "nn", "no", "da"}}, {U"till", {"sv"}}, {U"dalam", {"id", "ms"}},
+      {U"bằng", {"vi"}}, {U"sang", {"vi"}}, {U"al", {"es", "it", "ca"}}, {U"au", {"fr"}}, {U"на", slavic_east},
+      {U"по", slavic_east}, {U"в", slavic_east}, {U"во", slavic_east}, {U"у", slavic_east},
+      // verbs of using a language ("pakai bahasa Jepang", "dùng tiếng Anh")
+      {U"pakai", {"id", "ms"}}, {U"pake", {"id", "ms"}}, {U"gunakan", {"id", "ms"}}, {U"menggunakan", {"id", "ms"}},
+      {U"dùng", {"vi"}},
+  };
+  return table;
+}
+
+const List& language_leads() {
+  static const List list = [] {
+    List out;
+    for (const auto& lead : lead_table()) out.push_back(lead.word);
+    return out;
+  }();
+  return list;
+}
+
+// Whether a name written in `locales` may follow the lead: always, when the lead is none of the table's.
+bool lead_fits(std::u32string_view lead, const std::vector<std::string>& locales) {
+  for (const auto& entry : lead_table()) {
+    if (entry.word != lead) continue;
+    return std::any_of(entry.languages.begin(), entry.languages.end(),
+                       [&](const auto& l) { return std::find(locales.begin(), locales.end(), l) != locales.end(); });
+  }
+  return true;
+}
+
+// A language that is no deck language named after a lead in the lead's own language: as listed or with
+// an ending written on ("auf Italienisch", "in Italian"), and with a case ending in its place only after
+// the leads of the languages that decline names ("v italštině", "по-итальянски"), so "in Asturias" is
+// no "Asturian".
+bool other_language_after(const std::u32string& lead, const std::u32string& word) {
+  static const List case_leads = {U"na", U"po", U"w", U"we", U"v", U"ve", U"на", U"по", U"в", U"во", U"у"};
+  if (!one_of(language_leads(), lead)) return false;
+  const auto other = other_language_of_word(word);
+  return other && lead_fits(lead, other->locales) && (!other->inflected || one_of(case_leads, lead));
+}
+
+// The word for language, said between the lead and the name or after it ("w języku niemieckim", "in
+// lingua inglese", "dalam bahasa Jepang", "presentasi berbahasa Jepang", "फ्रेंच भाषा में", "باللغة").
+const List& language_nouns() {
+  static const List list = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"lengua", U"taal",
+                            U"język", U"języku", U"язык", U"языке", U"мові", U"мовою", U"jazyce", U"jazyk", U"bahasa",
+                            U"berbahasa", U"tiếng", U"भाषा", U"dil", U"dilinde", U"dilde", U"språk", U"språket",
+                            U"اللغة", U"باللغة", U"שפה", U"בשפה"};
+  return list;
+}
+
+// Articles between a lead and the name ("in het Duits", "на английском", "en el idioma").
+const List& name_articles() {
+  static const List list = {U"the", U"het", U"de", U"la", U"el", U"o", U"a", U"le", U"l", U"il", U"lo", U"das", U"die",
+                            U"dem", U"den", U"der", U"os", U"as", U"bir"};
+  return list;
+}
+
+// After the name in languages that put it first: "İngilizce olarak", "फ्रेंच में".
+const List& language_postpositions() {
+  static const List list = {U"olarak", U"में", U"dilinde"};
+  return list;
+}
+
+// The start of a verb of translating in any of its forms ("traduz", "tradúcela", "übersetze",
+// "przetłumacz", "переведи", "çevir", "terjemahkan").
+const List& translate_stems() {
+  static const List list = {U"transl", U"übersetz", U"tradu", U"vertaal", U"tłumacz", U"przetłumacz", U"переве",
+                            U"перекла", U"přelož", U"prelož", U"çevir", U"terjemah", U"översätt", U"oversæt", U"oversett",
+                            U"käännä", U"ترجم", U"תרגם"};
+  return list;
+}
+
+bool translates(const std::u32string& word) {
+  return std::any_of(translate_stems().begin(), translate_stems().end(), [&](const auto& s) { return word.starts_with(s); });
+}
+
+// A deck language named where a request asks for one, by where the word stands: after a lead ("in
+// French", "ve francouzštině", "w języku niemieckim", "بالإسبانية"), before a postposition ("İngilizce
+// olarak"), on the kind of presentation ("a Portuguese-language deck", "eine französische
+// Präsentation", "Fransızca bir sunum", "presentasi berbahasa Jepang"). A nationality said of the
+// listeners ("for French tourists") is none.
+std::optional<LanguageWithin> language_in_position(const Text& clause) {
+  const auto tokens = tokens_of(clause);
+  const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    auto word = language_of_word(tokens[k].lower);
+    // A name of two words ("tiếng Anh"), the first the word for language.
+    std::size_t last = k;
+    if (!word && in(k, language_nouns()) && k + 1 < tokens.size() && tokens[k + 1].from == tokens[k].to + 1) {
+      if (auto code = deck_language_named(tokens[k].lower + U" " + tokens[k + 1].lower)) {
+        word = LanguageWord{*code, 0, false, true};
+        last = k + 1;
+      }
+    }
+    if (!word) {
+      // A language that is no deck language where one is asked for ("in Italian", "auf Niederländisch"):
+      // its words are no content.
+      std::size_t lead = k;
+      while (lead > 0 && lead + 3 > k && (in(lead - 1, language_nouns()) || in(lead - 1, name_articles()))) --lead;
+      if (lead > 0 && other_language_after(tokens[lead - 1].lower, tokens[k].lower)) {
+        if (auto asked = asked_between(clause, tokens[lead - 1].from, tokens[k].to, "")) return asked;
+      }
+      continue;
+    }
+    // Back over the word for language and an article to the lead.
+    std::size_t before = k;
+    bool noun_before = last > k;
+    while (before > 0 && before + 3 > k && (in(before - 1, language_nouns()) || in(before - 1, name_articles()))) {
+      noun_before = noun_before || in(before - 1, language_nouns());
+      --before;
+    }
+    if (word->country && !noun_before) continue;
+    if (before > 0 && (in(before - 1, audience_leads()) || in(before - 1, possessives()))) continue;
+    std::size_t after = last + 1;
+    while (after < tokens.size() && in(after, language_nouns())) ++after;
+    std::size_t from = npos, to = tokens[after - 1].to;
+    if (word->clitic > 0) {
+      from = tokens[k].from;
+    } else if (before > 0 && in(before - 1, language_leads()) && lead_fits(tokens[before - 1].lower, word->locales)) {
+      from = tokens[before - 1].from;
+    } else if (in(before, language_nouns()) && before == k - 1 && before > 0 && clause.lower[tokens[before].from] == U'ب') {
+      from = tokens[before].from;
+    }
+    if (in(after, language_postpositions())) {
+      if (from == npos) from = tokens[before].from;
+      to = tokens[after].to;
+    }
+    // "французькою мовою", "на немецком языке": the word for language after the name marks the asking,
+    // unless the language is what the deck is about ("about the English language").
+    if (from == npos && after > last + 1 && !(before > 0 && in(before - 1, subject_markers()))) from = tokens[before].from;
+    if (from != npos) {
+      if (auto asked = asked_between(clause, from, to, word->code)) return asked;
+      continue;
+    }
+    // On the kind of presentation: before it ("a Portuguese-language deck", "Fransızca bir sunum") or
+    // after it with the word for language ("presentasi bahasa Jerman").
+    std::size_t next = after;
+    while (next < tokens.size() && in(next, name_articles())) ++next;
+    if (next < tokens.size() && starts_with_vehicle(clause.slice(tokens[next].from, clause.size())) &&
+        !(before > 0 && in(before - 1, subject_markers()))) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[next].from)};
+    }
+    // "Зроби презентацію про бджіл німецькою", "Udělej prezentaci o včelách anglicky": East Slavic says
+    // the language in the instrumental case alone, Czech and Slovak as an adverb, closing the clause.
+    const auto written_in = [&](std::initializer_list<const char*> languages) {
+      return std::any_of(word->locales.begin(), word->locales.end(), [&](const auto& l) {
+        return std::any_of(languages.begin(), languages.end(), [&](const char* x) { return l == x; });
+      });
+    };
+    const auto ends_in = [&](const List& endings) {
+      return std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return tokens[k].lower.ends_with(e); });
+    };
+    static const List instrumental = {U"ою", U"ой", U"им", U"ым"};
+    static const List adverb = {U"sky", U"cky"};
+    const bool own_case = (word->inflected && written_in({"uk", "ru", "be"}) && ends_in(instrumental)) ||
+                          (written_in({"cs", "sk"}) && ends_in(adverb));
+    if (own_case && last + 1 == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
+        trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
+    }
+    if (noun_before && before + 1 >= k && before > 0 &&
+        std::any_of(vehicle_words().begin(), vehicle_words().end(),
+                    [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
+      return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[last].to)};
+    }
+  }
+  return std::nullopt;
+}
+
+// "about the German language": the language is what the deck is about.
+bool follows_subject_marker(const Text& clause, std::size_t at) {
+  const Text head = without_trailing(trimmed(clause.slice(0, at)), {&name_articles()});
+  return std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return ends_with_phrase(head, m); });
+}
+
+// A clause of nothing but the asking for a language, its name in any of its forms: "v němčině prosím",
+// "traduz pra inglês", "w języku angielskim", "Almanca'ya çevirir misin", "бажано німецькою".
+std::optional<std::string> language_asked_by_words(const Text& clause) {
+  if (std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) return std::nullopt;
+  const auto tokens = tokens_of(clause);
+  const auto in = [&](std::size_t k, const List& list) { return k < tokens.size() && one_of(list, tokens[k].lower); };
+  std::optional<std::string> code;
+  bool other = false;  // a language that is no deck language
+  std::u32string rest;
+  // "para franceses" names listeners; "traduz para inglês" a language.
+  const bool translating = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return translates(t.lower); });
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (auto word = language_of_word(tokens[k].lower)) {
+      const bool noun_before = k > 0 && in(k - 1, language_nouns());
+      const bool listeners = !translating && k > 0 && (in(k - 1, audience_leads()) || in(k - 1, possessives()));
+      // "about the German language" names the subject.
+      std::size_t lead = k;
+      while (lead > 0 && in(lead - 1, name_articles())) --lead;
+      const bool subject = lead > 0 && in(lead - 1, subject_markers());
+      if (!listeners && !subject && (!word->country || noun_before)) {
+        code = word->code;
+        continue;
+      }
+    } else if (k > 0 && other_language_after(tokens[k - 1].lower, tokens[k].lower)) {
+      other = true;
+      continue;
+    }
+    const auto& w = tokens[k].lower;
+    if (translates(w) || in(k, language_nouns()) || in(k, language_leads()) || in(k, name_articles()) ||
+        (translating && in(k, audience_leads())) ||
+        in(k, language_postpositions())) {
+      continue;
+    }
+    rest += (rest.empty() ? U"" : U" ") + clause.typed.substr(tokens[k].from, tokens[k].to - tokens[k].from);
+  }
+  if (!code && !other) return std::nullopt;
+  if (!nothing_but(Text::of(rest), {&translate_words(), &translate_verbs(), &filler_words(), &language_asking(), &edit_verbs(),
+                                    &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(), &language_politeness()})) {
+    return std::nullopt;
+  }
+  return code.value_or("");
+}
+
+std::optional<LanguageWithin> language_within(const Text& clause) {
+  if (auto placed = language_in_position(clause)) return placed;
+  // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
+  static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
+                                            U"po", U"na", U"på", U"用", U"เป็นภาษา", U"เป็น", U"ภาษา"});
+  static const List after = longest_first({U"में", U"で", U"으로", U"로"});
+  for (const auto& [name, code, locales] : deck_language_names()) {
+    if (name.size() < 3 && !spaceless(name.front()) && !hangul(name.front())) continue;
+    for (std::size_t at = find_phrase(clause, name); at != npos; at = find_phrase(clause, name, at + 1)) {
+      std::size_t from = npos, to = at + name.size();
+      const Text head = trimmed(clause.slice(0, at), U" ");
+      for (const auto& lead : before) {
+        if (head.size() >= lead.size() && ends_with_phrase(head, lead)) {
+          if (lead_fits(lead, locales)) from = head.size() - lead.size();
+          break;
+        }
+      }
+      if (from == npos) {
+        const Text tail = clause.slice(to, clause.size());
+        for (const auto& lead : after) {
+          const Text t = trimmed(tail, U" ");
+          if (starts_with_phrase(t, lead) || (spaceless(lead.front()) && t.lower.starts_with(lead)) ||
+              (hangul(lead.front()) && t.lower.starts_with(lead))) {
+            from = at;
+            to = clause.size() - t.size() + lead.size();
+            break;
+          }
+        }
+      }
+      // "关于火山的英文演示", "英語のプレゼン", "영어 발표 자료": the name on the kind of presentation in the
+      // scripts of Chinese, Japanese and Korean, joined by a particle or none.
+      if (from == npos && (spaceless(name.front()) || hangul(name.front()))) {
+        Text tail = trimmed(clause.slice(to, clause.size()), U" ");
+        for (std::u32string_view particle : {U"の", U"的"}) {
+          if (tail.lower.starts_with(particle)) tail = tail.slice(particle.size(), tail.size());
+        }
+        // "英語の授業について" is about a class of English, and so is "关于英语课": Korean and Japanese put
+        // the marker after what it marks ("커피에 대한 영어 발표"), Chinese before.
+        const Text head = trimmed(clause.slice(0, at), U" ");
+        const bool chinese_order = !hangul(name.front()) && !(head.size() > 0 && head.lower.back() >= 0x3040 && head.lower.back() <= 0x309F);
+        const auto kind = std::find_if(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return tail.lower.starts_with(v); });
+        const Text after_kind = kind == vehicle_words().end() ? tail : trimmed(tail.slice(kind->size(), tail.size()), U" ");
+        const bool about = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return after_kind.lower.starts_with(m); }) ||
+                           std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& m) { return after_kind.lower.starts_with(m); }) ||
+                           (chinese_order && follows_subject_marker(clause, at));
+        // "영어 수업 친구들": a word of its own after the kind names something else (friends from an English class).
+        const bool qualifies = kind != vehicle_words().end() && tail.size() > kind->size() && is_space(tail.typed[kind->size()]) &&
+                               !nothing_but(after_kind, {&making_verbs(), &polite_words(), &request_tails(), &filler_words()});
+        if (kind != vehicle_words().end() && !about && !qualifies) return LanguageWithin{code, cut_out(clause, at, clause.size() - tail.size())};
+      }
+      if (from == npos) continue;
+      // "in India" names a country; "dalam bahasa Indonesia" the language.
+      const auto word = language_of_word(name);
+      const Text lead = clause.slice(from, at);
+      if (word && word->country && !std::any_of(language_nouns().begin(), language_nouns().end(), [&](const auto& n) { return find_phrase(lead, n) != npos; })) {
+        continue;
+      }
+      if (auto asked = asked_between(clause, from, to, code)) return asked;
+    }
+  }
+  return std::nullopt;
+}
+
+Text without_reasons_for_language(const Text& text) {
+  static const std::u32string_view clause_marks = U",，、;；";
+  static const std::u32string_view stops = U".!?。！？\n";
+  for (const auto& joiner : reason_joiners()) {
+    for (std::size_t at = find_phrase(text, joiner); at != npos; at = find_phrase(text, joiner, at + 1)) {
+      std::size_t mark = at;
+      while (mark > 0 && is_space(text.typed[mark - 1])) --mark;
+      if (mark == 0 || clause_marks.find(text.typed[mark - 1]) == std::u32string_view::npos) continue;
+      // What the joiner leads to asks for a language and nothing else.
+      std::size_t end = at + joiner.size();
+      while (end < text.size() && stops.find(text.typed[end]) == std::u32string_view::npos) ++end;
+      // "fais-la en anglais": a pronoun joined on is a word of asking like any other.
+      std::u32string apart = trimmed(text.slice(at + joiner.size(), end)).typed;
+      std::replace(apart.begin(), apart.end(), U'-', U' ');
+      const Text asked = Text::of(apart);
+      const auto within = language_within(asked);
+      const bool asks = language_asked(asked) ||
+                        (within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &deck_pronouns(), &request_leads()}));
+      if (asked.empty() || !asks) continue;
+      // The reason: the clause before the mark, when it names no kind of presentation and no subject.
+      std::size_t start = mark - 1;
+      while (start > 0 && clause_marks.find(text.typed[start - 1]) == std::u32string_view::npos &&
+             stops.find(text.typed[start - 1]) == std::u32string_view::npos) {
+        --start;
+      }
+      const Text reason = trimmed(text.slice(start, mark - 1));
+      // A statement of its own ("most of us grew up in Lima"), never the listeners or a count ("for kids, so …").
+      const bool listeners = std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(reason, l); });
+      const bool counted = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(reason, w) != npos; });
+      if (word_count(reason) < 3 || listeners || counted || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
+      std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
+      // What follows starts a sentence of its own where the reason did.
+      if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
+    }
+  }
+  return text;
+}
+
+bool only_asks_translation(const Text& clause) {
+  bool verb = false;
+  for (const auto& word : translate_verbs()) verb = verb || find_phrase(clause, word) != npos;
+  return verb && nothing_but(clause, {&translate_verbs(), &translate_words(), &edit_verbs(), &deck_pronouns(),
+                                      &filler_words(), &language_asking(), &conjunctions(), &request_tails()});
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,33 @@
+// What a clause asks of the deck's language: a deck language named in any language and any shape, a
+// translation that names none, and the reasons given for a language, which are no content.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner::reading {
+
+// A clause that asks for a deck language: the language's name (in any language, from the locale data)
+// with nothing but words of asking around it. "A lesson in French grammar" asks for none. A language
+// that is no deck language ("in Italian") is asked for with an empty code.
+std::optional<std::string> language_asked(const Text& clause);
+
+// A deck language asked for within the clause that asks for the deck ("a deck about X in Vietnamese",
+// "una presentación en inglés sobre X", "… dalam bahasa Inggris"), and the clause without it; the code
+// is empty for a language that is no deck language ("a deck about X in Italian").
+struct LanguageWithin {
+  std::string code;
+  Text rest;
+};
+std::optional<LanguageWithin> language_within(const Text& clause);
+
+// "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
+// why a language is asked for, which is no content.
+Text without_reasons_for_language(const Text& text);
+
+// "translate it", "kannst du das übersetzen": asks for a language without naming one.
+bool only_asks_translation(const Text& clause);
+
+}  // namespace tessaron::service::planner::reading
