@@ -174,5 +174,38 @@ TEST(PlannerReadsPoints, WordsThatLeadIntoOrCloseAListStayOffItsPoints) {
   });
 }
 
+TEST(PlannerReadsPoints, WordsThatOrderThePointsAreNoPartOfThem) {
+  planner_testing::expect_reads({
+      {{"slides on beekeeping", "my garden club", "First I'd like to talk about hives, then about swarming, and finally harvest"},
+       {}, Points{"hives", "swarming", "harvest"}, {}, "en", {}, {}},
+      {{"Folien über Kompost", "Nachbarn", "Ich möchte zuerst über Würmer sprechen, danach über Laub und zum Schluss über Gerüche"},
+       {}, Points{"Würmer", "Laub", "Gerüche"}, {}, "de", {}, {}},
+      {{"Une présentation sur le thé", "mes collègues", "D'abord les origines, ensuite la récolte, et enfin la dégustation"},
+       {}, Points{"les origines", "la récolte", "la dégustation"}, {}, "fr", {}, {}},
+      {{"Presentación sobre el queso", "mis vecinos", "primero la leche, luego el cuajo y por último la maduración"},
+       {}, Points{"la leche", "el cuajo", "la maduración"}, {}, "es", {}, {}},
+      {{"做一份关于咖啡的演示", "同事", "先是产地，然后是烘焙，最后讲冲泡"}, {}, Points{"产地", "烘焙", "冲泡"}, {}, "zh", {}, {}},
+      {{"Presentasi tentang kopi", "teman kantor", "pertama sejarah, lalu penanaman, terakhir penyeduhan"},
+       {}, Points{"sejarah", "penanaman", "penyeduhan"}, {}, "id", {}, {}},
+      // One word of order alone orders nothing: "first aid" is the point.
+      {{"slides on camping safety", "scouts", "first aid, fire and water"}, {}, Points{"first aid", "fire", "water"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPoints, AndBeforeTheLastItemOfAListSplitsOnlyThatOne) {
+  planner_testing::expect_reads({
+      {{"slides on statistics", "students", "mean and median, spread, outliers and errors"},
+       {}, Points{"mean and median", "spread", "outliers", "errors"}, {}, "en", {}, {}},
+      {{"Präsentation über Brot", "Bäcker", "Mehl und Wasser, Sauerteig, Backen"}, {}, Points{"Mehl und Wasser", "Sauerteig", "Backen"}, {}, "de", {}, {}},
+      {{"Bài thuyết trình về vườn rau", "hàng xóm", "hạt giống, nước và ánh sáng, sâu bệnh"},
+       {}, Points{"hạt giống", "nước và ánh sáng", "sâu bệnh"}, {}, "vi", {}, {}},
+      {{"做一份关于化学的课件", "学生", "酸和碱、氧化还原、电解"}, {}, Points{"酸和碱", "氧化还原", "电解"}, {}, "zh", {}, {}},
+      // Each line of a list is one item, "and" and all.
+      {{"Slides on the basics of cooking:\n- knives and boards\n- heat\n- seasoning"}, {},
+       Points{"knives and boards", "heat", "seasoning"}, {}, "en", {}, {}},
+      {{"slides on the sea", "kids", "waves, tides and currents"}, {}, Points{"waves", "tides", "currents"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -249,7 +249,7 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
       continue;
     }
     const auto found = first ? planner::read_request(content, limits::keyPoints).points
-                             : planner::points_of(planner::read_message(content).rest, limits::keyPoints);
+                             : planner::points_of(planner::read_message(content).rest, limits::keyPoints, {}, content);
     first = false;
     for (const auto& p : found) {
       if (points.size() < limits::keyPoints && !holds_point(points, p)) points.push_back(p);
@@ -323,7 +323,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
-    points = planner::points_of(said.rest, limits::keyPoints, conversation);
+    points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);
   }
   if (said.language) brief["language"] = *said.language;
   std::optional<int> moved;

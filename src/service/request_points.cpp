@@ -454,6 +454,102 @@ Text without_point_lead(Text text) {
   return text;
 }
 
+// Which parts stay one point whatever joins words inside them. In a sentence that lists items, "and"
+// joins the last two only ("training and test data, overfitting and bias": the first stays whole); a
+// line of a list of lines is one item. Parts are found in the text they came from, in order; where
+// one is not found, it splits as a part of its own would.
+std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view stops = U".!?。！？।\n";
+  std::vector<std::size_t> starts(parts.size(), npos), ends(parts.size(), npos);
+  std::size_t cursor = 0;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::size_t at = parts[k].typed.empty() ? npos : text.typed.find(parts[k].typed, cursor);
+    if (at == npos) continue;
+    starts[k] = at;
+    ends[k] = cursor = at + parts[k].size();
+  }
+  const auto gap = [&](std::size_t from, std::size_t to) { return std::u32string_view(text.typed).substr(from, to - from); };
+  // Whether a sentence or a line ends between two parts.
+  const auto ends_between = [&](std::size_t k) {
+    if (ends[k] == npos || starts[k + 1] == npos || starts[k + 1] < ends[k]) return true;
+    return gap(ends[k], starts[k + 1]).find_first_of(stops) != std::u32string_view::npos;
+  };
+  const auto own_line = [&](std::size_t k) {
+    if (starts[k] == npos) return false;
+    const std::size_t line_start = text.typed.rfind(U'\n', starts[k] == 0 ? 0 : starts[k] - 1);
+    const std::size_t line_end = text.typed.find(U'\n', ends[k]);
+    const std::u32string_view before = line_start == std::u32string::npos ? gap(0, starts[k]) : gap(line_start + 1, starts[k]);
+    const std::u32string_view after = gap(ends[k], line_end == std::u32string::npos ? text.size() : line_end);
+    const auto blank = [](std::u32string_view v) {
+      return std::all_of(v.begin(), v.end(), [](char32_t c) { return is_space(c) || std::u32string_view(U"-–—•*·・.,;:)0123456789").find(c) != std::u32string_view::npos; });
+    };
+    return blank(before) && blank(after);
+  };
+  std::size_t lines = 0;
+  for (std::size_t i = 0, start = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text.typed[i] != U'\n') continue;
+    if (!trimmed(text.slice(start, i)).empty()) ++lines;
+    start = i + 1;
+  }
+  std::vector<bool> whole(parts.size(), false);
+  for (std::size_t first = 0; first < parts.size();) {
+    std::size_t last = first;
+    while (last + 1 < parts.size() && !ends_between(last)) ++last;
+    for (std::size_t k = first; k < last; ++k) whole[k] = true;
+    if (first == last && lines > 1 && own_line(first)) whole[first] = true;
+    first = last + 1;
+  }
+  return whole;
+}
+
+// Words that put the points in order ("first …, then …, and finally …", "d'abord …, ensuite …",
+// "先…，然后…，最后…"): no part of the points.
+const List& sequence_words() {
+  static const List list = longest_first({
+      U"first", U"firstly", U"first of all", U"to start", U"to begin with", U"then", U"next", U"after that", U"afterwards",
+      U"finally", U"lastly", U"last", U"to finish", U"to end",
+      U"erst", U"zuerst", U"zunächst", U"als erstes", U"dann", U"danach", U"anschließend", U"zum schluss", U"schließlich",
+      U"zuletzt", U"am ende", U"d'abord", U"tout d'abord", U"en premier", U"ensuite", U"puis", U"après", U"enfin",
+      U"pour finir", U"finalement", U"primero", U"luego", U"después", U"despues", U"por último", U"al final",
+      U"primeiro", U"depois", U"em seguida", U"por fim", U"por último", U"finalmente", U"prima", U"poi", U"infine",
+      U"alla fine", U"eerst", U"daarna", U"tot slot", U"najpierw", U"potem", U"na koniec", U"сначала", U"потом",
+      U"затем", U"в конце", U"наконец", U"pertama", U"lalu", U"kemudian", U"setelah itu", U"terakhir", U"trước tiên",
+      U"đầu tiên", U"sau đó", U"tiếp theo", U"cuối cùng", U"ก่อน", U"แล้วก็", U"จากนั้น", U"ต่อมา", U"สุดท้าย",
+      U"สุดท้ายคือ", U"पहले", U"फिर", U"उसके बाद", U"आखिर में", U"आख़िर में", U"अंत में", U"首先", U"先", U"然后", U"然後",
+      U"接着", U"接著", U"最后", U"最後", U"まず", U"次に", U"それから", U"最後に", U"먼저", U"우선", U"그다음",
+      U"그 다음", U"그다음에", U"다음으로", U"마지막으로",
+  });
+  return list;
+}
+
+// Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
+// erst über X sprechen", "我想先讲X", "and finally X").
+std::pair<std::size_t, std::size_t> sequence_word_in(const Text& part) {
+  for (const auto& word : sequence_words()) {
+    const std::size_t at = find_phrase(part, word);
+    if (at == npos || at + word.size() >= part.size()) continue;
+    const Text before = trimmed(part.slice(0, at));
+    if (before.empty() || nothing_but(before, {&request_leads(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                                               &point_joiners(), &conjunctions()})) {
+      return {at, at + word.size()};
+    }
+  }
+  return {npos, npos};
+}
+
+// A point without the word that ordered it, and without the lead-in and the preposition of what is
+// spoken of that the word stood among ("dann über Bildschirmposition", "然后是应急基金").
+Text without_sequence_word(const Text& part) {
+  const auto [from, to] = sequence_word_in(part);
+  if (from == npos) return part;
+  const std::u32string head = part.typed.substr(0, from), tail = part.typed.substr(to);
+  const bool apart = !head.empty() && !tail.empty() && !spaceless(head.back()) && !spaceless(tail.front());
+  Text rest = without_point_lead(trimmed(Text::of(head + (apart ? U" " : U"") + tail)));
+  static const List copulas = {U"是", U"就是", U"là", U"คือ"};
+  rest = trimmed(without_leading(rest, {&point_joiners(), &subject_markers(), &copulas}));
+  return rest.empty() ? part : without_point_lead(rest);
+}
+
 // The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
 // never join its first point; a numbered label ("Phase 1: planning") is part of it.
 Text after_list_opening(const Text& clause) {
@@ -661,7 +757,8 @@ bool opens_list(const Text& clause) {
 
 bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
 
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation) {
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
+                                   std::string_view source) {
   std::vector<std::string> points;
   std::vector<Text> parts;
   std::string all;
@@ -683,20 +780,38 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
-  for (const auto& clause : parts) {
-    for (const auto& part : split_conjunctions(without_point_lead(after_list_opening(without_marker(clause))), own)) {
-      const Text point = trimmed(without_point_lead(part));
-      // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
-      // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
-      if (point.empty() || points.size() >= limit ||
-          nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                              &filler_words(), &copula_endings(), &and_so_on()}) ||
-          names_list(point)) {
-        continue;
-      }
-      std::string utf8 = point.utf8();
-      if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
+  const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
+  std::vector<Text> items;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const Text clause = without_point_lead(after_list_opening(without_marker(parts[k])));
+    if (whole[k]) items.push_back(clause);
+    else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+  }
+  // Words that order the points count only when they order two or more of them: "first aid" stays.
+  const auto ordered_item = [](const Text& item) {
+    return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
+  };
+  const auto ordered = std::count_if(items.begin(), items.end(), ordered_item);
+  for (const auto& item : items) {
+    Text point = trimmed(without_point_lead(item));
+    if (ordered >= 2 && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
+    else if (ordered >= 2) point = trimmed(without_sequence_word(point));
+    // In a list put in order, what is spoken of may keep its preposition once the word of order went
+    // with the joiner before it ("…, then about swarming").
+    if (ordered >= 2) {
+      const Text bare = trimmed(without_leading(point, {&subject_markers()}));
+      if (!bare.empty()) point = bare;
     }
+    // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
+    // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
+    if (point.empty() || points.size() >= limit ||
+        nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
+                            &filler_words(), &copula_endings(), &and_so_on()}) ||
+        names_list(point)) {
+      continue;
+    }
+    std::string utf8 = point.utf8();
+    if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;
 }

@@ -471,7 +471,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (k != asking_left) points.push_back(rest[k].utf8());
     }
     for (const auto& t : later) points.push_back(t.utf8());
-    request.points = points_of(points, point_limit);
+    request.points = points_of(points, point_limit, {}, text);
     const Text named = trimmed(Text::of(*request.said.subject));
     request.title = capitalised(cut_at_word(named.utf8(), 80));
     request.subject = cut_at_word(named.utf8(), 80);
@@ -480,7 +480,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (rest.empty()) {
     // Only fields ("Audience: HR managers"): nothing names the subject.
     for (const auto& t : later) points.push_back(t.utf8());
-    request.points = points_of(points, point_limit);
+    request.points = points_of(points, point_limit, {}, text);
     const auto label = labelled_field(split_clauses(sentences.front()).front());
     request.names_subject = !label || label->field == Field::subject || label->value.empty();
     return request;
@@ -659,7 +659,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (const auto& t : later) {
     if (!asks_for_deck_only(t)) points.push_back(t.utf8());
   }
-  request.points = points_of(points, point_limit);
+  request.points = points_of(points, point_limit, {}, text);
 
   // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself
   // is no part of the subject.

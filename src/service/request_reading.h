@@ -36,7 +36,10 @@ Reading read_message(std::string_view text, bool answering_audience = false);
 // The points of clauses: split at each script's separators and conjunctions, lead-ins and list
 // markers taken off. `conversation`: what the person wrote before, which tells the language of a short
 // answer and so its conjunctions.
-std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation = {});
+// `source`, when given, is the message the clauses were read from: where it shows them as items of one
+// sentence's list, "and" splits only the last.
+std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation = {},
+                                   std::string_view source = {});
 
 // A request (the opening message, or a generation prompt) read as a person would.
 struct Request {
