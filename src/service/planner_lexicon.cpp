@@ -594,6 +594,10 @@ const std::vector<std::u32string>& listener_words() {
       U"groupe", U"gruppe", U"grupo", U"gruppo", U"groep", U"klas", U"kelompok", U"hội", U"กลุ่ม", U"समूह", U"모임",
       U"小组", U"pessoal", U"público", U"pubblico", U"publik",
       U"วัยรุ่น", U"青少年", U"청소년", U"若者", U"किशोर", U"किशोरों", U"युवा", U"युवाओं",
+      // Those one reports to.
+      U"boss", U"bosses", U"jefe", U"jefes", U"chefe", U"patron", U"bos", U"atasan", U"pimpinan", U"direksi",
+      U"ban giám đốc", U"giám đốc", U"lãnh đạo", U"sếp", U"bé", U"các bé", U"董事会", U"董事會", U"老板", U"上司", U"役員",
+      U"상사", U"बॉस", U"प्रबंधन",
   });
   return list;
 }

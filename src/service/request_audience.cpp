@@ -7,6 +7,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_context.h"
 #include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -363,6 +364,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, from + 1);
         if (v != npos && v < shown) shown = v, verb_size = verb.size();
       }
+      // "要给公司新员工做一次培训": a verb of making ends them as well, and stays with what it makes.
+      std::size_t made = npos;
+      for (const auto& verb : making_verbs()) {
+        const std::size_t v = spaceless(verb.front()) ? clause.lower.find(verb, from + 1) : npos;
+        if (v != npos && v < made) made = v;
+      }
+      if (made < shown) {
+        const Text who = trimmed(clause.slice(from, made));
+        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, made)};
+      }
       std::size_t end = shown == npos ? clause.size() : shown;
       // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
       const Text who = trimmed(clause.slice(from, end));
@@ -587,6 +598,8 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 }  // namespace
 
+bool names_people(const Text& word) { return listener_word_in(word); }
+
 std::optional<std::string> listeners_answer(const Text& answer) {
   const Text text = trimmed(answer, U".!?。");
   if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos || count_span(text)) return std::nullopt;
@@ -595,6 +608,8 @@ std::optional<std::string> listeners_answer(const Text& answer) {
 }
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+  // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
+  if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
@@ -602,6 +617,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     }
     return found;
   }
+  // "presentar X ante la junta", "向董事会汇报X": listeners told to.
+  if (auto told = listeners_told_to(clause)) return told;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   for (const auto& copula : closing_copulas()) {

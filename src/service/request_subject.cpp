@@ -7,6 +7,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_context.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -283,6 +284,15 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
       if (!subject.empty()) return subject;
     }
+    // "Türk kahvesi hakkında kısa bir sunum": a word or two that qualify the kind after the postposition.
+    for (const auto& post : subject_postpositions()) {
+      const std::size_t at = before.lower.rfind(post);
+      if (at == npos || at == 0 || find_phrase(before, post, at) != at) continue;
+      const std::size_t qualifiers = word_count(before.slice(at + post.size(), before.size()));
+      if (qualifiers == 0 || qualifiers > 2) continue;
+      const Text subject = without_request_leads(trimmed(before.slice(0, at)));
+      if (!subject.empty() && !names_no_subject(subject)) return subject;
+    }
     // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
@@ -395,6 +405,7 @@ const List& presenting_verbs() {
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
+      U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
   });
   return list;
 }
@@ -404,7 +415,8 @@ const List& presenting_verbs() {
 const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
-                                          U"anlatmak", U"anlat"});
+                                          U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
+                                          U"공유", U"발표"});
   return list;
 }
 
@@ -641,10 +653,13 @@ std::optional<Text> object_before_verb(const Text& clause) {
       for (std::size_t q = attached ? npos : find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
         cut = std::max(cut, q + particle.size());
       }
-      if (p != npos && p > 0) cut = std::max(cut, p + particle.size());
+      // "上げる": kana after "上" make it a Japanese verb, not the Chinese "on" of an occasion ("会上").
+      const bool verb_stem = particle == U"上" && p != npos && p + 1 < object.size() && object.lower[p + 1] >= 0x3040 &&
+                             object.lower[p + 1] <= 0x309F;
+      if (p != npos && p > 0 && !verb_stem) cut = std::max(cut, p + particle.size());
     }
     object = trimmed(object.slice(cut, object.size()));
-    object = without_time_words_around(without_request_leads(without_time_words_around(object)));
+    object = without_time_words_around(without_request_leads(without_time_words_around(without_time_before(object))));
     if (!object.empty() && !names_no_subject(object)) return object;
   }
   return std::nullopt;
@@ -889,9 +904,24 @@ std::optional<Text> subject_before_kind(const Text& text) {
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
 
+// "un trabajo sobre X", "a report about X": a work presented, named with a marker of what it is about.
+Text work_about(const Text& object) {
+  static const List about = {U"about", U"sobre", U"sur", U"über", U"tentang", U"soal", U"mengenai", U"về", U"เกี่ยวกับ",
+                             U"hakkında", U"acerca de", U"à propos de", U"su", U"sul", U"sulla", U"over", U"о", U"про"};
+  for (const auto& marker : about) {
+    const std::size_t at = find_phrase(object, marker);
+    if (at == npos || at == 0) continue;
+    const Text work = without_leading(trimmed(object.slice(0, at)), {&articles()});
+    const Text rest = trimmed(object.slice(at + marker.size(), object.size()));
+    if (word_count(work) == 1 && !rest.empty()) return rest;
+  }
+  return object;
+}
+
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
-  if (auto object = object_after_verb(clause, after_asking)) return object;
-  return object_before_verb(clause);
+  if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
+  if (auto object = object_before_verb(clause)) return object;
+  return told_subject(clause);
 }
 
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {

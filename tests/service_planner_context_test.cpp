@@ -1,0 +1,69 @@
+// The subject and the listeners told inside a sentence of context: the object and the indirect object
+// of a verb of presenting, the watchers a sentence names by their role or as the ones who watch, and
+// a clause of context before the one that asks.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
+  planner_testing::expect_reads({
+      {{"I'm giving a talk to volunteers at the food bank about safe food handling. Can you make slides?"},
+       "Safe food handling", std::nullopt, std::nullopt, "en", "volunteers at the food bank"},
+      {{"Hola. Tengo que presentar los resultados del trimestre ante los accionistas. ¿Me ayudas con las diapositivas?"},
+       "Los resultados del trimestre", std::nullopt, std::nullopt, "es", "los accionistas"},
+      {{"Quiero explicar a mis alumnos las reglas del ajedrez"}, "Las reglas del ajedrez", std::nullopt, std::nullopt, "es",
+       "mis alumnos"},
+      {{"Vou mostrar para os meus avós uma apresentação sobre a nossa casa nova"}, "A nossa casa nova", std::nullopt, std::nullopt,
+       "pt", "os meus avós"},
+      {{"下周要向投资人汇报公司的融资计划，帮我做个PPT"}, "公司的融资计划", std::nullopt, std::nullopt, "zh", "投资人"},
+      {{"我下个月要给新来的实习生做一次安全培训，主题是实验室安全"}, "实验室安全", std::nullopt, std::nullopt, "zh", "新来的实习生"},
+      {{"Tháng sau tôi phải trình bày báo cáo tài chính cho ban lãnh đạo. Bạn làm giúp slide nhé"}, "Báo cáo tài chính",
+       std::nullopt, std::nullopt, "vi", "ban lãnh đạo"},
+      {{"Làm giúp mình slide về lễ hội đèn lồng cho các bé lớp lá nha"}, "Lễ hội đèn lồng", std::nullopt, std::nullopt, "vi",
+       "các bé lớp lá"},
+      {{"ฉันต้องนำเสนอแผนการตลาดใหม่ต่อคณะกรรมการ"}, "แผนการตลาดใหม่", std::nullopt, std::nullopt, "th", "คณะกรรมการ"},
+      {{"Aku mau presentasi ke atasan soal rencana anggaran"}, "Rencana anggaran", std::nullopt, std::nullopt, "id", "atasan"},
+      {{"다음 달 임원들 앞에서 신제품 출시 계획을 발표해야 해요"}, "신제품 출시 계획", std::nullopt, std::nullopt, "ko", "임원들"},
+      {{"お客様に新サービスを紹介します。スライドをお願いします"}, "新サービス", std::nullopt, std::nullopt, "ja", "お客様"},
+      {{"मुझे कल निदेशक मंडल के सामने वार्षिक बजट पेश करना है। 8 स्लाइड बना दीजिए।"}, "वार्षिक बजट", std::nullopt, 8, "hi",
+       "निदेशक मंडल"},
+  });
+}
+
+TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
+  planner_testing::expect_reads({
+      {{"Il me faut une présentation sur le compostage. Elle sera vue par les parents d'élèves."}, "Le compostage", Points{},
+       std::nullopt, "fr", "les parents d'élèves"},
+      {{"I need slides about recycling at home. They will be seen by our tenants."}, "Recycling at home", Points{}, std::nullopt,
+       "en", "our tenants"},
+      {{"Tolong buatkan presentasi tentang pola makan sehat. Yang nonton ibu-ibu PKK."}, "Pola makan sehat", Points{},
+       std::nullopt, "id", "ibu-ibu PKK"},
+      {{"Saya butuh slide tentang bank sampah. Pesertanya warga RT 05."}, "Bank sampah", Points{}, std::nullopt, "id",
+       "warga RT 05"},
+      {{"기후 변화에 관한 슬라이드를 만들어 주세요. 중학교 선생님들이 볼 거예요."}, "기후 변화", Points{}, std::nullopt, "ko",
+       "중학교 선생님들"},
+      {{"天気についてのスライドを作ってください。聞き手は小学3年生です。"}, "天気", Points{}, std::nullopt, "ja", "小学3年生"},
+      {{"योग पर 5 स्लाइड बना दीजिए। देखने वाले दफ़्तर के कर्मचारी हैं।"}, "योग", Points{}, 5, "hi", "दफ़्तर के कर्मचारी"},
+      {{"Làm giúp mình slide về an toàn giao thông. Người xem là học sinh lớp 3."}, "An toàn giao thông", Points{}, std::nullopt,
+       "vi", "học sinh lớp 3"},
+      {{"Kapadokya hakkında kısa bir sunum lazım, dinleyiciler lise öğrencileri"}, "Kapadokya", Points{}, std::nullopt,
+       std::nullopt, "lise öğrencileri"},
+  });
+}
+
+TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
+  planner_testing::expect_reads({
+      {{"My sister's wedding is in June and I want a slideshow about how she met her husband"}, "How she met her husband"},
+      {{"我是一名护士，要讲洗手的正确方法"}, "洗手的正确方法"},
+      {{"Je suis bibliothécaire et je voudrais une présentation sur les fanzines"}, "Les fanzines"},
+      // A bare subject before the asking stays the subject.
+      {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
