@@ -31,6 +31,15 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
       {{"お客様に新サービスを紹介します。スライドをお願いします"}, "新サービス", std::nullopt, std::nullopt, "ja", "お客様"},
       {{"मुझे कल निदेशक मंडल के सामने वार्षिक बजट पेश करना है। 8 स्लाइड बना दीजिए।"}, "वार्षिक बजट", std::nullopt, 8, "hi",
        "निदेशक मंडल"},
+      {{"Ich muss dem Vorstand die Quartalszahlen präsentieren"}, "Die Quartalszahlen", std::nullopt, std::nullopt, "de",
+       "dem Vorstand"},
+      {{"来週、部長の前で新しい企画を発表します"}, "新しい企画", std::nullopt, std::nullopt, "ja", "部長"},
+      {{"팀장님께 분기 실적을 보고해야 해요"}, "분기 실적", std::nullopt, std::nullopt, "ko", "팀장님"},
+      {{"Preciso apresentar a proposta ao conselho amanhã"}, "A proposta", std::nullopt, std::nullopt, "pt", "conselho"},
+      // Whom ends before a question of how; a verb after "to" is no listener.
+      {{"I want to explain to my team how the new CRM works"}, std::nullopt, std::nullopt, std::nullopt, "en", "my team"},
+      {{"Can you make a presentation to convince investors to fund our bakery?"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       nullptr},
   });
 }
 
@@ -52,6 +61,9 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
        "vi", "học sinh lớp 3"},
       {{"Kapadokya hakkında kısa bir sunum lazım, dinleyiciler lise öğrencileri"}, "Kapadokya", Points{}, std::nullopt,
        std::nullopt, "lise öğrencileri"},
+      // A passive of watching names the watchers only of the deck itself.
+      {{"Make slides about the universe as seen by Hubble"}, "The universe as seen by Hubble", std::nullopt, std::nullopt, "en",
+       nullptr},
   });
 }
 

@@ -475,6 +475,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       std::size_t end = other_clause_at(clause, at + dative.size(), Reach::clause);
       if (end == npos) end = clause.size();
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
+      // "a presentation to convince investors": a verb after "to", not listeners.
+      const auto first = words(who);
+      if (!first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
+          !listener_word_in(trimmed(first.front()))) {
+        continue;
+      }
       if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
     }
     break;

@@ -60,6 +60,7 @@ Found telling_verb(const Text& clause, std::size_t from = 0) {
 // Words that stand before the one who asks or a time, never before listeners ("cho tôi", "ke sana").
 const List& not_listeners() {
   static const List list = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"mí", U"mim", U"mir", U"tôi", U"mình",
+                            U"khi", U"todo", U"tout", U"all", U"hết",
                             U"em", U"aku", U"saya", U"kamu", U"bạn", U"ฉัน", U"ผม", U"หนูดู", U"นะ", U"หน่อย", U"ด้วย"};
   return list;
 }
@@ -108,7 +109,10 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     const std::size_t at = find_phrase(clause, word, from);
     if (at != npos && at > from) end = std::min(end, at);
   }
-  for (std::u32string_view relative : {U"that", U"who", U"which", U"qui", U"que", U"yang", U"mà", U"จะ", U"ขอ"}) {
+  // Relatives and the words that open a question of how or what ("to my team | how the CRM works").
+  for (std::u32string_view relative : {U"that", U"who", U"which", U"qui", U"que", U"yang", U"mà", U"จะ", U"ขอ", U"how", U"what",
+                                       U"why", U"comment", U"pourquoi", U"cómo", U"como", U"qué", U"por qué", U"wie", U"was",
+                                       U"warum", U"come", U"perché", U"bagaimana", U"cara", U"kenapa", U"cách", U"tại sao"}) {
     const std::size_t at = find_phrase(clause, relative, from);
     if (at != npos && at > from) end = std::min(end, at);
   }
@@ -171,6 +175,12 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
         if (vehicle_in(who).from != npos) continue;
         if (!strong && !people_follow(who)) continue;
+        // "to convince investors", "à faire": a verb after the marker, not listeners. Listeners open with a
+        // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
+        const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
+                                  names_people(trimmed(first.front()));
+        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
+        if (!opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
       }
     }
@@ -271,6 +281,32 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
   return std::nullopt;
 }
 
+// "dem Vorstand die Zahlen präsentieren", "meinen Kollegen das Tool zeigen": German names whom in the dative
+// before what, with the verb last.
+std::optional<AudienceFound> german_dative(const Text& clause) {
+  static const List datives = {U"dem", U"meinem", U"unserem", U"deinem", U"meinen", U"unseren", U"deinen", U"ihrem",
+                               U"ihren", U"allen"};
+  const Found verb = telling_verb(clause);
+  if (verb.at == npos || trimmed(clause.slice(verb.end, clause.size()), U" .!?").size() > 0) return std::nullopt;
+  const auto all = words(clause.slice(0, verb.at));
+  std::size_t at = 0;
+  for (std::size_t w = 0; w + 2 < all.size(); ++w) {
+    at = clause.lower.find(all[w].lower, at);
+    if (!one_of(datives, all[w].lower)) {
+      at += all[w].size();
+      continue;
+    }
+    // The noun and its modifiers, up to the next article that opens the object.
+    std::size_t n = w + 1;
+    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower)) ++n;
+    if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
+    const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
+    const Text who = trimmed(clause.slice(at, end));
+    return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  }
+  return std::nullopt;
+}
+
 // Nouns of the watchers' role that open a sentence naming them ("Penontonnya X", "izleyiciler X",
 // "देखने वाले X हैं", "生徒は X です", "Người xem là X").
 const List& watcher_roles() {
@@ -332,12 +368,19 @@ Text without_closing(Text who) {
 std::optional<AudienceFound> by_role(const Text& clause) {
   for (const auto& role : watcher_roles()) {
     if (role.size() >= clause.size() || !starts_with_phrase(clause, role)) continue;
+    // "Listeners' attention spans …": the role's own possessive opens a sentence about something else.
+    if (std::u32string_view(U"'’").find(clause.lower[role.size()]) != std::u32string_view::npos) continue;
     const Text after = trimmed(clause.slice(role.size(), clause.size()), U" :：,");
     const Text joined = without_copula_before(after);
     const Text who = without_closing(trimmed(joined, U" .!?。"));
     if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
     // Without a copula, the role names the listeners only before a phrase of people or of two words or more.
-    if (joined.size() == after.size() && word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) continue;
+    const bool copula = joined.size() < after.size();
+    if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
+    // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
+    const bool closed = who.size() < trimmed(joined, U" .!?。").size();
+    const bool kana = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+    if (opens_freely(role.front()) && (!copula || ((kana || hangul(role.front())) && !closed))) continue;
     return AudienceFound{who.utf8(), Text()};
   }
   return std::nullopt;
@@ -352,9 +395,18 @@ std::optional<AudienceFound> by_passive(const Text& clause) {
                                U"didengar", U"xem"};
   static const List agents = longest_first({U"by", U"par", U"por", U"pelos", U"pelas", U"pela", U"pelo", U"von", U"da",
                                             U"dai", U"dalle", U"dagli", U"oleh", U"bởi"});
+  // Before the participle only the deck and the passive's auxiliary ("Elle sera", "The slides will be"):
+  // "the universe as seen by Hubble" is a subject.
+  static const List deck_and_auxiliaries = {
+      U"it", U"they", U"this", U"these", U"will", U"be", U"is", U"are", U"going", U"to", U"mostly", U"mainly", U"elle", U"il",
+      U"elles", U"ils", U"sera", U"seront", U"est", U"sont", U"va", U"être", U"ella", U"él", U"será", U"serán", U"es", U"son",
+      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"sẽ", U"được",
+      U"nó", U"cái", U"này"};
   for (const auto& word : watched) {
     const std::size_t at = find_phrase(clause, word);
-    if (at == npos || word_count(clause.slice(0, at)) > 5) continue;
+    if (at == npos || !nothing_but(clause.slice(0, at), {&deck_and_auxiliaries, &articles(), &vehicle_words(), &slide_words()})) {
+      continue;
+    }
     const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
     for (const auto& agent : agents) {
       if (agent.size() >= after.size() || !starts_with_phrase(after, agent)) continue;
@@ -414,6 +466,7 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
 std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   if (auto found = before_chinese_verb(clause)) return found;
   if (auto found = before_postposition(clause)) return found;
+  if (auto found = german_dative(clause)) return found;
   return after_marker(clause);
 }
 
@@ -449,11 +502,13 @@ std::optional<std::size_t> after_context_clause(const std::vector<Text>& clauses
   const bool says_what_is = std::any_of(being.begin(), being.end(), [&](const auto& word) {
     return opens_freely(word.front()) ? clauses[0].lower.find(word) != npos : find_phrase(clauses[0], word) != npos;
   });
-  if (!says_what_is || presented_subject(clauses[0])) return std::nullopt;
+  // "来週、部長の前で…を発表します": a time alone opens the sentence as well.
+  const bool time_only = nothing_but(clauses[0], {&time_words()});
+  if ((!says_what_is && !time_only) || presented_subject(clauses[0])) return std::nullopt;
   for (std::size_t i = 1; i < clauses.size() && i <= 2; ++i) {
     bool vehicle_only = false;
     if (after_vehicle(clauses[i], &vehicle_only) != npos && !vehicle_only) return i;
-    if (vehicle_in(clauses[i]).from == npos && presented_subject(clauses[i], true)) return i;
+    if (presented_subject(clauses[i], true)) return i;
   }
   return std::nullopt;
 }

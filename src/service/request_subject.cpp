@@ -416,7 +416,7 @@ const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
                                           U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
-                                          U"공유", U"발표"});
+                                          U"공유", U"발표", U"보고"});
   return list;
 }
 
