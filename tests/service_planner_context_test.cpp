@@ -51,6 +51,8 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
        "en", "our tenants"},
       {{"Tolong buatkan presentasi tentang pola makan sehat. Yang nonton ibu-ibu PKK."}, "Pola makan sehat", Points{},
        std::nullopt, "id", "ibu-ibu PKK"},
+      {{"Aku butuh slide tentang literasi keuangan. Penontonnya para guru honorer."}, "Literasi keuangan", Points{}, std::nullopt,
+       "id", "para guru honorer"},
       {{"Saya butuh slide tentang bank sampah. Pesertanya warga RT 05."}, "Bank sampah", Points{}, std::nullopt, "id",
        "warga RT 05"},
       {{"기후 변화에 관한 슬라이드를 만들어 주세요. 중학교 선생님들이 볼 거예요."}, "기후 변화", Points{}, std::nullopt, "ko",
@@ -71,6 +73,8 @@ TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
   planner_testing::expect_reads({
       {{"My sister's wedding is in June and I want a slideshow about how she met her husband"}, "How she met her husband"},
       {{"我是一名护士，要讲洗手的正确方法"}, "洗手的正确方法"},
+      {{"Bueno, tengo que explicar a los vecinos el nuevo sistema de reciclaje"}, "El nuevo sistema de reciclaje", std::nullopt,
+       std::nullopt, "es", "los vecinos"},
       {{"Je suis bibliothécaire et je voudrais une présentation sur les fanzines"}, "Les fanzines"},
       // A bare subject before the asking stays the subject.
       {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat"},

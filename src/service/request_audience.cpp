@@ -660,7 +660,20 @@ bool only_names_listeners(std::string_view utf8) {
 }
 
 std::string audience_without_lead(std::string_view audience) {
-  Text text = reading::without_leading(trimmed(Text::of(audience)), {&audience_leads()});
+  using namespace reading;
+  // "para pelaku UMKM": in Indonesian and Malay "para" is the plural article of people, no "for".
+  const Text whole = trimmed(Text::of(audience));
+  const auto language = identified_language(whole.utf8());
+  bool malay = false;
+  if (starts_with_phrase(whole, U"para") && !(language && (*language == "es" || *language == "pt"))) {
+    // Spanish and Portuguese plurals end in "s", and an article or possessive may open them ("para los", "para mis").
+    const auto all = words(whole);
+    const Text next = all.size() > 1 ? trimmed(all[1]) : Text();
+    const bool romance = !next.empty() && (next.lower.back() == U's' || one_of(possessives(), next.lower) ||
+                                           one_of(articles(), next.lower) || digit_value(next.lower.front()) >= 0);
+    malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
+  }
+  Text text = malay ? whole : reading::without_leading(whole, {&audience_leads()});
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));

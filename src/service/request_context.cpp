@@ -502,13 +502,15 @@ std::optional<std::size_t> after_context_clause(const std::vector<Text>& clauses
   const bool says_what_is = std::any_of(being.begin(), being.end(), [&](const auto& word) {
     return opens_freely(word.front()) ? clauses[0].lower.find(word) != npos : find_phrase(clauses[0], word) != npos;
   });
-  // "来週、部長の前で…を発表します": a time alone opens the sentence as well.
-  const bool time_only = nothing_but(clauses[0], {&time_words()});
+  // "来週、部長の前で…を発表します", "Oye, quiero presentar …": a time or a word of address alone opens the
+  // sentence as well.
+  const bool time_only = nothing_but(clauses[0], {&time_words()}) || word_count(clauses[0]) == 1;
   if ((!says_what_is && !time_only) || presented_subject(clauses[0])) return std::nullopt;
   for (std::size_t i = 1; i < clauses.size() && i <= 2; ++i) {
     bool vehicle_only = false;
     if (after_vehicle(clauses[i], &vehicle_only) != npos && !vehicle_only) return i;
-    if (presented_subject(clauses[i], true)) return i;
+    // "Budget, I need to present it": a pronoun presented names nothing of its own.
+    if (auto told = presented_subject(clauses[i], true); told && !nothing_but(*told, {&deck_pronouns()})) return i;
   }
   return std::nullopt;
 }
