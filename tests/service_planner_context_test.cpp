@@ -81,5 +81,19 @@ TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
   });
 }
 
+TEST(PlannerReadsContext, WhatTheDeckIsForIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Make slides about volcanoes for my homework"}, "Volcanoes", std::nullopt, std::nullopt, "en", nullptr},
+      {{"Une présentation sur les abeilles pour un devoir"}, "Les abeilles", std::nullopt, std::nullopt, "fr", nullptr},
+      {{"Tolong bikin presentasi tentang gunung berapi untuk tugas kuliah"}, "Gunung berapi", std::nullopt, std::nullopt, "id",
+       nullptr},
+      {{"Làm slide về ô nhiễm nhựa cho bài tập nhóm"}, "Ô nhiễm nhựa", std::nullopt, std::nullopt, "vi", nullptr},
+      // A plural without its article is part of a subject; people after "for" are the listeners.
+      {{"A deck on study tips for exams"}, "Study tips for exams"},
+      {{"A presentation on project management for engineers"}, "Project management", std::nullopt, std::nullopt, "en",
+       "engineers"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -411,6 +411,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
+      // "for my homework", "cho bài tập nhóm": what the deck is for.
+      if (names_purpose(who)) continue;
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);

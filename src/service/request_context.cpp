@@ -173,7 +173,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         const auto first = words(who);
         if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
-        if (vehicle_in(who).from != npos) continue;
+        if (vehicle_in(who).from != npos || names_purpose(who)) continue;
         if (!strong && !people_follow(who)) continue;
         // "to convince investors", "à faire": a verb after the marker, not listeners. Listeners open with a
         // determiner, a possessive or a noun of people; in languages without articles the phrase names them.

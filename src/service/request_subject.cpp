@@ -687,7 +687,55 @@ const List& time_words() {
   return list;
 }
 
+namespace {
+
+// What a deck is made for rather than about: school work and occasions ("buat tugas sekolah", "for my
+// homework", "pour un devoir", "für die Besprechung").
+const List& purpose_words() {
+  static const List list = longest_first({
+      U"homework", U"assignment", U"school project", U"class project", U"project", U"exam", U"tugas", U"tugas sekolah",
+      U"tugas kuliah", U"pr", U"ujian", U"tarea", U"examen", U"deberes", U"tarefa", U"dever de casa", U"prova", U"devoir",
+      U"devoirs", U"hausaufgabe", U"hausaufgaben", U"referat", U"prüfung", U"bài tập", U"bài kiểm tra", U"การบ้าน",
+      U"作业", U"作業", U"宿題", U"숙제", U"과제", U"गृहकार्य", U"ödev",
+  });
+  return list;
+}
+
+}  // namespace
+
+bool names_purpose(const Text& text) {
+  const Text purpose = without_leading(text, {&articles(), &possessives()});
+  return std::any_of(purpose_words().begin(), purpose_words().end(),
+                     [&](const auto& p) { return starts_with_phrase(purpose, p) || starts_with_phrase(text, p); }) ||
+         std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) { return find_phrase(purpose, o) != npos; });
+}
+
+namespace {
+
+// "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
+// and what the deck is for, closing the subject.
+Text without_purpose_after(const Text& subject) {
+  for (const auto& lead : audience_leads()) {
+    for (std::size_t at = find_phrase(subject, lead); at != npos; at = find_phrase(subject, lead, at + 1)) {
+      if (at == 0) continue;
+      const Text said = trimmed(subject.slice(at + lead.size(), subject.size()));
+      const Text purpose = without_leading(said, {&articles(), &possessives()});
+      // Languages with articles put one before what the deck is for ("for my homework"); "tips for exams"
+      // is a subject.
+      static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
+      if (purpose.size() == said.size() && one_of(with_articles, lead)) continue;
+      if (!names_purpose(said) || word_count(purpose) > 3) continue;
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      if (!before.empty()) return before;
+    }
+  }
+  return subject;
+}
+
+}  // namespace
+
 Text without_time_after(Text subject) {
+  subject = without_purpose_after(subject);
   for (bool changed = true; changed;) {
     changed = false;
     for (const auto& word : time_words()) {
