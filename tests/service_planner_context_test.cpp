@@ -76,6 +76,14 @@ TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
       {{"Bueno, tengo que explicar a los vecinos el nuevo sistema de reciclaje"}, "El nuevo sistema de reciclaje", std::nullopt,
        std::nullopt, "es", "los vecinos"},
       {{"Je suis bibliothécaire et je voudrais une présentation sur les fanzines"}, "Les fanzines"},
+      // What the asking lists are the points of a subject presented before it.
+      {{"I'm the treasurer of our club and have to present the annual accounts. Could you make slides on income, expenses "
+        "and reserves?"},
+       "The annual accounts", Points{"income", "expenses", "reserves"}},
+      {{"Soy jefa de obra y tengo que presentar el nuevo protocolo de seguridad. ¿Puedes hacer 8 diapositivas sobre cascos, "
+        "andamios y señalización?"},
+       "El nuevo protocolo de seguridad", Points{"cascos", "andamios", "señalización"}, 8},
+      {{"I have to present on Friday. Make slides on photosynthesis."}, "Photosynthesis"},
       // A bare subject before the asking stays the subject.
       {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat"},
   });

@@ -528,4 +528,16 @@ std::optional<Text> asked_after_context(const Text& clause) {
   return std::nullopt;
 }
 
+std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
+                                                                                   const std::vector<Text>& context) {
+  const auto listed = points_of({without_leading(named, {&subject_markers()}).utf8()}, 20);
+  std::vector<std::string> more;
+  for (std::size_t k = 1; k < asking.size(); ++k) more.push_back(asking[k].utf8());
+  if (listed.empty() || listed.size() + points_of(more, 20).size() < 3) return std::nullopt;
+  for (const auto& clause : context) {
+    if (auto told = presented_subject(clause); told && !nothing_but(*told, {&deck_pronouns()})) return std::make_pair(*told, listed);
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessaron::service::planner::reading

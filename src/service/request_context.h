@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -31,5 +33,12 @@ std::optional<std::size_t> after_context_clause(const std::vector<Text>& clauses
 
 // The same within one clause, the two joined by a conjunction: what asks, without its words of asking.
 std::optional<Text> asked_after_context(const Text& clause);
+
+// "Ich muss die neue Cloud-Strategie vorstellen. Kannst du 10 Folien zu Kosten, Sicherheit und Zeitplan
+// machen?": when what the asking names opens a list of three or more (the clauses of the asking after the
+// first go on with it) and a clause of context presents a subject, that subject and what the asking named
+// as its first points.
+std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
+                                                                                   const std::vector<Text>& context);
 
 }  // namespace tessaron::service::planner::reading

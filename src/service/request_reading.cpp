@@ -634,6 +634,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
     }
   }
+  // "… muss die neue Cloud-Strategie vorstellen. … 10 Folien zu Kosten, Sicherheit und Zeitplan": a list after
+  // the kind holds the points of what a sentence of context presents.
+  if (auto told = asking && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
+                                                                         : std::nullopt) {
+    points.insert(points.begin(), told->second.begin(), told->second.end());
+    title = subject = told->first;
+  }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
     if (asks_for_deck_only(rest[k])) continue;

@@ -608,6 +608,11 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     static const List auxiliaries = {U"muss", U"müssen", U"soll", U"sollen", U"werde", U"werden", U"will", U"darf",
                                      U"möchte", U"moet", U"moeten", U"ga", U"wil", U"zal", U"mag"};
     object = without_request_leads(trimmed(clause.slice(0, verb_at)));
+    // "Ich bin Teamleiter … und muss | die Strategie vorstellen": the object follows the last modal.
+    for (const auto& word : auxiliaries) {
+      const std::size_t at = object.lower.rfind(word);
+      if (at != npos && at > 0 && find_phrase(object, word, at) == at) object = trimmed(object.slice(at, object.size()));
+    }
     object = without_time_words_around(without_leading(object, {&auxiliaries}));
     object = without_time_words_around(without_request_leads(object));
     // "meinem Team | unsere Strategie vorstellen": whom, in the dative, before what.
