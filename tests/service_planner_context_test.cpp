@@ -63,6 +63,9 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
        "vi", "học sinh lớp 3"},
       {{"Kapadokya hakkında kısa bir sunum lazım, dinleyiciler lise öğrencileri"}, "Kapadokya", Points{}, std::nullopt,
        std::nullopt, "lise öğrencileri"},
+      // An answer of who watches closed by a chat interjection.
+      {{"Slides über Vulkane", "meine Neffen haha"}, std::nullopt, std::nullopt, std::nullopt, "de", "meine Neffen"},
+      {{"slides on chess openings", "my chess club lol"}, std::nullopt, std::nullopt, std::nullopt, "en", "my chess club"},
       // A passive of watching names the watchers only of the deck itself.
       {{"Make slides about the universe as seen by Hubble"}, "The universe as seen by Hubble", std::nullopt, std::nullopt, "en",
        nullptr},

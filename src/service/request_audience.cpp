@@ -194,7 +194,10 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
 
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
-  static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah"};
+  // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
+  static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
+                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
+                                 U"obrigado", U"obrigada", U"makasih"};
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower)) break;
@@ -675,7 +678,7 @@ std::string audience_without_lead(std::string_view audience) {
                                            one_of(articles(), next.lower) || digit_value(next.lower.front()) >= 0);
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
-  Text text = malay ? whole : reading::without_leading(whole, {&audience_leads()});
+  Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));
