@@ -486,7 +486,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           !listener_word_in(trimmed(first.front()))) {
         continue;
       }
-      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) {
+        // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
+        if (auto told = listeners_told_to(clause)) return told;
+        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      }
     }
     break;
   }

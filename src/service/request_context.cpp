@@ -71,12 +71,14 @@ const List& not_listeners() {
 const List& strong_markers() {
   static const List list = longest_first({U"in front of", U"before the", U"ante", U"delante de", U"devant", U"perante",
                                           U"diante de", U"davanti a", U"davanti ai", U"kepada", U"di depan", U"di hadapan",
-                                          U"trước", U"ต่อหน้า", U"ต่อ", U"แก่"});
+                                          U"trước", U"ต่อหน้า", U"ต่อ", U"แก่",
+                                          // "to the" of the plural, in front of people more than anything
+                                          U"aux", U"aos", U"às"});
   return list;
 }
 const List& weak_markers() {
-  static const List list = longest_first({U"to", U"à", U"aux", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra",
-                                          U"ao", U"aos", U"às", U"ke", U"cho", U"với", U"ให้", U"กับ"});
+  static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"ao", U"ke",
+                                          U"cho", U"với", U"ให้", U"กับ"});
   return list;
 }
 
@@ -180,7 +182,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
                                   names_people(trimmed(first.front()));
         static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
-        if (!opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
+        if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
       }
     }
@@ -330,7 +332,7 @@ const List& role_copulas() {
   static const List list = longest_first({U"are", U"will be", U"is", U"sont", U"seront", U"est", U"son", U"serán",
                                           U"es", U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"adalah",
                                           U"ialah", U"yaitu", U"sẽ là", U"là", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
-                                          U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly"});
+                                          U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly", U"nanti", U"nantinya"});
   return list;
 }
 const List& closing_words() {
@@ -446,6 +448,16 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     if (at == npos || at == 0 || at > 16) continue;
     const Text who = trimmed(text.slice(0, at));
     if (!who.empty()) return AudienceFound{who.utf8(), Text()};
+  }
+  // Romance languages may put the verb first, with the deck as its pronoun: "La verán los alumnos", "Vão
+  // assistir os pais", "La regarderont des élèves".
+  static const List watching_first = longest_first({U"la verán", U"lo verán", U"las verán", U"los verán", U"la verá", U"la van a ver",
+                                                    U"la vão ver", U"vão assistir", U"vai assistir", U"vão ver", U"la verront",
+                                                    U"la regarderont", U"la vedranno", U"la guarderanno"});
+  for (const auto& verb : watching_first) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    const Text who = trimmed(text.slice(verb.size(), text.size()));
+    if (!who.empty() && word_count(who) <= 6 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
   }
   // Verbs that close the sentence after their subject in other languages.
   static const List closing = longest_first({U"देखेंगे", U"देखेंगी", U"सुनेंगे", U"will watch it", U"will watch", U"will see it",
