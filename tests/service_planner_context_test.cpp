@@ -44,6 +44,11 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
        std::nullopt, "id", "dosen pembimbing"},
       {{"Tôi sẽ thuyết trình trước hội đồng về đề tài tốt nghiệp"}, "Đề tài tốt nghiệp", std::nullopt, std::nullopt, "vi",
        "hội đồng"},
+      // In a sentence of context before the one that asks.
+      {{"Vou falar para os novos sócios. Preciso de slides sobre o regulamento do clube."}, "O regulamento do clube",
+       std::nullopt, std::nullopt, "pt", "os novos sócios"},
+      {{"Je vais parler aux nouveaux arrivants. Il me faut des diapos sur le tri des déchets."}, "Le tri des déchets",
+       std::nullopt, std::nullopt, "fr", "nouveaux arrivants"},
       // Whom ends before a question of how; a verb after "to" is no listener.
       {{"I want to explain to my team how the new CRM works"}, std::nullopt, std::nullopt, std::nullopt, "en", "my team"},
       {{"Can you make a presentation to convince investors to fund our bakery?"}, std::nullopt, std::nullopt, std::nullopt, "en",

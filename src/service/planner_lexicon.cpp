@@ -598,6 +598,11 @@ const std::vector<std::u32string>& listener_words() {
       U"boss", U"bosses", U"jefe", U"jefes", U"chefe", U"patron", U"bos", U"atasan", U"pimpinan", U"direksi",
       U"ban giám đốc", U"giám đốc", U"lãnh đạo", U"sếp", U"bé", U"các bé", U"董事会", U"董事會", U"老板", U"上司", U"役員",
       U"상사", U"बॉस", U"प्रबंधन",
+      // Nurses, volunteers, trainees, managers and buyers.
+      U"enfermeiros", U"enfermeiras", U"enfermeros", U"enfermeras", U"infirmiers", U"infirmières", U"perawat", U"y tá",
+      U"พยาบาล", U"voluntários", U"voluntárias", U"voluntarios", U"voluntarias", U"bénévoles", U"freiwillige", U"relawan",
+      U"tình nguyện viên", U"อาสาสมัคร", U"stagiaires", U"estagiários", U"becarios", U"praktikanten", U"cadres",
+      U"gerentes", U"gestores", U"manajer", U"pembeli", U"compradores", U"acheteurs", U"käufer",
   });
   return list;
 }

@@ -20,7 +20,8 @@ const List& telling_verbs() {
       U"present", U"pitch", U"show", U"explain", U"speak", U"talk", U"report", U"shar", U"teach", U"introduc", U"brief",
       U"présent", U"montr", U"expliqu", U"expos", U"parl",                         // fr
       U"mostr", U"explic", U"expon", U"enseñ", U"habl", U"compart",                // es
-      U"apresent", U"ensin", U"compartilh",                                        // pt
+      U"apresent", U"ensin", U"compartilh", U"falar", U"falo", U"falarei",         // pt
+      U"sprechen", U"spreche", U"reden", U"vortragen", U"bicara", U"berbicara", U"ngomong", U"nói chuyện",
       U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
@@ -176,7 +177,11 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
         if (vehicle_in(who).from != npos || names_purpose(who)) continue;
-        if (!strong && !people_follow(who)) continue;
+        // After a verb of telling, a determined plural names people too ("falar para os voluntários novos").
+        const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && first.size() <= 4 &&
+                                    (one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower)) &&
+                                    first[1].lower.back() == U's';
+        if (!strong && !people_follow(who) && !told_to_plural) continue;
         // "to convince investors", "à faire": a verb after the marker, not listeners. Listeners open with a
         // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
         const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
