@@ -81,6 +81,9 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
       {{"Bikin slide soal kopi nusantara ya. Yang dengar nanti para barista baru."}, std::nullopt, Points{}, std::nullopt, "id",
        "para barista baru"},
       {{"做一个关于茶文化的PPT。听众是外国留学生。"}, "茶文化", Points{}, std::nullopt, "zh", "外国留学生"},
+      // A sentence that only says whom the deck is for.
+      {{"한복에 관한 발표를 만들어 주세요. 외국인 관광객을 위한 거예요."}, "한복", Points{}, std::nullopt, "ko", "외국인 관광객"},
+      {{"請幫我做一份關於珍珠奶茶的簡報，給剛入學的大學生"}, "珍珠奶茶", Points{}, std::nullopt, "zh", "剛入學的大學生"},
       // An answer of who watches closed by a chat interjection.
       {{"Slides über Vulkane", "meine Neffen haha"}, std::nullopt, std::nullopt, std::nullopt, "de", "meine Neffen"},
       {{"slides on chess openings", "my chess club lol"}, std::nullopt, std::nullopt, std::nullopt, "en", "my chess club"},

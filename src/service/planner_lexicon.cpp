@@ -603,6 +603,8 @@ const std::vector<std::u32string>& listener_words() {
       U"พยาบาล", U"voluntários", U"voluntárias", U"voluntarios", U"voluntarias", U"bénévoles", U"freiwillige", U"relawan",
       U"tình nguyện viên", U"อาสาสมัคร", U"stagiaires", U"estagiários", U"becarios", U"praktikanten", U"cadres",
       U"gerentes", U"gestores", U"manajer", U"pembeli", U"compradores", U"acheteurs", U"käufer",
+      U"學生", U"員工", U"團隊", U"客戶", U"家長", U"成員", U"同學", U"同学", U"老師", U"老师", U"관광객", U"관광객들",
+      U"pelaku", U"pelaku usaha",
   });
   return list;
 }

@@ -542,7 +542,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için", "lise öğrencileri
     // için"; in Hindi only where the phrase is the whole clause ("…, गाँव के किसानों के लिए").
     static const List turkish_plurals = {U"ler", U"lar", U"leri", U"ları", U"lerimiz", U"larımız"};
-    const bool own_clause = !holds_subject && from == 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty();
+    // "일본인 관광객을 위한 거예요": a sentence that only says whom it is for, closed by its copula.
+    static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠"};
+    const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
+    const bool own_clause = !holds_subject && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
@@ -573,6 +576,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const char32_t last = after > next ? clause.lower[after - 1] : 0;
       if (tail.ends_with(U"에게") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
     }
+    if (own_clause) cut_to = clause.size();
     return AudienceFound{name, cut_out(clause, from, cut_to)};
   }
   return std::nullopt;
