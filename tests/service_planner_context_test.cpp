@@ -53,6 +53,10 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
       {{"I want to explain to my team how the new CRM works"}, std::nullopt, std::nullopt, std::nullopt, "en", "my team"},
       {{"Can you make a presentation to convince investors to fund our bakery?"}, std::nullopt, std::nullopt, std::nullopt, "en",
        nullptr},
+      // The "to" of a question of how belongs to the subject.
+      {{"slides on how to pitch to investors"}, "How to pitch to investors", std::nullopt, std::nullopt, "en", nullptr},
+      {{"Une présentation sur comment parler aux enfants de la mort"}, std::nullopt, std::nullopt, std::nullopt, "fr", nullptr},
+      {{"Haz una presentación sobre cómo enseñar a los niños a leer"}, std::nullopt, std::nullopt, std::nullopt, "es", nullptr},
   });
 }
 

@@ -460,6 +460,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   for (const auto& word : words(clause)) {
     if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
     const std::size_t said = clause.lower.find(word.lower);
+    // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
+    static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
+    if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return ends_with_phrase(trimmed(clause.slice(0, said)), h); })) break;
     for (const auto& front : in_front_of) {
       const std::size_t at = find_phrase(clause, front, said + word.size());
       if (at == npos) continue;
@@ -477,6 +480,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     for (const auto& dative : to_whom) {
       const std::size_t at = find_phrase(clause, dative, said + word.size());
       if (at == npos) continue;
+      // "une présentation sur comment parler aux enfants": the "to" of a question inside the subject.
+      const Text span = clause.slice(said, at);
+      if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(span, h) != npos; })) continue;
       std::size_t end = other_clause_at(clause, at + dative.size(), Reach::clause);
       if (end == npos) end = clause.size();
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));

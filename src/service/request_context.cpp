@@ -170,6 +170,13 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         }
         while (from < clause.size() && is_space(clause.lower[from])) ++from;
         if (from >= clause.size()) continue;
+        // "a talk about how to talk to your kids": a question of how inside the subject has its own "to".
+        static const List how = {U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cách", U"bagaimana", U"cara",
+                                 U"làm sao", U"วิธี", U"如何", U"怎么"};
+        // The question may stand just before the verb too ("comment parler aux enfants").
+        const std::size_t before_verb = verb.at > 16 ? verb.at - 16 : 0;
+        const Text between = clause.slice(before_verb, at);
+        if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(between, h) != npos; })) continue;
         const std::size_t end = listeners_end(clause, from);
         const Text who = without_particles_at_end(trimmed(clause.slice(from, end), U" ,.!?。"));
         if (who.empty() || word_count(who) > 6 || digit_value(who.lower.front()) >= 0) continue;
