@@ -76,6 +76,9 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
        "중학교 선생님들"},
       {{"天気についてのスライドを作ってください。聞き手は小学3年生です。"}, "天気", Points{}, std::nullopt, "ja", "小学3年生"},
       {{"योग पर 5 स्लाइड बना दीजिए। देखने वाले दफ़्तर के कर्मचारी हैं।"}, "योग", Points{}, 5, "hi", "दफ़्तर के कर्मचारी"},
+      // Without a copula, a role opening a sentence in English is a point, not the listeners.
+      {{"Make a deck about our annual conference. Attendees will learn about networking and badges."}, std::nullopt,
+       std::nullopt, std::nullopt, "en", nullptr},
       {{"Làm giúp mình slide về an toàn giao thông. Người xem là học sinh lớp 3."}, "An toàn giao thông", Points{}, std::nullopt,
        "vi", "học sinh lớp 3"},
       {{"Kapadokya hakkında kısa bir sunum lazım, dinleyiciler lise öğrencileri"}, "Kapadokya", Points{}, std::nullopt,

@@ -385,11 +385,18 @@ std::optional<AudienceFound> by_role(const Text& clause) {
     // "Listeners' attention spans …": the role's own possessive opens a sentence about something else.
     if (std::u32string_view(U"'’").find(clause.lower[role.size()]) != std::u32string_view::npos) continue;
     const Text after = trimmed(clause.slice(role.size(), clause.size()), U" :：,");
-    const Text joined = without_copula_before(after);
+    // "are | mostly | tourists": a copula and a word of how many.
+    const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(trimmed(joined, U" .!?。"));
     if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
-    // Without a copula, the role names the listeners only before a phrase of people or of two words or more.
+    // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
+    // copula joins them ("attendees will learn X" is no sentence of who watches).
+    static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
+                                      U"yang menonton", U"yang lihat", U"yang melihat", U"yang dengar", U"yang mendengar",
+                                      U"yang hadir", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
+                                      U"dinleyici", U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी"};
     const bool copula = joined.size() < after.size();
+    if (!copula && !one_of(side_by_side, role)) continue;
     if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
     // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
     const bool closed = who.size() < trimmed(joined, U" .!?。").size();
