@@ -91,6 +91,11 @@ TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
       // A sentence that only says whom the deck is for.
       {{"한복에 관한 발표를 만들어 주세요. 외국인 관광객을 위한 거예요."}, "한복", Points{}, std::nullopt, "ko", "외국인 관광객"},
       {{"請幫我做一份關於珍珠奶茶的簡報，給剛入學的大學生"}, "珍珠奶茶", Points{}, std::nullopt, "zh", "剛入學的大學生"},
+      // An answer of who watches made of listeners and a range of them.
+      {{"A slideshow about our grandmother's 90 years", "the relatives, children to grandparents"}, std::nullopt, Points{},
+       std::nullopt, "en", "the relatives, children to grandparents"},
+      {{"Diapositivas sobre la granja familiar", "los vecinos, de niños a abuelos"}, std::nullopt, Points{}, std::nullopt, "es",
+       "los vecinos, de niños a abuelos"},
       // An answer of who watches closed by a chat interjection.
       {{"Slides über Vulkane", "meine Neffen haha"}, std::nullopt, std::nullopt, std::nullopt, "de", "meine Neffen"},
       {{"slides on chess openings", "my chess club lol"}, std::nullopt, std::nullopt, std::nullopt, "en", "my chess club"},

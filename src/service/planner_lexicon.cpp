@@ -605,6 +605,10 @@ const std::vector<std::u32string>& listener_words() {
       U"gerentes", U"gestores", U"manajer", U"pembeli", U"compradores", U"acheteurs", U"käufer",
       U"學生", U"員工", U"團隊", U"客戶", U"家長", U"成員", U"同學", U"同学", U"老師", U"老师", U"관광객", U"관광객들",
       U"pelaku", U"pelaku usaha",
+      // Relatives and grandparents.
+      U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
+      U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",
+      U"großeltern", U"nonni", U"kakek nenek", U"ông bà", U"祖父母", U"조부모",
   });
   return list;
 }

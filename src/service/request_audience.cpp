@@ -625,9 +625,36 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 bool names_people(const Text& word) { return listener_word_in(word); }
 
+// "kids to grandparents", "de 8 a 12 años": a range of people, whom one end of it names.
+bool range_of_people(const Text& part) {
+  static const List through = {U"to", U"through", U"à", U"a", U"bis", U"até", U"hingga", U"sampai", U"đến", U"ถึง"};
+  for (const auto& word : through) {
+    const std::size_t at = find_phrase(part, word);
+    if (at == npos || at == 0 || word_count(part) > 5) continue;
+    const Text from = trimmed(part.slice(0, at));
+    const Text to = trimmed(part.slice(at + word.size(), part.size()));
+    if (!from.empty() && !to.empty() && (listeners_in(from) || listeners_in(to))) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> listeners_answer(const Text& answer) {
   const Text text = trimmed(answer, U".!?。");
-  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos || count_span(text)) return std::nullopt;
+  if (count_span(text)) return std::nullopt;
+  // "all the relatives, kids to grandparents": listeners and a range of them, apart by commas.
+  if (text.typed.find_first_of(U";:!?、，。；：\n") == npos && text.typed.find(U',') != npos) {
+    std::vector<Text> parts;
+    for (std::size_t start = 0, comma; start <= text.size(); start = comma + 1) {
+      comma = text.typed.find(U',', start);
+      if (comma == npos) comma = text.size();
+      parts.push_back(trimmed(text.slice(start, comma)));
+    }
+    const bool all_people = parts.size() <= 3 && std::all_of(parts.begin(), parts.end(), [](const Text& part) {
+      return !part.empty() && (only_names_listeners(part.utf8()) || range_of_people(part));
+    });
+    return all_people ? std::optional<std::string>(text.utf8()) : std::nullopt;
+  }
+  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos) return std::nullopt;
   if (!only_names_listeners(text.utf8())) return std::nullopt;
   return text.utf8();
 }
