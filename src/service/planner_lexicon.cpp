@@ -749,6 +749,21 @@ const std::vector<std::u32string>& listener_words() {
       U"profesorii", U"profesorilor", U"clienții", U"clienților", U"angajații", U"angajaților", U"turiștii",
       U"turiștilor",
       U"turisták", U"tanárok", U"vendégek", U"hallgatók", U"vezetők", U"ügyfelek", U"befektetők", U"munkatársak",
+      // Those one reports to.
+      U"boss", U"bosses", U"jefe", U"jefes", U"chefe", U"patron", U"bos", U"atasan", U"pimpinan", U"direksi",
+      U"ban giám đốc", U"giám đốc", U"lãnh đạo", U"sếp", U"bé", U"các bé", U"董事会", U"董事會", U"老板", U"上司", U"役員",
+      U"상사", U"बॉस", U"प्रबंधन",
+      // Nurses, volunteers, trainees, managers and buyers.
+      U"enfermeiros", U"enfermeiras", U"enfermeros", U"enfermeras", U"infirmiers", U"infirmières", U"perawat", U"y tá",
+      U"พยาบาล", U"voluntários", U"voluntárias", U"voluntarios", U"voluntarias", U"bénévoles", U"freiwillige", U"relawan",
+      U"tình nguyện viên", U"อาสาสมัคร", U"stagiaires", U"estagiários", U"becarios", U"praktikanten", U"cadres",
+      U"gerentes", U"gestores", U"manajer", U"pembeli", U"compradores", U"acheteurs", U"käufer",
+      U"學生", U"員工", U"團隊", U"客戶", U"家長", U"成員", U"同學", U"同学", U"老師", U"老师", U"관광객", U"관광객들",
+      U"pelaku", U"pelaku usaha",
+      // Relatives and grandparents.
+      U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
+      U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",
+      U"großeltern", U"nonni", U"kakek nenek", U"ông bà", U"祖父母", U"조부모",
   });
   return list;
 }

@@ -7,6 +7,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_context.h"
 #include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -193,7 +194,10 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
 
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
-  static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah"};
+  // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
+  static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
+                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
+                                 U"obrigado", U"obrigada", U"makasih"};
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower)) break;
@@ -363,6 +367,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         const std::size_t v = verb == U"的" ? npos : clause.lower.find(verb, from + 1);
         if (v != npos && v < shown) shown = v, verb_size = verb.size();
       }
+      // "要给公司新员工做一次培训": a verb of making ends them as well, and stays with what it makes.
+      std::size_t made = npos;
+      for (const auto& verb : making_verbs()) {
+        const std::size_t v = spaceless(verb.front()) ? clause.lower.find(verb, from + 1) : npos;
+        if (v != npos && v < made) made = v;
+      }
+      if (made < shown) {
+        const Text who = trimmed(clause.slice(from, made));
+        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, made)};
+      }
       std::size_t end = shown == npos ? clause.size() : shown;
       // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
       const Text who = trimmed(clause.slice(from, end));
@@ -400,6 +414,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
+      // "for my homework", "cho bài tập nhóm": what the deck is for.
+      if (names_purpose(who)) continue;
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
@@ -444,6 +460,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   for (const auto& word : words(clause)) {
     if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
     const std::size_t said = clause.lower.find(word.lower);
+    // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
+    static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
+    if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return ends_with_phrase(trimmed(clause.slice(0, said)), h); })) break;
     for (const auto& front : in_front_of) {
       const std::size_t at = find_phrase(clause, front, said + word.size());
       if (at == npos) continue;
@@ -461,10 +480,23 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     for (const auto& dative : to_whom) {
       const std::size_t at = find_phrase(clause, dative, said + word.size());
       if (at == npos) continue;
+      // "une présentation sur comment parler aux enfants": the "to" of a question inside the subject.
+      const Text span = clause.slice(said, at);
+      if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(span, h) != npos; })) continue;
       std::size_t end = other_clause_at(clause, at + dative.size(), Reach::clause);
       if (end == npos) end = clause.size();
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
-      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      // "a presentation to convince investors": a verb after "to", not listeners.
+      const auto first = words(who);
+      if (!first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
+          !listener_word_in(trimmed(first.front()))) {
+        continue;
+      }
+      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) {
+        // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
+        if (auto told = listeners_told_to(clause)) return told;
+        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      }
     }
     break;
   }
@@ -516,7 +548,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için", "lise öğrencileri
     // için"; in Hindi only where the phrase is the whole clause ("…, गाँव के किसानों के लिए").
     static const List turkish_plurals = {U"ler", U"lar", U"leri", U"ları", U"lerimiz", U"larımız"};
-    const bool own_clause = !holds_subject && from == 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty();
+    // "일본인 관광객을 위한 거예요": a sentence that only says whom it is for, closed by its copula.
+    static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠"};
+    const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
+    const bool own_clause = !holds_subject && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
@@ -547,6 +582,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const char32_t last = after > next ? clause.lower[after - 1] : 0;
       if (tail.ends_with(U"에게") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
     }
+    if (own_clause) cut_to = clause.size();
     return AudienceFound{name, cut_out(clause, from, cut_to)};
   }
   return std::nullopt;
@@ -587,14 +623,45 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 }  // namespace
 
+bool names_people(const Text& word) { return listener_word_in(word); }
+
+// "kids to grandparents", "de 8 a 12 años": a range of people, whom one end of it names.
+bool range_of_people(const Text& part) {
+  static const List through = {U"to", U"through", U"à", U"a", U"bis", U"até", U"hingga", U"sampai", U"đến", U"ถึง"};
+  for (const auto& word : through) {
+    const std::size_t at = find_phrase(part, word);
+    if (at == npos || at == 0 || word_count(part) > 5) continue;
+    const Text from = trimmed(part.slice(0, at));
+    const Text to = trimmed(part.slice(at + word.size(), part.size()));
+    if (!from.empty() && !to.empty() && (listeners_in(from) || listeners_in(to))) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> listeners_answer(const Text& answer) {
   const Text text = trimmed(answer, U".!?。");
-  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos || count_span(text)) return std::nullopt;
+  if (count_span(text)) return std::nullopt;
+  // "all the relatives, kids to grandparents": listeners and a range of them, apart by commas.
+  if (text.typed.find_first_of(U";:!?、，。；：\n") == npos && text.typed.find(U',') != npos) {
+    std::vector<Text> parts;
+    for (std::size_t start = 0, comma; start <= text.size(); start = comma + 1) {
+      comma = text.typed.find(U',', start);
+      if (comma == npos) comma = text.size();
+      parts.push_back(trimmed(text.slice(start, comma)));
+    }
+    const bool all_people = parts.size() <= 3 && std::all_of(parts.begin(), parts.end(), [](const Text& part) {
+      return !part.empty() && (only_names_listeners(part.utf8()) || range_of_people(part));
+    });
+    return all_people ? std::optional<std::string>(text.utf8()) : std::nullopt;
+  }
+  if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos) return std::nullopt;
   if (!only_names_listeners(text.utf8())) return std::nullopt;
   return text.utf8();
 }
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+  // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
+  if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
@@ -602,6 +669,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     }
     return found;
   }
+  // "presentar X ante la junta", "向董事会汇报X": listeners told to.
+  if (auto told = listeners_told_to(clause)) return told;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   for (const auto& copula : closing_copulas()) {
@@ -637,7 +706,20 @@ bool only_names_listeners(std::string_view utf8) {
 }
 
 std::string audience_without_lead(std::string_view audience) {
-  Text text = reading::without_leading(trimmed(Text::of(audience)), {&audience_leads()});
+  using namespace reading;
+  // "para pelaku UMKM": in Indonesian and Malay "para" is the plural article of people, no "for".
+  const Text whole = trimmed(Text::of(audience));
+  const auto language = identified_language(whole.utf8());
+  bool malay = false;
+  if (starts_with_phrase(whole, U"para") && !(language && (*language == "es" || *language == "pt"))) {
+    // Spanish and Portuguese plurals end in "s", and an article or possessive may open them ("para los", "para mis").
+    const auto all = words(whole);
+    const Text next = all.size() > 1 ? trimmed(all[1]) : Text();
+    const bool romance = !next.empty() && (next.lower.back() == U's' || one_of(possessives(), next.lower) ||
+                                           one_of(articles(), next.lower) || digit_value(next.lower.front()) >= 0);
+    malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
+  }
+  Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));

@@ -14,6 +14,9 @@ struct AudienceFound {
   Text rest;
 };
 
+// Whether a word names people: a listener noun, or a noun built to name persons ("-eurs", "들", "นัก…").
+bool names_people(const Text& word);
+
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
 // An answer of who watches that is listeners and their class alone, split only where words part

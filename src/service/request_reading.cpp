@@ -11,6 +11,7 @@
 #include "service/request_affixes.h"
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
+#include "service/request_context.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
 #include "service/request_edits.h"
@@ -324,7 +325,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     // "Hello there." opens with a word of greeting or asking and asks for nothing itself.
     const auto first = words(sentences[i]);
     const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
-                        asks_with_subject(sentences[i + 1]);
+                        (asks_with_subject(sentences[i + 1]) || presented_subject(sentences[i + 1]));
     if (!exclaimed && !greets && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
@@ -341,6 +342,9 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
   }
+  // "Our family reunion is in August and I want a slideshow about X", "我是小学老师，要讲春节习俗": a
+  // clause of context says what is, and a later one asks or tells what is presented.
+  if (auto later = after_context_clause(clauses)) return *later;
   // "Hi team, quick update on the migration": a greeting of two words opens the message.
   if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
     const auto first = words(clauses[0]);
@@ -498,6 +502,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const Text after = trimmed(asked.slice(at + 1, asked.size()));
     if (asks_with_subject(after) && !asks_with_subject(before)) asked = without_request_leads(after);
   }
+  // "Our family reunion is in August and I want a slideshow about X": what asks after a clause of context.
+  if (auto after = asked_after_context(asked)) asked = *after;
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
@@ -648,6 +654,13 @@ Request read_request(std::string_view text, std::size_t point_limit) {
         break;
       }
     }
+  }
+  // "… muss die neue Cloud-Strategie vorstellen. … 10 Folien zu Kosten, Sicherheit und Zeitplan": a list after
+  // the kind holds the points of what a sentence of context presents.
+  if (auto told = asking && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
+                                                                         : std::nullopt) {
+    points.insert(points.begin(), told->second.begin(), told->second.end());
+    title = subject = told->first;
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {

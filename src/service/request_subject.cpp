@@ -7,6 +7,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_context.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -283,6 +284,15 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
       if (!subject.empty()) return subject;
     }
+    // "Türk kahvesi hakkında kısa bir sunum": a word or two that qualify the kind after the postposition.
+    for (const auto& post : subject_postpositions()) {
+      const std::size_t at = before.lower.rfind(post);
+      if (at == npos || at == 0 || find_phrase(before, post, at) != at) continue;
+      const std::size_t qualifiers = word_count(before.slice(at + post.size(), before.size()));
+      if (qualifiers == 0 || qualifiers > 2) continue;
+      const Text subject = without_request_leads(trimmed(before.slice(0, at)));
+      if (!subject.empty() && !names_no_subject(subject)) return subject;
+    }
     // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
@@ -395,6 +405,7 @@ const List& presenting_verbs() {
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
+      U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
   });
   return list;
 }
@@ -404,7 +415,8 @@ const List& presenting_verbs() {
 const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
-                                          U"anlatmak", U"anlat"});
+                                          U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
+                                          U"공유", U"발표", U"보고"});
   return list;
 }
 
@@ -596,6 +608,11 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     static const List auxiliaries = {U"muss", U"müssen", U"soll", U"sollen", U"werde", U"werden", U"will", U"darf",
                                      U"möchte", U"moet", U"moeten", U"ga", U"wil", U"zal", U"mag"};
     object = without_request_leads(trimmed(clause.slice(0, verb_at)));
+    // "Ich bin Teamleiter … und muss | die Strategie vorstellen": the object follows the last modal.
+    for (const auto& word : auxiliaries) {
+      const std::size_t at = object.lower.rfind(word);
+      if (at != npos && at > 0 && find_phrase(object, word, at) == at) object = trimmed(object.slice(at, object.size()));
+    }
     object = without_time_words_around(without_leading(object, {&auxiliaries}));
     object = without_time_words_around(without_request_leads(object));
     // "meinem Team | unsere Strategie vorstellen": whom, in the dative, before what.
@@ -641,10 +658,13 @@ std::optional<Text> object_before_verb(const Text& clause) {
       for (std::size_t q = attached ? npos : find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
         cut = std::max(cut, q + particle.size());
       }
-      if (p != npos && p > 0) cut = std::max(cut, p + particle.size());
+      // "上げる": kana after "上" make it a Japanese verb, not the Chinese "on" of an occasion ("会上").
+      const bool verb_stem = particle == U"上" && p != npos && p + 1 < object.size() && object.lower[p + 1] >= 0x3040 &&
+                             object.lower[p + 1] <= 0x309F;
+      if (p != npos && p > 0 && !verb_stem) cut = std::max(cut, p + particle.size());
     }
     object = trimmed(object.slice(cut, object.size()));
-    object = without_time_words_around(without_request_leads(without_time_words_around(object)));
+    object = without_time_words_around(without_request_leads(without_time_words_around(without_time_before(object))));
     if (!object.empty() && !names_no_subject(object)) return object;
   }
   return std::nullopt;
@@ -672,7 +692,55 @@ const List& time_words() {
   return list;
 }
 
+namespace {
+
+// What a deck is made for rather than about: school work and occasions ("buat tugas sekolah", "for my
+// homework", "pour un devoir", "für die Besprechung").
+const List& purpose_words() {
+  static const List list = longest_first({
+      U"homework", U"assignment", U"school project", U"class project", U"project", U"exam", U"tugas", U"tugas sekolah",
+      U"tugas kuliah", U"pr", U"ujian", U"tarea", U"examen", U"deberes", U"tarefa", U"dever de casa", U"prova", U"devoir",
+      U"devoirs", U"hausaufgabe", U"hausaufgaben", U"referat", U"prüfung", U"bài tập", U"bài kiểm tra", U"การบ้าน",
+      U"作业", U"作業", U"宿題", U"숙제", U"과제", U"गृहकार्य", U"ödev",
+  });
+  return list;
+}
+
+}  // namespace
+
+bool names_purpose(const Text& text) {
+  const Text purpose = without_leading(text, {&articles(), &possessives()});
+  return std::any_of(purpose_words().begin(), purpose_words().end(),
+                     [&](const auto& p) { return starts_with_phrase(purpose, p) || starts_with_phrase(text, p); }) ||
+         std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) { return find_phrase(purpose, o) != npos; });
+}
+
+namespace {
+
+// "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
+// and what the deck is for, closing the subject.
+Text without_purpose_after(const Text& subject) {
+  for (const auto& lead : audience_leads()) {
+    for (std::size_t at = find_phrase(subject, lead); at != npos; at = find_phrase(subject, lead, at + 1)) {
+      if (at == 0) continue;
+      const Text said = trimmed(subject.slice(at + lead.size(), subject.size()));
+      const Text purpose = without_leading(said, {&articles(), &possessives()});
+      // Languages with articles put one before what the deck is for ("for my homework"); "tips for exams"
+      // is a subject.
+      static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
+      if (purpose.size() == said.size() && one_of(with_articles, lead)) continue;
+      if (!names_purpose(said) || word_count(purpose) > 3) continue;
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      if (!before.empty()) return before;
+    }
+  }
+  return subject;
+}
+
+}  // namespace
+
 Text without_time_after(Text subject) {
+  subject = without_purpose_after(subject);
   for (bool changed = true; changed;) {
     changed = false;
     for (const auto& word : time_words()) {
@@ -889,9 +957,24 @@ std::optional<Text> subject_before_kind(const Text& text) {
 
 bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != npos && names_no_subject(clause); }
 
+// "un trabajo sobre X", "a report about X": a work presented, named with a marker of what it is about.
+Text work_about(const Text& object) {
+  static const List about = {U"about", U"sobre", U"sur", U"über", U"tentang", U"soal", U"mengenai", U"về", U"เกี่ยวกับ",
+                             U"hakkında", U"acerca de", U"à propos de", U"su", U"sul", U"sulla", U"over", U"о", U"про"};
+  for (const auto& marker : about) {
+    const std::size_t at = find_phrase(object, marker);
+    if (at == npos || at == 0) continue;
+    const Text work = without_leading(trimmed(object.slice(0, at)), {&articles()});
+    const Text rest = trimmed(object.slice(at + marker.size(), object.size()));
+    if (word_count(work) == 1 && !rest.empty()) return rest;
+  }
+  return object;
+}
+
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
-  if (auto object = object_after_verb(clause, after_asking)) return object;
-  return object_before_verb(clause);
+  if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
+  if (auto object = object_before_verb(clause)) return object;
+  return told_subject(clause);
 }
 
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {

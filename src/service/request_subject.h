@@ -45,7 +45,12 @@ std::optional<Text> subject_by_marker(const Text& text);
 // part of what it is about.
 const List& time_words();
 
-// The subject without a time said after it ("sampah plastik | minggu depan", "volcanoes | for tomorrow").
+// Whether what follows "for" is what the deck is made for, school work or an occasion ("my homework",
+// "tugas sekolah", "the board meeting"), rather than who watches.
+bool names_purpose(const Text& text);
+
+// The subject without a time or a purpose said after it ("sampah plastik | minggu depan", "volcanoes | for
+// tomorrow", "batik | buat tugas sekolah").
 Text without_time_after(Text subject);
 
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me

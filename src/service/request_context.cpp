@@ -1,0 +1,574 @@
+#include "service/request_context.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "service/planner_lexicon.h"
+#include "service/request_reading.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Verbs of presenting, showing, reporting and sharing, by how their forms start. Those of scripts
+// without spaces (and Korean, whose endings join the stem) stand anywhere; the others open a word.
+const List& telling_verbs() {
+  static const List list = longest_first({
+      U"present", U"pitch", U"show", U"explain", U"speak", U"talk", U"report", U"shar", U"teach", U"introduc", U"brief",
+      U"présent", U"montr", U"expliqu", U"expos", U"parl",                         // fr
+      U"mostr", U"explic", U"expon", U"enseñ", U"habl", U"compart",                // es
+      U"apresent", U"ensin", U"compartilh", U"falar", U"falo", U"falarei",         // pt
+      U"sprechen", U"spreche", U"reden", U"vortragen", U"bicara", U"berbicara", U"ngomong", U"nói chuyện",
+      U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
+      U"spieg", U"illustr",                                                        // it
+      U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
+      U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin",                     // id
+      U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích",  // vi
+      U"นำเสนอ", U"อธิบาย", U"รายงาน", U"พรีเซนต์", U"แสดง",                            // th
+      U"汇报", U"匯報", U"报告", U"報告", U"介绍", U"介紹", U"讲", U"講", U"展示", U"分享", U"演示", U"说明", U"說明",
+      U"発表", U"説明", U"紹介", U"共有", U"見せ", U"プレゼン", U"話",                    // ja
+      U"발표", U"보고", U"공유", U"설명", U"소개", U"보여", U"이야기",                        // ko
+      U"पेश", U"प्रस्तुत", U"दिखा", U"समझा", U"बता", U"प्रेजेंटेशन", U"प्रेज़ेंटेशन",             // hi
+  });
+  return list;
+}
+
+bool opens_freely(char32_t c) { return spaceless(c) || hangul(c); }
+
+// Where the first verb of presenting stands from `from`, and where it ends (the whole word it opens).
+struct Found {
+  std::size_t at = npos, end = npos;
+};
+Found telling_verb(const Text& clause, std::size_t from = 0) {
+  Found best;
+  for (const auto& verb : telling_verbs()) {
+    for (std::size_t at = clause.lower.find(verb, from); at != npos; at = clause.lower.find(verb, at + 1)) {
+      if (!opens_freely(verb.front()) && at > 0 && word_char(clause.lower[at - 1])) continue;
+      std::size_t end = at + verb.size();
+      if (!opens_freely(verb.back())) {
+        while (end < clause.size() && word_char(clause.lower[end])) ++end;
+      }
+      if (at < best.at) best = {at, end};
+      break;
+    }
+  }
+  return best;
+}
+
+// Words that stand before the one who asks or a time, never before listeners ("cho tôi", "ke sana").
+const List& not_listeners() {
+  static const List list = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"mí", U"mim", U"mir", U"tôi", U"mình",
+                            U"khi", U"todo", U"tout", U"all", U"hết",
+                            U"em", U"aku", U"saya", U"kamu", U"bạn", U"ฉัน", U"ผม", U"หนูดู", U"นะ", U"หน่อย", U"ด้วย"};
+  return list;
+}
+
+// Markers of the indirect object that stand before the listeners. Strong ones name whoever follows as
+// listeners ("ante", "devant", "ต่อ"); the others also lead to places, times and purposes ("to Paris",
+// "a tiempo", "ke kantor"), so people must follow.
+const List& strong_markers() {
+  static const List list = longest_first({U"in front of", U"before the", U"ante", U"delante de", U"devant", U"perante",
+                                          U"diante de", U"davanti a", U"davanti ai", U"kepada", U"di depan", U"di hadapan",
+                                          U"trước", U"ต่อหน้า", U"ต่อ", U"แก่",
+                                          // "to the" of the plural, in front of people more than anything
+                                          U"aux", U"aos", U"às"});
+  return list;
+}
+const List& weak_markers() {
+  static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"ao", U"ke",
+                                          U"cho", U"với", U"ให้", U"กับ"});
+  return list;
+}
+
+// Determiners that open the object when the listeners come before it ("a mi equipo | las nuevas normas",
+// "para minha família | uma apresentação"), and the words after which a determiner is part of the
+// listeners' own phrase ("la junta | de la empresa").
+const List& object_openers() {
+  static const List list = {U"a", U"an", U"the", U"un", U"une", U"le", U"la", U"les", U"el", U"los", U"las", U"una",
+                            U"uno", U"unos", U"unas", U"o", U"os", U"as", U"um", U"uma", U"uns", U"umas", U"il", U"lo",
+                            U"gli", U"des", U"die", U"das", U"den", U"einen", U"eine", U"sebuah", U"một", U"những", U"các"};
+  return list;
+}
+const List& phrase_joiners() {
+  static const List list = {U"of", U"de", U"del", U"des", U"du", U"do", U"da", U"dos", U"das", U"di", U"dei", U"della",
+                            U"from", U"von", U"der", U"at", U"in", U"en", U"em", U"no", U"na", U"à", U"au", U"of the",
+                            U"và", U"and", U"y", U"et", U"e", U"und", U"dan", U"của", U"ở", U"tại"};
+  return list;
+}
+
+// Where the listeners after a marker end: at a marker of the subject, a relative, a time, a stop, or an
+// article that opens the object after them.
+std::size_t listeners_end(const Text& clause, std::size_t from) {
+  std::size_t end = clause.size();
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() < 2) continue;
+    const std::size_t at = find_phrase(clause, marker, from);
+    if (at != npos && at > from) end = std::min(end, at);
+  }
+  for (const auto& word : time_words()) {
+    const std::size_t at = find_phrase(clause, word, from);
+    if (at != npos && at > from) end = std::min(end, at);
+  }
+  // Relatives and the words that open a question of how or what ("to my team | how the CRM works").
+  for (std::u32string_view relative : {U"that", U"who", U"which", U"qui", U"que", U"yang", U"mà", U"จะ", U"ขอ", U"how", U"what",
+                                       U"why", U"comment", U"pourquoi", U"cómo", U"como", U"qué", U"por qué", U"wie", U"was",
+                                       U"warum", U"come", U"perché", U"bagaimana", U"cara", U"kenapa", U"cách", U"tại sao"}) {
+    const std::size_t at = find_phrase(clause, relative, from);
+    if (at != npos && at > from) end = std::min(end, at);
+  }
+  for (std::size_t i = from; i < end; ++i) {
+    if (std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
+    // Thai writes no spaces inside a phrase: a space ends it.
+    if (is_space(clause.lower[i]) && i > from && thai(clause.lower[i - 1])) end = i;
+  }
+  // The object's own article after at least one word of the listeners.
+  const auto all = words(clause.slice(from, end));
+  std::size_t at = from;
+  for (std::size_t w = 0; w < all.size(); ++w) {
+    at = clause.lower.find(all[w].lower, at);
+    if (w > 0 && one_of(object_openers(), all[w].lower) && !one_of(phrase_joiners(), all[w - 1].lower)) return at;
+    at += all[w].size();
+  }
+  return end;
+}
+
+bool people_follow(const Text& who) {
+  if (names_listeners(who.utf8()) || names_people(who)) return true;
+  const auto all = words(who);
+  for (std::size_t w = 0; w < all.size() && w < 2; ++w) {
+    if (one_of(possessives(), all[w].lower) && all.size() > w + 1) return true;
+    if (names_people(trimmed(all[w]))) return true;
+  }
+  return false;
+}
+
+Text without_particles_at_end(Text who) {
+  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"please",
+                                 U"pls", U"lol", U"por favor", U"s'il te plaît", U"bitte"};
+  return without_trailing(who, {&particles});
+}
+
+// "presentar X ante la junta", "trình bày X cho ban giám đốc", "a talk to retirees at the community center
+// about X", "presentasi ke bos soal X": listeners after a marker that follows the verb or the kind.
+std::optional<AudienceFound> after_marker(const Text& clause) {
+  Found verb = telling_verb(clause);
+  const VehicleAt kind = vehicle_in(clause);
+  if (kind.from != npos && kind.from < verb.at) verb = {kind.from, kind.to};
+  if (verb.at == npos) return std::nullopt;
+  for (const List* markers : {&strong_markers(), &weak_markers()}) {
+    const bool strong = markers == &strong_markers();
+    for (const auto& marker : *markers) {
+      for (std::size_t at = find_phrase(clause, marker, verb.end); at != npos; at = find_phrase(clause, marker, at + 1)) {
+        std::size_t from = at + marker.size();
+        // Thai "ต่อไป" ("next"), "ให้หน่อย" ("please") are no markers.
+        if (thai(marker.front())) {
+          const std::u32string_view after = std::u32string_view(clause.lower).substr(from);
+          if (after.starts_with(U"ไป") || after.starts_with(U"เนื่อง") || after.starts_with(U"มา") || after.starts_with(U"หน่อย")) continue;
+        }
+        while (from < clause.size() && is_space(clause.lower[from])) ++from;
+        if (from >= clause.size()) continue;
+        // "a talk about how to talk to your kids": a question of how inside the subject has its own "to".
+        static const List how = {U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cách", U"bagaimana", U"cara",
+                                 U"làm sao", U"วิธี", U"如何", U"怎么"};
+        // The question may stand just before the verb too ("comment parler aux enfants").
+        const std::size_t before_verb = verb.at > 16 ? verb.at - 16 : 0;
+        const Text between = clause.slice(before_verb, at);
+        if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(between, h) != npos; })) continue;
+        const std::size_t end = listeners_end(clause, from);
+        const Text who = without_particles_at_end(trimmed(clause.slice(from, end), U" ,.!?。"));
+        if (who.empty() || word_count(who) > 6 || digit_value(who.lower.front()) >= 0) continue;
+        const auto first = words(who);
+        if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
+        if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
+        if (vehicle_in(who).from != npos || names_purpose(who)) continue;
+        // After a verb of telling, a determined plural names people too ("falar para os voluntários novos").
+        const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && first.size() <= 4 &&
+                                    (one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower)) &&
+                                    first[1].lower.back() == U's';
+        if (!strong && !people_follow(who) && !told_to_plural) continue;
+        // "to convince investors", "à faire": a verb after the marker, not listeners. Listeners open with a
+        // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
+        const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
+                                  names_people(trimmed(first.front()));
+        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
+        if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
+        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// "明天要向董事会汇报X", "给新员工做一次培训": Chinese puts whom before the verb, after "向", "对", "给".
+std::optional<AudienceFound> before_chinese_verb(const Text& clause) {
+  static const List markers = {U"向", U"对", U"對", U"跟", U"给", U"給"};
+  for (const auto& marker : markers) {
+    for (std::size_t at = clause.lower.find(marker); at != npos; at = clause.lower.find(marker, at + 1)) {
+      const std::size_t from = at + marker.size();
+      std::size_t verb_at = telling_verb(clause, from + 1).at;
+      // "给" also leads to whom a thing is made ("给新员工做一次培训").
+      bool made = false;
+      if (marker == U"给" || marker == U"給") {
+        for (const auto& verb : making_verbs()) {
+          if (!spaceless(verb.front())) continue;
+          const std::size_t v = clause.lower.find(verb, from + 1);
+          if (v != npos && v < verb_at) verb_at = v, made = true;
+        }
+      }
+      if (verb_at == npos || verb_at - from > 12) continue;
+      const Text who = trimmed(clause.slice(from, verb_at));
+      if (who.empty() || who.lower.find(U'我') != npos || who.lower.find(U'你') != npos || nothing_but(who, {&asking_pronouns()})) continue;
+      // Things are made for groups and occasions as well ("给读书会做分享"): for whom only when people.
+      if (made && !names_people(who) && std::u32string_view(U"生员們们人者工师師").find(who.lower.back()) == std::u32string_view::npos) continue;
+      return AudienceFound{who.utf8(), cut_out(clause, at, verb_at)};
+    }
+  }
+  return std::nullopt;
+}
+
+// Pronouns of the one who speaks that open a Hindi, Korean or Japanese sentence ("मुझे", "저는").
+const List& speaker_words() {
+  static const List list = {U"मुझे", U"मैं", U"हमें", U"हम", U"मैंने", U"저는", U"제가", U"나는", U"내가", U"우리는", U"私は",
+                            U"僕は", U"私たちは"};
+  return list;
+}
+
+// "प्रबंधन टीम के सामने", "임원들 앞에서", "役員の前で": listeners before a postposition, with a verb of
+// presenting after it.
+std::optional<AudienceFound> before_postposition(const Text& clause) {
+  struct Post {
+    std::u32string_view word;
+    bool strong;
+  };
+  static const Post posts[] = {{U"के सामने", true}, {U"के आगे", true}, {U"को", false}, {U"앞에서", true}, {U"께", false},
+                               {U"の前で", true}, {U"に", false}};
+  for (const auto& post : posts) {
+    const std::size_t at = opens_freely(post.word.front()) ? clause.lower.find(post.word) : find_phrase(clause, post.word);
+    if (at == npos || at == 0) continue;
+    const std::size_t after = at + post.word.size();
+    if (telling_verb(clause, after).at == npos) continue;
+    // "について", "に関する", "に対して": a marker of the subject, not of whom.
+    if (post.word == U"に" && after < clause.size() && std::u32string_view(U"つ関対よとはも").find(clause.lower[after]) != std::u32string_view::npos) continue;
+    // Korean "께" joins its noun ("부장님께"); "앞에서" stands apart.
+    if (post.word == U"께" && (after < clause.size() && !is_space(clause.lower[after]))) continue;
+    std::size_t from = 0;
+    if (spaceless(post.word.front())) {
+      from = at;
+      while (from > 0 && std::u32string_view(U"をはがにでと、。，").find(clause.lower[from - 1]) == std::u32string_view::npos &&
+             !is_space(clause.lower[from - 1])) {
+        --from;
+      }
+    } else {
+      // Back over the listeners' words, never past a time, the one who speaks or a word closed by a particle.
+      Text before = trimmed(clause.slice(0, at));
+      for (bool more = true; more;) {
+        const Text shorter = without_leading(before, {&speaker_words(), &time_words()});
+        more = shorter.size() < before.size();
+        before = shorter;
+      }
+      const auto all = words(before);
+      std::size_t keep = 0;
+      while (keep < all.size() && keep < 4) {
+        const Text& word = all[all.size() - 1 - keep];
+        static const List particle_ends = {U"에서", U"에", U"은", U"는", U"을", U"를", U"में", U"पर", U"से", U"ने"};
+        if (keep > 0 && std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) {
+              return word.lower.ends_with(p) && (hangul(p.front()) || word.lower == p);
+            })) {
+          break;
+        }
+        ++keep;
+      }
+      if (keep == 0) continue;
+      from = clause.lower.find(all[all.size() - keep].lower, at > before.size() + 8 ? at - before.size() - 8 : 0);
+      if (from == npos || from >= at) continue;
+    }
+    const Text who = trimmed(clause.slice(from, at));
+    if (who.empty() || (!post.strong && !people_follow(who))) continue;
+    // "部長たちに見せます": nothing but the verb is left.
+    const Text rest = cut_out(clause, from, after);
+    if (telling_verb(rest).at == 0) return AudienceFound{who.utf8(), Text()};
+    return AudienceFound{who.utf8(), rest};
+  }
+  return std::nullopt;
+}
+
+// "dem Vorstand die Zahlen präsentieren", "meinen Kollegen das Tool zeigen": German names whom in the dative
+// before what, with the verb last.
+std::optional<AudienceFound> german_dative(const Text& clause) {
+  static const List datives = {U"dem", U"meinem", U"unserem", U"deinem", U"meinen", U"unseren", U"deinen", U"ihrem",
+                               U"ihren", U"allen"};
+  const Found verb = telling_verb(clause);
+  if (verb.at == npos || trimmed(clause.slice(verb.end, clause.size()), U" .!?").size() > 0) return std::nullopt;
+  const auto all = words(clause.slice(0, verb.at));
+  std::size_t at = 0;
+  for (std::size_t w = 0; w + 2 < all.size(); ++w) {
+    at = clause.lower.find(all[w].lower, at);
+    if (!one_of(datives, all[w].lower)) {
+      at += all[w].size();
+      continue;
+    }
+    // The noun and its modifiers, up to the next article that opens the object.
+    std::size_t n = w + 1;
+    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower)) ++n;
+    if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
+    const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
+    const Text who = trimmed(clause.slice(at, end));
+    return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+  }
+  return std::nullopt;
+}
+
+// Nouns of the watchers' role that open a sentence naming them ("Penontonnya X", "izleyiciler X",
+// "देखने वाले X हैं", "生徒は X です", "Người xem là X").
+const List& watcher_roles() {
+  static const List list = longest_first({
+      U"the viewers", U"viewers", U"the listeners", U"listeners", U"the attendees", U"attendees", U"the participants",
+      U"les spectateurs", U"les auditeurs", U"les participants", U"los asistentes", U"los espectadores", U"los oyentes",
+      U"os espectadores", U"os participantes", U"die zuschauer", U"die zuhörer", U"die teilnehmer", U"zuschauer", U"zuhörer",
+      U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton", U"yang menonton", U"yang lihat",
+      U"yang melihat", U"yang dengar", U"yang mendengar", U"yang hadir",
+      U"người xem", U"người nghe", U"người tham dự", U"ผู้ชม", U"ผู้ฟัง", U"ผู้เข้าร่วม", U"คนดู", U"คนฟัง", U"กลุ่มเป้าหมาย",
+      U"听众", U"聽眾", U"观众", U"觀眾", U"看的人", U"听的人", U"聞き手", U"参加者", U"視聴者", U"観客", U"聴衆", U"生徒",
+      U"受講者", U"見る人", U"청중", U"참석자", U"시청자", U"관객", U"보는 사람", U"듣는 사람",
+      U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
+      U"dinleyici",
+  });
+  return list;
+}
+
+// What joins the role to the listeners ("are", "là", "คือ", "は", "은") and closes them ("हैं", "です").
+const List& role_copulas() {
+  static const List list = longest_first({U"are", U"will be", U"is", U"sont", U"seront", U"est", U"son", U"serán",
+                                          U"es", U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"adalah",
+                                          U"ialah", U"yaitu", U"sẽ là", U"là", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
+                                          U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly", U"nanti", U"nantinya"});
+  return list;
+}
+const List& closing_words() {
+  static const List list = longest_first({U"です", U"でした", U"だ", U"でございます", U"입니다", U"이에요", U"예요", U"이고요",
+                                          U"이야", U"야", U"हैं", U"है", U"होंगे", U"होंगी", U"olacak", U"olacaklar", U"ครับ",
+                                          U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih"});
+  return list;
+}
+
+Text without_copula_before(const Text& text) {
+  for (const auto& copula : role_copulas()) {
+    const bool joined = opens_freely(copula.front());
+    if (copula.size() < text.size() && (joined ? text.lower.compare(0, copula.size(), copula) == 0 : starts_with_phrase(text, copula))) {
+      return trimmed(text.slice(copula.size(), text.size()));
+    }
+  }
+  return text;
+}
+
+Text without_closing(Text who) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& word : closing_words()) {
+      const bool joined = opens_freely(word.front());
+      if (word.size() < who.size() && (joined ? who.lower.ends_with(word) : ends_with_phrase(who, word))) {
+        who = trimmed(who.slice(0, who.size() - word.size()), U" 。.!?");
+        more = true;
+        break;
+      }
+    }
+  }
+  return who;
+}
+
+std::optional<AudienceFound> by_role(const Text& clause) {
+  for (const auto& role : watcher_roles()) {
+    if (role.size() >= clause.size() || !starts_with_phrase(clause, role)) continue;
+    // "Listeners' attention spans …": the role's own possessive opens a sentence about something else.
+    if (std::u32string_view(U"'’").find(clause.lower[role.size()]) != std::u32string_view::npos) continue;
+    const Text after = trimmed(clause.slice(role.size(), clause.size()), U" :：,");
+    // "are | mostly | tourists": a copula and a word of how many.
+    const Text joined = without_copula_before(without_copula_before(after));
+    const Text who = without_closing(trimmed(joined, U" .!?。"));
+    if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
+    // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
+    // copula joins them ("attendees will learn X" is no sentence of who watches).
+    static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
+                                      U"yang menonton", U"yang lihat", U"yang melihat", U"yang dengar", U"yang mendengar",
+                                      U"yang hadir", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
+                                      U"dinleyici", U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी"};
+    const bool copula = joined.size() < after.size();
+    if (!copula && !one_of(side_by_side, role)) continue;
+    if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
+    // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
+    const bool closed = who.size() < trimmed(joined, U" .!?。").size();
+    const bool kana = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+    if (opens_freely(role.front()) && (!copula || ((kana || hangul(role.front())) && !closed))) continue;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+// "Elle sera vue par les infirmières", "it will be watched by the board", "ditonton oleh X": the one a
+// passive of watching names.
+std::optional<AudienceFound> by_passive(const Text& clause) {
+  static const List watched = {U"watched", U"seen", U"viewed", U"heard", U"attended", U"vu", U"vue", U"vus", U"vues",
+                               U"regardé", U"regardée", U"suivi", U"suivie", U"visto", U"vista", U"vistos", U"vistas",
+                               U"assistido", U"assistida", U"gesehen", U"angeschaut", U"dilihat", U"ditonton", U"disaksikan",
+                               U"didengar", U"xem"};
+  static const List agents = longest_first({U"by", U"par", U"por", U"pelos", U"pelas", U"pela", U"pelo", U"von", U"da",
+                                            U"dai", U"dalle", U"dagli", U"oleh", U"bởi"});
+  // Before the participle only the deck and the passive's auxiliary ("Elle sera", "The slides will be"):
+  // "the universe as seen by Hubble" is a subject.
+  static const List deck_and_auxiliaries = {
+      U"it", U"they", U"this", U"these", U"will", U"be", U"is", U"are", U"going", U"to", U"mostly", U"mainly", U"elle", U"il",
+      U"elles", U"ils", U"sera", U"seront", U"est", U"sont", U"va", U"être", U"ella", U"él", U"será", U"serán", U"es", U"son",
+      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"sẽ", U"được",
+      U"nó", U"cái", U"này"};
+  for (const auto& word : watched) {
+    const std::size_t at = find_phrase(clause, word);
+    if (at == npos || !nothing_but(clause.slice(0, at), {&deck_and_auxiliaries, &articles(), &vehicle_words(), &slide_words()})) {
+      continue;
+    }
+    const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+    for (const auto& agent : agents) {
+      if (agent.size() >= after.size() || !starts_with_phrase(after, agent)) continue;
+      const Text who = without_particles_at_end(trimmed(after.slice(agent.size(), after.size()), U" .!?。"));
+      if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
+      return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  return std::nullopt;
+}
+
+// "관광 안내소 직원들이 볼 거예요", "中学生が見ます", "कक्षा 5 के बच्चे देखेंगे", "the board will watch it": the
+// watchers as the subject of a verb of watching that closes the sentence.
+std::optional<AudienceFound> by_watching_verb(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。");
+  // Korean: the subject particle on the last word before the verb.
+  static const List korean = {U"볼", U"봐", U"봅", U"보실", U"보게", U"보는", U"들을", U"들으", U"듣게", U"참석"};
+  const auto all = words(text);
+  for (std::size_t w = 1; w < all.size() && w <= 5; ++w) {
+    if (std::none_of(korean.begin(), korean.end(), [&](const auto& v) { return all[w].lower.starts_with(v); })) continue;
+    const Text& subject = all[w - 1];
+    std::size_t particle = 0;
+    for (std::u32string_view p : {U"께서", U"이", U"가"}) {
+      if (subject.size() > p.size() && subject.lower.ends_with(p)) {
+        particle = p.size();
+        break;
+      }
+    }
+    if (particle == 0) continue;
+    const std::size_t end = text.lower.find(subject.lower) + subject.size() - particle;
+    const Text who = trimmed(text.slice(0, end));
+    if (!who.empty() && !nothing_but(who, {&speaker_words()})) return AudienceFound{who.utf8(), Text()};
+  }
+  // Japanese: "…が見ます".
+  for (std::u32string_view verb : {U"が見", U"が観", U"が聞", U"が視聴"}) {
+    const std::size_t at = text.lower.find(verb);
+    if (at == npos || at == 0 || at > 16) continue;
+    const Text who = trimmed(text.slice(0, at));
+    if (!who.empty()) return AudienceFound{who.utf8(), Text()};
+  }
+  // Romance languages may put the verb first, with the deck as its pronoun: "La verán los alumnos", "Vão
+  // assistir os pais", "La regarderont des élèves".
+  static const List watching_first = longest_first({U"la verán", U"lo verán", U"las verán", U"los verán", U"la verá", U"la van a ver",
+                                                    U"la vão ver", U"vão assistir", U"vai assistir", U"vão ver", U"la verront",
+                                                    U"la regarderont", U"la vedranno", U"la guarderanno"});
+  for (const auto& verb : watching_first) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    const Text who = trimmed(text.slice(verb.size(), text.size()));
+    if (!who.empty() && word_count(who) <= 6 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+  }
+  // Verbs that close the sentence after their subject in other languages.
+  static const List closing = longest_first({U"देखेंगे", U"देखेंगी", U"सुनेंगे", U"will watch it", U"will watch", U"will see it",
+                                             U"will be watching", U"will attend", U"are watching", U"akan menonton",
+                                             U"akan nonton", U"akan melihat", U"yang akan nonton", U"sẽ xem", U"sẽ nghe"});
+  for (const auto& verb : closing) {
+    if (verb.size() >= text.size() || !ends_with_phrase(text, verb)) continue;
+    const Text who = trimmed(text.slice(0, text.size() - verb.size()));
+    const auto first = words(who);
+    if (who.empty() || word_count(who) > 6 || one_of(asking_pronouns(), first.front().lower) || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> listeners_told_to(const Text& clause) {
+  if (auto found = before_chinese_verb(clause)) return found;
+  if (auto found = before_postposition(clause)) return found;
+  if (auto found = german_dative(clause)) return found;
+  return after_marker(clause);
+}
+
+std::optional<AudienceFound> watchers_named(const Text& clause) {
+  if (auto found = by_role(clause)) return found;
+  if (auto found = by_passive(clause)) return found;
+  return by_watching_verb(clause);
+}
+
+std::optional<Text> told_subject(const Text& clause) {
+  // Hindi presents a bare object before "पेश करना", "प्रस्तुत करना": what stands between the speaker, the
+  // time and the verb.
+  for (std::u32string_view verb : {U"पेश", U"प्रस्तुत"}) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at == npos || at == 0) continue;
+    Text object = trimmed(clause.slice(0, at));
+    for (bool more = true; more;) {
+      const Text shorter = without_leading(object, {&speaker_words(), &time_words()});
+      more = shorter.size() < object.size();
+      object = shorter;
+    }
+    if (!object.empty() && word_count(object) <= 8 && !names_no_subject(object)) return object;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> after_context_clause(const std::vector<Text>& clauses) {
+  // Copulas and the verb "to be" as said of oneself or of a thing.
+  static const List being = {U"is", U"are", U"was", U"am", U"i'm", U"we're", U"ist", U"bin", U"sind", U"est", U"suis",
+                             U"sommes", U"es", U"soy", U"somos", U"está", U"estoy", U"é", U"sou", U"è", U"sono", U"adalah",
+                             U"là", U"คือ", U"เป็น", U"是", U"です", U"だ", U"입니다", U"이에요", U"예요", U"है", U"हूँ", U"हूं"};
+  if (clauses.size() < 2 || vehicle_in(clauses[0]).from != npos) return std::nullopt;
+  const bool says_what_is = std::any_of(being.begin(), being.end(), [&](const auto& word) {
+    return opens_freely(word.front()) ? clauses[0].lower.find(word) != npos : find_phrase(clauses[0], word) != npos;
+  });
+  // "来週、部長の前で…を発表します", "Oye, quiero presentar …": a time or a word of address alone opens the
+  // sentence as well.
+  const bool time_only = nothing_but(clauses[0], {&time_words()}) || word_count(clauses[0]) == 1;
+  if ((!says_what_is && !time_only) || presented_subject(clauses[0])) return std::nullopt;
+  for (std::size_t i = 1; i < clauses.size() && i <= 2; ++i) {
+    bool vehicle_only = false;
+    if (after_vehicle(clauses[i], &vehicle_only) != npos && !vehicle_only) return i;
+    // "Budget, I need to present it": a pronoun presented names nothing of its own.
+    if (auto told = presented_subject(clauses[i], true); told && !nothing_but(*told, {&deck_pronouns()})) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<Text> asked_after_context(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at));
+      const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (before.empty() || after.empty() || after_context_clause({before, after}) != 1u) continue;
+      return without_request_leads(after);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
+                                                                                   const std::vector<Text>& context) {
+  const auto listed = points_of({without_leading(named, {&subject_markers()}).utf8()}, 20);
+  std::vector<std::string> more;
+  for (std::size_t k = 1; k < asking.size(); ++k) more.push_back(asking[k].utf8());
+  if (listed.empty() || listed.size() + points_of(more, 20).size() < 3) return std::nullopt;
+  for (const auto& clause : context) {
+    if (auto told = presented_subject(clause); told && !nothing_but(*told, {&deck_pronouns()})) return std::make_pair(*told, listed);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,44 @@
+// Who watches, told inside a sentence of context: the indirect object of a verb of presenting,
+// showing or sharing ("presentar X ante la junta", "向董事会汇报X", "प्रबंधन टीम के सामने X पेश करना"), a noun
+// of their role ("Penontonnya X", "生徒は X です") or the one who watches ("vue par X", "X이 볼 거예요").
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "service/planner_text.h"
+#include "service/request_audience.h"
+
+namespace tessaron::service::planner::reading {
+
+// Listeners a verb of presenting (or a kind of presentation) is told to; `rest` is the clause without
+// them and their marker, so the verb keeps its object.
+std::optional<AudienceFound> listeners_told_to(const Text& clause);
+
+// A sentence that only says who watches, by their role or as the one who watches: the listeners, and
+// nothing left of the clause.
+std::optional<AudienceFound> watchers_named(const Text& clause);
+
+// The object of a verb of presenting that takes it bare before itself ("नई बिक्री रणनीति पेश करनी है"), or a
+// kind of work presented with a marker of its subject ("apresentar um trabalho sobre X"): its subject.
+std::optional<Text> told_subject(const Text& clause);
+
+// "Our family reunion is in August and I want a slideshow about X", "我是小学老师，要讲春节习俗": where the
+// clause that asks stands after a first clause of context, one that says what is and names no kind of
+// presentation; nullopt when the clauses do not read so.
+std::optional<std::size_t> after_context_clause(const std::vector<Text>& clauses);
+
+// The same within one clause, the two joined by a conjunction: what asks, without its words of asking.
+std::optional<Text> asked_after_context(const Text& clause);
+
+// "Ich muss die neue Cloud-Strategie vorstellen. Kannst du 10 Folien zu Kosten, Sicherheit und Zeitplan
+// machen?": when what the asking names opens a list of three or more (the clauses of the asking after the
+// first go on with it) and a clause of context presents a subject, that subject and what the asking named
+// as its first points.
+std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
+                                                                                   const std::vector<Text>& context);
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,143 @@
+// The subject and the listeners told inside a sentence of context: the object and the indirect object
+// of a verb of presenting, the watchers a sentence names by their role or as the ones who watch, and
+// a clause of context before the one that asks.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
+  planner_testing::expect_reads({
+      {{"I'm giving a talk to volunteers at the food bank about safe food handling. Can you make slides?"},
+       "Safe food handling", std::nullopt, std::nullopt, "en", "volunteers at the food bank"},
+      {{"Hola. Tengo que presentar los resultados del trimestre ante los accionistas. ¿Me ayudas con las diapositivas?"},
+       "Los resultados del trimestre", std::nullopt, std::nullopt, "es", "los accionistas"},
+      {{"Quiero explicar a mis alumnos las reglas del ajedrez"}, "Las reglas del ajedrez", std::nullopt, std::nullopt, "es",
+       "mis alumnos"},
+      {{"Vou mostrar para os meus avós uma apresentação sobre a nossa casa nova"}, "A nossa casa nova", std::nullopt, std::nullopt,
+       "pt", "os meus avós"},
+      {{"下周要向投资人汇报公司的融资计划，帮我做个PPT"}, "公司的融资计划", std::nullopt, std::nullopt, "zh", "投资人"},
+      {{"我下个月要给新来的实习生做一次安全培训，主题是实验室安全"}, "实验室安全", std::nullopt, std::nullopt, "zh", "新来的实习生"},
+      {{"Tháng sau tôi phải trình bày báo cáo tài chính cho ban lãnh đạo. Bạn làm giúp slide nhé"}, "Báo cáo tài chính",
+       std::nullopt, std::nullopt, "vi", "ban lãnh đạo"},
+      {{"Làm giúp mình slide về lễ hội đèn lồng cho các bé lớp lá nha"}, "Lễ hội đèn lồng", std::nullopt, std::nullopt, "vi",
+       "các bé lớp lá"},
+      {{"ฉันต้องนำเสนอแผนการตลาดใหม่ต่อคณะกรรมการ"}, "แผนการตลาดใหม่", std::nullopt, std::nullopt, "th", "คณะกรรมการ"},
+      {{"Aku mau presentasi ke atasan soal rencana anggaran"}, "Rencana anggaran", std::nullopt, std::nullopt, "id", "atasan"},
+      {{"다음 달 임원들 앞에서 신제품 출시 계획을 발표해야 해요"}, "신제품 출시 계획", std::nullopt, std::nullopt, "ko", "임원들"},
+      {{"お客様に新サービスを紹介します。スライドをお願いします"}, "新サービス", std::nullopt, std::nullopt, "ja", "お客様"},
+      {{"मुझे कल निदेशक मंडल के सामने वार्षिक बजट पेश करना है। 8 स्लाइड बना दीजिए।"}, "वार्षिक बजट", std::nullopt, 8, "hi",
+       "निदेशक मंडल"},
+      {{"Ich muss dem Vorstand die Quartalszahlen präsentieren"}, "Die Quartalszahlen", std::nullopt, std::nullopt, "de",
+       "dem Vorstand"},
+      {{"来週、部長の前で新しい企画を発表します"}, "新しい企画", std::nullopt, std::nullopt, "ja", "部長"},
+      {{"팀장님께 분기 실적을 보고해야 해요"}, "분기 실적", std::nullopt, std::nullopt, "ko", "팀장님"},
+      {{"Preciso apresentar a proposta ao conselho amanhã"}, "A proposta", std::nullopt, std::nullopt, "pt", "conselho"},
+      {{"Tenho de apresentar aos novos estagiários as regras da empresa"}, "As regras da empresa", std::nullopt, std::nullopt,
+       "pt", "novos estagiários"},
+      {{"Devo presentare ai colleghi il nuovo gestionale"}, "Il nuovo gestionale", std::nullopt, std::nullopt, std::nullopt,
+       "colleghi"},
+      {{"Besok aku harus presentasi di depan dosen pembimbing tentang proposal skripsi"}, "Proposal skripsi", std::nullopt,
+       std::nullopt, "id", "dosen pembimbing"},
+      {{"Tôi sẽ thuyết trình trước hội đồng về đề tài tốt nghiệp"}, "Đề tài tốt nghiệp", std::nullopt, std::nullopt, "vi",
+       "hội đồng"},
+      // In a sentence of context before the one that asks.
+      {{"Vou falar para os novos sócios. Preciso de slides sobre o regulamento do clube."}, "O regulamento do clube",
+       std::nullopt, std::nullopt, "pt", "os novos sócios"},
+      {{"Je vais parler aux nouveaux arrivants. Il me faut des diapos sur le tri des déchets."}, "Le tri des déchets",
+       std::nullopt, std::nullopt, "fr", "nouveaux arrivants"},
+      // Whom ends before a question of how; a verb after "to" is no listener.
+      {{"I want to explain to my team how the new CRM works"}, std::nullopt, std::nullopt, std::nullopt, "en", "my team"},
+      {{"Can you make a presentation to convince investors to fund our bakery?"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       nullptr},
+      // The "to" of a question of how belongs to the subject.
+      {{"slides on how to pitch to investors"}, "How to pitch to investors", std::nullopt, std::nullopt, "en", nullptr},
+      {{"Une présentation sur comment parler aux enfants de la mort"}, std::nullopt, std::nullopt, std::nullopt, "fr", nullptr},
+      {{"Haz una presentación sobre cómo enseñar a los niños a leer"}, std::nullopt, std::nullopt, std::nullopt, "es", nullptr},
+  });
+}
+
+TEST(PlannerReadsContext, WatchersNamedByTheirRoleOrAsTheOnesWhoWatch) {
+  planner_testing::expect_reads({
+      {{"Il me faut une présentation sur le compostage. Elle sera vue par les parents d'élèves."}, "Le compostage", Points{},
+       std::nullopt, "fr", "les parents d'élèves"},
+      {{"I need slides about recycling at home. They will be seen by our tenants."}, "Recycling at home", Points{}, std::nullopt,
+       "en", "our tenants"},
+      {{"Tolong buatkan presentasi tentang pola makan sehat. Yang nonton ibu-ibu PKK."}, "Pola makan sehat", Points{},
+       std::nullopt, "id", "ibu-ibu PKK"},
+      {{"Aku butuh slide tentang literasi keuangan. Penontonnya para guru honorer."}, "Literasi keuangan", Points{}, std::nullopt,
+       "id", "para guru honorer"},
+      {{"Saya butuh slide tentang bank sampah. Pesertanya warga RT 05."}, "Bank sampah", Points{}, std::nullopt, "id",
+       "warga RT 05"},
+      {{"기후 변화에 관한 슬라이드를 만들어 주세요. 중학교 선생님들이 볼 거예요."}, "기후 변화", Points{}, std::nullopt, "ko",
+       "중학교 선생님들"},
+      {{"天気についてのスライドを作ってください。聞き手は小学3年生です。"}, "天気", Points{}, std::nullopt, "ja", "小学3年生"},
+      {{"योग पर 5 स्लाइड बना दीजिए। देखने वाले दफ़्तर के कर्मचारी हैं।"}, "योग", Points{}, 5, "hi", "दफ़्तर के कर्मचारी"},
+      // Without a copula, a role opening a sentence in English is a point, not the listeners.
+      {{"Make a deck about our annual conference. Attendees will learn about networking and badges."}, std::nullopt,
+       std::nullopt, std::nullopt, "en", nullptr},
+      {{"Làm giúp mình slide về an toàn giao thông. Người xem là học sinh lớp 3."}, "An toàn giao thông", Points{}, std::nullopt,
+       "vi", "học sinh lớp 3"},
+      {{"Kapadokya hakkında kısa bir sunum lazım, dinleyiciler lise öğrencileri"}, "Kapadokya", Points{}, std::nullopt,
+       std::nullopt, "lise öğrencileri"},
+      {{"Presentación sobre el agua. La verán los alumnos de cuarto."}, "El agua", Points{}, std::nullopt, "es",
+       "los alumnos de cuarto"},
+      {{"Bikin slide soal kopi nusantara ya. Yang dengar nanti para barista baru."}, std::nullopt, Points{}, std::nullopt, "id",
+       "para barista baru"},
+      {{"做一个关于茶文化的PPT。听众是外国留学生。"}, "茶文化", Points{}, std::nullopt, "zh", "外国留学生"},
+      // A sentence that only says whom the deck is for.
+      {{"한복에 관한 발표를 만들어 주세요. 외국인 관광객을 위한 거예요."}, "한복", Points{}, std::nullopt, "ko", "외국인 관광객"},
+      {{"請幫我做一份關於珍珠奶茶的簡報，給剛入學的大學生"}, "珍珠奶茶", Points{}, std::nullopt, "zh", "剛入學的大學生"},
+      // An answer of who watches made of listeners and a range of them.
+      {{"A slideshow about our grandmother's 90 years", "the relatives, children to grandparents"}, std::nullopt, Points{},
+       std::nullopt, "en", "the relatives, children to grandparents"},
+      {{"Diapositivas sobre la granja familiar", "los vecinos, de niños a abuelos"}, std::nullopt, Points{}, std::nullopt, "es",
+       "los vecinos, de niños a abuelos"},
+      // An answer of who watches closed by a chat interjection.
+      {{"Slides über Vulkane", "meine Neffen haha"}, std::nullopt, std::nullopt, std::nullopt, "de", "meine Neffen"},
+      {{"slides on chess openings", "my chess club lol"}, std::nullopt, std::nullopt, std::nullopt, "en", "my chess club"},
+      // A passive of watching names the watchers only of the deck itself.
+      {{"Make slides about the universe as seen by Hubble"}, "The universe as seen by Hubble", std::nullopt, std::nullopt, "en",
+       nullptr},
+  });
+}
+
+TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
+  planner_testing::expect_reads({
+      {{"My sister's wedding is in June and I want a slideshow about how she met her husband"}, "How she met her husband"},
+      {{"我是一名护士，要讲洗手的正确方法"}, "洗手的正确方法"},
+      {{"Bueno, tengo que explicar a los vecinos el nuevo sistema de reciclaje"}, "El nuevo sistema de reciclaje", std::nullopt,
+       std::nullopt, "es", "los vecinos"},
+      {{"Je suis bibliothécaire et je voudrais une présentation sur les fanzines"}, "Les fanzines"},
+      // What the asking lists are the points of a subject presented before it.
+      {{"I'm the treasurer of our club and have to present the annual accounts. Could you make slides on income, expenses "
+        "and reserves?"},
+       "The annual accounts", Points{"income", "expenses", "reserves"}},
+      {{"Soy jefa de obra y tengo que presentar el nuevo protocolo de seguridad. ¿Puedes hacer 8 diapositivas sobre cascos, "
+        "andamios y señalización?"},
+       "El nuevo protocolo de seguridad", Points{"cascos", "andamios", "señalización"}, 8},
+      {{"I have to present on Friday. Make slides on photosynthesis."}, "Photosynthesis"},
+      // A bare subject before the asking stays the subject.
+      {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat"},
+  });
+}
+
+TEST(PlannerReadsContext, WhatTheDeckIsForIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Make slides about volcanoes for my homework"}, "Volcanoes", std::nullopt, std::nullopt, "en", nullptr},
+      {{"Une présentation sur les abeilles pour un devoir"}, "Les abeilles", std::nullopt, std::nullopt, "fr", nullptr},
+      {{"Tolong bikin presentasi tentang gunung berapi untuk tugas kuliah"}, "Gunung berapi", std::nullopt, std::nullopt, "id",
+       nullptr},
+      {{"Làm slide về ô nhiễm nhựa cho bài tập nhóm"}, "Ô nhiễm nhựa", std::nullopt, std::nullopt, "vi", nullptr},
+      // A plural without its article is part of a subject; people after "for" are the listeners.
+      {{"A deck on study tips for exams"}, "Study tips for exams"},
+      {{"A presentation on project management for engineers"}, "Project management", std::nullopt, std::nullopt, "en",
+       "engineers"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
