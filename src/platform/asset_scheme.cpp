@@ -89,7 +89,9 @@ AssetAnswer read_asset_answer(const fs::path& file, const std::string& range_hea
   response.headers = {
       {"Accept-Ranges", "bytes"},
       {"X-Content-Type-Options", "nosniff"},
-      {"Cache-Control", "no-cache"},
+      // A stored asset is named by the digest of its bytes: an address never shows other bytes, so the
+      // web view may keep what it read instead of reading the file again for every picture shown.
+      {"Cache-Control", "max-age=31536000, immutable"},
   };
   // A stored SVG is user content: it may style itself but never run script or load anything.
   if (file.extension() == ".svg")
