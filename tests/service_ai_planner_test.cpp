@@ -523,7 +523,7 @@ TEST(AiPlanner, ThePlannersOwnWordsAreInTheDecksLanguage) {
   ChatRequest request;
   request.brief = default_brief(slide_range(std::nullopt));
   request.brief["language"] = "es";
-  request.messages.emplace_back("user", "Plan");
+  request.messages.emplace_back("user", "Energía solar");
   const ChatAnswer answer = plan_chat(request, slide_range(std::nullopt));
   EXPECT_NE(answer.message.find("¿Quién verá"), std::string::npos) << answer.message;
   EXPECT_EQ(answer.quick_replies.front(), "Inversores");

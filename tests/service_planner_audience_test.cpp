@@ -57,6 +57,11 @@ TEST(PlannerReadsAudiences, AnAnswerThatIsASentenceKeepsOnlyTheListeners) {
       {{"환경 보호 발표 만들어 줘", "대학생 대상이에요"}, std::nullopt, Points{}, 10, "ko", "대학생"},
       {{"Kun je dia's maken over fietsroutes? Het is voor onze klanten."}, std::nullopt, Points{}, 10, std::nullopt,
        "onze klanten"},
+      // A copula before the listeners, known by the article or possessive that opens them.
+      {{"Necesito diapositivas sobre el reciclaje", "Son los vecinos de mi calle"}, std::nullopt, Points{}, 10, "es", "los vecinos de mi calle"},
+      {{"Folien über Bienen", "Das sind die Kinder meiner Klasse"}, std::nullopt, Points{}, 10, "de", "die Kinder meiner Klasse"},
+      {{"slides on bees", "They're my neighbours"}, std::nullopt, Points{}, 10, "en", "my neighbours"},
+      {{"Une présentation sur les abeilles", "Son équipe de rugby"}, std::nullopt, Points{}, 10, "fr", "Son équipe de rugby"},
   });
 }
 

@@ -207,5 +207,13 @@ TEST(PlannerReadsPoints, AndBeforeTheLastItemOfAListSplitsOnlyThatOne) {
   });
 }
 
+TEST(PlannerReadsPoints, AskingOnAConditionIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"slides on rivers", "hikers", "floods, bridges, fishing. Eight slides if possible"}, {}, Points{"floods", "bridges", "fishing"}, 8, "en", {}, {}},
+      {{"Uma apresentação sobre rios", "alunos", "cheias, pontes, pesca, se possível"}, {}, Points{"cheias", "pontes", "pesca"}, {}, "pt", {}, {}},
+      {{"Folien über Flüsse", "Wanderer", "Hochwasser, Brücken, wenn möglich auch Angeln"}, {}, Points{"Hochwasser", "Brücken", "Angeln"}, {}, "de", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -125,6 +125,11 @@ TEST(PlannerReadsSubjects, NotFromAnOpeningThatOnlyTellsOfATalkToGive) {
       "Ho una presentazione domani, mi aiuti?",
       "내일 발표해야 하는데 어떡하지",
       "Eu tenho que apresentar um trabalho amanhã e não sei por onde começar",
+      // A greeting alone, or a label alone, names nothing either.
+      "Olá, bom dia",
+      "Hi there!",
+      "Guten Tag!",
+      "Themen",
   };
   std::vector<ReadCase> cases;
   for (const auto& opening : openings) cases.push_back({{opening, "Urban gardening", "Retirees"}, "Urban gardening", {}, {}, {}, "Retirees"});

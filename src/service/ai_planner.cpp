@@ -353,7 +353,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && !said.slide_count && !said.tone &&
              planner::only_names_listeners(said.rest.front())) {
     // Listeners named later without being asked for.
-    brief["audience"] = clamp_text(said.rest.front(), limits::audience);
+    brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);
     points.clear();
   }
   if (said.refers_back) {

@@ -85,7 +85,7 @@ const std::vector<std::u32string>& filler_words() {
       U"ok", U"okay", U"yes", U"sure", U"thanks", U"thank", U"you", U"keep", U"use", U"using", U"very", U"quite",
       U"rather", U"more", U"set", U"sound", U"overall", U"but", U"also", U"then", U"give", U"me", U"have", U"has",
       U"all", U"everything", U"whole", U"write", U"into", U"long", U"no", U"than", U"fine", U"great", U"on", U"one's",
-      U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"thx",
+      U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"hi there", U"hello there", U"hey there", U"thx",
       U"honestly", U"frankly", U"hmm", U"hm", U"um", U"uh",
       // German
       U"bitte", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
@@ -318,6 +318,11 @@ const std::vector<std::u32string>& making_verbs() {
 
 const std::vector<std::u32string>& polite_words() {
   static const List list = longest_first({
+      // Asking on a condition: "if possible", "se possível", "できれば".
+      U"if possible", U"if you can", U"se possível", U"se puder", U"si possible", U"si es posible", U"si puedes",
+      U"wenn möglich", U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan", U"kalau bisa",
+      U"nếu được", U"nếu có thể", U"ถ้าเป็นไปได้", U"अगर हो सके", U"できれば", U"可能であれば", U"가능하면", U"如果可以",
+      U"如果可能", U"jeśli to możliwe", U"если можно",
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
       U"làm ơn", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",

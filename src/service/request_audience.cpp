@@ -720,6 +720,23 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
+  // "Son los chicos del club", "Das sind die Eltern", "They're my students": a copula before the
+  // listeners, known by the article or possessive that opens them ("Son équipe" keeps its "Son").
+  static const List copulas = longest_first({U"they are", U"they're", U"these are", U"those are", U"son", U"ce sont",
+                                             U"ce seront", U"sind", U"das sind", U"es sind", U"são", U"serão", U"sono",
+                                             U"saranno", U"zijn", U"het zijn", U"dat zijn", U"to są", U"это", U"là", U"đó là"});
+  for (const auto& copula : copulas) {
+    if (copula.size() >= text.size() || !starts_with_phrase(text, copula)) continue;
+    const Text rest = trimmed(text.slice(copula.size(), text.size()));
+    const auto next = words(rest);
+    static const List definite = {U"the", U"los", U"las", U"les", U"die", U"der", U"den", U"de", U"het", U"os", U"as",
+                                  U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas"};
+    if (!next.empty() && (one_of(articles(), next.front().lower) || one_of(possessives(), next.front().lower) ||
+                          one_of(definite, next.front().lower))) {
+      text = rest;
+    }
+    break;
+  }
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));

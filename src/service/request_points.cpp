@@ -406,7 +406,12 @@ Text without_polite_yo(const Text& text) {
 const List& hedges() {
   static const List list = longest_first({U"maybe", U"perhaps", U"probably", U"vielleicht", U"eventuell", U"peut-être",
                                           U"quizás", U"quizá", U"tal vez", U"talvez", U"forse", U"misschien", U"mungkin",
-                                          U"có lẽ", U"có thể là", U"อาจจะ", U"शायद", U"也许", U"たぶん"});
+                                          U"có lẽ", U"có thể là", U"อาจจะ", U"शायद", U"也许", U"たぶん",
+                                          // asking on a condition: "if possible, X", "wenn möglich auch X"
+                                          U"if possible", U"se possível", U"si possible", U"si es posible", U"wenn möglich",
+                                          U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan",
+                                          U"kalau bisa", U"nếu được", U"nếu có thể", U"できれば", U"가능하면", U"如果可以",
+                                          U"如果可能"});
   return list;
 }
 

@@ -482,11 +482,12 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     return request;
   }
   if (rest.empty()) {
-    // Only fields ("Audience: HR managers"): nothing names the subject.
+    // Only fields ("Audience: HR managers"), or only a greeting ("Olá, bom dia"): nothing names the subject.
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
-    const auto label = labelled_field(split_clauses(sentences.front()).front());
-    request.names_subject = !label || label->field == Field::subject || label->value.empty();
+    const auto clauses = split_clauses(sentences.front());
+    const auto label = clauses.empty() ? std::nullopt : labelled_field(clauses.front());
+    request.names_subject = label && label->field == Field::subject && !label->value.empty();
     return request;
   }
 
