@@ -311,9 +311,10 @@ describe('the account in the real window', () => {
     await click(session, '[data-testid="rb-assets"]');
     await typeInto(session, '[data-testid="asset-search"]', 'sun');
     const tiles = `[...document.querySelectorAll('[data-testid="asset-item"]')]`;
-    await waitFor(session, `${tiles}.length === 2`);
-    const names = await session.execute(`return ${tiles}.map((t) => t.textContent.trim());`);
-    assert.deepEqual(names.sort(), ['Sunrise clip.webm', 'Sunset.png']);
+    // The picker searches as each letter is typed: the tiles are read once the query is whole and in
+    // the same look, since a search for "su" can show them and the next one clear them while it runs.
+    const names = `${tiles}.map((t) => t.textContent.trim()).sort().join('|')`;
+    await waitFor(session, `${byTestId('asset-search')}.value === 'sun' && ${names} === 'Sunrise clip.webm|Sunset.png'`);
     // The picture's tile shows its thumbnail, drawn from the service's copy.
     await waitFor(session, `${tiles}.find((t) => t.textContent.includes('Sunset'))?.querySelector('img')?.naturalWidth > 0`);
     await session.execute(`${tiles}.find((t) => t.textContent.includes('Sunset')).click();`);
