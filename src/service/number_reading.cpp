@@ -30,39 +30,21 @@ using WordTable = std::map<std::u32string, int>;
 // Spanish and German masculine and feminine forms).
 WordTable words_of_locale(const std::string& locale_id) {
   WordTable table;
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale(locale_id.c_str());
-  auto format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
-  if (U_FAILURE(status)) return table;
-  for (int32_t r = 0; r < format->getNumberOfRuleSetNames(); ++r) {
-    const icu::UnicodeString rule_set = format->getRuleSetName(r);
-    if (rule_set.indexOf(icu::UnicodeString(u"cardinal")) < 0 && rule_set.indexOf(icu::UnicodeString(u"numbering")) < 0) continue;
-    if (rule_set.indexOf(icu::UnicodeString(u"year")) >= 0 || rule_set.indexOf(icu::UnicodeString(u"verbose")) >= 0) continue;
-    for (int n = 1; n <= kHighest; ++n) {
-      icu::UnicodeString text;
-      status = U_ZERO_ERROR;
-      icu::FieldPosition position;
-      format->format(static_cast<int32_t>(n), rule_set, text, position, status);
-      if (U_FAILURE(status)) continue;
-      text.toLower(locale);
-      std::string utf8;
-      text.toUTF8String(utf8);
-      // The rules mark where long words may break (soft hyphens, zero-width spaces): no one types them.
-      std::u32string word;
-      for (char32_t c : lower_u32(utf8)) {
-        if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
-      }
-      table.emplace(word, n);
-      // Romanian is typed with the comma below ("șapte") as often as with the cedilla the rules use, and
-      // Ukrainian with a plain apostrophe ("дев'ять").
-      std::u32string typed = word;
-      for (char32_t& c : typed) {
-        if (c == U'ş') c = U'ș';
-        if (c == U'ţ') c = U'ț';
-        if (c == U'’' || c == U'ʼ') c = U'\'';
-      }
-      if (typed != word) table.emplace(typed, n);
+  const auto cardinal = [](const std::string& rule_set) {
+    return (rule_set.find("cardinal") != std::string::npos || rule_set.find("numbering") != std::string::npos) &&
+           rule_set.find("year") == std::string::npos && rule_set.find("verbose") == std::string::npos;
+  };
+  for (const auto& [word, n] : spelled_numbers(locale_id.c_str(), kHighest, cardinal)) {
+    table.emplace(word, n);
+    // Romanian is typed with the comma below ("șapte") as often as with the cedilla the rules use, and
+    // Ukrainian with a plain apostrophe ("дев'ять").
+    std::u32string typed = word;
+    for (char32_t& c : typed) {
+      if (c == U'ş') c = U'ș';
+      if (c == U'ţ') c = U'ț';
+      if (c == U'’' || c == U'ʼ') c = U'\'';
     }
+    if (typed != word) table.emplace(typed, n);
   }
   return table;
 }
@@ -78,6 +60,38 @@ const std::map<std::string, WordTable>& tables() {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::u32string, int>> spelled_numbers(const char* locale_id, int highest,
+                                                            const std::function<bool(const std::string& rule_set)>& wanted) {
+  std::vector<std::pair<std::u32string, int>> out;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale(locale_id);
+  auto format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
+  if (U_FAILURE(status)) return out;
+  for (int32_t r = 0; r < format->getNumberOfRuleSetNames(); ++r) {
+    const icu::UnicodeString rule_set = format->getRuleSetName(r);
+    std::string name;
+    rule_set.toUTF8String(name);
+    if (!wanted(name)) continue;
+    for (int n = 1; n <= highest; ++n) {
+      icu::UnicodeString text;
+      status = U_ZERO_ERROR;
+      icu::FieldPosition position;
+      format->format(static_cast<int32_t>(n), rule_set, text, position, status);
+      if (U_FAILURE(status)) continue;
+      text.toLower(locale);
+      std::string utf8;
+      text.toUTF8String(utf8);
+      // The rules mark where long words may break (soft hyphens, zero-width spaces): no one types them.
+      std::u32string word;
+      for (char32_t c : lower_u32(utf8)) {
+        if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
+      }
+      out.emplace_back(std::move(word), n);
+    }
+  }
+  return out;
+}
 
 std::optional<int> number_word_value(std::u32string_view lower_word, std::string_view language) {
   const std::u32string word(lower_word);

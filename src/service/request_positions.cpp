@@ -5,10 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
@@ -155,30 +152,9 @@ bool latin_word(std::u32string_view phrase) {
 const std::map<std::u32string, int>& ordinal_words() {
   static const std::map<std::u32string, int> table = [] {
     std::map<std::u32string, int> out;
+    const auto ordinal = [](const std::string& rule_set) { return rule_set.find("ordinal") != std::string::npos; };
     for (const char* id : {"en", "fr", "es", "pt", "de", "it", "nl", "id", "vi", "th", "hi", "ja", "ko", "zh", "zh_Hant"}) {
-      UErrorCode status = U_ZERO_ERROR;
-      const icu::Locale locale(id);
-      auto format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
-      if (U_FAILURE(status)) continue;
-      for (int32_t r = 0; r < format->getNumberOfRuleSetNames(); ++r) {
-        const icu::UnicodeString rule_set = format->getRuleSetName(r);
-        if (rule_set.indexOf(icu::UnicodeString(u"ordinal")) < 0) continue;
-        for (int n = 1; n <= 10; ++n) {
-          icu::UnicodeString text;
-          icu::FieldPosition position;
-          status = U_ZERO_ERROR;
-          format->format(static_cast<int32_t>(n), rule_set, text, position, status);
-          if (U_FAILURE(status)) continue;
-          text.toLower(locale);
-          std::string utf8;
-          text.toUTF8String(utf8);
-          std::u32string word;
-          for (char32_t c : lower_u32(utf8)) {
-            if (u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR && c != 0x200B && c != 0xAD) word.push_back(c);
-          }
-          out.emplace(word, n);
-        }
-      }
+      for (auto& [word, n] : spelled_numbers(id, 10, ordinal)) out.emplace(std::move(word), n);
     }
     return out;
   }();

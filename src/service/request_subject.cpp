@@ -755,22 +755,31 @@ Text without_time_after(Text subject) {
   return subject;
 }
 
-bool names_no_subject(const Text& text) {
-  // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
-  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
-                              U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
-                              U"ต้อง", U"must", U"have to", U"muss"};
+namespace {
+
+// The number words as a list of words, for texts read as nothing but words of a kind.
+const List& number_word_list() {
   static const List numbers = [] {
     List out;
     for (const auto& entry : number_words()) out.push_back(entry.word);
     return out;
   }();
+  return numbers;
+}
+
+}  // namespace
+
+bool names_no_subject(const Text& text) {
+  // Words of asking that stand only around a Chinese request ("能帮我做几张幻灯片吗").
+  static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
+                              U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
+                              U"ต้อง", U"must", U"have to", U"muss"};
   Text letters = text;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &numbers});
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list()});
 }
 
 namespace {
@@ -873,11 +882,6 @@ bool presenting_stem(const Text& word) {
 }
 
 bool holds_only_talk_words(const Text& text, bool* presents) {
-  static const List numbers = [] {
-    List out;
-    for (const auto& entry : number_words()) out.push_back(entry.word);
-    return out;
-  }();
   // Signs and digits are no words ("Salut !", "...").
   Text letters = text;
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -897,7 +901,7 @@ bool holds_only_talk_words(const Text& text, bool* presents) {
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &slide_words(), &vehicle_words(),
                                &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &presenting_verbs_last(),
-                               &conjunctions(), &numbers, &obligation_words(), &having_words(), &giving_words(), &help_words(),
+                               &conjunctions(), &number_word_list(), &obligation_words(), &having_words(), &giving_words(), &help_words(),
                                &placeholder_words(), &not_knowing_words(), &place_words(), &joining_words()});
 }
 
