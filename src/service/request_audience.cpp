@@ -302,6 +302,138 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
   return false;
 }
 
+// Thai glues its particles of politeness onto the last word ("พนักงานใหม่หน่อยค่ะ"): off the end of the listeners.
+Text without_glued_particles(Text who) {
+  static const List particles = longest_first({U"หน่อย", U"ด้วย", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"จ้ะ"});
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (const auto& particle : particles) {
+      if (who.size() > particle.size() + 1 && who.lower.ends_with(particle) && thai(who.lower[who.size() - particle.size() - 1])) {
+        who = trimmed(who.slice(0, who.size() - particle.size()));
+        cut = true;
+      }
+    }
+  }
+  return who;
+}
+
+// Whether a subject or the kind of presentation stands before `at`: a phrase of benefit after it closes
+// the request ("a deck on X | for …"), where one before the subject may still be part of it.
+bool after_named_subject(const Text& clause, std::size_t at, bool* marked) {
+  const Text before = trimmed(clause.slice(0, at));
+  if (before.empty()) return false;
+  for (const auto& marker : subject_markers()) {
+    const std::size_t found = find_phrase(before, marker);
+    if (found != npos && !trimmed(before.slice(found + marker.size(), before.size())).empty()) return *marked = true;
+  }
+  return vehicle_in(before).from != npos || count_span(before).has_value();
+}
+
+// Where a phrase of benefit that closes the request ends: at a relative that opens a clause of its own, or at a
+// time ("for my team | next week"), unless the time belongs to a noun ("mon atelier du jeudi"). After a named
+// subject the listeners keep their own place ("on our ward", "en Lyon", "in gita"); before it, a marker of the
+// subject ends them ("for my book club | about …").
+std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_before) {
+  static const List places = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
+                              U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
+                              U"từ", U"z", U"ze"};
+  std::size_t end = other_clause_at(clause, from, Reach::own_clause);
+  if (end == npos) end = clause.size();
+  for (const List* list : {&clause_starters(), &subject_markers()}) {
+    for (const auto& word : *list) {
+      if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
+      // "kids aged 8 to 10": a range of numbers goes on past its "to".
+      const auto ranges = [&](std::size_t at) {
+        std::size_t before = at;
+        while (before > from && is_space(clause.lower[before - 1])) --before;
+        return before > from && digit_value(clause.lower[before - 1]) >= 0;
+      };
+      std::size_t found = find_phrase(clause, word, from);
+      while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found))) {
+        found = find_phrase(clause, word, found + 1);
+      }
+      if (found != npos && found > from) end = std::min(end, found);
+    }
+  }
+  static const List joiners = {U"of", U"de", U"du", U"des", U"del", U"della", U"di", U"van", U"von", U"der", U"do", U"da",
+                               U"dos", U"das", U"från", U"z", U"ze", U"của"};
+  for (const auto& time : time_words()) {
+    const std::size_t found = find_phrase(clause, time, from);
+    if (found == npos || found <= from || found >= end) continue;
+    const auto before = words(clause.slice(from, found));
+    if (before.empty() || !one_of(joiners, trimmed(before.back()).lower)) end = found;
+  }
+  return end;
+}
+
+// Listeners told by the shape of the phrase after a word of benefit, whatever its nouns: opened by a
+// possessive, by a plural article or a quantifier, tied to a place of ours ("the cubs in my troop", "die
+// Klasse meiner Nichte"), or in a language without articles any noun phrase ("dla koła wędkarskiego").
+// A bare plural in a language with articles is a thing ("recipes for cookies"), as is a purpose or a time.
+bool benefit_shape(const Text& who, const Text& clause) {
+  const auto all = words(who);
+  if (all.empty() || all.size() > 8 || names_purpose(who) || vehicle_in(who).from != npos) return false;
+  if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return false;
+  static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
+                                U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
+                                U"меня", U"tôi", U"mình", U"em", U"bạn", U"saya", U"aku", U"kami", U"kita", U"kamu", U"anda",
+                                U"mig", U"dig", U"oss", U"benim", U"bana"};
+  if (one_of(pronouns, trimmed(all.front()).lower)) return false;
+  // "the exams in our school": what the deck is for, in the plural too.
+  const Text head = trimmed(without_leading(who, {&articles(), &possessives()}));
+  const auto head_words = words(head);
+  if (!head_words.empty()) {
+    const Text first = trimmed(head_words.front());
+    if (names_purpose(first) || (first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1)))) return false;
+  }
+  if (listeners_in(who) || opens_with_possessive(who) || closes_with_possessive(who)) return true;
+  // People of a place or group of ours: a possessive after the head and the word that ties it.
+  for (std::size_t w = 2; w < all.size(); ++w) {
+    if (one_of(possessives(), trimmed(all[w]).lower)) return true;
+  }
+  // A quantifier over all of them ("everyone in …", "tous les …"); a plural article alone opens things too
+  // ("pour les soirées pressées").
+  static const List quantifiers = {U"all", U"every", U"everyone", U"everybody", U"todos", U"todas", U"tous", U"toutes", U"tutti",
+                                   U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
+                                   U"всех", U"tüm", U"alla"};
+  if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
+  static const std::set<std::string> without_articles = {"pl", "cs", "sk", "ru", "uk", "be", "hr", "sl", "sr", "lt", "lv",
+                                                         "et", "fi", "vi", "id", "ms", "tr"};
+  const auto language = identified_language(clause.utf8());
+  if (!language || !without_articles.count(*language) || all.size() < 2) return false;
+  // A noun with only an owner or a place's name after it is as often a thing ("produk kami", "pasar Taiwan").
+  static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
+  const Text second = trimmed(all[1]);
+  const bool named = !second.empty() && second.typed.front() != second.lower.front();
+  return !(all.size() == 2 && (one_of(owners, second.lower) || named));
+}
+
+// "… about sourdough baking for the regulars of my uncle's bakery", "… o včelaření pro turistický kroužek":
+// the phrase of benefit that closes the request after its subject names the listeners, up to its end.
+std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at, std::size_t from, std::u32string_view lead) {
+  // Words of benefit alone: "an", "vor", "devant" lead to whom one speaks, and "an" is also a word of other languages.
+  static const List benefit = {U"for", U"pour", U"für", U"para", U"pra", U"per", U"voor", U"för", U"для", U"dla", U"pro",
+                               U"pentru", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"για", U"için"};
+  bool marked = false;
+  if (at == 0 || !one_of(benefit, lead) || !after_named_subject(clause, at, &marked)) return std::nullopt;
+  std::size_t end = benefit_end(clause, from, marked);
+  Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
+  const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
+  if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
+  if (who.empty() || !benefit_shape(who, clause)) return std::nullopt;
+  // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
+  std::size_t cut_from = at;
+  if (closes) {
+    end = clause.size();
+    std::size_t start = at;
+    while (start > 0 && is_space(clause.lower[start - 1])) --start;
+    const std::size_t verb_end = start;
+    while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+    if (start > 0 && one_of(making_verbs(), clause.lower.substr(start, verb_end - start))) cut_from = start;
+  }
+  return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
+}
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   for (const auto& label : audience_labels()) {
@@ -397,6 +529,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // A clause that opens with "for" and holds no subject names the listeners to its end ("for nurses
       // on night shifts"), but for a clause about something else ("that explains …").
       const Reach reach = at != 0 ? Reach::clause : answering ? Reach::answer : holds_subject ? Reach::clause : Reach::own_clause;
+      if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".

@@ -1,0 +1,55 @@
+// Listeners read by the shape of the sentence: a phrase of benefit closing the request, whatever its nouns.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListeners, APhraseOfBenefitClosingTheRequestNamesThemWhateverItsNouns) {
+  planner_testing::expect_reads({
+      {{"Can you make a deck on sourdough baking for the regulars of my uncle's corner bakery?"}, "Sourdough baking", Points{},
+       10, "en", "the regulars of my uncle's corner bakery"},
+      {{"I need a talk on knot tying for the cubs in my scout troop"}, "Knot tying", Points{}, 10, "en",
+       "the cubs in my scout troop"},
+      {{"Erstelle Folien über Wildkräuter für die Gruppe meiner Schwester"}, "Wildkräuter", Points{}, 10, "de",
+       "die Gruppe meiner Schwester"},
+      {{"Maak dia's over composteren voor de bewoners van ons flatgebouw"}, "Composteren", Points{}, 10, std::nullopt,
+       "de bewoners van ons flatgebouw"},
+      {{"Przygotuj prezentację o pszczelarstwie dla koła wędkarskiego"}, "Pszczelarstwie", Points{}, 10, std::nullopt,
+       "koła wędkarskiego"},
+      {{"Udělej prezentaci o včelaření pro turistický kroužek"}, "Včelaření", Points{}, 10, std::nullopt, "turistický kroužek"},
+      {{"Gör en presentation om svampplockning för deltagarna i vår kurs"}, "Svampplockning", Points{}, 10, std::nullopt,
+       "deltagarna i vår kurs"},
+      {{"Сделай презентацию о чайных традициях для соседей по даче"}, std::nullopt, Points{}, 10, std::nullopt,
+       "соседей по даче"},
+      {{"Làm bài thuyết trình về trồng rau sạch cho hội phụ nữ phường"}, "Trồng rau sạch", Points{}, 10, "vi",
+       "hội phụ nữ phường"},
+      {{"Buatkan presentasi tentang menabung emas untuk anggota koperasi di kampung kami"}, "Menabung emas", Points{}, 10, "id",
+       "anggota koperasi di kampung kami"},
+  });
+}
+
+TEST(PlannerReadsListeners, TheirOwnPlaceStaysWithThemAndOutOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Haz una presentación sobre el reciclaje para los vecinos de mi barrio en Valencia"}, "El reciclaje", Points{}, 10, "es",
+       "los vecinos de mi barrio en Valencia"},
+      {{"Prepara delle slide sul Barocco romano per i ragazzi del nostro coro in trasferta"}, "Barocco romano", Points{}, 10,
+       "en", "i ragazzi del nostro coro in trasferta"},
+  });
+}
+
+TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSubject) {
+  planner_testing::expect_reads({
+      {{"Make a deck about recipes for cookies"}, "Recipes for cookies", Points{}, 10, "en", nullptr},
+      {{"Slides on tips for rainy days"}, "Tips for rainy days", Points{}, 10, "en", nullptr},
+      {{"Una presentación sobre planes para mañana"}, std::nullopt, Points{}, 10, "es", nullptr},
+      {{"J'aimerais une présentation sur les recettes pour les soirées d'hiver"}, std::nullopt, Points{}, 10, "fr", nullptr},
+      {{"Buat presentasi tentang kopi untuk pasar Jepang"}, "Kopi untuk pasar Jepang", Points{}, 10, "id", nullptr},
+      {{"A talk about studying for the exams of our course"}, std::nullopt, Points{}, 10, "en", nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
