@@ -40,6 +40,25 @@ TEST(PlannerReadsListeners, TheirOwnPlaceStaysWithThemAndOutOfTheSubject) {
   });
 }
 
+TEST(PlannerReadsListeners, AClauseOfItsOwnAfterTheSubjectNamesThemWithTheirPlace) {
+  planner_testing::expect_reads({
+      {{"Buat presentasi tentang batik tulis, untuk pengrajin dari desa sebelah"}, "Batik tulis", Points{}, 10, "id",
+       "pengrajin dari desa sebelah"},
+      {{"ทำสไลด์เรื่องการปลูกผักในเมือง สำหรับผู้เช่าที่คอนโดหน่อยค่ะ"}, "การปลูกผักในเมือง", Points{}, 10, "th", "ผู้เช่าที่คอนโด"},
+      {{"做一个关于垃圾分类的演示，给刚搬来的新邻居"}, "垃圾分类", Points{}, 10, "zh", "刚搬来的新邻居"},
+      {{"योग पर एक प्रेजेंटेशन बनाइए, दिल्ली से आए मेहमानों के लिए"}, std::nullopt, Points{}, 10, "hi", "दिल्ली से आए मेहमानों"},
+      {{"Làm slide về cách gói bánh chưng, cho người mới đến"}, std::nullopt, Points{}, 10, "vi", "người mới đến"},
+      {{"Kapadokya balonları hakkında bir sunum hazırla. Emekli öğretmenler için."}, std::nullopt, Points{}, 10, std::nullopt,
+       "Emekli öğretmenler"},
+  });
+}
+
+TEST(PlannerReadsListeners, APluralBeforeTheSubjectAndItsMarkerNamesThem) {
+  planner_testing::expect_reads({
+      {{"मछुआरों के लिए मौसम पूर्वानुमान पर 6 स्लाइड बनाइए"}, std::nullopt, Points{}, 6, "hi", "मछुआरों"},
+  });
+}
+
 TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSubject) {
   planner_testing::expect_reads({
       {{"Make a deck about recipes for cookies"}, "Recipes for cookies", Points{}, 10, "en", nullptr},
@@ -48,6 +67,8 @@ TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSu
       {{"J'aimerais une présentation sur les recettes pour les soirées d'hiver"}, std::nullopt, Points{}, 10, "fr", nullptr},
       {{"Buat presentasi tentang kopi untuk pasar Jepang"}, "Kopi untuk pasar Jepang", Points{}, 10, "id", nullptr},
       {{"A talk about studying for the exams of our course"}, std::nullopt, Points{}, 10, "en", nullptr},
+      {{"Buat presentasi tentang kopi, untuk tugas sekolah"}, std::nullopt, std::nullopt, 10, "id", nullptr},
+      {{"Slides about bread for my talk on Friday"}, std::nullopt, Points{}, 10, "en", nullptr},
   });
 }
 

@@ -32,7 +32,7 @@ bool person_by_form(const Text& word) {
       U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
       U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
       U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
-      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員",
+      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人",
   };
   static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
   const std::u32string& w = word.lower;
@@ -336,9 +336,13 @@ bool after_named_subject(const Text& clause, std::size_t at, bool* marked) {
 std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_before) {
   static const List places = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
                               U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
-                              U"từ", U"z", U"ze"};
+                              U"từ", U"z", U"ze", U"ที่", U"ใน"};
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
+  // Thai writes no spaces inside a phrase: a space ends it.
+  for (std::size_t i = from + 1; i < end; ++i) {
+    if (is_space(clause.lower[i]) && thai(clause.lower[i - 1])) end = i;
+  }
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
       if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
@@ -357,11 +361,14 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   }
   static const List joiners = {U"of", U"de", U"du", U"des", U"del", U"della", U"di", U"van", U"von", U"der", U"do", U"da",
                                U"dos", U"das", U"från", U"z", U"ze", U"của"};
+  // A time names a noun after a word that ties it or before the noun ("our library's Saturday workshop").
   for (const auto& time : time_words()) {
     const std::size_t found = find_phrase(clause, time, from);
     if (found == npos || found <= from || found >= end) continue;
     const auto before = words(clause.slice(from, found));
-    if (before.empty() || !one_of(joiners, trimmed(before.back()).lower)) end = found;
+    const bool tied = !before.empty() && one_of(joiners, trimmed(before.back()).lower);
+    const bool before_noun = !trimmed(clause.slice(found + time.size(), end), U" .!?,").empty();
+    if (!tied && !before_noun) end = found;
   }
   return end;
 }
@@ -370,9 +377,9 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // possessive, by a plural article or a quantifier, tied to a place of ours ("the cubs in my troop", "die
 // Klasse meiner Nichte"), or in a language without articles any noun phrase ("dla koła wędkarskiego").
 // A bare plural in a language with articles is a thing ("recipes for cookies"), as is a purpose or a time.
-bool benefit_shape(const Text& who, const Text& clause) {
+bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead) {
   const auto all = words(who);
-  if (all.empty() || all.size() > 8 || names_purpose(who) || vehicle_in(who).from != npos) return false;
+  if (all.empty() || all.size() > 8 || names_purpose(who)) return false;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return false;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -383,7 +390,9 @@ bool benefit_shape(const Text& who, const Text& clause) {
   const Text head = trimmed(without_leading(who, {&articles(), &possessives()}));
   const auto head_words = words(head);
   if (!head_words.empty()) {
+    // "for my talk": the occasion, never who watches; "the attendees of our workshop" are people of one.
     const Text first = trimmed(head_words.front());
+    if (vehicle_in(first).from != npos || (head_words.size() > 1 && vehicle_in(trimmed(head_words[1])).from != npos)) return false;
     if (names_purpose(first) || (first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1)))) return false;
   }
   if (listeners_in(who) || opens_with_possessive(who) || closes_with_possessive(who)) return true;
@@ -398,11 +407,16 @@ bool benefit_shape(const Text& who, const Text& clause) {
                                    U"всех", U"tüm", U"alla"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
   static const std::set<std::string> without_articles = {"pl", "cs", "sk", "ru", "uk", "be", "hr", "sl", "sr", "lt", "lv",
-                                                         "et", "fi", "vi", "id", "ms", "tr"};
+                                                         "et", "fi", "vi", "id", "ms", "tr", "th"};
   const auto language = identified_language(clause.utf8());
-  if (!language || !without_articles.count(*language) || all.size() < 2) return false;
+  // Words of benefit of those languages alone tell them in a clause too short to identify.
+  static const List their_leads = {U"dla", U"для", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"için"};
+  // Thai writes a phrase without spaces: its length tells.
+  const bool phrase = all.size() >= 2 || (thai(who.lower.front()) && who.size() >= 4);
+  if (!(language ? without_articles.count(*language) > 0 : one_of(their_leads, lead)) || !phrase) return false;
   // A noun with only an owner or a place's name after it is as often a thing ("produk kami", "pasar Taiwan").
   static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
+  if (all.size() < 2) return true;
   const Text second = trimmed(all[1]);
   const bool named = !second.empty() && second.typed.front() != second.lower.front();
   return !(all.size() == 2 && (one_of(owners, second.lower) || named));
@@ -414,13 +428,15 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // Words of benefit alone: "an", "vor", "devant" lead to whom one speaks, and "an" is also a word of other languages.
   static const List benefit = {U"for", U"pour", U"für", U"para", U"pra", U"per", U"voor", U"för", U"для", U"dla", U"pro",
                                U"pentru", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"για", U"için"};
-  bool marked = false;
-  if (at == 0 || !one_of(benefit, lead) || !after_named_subject(clause, at, &marked)) return std::nullopt;
+  // A clause of its own after the subject ("…, untuk tamu dari Australia") reads as one that closes it.
+  bool marked = at == 0;
+  if (!one_of(benefit, lead) || (at > 0 && !after_named_subject(clause, at, &marked))) return std::nullopt;
   std::size_t end = benefit_end(clause, from, marked);
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
+  if (at == 0 && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
-  if (who.empty() || !benefit_shape(who, clause)) return std::nullopt;
+  if (who.empty() || !benefit_shape(who, clause, lead)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
   std::size_t cut_from = at;
   if (closes) {
@@ -488,7 +504,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
-      const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || (answering && lead != U"ให้");
+      // "…，给刚搬来的新邻居": a clause of its own, with no verb, names whom the deck is for.
+      const bool own_clause = !holds_subject && (lead == U"给" || lead == U"給") && end == clause.size() && who.size() >= 2 &&
+                              !nothing_but(who, {&asking_pronouns()}) && vehicle_in(who).from == npos &&
+                              std::none_of(making_verbs().begin(), making_verbs().end(),
+                                           [&](const auto& v) { return spaceless(v.front()) && who.lower.find(v) != npos; });
+      const bool always = lead == U"面向" || lead == U"针对" || lead == U"針對" || (answering && lead != U"ให้") || own_clause;
       if (!who.empty() && (end < clause.size() || always || listener_word_in(who))) return AudienceFound{who.utf8(), Text()};
     }
     if (lead != U"给" && lead != U"給" && lead != U"ให้") continue;  // "因为", "作为" hold 为
@@ -638,6 +659,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const std::size_t at = clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
+    bool whole_clause = false;
     if (spaceless(clause.lower[at - 1]) || (at > 1 && digit_value(clause.lower[at - 1]) >= 0 && spaceless(clause.lower[at - 2]))) {
       // Back over the listeners' words and numbers ("小学4年生"), and over a phrase of "の" that tells
       // whose or where they are ("ベトナム拠点のスタッフ"), but not over the subject's marker ("防災についての").
@@ -673,6 +695,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         while (from > 0 && is_space(clause.lower[from - 1]) && taken < 6) --from;
       }
       while (from < at && is_space(clause.lower[from])) ++from;
+      // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
+      const Text before = trimmed(clause.slice(0, from));
+      const auto before_words = words(before);
+      if (from > 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty() && word_count(clause.slice(0, at)) <= 7 &&
+          vehicle_in(before).from == npos && !holds_subject_marker(before) && !count_span(before) &&
+          std::none_of(before_words.begin(), before_words.end(), [](const Text& w) { return one_of(request_leads(), w.lower); })) {
+        from = 0;
+        whole_clause = true;
+      }
     }
     const Text who = trimmed(clause.slice(from, at));
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
@@ -684,12 +715,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // "일본인 관광객을 위한 거예요": a sentence that only says whom it is for, closed by its copula.
     static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠"};
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
-    const bool own_clause = !holds_subject && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
+    const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
+    // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
+    const bool before_subject = from == 0 && holds_subject_marker(after_tail);
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                (own_clause && who.lower.ends_with(U"ों")));
+                                                ((own_clause || before_subject) && who.lower.ends_with(U"ों")));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
