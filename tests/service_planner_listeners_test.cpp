@@ -53,6 +53,28 @@ TEST(PlannerReadsListeners, AClauseOfItsOwnAfterTheSubjectNamesThemWithTheirPlac
   });
 }
 
+TEST(PlannerReadsListeners, ASentenceThatOnlySaysWhomItIsForKeepsTheirWholePhrase) {
+  planner_testing::expect_reads({
+      {{"Fais des slides sur la taille des rosiers. C'est pour des bénévoles en première saison au jardin."}, std::nullopt, Points{},
+       10, "fr", "des bénévoles en première saison au jardin"},
+      {{"Haz unas diapositivas sobre el huerto urbano. Es para los vecinos de mi edificio en Sevilla."}, std::nullopt, Points{}, 10,
+       "es", "los vecinos de mi edificio en Sevilla"},
+  });
+}
+
+TEST(PlannerReadsListeners, ThoseSpokenToKeepTheirOwnPlaceBeforeTheSubject) {
+  planner_testing::expect_reads({
+      {{"I have to give a short talk to the volunteers on our helpline about burnout."}, "Burnout", Points{}, std::nullopt, "en",
+       "the volunteers on our helpline"},
+  });
+}
+
+TEST(PlannerReadsListeners, ThoseADeckIsMadeForBeforeTheVerbOfMaking) {
+  planner_testing::expect_reads({
+      {{"给我们社区的老人做一个防诈骗的幻灯片"}, "防诈骗", Points{}, 10, "zh", "我们社区的老人"},
+  });
+}
+
 TEST(PlannerReadsListeners, APluralBeforeTheSubjectAndItsMarkerNamesThem) {
   planner_testing::expect_reads({
       {{"मछुआरों के लिए मौसम पूर्वानुमान पर 6 स्लाइड बनाइए"}, std::nullopt, Points{}, 6, "hi", "मछुआरों"},

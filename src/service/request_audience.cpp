@@ -302,6 +302,8 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
   return false;
 }
 
+const List& opening_copulas();
+
 // Thai glues its particles of politeness onto the last word ("พนักงานใหม่หน่อยค่ะ"): off the end of the listeners.
 Text without_glued_particles(Text who) {
   static const List particles = longest_first({U"หน่อย", U"ด้วย", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"จ้ะ"});
@@ -329,14 +331,20 @@ bool after_named_subject(const Text& clause, std::size_t at, bool* marked) {
   return vehicle_in(before).from != npos || count_span(before).has_value();
 }
 
+// The prepositions of a place or group listeners belong to ("on our ward", "en Lyon", "in gita", "dari Australia").
+const List& listener_tails() {
+  static const List list = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
+                            U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
+                            U"từ", U"z", U"ze", U"ที่", U"ใน"};
+  return list;
+}
+
 // Where a phrase of benefit that closes the request ends: at a relative that opens a clause of its own, or at a
 // time ("for my team | next week"), unless the time belongs to a noun ("mon atelier du jeudi"). After a named
 // subject the listeners keep their own place ("on our ward", "en Lyon", "in gita"); before it, a marker of the
 // subject ends them ("for my book club | about …").
 std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_before) {
-  static const List places = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
-                              U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
-                              U"từ", U"z", U"ze", U"ที่", U"ใน"};
+  const List& places = listener_tails();
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
   // Thai writes no spaces inside a phrase: a space ends it.
@@ -396,6 +404,13 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
     if (names_purpose(first) || (first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1)))) return false;
   }
   if (listeners_in(who) || opens_with_possessive(who) || closes_with_possessive(who)) return true;
+  // Listeners with a tail of their own ("des étudiants | en dernière année de licence"): people before a
+  // preposition.
+  for (std::size_t w = 1; w + 1 < all.size(); ++w) {
+    if (!one_of(listener_tails(), trimmed(all[w]).lower)) continue;
+    const std::size_t cut = who.lower.find(all[w].lower, all[w - 1].size());
+    if (cut != npos && listeners_in(trimmed(who.slice(0, cut)))) return true;
+  }
   // People of a place or group of ours: a possessive after the head and the word that ties it.
   for (std::size_t w = 2; w < all.size(); ++w) {
     if (one_of(possessives(), trimmed(all[w]).lower)) return true;
@@ -427,14 +442,17 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
 std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at, std::size_t from, std::u32string_view lead) {
   // Words of benefit alone: "an", "vor", "devant" lead to whom one speaks, and "an" is also a word of other languages.
   static const List benefit = {U"for", U"pour", U"für", U"para", U"pra", U"per", U"voor", U"för", U"для", U"dla", U"pro",
-                               U"pentru", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"για", U"için"};
-  // A clause of its own after the subject ("…, untuk tamu dari Australia") reads as one that closes it.
-  bool marked = at == 0;
-  if (!one_of(benefit, lead) || (at > 0 && !after_named_subject(clause, at, &marked))) return std::nullopt;
+                               U"pentru", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"για", U"için",
+                               U"it's for", U"it is for", U"this is for", U"c'est pour", U"es para", U"é para", U"es ist für"};
+  // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
+  // that closes it.
+  const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()});
+  bool marked = own;
+  if (!one_of(benefit, lead) || (!own && !after_named_subject(clause, at, &marked))) return std::nullopt;
   std::size_t end = benefit_end(clause, from, marked);
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
-  if (at == 0 && !closes) return std::nullopt;
+  if (own && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
   if (who.empty() || !benefit_shape(who, clause, lead)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
@@ -473,16 +491,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   for (std::u32string_view lead : {U"给", U"給", U"为", U"為"}) {
     // "为了", "为什么": in order to, why.
     if (!clause.lower.starts_with(lead) || (clause.size() > 1 && std::u32string_view(U"了什何").find(clause.lower[1]) != npos)) continue;
-    std::size_t made = npos;
+    std::size_t made = npos, made_size = 0;
     for (const auto& verb : making_verbs()) {
       if (!spaceless(verb.front())) continue;
       const std::size_t v = clause.lower.find(verb, lead.size());
-      if (v != npos && v < made) made = v;
+      if (v != npos && (v < made || (v == made && verb.size() > made_size))) made = v, made_size = verb.size();
     }
     if (made == npos) continue;
     const Text who = trimmed(clause.slice(lead.size(), made));
     if (who.empty() || nothing_but(who, {&asking_pronouns()}) || vehicle_in(who).from != npos || who.size() > 16) continue;
-    return AudienceFound{who.utf8(), cut_out(clause, 0, made)};
+    // The verb of making goes with them: what it makes is the rest ("做一个时间管理的幻灯片").
+    return AudienceFound{who.utf8(), cut_out(clause, 0, made + made_size)};
   }
   for (const auto& lead : shown_leads) {
     if (starts_with_phrase(clause, lead)) {

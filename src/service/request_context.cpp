@@ -101,11 +101,23 @@ const List& phrase_joiners() {
 
 // Where the listeners after a marker end: at a marker of the subject, a relative, a time, a stop, or an
 // article that opens the object after them.
+// A marker of the subject that is also a word of place, before a possessive, with the subject's own marker
+// after it: the listeners' place ("the new hires | on our ward | about hand hygiene").
+bool opens_listeners_place(const Text& clause, std::size_t at, std::size_t size) {
+  const auto after = words(clause.slice(at + size, clause.size()));
+  if (after.empty() || !one_of(possessives(), trimmed(after.front()).lower)) return false;
+  return std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& marker) {
+    const std::size_t later = find_phrase(clause, marker, at + size);
+    return marker.size() > 2 && later != npos && later > at + size;
+  });
+}
+
 std::size_t listeners_end(const Text& clause, std::size_t from) {
   std::size_t end = clause.size();
   for (const auto& marker : subject_markers()) {
     if (marker.size() < 2) continue;
-    const std::size_t at = find_phrase(clause, marker, from);
+    std::size_t at = find_phrase(clause, marker, from);
+    while (at != npos && opens_listeners_place(clause, at, marker.size())) at = find_phrase(clause, marker, at + 1);
     if (at != npos && at > from) end = std::min(end, at);
   }
   for (const auto& word : time_words()) {
