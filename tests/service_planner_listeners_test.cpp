@@ -75,9 +75,19 @@ TEST(PlannerReadsListeners, ThoseADeckIsMadeForBeforeTheVerbOfMaking) {
   });
 }
 
-TEST(PlannerReadsListeners, APluralBeforeTheSubjectAndItsMarkerNamesThem) {
+TEST(PlannerReadsListeners, ListenersBeforeTheSubjectInPostpositionalShapes) {
   planner_testing::expect_reads({
       {{"मछुआरों के लिए मौसम पूर्वानुमान पर 6 स्लाइड बनाइए"}, std::nullopt, Points{}, 6, "hi", "मछुआरों"},
+      {{"중학교 1학년 학생들한테 보여줄 태양계 슬라이드 만들어 주세요"}, "태양계", Points{}, 10, "ko", "중학교 1학년 학생들"},
+      {{"留学生向けに日本の祭りのスライドを作ってください"}, "日本の祭り", Points{}, 10, "ja", "留学生"},
+  });
+}
+
+TEST(PlannerReadsListeners, ASentenceOfWhoWatchesInKoreanAndJapanese) {
+  planner_testing::expect_reads({
+      {{"우주 탐사 역사로 발표 자료 만들어 주세요. 천문 동아리 부원들 앞에서 할 거예요."}, std::nullopt, Points{}, 10, "ko",
+       "천문 동아리 부원들"},
+      {{"地震の仕組みのスライドを作って。聞き手は中学1年生。"}, std::nullopt, Points{}, 10, "ja", "中学1年生"},
   });
 }
 

@@ -629,7 +629,7 @@ const std::vector<std::u32string>& audience_tails() {
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
                                           U"에게", U"向け", U"向けの", U"のための", U"に向けた", U"に向けて", U"に向け", U"看的",
                                           U"을 위해", U"를 위해", U"için",
-                                          U"számára", U"részére"});
+                                          U"számára", U"részére", U"한테", U"앞에서"});
   return list;
 }
 

@@ -714,6 +714,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         while (from > 0 && is_space(clause.lower[from - 1]) && taken < 6) --from;
       }
       while (from < at && is_space(clause.lower[from])) ++from;
+      // "다음 달 임원들 앞에서": a time before the listeners is no part of them.
+      for (const auto& time : time_words()) {
+        if (find_phrase(clause, time, from) == from && from + time.size() < at) {
+          from += time.size();
+          while (from < at && is_space(clause.lower[from])) ++from;
+        }
+      }
       // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
       const Text before = trimmed(clause.slice(0, from));
       const auto before_words = words(before);
@@ -726,13 +733,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
     const Text who = trimmed(clause.slice(from, at));
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
-    static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"대상", U"대상으로",
+    static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"한테", U"대상", U"대상으로",
                                         U"대상의"};
     // A plural names people before these tails: "신입사원들을 위한", "yeni çalışanlar için", "lise öğrencileri
     // için"; in Hindi only where the phrase is the whole clause ("…, गाँव के किसानों के लिए").
     static const List turkish_plurals = {U"ler", U"lar", U"leri", U"ları", U"lerimiz", U"larımız"};
     // "일본인 관광객을 위한 거예요": a sentence that only says whom it is for, closed by its copula.
-    static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠"};
+    static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠",
+                                     // "회원들 앞에서 할 거예요": in front of them it will be done
+                                     U"할 거예요", U"할 거에요", U"할 거야", U"할 겁니다", U"발표할 거예요", U"발표해요",
+                                     U"발표합니다", U"해요", U"합니다"};
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
     const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
@@ -765,8 +775,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       std::size_t after = next;
       while (after < clause.size() && !is_space(clause.lower[after])) ++after;
       const char32_t last = after > next ? clause.lower[after - 1] : 0;
-      if (tail.ends_with(U"에게") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
+      if ((tail.ends_with(U"에게") || tail == U"한테") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
     }
+    // "新入社員向けに…": the particle that joins the tail to the verb goes with it.
+    if (tail.ends_with(U"向け") && cut_to < clause.size() && (clause.lower[cut_to] == U'に' || clause.lower[cut_to] == U'の')) ++cut_to;
     if (own_clause) cut_to = clause.size();
     return AudienceFound{name, cut_out(clause, from, cut_to)};
   }

@@ -411,7 +411,9 @@ std::optional<AudienceFound> by_role(const Text& clause) {
     if (!copula && !one_of(side_by_side, role)) continue;
     if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
     // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
-    const bool closed = who.size() < trimmed(joined, U" .!?。").size();
+    // A sentence may also close on its noun, with no copula ("生徒は高校2年生。"); a verb ends in kana.
+    const auto hiragana = [](char32_t c) { return c >= 0x3040 && c <= 0x309F; };
+    const bool closed = who.size() < trimmed(joined, U" .!?。").size() || (!hangul(role.front()) && !hiragana(who.lower.back()));
     const bool kana = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
     if (opens_freely(role.front()) && (!copula || ((kana || hangul(role.front())) && !closed))) continue;
     return AudienceFound{who.utf8(), Text()};
