@@ -28,6 +28,13 @@ TEST(PlannerReadsListeners, APhraseOfBenefitClosingTheRequestNamesThemWhateverIt
        "hội phụ nữ phường"},
       {{"Buatkan presentasi tentang menabung emas untuk anggota koperasi di kampung kami"}, "Menabung emas", Points{}, 10, "id",
        "anggota koperasi di kampung kami"},
+      {{"Mach eine Präsentation über Bienen für den Kindergarten meines Sohnes"}, "Bienen", Points{}, 10, "de",
+       "den Kindergarten meines Sohnes"},
+      {{"Lag en presentasjon om fjellturer for speidergruppa vår"}, std::nullopt, Points{}, 10, std::nullopt, "speidergruppa vår"},
+      {{"Faça uma apresentação sobre hortas caseiras para a turma da minha filha"}, "Hortas caseiras", Points{}, 10, "pt",
+       "a turma da minha filha"},
+      {{"Зроби презентацію про бджіл для гуртка юних натуралістів"}, std::nullopt, Points{}, 10, std::nullopt,
+       "гуртка юних натуралістів"},
   });
 }
 
@@ -101,6 +108,9 @@ TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSu
       {{"A talk about studying for the exams of our course"}, std::nullopt, Points{}, 10, "en", nullptr},
       {{"Buat presentasi tentang kopi, untuk tugas sekolah"}, std::nullopt, std::nullopt, 10, "id", nullptr},
       {{"Slides about bread for my talk on Friday"}, std::nullopt, Points{}, 10, "en", nullptr},
+      {{"Make slides about packing for the trip to Spain"}, std::nullopt, Points{}, 10, "en", nullptr},
+      {{"Fais des slides sur la cuisine pour les fêtes de fin d'année"}, std::nullopt, Points{}, 10, "fr", nullptr},
+      {{"Prezentace o úsporách pro rok 2025"}, std::nullopt, Points{}, 10, std::nullopt, nullptr},
   });
 }
 

@@ -971,7 +971,7 @@ const std::vector<std::u32string>& possessives() {
       U"우리", U"저희", U"मेरे", U"मेरी", U"मेरा", U"हमारे", U"हमारी", U"हमारा",
       U"mé", U"mým", U"mými", U"moje", U"mojí", U"mých", U"naše", U"našim", U"našich", U"mojich", U"mojim", U"мои",
       U"моим", U"наши", U"нашим", U"мої", U"моїх", U"моїм", U"наші", U"мій", U"benim", U"mei", U"mele", U"noștri",
-      U"noastre",
+      U"noastre", U"meines", U"unseres",
   });
   return list;
 }

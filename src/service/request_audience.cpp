@@ -394,6 +394,11 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
                                 U"меня", U"tôi", U"mình", U"em", U"bạn", U"saya", U"aku", U"kami", U"kita", U"kamu", U"anda",
                                 U"mig", U"dig", U"oss", U"benim", U"bana"};
   if (one_of(pronouns, trimmed(all.front()).lower)) return false;
+  // "pro rok 2025", "for 2026": a year is a time.
+  for (const auto& word : all) {
+    const Text w = trimmed(word);
+    if (w.size() == 4 && std::all_of(w.lower.begin(), w.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) return false;
+  }
   // "the exams in our school": what the deck is for, in the plural too.
   const Text head = trimmed(without_leading(who, {&articles(), &possessives()}));
   const auto head_words = words(head);
@@ -411,6 +416,8 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
     const std::size_t cut = who.lower.find(all[w].lower, all[w - 1].size());
     if (cut != npos && listeners_in(trimmed(who.slice(0, cut)))) return true;
   }
+  // Scandinavian puts the possessive after the noun: "speidergruppa vår", "klassen min".
+  if (all.size() >= 2 && one_of(possessives(), trimmed(all.back()).lower)) return true;
   // People of a place or group of ours: a possessive after the head and the word that ties it.
   for (std::size_t w = 2; w < all.size(); ++w) {
     if (one_of(possessives(), trimmed(all[w]).lower)) return true;
