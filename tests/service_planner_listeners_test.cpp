@@ -66,6 +66,10 @@ TEST(PlannerReadsListeners, ASentenceThatOnlySaysWhomItIsForKeepsTheirWholePhras
        10, "fr", "des bénévoles en première saison au jardin"},
       {{"Haz unas diapositivas sobre el huerto urbano. Es para los vecinos de mi edificio en Sevilla."}, std::nullopt, Points{}, 10,
        "es", "los vecinos de mi edificio en Sevilla"},
+      {{"Una presentación sobre los volcanes. Es para los chicos de tercero de primaria."}, std::nullopt, Points{}, 10, "es",
+       "los chicos de tercero de primaria"},
+      {{"Презентация о правилах дорожного движения. Для жильцов нашего посёлка."}, std::nullopt, Points{}, 10, std::nullopt,
+       "жильцов нашего посёлка"},
   });
 }
 

@@ -385,7 +385,7 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // possessive, by a plural article or a quantifier, tied to a place of ours ("the cubs in my troop", "die
 // Klasse meiner Nichte"), or in a language without articles any noun phrase ("dla koła wędkarskiego").
 // A bare plural in a language with articles is a thing ("recipes for cookies"), as is a purpose or a time.
-bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead) {
+bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own) {
   const auto all = words(who);
   if (all.empty() || all.size() > 8 || names_purpose(who)) return false;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return false;
@@ -428,6 +428,15 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
                                    U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
                                    U"всех", U"tüm", U"alla"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
+  // In a sentence that only says whom the deck is for ("Es para los chicos de segundo"), a plural article
+  // opens them.
+  static const List plural_articles = {U"the", U"les", U"des", U"los", U"las", U"unos", U"unas", U"os", U"as", U"i", U"gli", U"le",
+                                       U"die", U"de"};
+  if (own && all.size() >= 2 && one_of(plural_articles, trimmed(all.front()).lower)) {
+    // The noun after it ends as a plural does ("chicos", "bambini", "kinderen").
+    const char32_t last = trimmed(all[1]).lower.back();
+    if (std::u32string_view(U"siexn").find(last) != std::u32string_view::npos) return true;
+  }
   static const std::set<std::string> without_articles = {"pl", "cs", "sk", "ru", "uk", "be", "hr", "sl", "sr", "lt", "lv",
                                                          "et", "fi", "vi", "id", "ms", "tr", "th"};
   const auto language = identified_language(clause.utf8());
@@ -461,7 +470,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
   if (own && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
-  if (who.empty() || !benefit_shape(who, clause, lead)) return std::nullopt;
+  if (who.empty() || !benefit_shape(who, clause, lead, own)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
   std::size_t cut_from = at;
   if (closes) {
