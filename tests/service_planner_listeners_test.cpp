@@ -51,6 +51,7 @@ TEST(PlannerReadsListeners, AClauseOfItsOwnAfterTheSubjectNamesThemWithTheirPlac
   planner_testing::expect_reads({
       {{"Buat presentasi tentang batik tulis, untuk pengrajin dari desa sebelah"}, "Batik tulis", Points{}, 10, "id",
        "pengrajin dari desa sebelah"},
+      {{"ช่วยทำสไลด์เรื่องการเก็บออมสำหรับนักศึกษาปีหนึ่งหน่อยครับ"}, "การเก็บออม", Points{}, 10, "th", "นักศึกษาปีหนึ่ง"},
       {{"ทำสไลด์เรื่องการปลูกผักในเมือง สำหรับผู้เช่าที่คอนโดหน่อยค่ะ"}, "การปลูกผักในเมือง", Points{}, 10, "th", "ผู้เช่าที่คอนโด"},
       {{"做一个关于垃圾分类的演示，给刚搬来的新邻居"}, "垃圾分类", Points{}, 10, "zh", "刚搬来的新邻居"},
       {{"योग पर एक प्रेजेंटेशन बनाइए, दिल्ली से आए मेहमानों के लिए"}, std::nullopt, Points{}, 10, "hi", "दिल्ली से आए मेहमानों"},
@@ -77,6 +78,8 @@ TEST(PlannerReadsListeners, ThoseSpokenToKeepTheirOwnPlaceBeforeTheSubject) {
   planner_testing::expect_reads({
       {{"I have to give a short talk to the volunteers on our helpline about burnout."}, "Burnout", Points{}, std::nullopt, "en",
        "the volunteers on our helpline"},
+      {{"I need to give a talk to the grandparents in my son's class about online safety"}, "Online safety", Points{}, std::nullopt,
+       "en", "the grandparents in my son's class"},
   });
 }
 
@@ -89,6 +92,7 @@ TEST(PlannerReadsListeners, ThoseADeckIsMadeForBeforeTheVerbOfMaking) {
 TEST(PlannerReadsListeners, ListenersBeforeTheSubjectInPostpositionalShapes) {
   planner_testing::expect_reads({
       {{"मछुआरों के लिए मौसम पूर्वानुमान पर 6 स्लाइड बनाइए"}, std::nullopt, Points{}, 6, "hi", "मछुआरों"},
+      {{"शहर की माताओं के लिए पोषण पर 7 स्लाइड बनाइए"}, std::nullopt, Points{}, 7, "hi", "शहर की माताओं"},
       {{"중학교 1학년 학생들한테 보여줄 태양계 슬라이드 만들어 주세요"}, "태양계", Points{}, 10, "ko", "중학교 1학년 학생들"},
       {{"留学生向けに日本の祭りのスライドを作ってください"}, "日本の祭り", Points{}, 10, "ja", "留学生"},
   });

@@ -767,7 +767,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                ((own_clause || before_subject) && who.lower.ends_with(U"ों")));
+                                                ((own_clause || before_subject) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);

@@ -195,7 +195,12 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         const auto first = words(who);
         if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
-        if (vehicle_in(who).from != npos || names_purpose(who)) continue;
+        // "to a class", never "to the parents in my class": a kind of presentation heads no listeners.
+        const Text head = without_leading(who, {&object_openers(), &possessives()});
+        const auto head_words = words(head);
+        const Text head_noun = head_words.size() > 2 ? trimmed(head.slice(0, head.lower.find(head_words[2].lower, head_words[0].size())))
+                                                     : head;
+        if (vehicle_in(head_noun).from != npos || names_purpose(who)) continue;
         // After a verb of telling, a determined plural names people too ("falar para os voluntários novos").
         const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && first.size() <= 4 &&
                                     (one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower)) &&
