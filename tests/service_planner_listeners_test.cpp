@@ -56,6 +56,8 @@ TEST(PlannerReadsListeners, AClauseOfItsOwnAfterTheSubjectNamesThemWithTheirPlac
       {{"做一个关于垃圾分类的演示，给刚搬来的新邻居"}, "垃圾分类", Points{}, 10, "zh", "刚搬来的新邻居"},
       {{"योग पर एक प्रेजेंटेशन बनाइए, दिल्ली से आए मेहमानों के लिए"}, std::nullopt, Points{}, 10, "hi", "दिल्ली से आए मेहमानों"},
       {{"Làm slide về cách gói bánh chưng, cho người mới đến"}, std::nullopt, Points{}, 10, "vi", "người mới đến"},
+      {{"Gumawa ng presentasyon tungkol sa pagtitipid para sa mga tindera sa palengke"}, std::nullopt, Points{}, 10, std::nullopt,
+       "mga tindera sa palengke"},
       {{"Kapadokya balonları hakkında bir sunum hazırla. Emekli öğretmenler için."}, std::nullopt, Points{}, 10, std::nullopt,
        "Emekli öğretmenler"},
   });

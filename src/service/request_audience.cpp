@@ -426,7 +426,7 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
   // ("pour les soirées pressées").
   static const List quantifiers = {U"all", U"every", U"everyone", U"everybody", U"todos", U"todas", U"tous", U"toutes", U"tutti",
                                    U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
-                                   U"всех", U"tüm", U"alla"};
+                                   U"всех", U"tüm", U"alla", U"mga"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
   // In a sentence that only says whom the deck is for ("Es para los chicos de segundo"), a plural article
   // opens them.
@@ -459,7 +459,8 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // Words of benefit alone: "an", "vor", "devant" lead to whom one speaks, and "an" is also a word of other languages.
   static const List benefit = {U"for", U"pour", U"für", U"para", U"pra", U"per", U"voor", U"för", U"для", U"dla", U"pro",
                                U"pentru", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"για", U"için",
-                               U"it's for", U"it is for", U"this is for", U"c'est pour", U"es para", U"é para", U"es ist für"};
+                               U"it's for", U"it is for", U"this is for", U"c'est pour", U"es para", U"é para", U"es ist für",
+                               U"para sa"};
   // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
   // that closes it.
   const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()});
