@@ -121,6 +121,9 @@ TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSu
       {{"Make slides about packing for the trip to Spain"}, std::nullopt, Points{}, 10, "en", nullptr},
       {{"Fais des slides sur la cuisine pour les fêtes de fin d'année"}, std::nullopt, Points{}, 10, "fr", nullptr},
       {{"Prezentace o úsporách pro rok 2025"}, std::nullopt, Points{}, 10, std::nullopt, nullptr},
+      {{"Presentasi tentang tips hemat untuk akhir bulan"}, std::nullopt, Points{}, 10, "id", nullptr},
+      {{"Thuyết trình về cách chăm sóc cây cho mùa đông"}, std::nullopt, Points{}, 10, "vi", nullptr},
+      {{"Een presentatie over tips voor de zomer"}, std::nullopt, Points{}, 10, std::nullopt, nullptr},
   });
 }
 

@@ -405,6 +405,17 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
   if (!head_words.empty()) {
     // "for my talk": the occasion, never who watches; "the attendees of our workshop" are people of one.
     const Text first = trimmed(head_words.front());
+    // Nouns of time head a time ("untuk akhir bulan", "cho mùa đông", "для зимы", "for the summer").
+    static const List time_nouns = {U"summer", U"winter", U"spring", U"autumn", U"weekend", U"week", U"month", U"year",
+                                    U"holidays", U"été", U"hiver", U"printemps", U"automne", U"verano", U"invierno", U"primavera",
+                                    U"otoño", U"verão", U"inverno", U"outono", U"estate", U"autunno", U"sommer", U"frühling",
+                                    U"herbst", U"zomer", U"lente", U"herfst", U"akhir", U"awal", U"musim", U"bulan", U"tahun",
+                                    U"minggu", U"mùa", U"tháng", U"năm", U"tuần", U"cuối", U"đầu", U"lato", U"zimę", U"zimy",
+                                    U"wiosnę", U"jesień", U"rok", U"roku", U"léto", U"zimu", U"jaro", U"podzim", U"лето",
+                                    U"зиму", U"зимы", U"весну", U"осень", U"год", U"года", U"ฤดู", U"ปี", U"เดือน"};
+    if (std::any_of(time_nouns.begin(), time_nouns.end(), [&](const auto& t) { return first.lower == t || (thai(t.front()) && first.lower.starts_with(t)); })) {
+      return false;
+    }
     if (vehicle_in(first).from != npos || (head_words.size() > 1 && vehicle_in(trimmed(head_words[1])).from != npos)) return false;
     if (names_purpose(first) || (first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1)))) return false;
   }
