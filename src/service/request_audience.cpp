@@ -306,7 +306,7 @@ const List& opening_copulas();
 
 // Thai glues its particles of politeness onto the last word ("พนักงานใหม่หน่อยค่ะ"): off the end of the listeners.
 Text without_glued_particles(Text who) {
-  static const List particles = longest_first({U"หน่อย", U"ด้วย", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"จ้ะ"});
+  static const List particles = longest_first({U"หน่อย", U"ด้วย", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า"});
   for (bool cut = true; cut;) {
     cut = false;
     for (const auto& particle : particles) {
@@ -351,15 +351,15 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   for (std::size_t i = from + 1; i < end; ++i) {
     if (is_space(clause.lower[i]) && thai(clause.lower[i - 1])) end = i;
   }
+  // "kids aged 8 to 10": a range of numbers goes on past its "to".
+  const auto ranges = [&](std::size_t at) {
+    std::size_t before = at;
+    while (before > from && is_space(clause.lower[before - 1])) --before;
+    return before > from && digit_value(clause.lower[before - 1]) >= 0;
+  };
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
       if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
-      // "kids aged 8 to 10": a range of numbers goes on past its "to".
-      const auto ranges = [&](std::size_t at) {
-        std::size_t before = at;
-        while (before > from && is_space(clause.lower[before - 1])) --before;
-        return before > from && digit_value(clause.lower[before - 1]) >= 0;
-      };
       std::size_t found = find_phrase(clause, word, from);
       while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found))) {
         found = find_phrase(clause, word, found + 1);
@@ -381,44 +381,67 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   return end;
 }
 
-// Listeners told by the shape of the phrase after a word of benefit, whatever its nouns: opened by a
-// possessive, by a plural article or a quantifier, tied to a place of ours ("the cubs in my troop", "die
-// Klasse meiner Nichte"), or in a language without articles any noun phrase ("dla koła wędkarskiego").
-// A bare plural in a language with articles is a thing ("recipes for cookies"), as is a purpose or a time.
-bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own) {
+// What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
+// year or a time ("pro rok 2025", "untuk akhir bulan", "for the summer"), a kind of presentation ("for my
+// talk"), or a purpose, in the plural too ("the exams in our school").
+bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
-  if (all.empty() || all.size() > 8 || names_purpose(who)) return false;
-  if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return false;
+  if (names_purpose(who)) return true;
+  if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
                                 U"меня", U"tôi", U"mình", U"em", U"bạn", U"saya", U"aku", U"kami", U"kita", U"kamu", U"anda",
                                 U"mig", U"dig", U"oss", U"benim", U"bana"};
-  if (one_of(pronouns, trimmed(all.front()).lower)) return false;
-  // "pro rok 2025", "for 2026": a year is a time.
+  if (one_of(pronouns, trimmed(all.front()).lower)) return true;
   for (const auto& word : all) {
     const Text w = trimmed(word);
-    if (w.size() == 4 && std::all_of(w.lower.begin(), w.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) return false;
+    if (w.size() == 4 && std::all_of(w.lower.begin(), w.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) return true;
   }
-  // "the exams in our school": what the deck is for, in the plural too.
-  const Text head = trimmed(without_leading(who, {&articles(), &possessives()}));
-  const auto head_words = words(head);
-  if (!head_words.empty()) {
-    // "for my talk": the occasion, never who watches; "the attendees of our workshop" are people of one.
-    const Text first = trimmed(head_words.front());
-    // Nouns of time head a time ("untuk akhir bulan", "cho mùa đông", "для зимы", "for the summer").
-    static const List time_nouns = {U"summer", U"winter", U"spring", U"autumn", U"weekend", U"week", U"month", U"year",
-                                    U"holidays", U"été", U"hiver", U"printemps", U"automne", U"verano", U"invierno", U"primavera",
-                                    U"otoño", U"verão", U"inverno", U"outono", U"estate", U"autunno", U"sommer", U"frühling",
-                                    U"herbst", U"zomer", U"lente", U"herfst", U"akhir", U"awal", U"musim", U"bulan", U"tahun",
-                                    U"minggu", U"mùa", U"tháng", U"năm", U"tuần", U"cuối", U"đầu", U"lato", U"zimę", U"zimy",
-                                    U"wiosnę", U"jesień", U"rok", U"roku", U"léto", U"zimu", U"jaro", U"podzim", U"лето",
-                                    U"зиму", U"зимы", U"весну", U"осень", U"год", U"года", U"ฤดู", U"ปี", U"เดือน"};
-    if (std::any_of(time_nouns.begin(), time_nouns.end(), [&](const auto& t) { return first.lower == t || (thai(t.front()) && first.lower.starts_with(t)); })) {
-      return false;
-    }
-    if (vehicle_in(first).from != npos || (head_words.size() > 1 && vehicle_in(trimmed(head_words[1])).from != npos)) return false;
-    if (names_purpose(first) || (first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1)))) return false;
+  const auto head_words = words(trimmed(without_leading(who, {&articles(), &possessives()})));
+  if (head_words.empty()) return false;
+  const Text first = trimmed(head_words.front());
+  static const List time_nouns = {U"summer", U"winter", U"spring", U"autumn", U"weekend", U"week", U"month", U"year",
+                                  U"holidays", U"été", U"hiver", U"printemps", U"automne", U"verano", U"invierno", U"primavera",
+                                  U"otoño", U"verão", U"inverno", U"outono", U"estate", U"autunno", U"sommer", U"frühling",
+                                  U"herbst", U"zomer", U"lente", U"herfst", U"akhir", U"awal", U"musim", U"bulan", U"tahun",
+                                  U"minggu", U"mùa", U"tháng", U"năm", U"tuần", U"cuối", U"đầu", U"lato", U"zimę", U"zimy",
+                                  U"wiosnę", U"jesień", U"rok", U"roku", U"léto", U"zimu", U"jaro", U"podzim", U"лето",
+                                  U"зиму", U"зимы", U"весну", U"осень", U"год", U"года", U"ฤดู", U"ปี", U"เดือน"};
+  if (std::any_of(time_nouns.begin(), time_nouns.end(),
+                  [&](const auto& t) { return first.lower == t || (thai(t.front()) && first.lower.starts_with(t)); })) {
+    return true;
   }
+  // "the attendees of our workshop" are people of one.
+  if (vehicle_in(first).from != npos || (head_words.size() > 1 && vehicle_in(trimmed(head_words[1])).from != npos)) return true;
+  return first.lower.ends_with(U"s") && names_purpose(first.slice(0, first.size() - 1));
+}
+
+// In a language without articles any noun phrase after a word of benefit names listeners ("dla koła
+// wędkarskiego", "cho hội phụ nữ phường"), but a noun with only an owner or a place's name after it, as often
+// a thing ("produk kami", "pasar Taiwan").
+bool articleless_listeners(const Text& who, const Text& clause, std::u32string_view lead) {
+  static const std::set<std::string> without_articles = {"pl", "cs", "sk", "ru", "uk", "be", "hr", "sl", "sr", "lt", "lv",
+                                                         "et", "fi", "vi", "id", "ms", "tr", "th"};
+  // Words of benefit of those languages alone tell them in a clause too short to identify.
+  static const List their_leads = {U"dla", U"для", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"için"};
+  const auto language = identified_language(clause.utf8());
+  if (!(language ? without_articles.count(*language) > 0 : one_of(their_leads, lead))) return false;
+  const auto all = words(who);
+  // Thai writes a phrase without spaces: its length tells.
+  if (all.size() < 2) return thai(who.lower.front()) && who.size() >= 4;
+  static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
+  const Text second = trimmed(all[1]);
+  const bool named = !second.empty() && second.typed.front() != second.lower.front();
+  return !(all.size() == 2 && (one_of(owners, second.lower) || named));
+}
+
+// Listeners told by the shape of the phrase after a word of benefit, whatever its nouns: a phrase of people
+// with a tail of its own, one a possessive opens or closes, one tied to a place of ours ("the cubs in my
+// troop", "die Klasse meiner Nichte"), one a quantifier opens, or in a sentence of its own one a plural article
+// opens. A bare plural in a language with articles is a thing ("recipes for cookies").
+bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own) {
+  const auto all = words(who);
+  if (all.empty() || all.size() > 8 || headed_by_no_one(who)) return false;
   if (listeners_in(who) || opens_with_possessive(who) || closes_with_possessive(who)) return true;
   // Listeners with a tail of their own ("des étudiants | en dernière année de licence"): people before a
   // preposition.
@@ -434,34 +457,19 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
     if (one_of(possessives(), trimmed(all[w]).lower)) return true;
   }
   // A quantifier over all of them ("everyone in …", "tous les …"); a plural article alone opens things too
-  // ("pour les soirées pressées").
+  // ("pour les soirées pressées"), but not in a sentence that only says whom the deck is for ("Es para los
+  // chicos de segundo"), where the noun after it ends as a plural does.
   static const List quantifiers = {U"all", U"every", U"everyone", U"everybody", U"todos", U"todas", U"tous", U"toutes", U"tutti",
                                    U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
                                    U"всех", U"tüm", U"alla", U"mga"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
-  // In a sentence that only says whom the deck is for ("Es para los chicos de segundo"), a plural article
-  // opens them.
   static const List plural_articles = {U"the", U"les", U"des", U"los", U"las", U"unos", U"unas", U"os", U"as", U"i", U"gli", U"le",
                                        U"die", U"de"};
-  if (own && all.size() >= 2 && one_of(plural_articles, trimmed(all.front()).lower)) {
-    // The noun after it ends as a plural does ("chicos", "bambini", "kinderen").
-    const char32_t last = trimmed(all[1]).lower.back();
-    if (std::u32string_view(U"siexn").find(last) != std::u32string_view::npos) return true;
+  if (own && all.size() >= 2 && one_of(plural_articles, trimmed(all.front()).lower) &&
+      std::u32string_view(U"siexn").find(trimmed(all[1]).lower.back()) != std::u32string_view::npos) {
+    return true;
   }
-  static const std::set<std::string> without_articles = {"pl", "cs", "sk", "ru", "uk", "be", "hr", "sl", "sr", "lt", "lv",
-                                                         "et", "fi", "vi", "id", "ms", "tr", "th"};
-  const auto language = identified_language(clause.utf8());
-  // Words of benefit of those languages alone tell them in a clause too short to identify.
-  static const List their_leads = {U"dla", U"для", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"için"};
-  // Thai writes a phrase without spaces: its length tells.
-  const bool phrase = all.size() >= 2 || (thai(who.lower.front()) && who.size() >= 4);
-  if (!(language ? without_articles.count(*language) > 0 : one_of(their_leads, lead)) || !phrase) return false;
-  // A noun with only an owner or a place's name after it is as often a thing ("produk kami", "pasar Taiwan").
-  static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
-  if (all.size() < 2) return true;
-  const Text second = trimmed(all[1]);
-  const bool named = !second.empty() && second.typed.front() != second.lower.front();
-  return !(all.size() == 2 && (one_of(owners, second.lower) || named));
+  return articleless_listeners(who, clause, lead);
 }
 
 // "… about sourdough baking for the regulars of my uncle's bakery", "… o včelaření pro turistický kroužek":
