@@ -108,6 +108,16 @@ TEST(PlannerReadsListeners, ASentenceOfWhoWatchesInKoreanAndJapanese) {
   });
 }
 
+TEST(PlannerReadsListeners, AnAnswerOfTheSubjectMayCloseOnThemInAStricterShape) {
+  planner_testing::expect_reads({
+      {{"I need a presentation", "Candle making for the residents of my care home"}, "Candle making", Points{}, 10, "en",
+       "the residents of my care home"},
+      {{"Potrzebuję prezentacji", "Zielarstwo dla koła emerytów"}, "Zielarstwo", Points{}, 10, std::nullopt, "koła emerytów"},
+      {{"I need a presentation", "A plan for our rooftop garden"}, std::nullopt, std::nullopt, 10, "en", nullptr},
+      {{"Necesito una presentación", "Recetas para cenas de domingo"}, std::nullopt, std::nullopt, 10, "es", nullptr},
+  });
+}
+
 TEST(PlannerReadsListeners, ThingsPurposesAndTimesAfterAWordOfBenefitStayInTheSubject) {
   planner_testing::expect_reads({
       {{"Make a deck about recipes for cookies"}, "Recipes for cookies", Points{}, 10, "en", nullptr},

@@ -424,6 +424,10 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
                                                          "et", "fi", "vi", "id", "ms", "tr", "th"};
   // Words of benefit of those languages alone tell them in a clause too short to identify.
   static const List their_leads = {U"dla", U"для", U"untuk", U"bagi", U"buat", U"cho", U"dành cho", U"สำหรับ", U"için"};
+  // Words of benefit of languages with articles tell those, whatever a short clause is taken for.
+  static const List with_articles = {U"for", U"pour", U"für", U"para", U"pra", U"per", U"voor", U"för", U"it's for",
+                                     U"it is for", U"this is for", U"c'est pour", U"es para", U"é para", U"es ist für"};
+  if (one_of(with_articles, lead)) return false;
   const auto language = identified_language(clause.utf8());
   if (!(language ? without_articles.count(*language) > 0 : one_of(their_leads, lead))) return false;
   const auto all = words(who);
@@ -439,10 +443,12 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
 // with a tail of its own, one a possessive opens or closes, one tied to a place of ours ("the cubs in my
 // troop", "die Klasse meiner Nichte"), one a quantifier opens, or in a sentence of its own one a plural article
 // opens. A bare plural in a language with articles is a thing ("recipes for cookies").
-bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own) {
+bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own, bool bare) {
   const auto all = words(who);
   if (all.empty() || all.size() > 8 || headed_by_no_one(who)) return false;
-  if (listeners_in(who) || opens_with_possessive(who) || closes_with_possessive(who)) return true;
+  if (listeners_in(who)) return true;
+  // After a bare subject a possessive may open a thing of the subject's own ("Plan for our community garden").
+  if (!bare && (opens_with_possessive(who) || closes_with_possessive(who))) return true;
   // Listeners with a tail of their own ("des étudiants | en dernière année de licence"): people before a
   // preposition.
   for (std::size_t w = 1; w + 1 < all.size(); ++w) {
@@ -451,7 +457,7 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
     if (cut != npos && listeners_in(trimmed(who.slice(0, cut)))) return true;
   }
   // Scandinavian puts the possessive after the noun: "speidergruppa vår", "klassen min".
-  if (all.size() >= 2 && one_of(possessives(), trimmed(all.back()).lower)) return true;
+  if (!bare && all.size() >= 2 && one_of(possessives(), trimmed(all.back()).lower)) return true;
   // People of a place or group of ours: a possessive after the head and the word that ties it.
   for (std::size_t w = 2; w < all.size(); ++w) {
     if (one_of(possessives(), trimmed(all[w]).lower)) return true;
@@ -482,15 +488,17 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
                                U"para sa"};
   // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
   // that closes it.
+  // So does one after a bare subject ("Bread baking for the regulars of my bakery"), in a stricter shape.
   const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()});
   bool marked = own;
-  if (!one_of(benefit, lead) || (!own && !after_named_subject(clause, at, &marked))) return std::nullopt;
-  std::size_t end = benefit_end(clause, from, marked);
+  if (!one_of(benefit, lead)) return std::nullopt;
+  const bool bare = !own && !after_named_subject(clause, at, &marked);
+  std::size_t end = benefit_end(clause, from, marked || bare);
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
-  if (own && !closes) return std::nullopt;
+  if ((own || bare) && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
-  if (who.empty() || !benefit_shape(who, clause, lead, own)) return std::nullopt;
+  if (who.empty() || !benefit_shape(who, clause, lead, own, bare)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
   std::size_t cut_from = at;
   if (closes) {
