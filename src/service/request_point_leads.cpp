@@ -1,0 +1,156 @@
+#include "service/request_point_leads.h"
+
+#include <algorithm>
+
+#include "service/planner_lexicon.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Words of intent that a speaker puts before what they will do ("I'll", "vou", "je vais", "akan",
+// "อยาก", "打算"), beside the verbs of wanting and the modals the lexicon holds.
+const List& intent_words() {
+  static const List list = longest_first({
+      U"i'll", U"we'll", U"i'd", U"we'd", U"going to", U"gonna", U"wanna", U"plan to", U"hope to", U"would like",
+      U"j'aimerais", U"j'aimerais bien", U"je voudrais", U"je veux", U"je vais", U"on va", U"nous allons", U"je souhaite",
+      U"voy a", U"vamos a", U"quisiera", U"me gustaría", U"vou", U"vamos", U"queria", U"gostaria de", U"vado a",
+      U"vorrei", U"voglio", U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
+      U"chcę", U"chciałbym", U"chciałabym", U"chci", U"chtěl bych", U"chtěla bych", U"хочу", U"хотел бы",
+      U"хотела бы", U"буду", U"будем", U"хочу", U"хотів би", U"хотіла б", U"akan", U"ingin", U"mau", U"nak", U"hendak",
+      U"mahu", U"pengen", U"sẽ", U"định", U"muốn", U"อยาก", U"อยากจะ", U"จะ", U"ต้องการ", U"ตั้งใจจะ", U"想", U"想要",
+      U"要", U"打算", U"准备", U"準備", U"会", U"會", U"أريد", U"اريد", U"أود", U"سوف", U"سأ",
+  });
+  return list;
+}
+
+// What joins a verb of wanting to the verb after it ("to", "de", "untuk", "để", "أن", "ที่จะ").
+const List& infinitive_links() {
+  static const List list = longest_first({U"to", U"de", U"d'", U"que", U"zu", U"om", U"te", U"untuk",
+                                          U"để", U"ที่จะ", U"أن", U"ان"});
+  return list;
+}
+
+// Verbs of presenting what a talk holds, in the forms a speaker uses after a verb of wanting.
+const List& presenting_verbs() {
+  static const List list = longest_first({
+      U"talk about", U"talk", U"speak", U"explain", U"show", U"present", U"cover", U"discuss", U"go through", U"go over",
+      U"walk through", U"touch on", U"mention", U"highlight", U"describe", U"introduce", U"share", U"tell", U"focus on",
+      U"start with", U"begin with", U"look at", U"go into", U"get into", U"address",
+      U"parler", U"aborder", U"expliquer", U"présenter", U"montrer", U"couvrir", U"traiter", U"évoquer", U"commencer par",
+      U"hablar", U"explicar", U"presentar", U"mostrar", U"cubrir", U"tratar", U"abordar", U"comentar", U"contar",
+      U"empezar con", U"empezar por", U"falar", U"apresentar", U"cobrir", U"começar com", U"começar por",
+      U"sprechen", U"reden", U"erklären", U"zeigen", U"vorstellen", U"behandeln", U"erzählen",
+      U"parlare", U"spiegare", U"presentare", U"mostrare", U"trattare", U"affrontare", U"raccontare", U"iniziare con",
+      U"het hebben", U"praten", U"vertellen", U"uitleggen", U"bespreken", U"behandelen",
+      U"opowiedzieć", U"omówić", U"wyjaśnić", U"pokazać", U"przedstawić", U"mówić", U"porozmawiać",
+      U"рассказать", U"объяснить", U"показать", U"обсудить", U"поговорить", U"рассмотреть",
+      U"розповісти", U"пояснити", U"показати", U"обговорити",
+      U"prata", U"berätta", U"förklara", U"visa", U"ta upp", U"gå igenom",
+      U"mluvit", U"vysvětlit", U"ukázat", U"probrat", U"představit",
+      U"membahas", U"bahas", U"menjelaskan", U"jelaskan", U"menerangkan", U"terangkan", U"bercerita", U"cerita",
+      U"menceritakan", U"ceritakan", U"berbincang", U"bincang", U"membincangkan", U"bincangkan", U"berkongsi", U"kongsi",
+      U"menunjukkan", U"tunjukkan", U"memperkenalkan", U"mengenalkan", U"menyampaikan", U"sampaikan", U"ngomongin",
+      U"nói", U"trình bày", U"giải thích", U"giới thiệu", U"đề cập", U"bàn", U"kể",
+      U"พูด", U"เล่า", U"อธิบาย", U"นำเสนอ", U"แนะนำ", U"กล่าว", U"คุย",
+      U"讲", U"講", U"说", U"說", U"谈", U"談", U"聊", U"介绍", U"介紹", U"讲解", U"講解", U"解释", U"解釋", U"展示",
+      U"分享", U"讨论", U"討論", U"讲到", U"講到", U"说到", U"說到", U"谈到", U"談到", U"提到", U"讲讲", U"講講",
+      U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"讲一下", U"講一下", U"讲一讲", U"介绍一下", U"介紹一下", U"涉及",
+      U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش",
+  });
+  return list;
+}
+
+// What a verb of presenting takes before what is spoken of, beside the lexicon's subject markers
+// ("parler de", "falar de", "พูดถึง", "bàn về").
+const List& presenting_complements() {
+  static const List list = longest_first({U"of", U"through", U"over", U"de", U"des", U"du", U"d'", U"di", U"del",
+                                          U"della", U"dei", U"delle", U"do", U"da", U"dos", U"das", U"sobre", U"van",
+                                          U"ถึง", U"igenom"});
+  return list;
+}
+
+// "I want to first explain X", "我想先讲X": the word of order between wanting and presenting.
+const List& opening_firsts() {
+  static const List list = longest_first({U"first", U"先", U"首先", U"primeiro", U"primero", U"d'abord", U"zuerst",
+                                          U"erst", U"trước tiên", U"dulu", U"ก่อน"});
+  return list;
+}
+
+bool strip_front(Text& t, const List& list) {
+  for (const auto& word : list) {
+    if (word.size() < t.size() && starts_with_phrase(t, word)) {
+      t = trimmed(t.slice(word.size(), t.size()));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Text without_presenting_lead(const Text& text) {
+  Text t = trimmed(text);
+  bool wanting = false;
+  for (int step = 0; step < 6; ++step) {
+    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs()) || strip_front(t, asking_modals())) {
+      wanting = true;
+    } else if (!(strip_front(t, asking_pronouns()) || strip_front(t, polite_words()) ||
+                 (wanting && (strip_front(t, infinitive_links()) || strip_front(t, opening_firsts()))))) {
+      break;
+    }
+  }
+  if (!wanting || !strip_front(t, presenting_verbs())) return text;
+  if (!strip_front(t, subject_markers())) strip_front(t, presenting_complements());
+  return t.empty() ? text : t;
+}
+
+Text without_trailing_first(const Text& text) {
+  static const List firsts = longest_first({U"first", U"first of all", U"ก่อน", U"trước", U"trước tiên", U"zuerst",
+                                            U"d'abord", U"en premier", U"primero", U"primeiro", U"prima", U"eerst",
+                                            U"najpierw", U"сначала", U"dulu", U"terlebih dahulu", U"dahulu", U"पहले"});
+  for (const auto& word : firsts) {
+    if (word.size() < text.size() && ends_with_phrase(text, word)) return trimmed(text.slice(0, text.size() - word.size()));
+  }
+  return text;
+}
+
+const List& following_words() {
+  static const List list = longest_first({
+      U"then", U"and then", U"after that", U"afterwards", U"finally", U"lastly", U"dann", U"danach", U"anschließend",
+      U"schließlich", U"zuletzt", U"puis", U"ensuite", U"enfin", U"luego", U"después", U"finalmente", U"por último",
+      U"depois", U"em seguida", U"por fim", U"poi", U"infine", U"daarna", U"vervolgens", U"tot slot", U"potem",
+      U"następnie", U"na koniec", U"потом", U"затем", U"наконец", U"потім", U"lalu", U"kemudian", U"setelah itu",
+      U"selepas itu", U"akhirnya", U"sau đó", U"tiếp theo", U"cuối cùng", U"แล้วก็", U"จากนั้น", U"สุดท้าย", U"फिर",
+      U"उसके बाद", U"अंत में", U"然后", U"然後", U"接着", U"接著", U"最后", U"最後", U"それから", U"次に", U"最後に",
+      U"그다음", U"그 다음", U"다음으로", U"마지막으로", U"sedan", U"därefter", U"till sist", U"nakonec", U"potom", U"poté", U"ثم",
+  });
+  return list;
+}
+
+bool tells_of_others(const Text& text) {
+  static const List others = longest_first({
+      U"they", U"they're", U"most of them", U"many of them", U"all of them", U"some of them", U"half of them",
+      U"ils", U"elles", U"la plupart d'entre eux", U"beaucoup d'entre eux", U"ellos", U"ellas", U"la mayoría de ellos",
+      U"muchos de ellos", U"eles", U"elas", U"a maioria deles", U"muitos deles", U"die meisten von ihnen",
+      U"viele von ihnen", U"la maggior parte di loro", U"molti di loro", U"zij", U"de meesten van hen",
+      U"oni", U"większość z nich", U"они", U"большинство из них", U"многие из них", U"вони", U"більшість з них",
+      U"mereka", U"kebanyakan mereka", U"sebagian besar mereka", U"họ", U"hầu hết họ", U"พวกเขา", U"वे", U"他们",
+      U"她们", U"他們", U"她們", U"彼ら", U"彼女ら", U"그들은", U"그들", U"onlar", U"de flesta av dem",
+      U"هم", U"معظمهم",
+  });
+  for (const auto& word : others) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) {
+      // A clause: the pronoun, then a verb and more ("most of them speak Spanish").
+      return word_count(trimmed(text.slice(word.size(), text.size()))) >= 2 || spaceless(word.front());
+    }
+  }
+  return false;
+}
+
+bool opens_with_drop(const Text& text) {
+  const Text bare = without_leading(trimmed(text), {&request_leads(), &filler_words()});
+  return std::any_of(drop_leads().begin(), drop_leads().end(), [&](const auto& lead) { return starts_with_phrase(bare, lead); });
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -1,0 +1,88 @@
+// The points of a list said in a sentence or in lines: the words that lead into it, the marks that
+// part its items, and the words of order, counting and asking around them.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPointLists, ASpeakerLeadingIntoTheListIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Buatkan slaid tentang pengurusan wang untuk pelajar universiti. Saya nak terangkan pasal bajet, simpanan dan hutang."},
+       {}, Points{"bajet", "simpanan", "hutang"}, {}, {}, {}, {}},
+      {{"Presentazione sul caffè per baristi principianti. Vorrei spiegare la tostatura, poi la macinatura e infine l'estrazione."},
+       {}, Points{"la tostatura", "la macinatura", "l'estrazione"}, {}, {}, {}, {}},
+      {{"Prezentace o včelaření pro začátečníky. Chci vysvětlit úly, potom med a nakonec nemoci."},
+       {}, Points{"úly", "med", "nemoci"}, {}, {}, {}, {}},
+      {{"做一个关于咖啡的PPT", "咖啡店的新员工", "我想先讲咖啡豆，然后是烘焙，最后讲冲煮"},
+       "咖啡", Points{"咖啡豆", "烘焙", "冲煮"}, {}, "zh", "咖啡店的新员工", {}},
+      {{"ทำสไลด์เรื่องการออมเงิน", "นักศึกษาปีหนึ่ง", "อยากเล่าเรื่องการตั้งเป้าหมายก่อน แล้วก็การทำบัญชี สุดท้ายคือการลงทุน"},
+       {}, Points{"การตั้งเป้าหมาย", "การทำบัญชี", "การลงทุน"}, {}, "th", {}, {}},
+      {{"Apresentação sobre abelhas para crianças do primeiro ano. Primeiro quero falar sobre os favos, depois a colmeia e por fim a polinização."},
+       {}, Points{"os favos", "a colmeia", "a polinização"}, {}, "pt", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLists, TheHeadOfAColonThatOpensAListIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Làm slide về trồng rau sạch cho hội phụ nữ xã. Gồm: chọn giống, tưới nước, bón phân."},
+       {}, Points{"chọn giống", "tưới nước", "bón phân"}, {}, "vi", {}, {}},
+      {{"Fais une présentation sur le compostage pour mes voisins. Je voudrais aborder : le bac, les déchets verts, le temps de maturation."},
+       {}, Points{"le bac", "les déchets verts", "le temps de maturation"}, {}, "fr", {}, {}},
+      {{"Una presentación sobre el huerto escolar para los padres. Me gustaría hablar de: semillas, riego, cosecha."},
+       {}, Points{"semillas", "riego", "cosecha"}, {}, "es", {}, {}},
+      {{"Make a deck on kayaking for my scout troop. I want to go over: paddles, life jackets, reading the river."},
+       {}, Points{"paddles", "life jackets", "reading the river"}, {}, "en", {}, {}},
+      {{"Сделай презентацию о чае для сотрудников кафе. Хочу рассказать: сорта, заваривание, посуда."},
+       {}, Points{"сорта", "заваривание", "посуда"}, {}, {}, {}, {}},
+      // A numbered head is an item of its own.
+      {{"Slides on our office move", "the whole staff", "Phase 1: packing, labelling"},
+       {}, Points{"Phase 1", "packing", "labelling"}, {}, {}, {}, {}},
+      // A clause about the listeners is context, not a point.
+      {{"Make a deck about chess openings for my club members, most of them are beginners. Topics: the Italian, the Sicilian, the London"},
+       {}, Points{"the Italian", "the Sicilian", "the London"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLists, MarksPartItemsByLevel) {
+  planner_testing::expect_reads({
+      {{"料理教室の生徒さん向けに、包丁の使い方のスライドを作ってください。切る・刻む、研ぎ方、保管。"},
+       {}, Points{"切る・刻む", "研ぎ方", "保管"}, {}, "ja", {}, {}},
+      {{"Mach Folien über Fahrradpflege für Pendler. Themen: Reifen/Schläuche, Kette, Bremsen."},
+       {}, Points{"Reifen/Schläuche", "Kette", "Bremsen"}, {}, "de", {}, {}},
+      // "و" written on to a word inside one item of a comma list joins it.
+      {{"أريد عرضا عن النوم الصحي لطلاب الجامعة. المحاور: ساعات النوم، الهواتف والشاشات، القيلولة."},
+       {}, Points{"ساعات النوم", "الهواتف والشاشات", "القيلولة"}, {}, "en", {}, {}},
+      // A line of a list is whole, whatever word ends it.
+      {{"Please make a deck called \"Home Composting\" for our allotment society. Points:\n1. Bins and tumblers\n2. Greens and "
+        "browns\n3. Keeping rats out\n4. Using the compost"},
+       {}, Points{"Bins and tumblers", "Greens and browns", "Keeping rats out", "Using the compost"}, {}, {}, {}, {}},
+      // A verb of dropping that opens a line still drops.
+      {{"Slides on birdwatching for beginners", "binoculars, field guides, apps", "- remove binoculars"},
+       {}, Points{"field guides", "apps"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLists, WordsOfOrderCountingAndAskingComeOffTheLastItem) {
+  planner_testing::expect_reads({
+      {{"Presentasi tentang menanam cabai untuk ibu-ibu PKK", "Saya mau menjelaskan penyemaian, pemupukan, lalu panen"},
+       {}, Points{"penyemaian", "pemupukan", "panen"}, {}, "id", {}, {}},
+      {{"Slides about houseplants for my book club", "Watering, light, then repotting"},
+       {}, Points{"Watering", "light", "repotting"}, {}, {}, {}, {}},
+      {{"학부모님들을 위한 학교 급식 발표 만들어 주세요. 식단 구성, 알레르기 관리, 위생 점검 이렇게 세 가지로 7장이요."},
+       {}, Points{"식단 구성", "알레르기 관리", "위생 점검"}, 7, "ko", {}, {}},
+      {{"동아리 신입 회원들을 위한 캠핑 기초 발표 10장 만들어줘. 텐트 치기, 불 피우기, 캠핑 요리 다뤄줘"},
+       {}, Points{"텐트 치기", "불 피우기", "캠핑 요리"}, 10, "ko", {}, {}},
+      {{"주민센터 어르신들을 위한 스마트폰 기초 발표를 만들어 주세요. 전화 걸기, 사진 찍기, 문자 보내는 법을 넣어 주시고 6장으로 부탁해요."},
+       {}, Points{"전화 걸기", "사진 찍기", "문자 보내는 법"}, 6, "ko", {}, {}},
+      {{"给社区老人做一个防诈骗的PPT", "冒充客服、中奖短信、投资骗局。做成8页"},
+       {}, Points{"冒充客服", "中奖短信", "投资骗局"}, 8, "zh", {}, {}},
+      {{"给新员工做一个关于报销流程的幻灯片", "填写单据、领导审批、财务打款这三点"},
+       {}, Points{"填写单据", "领导审批", "财务打款"}, {}, "zh", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
