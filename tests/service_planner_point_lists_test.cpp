@@ -25,6 +25,22 @@ TEST(PlannerReadsPointLists, ASpeakerLeadingIntoTheListIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointLists, ASpeakerAndAWishSaidLastFrameTheListInVerbLastLanguages) {
+  planner_testing::expect_reads({
+      {{"भारत के त्योहारों पर प्रेजेंटेशन बनाओ", "विदेशी छात्र", "मैं होली, दिवाली और ईद के बारे में बताना चाहता हूँ"},
+       {}, Points{"होली", "दिवाली", "ईद"}, {}, "hi", {}, {}},
+      {{"İstanbul hakkında bir sunum hazırla", "turistler", "Ayasofya, Kapalıçarşı ve Boğaz hakkında konuşmak istiyorum"},
+       {}, Points{"Ayasofya", "Kapalıçarşı", "Boğaz"}, {}, {}, {}, {}},
+      {{"제주도 여행 발표 만들어 주세요", "동호회 회원들", "저는 한라산, 해변, 전통시장을 소개하고 싶어요"},
+       {}, Points{"한라산", "해변", "전통시장"}, {}, "ko", {}, {}},
+      // After a word of order, the preposition of what is spoken of goes as it did after the verb.
+      {{"Una presentación sobre México para mis alumnos de quinto", "Voy a hablar de la comida, luego de los bailes"},
+       {}, Points{"la comida", "los bailes"}, {}, "es", {}, {}},
+      {{"Je prépare une présentation sur le Québec pour ma classe", "Je vais parler des saisons, puis du climat"},
+       {}, Points{"des saisons", "du climat"}, {}, "fr", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointLists, TheHeadOfAColonThatOpensAListIsNoPoint) {
   planner_testing::expect_reads({
       {{"Làm slide về trồng rau sạch cho hội phụ nữ xã. Gồm: chọn giống, tưới nước, bón phân."},

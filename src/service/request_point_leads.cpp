@@ -64,9 +64,10 @@ const List& presenting_verbs() {
 // What a verb of presenting takes before what is spoken of, beside the lexicon's subject markers
 // ("parler de", "falar de", "พูดถึง", "bàn về").
 const List& presenting_complements() {
-  static const List list = longest_first({U"of", U"through", U"over", U"de", U"des", U"du", U"d'", U"di", U"del",
-                                          U"della", U"dei", U"delle", U"do", U"da", U"dos", U"das", U"sobre", U"van",
-                                          U"ถึง", U"igenom"});
+  // Only bare prepositions: a contracted article ("des", "du", "do") stays with the point, as it does
+  // after a word of order ("…, puis du climat").
+  static const List list = longest_first({U"of", U"through", U"over", U"de", U"d'", U"di", U"sobre", U"van", U"ถึง",
+                                          U"igenom"});
   return list;
 }
 
@@ -103,6 +104,46 @@ Text without_presenting_lead(const Text& text) {
   if (!wanting || !strip_front(t, presenting_verbs())) return text;
   if (!strip_front(t, subject_markers())) strip_front(t, presenting_complements());
   return t.empty() ? text : t;
+}
+
+Text without_verb_last_wish(const Text& text) {
+  // The wish, the infinitive before it, and the postposition of what is spoken of: Hindi "… के बारे में
+  // बताना चाहता हूँ", Turkish "… hakkında konuşmak istiyorum".
+  static const List wishes = longest_first({U"चाहता हूँ", U"चाहती हूँ", U"चाहता हूं", U"चाहती हूं", U"चाहते हैं",
+                                            U"चाहूँगा", U"चाहूंगा", U"चाहूँगी", U"चाहूंगी", U"चाहेंगे", U"istiyorum",
+                                            U"istiyoruz", U"isterim", U"isteriz"});
+  static const List postpositions = longest_first({U"के बारे में", U"पर", U"की", U"hakkında", U"üzerine",
+                                                   U"ile ilgili", U"konusunda"});
+  static const List talk_nouns = {U"बात", U"चर्चा"};
+  Text t = trimmed(text);
+  const auto wish = std::find_if(wishes.begin(), wishes.end(), [&](const auto& w) { return w.size() < t.size() && ends_with_phrase(t, w); });
+  if (wish == wishes.end()) return text;
+  t = trimmed(t.slice(0, t.size() - wish->size()));
+  auto all = words(t);
+  if (all.size() < 2) return text;
+  const std::u32string& verb = all.back().lower;
+  const bool infinitive = verb.ends_with(U"ना") || verb.ends_with(U"mak") || verb.ends_with(U"mek");
+  if (!infinitive) return text;
+  t = trimmed(t.slice(0, t.lower.rfind(verb)));
+  for (const List* list : {&talk_nouns, &postpositions}) {
+    for (const auto& word : *list) {
+      if (word.size() < t.size() && ends_with_phrase(t, word)) {
+        t = trimmed(t.slice(0, t.size() - word.size()));
+        break;
+      }
+    }
+  }
+  return t.empty() ? text : t;
+}
+
+Text without_first_person_subject(const Text& text) {
+  // Languages that put the verb last open with who speaks: "मैं इतिहास, …", "저는 김치, …", "私は寿司、…".
+  static const List subjects = longest_first({U"मैं", U"हम", U"저는", U"나는", U"제가", U"내가", U"저희는", U"우리는",
+                                              U"私は", U"僕は", U"わたしは", U"ben", U"biz"});
+  for (const auto& word : subjects) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
+  }
+  return text;
 }
 
 Text without_trailing_first(const Text& text) {

@@ -12,6 +12,13 @@ namespace tessaron::service::planner::reading {
 // presenting and the preposition it takes. The text itself when it opens otherwise.
 Text without_presenting_lead(const Text& text);
 
+// The text without a wish said last, with its infinitive and postposition ("… के बारे में बताना चाहता
+// हूँ", "… hakkında konuşmak istiyorum"): the last item of a list in a verb-last language.
+Text without_verb_last_wish(const Text& text);
+
+// The text without a first-person subject that opens it in a verb-last language ("मैं", "저는", "私は").
+Text without_first_person_subject(const Text& text);
+
 // The text without a word that says it comes first, after it ("X first", "X ก่อน", "X trước").
 Text without_trailing_first(const Text& text);
 

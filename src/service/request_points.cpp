@@ -484,7 +484,7 @@ Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
-    text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(text)))))));
+    text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(text)))))))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
@@ -1011,7 +1011,14 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // In a list put in order, what is spoken of may keep its preposition once the word of order went
     // with the joiner before it ("…, then about swarming").
     if (in_order) {
-      const Text bare = trimmed(without_leading(point, {&subject_markers()}));
+      // The preposition of what is spoken of, before an article ("luego de los platos", "poi di la pasta");
+      // "de" alone is an article elsewhere ("daarna de taart").
+      static const List spoken_of = {U"de", U"di", U"of"};
+      static const List after_it = {U"la", U"las", U"los", U"l'", U"the", U"il", U"lo", U"gli", U"le", U"i"};
+      Text bare = trimmed(without_leading(point, {&subject_markers()}));
+      if (const auto all = words(bare); all.size() > 2 && one_of(spoken_of, all[0].lower) && one_of(after_it, all[1].lower)) {
+        bare = trimmed(bare.slice(all[0].size(), bare.size()));
+      }
       if (!bare.empty()) point = bare;
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
