@@ -41,7 +41,7 @@ TEST(PlannerReadsPointLists, ASpeakerAndAWishSaidLastFrameTheListInVerbLastLangu
   });
 }
 
-TEST(PlannerReadsPointLists, TheHeadOfAColonThatOpensAListIsNoPoint) {
+TEST(PlannerReadsPointLists, TheHeadOfAListAndTheContextBeforeItAreNoPoints) {
   planner_testing::expect_reads({
       {{"Làm slide về trồng rau sạch cho hội phụ nữ xã. Gồm: chọn giống, tưới nước, bón phân."},
        {}, Points{"chọn giống", "tưới nước", "bón phân"}, {}, "vi", {}, {}},
@@ -56,9 +56,16 @@ TEST(PlannerReadsPointLists, TheHeadOfAColonThatOpensAListIsNoPoint) {
       // A numbered head is an item of its own.
       {{"Slides on our office move", "the whole staff", "Phase 1: packing, labelling"},
        {}, Points{"Phase 1", "packing", "labelling"}, {}, {}, {}, {}},
-      // A clause about the listeners is context, not a point.
+      // A clause about the listeners or what the deck is for is context, not a point.
       {{"Make a deck about chess openings for my club members, most of them are beginners. Topics: the Italian, the Sicilian, the London"},
        {}, Points{"the Italian", "the Sicilian", "the London"}, {}, {}, {}, {}},
+      {{"Mach eine Präsentation über Pilze sammeln für meinen Wanderverein. Viele sind Anfänger. Themen: essbare Pilze, giftige Pilze, Ausrüstung"},
+       {}, Points{"essbare Pilze", "giftige Pilze", "Ausrüstung"}, {}, "de", {}, {}},
+      {{"Quiero una presentación sobre el ahorro para los vecinos del barrio, la mayoría son jubilados. Puntos: pensiones, gastos, estafas"},
+       {}, Points{"pensiones", "gastos", "estafas"}, {}, "es", {}, {}},
+      {{"Fais-moi une présentation sur les oiseaux du jardin, c'est pour une sortie scolaire", "des enfants de CM1",
+        "les mésanges, les moineaux, les nichoirs"},
+       {}, Points{"les mésanges", "les moineaux", "les nichoirs"}, {}, "fr", {}, {}},
   });
 }
 

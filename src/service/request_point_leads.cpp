@@ -186,7 +186,34 @@ bool tells_of_others(const Text& text) {
       return word_count(trimmed(text.slice(word.size(), text.size()))) >= 2 || spaceless(word.front());
     }
   }
+  // A word of quantity for people, then a copula ("many are international", "viele sind Anfänger",
+  // "la mayoría son jubilados"); before a noun it begins a point ("many ways to save").
+  static const List quantities = longest_first({U"many", U"most", U"some", U"all", U"viele", U"die meisten", U"einige",
+                                                U"alle", U"beaucoup", U"la plupart", U"certains", U"tous", U"muchos",
+                                                U"la mayoría", U"algunos", U"todos", U"muitos", U"a maioria", U"alguns",
+                                                U"molti", U"la maggior parte", U"alcuni", U"tutti", U"velen", U"de meesten",
+                                                U"sommige", U"wielu", U"większość", U"многие", U"большинство", U"banyak",
+                                                U"kebanyakan", U"sebagian besar", U"semua", U"nhiều người", U"hầu hết"});
+  static const List copulas = {U"are", U"were", U"sind", U"waren", U"sont", U"étaient", U"son", U"eran", U"são",
+                               U"eram", U"sono", U"erano", U"zijn", U"waren", U"są", U"были", U"adalah", U"là"};
+  for (const auto& word : quantities) {
+    if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+    const auto rest = words(trimmed(text.slice(word.size(), text.size())));
+    return rest.size() >= 2 && one_of(copulas, rest.front().lower);
+  }
   return false;
+}
+
+bool tells_of_purpose(const Text& text) {
+  // "es para un intercambio escolar", "it's for a school exchange", "c'est pour le club": what the deck
+  // is for, said of the deck, is no point of it.
+  static const List openings = longest_first({U"it's for", U"it is for", U"this is for", U"that's for", U"c'est pour",
+                                              U"ce sera pour", U"es para", U"será para", U"é para", U"vai ser para",
+                                              U"es ist für", U"das ist für", U"sie ist für", U"è per", U"sarà per",
+                                              U"het is voor", U"dit is voor", U"to jest dla", U"to będzie dla",
+                                              U"это для", U"ini untuk", U"itu untuk", U"đây là cho", U"det är för",
+                                              U"je to pro", U"це для"});
+  return std::any_of(openings.begin(), openings.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); });
 }
 
 bool opens_with_drop(const Text& text) {

@@ -30,6 +30,9 @@ const List& following_words();
 // speak Spanish", "ils sont débutants"): context, never a point.
 bool tells_of_others(const Text& text);
 
+// Whether the text says what the deck is for ("es para un intercambio escolar", "it's for my class").
+bool tells_of_purpose(const Text& text);
+
 // Whether a verb of dropping opens the text, after words of asking ("remove the intro", "bitte streiche X").
 bool opens_with_drop(const Text& text);
 

@@ -987,7 +987,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (std::size_t k = 0; k < parts.size(); ++k) {
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:"); a clause
     // about others tells of the listeners ("most of them speak Spanish").
-    if (heads[k] || tells_of_others(parts[k])) continue;
+    if (heads[k] || tells_of_others(parts[k]) || tells_of_purpose(parts[k])) continue;
     const Text clause = without_point_lead(after_list_opening(without_marker(parts[k])));
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
