@@ -104,6 +104,10 @@ TEST(PlannerReadsPointLists, WordsOfOrderCountingAndAskingComeOffTheLastItem) {
        {}, Points{"冒充客服", "中奖短信", "投资骗局"}, 8, "zh", {}, {}},
       {{"给新员工做一个关于报销流程的幻灯片", "填写单据、领导审批、财务打款这三点"},
        {}, Points{"填写单据", "领导审批", "财务打款"}, {}, "zh", {}, {}},
+      {{"Slides on starting a vegetable patch", "allotment newcomers", "soil, seeds and watering, those three things"},
+       {}, Points{"soil", "seeds", "watering"}, {}, "en", {}, {}},
+      {{"Una presentación sobre Lisboa", "turistas jóvenes", "los tranvías, el fado y los pasteles, estos tres temas"},
+       {}, Points{"los tranvías", "el fado", "los pasteles"}, {}, "es", {}, {}},
   });
 }
 

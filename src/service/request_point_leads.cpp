@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 
 namespace tessaron::service::planner::reading {
@@ -202,6 +203,29 @@ bool tells_of_others(const Text& text) {
     return rest.size() >= 2 && one_of(copulas, rest.front().lower);
   }
   return false;
+}
+
+bool counts_the_items(const Text& text) {
+  // "those three things", "estos 3 temas", "ces trois points", "diese drei Punkte": the items said again
+  // by their number.
+  static const List pointing = {U"those", U"these", U"the", U"all", U"ces", U"les", U"estos", U"estas", U"esos",
+                                U"esas", U"los", U"las", U"estes", U"estas", U"esses", U"os", U"as", U"questi",
+                                U"queste", U"diese", U"die", U"alle", U"deze", U"die", U"ketiga", U"những", U"cả"};
+  static const List items = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"points",
+                             U"cosas", U"temas", U"puntos", U"coisas", U"pontos", U"cose", U"punti", U"temi",
+                             U"dinge", U"punkte", U"themen", U"dingen", U"punten", U"onderwerpen", U"hal", U"poin",
+                             U"điều", U"ý", U"phần"};
+  const auto all = words(text);
+  if (all.size() < 2 || all.size() > 4) return false;
+  bool numbered = false;
+  for (const auto& word : all) {
+    const std::u32string& w = word.lower;
+    const bool number = std::all_of(w.begin(), w.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(w).value_or(0) > 1;
+    numbered = numbered || number;
+    if (!number && !one_of(pointing, w) && !one_of(items, w)) return false;
+  }
+  return numbered && one_of(pointing, all.front().lower);
 }
 
 bool tells_of_purpose(const Text& text) {

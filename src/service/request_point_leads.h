@@ -30,6 +30,9 @@ const List& following_words();
 // speak Spanish", "ils sont débutants"): context, never a point.
 bool tells_of_others(const Text& text);
 
+// Whether the text only counts the items said before it ("those three things", "ces trois points").
+bool counts_the_items(const Text& text);
+
 // Whether the text says what the deck is for ("es para un intercambio escolar", "it's for my class").
 bool tells_of_purpose(const Text& text);
 

@@ -980,14 +980,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
+  // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
+  // intercambio escolar") or counting the items again ("those three things") is context, not a point.
+  std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
   if (!source.empty()) parts = with_inner_marks_joined(parts, Text::of(source));
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
   std::vector<Text> items;
   for (std::size_t k = 0; k < parts.size(); ++k) {
-    // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:"); a clause
-    // about others tells of the listeners ("most of them speak Spanish").
-    if (heads[k] || tells_of_others(parts[k]) || tells_of_purpose(parts[k])) continue;
+    // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
+    if (heads[k]) continue;
     const Text clause = without_point_lead(after_list_opening(without_marker(parts[k])));
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
