@@ -111,5 +111,23 @@ TEST(PlannerReadsPointLists, WordsOfOrderCountingAndAskingComeOffTheLastItem) {
   });
 }
 
+TEST(PlannerReadsPointLists, WordsThatSettleForTheListComeOffItsLastItem) {
+  planner_testing::expect_reads({
+      {{"做一个关于茶文化的PPT", "茶艺社的新成员", "绿茶、乌龙茶和普洱就行"}, {}, Points{"绿茶", "乌龙茶", "普洱"}, {}, "zh", {}, {}},
+      {{"Bikin presentasi tentang kopi nusantara", "barista pemula", "kopi Gayo, kopi Toraja, dan kopi Kintamani aja"},
+       {}, Points{"kopi Gayo", "kopi Toraja", "kopi Kintamani"}, {}, "id", {}, {}},
+      {{"Make slides about sleep hygiene", "night-shift nurses", "naps, caffeine and blackout curtains would be great"},
+       {}, Points{"naps", "caffeine", "blackout curtains"}, {}, "en", {}, {}},
+      {{"Mach Folien über Zeitmanagement", "Azubis", "Pausen, Prioritäten und To-do-Listen wären super"},
+       {}, Points{"Pausen", "Prioritäten", "To-do-Listen"}, {}, "de", {}, {}},
+      {{"발효 음식 발표 만들어 주세요", "요리 동호회", "김치, 된장, 막걸리 정도면 돼요"}, {}, Points{"김치", "된장", "막걸리"}, {}, "ko", {}, {}},
+      {{"Làm slide về du lịch Đà Lạt", "sinh viên năm nhất", "hồ Xuân Hương, chợ đêm và đồi chè là được"},
+       {}, Points{"hồ Xuân Hương", "chợ đêm", "đồi chè"}, {}, "vi", {}, {}},
+      // A present "is good" may say the point itself.
+      {{"Make slides about sleep hygiene", "night-shift nurses", "why napping is good, caffeine"},
+       {}, Points{"why napping is good", "caffeine"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

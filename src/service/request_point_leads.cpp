@@ -205,6 +205,47 @@ bool tells_of_others(const Text& text) {
   return false;
 }
 
+Text without_acceptance(const Text& text) {
+  // A conditional of being and a word of approval ("would be great", "wären super", "ce serait bien",
+  // "sería genial"; a present "is good" may be the point itself), or a particle that settles for what was said ("就行", "吧", "aja", "là được").
+  static const List tails = [] {
+    List out;
+    const std::pair<List, List> phrasings[] = {
+        {{U"would be", U"would be really", U"'d be", U"sounds"},
+         {U"great", U"nice", U"good", U"perfect", U"fine", U"enough", U"ideal", U"awesome", U"cool"}},
+        {{U"wären", U"wäre"}, {U"super", U"gut", U"toll", U"perfekt", U"genug", U"prima", U"schön", U"ideal"}},
+        {{U"ce serait", U"ça serait", U"serait"}, {U"bien", U"super", U"parfait", U"génial", U"top", U"suffisant", U"assez"}},
+        {{U"sería", U"serían", U"estaría"}, {U"genial", U"bien", U"perfecto", U"ideal", U"suficiente"}},
+        {{U"seria", U"seriam"}, {U"ótimo", U"bom", U"perfeito", U"ideal", U"suficiente", U"legal"}},
+        {{U"sarebbe", U"sarebbero", U"va"}, {U"ottimo", U"perfetto", U"bene", U"ideale", U"abbastanza"}},
+    };
+    for (const auto& [verbs, approvals] : phrasings) {
+      for (const auto& verb : verbs) for (const auto& approval : approvals) out.push_back(verb + U" " + approval);
+    }
+    for (const char32_t* word : {U"will do", U"would do", U"should do", U"if you can", U"if possible", U"that's it",
+                                 U"reicht", U"reichen", U"suffit", U"basta", U"alcanza", U"chega", U"bastano",
+                                 U"就行了", U"就行", U"就好了", U"就好", U"就可以了", U"就可以", U"即可", U"就够了",
+                                 U"aja", U"saja", U"sudah cukup", U"cukup", U"là được", U"là đủ", U"là ổn", U"thôi",
+                                 U"あたりで", U"あたり", U"辺りで", U"辺り"}) {
+      out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  Text t = without_trailing(text, {&tails});
+  // Korean settles with a condition and a verb of sufficing: "음악 정도면 돼요", "음악이면 좋겠어요".
+  static const List sufficing = {U"돼요", U"됩니다", U"돼", U"좋겠어요", U"좋겠습니다", U"좋아요", U"충분해요", U"괜찮아요"};
+  const auto all = words(t);
+  if (all.size() >= 2 && one_of(sufficing, all.back().lower)) {
+    const std::u32string& before = all[all.size() - 2].lower;
+    const std::size_t at = t.lower.rfind(before);
+    if (before == U"정도면" && all.size() >= 3) return trimmed(t.slice(0, at));
+    if (before.size() >= 3 && before.ends_with(U"이면") && hangul(before[before.size() - 3])) return trimmed(t.slice(0, at + before.size() - 2));
+    if (before.size() >= 3 && before.ends_with(U"면") && hangul(before[before.size() - 2])) return trimmed(t.slice(0, at + before.size() - 1));
+  }
+  return t;
+}
+
 bool counts_the_items(const Text& text) {
   // "those three things", "estos 3 temas", "ces trois points", "diese drei Punkte": the items said again
   // by their number.

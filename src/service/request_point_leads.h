@@ -30,6 +30,10 @@ const List& following_words();
 // speak Spanish", "ils sont débutants"): context, never a point.
 bool tells_of_others(const Text& text);
 
+// The text without words that settle for it after the last item ("… would be great", "…就行", "… aja",
+// "… 정도면 돼요").
+Text without_acceptance(const Text& text);
+
 // Whether the text only counts the items said before it ("those three things", "ces trois points").
 bool counts_the_items(const Text& text);
 
