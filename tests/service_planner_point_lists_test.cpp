@@ -31,6 +31,10 @@ TEST(PlannerReadsPointLists, ASpeakerAndAWishSaidLastFrameTheListInVerbLastLangu
        {}, Points{"होली", "दिवाली", "ईद"}, {}, "hi", {}, {}},
       {{"İstanbul hakkında bir sunum hazırla", "turistler", "Ayasofya, Kapalıçarşı ve Boğaz hakkında konuşmak istiyorum"},
        {}, Points{"Ayasofya", "Kapalıçarşı", "Boğaz"}, {}, {}, {}, {}},
+      {{"Maak een presentatie over Marokko", "mijn collega's", "Ik wil de geschiedenis, het eten en de muziek bespreken"},
+       {}, Points{"de geschiedenis", "het eten", "de muziek"}, {}, {}, {}, {}},
+      {{"أريد عرضا عن المغرب", "زملائي في العمل", "أود الحديث عن التاريخ، الطعام، الموسيقى"},
+       {}, Points{"التاريخ", "الطعام", "الموسيقى"}, {}, {}, {}, {}},
       {{"제주도 여행 발표 만들어 주세요", "동호회 회원들", "저는 한라산, 해변, 전통시장을 소개하고 싶어요"},
        {}, Points{"한라산", "해변", "전통시장"}, {}, "ko", {}, {}},
       // After a word of order, the preposition of what is spoken of goes as it did after the verb.

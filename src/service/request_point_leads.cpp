@@ -57,7 +57,7 @@ const List& presenting_verbs() {
       U"讲", U"講", U"说", U"說", U"谈", U"談", U"聊", U"介绍", U"介紹", U"讲解", U"講解", U"解释", U"解釋", U"展示",
       U"分享", U"讨论", U"討論", U"讲到", U"講到", U"说到", U"說到", U"谈到", U"談到", U"提到", U"讲讲", U"講講",
       U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"讲一下", U"講一下", U"讲一讲", U"介绍一下", U"介紹一下", U"涉及",
-      U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش",
+      U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش", U"الحديث", U"التحدث", U"الكلام", U"شرح",
   });
   return list;
 }
@@ -140,7 +140,11 @@ Text without_verb_last_wish(const Text& text) {
 Text without_first_person_subject(const Text& text) {
   // Languages that put the verb last open with who speaks: "मैं इतिहास, …", "저는 김치, …", "私は寿司、…".
   static const List subjects = longest_first({U"मैं", U"हम", U"저는", U"나는", U"제가", U"내가", U"저희는", U"우리는",
-                                              U"私は", U"僕は", U"わたしは", U"ben", U"biz"});
+                                              U"私は", U"僕は", U"わたしは", U"ben", U"biz",
+                                              // German and Dutch put the verb last after a modal: "Ik wil X, Y en Z bespreken"
+                                              U"ik wil", U"ik wil graag", U"ik zou graag", U"wij willen", U"we willen",
+                                              U"ich möchte", U"ich will", U"ich würde gern", U"ich würde gerne",
+                                              U"wir möchten", U"wir wollen"});
   for (const auto& word : subjects) {
     if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
   }
