@@ -79,6 +79,10 @@ TEST(PlannerReadsPointLists, MarksPartItemsByLevel) {
        {}, Points{"切る・刻む", "研ぎ方", "保管"}, {}, "ja", {}, {}},
       {{"Mach Folien über Fahrradpflege für Pendler. Themen: Reifen/Schläuche, Kette, Bremsen."},
        {}, Points{"Reifen/Schläuche", "Kette", "Bremsen"}, {}, "de", {}, {}},
+      {{"Slides on our move to the new office", "the whole staff", "why we move; desks, lockers and parking; the first week"},
+       {}, Points{"why we move", "desks, lockers and parking", "the first week"}, {}, "en", {}, {}},
+      {{"Une présentation sur le jardin partagé", "les voisins", "les règles ; les outils, l'eau et les semis ; la fête de fin d'été"},
+       {}, Points{"les règles", "les outils, l'eau et les semis", "la fête de fin d'été"}, {}, "fr", {}, {}},
       // "و" written on to a word inside one item of a comma list joins it.
       {{"أريد عرضا عن النوم الصحي لطلاب الجامعة. المحاور: ساعات النوم، الهواتف والشاشات، القيلولة."},
        {}, Points{"ساعات النوم", "الهواتف والشاشات", "القيلولة"}, {}, "en", {}, {}},

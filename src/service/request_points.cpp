@@ -870,6 +870,32 @@ std::vector<bool> list_heads(const std::vector<Text>& parts, const Text& text) {
   return heads;
 }
 
+// Parts split at a comma joined again where the items of the sentence are apart by semicolons ("why we
+// change; costs, savings and risks; timeline"): there the comma parts words of one item.
+std::vector<Text> with_commas_inside_items(const std::vector<Text>& parts, const Text& text) {
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto sentence_of = [&](std::size_t from, std::size_t to) {
+    while (from > 0 && !stop_between(text, from - 1, from)) --from;
+    while (to < text.size() && !stop_between(text, to, to + 1)) ++to;
+    return std::u32string_view(text.typed).substr(from, to - from);
+  };
+  const auto comma_gap = [&](std::size_t k) {
+    if (k + 1 >= parts.size() || ends[k] == npos || starts[k + 1] == npos || starts[k + 1] <= ends[k]) return false;
+    const Text gap = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
+    if (gap.size() != 1 || std::u32string_view(U",，、").find(gap.typed.front()) == std::u32string_view::npos) return false;
+    const auto sentence = sentence_of(starts[k], ends[k + 1]);
+    return std::count_if(sentence.begin(), sentence.end(), [](char32_t c) { return c == U';' || c == U'；'; }) >= 2;
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::size_t last = k;
+    while (comma_gap(last)) ++last;
+    out.push_back(last == k ? parts[k] : trimmed(text.slice(starts[k], ends[last])));
+    k = last;
+  }
+  return out;
+}
+
 // A pair split at a mark inside an item ("カメラのオン・オフ", "Q&A / wrap-up") joined again, where the items
 // of the same sentence are apart by a stronger mark ("、", ",", ";"): the weaker mark only joins two words
 // there. Three or more so joined are a list of their own ("報告・連絡・相談").
@@ -898,7 +924,7 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
     out.push_back(trimmed(text.slice(starts[k], ends[k + 1])));
     ++k;
   }
-  return out;
+  return with_commas_inside_items(out, text);
 }
 
 }  // namespace
