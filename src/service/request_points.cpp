@@ -1008,8 +1008,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   without_german_relative(parts);
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
-  std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
-  if (!source.empty()) parts = with_inner_marks_joined(parts, Text::of(source));
+  // Read only in a request as said (with its source), never in a deck's own text.
+  if (!source.empty()) {
+    std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
+    parts = with_inner_marks_joined(parts, Text::of(source));
+  }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
   std::vector<Text> items;
