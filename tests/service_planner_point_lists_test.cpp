@@ -25,6 +25,18 @@ TEST(PlannerReadsPointLists, ASpeakerLeadingIntoTheListIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointLists, AWishToHaveOrIncludeLeadsIntoTheList) {
+  planner_testing::expect_reads({
+      {{"Slides on our product launch", "the sales team", "I'd like to include the pricing, the demo and the timeline"},
+       {}, Points{"the pricing", "the demo", "the timeline"}, {}, "en", {}, {}},
+      {{"ทำสไลด์เรื่องเชียงใหม่", "นักท่องเที่ยว", "อยากให้มีวัดดอยสุเทพ ถนนคนเดิน และข้าวซอย"},
+       {}, Points{"วัดดอยสุเทพ", "ถนนคนเดิน", "ข้าวซอย"}, {}, "th", {}, {}},
+      {{"做一个关于成都的PPT", "外地游客", "希望有大熊猫、火锅和宽窄巷子"}, {}, Points{"大熊猫", "火锅", "宽窄巷子"}, {}, "zh", {}, {}},
+      {{"Làm slide về Huế", "khách du lịch", "Mình muốn có Đại Nội, chùa Thiên Mụ và bún bò"},
+       {}, Points{"Đại Nội", "chùa Thiên Mụ", "bún bò"}, {}, "vi", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointLists, ASpeakerAndAWishSaidLastFrameTheListInVerbLastLanguages) {
   planner_testing::expect_reads({
       {{"भारत के त्योहारों पर प्रेजेंटेशन बनाओ", "विदेशी छात्र", "मैं होली, दिवाली और ईद के बारे में बताना चाहता हूँ"},

@@ -19,7 +19,7 @@ const List& intent_words() {
       U"vorrei", U"voglio", U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
       U"chcę", U"chciałbym", U"chciałabym", U"chci", U"chtěl bych", U"chtěla bych", U"хочу", U"хотел бы",
       U"хотела бы", U"буду", U"будем", U"хочу", U"хотів би", U"хотіла б", U"akan", U"ingin", U"mau", U"nak", U"hendak",
-      U"mahu", U"pengen", U"sẽ", U"định", U"muốn", U"อยาก", U"อยากจะ", U"จะ", U"ต้องการ", U"ตั้งใจจะ", U"想", U"想要",
+      U"mahu", U"pengen", U"sẽ", U"định", U"muốn", U"希望", U"อยากให้", U"อยาก", U"อยากจะ", U"จะ", U"ต้องการ", U"ตั้งใจจะ", U"想", U"想要",
       U"要", U"打算", U"准备", U"準備", U"会", U"會", U"أريد", U"اريد", U"أود", U"سوف", U"سأ",
   });
   return list;
@@ -38,6 +38,10 @@ const List& presenting_verbs() {
       U"talk about", U"talk", U"speak", U"explain", U"show", U"present", U"cover", U"discuss", U"go through", U"go over",
       U"walk through", U"touch on", U"mention", U"highlight", U"describe", U"introduce", U"share", U"tell", U"focus on",
       U"start with", U"begin with", U"look at", U"go into", U"get into", U"address",
+      // verbs of having and including: "I'd like to include X", "อยากให้มี X", "希望有X", "muốn có X"
+      U"include", U"have", U"add", U"feature", U"inclure", U"avoir", U"ajouter", U"incluir", U"tener", U"añadir",
+      U"ter", U"adicionar", U"includere", U"avere", U"aggiungere", U"ให้มี", U"มี", U"有", U"có", U"ada",
+      U"memasukkan", U"masukkan",
       U"parler", U"aborder", U"expliquer", U"présenter", U"montrer", U"couvrir", U"traiter", U"évoquer", U"commencer par",
       U"hablar", U"explicar", U"presentar", U"mostrar", U"cubrir", U"tratar", U"abordar", U"comentar", U"contar",
       U"empezar con", U"empezar por", U"falar", U"apresentar", U"cobrir", U"começar com", U"começar por",
