@@ -34,6 +34,9 @@ TEST(PlannerReadsPointLists, AWishToHaveOrIncludeLeadsIntoTheList) {
       {{"做一个关于成都的PPT", "外地游客", "希望有大熊猫、火锅和宽窄巷子"}, {}, Points{"大熊猫", "火锅", "宽窄巷子"}, {}, "zh", {}, {}},
       {{"Làm slide về Huế", "khách du lịch", "Mình muốn có Đại Nội, chùa Thiên Mụ và bún bò"},
        {}, Points{"Đại Nội", "chùa Thiên Mụ", "bún bò"}, {}, "vi", {}, {}},
+      // After a modal, having asks a question that is the point itself.
+      {{"Slides on our product launch", "the sales team", "do we have enough stock, pricing"},
+       {}, Points{"do we have enough stock", "pricing"}, {}, "en", {}, {}},
   });
 }
 

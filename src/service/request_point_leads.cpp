@@ -38,10 +38,7 @@ const List& presenting_verbs() {
       U"talk about", U"talk", U"speak", U"explain", U"show", U"present", U"cover", U"discuss", U"go through", U"go over",
       U"walk through", U"touch on", U"mention", U"highlight", U"describe", U"introduce", U"share", U"tell", U"focus on",
       U"start with", U"begin with", U"look at", U"go into", U"get into", U"address",
-      // verbs of having and including: "I'd like to include X", "อยากให้มี X", "希望有X", "muốn có X"
-      U"include", U"have", U"add", U"feature", U"inclure", U"avoir", U"ajouter", U"incluir", U"tener", U"añadir",
-      U"ter", U"adicionar", U"includere", U"avere", U"aggiungere", U"ให้มี", U"มี", U"有", U"có", U"ada",
-      U"memasukkan", U"masukkan",
+
       U"parler", U"aborder", U"expliquer", U"présenter", U"montrer", U"couvrir", U"traiter", U"évoquer", U"commencer par",
       U"hablar", U"explicar", U"presentar", U"mostrar", U"cubrir", U"tratar", U"abordar", U"comentar", U"contar",
       U"empezar con", U"empezar por", U"falar", U"apresentar", U"cobrir", U"começar com", U"começar por",
@@ -63,6 +60,16 @@ const List& presenting_verbs() {
       U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"讲一下", U"講一下", U"讲一讲", U"介绍一下", U"介紹一下", U"涉及",
       U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش", U"الحديث", U"التحدث", U"الكلام", U"شرح",
   });
+  return list;
+}
+
+// Verbs of having and including, after a wish only ("I'd like to include X", "อยากให้มี X", "希望有X",
+// "muốn có X"); after a modal they ask a question ("do we have enough staff").
+const List& having_verbs() {
+  static const List list = longest_first({U"include", U"have", U"add", U"feature", U"inclure", U"avoir", U"ajouter",
+                                          U"incluir", U"tener", U"añadir", U"ter", U"adicionar", U"includere", U"avere",
+                                          U"aggiungere", U"ให้มี", U"มี", U"有", U"có", U"ada", U"memasukkan",
+                                          U"masukkan"});
   return list;
 }
 
@@ -97,16 +104,18 @@ bool strip_front(Text& t, const List& list) {
 
 Text without_presenting_lead(const Text& text) {
   Text t = trimmed(text);
-  bool wanting = false;
+  bool wanting = false, wished = false;
   for (int step = 0; step < 6; ++step) {
-    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs()) || strip_front(t, asking_modals())) {
+    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs())) {
+      wanting = wished = true;
+    } else if (strip_front(t, asking_modals())) {
       wanting = true;
     } else if (!(strip_front(t, asking_pronouns()) || strip_front(t, polite_words()) ||
                  (wanting && (strip_front(t, infinitive_links()) || strip_front(t, opening_firsts()))))) {
       break;
     }
   }
-  if (!wanting || !strip_front(t, presenting_verbs())) return text;
+  if (!wanting || !(strip_front(t, presenting_verbs()) || (wished && strip_front(t, having_verbs())))) return text;
   if (!strip_front(t, subject_markers())) strip_front(t, presenting_complements());
   return t.empty() ? text : t;
 }
