@@ -82,6 +82,8 @@ TEST(PlannerReadsPointLists, TheHeadOfAListAndTheContextBeforeItAreNoPoints) {
        {}, Points{"essbare Pilze", "giftige Pilze", "Ausrüstung"}, {}, "de", {}, {}},
       {{"Quiero una presentación sobre el ahorro para los vecinos del barrio, la mayoría son jubilados. Puntos: pensiones, gastos, estafas"},
        {}, Points{"pensiones", "gastos", "estafas"}, {}, "es", {}, {}},
+      // A pronoun before its possessive names a point.
+      {{"做一个关于敦煌的PPT", "大学生", "他们的故事、壁画、丝绸之路"}, {}, Points{"他们的故事", "壁画", "丝绸之路"}, {}, "zh", {}, {}},
       {{"Fais-moi une présentation sur les oiseaux du jardin, c'est pour une sortie scolaire", "des enfants de CM1",
         "les mésanges, les moineaux, les nichoirs"},
        {}, Points{"les mésanges", "les moineaux", "les nichoirs"}, {}, "fr", {}, {}},

@@ -194,14 +194,16 @@ bool tells_of_others(const Text& text) {
       U"muchos de ellos", U"eles", U"elas", U"a maioria deles", U"muitos deles", U"die meisten von ihnen",
       U"viele von ihnen", U"la maggior parte di loro", U"molti di loro", U"zij", U"de meesten van hen",
       U"oni", U"większość z nich", U"они", U"большинство из них", U"многие из них", U"вони", U"більшість з них",
-      U"mereka", U"kebanyakan mereka", U"sebagian besar mereka", U"họ", U"hầu hết họ", U"พวกเขา", U"वे", U"他们",
-      U"她们", U"他們", U"她們", U"彼ら", U"彼女ら", U"그들은", U"그들", U"onlar", U"de flesta av dem",
+      U"mereka", U"kebanyakan mereka", U"sebagian besar mereka", U"hầu hết họ", U"พวกเขา", U"वे", U"他们",
+      U"她们", U"他們", U"她們", U"彼らは", U"彼女らは", U"그들은", U"onlar", U"de flesta av dem",
       U"هم", U"معظمهم",
   });
   for (const auto& word : others) {
     if (word.size() < text.size() && starts_with_phrase(text, word)) {
-      // A clause: the pronoun, then a verb and more ("most of them speak Spanish").
-      return word_count(trimmed(text.slice(word.size(), text.size()))) >= 2 || spaceless(word.front());
+      // A clause: the pronoun, then a verb and more ("most of them speak Spanish"); "他们的故事" is a noun.
+      const Text rest = trimmed(text.slice(word.size(), text.size()));
+      if (spaceless(word.front())) return !rest.empty() && rest.typed.front() != U'的' && rest.typed.front() != U'の';
+      return word_count(rest) >= 2;
     }
   }
   // A word of quantity for people, then a copula ("many are international", "viele sind Anfänger",
