@@ -148,6 +148,8 @@ TEST(PlannerReadsPointLists, WordsThatSettleForTheListComeOffItsLastItem) {
       {{"발효 음식 발표 만들어 주세요", "요리 동호회", "김치, 된장, 막걸리 정도면 돼요"}, {}, Points{"김치", "된장", "막걸리"}, {}, "ko", {}, {}},
       {{"Làm slide về du lịch Đà Lạt", "sinh viên năm nhất", "hồ Xuân Hương, chợ đêm và đồi chè là được"},
        {}, Points{"hồ Xuân Hương", "chợ đêm", "đồi chè"}, {}, "vi", {}, {}},
+      {{"Bikin presentasi tentang hidup sehat", "karyawan kantor", "olahraga, tidur cukup, minum air"},
+       {}, Points{"olahraga", "tidur cukup", "minum air"}, {}, "id", {}, {}},
       // A present "is good" may say the point itself.
       {{"Make slides about sleep hygiene", "night-shift nurses", "why napping is good, caffeine"},
        {}, Points{"why napping is good", "caffeine"}, {}, "en", {}, {}},

@@ -242,9 +242,9 @@ Text without_acceptance(const Text& text) {
       for (const auto& verb : verbs) for (const auto& approval : approvals) out.push_back(verb + U" " + approval);
     }
     for (const char32_t* word : {U"will do", U"would do", U"should do", U"if you can", U"if possible", U"that's it",
-                                 U"reicht", U"reichen", U"suffit", U"basta", U"alcanza", U"chega", U"bastano",
+                                 U"reicht", U"reichen", U"suffit", U"basta", U"alcanza", U"bastano",
                                  U"就行了", U"就行", U"就好了", U"就好", U"就可以了", U"就可以", U"即可", U"就够了",
-                                 U"aja", U"saja", U"sudah cukup", U"cukup", U"là được", U"là đủ", U"là ổn", U"thôi",
+                                 U"aja", U"saja", U"sudah cukup", U"udah cukup", U"là được", U"là đủ", U"là ổn", U"thôi",
                                  U"あたりで", U"あたり", U"辺りで", U"辺り"}) {
       out.push_back(word);
     }
