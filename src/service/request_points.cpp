@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "service/language_reading.h"
 #include "service/number_reading.h"
@@ -10,6 +11,7 @@
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
 #include "service/request_labels.h"
+#include "service/request_point_leads.h"
 #include "service/request_points.h"
 #include "service/request_text.h"
 
@@ -149,8 +151,10 @@ Text without_closing_words(Text text) {
       if (word.size() < 2 || !hangul(word[word.size() - 2])) continue;
       const char32_t particle = word.back();
       const Text rest = trimmed(text.slice(text.lower.rfind(word) + word.size(), text.size()));
-      const bool verb_ending = std::u32string_view(U"요줘다라해어").find(rest.lower.back()) != std::u32string_view::npos;
       const bool covering = std::any_of(covering_stems.begin(), covering_stems.end(), [&](const auto& v) { return starts_with_phrase(rest, v) || rest.lower.starts_with(v); });
+      // "…를 넣어 주시고": a verb of covering joined on to what follows by "고".
+      const bool verb_ending = !rest.empty() && (std::u32string_view(U"요줘다라해어").find(rest.lower.back()) != std::u32string_view::npos ||
+                                                 (covering && rest.lower.back() == U'고'));
       // "…에 대해 다뤄 주세요": a postposition of two words before the verb.
       if (particle == U'에' && k + 2 < all.size() && one_of(about, all[k + 1].lower)) {
         const Text after = trimmed(text.slice(text.lower.rfind(all[k + 1].lower) + all[k + 1].size(), text.size()));
@@ -162,6 +166,18 @@ Text without_closing_words(Text text) {
                           (particle == U'를' && !closed_syllable(word[word.size() - 2])) || (particle == U'도' && covering);
       if (!object || !verb_ending) continue;
       return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
+    }
+  }
+  // The verb of covering said right after the last item, with no particle: "AI 콘텐츠 다뤄줘", "예산 설명해 주세요".
+  if (all.size() > 1) {
+    static const List covering_verbs = {U"추가해", U"추가하", U"넣어", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
+                                        U"설명하", U"소개해", U"소개하", U"언급해", U"보여"};
+    for (std::size_t k = all.size() - 1; k >= 1 && all.size() - k <= 2; --k) {
+      const std::u32string& word = all[k].lower;
+      if (std::none_of(covering_verbs.begin(), covering_verbs.end(), [&](const auto& v) { return word.starts_with(v); })) continue;
+      const char32_t end = all.back().lower.back();
+      if (std::u32string_view(U"요줘다라고").find(end) == std::u32string_view::npos) continue;
+      return trimmed(text.slice(0, text.lower.rfind(word)));
     }
   }
   // Japanese puts the verb after its object: "茶室を取り上げてください", "寺子屋でお願いします",
@@ -306,6 +322,55 @@ const List& closing_verbs() {
   return list;
 }
 
+bool number_like(std::u32string_view word) {
+  static const List korean = {U"한", U"두", U"세", U"네", U"다섯", U"여섯", U"일곱", U"여덟", U"아홉", U"열"};
+  if (word.empty()) return false;
+  if (std::all_of(word.begin(), word.end(), [](char32_t c) { return digit_value(c) >= 0; })) return true;
+  return one_of(korean, word) || std::all_of(word.begin(), word.end(), [](char32_t c) {
+           return std::u32string_view(U"一二两兩三四五六七八九十").find(c) != std::u32string_view::npos;
+         });
+}
+
+// A count of the items said after the last in Korean and Chinese ("…, 함께 나누는 문화 이렇게 세 가지로",
+// "…、减少会议这三点"): the number, its counter, a demonstrative before it.
+Text without_item_count_after(const Text& text) {
+  auto all = words(text);
+  if (all.size() >= 2) {
+    std::u32string last = all.back().lower;
+    for (const std::u32string_view particle : {U"입니다", U"이에요", U"예요", U"으로요", U"로요", U"으로", U"로", U"요"}) {
+      if (last.size() > particle.size() && std::u32string_view(last).ends_with(particle)) {
+        last.resize(last.size() - particle.size());
+        break;
+      }
+    }
+    std::size_t cut = npos;
+    for (const std::u32string_view counter : {U"가지", U"개", U"파트", U"부분"}) {
+      if (!std::u32string_view(last).ends_with(counter)) continue;
+      const std::u32string_view number = std::u32string_view(last).substr(0, last.size() - counter.size());
+      if (number_like(number)) cut = all.size() - 1;
+      else if (number.empty() && all.size() >= 3 && number_like(all[all.size() - 2].lower)) cut = all.size() - 2;
+    }
+    static const List demonstratives = {U"이렇게", U"요렇게", U"이", U"총", U"모두", U"이런"};
+    if (cut != npos && cut >= 2 && one_of(demonstratives, all[cut - 1].lower)) --cut;
+    if (cut != npos && cut >= 1) {
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < cut; ++k) at = text.lower.find(all[k].lower, at) + all[k].size();
+      return trimmed(text.slice(0, at));
+    }
+  }
+  // "这三点", "这3个方面", "這幾個部分"
+  const std::u32string& s = text.lower;
+  for (const std::u32string_view counter : {U"个方面", U"個方面", U"个部分", U"個部分", U"方面", U"部分", U"点", U"點", U"个", U"個"}) {
+    if (s.size() <= counter.size() + 2 || !std::u32string_view(s).ends_with(counter)) continue;
+    std::size_t at = s.size() - counter.size();
+    const std::size_t end = at;
+    while (at > 0 && number_like(std::u32string_view(s).substr(at - 1, 1))) --at;
+    if (at == end || at == 0 || (s[at - 1] != U'这' && s[at - 1] != U'這')) continue;
+    return trimmed(text.slice(0, at - 1));
+  }
+  return text;
+}
+
 // A count of the items said after the last ("織田信長、豊臣秀吉、徳川家康の三人で", "…の3点"): no part of it.
 Text without_item_count(const Text& text) {
   const std::u32string& s = text.typed;
@@ -419,7 +484,7 @@ Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
-    text = without_closing_particle(without_item_count(without_closing_words(without_covering_lead(without_point_opening(text)))));
+    text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
           (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
@@ -463,16 +528,47 @@ Text without_point_lead(Text text) {
 // joins the last two only ("training and test data, overfitting and bias": the first stays whole); a
 // line of a list of lines is one item. Parts are found in the text they came from, in order; where
 // one is not found, it splits as a part of its own would.
-std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& text) {
-  static const std::u32string_view stops = U".!?。！？।\n";
-  std::vector<std::size_t> starts(parts.size(), npos), ends(parts.size(), npos);
+// Where the text stands in the source from `from` on, spaces aside: a word read apart from its prefix
+// ("و الخضروات") stands written on ("والخضروات"). Its start and end, or npos.
+std::pair<std::size_t, std::size_t> found_loosely(const std::u32string& source, const std::u32string& text, std::size_t from) {
+  std::u32string bare;
+  for (char32_t c : text) {
+    if (!is_space(c)) bare.push_back(c);
+  }
+  if (bare.empty()) return {npos, npos};
+  for (std::size_t at = source.find(bare.front(), from); at != npos; at = source.find(bare.front(), at + 1)) {
+    std::size_t i = at, j = 0;
+    while (i < source.size() && j < bare.size()) {
+      if (source[i] == bare[j]) ++j;
+      else if (!is_space(source[i])) break;
+      ++i;
+    }
+    if (j == bare.size()) return {at, i};
+  }
+  return {npos, npos};
+}
+
+// Where each part stands in the text it came from, in order; npos where one is not found.
+struct Spans {
+  std::vector<std::size_t> starts, ends;
+};
+Spans spans_of(const std::vector<Text>& parts, const Text& text) {
+  Spans spans{std::vector<std::size_t>(parts.size(), npos), std::vector<std::size_t>(parts.size(), npos)};
   std::size_t cursor = 0;
   for (std::size_t k = 0; k < parts.size(); ++k) {
-    const std::size_t at = parts[k].typed.empty() ? npos : text.typed.find(parts[k].typed, cursor);
+    std::size_t at = parts[k].typed.empty() ? npos : text.typed.find(parts[k].typed, cursor);
+    std::size_t end = at == npos ? npos : at + parts[k].size();
+    if (at == npos && !parts[k].typed.empty()) std::tie(at, end) = found_loosely(text.typed, parts[k].typed, cursor);
     if (at == npos) continue;
-    starts[k] = at;
-    ends[k] = cursor = at + parts[k].size();
+    spans.starts[k] = at;
+    spans.ends[k] = cursor = end;
   }
+  return spans;
+}
+
+std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view stops = U".!?。！？।\n";
+  const auto [starts, ends] = spans_of(parts, text);
   const auto gap = [&](std::size_t from, std::size_t to) { return std::u32string_view(text.typed).substr(from, to - from); };
   // Whether a sentence or a line ends between two parts.
   const auto ends_between = [&](std::size_t k) {
@@ -524,7 +620,15 @@ const List& sequence_words() {
       U"接着", U"接著", U"最后", U"最後", U"まず", U"次に", U"それから", U"最後に", U"먼저", U"우선", U"그다음",
       U"그 다음", U"그다음에", U"다음으로", U"마지막으로",
   });
-  return list;
+  static const List with_following = [] {
+    List all = list;
+    for (const auto& word : following_words()) {
+      if (!one_of(all, word)) all.push_back(word);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  return with_following;
 }
 
 // Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
@@ -706,6 +810,123 @@ void without_german_relative(std::vector<Text>& parts) {
   }
 }
 
+// Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
+bool follows_in_order(const Text& item) {
+  const auto [from, to] = sequence_word_in(item);
+  return from != npos && one_of(following_words(), item.lower.substr(from, to - from));
+}
+
+// Verbs of making a deck into a size, left once the count went ("做成12页", "弄成十页"): no point.
+const List& making_into() {
+  static const List list = {U"做成", U"弄成", U"作成", U"改成", U"整成", U"做到", U"控制在", U"만들어", U"만들어 주세요", U"만들어줘"};
+  return list;
+}
+
+// A point said in quotes or brackets of its own ("「背景の設定」も追加して", "add “team lunches”").
+Text without_enclosing_quotes(const Text& point) {
+  static const std::u32string_view opens = U"「『“\"«‘'《(（";
+  static const std::u32string_view closes = U"」』”\"»’'》)）";
+  if (point.size() < 3) return point;
+  const std::size_t kind = opens.find(point.typed.front());
+  if (kind == std::u32string_view::npos || point.typed.back() != closes[kind]) return point;
+  if (point.typed.find(closes[kind], 1) != point.size() - 1) return point;
+  return trimmed(point.slice(1, point.size() - 1));
+}
+
+// The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
+Text as_written(const Text& point, std::string_view source) {
+  if (source.empty()) return point;
+  const Text text = Text::of(source);
+  if (text.typed.find(point.typed) != npos) return point;
+  const auto [from, to] = found_loosely(text.typed, point.typed, 0);
+  return from == npos ? point : text.slice(from, to);
+}
+
+// Sentence stops between two places of the text ("." after a word, a line end).
+bool stop_between(const Text& text, std::size_t from, std::size_t to) {
+  static const std::u32string_view stops = U".!?。！？।\n";
+  return std::u32string_view(text.typed).substr(from, to - from).find_first_of(stops) != std::u32string_view::npos;
+}
+
+// Which parts are the head of a colon that opens a list of two items or more in the same sentence
+// ("I'd like to go through: a; b; c", "Gồm: a, b, c", "النقاط: …"): they lead into it. A numbered head
+// ("Phase 1: planning") is an item itself.
+std::vector<bool> list_heads(const std::vector<Text>& parts, const Text& text) {
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<bool> heads(parts.size(), false);
+  for (std::size_t k = 0; k + 2 < parts.size(); ++k) {
+    if (ends[k] == npos) continue;
+    std::size_t at = ends[k];
+    while (at < text.size() && is_space(text.typed[at])) ++at;
+    if (at == text.size() || (text.typed[at] != U':' && text.typed[at] != U'：')) continue;
+    if (std::any_of(parts[k].typed.begin(), parts[k].typed.end(), [](char32_t c) { return digit_value(c) >= 0; })) continue;
+    std::size_t items = 0;
+    for (std::size_t j = k + 1; j < parts.size(); ++j) {
+      if (starts[j] == npos || ends[j - 1] == npos || starts[j] < ends[j - 1] || stop_between(text, ends[j - 1], starts[j])) break;
+      ++items;
+    }
+    heads[k] = items >= 2;
+  }
+  return heads;
+}
+
+// Parts split at a comma joined again where the items of the sentence are apart by semicolons ("why we
+// change; costs, savings and risks; timeline"): there the comma parts words of one item.
+std::vector<Text> with_commas_inside_items(const std::vector<Text>& parts, const Text& text) {
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto sentence_of = [&](std::size_t from, std::size_t to) {
+    while (from > 0 && !stop_between(text, from - 1, from)) --from;
+    while (to < text.size() && !stop_between(text, to, to + 1)) ++to;
+    return std::u32string_view(text.typed).substr(from, to - from);
+  };
+  const auto comma_gap = [&](std::size_t k) {
+    if (k + 1 >= parts.size() || ends[k] == npos || starts[k + 1] == npos || starts[k + 1] <= ends[k]) return false;
+    const Text gap = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
+    if (gap.size() != 1 || std::u32string_view(U",，、").find(gap.typed.front()) == std::u32string_view::npos) return false;
+    const auto sentence = sentence_of(starts[k], ends[k + 1]);
+    return std::count_if(sentence.begin(), sentence.end(), [](char32_t c) { return c == U';' || c == U'；'; }) >= 2;
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::size_t last = k;
+    while (comma_gap(last)) ++last;
+    out.push_back(last == k ? parts[k] : trimmed(text.slice(starts[k], ends[last])));
+    k = last;
+  }
+  return out;
+}
+
+// A pair split at a mark inside an item ("カメラのオン・オフ", "Q&A / wrap-up") joined again, where the items
+// of the same sentence are apart by a stronger mark ("、", ",", ";"): the weaker mark only joins two words
+// there. Three or more so joined are a list of their own ("報告・連絡・相談").
+std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view inner = U"・·/／";
+  static const std::u32string_view outer = U",、，;；،";
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto inner_gap = [&](std::size_t k) {
+    return k + 1 < parts.size() && ends[k] != npos && starts[k + 1] != npos && starts[k + 1] > ends[k] && [&] {
+      const Text gap = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
+      if (gap.size() != 1 || inner.find(gap.typed.front()) == std::u32string_view::npos) return false;
+      // The sentence the two stand in.
+      std::size_t from = starts[k], to = ends[k + 1];
+      while (from > 0 && !stop_between(text, from - 1, from)) --from;
+      while (to < text.size() && !stop_between(text, to, to + 1)) ++to;
+      return std::u32string_view(text.typed).substr(from, to - from).find_first_of(outer) != std::u32string_view::npos;
+    }();
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const bool pair = inner_gap(k) && (k == 0 || !inner_gap(k - 1)) && !inner_gap(k + 1);
+    if (!pair) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    out.push_back(trimmed(text.slice(starts[k], ends[k + 1])));
+    ++k;
+  }
+  return with_commas_inside_items(out, text);
+}
+
 }  // namespace
 
 namespace reading {
@@ -785,9 +1006,19 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
+  // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
+  // intercambio escolar") or counting the items again ("those three things") is context, not a point.
+  // Read only in a request as said (with its source), never in a deck's own text.
+  if (!source.empty()) {
+    std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
+    parts = with_inner_marks_joined(parts, Text::of(source));
+  }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
+  const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
   std::vector<Text> items;
   for (std::size_t k = 0; k < parts.size(); ++k) {
+    // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
+    if (heads[k]) continue;
     const Text clause = without_point_lead(after_list_opening(without_marker(parts[k])));
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
@@ -797,25 +1028,39 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
   };
   const auto ordered = std::count_if(items.begin(), items.end(), ordered_item);
-  for (const auto& item : items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Text& item = items[i];
     Text point = trimmed(without_point_lead(item));
-    if (ordered >= 2 && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
-    else if (ordered >= 2) point = trimmed(without_sequence_word(point));
+    // "then" after an item orders the list by itself ("seeds, feed, lalu harvest"); "first" needs another.
+    const bool in_order = ordered >= 2 || (i > 0 && (follows_in_order(trimmed(item)) || follows_in_order(point)));
+    if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
+    else if (in_order) point = trimmed(without_sequence_word(point));
+    // "X first, then Y": the word after the first item says it comes first.
+    if (std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), ordered_item)) {
+      point = trimmed(without_point_lead(without_trailing_first(point)));
+    }
     // In a list put in order, what is spoken of may keep its preposition once the word of order went
     // with the joiner before it ("…, then about swarming").
-    if (ordered >= 2) {
-      const Text bare = trimmed(without_leading(point, {&subject_markers()}));
+    if (in_order) {
+      // The preposition of what is spoken of, before an article ("luego de los platos", "poi di la pasta");
+      // "de" alone is an article elsewhere ("daarna de taart").
+      static const List spoken_of = {U"de", U"di", U"of"};
+      static const List after_it = {U"la", U"las", U"los", U"l'", U"the", U"il", U"lo", U"gli", U"le", U"i"};
+      Text bare = trimmed(without_leading(point, {&subject_markers()}));
+      if (const auto all = words(bare); all.size() > 2 && one_of(spoken_of, all[0].lower) && one_of(after_it, all[1].lower)) {
+        bare = trimmed(bare.slice(all[0].size(), bare.size()));
+      }
       if (!bare.empty()) point = bare;
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                            &filler_words(), &copula_endings(), &and_so_on()}) ||
+                            &filler_words(), &copula_endings(), &and_so_on(), &making_into()}) ||
         names_list(point)) {
       continue;
     }
-    std::string utf8 = point.utf8();
+    std::string utf8 = without_enclosing_quotes(as_written(point, source)).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;

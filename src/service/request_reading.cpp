@@ -16,6 +16,7 @@
 #include "service/request_deferral.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_point_leads.h"
 #include "service/request_points.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -84,7 +85,7 @@ bool leaves_points_open(const Text& clause) {
   return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
 }
 
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false) {
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
   clause = with_clitics_apart(with_affixes_apart(clause));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -174,7 +175,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
     return std::nullopt;
   }
-  if (auto named = dropped_of(clause)) {
+  // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
+  // dropping opens it ("- remove the intro").
+  if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
     reading.dropped.push_back(named->utf8());
     return std::nullopt;
   }
@@ -207,7 +210,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     }
     const bool asks = leading >= 2;
     const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
-    if (asks && word_count(left) <= 1 &&
+    if (asks && word_count(left) <= 1 && without_presenting_lead(clause).size() == clause.size() &&
         std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
       return std::nullopt;
     }
@@ -266,7 +269,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     }
   }
   for (const auto& clause : clauses) {
-    if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
+    if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
   }
@@ -465,7 +468,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
     for (const auto& clause : clauses_by_line(lines[l], subject_named)) {
-      if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
+      if (auto left = read_clause(clause.text, false, request.said, false, clause.listed)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
   std::vector<std::string> points;

@@ -1,0 +1,308 @@
+#include "service/request_point_leads.h"
+
+#include <algorithm>
+
+#include "service/number_reading.h"
+#include "service/planner_lexicon.h"
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Words of intent that a speaker puts before what they will do ("I'll", "vou", "je vais", "akan",
+// "อยาก", "打算"), beside the verbs of wanting and the modals the lexicon holds.
+const List& intent_words() {
+  static const List list = longest_first({
+      U"i'll", U"we'll", U"i'd", U"we'd", U"going to", U"gonna", U"wanna", U"plan to", U"hope to", U"would like",
+      U"j'aimerais", U"j'aimerais bien", U"je voudrais", U"je veux", U"je vais", U"on va", U"nous allons", U"je souhaite",
+      U"voy a", U"vamos a", U"quisiera", U"me gustaría", U"vou", U"vamos", U"queria", U"gostaria de", U"vado a",
+      U"vorrei", U"voglio", U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
+      U"chcę", U"chciałbym", U"chciałabym", U"chci", U"chtěl bych", U"chtěla bych", U"хочу", U"хотел бы",
+      U"хотела бы", U"буду", U"будем", U"хочу", U"хотів би", U"хотіла б", U"akan", U"ingin", U"mau", U"nak", U"hendak",
+      U"mahu", U"pengen", U"sẽ", U"định", U"muốn", U"希望", U"อยากให้", U"อยาก", U"อยากจะ", U"จะ", U"ต้องการ", U"ตั้งใจจะ", U"想", U"想要",
+      U"要", U"打算", U"准备", U"準備", U"会", U"會", U"أريد", U"اريد", U"أود", U"سوف", U"سأ",
+  });
+  return list;
+}
+
+// What joins a verb of wanting to the verb after it ("to", "de", "untuk", "để", "أن", "ที่จะ").
+const List& infinitive_links() {
+  static const List list = longest_first({U"to", U"de", U"d'", U"que", U"zu", U"om", U"te", U"untuk",
+                                          U"để", U"ที่จะ", U"أن", U"ان"});
+  return list;
+}
+
+// Verbs of presenting what a talk holds, in the forms a speaker uses after a verb of wanting.
+const List& presenting_verbs() {
+  static const List list = longest_first({
+      U"talk about", U"talk", U"speak", U"explain", U"show", U"present", U"cover", U"discuss", U"go through", U"go over",
+      U"walk through", U"touch on", U"mention", U"highlight", U"describe", U"introduce", U"share", U"tell", U"focus on",
+      U"start with", U"begin with", U"look at", U"go into", U"get into", U"address",
+
+      U"parler", U"aborder", U"expliquer", U"présenter", U"montrer", U"couvrir", U"traiter", U"évoquer", U"commencer par",
+      U"hablar", U"explicar", U"presentar", U"mostrar", U"cubrir", U"tratar", U"abordar", U"comentar", U"contar",
+      U"empezar con", U"empezar por", U"falar", U"apresentar", U"cobrir", U"começar com", U"começar por",
+      U"sprechen", U"reden", U"erklären", U"zeigen", U"vorstellen", U"behandeln", U"erzählen",
+      U"parlare", U"spiegare", U"presentare", U"mostrare", U"trattare", U"affrontare", U"raccontare", U"iniziare con",
+      U"het hebben", U"praten", U"vertellen", U"uitleggen", U"bespreken", U"behandelen",
+      U"opowiedzieć", U"omówić", U"wyjaśnić", U"pokazać", U"przedstawić", U"mówić", U"porozmawiać",
+      U"рассказать", U"объяснить", U"показать", U"обсудить", U"поговорить", U"рассмотреть",
+      U"розповісти", U"пояснити", U"показати", U"обговорити",
+      U"prata", U"berätta", U"förklara", U"visa", U"ta upp", U"gå igenom",
+      U"mluvit", U"vysvětlit", U"ukázat", U"probrat", U"představit",
+      U"membahas", U"bahas", U"menjelaskan", U"jelaskan", U"menerangkan", U"terangkan", U"bercerita", U"cerita",
+      U"menceritakan", U"ceritakan", U"berbincang", U"bincang", U"membincangkan", U"bincangkan", U"berkongsi", U"kongsi",
+      U"menunjukkan", U"tunjukkan", U"memperkenalkan", U"mengenalkan", U"menyampaikan", U"sampaikan", U"ngomongin",
+      U"nói", U"trình bày", U"giải thích", U"giới thiệu", U"đề cập", U"bàn", U"kể",
+      U"พูด", U"เล่า", U"อธิบาย", U"นำเสนอ", U"แนะนำ", U"กล่าว", U"คุย",
+      U"讲", U"講", U"说", U"說", U"谈", U"談", U"聊", U"介绍", U"介紹", U"讲解", U"講解", U"解释", U"解釋", U"展示",
+      U"分享", U"讨论", U"討論", U"讲到", U"講到", U"说到", U"說到", U"谈到", U"談到", U"提到", U"讲讲", U"講講",
+      U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"讲一下", U"講一下", U"讲一讲", U"介绍一下", U"介紹一下", U"涉及",
+      U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش", U"الحديث", U"التحدث", U"الكلام", U"شرح",
+  });
+  return list;
+}
+
+// Verbs of having and including, after a wish only ("I'd like to include X", "อยากให้มี X", "希望有X",
+// "muốn có X"); after a modal they ask a question ("do we have enough staff").
+const List& having_verbs() {
+  static const List list = longest_first({U"include", U"have", U"add", U"feature", U"inclure", U"avoir", U"ajouter",
+                                          U"incluir", U"tener", U"añadir", U"ter", U"adicionar", U"includere", U"avere",
+                                          U"aggiungere", U"ให้มี", U"มี", U"有", U"có", U"ada", U"memasukkan",
+                                          U"masukkan"});
+  return list;
+}
+
+// What a verb of presenting takes before what is spoken of, beside the lexicon's subject markers
+// ("parler de", "falar de", "พูดถึง", "bàn về").
+const List& presenting_complements() {
+  // Only bare prepositions: a contracted article ("des", "du", "do") stays with the point, as it does
+  // after a word of order ("…, puis du climat").
+  static const List list = longest_first({U"of", U"through", U"over", U"de", U"d'", U"di", U"sobre", U"van", U"ถึง",
+                                          U"igenom"});
+  return list;
+}
+
+// "I want to first explain X", "我想先讲X": the word of order between wanting and presenting.
+const List& opening_firsts() {
+  static const List list = longest_first({U"first", U"先", U"首先", U"primeiro", U"primero", U"d'abord", U"zuerst",
+                                          U"erst", U"trước tiên", U"dulu", U"ก่อน"});
+  return list;
+}
+
+bool strip_front(Text& t, const List& list) {
+  for (const auto& word : list) {
+    if (word.size() < t.size() && starts_with_phrase(t, word)) {
+      t = trimmed(t.slice(word.size(), t.size()));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Text without_presenting_lead(const Text& text) {
+  Text t = trimmed(text);
+  bool wanting = false, wished = false;
+  for (int step = 0; step < 6; ++step) {
+    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs())) {
+      wanting = wished = true;
+    } else if (strip_front(t, asking_modals())) {
+      wanting = true;
+    } else if (!(strip_front(t, asking_pronouns()) || strip_front(t, polite_words()) ||
+                 (wanting && (strip_front(t, infinitive_links()) || strip_front(t, opening_firsts()))))) {
+      break;
+    }
+  }
+  if (!wanting || !(strip_front(t, presenting_verbs()) || (wished && strip_front(t, having_verbs())))) return text;
+  if (!strip_front(t, subject_markers())) strip_front(t, presenting_complements());
+  return t.empty() ? text : t;
+}
+
+Text without_verb_last_wish(const Text& text) {
+  // The wish, the infinitive before it, and the postposition of what is spoken of: Hindi "… के बारे में
+  // बताना चाहता हूँ", Turkish "… hakkında konuşmak istiyorum".
+  static const List wishes = longest_first({U"चाहता हूँ", U"चाहती हूँ", U"चाहता हूं", U"चाहती हूं", U"चाहते हैं",
+                                            U"चाहूँगा", U"चाहूंगा", U"चाहूँगी", U"चाहूंगी", U"चाहेंगे", U"istiyorum",
+                                            U"istiyoruz", U"isterim", U"isteriz"});
+  static const List postpositions = longest_first({U"के बारे में", U"पर", U"की", U"hakkında", U"üzerine",
+                                                   U"ile ilgili", U"konusunda"});
+  static const List talk_nouns = {U"बात", U"चर्चा"};
+  Text t = trimmed(text);
+  const auto wish = std::find_if(wishes.begin(), wishes.end(), [&](const auto& w) { return w.size() < t.size() && ends_with_phrase(t, w); });
+  if (wish == wishes.end()) return text;
+  t = trimmed(t.slice(0, t.size() - wish->size()));
+  auto all = words(t);
+  if (all.size() < 2) return text;
+  const std::u32string& verb = all.back().lower;
+  const bool infinitive = verb.ends_with(U"ना") || verb.ends_with(U"mak") || verb.ends_with(U"mek");
+  if (!infinitive) return text;
+  t = trimmed(t.slice(0, t.lower.rfind(verb)));
+  for (const List* list : {&talk_nouns, &postpositions}) {
+    for (const auto& word : *list) {
+      if (word.size() < t.size() && ends_with_phrase(t, word)) {
+        t = trimmed(t.slice(0, t.size() - word.size()));
+        break;
+      }
+    }
+  }
+  return t.empty() ? text : t;
+}
+
+Text without_first_person_subject(const Text& text) {
+  // Languages that put the verb last open with who speaks: "मैं इतिहास, …", "저는 김치, …", "私は寿司、…".
+  static const List subjects = longest_first({U"मैं", U"हम", U"저는", U"나는", U"제가", U"내가", U"저희는", U"우리는",
+                                              U"私は", U"僕は", U"わたしは", U"ben", U"biz",
+                                              // German and Dutch put the verb last after a modal: "Ik wil X, Y en Z bespreken"
+                                              U"ik wil", U"ik wil graag", U"ik zou graag", U"wij willen", U"we willen",
+                                              U"ich möchte", U"ich will", U"ich würde gern", U"ich würde gerne",
+                                              U"wir möchten", U"wir wollen"});
+  for (const auto& word : subjects) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
+  }
+  return text;
+}
+
+Text without_trailing_first(const Text& text) {
+  static const List firsts = longest_first({U"first", U"first of all", U"ก่อน", U"trước", U"trước tiên", U"zuerst",
+                                            U"d'abord", U"en premier", U"primero", U"primeiro", U"prima", U"eerst",
+                                            U"najpierw", U"сначала", U"dulu", U"terlebih dahulu", U"dahulu", U"पहले"});
+  for (const auto& word : firsts) {
+    if (word.size() < text.size() && ends_with_phrase(text, word)) return trimmed(text.slice(0, text.size() - word.size()));
+  }
+  return text;
+}
+
+const List& following_words() {
+  static const List list = longest_first({
+      U"then", U"and then", U"after that", U"afterwards", U"finally", U"lastly", U"dann", U"danach", U"anschließend",
+      U"schließlich", U"zuletzt", U"puis", U"ensuite", U"enfin", U"luego", U"después", U"finalmente", U"por último",
+      U"depois", U"em seguida", U"por fim", U"poi", U"infine", U"daarna", U"vervolgens", U"tot slot", U"potem",
+      U"następnie", U"na koniec", U"потом", U"затем", U"наконец", U"потім", U"lalu", U"kemudian", U"setelah itu",
+      U"selepas itu", U"akhirnya", U"sau đó", U"tiếp theo", U"cuối cùng", U"แล้วก็", U"จากนั้น", U"สุดท้าย", U"फिर",
+      U"उसके बाद", U"अंत में", U"然后", U"然後", U"接着", U"接著", U"最后", U"最後", U"それから", U"次に", U"最後に",
+      U"그다음", U"그 다음", U"다음으로", U"마지막으로", U"sedan", U"därefter", U"till sist", U"nakonec", U"potom", U"poté", U"ثم",
+  });
+  return list;
+}
+
+bool tells_of_others(const Text& text) {
+  static const List others = longest_first({
+      U"they", U"they're", U"most of them", U"many of them", U"all of them", U"some of them", U"half of them",
+      U"ils", U"elles", U"la plupart d'entre eux", U"beaucoup d'entre eux", U"ellos", U"ellas", U"la mayoría de ellos",
+      U"muchos de ellos", U"eles", U"elas", U"a maioria deles", U"muitos deles", U"die meisten von ihnen",
+      U"viele von ihnen", U"la maggior parte di loro", U"molti di loro", U"zij", U"de meesten van hen",
+      U"oni", U"większość z nich", U"они", U"большинство из них", U"многие из них", U"вони", U"більшість з них",
+      U"mereka", U"kebanyakan mereka", U"sebagian besar mereka", U"hầu hết họ", U"พวกเขา", U"वे", U"他们",
+      U"她们", U"他們", U"她們", U"彼らは", U"彼女らは", U"그들은", U"onlar", U"de flesta av dem",
+      U"هم", U"معظمهم",
+  });
+  for (const auto& word : others) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) {
+      // A clause: the pronoun, then a verb and more ("most of them speak Spanish"); "他们的故事" is a noun.
+      const Text rest = trimmed(text.slice(word.size(), text.size()));
+      if (spaceless(word.front())) return !rest.empty() && rest.typed.front() != U'的' && rest.typed.front() != U'の';
+      return word_count(rest) >= 2;
+    }
+  }
+  // A word of quantity for people, then a copula ("many are international", "viele sind Anfänger",
+  // "la mayoría son jubilados"); before a noun it begins a point ("many ways to save").
+  static const List quantities = longest_first({U"many", U"most", U"some", U"all", U"viele", U"die meisten", U"einige",
+                                                U"alle", U"beaucoup", U"la plupart", U"certains", U"tous", U"muchos",
+                                                U"la mayoría", U"algunos", U"todos", U"muitos", U"a maioria", U"alguns",
+                                                U"molti", U"la maggior parte", U"alcuni", U"tutti", U"velen", U"de meesten",
+                                                U"sommige", U"wielu", U"większość", U"многие", U"большинство", U"banyak",
+                                                U"kebanyakan", U"sebagian besar", U"semua", U"nhiều người", U"hầu hết"});
+  static const List copulas = {U"are", U"were", U"sind", U"waren", U"sont", U"étaient", U"son", U"eran", U"são",
+                               U"eram", U"sono", U"erano", U"zijn", U"waren", U"są", U"были", U"adalah", U"là"};
+  for (const auto& word : quantities) {
+    if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+    const auto rest = words(trimmed(text.slice(word.size(), text.size())));
+    return rest.size() >= 2 && one_of(copulas, rest.front().lower);
+  }
+  return false;
+}
+
+Text without_acceptance(const Text& text) {
+  // A conditional of being and a word of approval ("would be great", "wären super", "ce serait bien",
+  // "sería genial"; a present "is good" may be the point itself), or a particle that settles for what was said ("就行", "吧", "aja", "là được").
+  static const List tails = [] {
+    List out;
+    const std::pair<List, List> phrasings[] = {
+        {{U"would be", U"would be really", U"'d be", U"sounds"},
+         {U"great", U"nice", U"good", U"perfect", U"fine", U"enough", U"ideal", U"awesome", U"cool"}},
+        {{U"wären", U"wäre"}, {U"super", U"gut", U"toll", U"perfekt", U"genug", U"prima", U"schön", U"ideal"}},
+        {{U"ce serait", U"ça serait", U"serait"}, {U"bien", U"super", U"parfait", U"génial", U"top", U"suffisant", U"assez"}},
+        {{U"sería", U"serían", U"estaría"}, {U"genial", U"bien", U"perfecto", U"ideal", U"suficiente"}},
+        {{U"seria", U"seriam"}, {U"ótimo", U"bom", U"perfeito", U"ideal", U"suficiente", U"legal"}},
+        {{U"sarebbe", U"sarebbero", U"va"}, {U"ottimo", U"perfetto", U"bene", U"ideale", U"abbastanza"}},
+    };
+    for (const auto& [verbs, approvals] : phrasings) {
+      for (const auto& verb : verbs) for (const auto& approval : approvals) out.push_back(verb + U" " + approval);
+    }
+    for (const char32_t* word : {U"will do", U"would do", U"should do", U"if you can", U"if possible", U"that's it",
+                                 U"reicht", U"reichen", U"suffit", U"basta", U"alcanza", U"bastano",
+                                 U"就行了", U"就行", U"就好了", U"就好", U"就可以了", U"就可以", U"即可", U"就够了",
+                                 U"aja", U"saja", U"sudah cukup", U"udah cukup", U"là được", U"là đủ", U"là ổn", U"thôi",
+                                 U"あたりで", U"あたり", U"辺りで", U"辺り"}) {
+      out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  Text t = without_trailing(text, {&tails});
+  // Korean settles with a condition and a verb of sufficing: "음악 정도면 돼요", "음악이면 좋겠어요".
+  static const List sufficing = {U"돼요", U"됩니다", U"돼", U"좋겠어요", U"좋겠습니다", U"좋아요", U"충분해요", U"괜찮아요"};
+  const auto all = words(t);
+  if (all.size() >= 2 && one_of(sufficing, all.back().lower)) {
+    const std::u32string& before = all[all.size() - 2].lower;
+    const std::size_t at = t.lower.rfind(before);
+    if (before == U"정도면" && all.size() >= 3) return trimmed(t.slice(0, at));
+    if (before.size() >= 3 && before.ends_with(U"이면") && hangul(before[before.size() - 3])) return trimmed(t.slice(0, at + before.size() - 2));
+    if (before.size() >= 3 && before.ends_with(U"면") && hangul(before[before.size() - 2])) return trimmed(t.slice(0, at + before.size() - 1));
+  }
+  return t;
+}
+
+bool counts_the_items(const Text& text) {
+  // "those three things", "estos 3 temas", "ces trois points", "diese drei Punkte": the items said again
+  // by their number.
+  static const List pointing = {U"those", U"these", U"the", U"all", U"ces", U"les", U"estos", U"estas", U"esos",
+                                U"esas", U"los", U"las", U"estes", U"estas", U"esses", U"os", U"as", U"questi",
+                                U"queste", U"diese", U"die", U"alle", U"deze", U"die", U"ketiga", U"những", U"cả"};
+  static const List items = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"points",
+                             U"cosas", U"temas", U"puntos", U"coisas", U"pontos", U"cose", U"punti", U"temi",
+                             U"dinge", U"punkte", U"themen", U"dingen", U"punten", U"onderwerpen", U"hal", U"poin",
+                             U"điều", U"ý", U"phần"};
+  const auto all = words(text);
+  if (all.size() < 2 || all.size() > 4) return false;
+  bool numbered = false;
+  for (const auto& word : all) {
+    const std::u32string& w = word.lower;
+    const bool number = std::all_of(w.begin(), w.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(w).value_or(0) > 1;
+    numbered = numbered || number;
+    if (!number && !one_of(pointing, w) && !one_of(items, w)) return false;
+  }
+  return numbered && one_of(pointing, all.front().lower);
+}
+
+bool tells_of_purpose(const Text& text) {
+  // "es para un intercambio escolar", "it's for a school exchange", "c'est pour le club": what the deck
+  // is for, said of the deck, is no point of it.
+  static const List openings = longest_first({U"it's for", U"it is for", U"this is for", U"that's for", U"c'est pour",
+                                              U"ce sera pour", U"es para", U"será para", U"é para", U"vai ser para",
+                                              U"es ist für", U"das ist für", U"sie ist für", U"è per", U"sarà per",
+                                              U"het is voor", U"dit is voor", U"to jest dla", U"to będzie dla",
+                                              U"это для", U"ini untuk", U"itu untuk", U"đây là cho", U"det är för",
+                                              U"je to pro", U"це для"});
+  return std::any_of(openings.begin(), openings.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); });
+}
+
+bool opens_with_drop(const Text& text) {
+  const Text bare = without_leading(trimmed(text), {&request_leads(), &filler_words()});
+  return std::any_of(drop_leads().begin(), drop_leads().end(), [&](const auto& lead) { return starts_with_phrase(bare, lead); });
+}
+
+}  // namespace tessaron::service::planner::reading
