@@ -1,0 +1,44 @@
+// Whole conversations: which answer fills which field, when the first message names no subject, when
+// an answer leaves the points to the planner, and where the subject sits in a first message that
+// opens with context.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsConversations, AnAnswerThatLeavesThePointsToThePlannerNamesNone) {
+  planner_testing::expect_reads({
+      {{"A talk on tide pools for my scout troop", "whatever you think is most important"}, "Tide pools", Points{}, std::nullopt,
+       "en", "my scout troop"},
+      {{"A talk on tide pools for my scout troop", "I'll let you pick"}, "Tide pools", Points{}},
+      {{"Una presentazione sulle api per i miei studenti", "decidi tu cosa mettere"}, std::nullopt, Points{}},
+      {{"Eine Präsentation über Bienen für meine Schüler", "das darfst du entscheiden"}, "Bienen", Points{}},
+      {{"Een presentatie over windmolens voor mijn klas", "kies jij maar"}, std::nullopt, Points{}},
+      {{"Een presentatie over windmolens voor mijn klas", "aan jou de keuze"}, std::nullopt, Points{}},
+      {{"Презентация о Байкале для туристов", "выбери сам"}, std::nullopt, Points{}},
+      {{"Презентация о Байкале для туристов", "на твоё усмотрение"}, std::nullopt, Points{}},
+      {{"Prezentacja o Tatrach dla turystów", "zostawiam to tobie"}, std::nullopt, Points{}},
+      {{"Kapadokya hakkında bir sunum, turistler için", "sana bırakıyorum"}, std::nullopt, Points{}},
+      {{"En presentation om älgar för mina elever", "du får välja"}, std::nullopt, Points{}},
+      {{"Prezentace o Praze pro turisty", "nechám to na tobě"}, std::nullopt, Points{}},
+      {{"ミツバチについてのスライド、小学生向け", "おまかせで"}, std::nullopt, Points{}},
+      {{"꿀벌에 대한 발표, 초등학생 대상", "마음대로 골라 주세요"}, std::nullopt, Points{}},
+      {{"Thuyết trình về ong mật cho học sinh", "bạn tự quyết định nhé"}, std::nullopt, Points{}},
+      {{"मधुमक्खियों पर प्रेजेंटेशन, छात्रों के लिए", "आप स्वयं तय कीजिए"}, std::nullopt, Points{}},
+      {{"Presentasi tentang lebah untuk siswa SD", "ikut kamu aja"}, std::nullopt, Points{}},
+      {{"Pembentangan tentang lebah untuk pelajar", "ikut suka hati awak"}, std::nullopt, Points{}},
+      {{"عرض عن النحل لطلاب المدرسة", "كما تشاء"}, std::nullopt, Points{}},
+      // A verb of choosing with a content of its own is a point.
+      {{"A talk on camping for my scout troop", "choose the right tent, pack light"}, std::nullopt,
+       Points{"choose the right tent", "pack light"}},
+      {{"A talk on smart shopping for my scout troop", "how to decide what to buy"}, std::nullopt, Points{"how to decide what to buy"}},
+      {{"A talk on hiring for our managers", "what matters most in an interview"}, std::nullopt,
+       Points{"what matters most in an interview"}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
