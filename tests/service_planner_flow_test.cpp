@@ -40,5 +40,36 @@ TEST(PlannerReadsConversations, AnAnswerThatLeavesThePointsToThePlannerNamesNone
   });
 }
 
+TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachAnswerFillsItsField) {
+  // The chat asks what it is about, then who watches, then the points.
+  planner_testing::expect_reads({
+      {{"hi! could you whip up a slideshow before Monday?", "Urban foxes", "my neighbourhood association", "diet, dens, cubs"},
+       "Urban foxes", Points{"diet", "dens", "cubs"}, std::nullopt, "en", "my neighbourhood association"},
+      {{"Il me faut des diapos pour jeudi", "Les abeilles sauvages", "des collégiens", "les nids, les fleurs"},
+       "Les abeilles sauvages", Points{"les nids", "les fleurs"}, std::nullopt, "fr", "des collégiens"},
+      {{"Ich bräuchte bis Freitag eine Präsentation", "Stadtgärten", "Meine Nachbarn", "du entscheidest"}, "Stadtgärten",
+       Points{}, std::nullopt, "de", "Meine Nachbarn"},
+      {{"Mi fai una presentazione entro venerdì?", "Il vulcano Etna", "Una classe di quinta", "scegli tu"},
+       "Il vulcano Etna", Points{}, std::nullopt, std::nullopt, "Una classe di quinta"},
+      {{"Necesito unas diapositivas para el lunes", "Los murciélagos", "Niños de primaria", "qué comen, dónde viven"},
+       "Los murciélagos", Points{"qué comen", "dónde viven"}, std::nullopt, "es", "Niños de primaria"},
+      {{"Ik heb voor dinsdag een presentatie nodig", "Tulpen", "Toeristen uit Japan", "jij mag kiezen"}, "Tulpen", Points{},
+       std::nullopt, std::nullopt, "Toeristen uit Japan"},
+      {{"Potrzebuję prezentacji na jutro", "Żubry", "Moja klasa", "wybierz sam"}, "Żubry", Points{}, std::nullopt, std::nullopt,
+       "Moja klasa"},
+      {{"Jag behöver en presentation till fredag", "Älgar", "Turister", "du får välja"}, "Älgar", Points{}, std::nullopt,
+       std::nullopt, "Turister"},
+      {{"Saya perlukan slaid untuk esok", "Penyu", "Murid darjah lima", "suka hati awak"}, "Penyu", Points{}, std::nullopt,
+       std::nullopt, "Murid darjah lima"},
+      {{"हमें एक प्रेजेंटेशन चाहिए", "सौर ऊर्जा", "गाँव के किसान", "आप खुद तय कीजिए"}, "सौर ऊर्जा", Points{}, std::nullopt, "hi",
+       "गाँव के किसान"},
+      // A marker of the subject with a colon names it.
+      {{"Презентация на тему: озеро Байкал, 8 слайдов", "Школьники", "флора, фауна"}, "Озеро Байкал", Points{"флора", "фауна"}, 8,
+       std::nullopt, "Школьники"},
+      {{"Prezentacja na temat: Wisła", "Turyści", "zostawiam to tobie"}, "Wisła", Points{}, std::nullopt, std::nullopt, "Turyści"},
+      {{"Vortrag zum Thema: Stadtbienen, 8 Folien"}, "Stadtbienen", std::nullopt, 8},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -171,6 +171,19 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   return stops;
 }
 
+// "презентация на тему: X", "Prezentacja na temat: X": a colon after a marker of the subject of two
+// words or more introduces the subject, neither a list nor a label; it is read as a space.
+Text without_colon_after_marker(Text clause) {
+  for (std::size_t at = clause.typed.find_first_of(U":："); at != npos; at = clause.typed.find_first_of(U":：", at + 1)) {
+    const Text head = trimmed(clause.slice(0, at));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& marker) {
+      return marker.find(U' ') != npos && ends_with_phrase(head, marker);
+    });
+    if (marked) clause.typed[at] = clause.lower[at] = U' ';
+  }
+  return clause;
+}
+
 }  // namespace
 
 std::size_t marker_length(const std::u32string& text) {
@@ -309,7 +322,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {
-    Text clause = without_chat_tail(without_marker(trimmed(text.slice(start, end))));
+    Text clause = without_colon_after_marker(without_chat_tail(without_marker(trimmed(text.slice(start, end)))));
     if (!clause.empty() && !chat_only(clause)) out.push_back(clause);
   };
   const auto& s = text.typed;

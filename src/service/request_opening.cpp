@@ -1,0 +1,122 @@
+#include "service/request_opening.h"
+
+#include <memory>
+#include <string>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "service/planner_lexicon.h"
+#include "service/request_clauses.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner {
+
+using namespace reading;
+
+namespace {
+
+// The languages whose names of days and months are read: the deck languages and those people most
+// often write in.
+constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "ms", "vi", "th", "hi", "ko", "ja",
+                                      "zh", "ru", "uk", "pl", "cs", "sv", "tr", "ar"};
+
+std::u32string lowered(const icu::UnicodeString& name) {
+  std::string utf8;
+  icu::UnicodeString(name).toLower(icu::Locale::getRoot()).toUTF8String(utf8);
+  return to_u32(utf8);
+}
+
+// Days of the week and months, as each locale writes them ("venerdì", "fredag", "пятница", "金曜日").
+const List& calendar_words() {
+  static const List list = [] {
+    List out;
+    for (const char* language : kLanguages) {
+      UErrorCode status = U_ZERO_ERROR;
+      icu::DateFormatSymbols symbols(icu::Locale(language), status);
+      if (U_FAILURE(status)) continue;
+      for (auto context : {icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::STANDALONE}) {
+        int32_t count = 0;
+        const icu::UnicodeString* days = symbols.getWeekdays(count, context, icu::DateFormatSymbols::WIDE);
+        for (int32_t i = 0; i < count; ++i) {
+          if (!days[i].isEmpty()) out.push_back(lowered(days[i]));
+        }
+        const icu::UnicodeString* months = symbols.getMonths(count, context, icu::DateFormatSymbols::WIDE);
+        for (int32_t i = 0; i < count; ++i) {
+          if (!months[i].isEmpty()) out.push_back(lowered(months[i]));
+        }
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+// Words that put a time as when the deck is due: "by", "before", "bis", "avant", "para", "entro", "до".
+const List& due_words() {
+  static const List list = longest_first({
+      U"by", U"before", U"until", U"till", U"for", U"due", U"bis", U"vor", U"für", U"pour", U"avant", U"d'ici",
+      U"para", U"antes de", U"antes del", U"per", U"entro", U"prima di", U"voor", U"tegen", U"do", U"na", U"przed",
+      U"на", U"до", U"к", U"till", U"innan", U"före", U"untuk", U"sebelum", U"buat", U"trước", U"cho", U"ก่อน",
+      U"तक", U"से पहले", U"までに", U"まで", U"前", U"之前", U"까지", U"için", U"kadar", U"قبل",
+      // what makes a time of a name: "the end of the week", "this Friday"
+      U"end of", U"the end of", U"this", U"next", U"coming", U"week", U"weekend", U"month", U"ce", U"cette", U"este",
+      U"esta", U"questo", U"diese", U"dieser", U"deze",
+  });
+  return list;
+}
+
+// Times that the shared table lacks, in the other languages people write in ("esok", "zítra", "yarın").
+const List& more_times() {
+  static const List list = longest_first({U"esok", U"zítra", U"dnes", U"jutra", U"dziś", U"завтрашний", U"morgon",
+                                          U"idag", U"i dag", U"ngày kia", U"มะรืน", U"परसों", U"明後日", U"모레", U"后天"});
+  return list;
+}
+
+// What stands between the asking and the kind: partitives and the words of needing that a table of
+// whole verbs leaves apart ("delle", "d'une", "heb … nodig", "बनानी है", "besoin").
+const List& asking_remnants() {
+  static const List list = longest_first({
+      U"delle", U"dei", U"degli", U"della", U"del", U"d'une", U"d'un", U"une", U"un", U"uma", U"um", U"een", U"bir",
+      U"एक", U"heb", U"hebben", U"nodig", U"j'ai", U"besoin", U"bisogno", U"serve", U"servono", U"me", U"faut", U"il", U"mir",
+      U"bräuchte", U"brauche", U"बनानी", U"बनाना", U"बनाने", U"बना", U"बनाइए", U"बनाओ", U"दो", U"दीजिए", U"है",
+      U"हैं", U"चाहिए", U"मुझे", U"हमें",
+  });
+  return list;
+}
+
+bool clause_names_nothing(const Text& clause) {
+  Text text = clause;
+  // The kind asked for out ("a presentation about presentations" names one), then the figures.
+  if (const VehicleAt at = vehicle_in(text); at.from != npos) text = cut_out(text, at.from, at.to);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
+  }
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                            &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                            &vehicle_words(), &possessives(), &time_words(), &more_times(), &calendar_words(), &due_words(),
+                            &asking_remnants(), &numbers});
+}
+
+}  // namespace
+
+bool names_nothing_but_the_asking(std::string_view message) {
+  bool any = false;
+  for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      if (!clause_names_nothing(clause)) return false;
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace tessaron::service::planner
