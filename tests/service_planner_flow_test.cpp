@@ -71,5 +71,25 @@ TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachA
   });
 }
 
+TEST(PlannerReadsConversations, TheSubjectWithoutWhoAsksAndWithItsOwnVerb) {
+  planner_testing::expect_reads({
+      // "for me" after the subject names the asker: neither the subject nor the listeners.
+      {{"Could you put together slides on coral reefs for me?", "my nephew's class"}, "Coral reefs", std::nullopt, std::nullopt,
+       "en", "my nephew's class"},
+      {{"Fais-moi des diapos sur les marées pour moi stp"}, "Les marées"},
+      {{"Me preparas unas diapositivas sobre los glaciares para mí?"}, "Los glaciares"},
+      {{"Pode fazer uns slides sobre a Amazônia pra mim?", "Meus alunos do 5º ano"}, "A Amazônia", std::nullopt, std::nullopt,
+       "pt", "Meus alunos do 5º ano"},
+      {{"Machst du Folien über Gezeiten für mich?"}, "Gezeiten"},
+      {{"Làm giúp slide về rạn san hô cho mình nhé"}, "Rạn san hô"},
+      {{"Zrób prezentację o Bałtyku dla mnie"}, "Bałtyku"},
+      // A German infinitive after its noun is the subject's own unless a modal or a verb of making asks.
+      {{"Vortrag über Brot backen, 6 Folien"}, "Brot backen", std::nullopt, 6},
+      {{"Folien über Pilze bestimmen für den Wanderverein"}, "Pilze bestimmen"},
+      {{"Kannst du eine Präsentation über Solarstrom machen?"}, "Solarstrom"},
+      {{"Ich möchte einen Vortrag über Bienen halten"}, "Bienen"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

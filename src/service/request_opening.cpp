@@ -108,6 +108,37 @@ bool clause_names_nothing(const Text& clause) {
 
 }  // namespace
 
+namespace reading {
+
+Text without_asker_after(const Text& subject) {
+  // A word for "for" and one for the asker, in any pairing ("for me", "pour moi", "für mich", "dla mnie").
+  static const List tails = [] {
+    const List leads = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor", U"dla", U"для", U"pro", U"för", U"untuk",
+                        U"buat", U"cho", U"giúp", U"giùm", U"hộ", U"za"};
+    const List askers = {U"me", U"us", U"moi", U"nous", U"mí", U"mim", U"nós", U"mich", U"uns", U"mij", U"ons", U"mnie",
+                         U"nas", U"меня", U"нас", U"mě", U"mig", U"oss", U"saya", U"aku", U"kami", U"kita", U"mình", U"tôi",
+                         U"em", U"tui"};
+    List out;
+    for (const auto& lead : leads) {
+      for (const auto& asker : askers) out.push_back(lead + U" " + asker);
+    }
+    for (const char32_t* postposed : {U"benim için", U"bizim için", U"मेरे लिए", U"हमारे लिए", U"ให้ฉัน", U"ให้ผม", U"ให้หน่อย"}) {
+      out.push_back(postposed);
+    }
+    return out;
+  }();
+  const Text text = trimmed(subject);
+  for (const auto& tail : tails) {
+    if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
+      const Text before = trimmed(text.slice(0, text.size() - tail.size()));
+      if (!before.empty()) return before;
+    }
+  }
+  return subject;
+}
+
+}  // namespace reading
+
 bool names_nothing_but_the_asking(std::string_view message) {
   bool any = false;
   for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {

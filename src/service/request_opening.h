@@ -6,8 +6,18 @@
 
 #include <string_view>
 
+#include "service/planner_text.h"
+
 namespace tessaron::service::planner {
 
 bool names_nothing_but_the_asking(std::string_view message);
+
+namespace reading {
+
+// The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
+// "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
+Text without_asker_after(const Text& subject);
+
+}  // namespace reading
 
 }  // namespace tessaron::service::planner
