@@ -91,5 +91,20 @@ TEST(PlannerReadsConversations, TheSubjectWithoutWhoAsksAndWithItsOwnVerb) {
   });
 }
 
+TEST(PlannerReadsConversations, TheSubjectAfterAGreetingAndAVerbOfPresentingWithoutItsOccasion) {
+  planner_testing::expect_reads({
+      {{"Good afternoon. My director asked me to present on the new parking policy at Thursday's town hall. It's for all staff."},
+       "The new parking policy"},
+      {{"Good morning! I've been asked to present on our onboarding checklist at the kickoff."}, "Our onboarding checklist"},
+      {{"Buenas tardes. Me pidieron presentar sobre el nuevo horario en la asamblea."}, "El nuevo horario"},
+      {{"Bonsoir. Je prépare une intervention à l'assemblée générale sur le budget participatif."}, "Le budget participatif"},
+      {{"Preparo un intervento in consiglio comunale sulla nuova pista ciclabile"}, "Nuova pista ciclabile"},
+      {{"Готовлю выступление на собрании о новой парковке"}, "Новой парковке"},
+      {{"Guten Morgen. Ich halte einen Vortrag bei der Versammlung über Radwege."}, "Radwege"},
+      // A hyphenated name stays whole.
+      {{"Je prépare une intervention sur la rénovation de la place Jean-Jaurès"}, "La rénovation de la place Jean-Jaurès"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -460,7 +460,11 @@ const List& occasion_words() {
   static const List list = longest_first({U"meeting", U"conference", U"assembly", U"event", U"réunion", U"conférence",
                                           U"reunión", U"reunião", U"riunione", U"besprechung", U"meeting", U"konferenz",
                                           U"sitzung", U"совещании", U"собрании", U"конференции", U"rapat", U"acara",
-                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上"});
+                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上",
+                                          U"all-hands", U"all hands", U"town hall", U"kickoff", U"kick-off", U"stand-up",
+                                          U"standup", U"offsite", U"conseil", U"assemblée", U"versammlung", U"asamblea",
+                                          U"junta", U"consiglio", U"assemblea", U"vergadering", U"zebraniu", U"toplantı",
+                                          U"mötet", U"zasedání", U"засідання"});
   return list;
 }
 
