@@ -68,6 +68,8 @@ TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachA
        std::nullopt, "Школьники"},
       {{"Prezentacja na temat: Wisła", "Turyści", "zostawiam to tobie"}, "Wisła", Points{}, std::nullopt, std::nullopt, "Turyści"},
       {{"Vortrag zum Thema: Stadtbienen, 8 Folien"}, "Stadtbienen", std::nullopt, 8},
+      // A month's name that says no time is a subject ("Mars" the planet).
+      {{"Une présentation sur Mars pour des enfants"}, "Mars"},
   });
 }
 

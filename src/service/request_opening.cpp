@@ -88,6 +88,23 @@ const List& asking_remnants() {
   return list;
 }
 
+// Days and months only where they say when ("pour lundi", "до пятницы", "am Freitag"): "une présentation
+// sur Mars" names a planet.
+Text without_dates(Text text) {
+  static const List day_leads = longest_first({U"on", U"am", U"le", U"el", U"il", U"op", U"på", U"w", U"v", U"в", U"u"});
+  for (const auto& name : calendar_words()) {
+    for (std::size_t at = find_phrase(text, name); at != npos; at = find_phrase(text, name, at + 1)) {
+      const Text before = trimmed(text.slice(0, at));
+      const auto all = words(before);
+      if (all.empty()) continue;
+      const std::u32string last = trimmed(all.back()).lower;
+      if (!one_of(due_words(), last) && !one_of(day_leads, last)) continue;
+      for (std::size_t k = at; k < at + name.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+    }
+  }
+  return text;
+}
+
 bool clause_names_nothing(const Text& clause) {
   Text text = clause;
   // The kind asked for out ("a presentation about presentations" names one), then the figures.
@@ -95,6 +112,7 @@ bool clause_names_nothing(const Text& clause) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
   }
+  text = without_dates(text);
   static const List numbers = [] {
     List out;
     for (const auto& entry : number_words()) out.push_back(entry.word);
@@ -102,7 +120,7 @@ bool clause_names_nothing(const Text& clause) {
   }();
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &more_times(), &calendar_words(), &due_words(),
+                            &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
                             &asking_remnants(), &numbers});
 }
 
