@@ -31,6 +31,13 @@ TEST(PlannerReadsConversations, AnAnswerThatLeavesThePointsToThePlannerNamesNone
       {{"Presentasi tentang lebah untuk siswa SD", "ikut kamu aja"}, std::nullopt, Points{}},
       {{"Pembentangan tentang lebah untuk pelajar", "ikut suka hati awak"}, std::nullopt, Points{}},
       {{"عرض عن النحل لطلاب المدرسة", "كما تشاء"}, std::nullopt, Points{}},
+      // A word of manner before the verb: its person is the planner's ("como veas", "comme tu le sens").
+      {{"Una presentación sobre las abejas para mis alumnos", "como veas"}, std::nullopt, Points{}},
+      {{"Une présentation sur les abeilles pour mes élèves", "comme tu le sens"}, std::nullopt, Points{}},
+      {{"Eine Präsentation über Bienen für meine Schüler", "wie du es für richtig hältst"}, std::nullopt, Points{}},
+      {{"Презентация о Байкале для туристов", "как считаешь нужным"}, std::nullopt, Points{}},
+      {{"ミツバチについてのスライド、小学生向け", "適当に選んでください"}, std::nullopt, Points{}},
+      {{"Una presentación sobre el pan para mis alumnos", "como hacer pan en casa"}, std::nullopt, Points{"como hacer pan en casa"}},
       // A verb of choosing with a content of its own is a point.
       {{"A talk on camping for my scout troop", "choose the right tent, pack light"}, std::nullopt,
        Points{"choose the right tent", "pack light"}},

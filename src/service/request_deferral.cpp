@@ -51,6 +51,8 @@ const List& choosing_verbs() {
       U"выбрать", U"реши", U"решите", U"решай", U"решайте", U"решить", U"обери", U"оберіть", U"вибери", U"виберіть",
       U"вирішуй", U"вирішуйте", U"виріши", U"seç", U"seçin", U"seçebilirsin", U"karar ver", U"karar verin", U"اختر",
       U"اختار", U"اختاري", U"قرر", U"قرري", U"tentukanlah",
+      U"sens", U"sentez", U"hältst", U"halten", U"pare", U"sembra", U"считаешь", U"считаете", U"думаешь", U"думаете",
+      U"uważasz", U"myślisz", U"myslíš", U"myslíte", U"ترى", U"تراه", U"düşünüyorsan", U"tycker", U"vindt",
   });
   return list;
 }
@@ -134,6 +136,8 @@ const List& frame_words() {
       U"aan", U"al", U"maar", U"na", U"to", U"на", U"по", U"po", U"ti", U"lah", U"お", U"で", U"ne", U"mi", U"me",
       // what to put in: "decidi tu cosa mettere", "choose what to put in"
       U"put", U"in", U"mettere", U"mettre", U"poner", U"pôr", U"zetten", U"erin",
+      U"goes", U"go", U"included", U"include", U"c'est", U"für", U"選んで", U"richtig", U"conveniente", U"нужным", U"нужно", U"sao", U"thì",
+      U"vậy", U"làm", U"来", U"適当", U"適当に",
   });
   return list;
 }
@@ -166,6 +170,13 @@ const List& permission_words() {
   return list;
 }
 
+// Asking how the planner likes it: "como veas", "comme tu le sens", "wie du meinst", "как считаешь", "जैसा".
+const List& manner_words() {
+  static const List list = longest_first({U"as", U"however", U"como", U"comme", U"wie", U"come", U"zoals", U"jak", U"как",
+                                          U"كما", U"nasıl", U"som", U"जैसा", U"जैसे", U"sesuai"});
+  return list;
+}
+
 bool holds_any(const Text& text, const List& list) {
   return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
 }
@@ -185,14 +196,22 @@ bool leaves_choice(const Text& clause) {
   if (text.empty()) return false;
   const bool knows_not = holds_any(text, not_knowing()) || (holds_any(text, negating_words()) && holds_any(text, knowing_words()));
   // "choose for me", "choisis": a verb of choosing that opens the clause asks the planner to.
-  const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  // "como veas", "comme tu le sens": after a word of manner, the verb's person is the planner's.
+  const Text after_manner = without_leading(text, {&manner_words()});
+  const bool manner_led = after_manner.size() < text.size();
+  const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
+  // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
+  const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
+  const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
+    return starts_with_phrase(text, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
+  });
   // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
   const bool left = holds_any(text, leaving_alone()) || chosen ||
                     ((holds_any(text, choosing_verbs()) || holds_any(text, leaving_words()) || holds_any(text, knowing_words())) &&
                      holds_any(text, addressees()));
   if (!knows_not && !left) return false;
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
-                            &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(),
+                            &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
                             &permission_words(), &asking_pronouns(), &asking_modals(),
                             &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
 }
