@@ -70,6 +70,11 @@ TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachA
        std::nullopt, "Murid darjah lima"},
       {{"हमें एक प्रेजेंटेशन चाहिए", "सौर ऊर्जा", "गाँव के किसान", "आप खुद तय कीजिए"}, "सौर ऊर्जा", Points{}, std::nullopt, "hi",
        "गाँव के किसान"},
+      {{"hey can u make me a quick deck asap", "Sourdough starters", "my baking club"}, "Sourdough starters", std::nullopt,
+       std::nullopt, "en", "my baking club"},
+      {{"Hola, ¿me ayudas con una presentación corta?", "El ciclo del carbono"}, "El ciclo del carbono"},
+      {{"안녕하세요, 발표 자료 만들어 주실 수 있나요?", "한국의 전통 가옥"}, "한국의 전통 가옥"},
+      {{"Kun je me helpen met een presentatie?", "De Deltawerken"}, "De Deltawerken"},
       // A marker of the subject with a colon names it.
       {{"Презентация на тему: озеро Байкал, 8 слайдов", "Школьники", "флора, фауна"}, "Озеро Байкал", Points{"флора", "фауна"}, 8,
        std::nullopt, "Школьники"},

@@ -83,7 +83,20 @@ const List& asking_remnants() {
       U"delle", U"dei", U"degli", U"della", U"del", U"d'une", U"d'un", U"une", U"un", U"uma", U"um", U"een", U"bir",
       U"एक", U"heb", U"hebben", U"nodig", U"j'ai", U"besoin", U"bisogno", U"serve", U"servono", U"me", U"faut", U"il", U"mir",
       U"bräuchte", U"brauche", U"बनानी", U"बनाना", U"बनाने", U"बना", U"बनाइए", U"बनाओ", U"दो", U"दीजिए", U"है",
-      U"हैं", U"चाहिए", U"मुझे", U"हमें",
+      U"हैं", U"चाहिए", U"मुझे", U"हमें", U"j'aurais", U"aurais", U"j'aimerais", U"farmi", U"farci", U"hacerme", U"met", U"je",
+      U"주실", U"수", U"있나요", U"있을까요", U"있어요", U"주시겠어요", U"필요해요", U"필요합니다", U"부탁드려요", U"부탁드립니다",
+      // asking for help with it: "me ayudas con", "kun je me helpen met", "pomożesz"
+      U"help", U"helping", U"ayudas", U"ayuda", U"ayúdame", U"ayudarme", U"aides", U"aide", U"aider", U"m'aider", U"hilfst",
+      U"hilf", U"helfen", U"aiuti", U"aiutami", U"aiutarmi", U"ajuda", U"ajudas", U"ajude", U"ajudar", U"helpen", U"help je",
+      U"pomóż", U"pomożesz", U"pomoc", U"помоги", U"помогите", U"помочь", U"допоможи", U"pomůžeš", U"pomoz", U"yardım",
+      U"hjälp", U"hjälpa", U"bantu", U"bantuin", U"tolong", U"giúp", U"ช่วย", U"मदद", U"도와", U"도와주세요", U"手伝って", U"帮",
+      U"帮忙", U"ساعدني",
+      // how soon and how big, which describe the deck and not its subject: "a quick deck asap", "urgente"
+      U"quick", U"short", U"small", U"simple", U"little", U"brief", U"urgent", U"asap", U"urgente", U"rápida", U"rápido",
+      U"rapide", U"courte", U"petite", U"kurze", U"kleine", U"kurzen", U"dringend", U"breve", U"veloce", U"snel", U"korte",
+      U"szybka", U"szybką", U"krótka", U"krótką", U"короткую", U"быструю", U"срочно", U"pilne", U"acil", U"kısa", U"gấp",
+      U"ngắn", U"ด่วน", U"สั้นๆ", U"जल्दी", U"छोटी", U"急", U"简单", U"至急", U"簡単な", U"급하게", U"간단한", U"cepat",
+      U"singkat", U"corta", U"corto", U"curta", U"pequeña", U"pequena", U"piccola", U"kort", U"krátká", U"krátkou",
   });
   return list;
 }
