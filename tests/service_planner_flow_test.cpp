@@ -115,6 +115,9 @@ TEST(PlannerReadsConversations, TheSubjectAfterAGreetingAndAVerbOfPresentingWith
       {{"Preparo un intervento in consiglio comunale sulla nuova pista ciclabile"}, "Nuova pista ciclabile"},
       {{"Готовлю выступление на собрании о новой парковке"}, "Новой парковке"},
       {{"Guten Morgen. Ich halte einen Vortrag bei der Versammlung über Radwege."}, "Radwege"},
+      {{"Buongiorno. Il mio capo mi ha chiesto di presentare il nuovo gestionale alla riunione di lunedì."}, "Il nuovo gestionale"},
+      {{"Goedemorgen. Mijn manager vroeg me om te presenteren over het nieuwe declaratieproces tijdens de vergadering."},
+       "Het nieuwe declaratieproces"},
       // A hyphenated name stays whole.
       {{"Je prépare une intervention sur la rénovation de la place Jean-Jaurès"}, "La rénovation de la place Jean-Jaurès"},
   });

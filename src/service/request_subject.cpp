@@ -437,7 +437,8 @@ const List& setting_particles() {
 const List& setting_prepositions() {
   static const List list = longest_first({U"at", U"during", U"in", U"à", U"au", U"lors de", U"en", U"durante", U"na", U"no",
                                           U"em", U"bei", U"beim", U"im", U"auf", U"в", U"на", U"di", U"pada", U"trong",
-                                          U"tại", U"ở", U"在"});
+                                          U"tại", U"ở", U"在", U"alla", U"all'", U"al", U"allo", U"nella", U"nel", U"tijdens",
+                                          U"bij", U"op", U"podczas", U"во время", U"på", U"under", U"sırasında"});
   return list;
 }
 
