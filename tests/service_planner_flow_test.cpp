@@ -118,6 +118,9 @@ TEST(PlannerReadsConversations, TheSubjectAfterAGreetingAndAVerbOfPresentingWith
       {{"Buongiorno. Il mio capo mi ha chiesto di presentare il nuovo gestionale alla riunione di lunedì."}, "Il nuovo gestionale"},
       {{"Goedemorgen. Mijn manager vroeg me om te presenteren over het nieuwe declaratieproces tijdens de vergadering."},
        "Het nieuwe declaratieproces"},
+      {{"Hola. Mi jefa me pidió que presente sobre el nuevo protocolo en la junta del viernes."}, "El nuevo protocolo"},
+      {{"Bom dia. A diretora pediu que eu fale sobre a nova cantina na reunião de pais."}, "A nova cantina"},
+      {{"El presente simple"}, "El presente simple"},
       // A hyphenated name stays whole.
       {{"Je prépare une intervention sur la rénovation de la place Jean-Jaurès"}, "La rénovation de la place Jean-Jaurès"},
   });

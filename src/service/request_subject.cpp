@@ -406,6 +406,9 @@ const List& presenting_verbs() {
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
       U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
+      // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
+      U"presente sobre", U"hable de", U"hable sobre", U"apresente sobre", U"fale de", U"fale sobre", U"parle de", U"parle du",
+      U"presenti su", U"parli di",
   });
   return list;
 }
