@@ -64,6 +64,10 @@ TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachA
        std::nullopt, std::nullopt, "Toeristen uit Japan"},
       {{"Potrzebuję prezentacji na jutro", "Żubry", "Moja klasa", "wybierz sam"}, "Żubry", Points{}, std::nullopt, std::nullopt,
        "Moja klasa"},
+      // A day in a case form of its own ("do pátku", "к пятнице") says when all the same.
+      {{"Potřebuju prezentaci do pátku", "Vltava", "Turisté"}, "Vltava", std::nullopt, std::nullopt, std::nullopt, "Turisté"},
+      {{"Мне нужна презентация к пятнице", "Озеро Байкал", "Школьники"}, "Озеро Байкал", std::nullopt, std::nullopt, std::nullopt,
+       "Школьники"},
       {{"Jag behöver en presentation till fredag", "Älgar", "Turister", "du får välja"}, "Älgar", Points{}, std::nullopt,
        std::nullopt, "Turister"},
       {{"Saya perlukan slaid untuk esok", "Penyu", "Murid darjah lima", "suka hati awak"}, "Penyu", Points{}, std::nullopt,

@@ -101,19 +101,23 @@ const List& asking_remnants() {
   return list;
 }
 
-// Days and months only where they say when ("pour lundi", "до пятницы", "am Freitag"): "une présentation
-// sur Mars" names a planet.
+// Days and months only where a word says they are when the deck is due ("pour lundi", "до пятницы"): "une présentation
+// sur Mars" names a planet. Case forms keep the name's stem ("do pátku", "к пятнице", "na piątek").
 Text without_dates(Text text) {
-  static const List day_leads = longest_first({U"on", U"am", U"le", U"el", U"il", U"op", U"på", U"w", U"v", U"в", U"u"});
-  for (const auto& name : calendar_words()) {
-    for (std::size_t at = find_phrase(text, name); at != npos; at = find_phrase(text, name, at + 1)) {
-      const Text before = trimmed(text.slice(0, at));
-      const auto all = words(before);
-      if (all.empty()) continue;
-      const std::u32string last = trimmed(all.back()).lower;
-      if (!one_of(due_words(), last) && !one_of(day_leads, last)) continue;
-      for (std::size_t k = at; k < at + name.size(); ++k) text.typed[k] = text.lower[k] = U' ';
-    }
+  const auto all = words(text);
+  std::size_t from = 0;
+  for (std::size_t w = 0; w < all.size(); ++w) {
+    const std::size_t at = text.lower.find(all[w].lower, from);
+    if (at == npos) break;
+    from = at + all[w].size();
+    if (w == 0 || !one_of(due_words(), trimmed(all[w - 1]).lower)) continue;
+    const std::u32string word = trimmed(all[w]).lower;
+    const bool date = std::any_of(calendar_words().begin(), calendar_words().end(), [&](const auto& name) {
+      // The same name, or a case form of it: all but its last two letters, and about its length.
+      return word == name || (name.size() >= 5 && word.size() <= name.size() + 1 && word.starts_with(name.substr(0, name.size() - 2)));
+    });
+    if (!date) continue;
+    for (std::size_t k = at; k < at + all[w].size(); ++k) text.typed[k] = text.lower[k] = U' ';
   }
   return text;
 }
