@@ -125,6 +125,10 @@ TEST(PlannerReadsConversations, TheSubjectAfterAGreetingAndAVerbOfPresentingWith
       {{"Hola. Mi jefa me pidió que presente sobre el nuevo protocolo en la junta del viernes."}, "El nuevo protocolo"},
       {{"Bom dia. A diretora pediu que eu fale sobre a nova cantina na reunião de pais."}, "A nova cantina"},
       {{"El presente simple"}, "El presente simple"},
+      // German and Dutch put the verb of talking last.
+      {{"Guten Morgen. Ich soll nächste Woche über die neue Kantine sprechen."}, "Die neue Kantine"},
+      {{"Ik moet volgende week over het nieuwe rooster praten"}, "Het nieuwe rooster"},
+      {{"Wie man über Geld spricht"}, "Wie man über Geld spricht"},
       // A hyphenated name stays whole.
       {{"Je prépare une intervention sur la rénovation de la place Jean-Jaurès"}, "La rénovation de la place Jean-Jaurès"},
   });

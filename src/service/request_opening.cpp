@@ -172,6 +172,33 @@ Text without_asker_after(const Text& subject) {
   return subject;
 }
 
+std::optional<Text> object_before_final_talking_verb(const Text& clause) {
+  static const List talking = {U"sprechen", U"reden", U"referieren", U"erzählen", U"berichten", U"vortragen", U"informieren",
+                               U"praten", U"spreken", U"vertellen", U"presenteren"};
+  static const List infinitive_marks = {U"zu", U"te"};
+  static const List markers = longest_first({U"über", U"zum thema", U"zum", U"zur", U"von", U"over"});
+  Text text = trimmed(clause);
+  const auto all = words(text);
+  if (all.size() < 3 || !one_of(talking, trimmed(all.back()).lower)) return std::nullopt;
+  text = trimmed(text.slice(0, text.lower.rfind(trimmed(all.back()).lower)));
+  for (const auto& mark : infinitive_marks) {
+    if (mark.size() < text.size() && ends_with_phrase(text, mark)) text = trimmed(text.slice(0, text.size() - mark.size()));
+  }
+  std::size_t best = npos, best_end = npos;
+  for (const auto& marker : markers) {
+    for (std::size_t at = find_phrase(text, marker); at != npos; at = find_phrase(text, marker, at + 1)) {
+      if (best == npos || at < best) {
+        best = at;
+        best_end = at + marker.size();
+      }
+    }
+  }
+  if (best == npos) return std::nullopt;
+  const Text object = trimmed(text.slice(best_end, text.size()));
+  if (object.empty()) return std::nullopt;
+  return object;
+}
+
 }  // namespace reading
 
 bool names_nothing_but_the_asking(std::string_view message) {

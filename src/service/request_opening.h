@@ -4,6 +4,7 @@
 // what it is about.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "service/planner_text.h"
@@ -17,6 +18,10 @@ namespace reading {
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
 Text without_asker_after(const Text& subject);
+
+// German and Dutch put the verb of talking last: "… über |die neue Kantine| (zu) sprechen", "… over |het
+// nieuwe rooster| praten". The object after the marker; nullopt when the clause does not end so.
+std::optional<Text> object_before_final_talking_verb(const Text& clause);
 
 }  // namespace reading
 

@@ -8,6 +8,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
+#include "service/request_opening.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -984,6 +985,7 @@ Text work_about(const Text& object) {
 }
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return object;
   return told_subject(clause);
