@@ -129,6 +129,7 @@ TEST(PlannerReadsConversations, TheSubjectAfterAGreetingAndAVerbOfPresentingWith
       {{"Guten Morgen. Ich soll nächste Woche über die neue Kantine sprechen."}, "Die neue Kantine"},
       {{"Ik moet volgende week over het nieuwe rooster praten"}, "Het nieuwe rooster"},
       {{"Wie man über Geld spricht"}, "Wie man über Geld spricht"},
+      {{"Hallo, ich wurde gebeten, beim Elternabend über Medienkonsum zu referieren. 6 Folien bitte."}, "Medienkonsum", std::nullopt, 6},
       // A hyphenated name stays whole.
       {{"Je prépare une intervention sur la rénovation de la place Jean-Jaurès"}, "La rénovation de la place Jean-Jaurès"},
   });

@@ -210,6 +210,24 @@ Text without_marker(const Text& text) {
   return trimmed(text.slice(length, text.size()));
 }
 
+namespace {
+
+// "Mein Chef hat mich gebeten, über die Kantine zu sprechen": a German clause of "zu" and an infinitive
+// after a comma finishes the one before it.
+bool infinitive_clause_after(const Text& text, std::size_t from) {
+  std::size_t end = from;
+  while (end < text.size() && !clause_mark(text.typed[end]) && std::u32string_view(U".!?").find(text.typed[end]) == std::u32string_view::npos) {
+    ++end;
+  }
+  const auto all = words(text.slice(from, end));
+  if (all.size() < 3) return false;
+  const Text& last = all.back();
+  const bool infinitive = last.typed == last.lower && (last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln"));
+  return infinitive && all[all.size() - 2].lower == U"zu";
+}
+
+}  // namespace
+
 // Split at commas, stops and dashes only.
 std::vector<Text> split_clauses_at_marks(const Text& text);
 
@@ -333,6 +351,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
+    if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {
