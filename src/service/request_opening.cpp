@@ -1,6 +1,7 @@
 #include "service/request_opening.h"
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include <unicode/dtfmtsym.h>

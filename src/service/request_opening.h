@@ -1,7 +1,6 @@
-// Whether a first message names anything at all: a deck asked for with only words of asking, the kind
-// of presentation, when it is due, counts and politeness around it ("hey, I need a deck by friday",
-// "J'ai besoin d'une présentation", "मुझे एक प्रेजेंटेशन बनानी है") names no subject, so the chat asks
-// what it is about.
+// The first message of a chat: whether it names anything but the asking ("hey, I need a deck by friday",
+// "J'ai besoin d'une présentation", "मुझे एक प्रेजेंटेशन बनानी है" name no subject, so the chat asks what it
+// is about), and where its subject ends: before who asks, or before a verb of talking put last.
 #pragma once
 
 #include <optional>
@@ -11,6 +10,8 @@
 
 namespace tessaron::service::planner {
 
+// Whether every clause of the message is words of asking, the kind of presentation, when it is due, how
+// quick or short, counts and politeness.
 bool names_nothing_but_the_asking(std::string_view message);
 
 namespace reading {
