@@ -79,6 +79,9 @@ TEST(PlannerReadsConversations, AFirstMessageOfAskingAloneNamesNoSubjectAndEachA
       {{"Hola, ¿me ayudas con una presentación corta?", "El ciclo del carbono"}, "El ciclo del carbono"},
       {{"안녕하세요, 발표 자료 만들어 주실 수 있나요?", "한국의 전통 가옥"}, "한국의 전통 가옥"},
       {{"Kun je me helpen met een presentatie?", "De Deltawerken"}, "De Deltawerken"},
+      {{"発表資料を作りたいです", "日本の祭り"}, "日本の祭り"},
+      {{"Tolong bikinin slide dong", "Sejarah batik"}, "Sejarah batik"},
+      {{"Làm giúp mình bộ slide nhé", "Lịch sử áo dài"}, "Lịch sử áo dài"},
       // A marker of the subject with a colon names it.
       {{"Презентация на тему: озеро Байкал, 8 слайдов", "Школьники", "флора, фауна"}, "Озеро Байкал", Points{"флора", "фауна"}, 8,
        std::nullopt, "Школьники"},

@@ -85,6 +85,7 @@ const List& asking_remnants() {
       U"एक", U"heb", U"hebben", U"nodig", U"j'ai", U"besoin", U"bisogno", U"serve", U"servono", U"me", U"faut", U"il", U"mir",
       U"bräuchte", U"brauche", U"बनानी", U"बनाना", U"बनाने", U"बना", U"बनाइए", U"बनाओ", U"दो", U"दीजिए", U"है",
       U"हैं", U"चाहिए", U"मुझे", U"हमें", U"j'aurais", U"aurais", U"j'aimerais", U"farmi", U"farci", U"hacerme", U"met", U"je",
+      U"作りたいです", U"作りたい", U"作って", U"作る", U"を", U"が", U"bikinin", U"bikin", U"bộ", U"một", U"cái",
       U"주실", U"수", U"있나요", U"있을까요", U"있어요", U"주시겠어요", U"필요해요", U"필요합니다", U"부탁드려요", U"부탁드립니다",
       // asking for help with it: "me ayudas con", "kun je me helpen met", "pomożesz"
       U"help", U"helping", U"ayudas", U"ayuda", U"ayúdame", U"ayudarme", U"aides", U"aide", U"aider", U"m'aider", U"hilfst",
