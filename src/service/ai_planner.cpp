@@ -13,6 +13,7 @@
 #include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
+#include "service/request_opening.h"
 #include "service/request_reading.h"
 #include "text/graphemes.h"
 
@@ -317,7 +318,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const auto read = planner::read_request(latest, limits::keyPoints);
     said = read.said;
     points = read.points;
-    if (!read.names_subject && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
+    const bool names_none = !read.names_subject || planner::names_nothing_but_the_asking(latest);
+    if (names_none && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
   } else {
     // "add one on X" answers no question of who will watch.
     said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));

@@ -147,6 +147,13 @@ const std::vector<std::u32string>& filler_words() {
       U"привіт", U"дякую", U"ahoj", U"dobrý den", U"dobrý deň", U"děkuji", U"díky", U"merhaba", U"selam",
       U"teşekkürler", U"hej", U"hei", U"takk", U"tak", U"مرحبا", U"السلام عليكم", U"شكرا", U"helo", U"bună",
       U"mulțumesc", U"szia", U"köszönöm", U"γεια", U"γεια σας", U"ευχαριστώ", U"dank u", U"bedankt",
+      // greetings by the time of day
+      U"good morning", U"good afternoon", U"good evening", U"morning", U"guten morgen", U"guten abend", U"bonsoir",
+      U"buenos días", U"buenas tardes", U"buenas noches", U"boa tarde", U"boa noite", U"buon pomeriggio", U"goedemorgen",
+      U"goedemiddag", U"goedenavond", U"selamat siang", U"selamat sore", U"selamat malam", U"chào buổi sáng",
+      U"доброе утро", U"добрый день", U"добрый вечер", U"dzień dobry", U"dobry wieczór", U"dobré ráno", U"günaydın",
+      U"iyi günler", U"god morgon", U"god kväll", U"صباح الخير", U"مساء الخير", U"おはようございます", U"こんばんは",
+      U"좋은 아침", U"早上好", U"晚上好", U"सुप्रभात", U"शुभ संध्या",
   });
   return list;
 }
@@ -470,6 +477,8 @@ const std::vector<std::u32string>& vehicle_words() {
       U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
       U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
+      // a talk given at a meeting: "une intervention au conseil municipal sur …"
+      U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
   }));
   return list;
 }

@@ -171,6 +171,19 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   return stops;
 }
 
+// "презентация на тему: X", "Prezentacja na temat: X": a colon after a marker of the subject of two
+// words or more introduces the subject, neither a list nor a label; it is read as a space.
+Text without_colon_after_marker(Text clause) {
+  for (std::size_t at = clause.typed.find_first_of(U":："); at != npos; at = clause.typed.find_first_of(U":：", at + 1)) {
+    const Text head = trimmed(clause.slice(0, at));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& marker) {
+      return marker.find(U' ') != npos && ends_with_phrase(head, marker);
+    });
+    if (marked) clause.typed[at] = clause.lower[at] = U' ';
+  }
+  return clause;
+}
+
 }  // namespace
 
 std::size_t marker_length(const std::u32string& text) {
@@ -196,6 +209,24 @@ Text without_marker(const Text& text) {
   const std::size_t length = marker_length(text.typed);
   return trimmed(text.slice(length, text.size()));
 }
+
+namespace {
+
+// "Mein Chef hat mich gebeten, über die Kantine zu sprechen": a German clause of "zu" and an infinitive
+// after a comma finishes the one before it.
+bool infinitive_clause_after(const Text& text, std::size_t from) {
+  std::size_t end = from;
+  while (end < text.size() && !clause_mark(text.typed[end]) && std::u32string_view(U".!?").find(text.typed[end]) == std::u32string_view::npos) {
+    ++end;
+  }
+  const auto all = words(text.slice(from, end));
+  if (all.size() < 3) return false;
+  const Text& last = all.back();
+  const bool infinitive = last.typed == last.lower && (last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln"));
+  return infinitive && all[all.size() - 2].lower == U"zu";
+}
+
+}  // namespace
 
 // Split at commas, stops and dashes only.
 std::vector<Text> split_clauses_at_marks(const Text& text);
@@ -309,7 +340,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
   auto flush = [&](std::size_t end) {
-    Text clause = without_chat_tail(without_marker(trimmed(text.slice(start, end))));
+    Text clause = without_colon_after_marker(without_chat_tail(without_marker(trimmed(text.slice(start, end)))));
     if (!clause.empty() && !chat_only(clause)) out.push_back(clause);
   };
   const auto& s = text.typed;
@@ -320,6 +351,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
+    if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {

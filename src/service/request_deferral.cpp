@@ -18,6 +18,10 @@ const List& addressees() {
       U"tuo", U"jij", U"jou", U"jouw", U"kamu", U"kau", U"anda", U"lu", U"kak", U"kakak", U"bạn", U"cậu", U"คุณ", U"เธอ",
       U"आप", U"आपको", U"आपका", U"आपकी", U"आपके", U"तुम", U"तुम्हें", U"तुम्हारी", U"तू", U"你", U"您", U"你们",
       U"あなた", U"君", U"きみ", U"そちら", U"너", U"네가", U"니가", U"당신", U"그쪽",
+      U"jullie", U"voi", U"te", U"lei", U"ty", U"ci", U"tobie", U"ciebie", U"twój", U"twoje", U"twojej", U"wam", U"tobě",
+      U"vám", U"tvoje", U"tvůj", U"ты", U"вы", U"тебе", U"вам", U"твоё", U"твое", U"твой", U"твоему", U"ваше", U"ваш",
+      U"вашему", U"ти", U"ви", U"тобі", U"твій", U"твоє", U"sen", U"siz", U"sana", U"size", U"senin", U"sizin", U"dig",
+      U"ni", U"أنت", U"انت", U"لك", U"إليك", U"اليك", U"awak", U"engkau", U"korang",
   });
   return list;
 }
@@ -41,6 +45,14 @@ const List& choosing_verbs() {
       U"เห็นว่า", U"จัดการ", U"तय", U"चुनें", U"चुनिए", U"चुनो", U"चुन", U"फैसला", U"सोचें", U"लगे", U"选", U"選",
       U"挑", U"决定", U"決定", U"定", U"看着办", U"看著辦", U"看着来", U"看著來", U"安排", U"觉得", U"覺得", U"决め",
       U"決め", U"選ん", U"考え", U"정해", U"골라", U"결정해", U"판단해", U"원하는",
+      U"kiezen", U"uitkiezen", U"beslissen", U"bepalen", U"scegliere", U"decidere", U"decida", U"välj", U"välja",
+      U"bestäm", U"bestämma", U"wybierz", U"wybrać", U"zdecyduj", U"zdecydować", U"decyduj", U"vyber", U"vyberte",
+      U"vybrat", U"rozhodni", U"rozhodněte", U"rozhodnout", U"выбери", U"выберите", U"выбирай", U"выбирайте",
+      U"выбрать", U"реши", U"решите", U"решай", U"решайте", U"решить", U"обери", U"оберіть", U"вибери", U"виберіть",
+      U"вирішуй", U"вирішуйте", U"виріши", U"seç", U"seçin", U"seçebilirsin", U"karar ver", U"karar verin", U"اختر",
+      U"اختار", U"اختاري", U"قرر", U"قرري", U"tentukanlah",
+      U"sens", U"sentez", U"hältst", U"halten", U"pare", U"sembra", U"считаешь", U"считаете", U"думаешь", U"думаете",
+      U"uważasz", U"myślisz", U"myslíš", U"myslíte", U"ترى", U"تراه", U"düşünüyorsan", U"tycker", U"vindt",
   });
   return list;
 }
@@ -56,6 +68,10 @@ const List& leaving_words() {
       // trusting the planner with it: "I trust you", "je te fais confiance", "confío en ti"
       U"trust", U"vertraue", U"vertrau", U"confiance", U"confío", U"confio", U"confido", U"percaya", U"tin", U"tin tưởng",
       U"เชื่อ", U"भरोसा", U"相信", U"信じて", U"信じ", U"믿어", U"믿을게", U"믿어요",
+      // letting the planner do it, or following its choice: "I'll let you pick", "ikut kamu aja"
+      U"let", U"lasse", U"lass", U"ikut", U"усмотрение", U"усмотрению", U"оставляю", U"оставлю", U"розсуд", U"залишаю",
+      U"uznanie", U"uznania", U"zostawiam", U"pozostawiam", U"uvážení", U"nechám", U"nechávám", U"bırakıyorum",
+      U"bırakıyoruz", U"lämnar", U"överlåter", U"أترك", U"اترك",
   });
   return list;
 }
@@ -69,6 +85,8 @@ const List& leaving_alone() {
       U"anything", U"n'importe", U"peu importe", U"lo que sea", U"cualquier cosa", U"qualquer coisa", U"tanto faz",
       U"apa aja", U"apa saja", U"gì cũng được", U"อะไรก็ได้", U"कुछ भी", U"什么都行", U"什麼都行", U"都可以", U"何でもいい",
       U"なんでもいい", U"아무거나",
+      U"おまかせ", U"お任せ", U"suka hati", U"ikut suka", U"как хочешь", U"как хотите", U"jak chcesz", U"jak chcete",
+      U"nasıl istersen", U"sen bilirsin", U"siz bilirsiniz", U"كما تشاء", U"كما تريد", U"som du vill",
   });
   return list;
 }
@@ -115,7 +133,47 @@ const List& frame_words() {
       U"अच्छा", U"है", U"हैं", U"लगता", U"सही", U"बेहतर", U"吧", U"呢", U"啊", U"了", U"就", U"好", U"的", U"行", U"都",
       U"吧", U"怎么", U"ね", U"よ", U"ので", U"から", U"です", U"ます", U"します", U"して", U"ください", U"で", U"に", U"は", U"る", U"て",
       U"요", U"줘", U"주세요", U"해", U"해요", U"해줘", U"그냥", U"잘", U"제가", U"저는", U"나는", U"난", U"뭐",
+      U"aan", U"al", U"maar", U"na", U"to", U"на", U"по", U"po", U"ti", U"lah", U"お", U"で", U"ne", U"mi", U"me",
+      // what to put in: "decidi tu cosa mettere", "choose what to put in"
+      U"put", U"in", U"mettere", U"mettre", U"poner", U"pôr", U"zetten", U"erin",
+      U"goes", U"go", U"included", U"include", U"c'est", U"für", U"選んで", U"richtig", U"conveniente", U"нужным", U"нужно", U"sao", U"thì",
+      U"vậy", U"làm", U"来", U"適当", U"適当に",
   });
+  return list;
+}
+
+// The planner on its own, doing the choosing itself: "yourself", "tự", "खुद", "selbst", "сам", "sendiri".
+const List& self_words() {
+  static const List list = longest_first({
+      U"yourself", U"yourselves", U"toi-même", U"vous-même", U"tú mismo", U"tu mismo", U"você mesmo", U"tu stesso",
+      U"da solo", U"zelf", U"själv", U"sam", U"sama", U"sami", U"sám", U"сам", U"сама", U"сами", U"kendin", U"kendiniz",
+      U"sendiri", U"tự", U"เอง", U"खुद", U"ख़ुद", U"स्वयं", U"自己", U"自分で", U"스스로", U"بنفسك",
+  });
+  return list;
+}
+
+// What the choice weighs, said without naming any of it: "whatever you think matters most", "lo más importante".
+const List& weighing_words() {
+  static const List list = longest_first({
+      U"matters", U"matter", U"most", U"important", U"relevant", U"key", U"essential", U"needed", U"necessary",
+      U"interesting", U"useful", U"wichtig", U"wichtigste", U"wichtigsten", U"importe", U"importa", U"importante",
+      U"importantes", U"más", U"plus", U"mais", U"più", U"belangrijk", U"belangrijkst", U"penting", U"quan trọng",
+      U"สำคัญ", U"ज़रूरी", U"जरूरी", U"重要", U"중요한", U"важно", U"важное", U"ważne", U"důležité", U"önemli",
+  });
+  return list;
+}
+
+// Letting the planner do it: "jij mag kiezen", "du får välja", "du darfst entscheiden".
+const List& permission_words() {
+  static const List list = longest_first({U"mag", U"mogen", U"darfst", U"dürfen", U"får", U"smíš", U"можеш", U"можешь",
+                                          U"możesz", U"bisa", U"boleh", U"can", U"may"});
+  return list;
+}
+
+// Asking how the planner likes it: "como veas", "comme tu le sens", "wie du meinst", "как считаешь", "जैसा".
+const List& manner_words() {
+  static const List list = longest_first({U"as", U"however", U"como", U"comme", U"wie", U"come", U"zoals", U"jak", U"как",
+                                          U"كما", U"nasıl", U"som", U"जैसा", U"जैसे", U"sesuai"});
   return list;
 }
 
@@ -138,14 +196,23 @@ bool leaves_choice(const Text& clause) {
   if (text.empty()) return false;
   const bool knows_not = holds_any(text, not_knowing()) || (holds_any(text, negating_words()) && holds_any(text, knowing_words()));
   // "choose for me", "choisis": a verb of choosing that opens the clause asks the planner to.
-  const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  // "como veas", "comme tu le sens": after a word of manner, the verb's person is the planner's.
+  const Text after_manner = without_leading(text, {&manner_words()});
+  const bool manner_led = after_manner.size() < text.size();
+  const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
+  // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
+  const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
+  const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
+    return starts_with_phrase(text, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
+  });
   // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
   const bool left = holds_any(text, leaving_alone()) || chosen ||
                     ((holds_any(text, choosing_verbs()) || holds_any(text, leaving_words()) || holds_any(text, knowing_words())) &&
                      holds_any(text, addressees()));
   if (!knows_not && !left) return false;
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
-                            &negating_words(), &knowing_words(), &frame_words(), &asking_pronouns(), &asking_modals(),
+                            &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
+                            &permission_words(), &asking_pronouns(), &asking_modals(),
                             &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
 }
 

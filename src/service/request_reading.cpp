@@ -16,6 +16,7 @@
 #include "service/request_deferral.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_opening.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
 #include "service/request_subject.h"
@@ -387,14 +388,20 @@ std::vector<Text> with_context(std::vector<Text> clauses, const std::vector<Text
 
 // German asks with the verb at the end ("Kannst du eine Präsentation über Wasserstoff machen?"): a
 // last word in lower case that ends as an infinitive does is that verb, since German nouns are
-// capitalised.
-Text without_final_infinitive(const Text& text) {
+// capitalised. It asks when it is a verb of making or a modal stands before it in `said`; else it is
+// the subject's own ("Präsentation über Pilze sammeln").
+Text without_final_infinitive(const Text& text, const Text& said) {
   const auto all = words(text);
   if (all.size() < 2) return text;
   const Text& last = all.back();
   const bool lower = last.typed == last.lower;
   const bool infinitive = last.lower.ends_with(U"en") || last.lower.ends_with(U"ern") || last.lower.ends_with(U"eln");
   if (!lower || !infinitive) return text;
+  static const List modals = {U"möchte", U"möchten", U"will", U"wollen", U"soll", U"sollen", U"muss", U"müssen", U"darf",
+                              U"werde", U"werden", U"würde", U"würden", U"mag", U"kann"};
+  auto holds = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& m) { return find_phrase(said, m) != npos; }); };
+  const bool asks = one_of(making_verbs(), last.lower) || holds(asking_modals()) || holds(modals);
+  if (!asks) return text;
   const Text before = trimmed(text.slice(0, text.lower.rfind(last.lower)));
   // "… über Wasserstoff zu erstellen": the "zu" of the infinitive goes with it.
   if (before.size() > 3 && ends_with_phrase(before, U"zu")) return trimmed(before.slice(0, before.size() - 2));
@@ -693,11 +700,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     request.points = std::move(joined);
   }
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
-    title = without_final_infinitive(trimmed(title));
-    subject = without_final_infinitive(trimmed(subject));
+    title = without_final_infinitive(trimmed(title), lines.front());
+    subject = without_final_infinitive(trimmed(subject), lines.front());
   }
-  request.title = capitalised(cut_at_word(without_oblique_article(trimmed(title)).utf8(), 80));
-  request.subject = cut_at_word(without_oblique_article(trimmed(subject)).utf8(), 80);
+  request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
+  request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
   if (request.subject.empty()) request.subject = request.title;
   return request;

@@ -8,6 +8,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
+#include "service/request_opening.h"
 
 namespace tessaron::service::planner::reading {
 
@@ -406,6 +407,9 @@ const List& presenting_verbs() {
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
       U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
+      // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
+      U"presente sobre", U"hable de", U"hable sobre", U"apresente sobre", U"fale de", U"fale sobre", U"parle de", U"parle du",
+      U"presenti su", U"parli di",
   });
   return list;
 }
@@ -437,7 +441,8 @@ const List& setting_particles() {
 const List& setting_prepositions() {
   static const List list = longest_first({U"at", U"during", U"in", U"à", U"au", U"lors de", U"en", U"durante", U"na", U"no",
                                           U"em", U"bei", U"beim", U"im", U"auf", U"в", U"на", U"di", U"pada", U"trong",
-                                          U"tại", U"ở", U"在"});
+                                          U"tại", U"ở", U"在", U"alla", U"all'", U"al", U"allo", U"nella", U"nel", U"tijdens",
+                                          U"bij", U"op", U"podczas", U"во время", U"på", U"under", U"sırasında"});
   return list;
 }
 
@@ -460,7 +465,11 @@ const List& occasion_words() {
   static const List list = longest_first({U"meeting", U"conference", U"assembly", U"event", U"réunion", U"conférence",
                                           U"reunión", U"reunião", U"riunione", U"besprechung", U"meeting", U"konferenz",
                                           U"sitzung", U"совещании", U"собрании", U"конференции", U"rapat", U"acara",
-                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上"});
+                                          U"cuộc họp", U"buổi họp", U"ประชุม", U"会议", U"會議", U"班会", U"班會", U"会上",
+                                          U"all-hands", U"all hands", U"town hall", U"kickoff", U"kick-off", U"stand-up",
+                                          U"standup", U"offsite", U"conseil", U"assemblée", U"versammlung", U"asamblea",
+                                          U"junta", U"consiglio", U"assemblea", U"vergadering", U"zebraniu", U"toplantı",
+                                          U"mötet", U"zasedání", U"засідання"});
   return list;
 }
 
@@ -976,6 +985,7 @@ Text work_about(const Text& object) {
 }
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return object;
   return told_subject(clause);

@@ -1,0 +1,217 @@
+#include "service/request_opening.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "service/planner_lexicon.h"
+#include "service/request_clauses.h"
+#include "service/request_subject.h"
+#include "service/request_text.h"
+
+namespace tessaron::service::planner {
+
+using namespace reading;
+
+namespace {
+
+// The languages whose names of days and months are read: the deck languages and those people most
+// often write in.
+constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "ms", "vi", "th", "hi", "ko", "ja",
+                                      "zh", "ru", "uk", "pl", "cs", "sv", "tr", "ar"};
+
+std::u32string lowered(const icu::UnicodeString& name) {
+  std::string utf8;
+  icu::UnicodeString(name).toLower(icu::Locale::getRoot()).toUTF8String(utf8);
+  return to_u32(utf8);
+}
+
+// Days of the week and months, as each locale writes them ("venerdì", "fredag", "пятница", "金曜日").
+const List& calendar_words() {
+  static const List list = [] {
+    List out;
+    for (const char* language : kLanguages) {
+      UErrorCode status = U_ZERO_ERROR;
+      icu::DateFormatSymbols symbols(icu::Locale(language), status);
+      if (U_FAILURE(status)) continue;
+      for (auto context : {icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::STANDALONE}) {
+        int32_t count = 0;
+        const icu::UnicodeString* days = symbols.getWeekdays(count, context, icu::DateFormatSymbols::WIDE);
+        for (int32_t i = 0; i < count; ++i) {
+          if (!days[i].isEmpty()) out.push_back(lowered(days[i]));
+        }
+        const icu::UnicodeString* months = symbols.getMonths(count, context, icu::DateFormatSymbols::WIDE);
+        for (int32_t i = 0; i < count; ++i) {
+          if (!months[i].isEmpty()) out.push_back(lowered(months[i]));
+        }
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+// Words that put a time as when the deck is due: "by", "before", "bis", "avant", "para", "entro", "до".
+const List& due_words() {
+  static const List list = longest_first({
+      U"by", U"before", U"until", U"till", U"for", U"due", U"bis", U"vor", U"für", U"pour", U"avant", U"d'ici",
+      U"para", U"antes de", U"antes del", U"per", U"entro", U"prima di", U"voor", U"tegen", U"do", U"na", U"przed",
+      U"на", U"до", U"к", U"till", U"innan", U"före", U"untuk", U"sebelum", U"buat", U"trước", U"cho", U"ก่อน",
+      U"तक", U"से पहले", U"までに", U"まで", U"前", U"之前", U"까지", U"için", U"kadar", U"قبل",
+      // what makes a time of a name: "the end of the week", "this Friday"
+      U"end of", U"the end of", U"this", U"next", U"coming", U"week", U"weekend", U"month", U"ce", U"cette", U"este",
+      U"esta", U"questo", U"diese", U"dieser", U"deze",
+  });
+  return list;
+}
+
+// Times that the shared table lacks, in the other languages people write in ("esok", "zítra", "yarın").
+const List& more_times() {
+  static const List list = longest_first({U"esok", U"zítra", U"dnes", U"jutra", U"dziś", U"завтрашний", U"morgon",
+                                          U"idag", U"i dag", U"ngày kia", U"มะรืน", U"परसों", U"明後日", U"모레", U"后天"});
+  return list;
+}
+
+// What stands between the asking and the kind: partitives and the words of needing that a table of
+// whole verbs leaves apart ("delle", "d'une", "heb … nodig", "बनानी है", "besoin").
+const List& asking_remnants() {
+  static const List list = longest_first({
+      U"delle", U"dei", U"degli", U"della", U"del", U"d'une", U"d'un", U"une", U"un", U"uma", U"um", U"een", U"bir",
+      U"एक", U"heb", U"hebben", U"nodig", U"j'ai", U"besoin", U"bisogno", U"serve", U"servono", U"me", U"faut", U"il", U"mir",
+      U"bräuchte", U"brauche", U"बनानी", U"बनाना", U"बनाने", U"बना", U"बनाइए", U"बनाओ", U"दो", U"दीजिए", U"है",
+      U"हैं", U"चाहिए", U"मुझे", U"हमें", U"j'aurais", U"aurais", U"j'aimerais", U"farmi", U"farci", U"hacerme", U"met", U"je",
+      U"作りたいです", U"作りたい", U"作って", U"作る", U"を", U"が", U"bikinin", U"bikin", U"bộ", U"một", U"cái",
+      U"주실", U"수", U"있나요", U"있을까요", U"있어요", U"주시겠어요", U"필요해요", U"필요합니다", U"부탁드려요", U"부탁드립니다",
+      // asking for help with it: "me ayudas con", "kun je me helpen met", "pomożesz"
+      U"help", U"helping", U"ayudas", U"ayuda", U"ayúdame", U"ayudarme", U"aides", U"aide", U"aider", U"m'aider", U"hilfst",
+      U"hilf", U"helfen", U"aiuti", U"aiutami", U"aiutarmi", U"ajuda", U"ajudas", U"ajude", U"ajudar", U"helpen", U"help je",
+      U"pomóż", U"pomożesz", U"pomoc", U"помоги", U"помогите", U"помочь", U"допоможи", U"pomůžeš", U"pomoz", U"yardım",
+      U"hjälp", U"hjälpa", U"bantu", U"bantuin", U"tolong", U"giúp", U"ช่วย", U"मदद", U"도와", U"도와주세요", U"手伝って", U"帮",
+      U"帮忙", U"ساعدني",
+      // how soon and how big, which describe the deck and not its subject: "a quick deck asap", "urgente"
+      U"quick", U"short", U"small", U"simple", U"little", U"brief", U"urgent", U"asap", U"urgente", U"rápida", U"rápido",
+      U"rapide", U"courte", U"petite", U"kurze", U"kleine", U"kurzen", U"dringend", U"breve", U"veloce", U"snel", U"korte",
+      U"szybka", U"szybką", U"krótka", U"krótką", U"короткую", U"быструю", U"срочно", U"pilne", U"acil", U"kısa", U"gấp",
+      U"ngắn", U"ด่วน", U"สั้นๆ", U"जल्दी", U"छोटी", U"急", U"简单", U"至急", U"簡単な", U"급하게", U"간단한", U"cepat",
+      U"singkat", U"corta", U"corto", U"curta", U"pequeña", U"pequena", U"piccola", U"kort", U"krátká", U"krátkou",
+  });
+  return list;
+}
+
+// Days and months only where a word says they are when the deck is due ("pour lundi", "до пятницы"): "une présentation
+// sur Mars" names a planet. Case forms keep the name's stem ("do pátku", "к пятнице", "na piątek").
+Text without_dates(Text text) {
+  const auto all = words(text);
+  std::size_t from = 0;
+  for (std::size_t w = 0; w < all.size(); ++w) {
+    const std::size_t at = text.lower.find(all[w].lower, from);
+    if (at == npos) break;
+    from = at + all[w].size();
+    if (w == 0 || !one_of(due_words(), trimmed(all[w - 1]).lower)) continue;
+    const std::u32string word = trimmed(all[w]).lower;
+    const bool date = std::any_of(calendar_words().begin(), calendar_words().end(), [&](const auto& name) {
+      // The same name, or a case form of it: all but its last two letters, and about its length.
+      return word == name || (name.size() >= 5 && word.size() <= name.size() + 1 && word.starts_with(name.substr(0, name.size() - 2)));
+    });
+    if (!date) continue;
+    for (std::size_t k = at; k < at + all[w].size(); ++k) text.typed[k] = text.lower[k] = U' ';
+  }
+  return text;
+}
+
+bool clause_names_nothing(const Text& clause) {
+  Text text = clause;
+  // The kind asked for out ("a presentation about presentations" names one), then the figures.
+  if (const VehicleAt at = vehicle_in(text); at.from != npos) text = cut_out(text, at.from, at.to);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
+  }
+  text = without_dates(text);
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                            &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                            &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
+                            &asking_remnants(), &numbers});
+}
+
+}  // namespace
+
+namespace reading {
+
+Text without_asker_after(const Text& subject) {
+  // A word for "for" and one for the asker, in any pairing ("for me", "pour moi", "für mich", "dla mnie").
+  static const List tails = [] {
+    const List leads = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor", U"dla", U"для", U"pro", U"för", U"untuk",
+                        U"buat", U"cho", U"giúp", U"giùm", U"hộ", U"za"};
+    const List askers = {U"me", U"us", U"moi", U"nous", U"mí", U"mim", U"nós", U"mich", U"uns", U"mij", U"ons", U"mnie",
+                         U"nas", U"меня", U"нас", U"mě", U"mig", U"oss", U"saya", U"aku", U"kami", U"kita", U"mình", U"tôi",
+                         U"em", U"tui"};
+    List out;
+    for (const auto& lead : leads) {
+      for (const auto& asker : askers) out.push_back(lead + U" " + asker);
+    }
+    for (const char32_t* postposed : {U"benim için", U"bizim için", U"मेरे लिए", U"हमारे लिए", U"ให้ฉัน", U"ให้ผม", U"ให้หน่อย"}) {
+      out.push_back(postposed);
+    }
+    return out;
+  }();
+  const Text text = trimmed(subject);
+  for (const auto& tail : tails) {
+    if (tail.size() < text.size() && ends_with_phrase(text, tail)) {
+      const Text before = trimmed(text.slice(0, text.size() - tail.size()));
+      if (!before.empty()) return before;
+    }
+  }
+  return subject;
+}
+
+std::optional<Text> object_before_final_talking_verb(const Text& clause) {
+  static const List talking = {U"sprechen", U"reden", U"referieren", U"erzählen", U"berichten", U"vortragen", U"informieren",
+                               U"praten", U"spreken", U"vertellen", U"presenteren"};
+  static const List infinitive_marks = {U"zu", U"te"};
+  static const List markers = longest_first({U"über", U"zum thema", U"zum", U"zur", U"von", U"over"});
+  Text text = trimmed(clause);
+  const auto all = words(text);
+  if (all.size() < 3 || !one_of(talking, trimmed(all.back()).lower)) return std::nullopt;
+  text = trimmed(text.slice(0, text.lower.rfind(trimmed(all.back()).lower)));
+  for (const auto& mark : infinitive_marks) {
+    if (mark.size() < text.size() && ends_with_phrase(text, mark)) text = trimmed(text.slice(0, text.size() - mark.size()));
+  }
+  std::size_t best = npos, best_end = npos;
+  for (const auto& marker : markers) {
+    for (std::size_t at = find_phrase(text, marker); at != npos; at = find_phrase(text, marker, at + 1)) {
+      if (best == npos || at < best) {
+        best = at;
+        best_end = at + marker.size();
+      }
+    }
+  }
+  if (best == npos) return std::nullopt;
+  const Text object = trimmed(text.slice(best_end, text.size()));
+  if (object.empty()) return std::nullopt;
+  return object;
+}
+
+}  // namespace reading
+
+bool names_nothing_but_the_asking(std::string_view message) {
+  bool any = false;
+  for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      if (!clause_names_nothing(clause)) return false;
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace tessaron::service::planner

@@ -1,0 +1,29 @@
+// The first message of a chat: whether it names anything but the asking ("hey, I need a deck by friday",
+// "J'ai besoin d'une présentation", "मुझे एक प्रेजेंटेशन बनानी है" name no subject, so the chat asks what it
+// is about), and where its subject ends: before who asks, or before a verb of talking put last.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "service/planner_text.h"
+
+namespace tessaron::service::planner {
+
+// Whether every clause of the message is words of asking, the kind of presentation, when it is due, how
+// quick or short, counts and politeness.
+bool names_nothing_but_the_asking(std::string_view message);
+
+namespace reading {
+
+// The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
+// "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
+Text without_asker_after(const Text& subject);
+
+// German and Dutch put the verb of talking last: "… über |die neue Kantine| (zu) sprechen", "… over |het
+// nieuwe rooster| praten". The object after the marker; nullopt when the clause does not end so.
+std::optional<Text> object_before_final_talking_verb(const Text& clause);
+
+}  // namespace reading
+
+}  // namespace tessaron::service::planner
