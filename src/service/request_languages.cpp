@@ -29,6 +29,10 @@ const List& language_asking() {
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
       U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
       U"版", U"バージョン", U"버전", U"판",
+      // "instead": "ขอเป็นภาษาอังกฤษแทนนะ", "英語に変えて", "영어로 바꿔줘"
+      U"แทน", U"เปลี่ยน", U"เปลี่ยนเป็น", U"代わりに", U"変えて", U"대신", U"바꿔", U"바꿔줘", U"바꿔 줘", U"改成", U"换成", U"換成",
+      U"के बजाय", U"बदल", U"बदल दो", U"à la place", U"en su lugar", U"em vez disso", U"sebagai gantinya", U"thay vào đó",
+      U"invece", U"zamiast", U"вместо", U"instället", U"in plaats daarvan",
   });
   return list;
 }
@@ -138,8 +142,10 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
   return from;
 }
 
+// A kind of presentation or slides ("स्लाइड", "Folien") open the text.
 bool starts_with_vehicle(const Text& text) {
-  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); }) ||
+         (!text.empty() && vehicle_in(text).from == 0);
 }
 
 }  // namespace
@@ -157,6 +163,15 @@ const List& language_politeness() {
 // the asking follows it ("en inglés sobre la Alhambra", "用英文做一个…"); "a lesson in French grammar"
 // asks for none.
 std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from, std::size_t to, const std::string& code) {
+  // "영어로 된 발표 자료", "英語でのスライド": a word that makes the language a qualifier of the kind after it.
+  static const List qualifying = longest_first({U"된", U"되어 있는", U"작성된", U"の"});
+  for (const auto& word : qualifying) {
+    const Text after = trimmed(clause.slice(to, clause.size()), U" ");
+    const bool joined = after.lower.starts_with(word) && (hangul(word.front()) ? starts_with_phrase(after, word) : true);
+    if (!joined || !starts_with_vehicle(trimmed(after.slice(word.size(), after.size()), U" "))) continue;
+    to = clause.size() - after.size() + word.size();
+    break;
+  }
   const Text rest = trimmed(clause.slice(to, clause.size()));
   const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
                                                                       &language_politeness()}));
@@ -174,6 +189,8 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
                      (from > 0 && opens(audience_leads()));
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
+  // "erstelle die Präsentation auf Englisch: X" reads as "erstelle die Präsentation: X", a label of its subject.
+  if (lists && !closes) return LanguageWithin{code, Text::of(trimmed(clause.slice(0, from), U" ").typed + raw.typed)};
   return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
 }
 

@@ -118,6 +118,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
+    // Read as if the language were never said: "erstelle die Präsentation auf Englisch: X" labels its subject.
+    if (labelled_field(clause)) return read_clause(clause, answering, reading, holds_subject);
   }
   if (auto toned = tone_by_vehicle(clause)) {
     reading.tone = toned->tone;
@@ -603,7 +605,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
     // "एक प्रस्तुति बनाइए, विषय है योग के लाभ": or in a clause after it.
     for (auto it = rest.begin() + 1; !named_later && it < rest.end(); ++it) {
-      if (auto named = named_subject(*it, true)) {
+      // "Quero a apresentação em espanhol, sobre o café brasileiro": the next clause opened or closed by a
+      // subject marker.
+      auto named = named_subject(*it, true);
+      if (!named && it == rest.begin() + 1) named = subject_by_marker(*it);
+      if (named) {
         title = subject = *named;
         rest.erase(it);
         named_later = named_apart = true;

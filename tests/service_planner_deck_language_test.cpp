@@ -1,0 +1,61 @@
+// A deck language asked for at the start of a request, as a qualifier of the kind, in an answer or a
+// follow-up: the rest of the request reads as if the language were never said.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTheNextClauseNamesTheSubject) {
+  planner_testing::expect_reads({
+      {{"Make the slides in French, about the Loire castles, for our wine club."}, "The Loire castles", Points{}, {}, "fr",
+       "our wine club"},
+      {{"Hazme la presentación en inglés, sobre el tango argentino, para turistas de Canadá."}, "El tango argentino", Points{},
+       {}, "en", "turistas de Canadá"},
+      {{"Quero a apresentação em francês, sobre a história do fado, para alunos de intercâmbio."}, "A história do fado",
+       Points{}, {}, "fr", "alunos de intercâmbio"},
+      {{"Mach die Folien auf Spanisch, über die Geschichte des Bauhauses, für Architekturstudenten."},
+       "Die Geschichte des Bauhauses", Points{}, {}, "es", "Architekturstudenten"},
+      {{"Fais la présentation en allemand, sur les châteaux cathares, pour des touristes bavarois."}, "Les châteaux cathares",
+       Points{}, {}, "de"},
+      {{"फ्रेंच में स्लाइड बना दो, योग के इतिहास के बारे में, कनाडा के मेहमानों के लिए।"}, "योग के इतिहास", Points{}, {}, "fr",
+       "कनाडा के मेहमानों"},
+      {{"Fai la presentazione in inglese, sulla storia del caffè espresso, per turisti giapponesi."},
+       "Storia del caffè espresso", Points{}, {}, "en", "turisti giapponesi"},
+      {{"Maak de presentatie in het Engels, over de Deltawerken, voor Amerikaanse studenten."}, "De Deltawerken", Points{}, {},
+       "en", "Amerikaanse studenten"},
+      {{"Làm bài thuyết trình bằng tiếng Anh, về lịch sử áo dài, cho khách du lịch Úc."}, "Lịch sử áo dài", Points{}, {}, "en"},
+      {{"Сделай презентацию на английском, о истории Эрмитажа, для туристов из Канады."}, "Истории Эрмитажа", Points{}, {},
+       "en"},
+  });
+}
+
+TEST(PlannerReadsDeckLanguages, ALanguageBeforeAColonLeavesTheSubjectAfterIt) {
+  planner_testing::expect_reads({
+      {{"Mach bitte die Folien auf Französisch: Geschichte des Rheins für Schweizer Schüler."}, "Geschichte des Rheins",
+       Points{}, {}, "fr", "Schweizer Schüler"},
+      {{"Please make the deck in German: Highland games for visiting students."}, "Highland games", Points{}, {}, "de",
+       "visiting students"},
+      {{"Prepara la presentación en portugués: la historia del mate para estudiantes brasileños."}, "La historia del mate",
+       Points{}, {}, "pt", "estudiantes brasileños"},
+  });
+}
+
+TEST(PlannerReadsDeckLanguages, ALanguageThatQualifiesTheKind) {
+  planner_testing::expect_reads({
+      {{"프랑스어로 된 발표 자료가 필요해요. 주제는 한국의 전통 차 문화예요."}, "한국의 전통 차 문화", {}, {}, "fr"},
+      {{"スペイン語のプレゼンをお願いします。テーマは和菓子です。"}, "和菓子", {}, {}, "es"},
+  });
+}
+
+TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
+  planner_testing::expect_reads({
+      {{"สไลด์เรื่องภูเขาไฟ 6 สไลด์", "ขอเป็นภาษาญี่ปุ่นแทนนะ"}, "ภูเขาไฟ", {}, 6, "ja"},
+      {{"Eine Präsentation über Vulkane", "Touristen aus Spanien, bitte auf Spanisch"}, {}, {}, {}, "es"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
