@@ -57,5 +57,26 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
   });
 }
 
+TEST(PlannerReadsDeckLanguages, APeopleOrALanguageNamedAmongPointsIsAPoint) {
+  planner_testing::expect_reads({
+      {{"Presentasi tentang sejarah Malaka", "siswa SMA", "kedatangan Portugis, Belanda, Inggris"}, {},
+       Points{"kedatangan Portugis", "Belanda", "Inggris"}, {}, "id"},
+      {{"A deck about the history of Macau", "tourists", "the casinos, Macanese food, Portuguese"}, {},
+       Points{"the casinos", "Macanese food", "Portuguese"}, {}, "en"},
+      {{"Presentación sobre la historia de Filipinas", "estudiantes", "los españoles, los americanos, la independencia"}, {},
+       Points{"los españoles", "los americanos", "la independencia"}, {}, "es"},
+      {{"Eine Präsentation über Sprachen in der Schweiz: Deutsch, Französisch, Italienisch, Rätoromanisch"},
+       "Sprachen in der Schweiz", Points{"Deutsch", "Französisch", "Italienisch", "Rätoromanisch"}, {}, "de"},
+      {{"A deck about the history of Goa for students: Portuguese, spices, beaches"}, "The history of Goa",
+       Points{"Portuguese", "spices", "beaches"}, {}, "en"},
+      {{"Une présentation sur la gastronomie européenne", "des lycéens", "la cuisine italienne, la cuisine française, les fromages"},
+       {}, Points{"la cuisine italienne", "la cuisine française", "les fromages"}, {}, "fr"},
+      // Asked for with a lead, or alone as an answer, it is the deck language still.
+      {{"A deck about the history of Goa", "students", "spices, beaches, churches, in Spanish"}, {},
+       Points{"spices", "beaches", "churches"}, {}, "es"},
+      {{"A deck about the history of Goa for students", "Spanish"}, {}, {}, {}, "es"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -554,6 +554,38 @@ Text without_reasons_for_language(const Text& text) {
   return text;
 }
 
+namespace {
+
+// Only a language's name, with an article at most ("Portugis", "los españoles", "Deutsch", "英语").
+bool names_language_alone(const Text& clause) {
+  const Text text = trimmed(clause);
+  if (text.empty()) return false;
+  if (std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) {
+    return deck_language_named(text.lower).has_value();
+  }
+  // A people is named with the articles of the plural too ("los españoles", "les Anglais", "gli inglesi").
+  static const List plural_articles = {U"los", U"las", U"les", U"des", U"gli", U"i"};
+  const auto tokens = tokens_of(text);
+  std::size_t names = 0;
+  for (const auto& token : tokens) {
+    if (one_of(name_articles(), token.lower) || one_of(plural_articles, token.lower)) continue;
+    if (!language_of_word(token.lower) && !other_language_of_word(token.lower)) return false;
+    ++names;
+  }
+  return names == 1;
+}
+
+}  // namespace
+
+bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, bool listed) {
+  if (k >= clauses.size() || !names_language_alone(clauses[k])) return false;
+  if (listed) return true;
+  const auto items = std::count_if(clauses.begin(), clauses.end(), [](const Text& c) {
+    return !nothing_but(c, {&filler_words(), &polite_words(), &request_tails()});
+  });
+  return items >= 3;
+}
+
 bool only_asks_translation(const Text& clause) {
   bool verb = false;
   for (const auto& word : translate_verbs()) verb = verb || find_phrase(clause, word) != npos;

@@ -16,6 +16,7 @@
 #include "service/request_deferral.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_languages.h"
 #include "service/request_points.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -267,7 +268,14 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return reading;
     }
   }
-  for (const auto& clause : clauses) {
+  std::vector<Text> texts;
+  for (const auto& clause : clauses) texts.push_back(clause.text);
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    const auto& clause = clauses[k];
+    if (language_named_as_item(texts, k, clause.listed)) {
+      reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
+      continue;
+    }
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
@@ -450,7 +458,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
-      auto left = read_clause(clauses[k], false, request.said, k == asking);
+      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
@@ -461,13 +469,20 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   std::vector<Text> later;
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   for (; sentence < sentences.size(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence], nullptr, subject_named)) {
-      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
+      else if (auto left = read_clause(clauses[k], false, request.said)) later.push_back(*left);
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : clauses_by_line(lines[l], subject_named)) {
-      if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
+    const auto clauses = clauses_by_line(lines[l], subject_named);
+    std::vector<Text> texts;
+    for (const auto& clause : clauses) texts.push_back(clause.text);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      const auto& clause = clauses[k];
+      if (language_named_as_item(texts, k, clause.listed)) later.push_back(clause.listed ? listed(clause.text) : clause.text);
+      else if (auto left = read_clause(clause.text, false, request.said)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
   std::vector<std::string> points;
