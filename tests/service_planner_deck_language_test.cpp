@@ -32,6 +32,21 @@ TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTh
   });
 }
 
+TEST(PlannerReadsDeckLanguages, WithTheKindAloneAskedForTheContentOfOneItemNamesTheSubject) {
+  planner_testing::expect_reads({
+      {{"英語でスライドを作ってください。内容は日本の茶道で、留学生向けです。"}, "日本の茶道", Points{}, {}, "en", "留学生"},
+      {{"발표 자료를 영어로 만들어 주세요. 내용은 한국의 전통 음식이에요."}, "한국의 전통 음식", Points{}, {}, "en"},
+      {{"Mach mir Folien auf Englisch. Inhalt: die Geschichte der Berliner Mauer."}, "Die Geschichte der Berliner Mauer",
+       Points{}, {}, "en"},
+      {{"Fais-moi une présentation en anglais. Contenu : la pêche en mer."}, "La pêche en mer", Points{}, {}, "en"},
+      {{"ทำสไลด์เป็นภาษาอังกฤษให้หน่อย เนื้อหาคือประวัติศาสตร์อยุธยา"}, "ประวัติศาสตร์อยุธยา", Points{}, {}, "en"},
+      {{"ทำสไลด์เป็นภาษาอังกฤษ เรื่องประวัติศาสตร์อยุธยา สำหรับนักท่องเที่ยวต่างชาติ"}, "ประวัติศาสตร์อยุธยา", Points{}, {}, "en",
+       "นักท่องเที่ยวต่างชาติ"},
+      // A subject named already keeps the content a point.
+      {{"Make me a deck about jazz in Spanish. Contents: the swing era."}, "Jazz", Points{"the swing era"}, {}, "es"},
+  });
+}
+
 TEST(PlannerReadsDeckLanguages, ALanguageBeforeAColonLeavesTheSubjectAfterIt) {
   planner_testing::expect_reads({
       {{"Mach bitte die Folien auf Französisch: Geschichte des Rheins für Schweizer Schüler."}, "Geschichte des Rheins",

@@ -72,6 +72,32 @@ Text with_clitics_apart(Text text) {
   return text;
 }
 
+// "内容は京都の観光スポットで", "Le contenu : la pêche en mer": a label of the content with one item, no list.
+bool names_one_content(const Text& clause, const Text& content) {
+  const auto label = labelled_field(clause);
+  return label && label->field == Field::points && !label->value.empty() && label->rest.empty() &&
+         content.typed.find_first_of(U",，、;；\n") == std::u32string::npos &&
+         std::none_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(content, c) != npos; });
+}
+
+// The subject a clause after the asking one opens with its marker ("sobre o café brasileiro", "दिवाली के बारे
+// में", "เรื่องประวัติศาสตร์อยุธยา").
+std::optional<Text> subject_opening(const Text& clause) {
+  if (auto marked = subject_by_marker(clause)) return marked;
+  for (const auto& marker : subject_markers()) {
+    if (!spaceless(marker.front()) || !clause.lower.starts_with(marker)) continue;
+    const Text rest = trimmed(clause.slice(marker.size(), clause.size()));
+    if (!rest.empty()) return rest;
+  }
+  return std::nullopt;
+}
+
+// Content of one item read as its item is, without the copula that joins it on ("…スポットで").
+Text one_item(const Text& content) {
+  const auto item = points_of({content.utf8()}, 1);
+  return item.empty() ? content : Text::of(item.front());
+}
+
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
 // "you decide", "no specific points", "keine bestimmten Punkte": the points are left to the planner.
@@ -452,6 +478,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
+  std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
@@ -460,6 +487,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (k == list_from && k > asking) listed_from = rest.size();
       auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
+      if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
       else if (k > asking && !rest.empty() && bare_end == npos) bare_end = rest.size();
@@ -468,11 +496,15 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
   std::vector<Text> later;
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
+  std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
     const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
-      else if (auto left = read_clause(clauses[k], false, request.said)) later.push_back(*left);
+      else if (auto left = read_clause(clauses[k], false, request.said)) {
+        if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
+        later.push_back(*left);
+      }
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
@@ -623,12 +655,19 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       // "Quero a apresentação em espanhol, sobre o café brasileiro": the next clause opened or closed by a
       // subject marker.
       auto named = named_subject(*it, true);
-      if (!named && it == rest.begin() + 1) named = subject_by_marker(*it);
+      if (!named && it == rest.begin() + 1) named = subject_opening(*it);
+      if (!named && content_in_rest && it == rest.begin() + static_cast<std::ptrdiff_t>(*content_in_rest)) named = one_item(*it);
       if (named) {
         title = subject = *named;
         rest.erase(it);
         named_later = named_apart = true;
       }
+    }
+    // "スライドを作ってもらえますか。内容は京都の観光スポットで": with no subject named, content of one item names it.
+    if (!named_later && content_named && rest.size() == 1) {
+      title = subject = one_item(later[*content_named]);
+      later.erase(later.begin() + static_cast<std::ptrdiff_t>(*content_named));
+      named_later = named_apart = true;
     }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
     if (!named_later && rest.size() == 1) {
