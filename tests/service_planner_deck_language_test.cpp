@@ -49,6 +49,8 @@ TEST(PlannerReadsDeckLanguages, WithTheKindAloneAskedForTheContentOfOneItemNames
 
 TEST(PlannerReadsDeckLanguages, ALanguageBeforeAColonLeavesTheSubjectAfterIt) {
   planner_testing::expect_reads({
+      {{"In Spanish please: a deck on coral reefs"}, "Coral reefs", Points{}, {}, "es"},
+      {{"Auf Englisch bitte: eine Präsentation über Korallenriffe"}, "Korallenriffe", Points{}, {}, "en"},
       {{"Mach bitte die Folien auf Französisch: Geschichte des Rheins für Schweizer Schüler."}, "Geschichte des Rheins",
        Points{}, {}, "fr", "Schweizer Schüler"},
       {{"Please make the deck in German: Highland games for visiting students."}, "Highland games", Points{}, {}, "de",
@@ -69,6 +71,9 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
   planner_testing::expect_reads({
       {{"สไลด์เรื่องภูเขาไฟ 6 สไลด์", "ขอเป็นภาษาญี่ปุ่นแทนนะ"}, "ภูเขาไฟ", {}, 6, "ja"},
       {{"Eine Präsentation über Vulkane", "Touristen aus Spanien, bitte auf Spanisch"}, {}, {}, {}, "es"},
+      {{"Apresentação sobre vulcões", "alunos do ensino médio", "agora passa pra inglês"}, "Vulcões", {}, {}, "en"},
+      {{"Presentation om vulkaner", "elever", "bytt till engelska"}, {}, {}, {}, "en"},
+      {{"Презентация о вулканах", "школьники", "теперь на французском"}, {}, {}, {}, "fr"},
   });
 }
 

@@ -33,6 +33,9 @@ const List& language_asking() {
       U"แทน", U"เปลี่ยน", U"เปลี่ยนเป็น", U"代わりに", U"変えて", U"대신", U"바꿔", U"바꿔줘", U"바꿔 줘", U"改成", U"换成", U"換成",
       U"के बजाय", U"बदल", U"बदल दो", U"à la place", U"en su lugar", U"em vez disso", U"sebagai gantinya", U"thay vào đó",
       U"invece", U"zamiast", U"вместо", U"instället", U"in plaats daarvan",
+      // switching now: "agora passa pra inglês", "bytt till engelska"
+      U"pra", U"para", U"agora", U"muda", U"troca", U"mudar", U"trocar", U"ahora", U"jetzt", U"maintenant", U"adesso", U"nu",
+      U"teraz", U"теперь", U"зараз", U"sekarang", U"bây giờ", U"bytt", U"byt", U"zmień", U"поменяй", U"değiştir",
   });
   return list;
 }
@@ -178,11 +181,27 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
-  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
-  const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds; so does one after
+  // politeness ("In Spanish please: a deck on …").
+  std::size_t polite_to = to;
+  for (bool more = true; more;) {
+    more = false;
+    const Text after = trimmed(clause.slice(polite_to, clause.size()), U" ");
+    for (const List* list : {&polite_words(), &language_politeness()}) {
+      for (const auto& word : *list) {
+        if (word.size() >= after.size() || !starts_with_phrase(after, word)) continue;
+        polite_to = clause.size() - after.size() + word.size();
+        more = true;
+        break;
+      }
+      if (more) break;
+    }
+  }
+  const Text raw = trimmed(clause.slice(polite_to, clause.size()), U" ");
   const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
   // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
-  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()})) ||
+                          (lists && starts_with_vehicle(without_leading(trimmed(raw.slice(1, raw.size())), {&articles()})));
   // "请用西班牙语做…": at the start of the clause, politeness aside.
   const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
   const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
@@ -190,7 +209,12 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
   // "erstelle die Präsentation auf Englisch: X" reads as "erstelle die Präsentation: X", a label of its subject.
-  if (lists && !closes) return LanguageWithin{code, Text::of(trimmed(clause.slice(0, from), U" ").typed + raw.typed)};
+  if (lists && !closes) {
+    const Text head = trimmed(clause.slice(0, from), U" ");
+    // "In Spanish please: a deck on X": with nothing before it, what follows the colon is the request.
+    if (head.empty() || nothing_but(head, {&polite_words(), &request_leads()})) return LanguageWithin{code, trimmed(raw.slice(1, raw.size()))};
+    return LanguageWithin{code, Text::of(head.typed + raw.typed)};
+  }
   return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
 }
 
