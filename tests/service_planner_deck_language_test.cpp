@@ -98,5 +98,17 @@ TEST(PlannerReadsDeckLanguages, APeopleOrALanguageNamedAmongPointsIsAPoint) {
   });
 }
 
+TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMessageOrACountry) {
+  planner_testing::expect_reads({
+      {{"Hola, quiero una presentación sobre las focas para mi clase", "niños de 9 años", "pon las focas al final y que sean ocho diapositivas"},
+       {}, {}, 8, "es"},
+      {{"फ़ुटबॉल के इतिहास पर प्रेजेंटेशन चाहिए", "कॉलेज के छात्र", "शुरुआत इंग्लैंड में, विश्व कप, प्रीमियर लीग"}, {},
+       Points{"शुरुआत इंग्लैंड में", "विश्व कप", "प्रीमियर लीग"}, {}, "hi"},
+      // A switch of language with words of its own still holds.
+      {{"A deck about seals for my class", "9 year olds", "ahora quiero que toda la presentación sea para los padres de familia"}, {},
+       {}, {}, "es"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
