@@ -29,6 +29,9 @@ TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTh
       {{"Làm bài thuyết trình bằng tiếng Anh, về lịch sử áo dài, cho khách du lịch Úc."}, "Lịch sử áo dài", Points{}, {}, "en"},
       {{"Сделай презентацию на английском, о истории Эрмитажа, для туристов из Канады."}, "Истории Эрмитажа", Points{}, {},
        "en"},
+      {{"Tôi cần slide tiếng Anh, nội dung về du lịch Đà Nẵng"}, "Du lịch Đà Nẵng", Points{}, {}, "en"},
+      {{"帮我用日语做个PPT，讲长城的历史"}, "长城的历史", Points{}, {}, "ja"},
+      {{"Hazme una presentación en inglés, para explicar la historia del vino"}, "La historia del vino", Points{}, {}, "en"},
   });
 }
 
@@ -50,6 +53,7 @@ TEST(PlannerReadsDeckLanguages, WithTheKindAloneAskedForTheContentOfOneItemNames
 TEST(PlannerReadsDeckLanguages, ALanguageBeforeAColonLeavesTheSubjectAfterIt) {
   planner_testing::expect_reads({
       {{"In Spanish please: a deck on coral reefs"}, "Coral reefs", Points{}, {}, "es"},
+      {{"Bằng tiếng Anh nhé: làm slide về lịch sử cà phê Việt Nam"}, "Lịch sử cà phê Việt Nam", Points{}, {}, "en"},
       {{"Auf Englisch bitte: eine Präsentation über Korallenriffe"}, "Korallenriffe", Points{}, {}, "en"},
       {{"Mach bitte die Folien auf Französisch: Geschichte des Rheins für Schweizer Schüler."}, "Geschichte des Rheins",
        Points{}, {}, "fr", "Schweizer Schüler"},

@@ -187,7 +187,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   for (bool more = true; more;) {
     more = false;
     const Text after = trimmed(clause.slice(polite_to, clause.size()), U" ");
-    for (const List* list : {&polite_words(), &language_politeness()}) {
+    for (const List* list : {&polite_words(), &request_tails(), &language_politeness()}) {
       for (const auto& word : *list) {
         if (word.size() >= after.size() || !starts_with_phrase(after, word)) continue;
         polite_to = clause.size() - after.size() + word.size();
@@ -418,9 +418,11 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
       return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
     }
-    if (noun_before && before + 1 >= k && before > 0 &&
-        std::any_of(vehicle_words().begin(), vehicle_words().end(),
-                    [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
+    // "presentasi bahasa Jerman", "slide tiếng Anh": after the kind or slides, with the word for language.
+    const Text head = trimmed(clause.slice(0, tokens[before].from));
+    const bool after_kind = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return ends_with_phrase(head, v); }) ||
+                            (!head.empty() && vehicle_in(head).to == head.size());
+    if (noun_before && before + 1 >= k && before > 0 && after_kind) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[last].to)};
     }
   }

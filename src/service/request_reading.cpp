@@ -84,6 +84,17 @@ bool names_one_content(const Text& clause, const Text& content) {
 // में", "เรื่องประวัติศาสตร์อยุธยา").
 std::optional<Text> subject_opening(const Text& clause) {
   if (auto marked = subject_by_marker(clause)) return marked;
+  // "nội dung về du lịch Đà Nẵng", "the content on X": a label of the content before the marker.
+  for (const auto& label : point_labels()) {
+    if (label.size() >= clause.size() || !starts_with_phrase(clause, label)) continue;
+    const Text after = trimmed(clause.slice(label.size(), clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() < after.size() && starts_with_phrase(after, m);
+    });
+    if (marked) return subject_opening(after);
+  }
+  // "帮我用日语做个PPT，讲长城的历史": or a verb of presenting names it.
+  if (auto told = presented_subject(clause, true)) return told;
   for (const auto& marker : subject_markers()) {
     if (!spaceless(marker.front()) || !clause.lower.starts_with(marker)) continue;
     const Text rest = trimmed(clause.slice(marker.size(), clause.size()));
