@@ -76,6 +76,8 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
       {{"สไลด์เรื่องภูเขาไฟ 6 สไลด์", "ขอเป็นภาษาญี่ปุ่นแทนนะ"}, "ภูเขาไฟ", {}, 6, "ja"},
       {{"Eine Präsentation über Vulkane", "Touristen aus Spanien, bitte auf Spanisch"}, {}, {}, {}, "es"},
       {{"Apresentação sobre vulcões", "alunos do ensino médio", "agora passa pra inglês"}, "Vulcões", {}, {}, "en"},
+      {{"ภูเขาไฟฟูจิ สไลด์", "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ"}, {}, {}, {}, "zh", "นักท่องเที่ยวจากจีน"},
+      {{"후지산에 대한 발표", "중국 관광객 대상이고 중국어로 해 주세요"}, {}, {}, {}, "zh", "중국 관광객"},
       {{"Presentation om vulkaner", "elever", "bytt till engelska"}, {}, {}, {}, "en"},
       {{"Презентация о вулканах", "школьники", "теперь на французском"}, {}, {}, {}, "fr"},
   });

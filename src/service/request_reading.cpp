@@ -300,7 +300,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
-    if (auto whole = reading::listeners_answer(Text::of(text))) {
+    // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
+    Text answer = Text::of(text);
+    if (auto within = language_within(answer); within && !within->code.empty()) {
+      reading.language = within->code;
+      answer = within->rest;
+    }
+    if (auto whole = reading::listeners_answer(answer)) {
       reading.audience = *whole;
       return reading;
     }
