@@ -6,6 +6,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -27,7 +28,7 @@ const List& language_asking() {
       U"naar", U"het", U"op", U"om", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
       U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
-      U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+      U"यह", U"बनाना", U"बनाइए", U"बनाएं", U"बनाएँ", U"करना", U"कीजिए", U"लिखो", U"लिखना", U"लिखिए", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
       U"版", U"バージョン", U"버전", U"판",
       // "instead": "ขอเป็นภาษาอังกฤษแทนนะ", "英語に変えて", "영어로 바꿔줘"
       U"แทน", U"เปลี่ยน", U"เปลี่ยนเป็น", U"代わりに", U"変えて", U"대신", U"바꿔", U"바꿔줘", U"바꿔 줘", U"改成", U"换成", U"換成",
@@ -200,7 +201,11 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const Text raw = trimmed(clause.slice(polite_to, clause.size()), U" ");
   const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
   // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
+  // "英語で8枚のスライド", "in French 8 slides on X": a count between it and the kind.
+  const auto counted = count_span(rest);
+  const Text after_count = counted && counted->from == 0 ? trimmed(rest.slice(counted->to, rest.size())) : Text();
   const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()})) ||
+                          (counted && counted->from == 0 && (counted->slide_word != npos || starts_with_vehicle(after_count))) ||
                           (lists && starts_with_vehicle(without_leading(trimmed(raw.slice(1, raw.size())), {&articles()})));
   // "请用西班牙语做…": at the start of the clause, politeness aside.
   const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
