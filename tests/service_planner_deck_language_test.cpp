@@ -113,6 +113,7 @@ TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMes
        {}, {}, 8, "es"},
       {{"फ़ुटबॉल के इतिहास पर प्रेजेंटेशन चाहिए", "कॉलेज के छात्र", "शुरुआत इंग्लैंड में, विश्व कप, प्रीमियर लीग"}, {},
        Points{"शुरुआत इंग्लैंड में", "विश्व कप", "प्रीमियर लीग"}, {}, "hi"},
+      {{"Tema: Cultivo de orquídeas\nPúblico: aficionados a la botánica\nDiapositivas: 6"}, "Cultivo de orquídeas", {}, 6, "es"},
       // A switch of language with words of its own still holds.
       {{"A deck about seals for my class", "9 year olds", "ahora quiero que toda la presentación sea para los padres de familia"}, {},
        {}, {}, "es"},
