@@ -30,6 +30,9 @@ TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTh
       {{"Сделай презентацию на английском, о истории Эрмитажа, для туристов из Канады."}, "Истории Эрмитажа", Points{}, {},
        "en"},
       {{"Tôi cần slide tiếng Anh, nội dung về du lịch Đà Nẵng"}, "Du lịch Đà Nẵng", Points{}, {}, "en"},
+      {{"Gör en presentation på engelska, om Vasaskeppet, för turister"}, "Vasaskeppet", Points{}, {}, "en", "turister"},
+      {{"Zrób prezentację po angielsku, o Wieliczce, dla turystów"}, "Wieliczce", Points{}, {}, "en"},
+      {{"اصنع عرضا بالإنجليزية، عن الأهرامات، للسياح"}, "الأهرامات", Points{}, {}, "en"},
       {{"帮我用日语做个PPT，讲长城的历史"}, "长城的历史", Points{}, {}, "ja"},
       {{"Hazme una presentación en inglés, para explicar la historia del vino"}, "La historia del vino", Points{}, {}, "en"},
   });
@@ -118,6 +121,15 @@ TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMes
       {{"A deck about seals for my class", "9 year olds", "ahora quiero que toda la presentación sea para los padres de familia"}, {},
        {}, {}, "es"},
   });
+}
+
+TEST(PlannerReadsDeckLanguages, TheKindAndALanguageAloneNameNoSubject) {
+  for (const char* said : {"Make a presentation in English", "Crea una presentación en inglés", "Gör en presentation på engelska",
+                           "英語でプレゼンを作って"}) {
+    const auto brief = planner_testing::converse_all({said}).back().brief;
+    EXPECT_EQ(brief["topic"], "") << said;
+    EXPECT_EQ(brief["language"], "en") << said;
+  }
 }
 
 }  // namespace

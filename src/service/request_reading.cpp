@@ -95,10 +95,12 @@ std::optional<Text> subject_opening(const Text& clause) {
   }
   // "帮我用日语做个PPT，讲长城的历史": or a verb of presenting names it.
   if (auto told = presented_subject(clause, true)) return told;
+  // A marker before one word ("o Wieliczce", "عن الأهرامات"), never before a count ("about 10").
   for (const auto& marker : subject_markers()) {
-    if (!spaceless(marker.front()) || !clause.lower.starts_with(marker)) continue;
+    const bool opens = spaceless(marker.front()) ? clause.lower.starts_with(marker) : starts_with_phrase(clause, marker);
+    if (!opens || marker.size() >= clause.size()) continue;
     const Text rest = trimmed(clause.slice(marker.size(), clause.size()));
-    if (!rest.empty()) return rest;
+    if (!rest.empty() && !count_span(rest)) return rest;
   }
   return std::nullopt;
 }
@@ -149,7 +151,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return content ? content : more;
   }
   // A language that is no deck language is asked for with no code: the deck keeps its own.
-  if (auto language = language_asked(clause)) {
+  // The clause that asks for the deck stays one even when it only names the kind beside the language
+  // ("Gör en presentation på engelska, om Vasaskeppet").
+  if (auto language = language_asked(clause); language && !(holds_subject && vehicle_in(clause).from != npos && language_within(clause))) {
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
