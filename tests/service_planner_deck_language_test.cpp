@@ -32,6 +32,8 @@ TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTh
       {{"Tôi cần slide tiếng Anh, nội dung về du lịch Đà Nẵng"}, "Du lịch Đà Nẵng", Points{}, {}, "en"},
       {{"Gör en presentation på engelska, om Vasaskeppet, för turister"}, "Vasaskeppet", Points{}, {}, "en", "turister"},
       {{"Zrób prezentację po angielsku, o Wieliczce, dla turystów"}, "Wieliczce", Points{}, {}, "en"},
+      {{"Je veux la présentation en anglais, à propos du Mont-Blanc, pour des randonneurs"}, "Mont-Blanc", Points{}, {}, "en"},
+      {{"Ich möchte die Präsentation auf Englisch, zum Thema Zugspitze"}, "Zugspitze", Points{}, {}, "en"},
       {{"اصنع عرضا بالإنجليزية، عن الأهرامات، للسياح"}, "الأهرامات", Points{}, {}, "en"},
       {{"帮我用日语做个PPT，讲长城的历史"}, "长城的历史", Points{}, {}, "ja"},
       {{"Hazme una presentación en inglés, para explicar la historia del vino"}, "La historia del vino", Points{}, {}, "en"},

@@ -83,6 +83,21 @@ bool names_one_content(const Text& clause, const Text& content) {
 // The subject a clause after the asking one opens with its marker ("sobre o café brasileiro", "दिवाली के बारे
 // में", "เรื่องประวัติศาสตร์อยุธยา").
 std::optional<Text> subject_opening(const Text& clause) {
+  // The longest marker that opens it ("zum Thema", not "zum"); "de" written with its article ("à propos du").
+  std::size_t longest = 0;
+  for (const auto& marker : subject_markers()) {
+    std::vector<std::u32string> forms = {marker};
+    if (marker.size() > 3 && marker.ends_with(U" de")) {
+      for (std::u32string_view article : {U"du", U"des"}) forms.push_back(marker.substr(0, marker.size() - 2) + std::u32string(article));
+    }
+    for (const auto& form : forms) {
+      if (form.size() > longest && form.size() < clause.size() && !spaceless(form.front()) && starts_with_phrase(clause, form)) longest = form.size();
+    }
+  }
+  if (longest > 0) {
+    const Text rest = trimmed(clause.slice(longest, clause.size()));
+    if (!rest.empty() && !count_span(rest)) return rest;
+  }
   if (auto marked = subject_by_marker(clause)) return marked;
   // "nội dung về du lịch Đà Nẵng", "the content on X": a label of the content before the marker.
   for (const auto& label : point_labels()) {
