@@ -72,60 +72,6 @@ Text with_clitics_apart(Text text) {
   return text;
 }
 
-// "内容は京都の観光スポットで", "Le contenu : la pêche en mer": a label of the content with one item, no list.
-bool names_one_content(const Text& clause, const Text& content) {
-  const auto label = labelled_field(clause);
-  return label && label->field == Field::points && !label->value.empty() && label->rest.empty() &&
-         content.typed.find_first_of(U",，、;；\n") == std::u32string::npos &&
-         std::none_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(content, c) != npos; });
-}
-
-// The subject a clause after the asking one opens with its marker ("sobre o café brasileiro", "दिवाली के बारे
-// में", "เรื่องประวัติศาสตร์อยุธยา").
-std::optional<Text> subject_opening(const Text& clause) {
-  // The longest marker that opens it ("zum Thema", not "zum"); "de" written with its article ("à propos du").
-  std::size_t longest = 0;
-  for (const auto& marker : subject_markers()) {
-    std::vector<std::u32string> forms = {marker};
-    if (marker.size() > 3 && marker.ends_with(U" de")) {
-      for (std::u32string_view article : {U"du", U"des"}) forms.push_back(marker.substr(0, marker.size() - 2) + std::u32string(article));
-    }
-    for (const auto& form : forms) {
-      if (form.size() > longest && form.size() < clause.size() && !spaceless(form.front()) && starts_with_phrase(clause, form)) longest = form.size();
-    }
-  }
-  if (longest > 0) {
-    const Text rest = trimmed(clause.slice(longest, clause.size()));
-    if (!rest.empty() && !count_span(rest)) return rest;
-  }
-  if (auto marked = subject_by_marker(clause)) return marked;
-  // "nội dung về du lịch Đà Nẵng", "the content on X": a label of the content before the marker.
-  for (const auto& label : point_labels()) {
-    if (label.size() >= clause.size() || !starts_with_phrase(clause, label)) continue;
-    const Text after = trimmed(clause.slice(label.size(), clause.size()));
-    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
-      return m.size() < after.size() && starts_with_phrase(after, m);
-    });
-    if (marked) return subject_opening(after);
-  }
-  // "帮我用日语做个PPT，讲长城的历史": or a verb of presenting names it.
-  if (auto told = presented_subject(clause, true)) return told;
-  // A marker before one word ("o Wieliczce", "عن الأهرامات"), never before a count ("about 10").
-  for (const auto& marker : subject_markers()) {
-    const bool opens = spaceless(marker.front()) ? clause.lower.starts_with(marker) : starts_with_phrase(clause, marker);
-    if (!opens || marker.size() >= clause.size()) continue;
-    const Text rest = trimmed(clause.slice(marker.size(), clause.size()));
-    if (!rest.empty() && !count_span(rest)) return rest;
-  }
-  return std::nullopt;
-}
-
-// Content of one item read as its item is, without the copula that joins it on ("…スポットで").
-Text one_item(const Text& content) {
-  const auto item = points_of({content.utf8()}, 1);
-  return item.empty() ? content : Text::of(item.front());
-}
-
 // Reads one clause into the reading; what is left of it, when anything. `holds_subject`: the clause may
 // name the subject (the one that asks for the deck).
 // "you decide", "no specific points", "keine bestimmten Punkte": the points are left to the planner.
