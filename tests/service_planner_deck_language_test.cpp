@@ -109,6 +109,9 @@ TEST(PlannerReadsDeckLanguages, APeopleOrALanguageNamedAmongPointsIsAPoint) {
       {{"A deck about the history of Goa", "students", "spices, beaches, churches, in Spanish"}, {},
        Points{"spices", "beaches", "churches"}, {}, "es"},
       {{"A deck about the history of Goa for students", "Spanish"}, {}, {}, {}, "es"},
+      // Beside settings (the listeners, a count) it asks for the language.
+      {{"Make a deck about Goa, for teens, Spanish"}, "Goa", Points{}, {}, "es"},
+      {{"Präsentation über Goa", "12 Folien, Jugendliche, Englisch"}, {}, Points{}, 12, "en"},
   });
 }
 

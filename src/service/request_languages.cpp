@@ -612,10 +612,17 @@ bool names_language_alone(const Text& clause) {
 bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, bool listed) {
   if (k >= clauses.size() || !names_language_alone(clauses[k])) return false;
   if (listed) return true;
-  const auto items = std::count_if(clauses.begin(), clauses.end(), [](const Text& c) {
-    return !nothing_but(c, {&filler_words(), &polite_words(), &request_tails()});
-  });
-  return items >= 3;
+  // Items of content beside it: no asking for the deck, no count, no listeners ("for teens, 8 slides,
+  // Spanish" lists settings, and asks for Spanish).
+  std::size_t items = 0;
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    const Text& c = clauses[i];
+    if (i == k || nothing_but(c, {&filler_words(), &polite_words(), &request_tails()})) continue;
+    if (vehicle_in(c).from != npos || count_span(c)) continue;
+    if (std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(c, l); })) continue;
+    ++items;
+  }
+  return items >= 2;
 }
 
 // "内容は京都の観光スポットで", "Le contenu : la pêche en mer": a label of the content with one item, no list.
