@@ -73,6 +73,31 @@ bool letters_foreign_to(const std::string& code, std::string_view utf8) {
   return foreign > 0 && foreign * 4 >= words;
 }
 
+// Function words only one of the deck languages written in Latin script uses among them: what a short
+// text must hold to be taken as written in that language against the conversation before it.
+bool holds_function_words_of(const std::string& code, std::string_view utf8) {
+  static const std::map<std::string, std::vector<std::u32string>> table = {
+      {"en", {U"the", U"and", U"of", U"with", U"for", U"is", U"are", U"about", U"my", U"our", U"please", U"it", U"this",
+              U"that", U"on", U"to", U"at", U"add", U"make"}},
+      {"es", {U"el", U"los", U"las", U"del", U"al", U"y", U"una", U"con", U"mis", U"muy", U"pero", U"hay", U"quiero", U"necesito",
+              U"también", U"sean", U"sea", U"esto", U"eso"}},
+      {"pt", {U"os", U"do", U"da", U"dos", U"das", U"um", U"uma", U"em", U"no", U"na", U"com", U"não", U"meu", U"minha", U"pra",
+              U"você", U"também", U"isso"}},
+      {"fr", {U"le", U"les", U"des", U"du", U"et", U"une", U"pour", U"avec", U"sur", U"est", U"dans", U"au", U"aux", U"je",
+              U"mes", U"nos", U"aussi"}},
+      {"de", {U"der", U"die", U"das", U"und", U"ein", U"eine", U"für", U"mit", U"über", U"ist", U"den", U"dem", U"ich", U"wir",
+              U"bitte", U"auf", U"auch"}},
+      {"id", {U"dan", U"yang", U"untuk", U"dengan", U"tentang", U"ini", U"itu", U"saya", U"kami", U"dari", U"ke", U"di",
+              U"juga", U"tolong"}},
+  };
+  const auto words = table.find(code);
+  if (words == table.end()) return true;
+  const Text text = Text::of(utf8);
+  return std::any_of(words->second.begin(), words->second.end(),
+                     [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; });
+}
+
+
 }  // namespace
 
 std::optional<std::string> identified_language(std::string_view utf8) {
@@ -96,6 +121,18 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   // Traditional Chinese is Chinese to the deck; the script is told apart elsewhere.
   if (code == "zh-Hant") code = "zh";
   if (code.size() > 3 || code == "un") return std::nullopt;
+  // Galician is the guess for many a short text in Spanish or Portuguese ("Público: aficionados a la
+  // jardinería"): the articles tell which.
+  if (code == "gl") {
+    static const std::vector<std::u32string> spanish = {U"la", U"el", U"los", U"las", U"y", U"del", U"al"};
+    const Text text = Text::of(utf8);
+    const bool es = std::any_of(spanish.begin(), spanish.end(), [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; }) ||
+                    holds_function_words_of("es", utf8);
+    // Galician writes neither "ã" nor "õ"; it shares the rest of the Portuguese function words.
+    const std::u32string lower = lower_u32(utf8);
+    const bool pt = lower.find_first_of(U"ãõ") != std::u32string::npos;
+    if (es != pt) code = es ? "es" : "pt";
+  }
   // Malay and Indonesian are one deck language, unless words only Malay uses tell it is Malay.
   if (code == "ms" || code == "id") code = malay_marked(utf8) ? "ms" : "id";
   return code;
@@ -150,6 +187,14 @@ std::optional<std::string> conversation_language(const std::vector<std::string>&
   const auto own = written_language(latest);
   // A short answer in Latin script says too little to change the language of what came before.
   constexpr int kSaysEnough = 8;
+  if (own && user_messages.size() > 1 && word_count_of(latest) >= kSaysEnough) {
+    // The identifier may misread a short sentence ("agrega los fósiles al final y que sean 7 diapositivas"
+    // as English): a change from the language written so far needs function words of its own.
+    std::string before;
+    for (std::size_t i = 0; i + 1 < user_messages.size(); ++i) before += user_messages[i] + "\n";
+    const auto earlier = written_language(before);
+    if (earlier && *earlier != *own && !holds_function_words_of(*own, latest)) return earlier;
+  }
   if (own && (user_messages.size() == 1 || word_count_of(latest) >= kSaysEnough)) return own;
   // All of it written in a language that is no deck language ("Alunni di quarta elementare" may read
   // as Portuguese alone): the short answer's guess changes nothing.
@@ -333,6 +378,9 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
     // The longer part of a long name with a case ending in its place: "němčině", "французькою". An ending
     // takes the place of the name's own and is as long or a letter longer ("Catalonia" is no "catalan").
     if (name.size() < 6 || word.size() < name.size() || word.size() > name.size() + 1) continue;
+    // Only the languages of Latin, Greek and Cyrillic script decline names so; in Devanagari a cut parts
+    // a syllable ("इंग्लैंड", England, is no "इंग्लिश").
+    if (word.front() >= 0x0530) continue;
     for (std::size_t cut = 1; cut <= 2 && name.size() - cut >= 5; ++cut) {
       if (word.starts_with(std::u32string_view(name).substr(0, name.size() - cut))) {
         best = LanguageWord{code, 0, true, false, false, locales};

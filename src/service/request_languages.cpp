@@ -6,6 +6,8 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
+#include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -27,8 +29,15 @@ const List& language_asking() {
       U"naar", U"het", U"op", U"om", U"liever", U"eigenlijk", U"na", U"po", U"w", U"języku", U"языке", U"на", U"по", U"till",
       U"på", U"den", U"det", U"hela", U"semua", U"dalam", U"ke", U"saja", U"tất cả", U"sang", U"ทั้งหมด", U"전부",
       U"모두", U"全部", U"すべて", U"成", U"に", U"で", U"全部用", U"然后", U"然後", U"再", U"सब", U"को", U"इसे", U"इस",
-      U"यह", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
+      U"यह", U"बनाना", U"बनाइए", U"बनाएं", U"बनाएँ", U"करना", U"कीजिए", U"लिखो", U"लिखना", U"लिखिए", U"versión", U"versão", U"versione", U"versie", U"que sea", U"que esté", U"que seja", U"que soit",
       U"版", U"バージョン", U"버전", U"판",
+      // "instead": "ขอเป็นภาษาอังกฤษแทนนะ", "英語に変えて", "영어로 바꿔줘"
+      U"แทน", U"เปลี่ยน", U"เปลี่ยนเป็น", U"代わりに", U"変えて", U"대신", U"바꿔", U"바꿔줘", U"바꿔 줘", U"改成", U"换成", U"換成",
+      U"के बजाय", U"बदल", U"बदल दो", U"à la place", U"en su lugar", U"em vez disso", U"sebagai gantinya", U"thay vào đó",
+      U"invece", U"zamiast", U"вместо", U"instället", U"in plaats daarvan",
+      // switching now: "agora passa pra inglês", "bytt till engelska"
+      U"pra", U"para", U"agora", U"muda", U"troca", U"mudar", U"trocar", U"ahora", U"jetzt", U"maintenant", U"adesso", U"nu",
+      U"teraz", U"теперь", U"зараз", U"sekarang", U"bây giờ", U"bytt", U"byt", U"zmień", U"поменяй", U"değiştir",
   });
   return list;
 }
@@ -138,8 +147,10 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
   return from;
 }
 
+// A kind of presentation or slides ("स्लाइड", "Folien") open the text.
 bool starts_with_vehicle(const Text& text) {
-  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); });
+  return std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return starts_with_phrase(text, v); }) ||
+         (!text.empty() && vehicle_in(text).from == 0);
 }
 
 }  // namespace
@@ -157,23 +168,59 @@ const List& language_politeness() {
 // the asking follows it ("en inglés sobre la Alhambra", "用英文做一个…"); "a lesson in French grammar"
 // asks for none.
 std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from, std::size_t to, const std::string& code) {
+  // "영어로 된 발표 자료", "英語でのスライド": a word that makes the language a qualifier of the kind after it.
+  static const List qualifying = longest_first({U"된", U"되어 있는", U"작성된", U"の"});
+  for (const auto& word : qualifying) {
+    const Text after = trimmed(clause.slice(to, clause.size()), U" ");
+    const bool joined = after.lower.starts_with(word) && (hangul(word.front()) ? starts_with_phrase(after, word) : true);
+    if (!joined || !starts_with_vehicle(trimmed(after.slice(word.size(), after.size()), U" "))) continue;
+    to = clause.size() - after.size() + word.size();
+    break;
+  }
   const Text rest = trimmed(clause.slice(to, clause.size()));
   const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
                                                                       &language_politeness()}));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
-  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds.
-  const Text raw = trimmed(clause.slice(to, clause.size()), U" ");
+  // "auf Französisch: Bestäubung, Honig": a colon after it opens what the deck holds; so does one after
+  // politeness ("In Spanish please: a deck on …").
+  std::size_t polite_to = to;
+  for (bool more = true; more;) {
+    more = false;
+    const Text after = trimmed(clause.slice(polite_to, clause.size()), U" ");
+    for (const List* list : {&polite_words(), &request_tails(), &language_politeness()}) {
+      for (const auto& word : *list) {
+        if (word.size() >= after.size() || !starts_with_phrase(after, word)) continue;
+        polite_to = clause.size() - after.size() + word.size();
+        more = true;
+        break;
+      }
+      if (more) break;
+    }
+  }
+  const Text raw = trimmed(clause.slice(polite_to, clause.size()), U" ");
   const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
   // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
-  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()}));
+  // "英語で8枚のスライド", "in French 8 slides on X": a count between it and the kind.
+  const auto counted = count_span(rest);
+  const Text after_count = counted && counted->from == 0 ? trimmed(rest.slice(counted->to, rest.size())) : Text();
+  const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()})) ||
+                          (counted && counted->from == 0 && (counted->slide_word != npos || starts_with_vehicle(after_count))) ||
+                          (lists && starts_with_vehicle(without_leading(trimmed(raw.slice(1, raw.size())), {&articles()})));
   // "请用西班牙语做…": at the start of the clause, politeness aside.
   const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
   const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
                      (from > 0 && opens(audience_leads()));
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
+  // "erstelle die Präsentation auf Englisch: X" reads as "erstelle die Präsentation: X", a label of its subject.
+  if (lists && !closes) {
+    const Text head = trimmed(clause.slice(0, from), U" ");
+    // "In Spanish please: a deck on X": with nothing before it, what follows the colon is the request.
+    if (head.empty() || nothing_but(head, {&polite_words(), &request_leads()})) return LanguageWithin{code, trimmed(raw.slice(1, raw.size()))};
+    return LanguageWithin{code, Text::of(head.typed + raw.typed)};
+  }
   return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
 }
 
@@ -377,9 +424,11 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
       return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
     }
-    if (noun_before && before + 1 >= k && before > 0 &&
-        std::any_of(vehicle_words().begin(), vehicle_words().end(),
-                    [&](const auto& v) { return ends_with_phrase(trimmed(clause.slice(0, tokens[before].from)), v); })) {
+    // "presentasi bahasa Jerman", "slide tiếng Anh": after the kind or slides, with the word for language.
+    const Text head = trimmed(clause.slice(0, tokens[before].from));
+    const bool after_kind = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return ends_with_phrase(head, v); }) ||
+                            (!head.empty() && vehicle_in(head).to == head.size());
+    if (noun_before && before + 1 >= k && before > 0 && after_kind) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[last].to)};
     }
   }
@@ -535,6 +584,99 @@ Text without_reasons_for_language(const Text& text) {
     }
   }
   return text;
+}
+
+namespace {
+
+// Only a language's name, with an article at most ("Portugis", "los españoles", "Deutsch", "英语").
+bool names_language_alone(const Text& clause) {
+  const Text text = trimmed(clause);
+  if (text.empty()) return false;
+  if (std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) {
+    return deck_language_named(text.lower).has_value();
+  }
+  // A people is named with the articles of the plural too ("los españoles", "les Anglais", "gli inglesi").
+  static const List plural_articles = {U"los", U"las", U"les", U"des", U"gli", U"i"};
+  const auto tokens = tokens_of(text);
+  std::size_t names = 0;
+  for (const auto& token : tokens) {
+    if (one_of(name_articles(), token.lower) || one_of(plural_articles, token.lower)) continue;
+    if (!language_of_word(token.lower) && !other_language_of_word(token.lower)) return false;
+    ++names;
+  }
+  return names == 1;
+}
+
+}  // namespace
+
+bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, bool listed) {
+  if (k >= clauses.size() || !names_language_alone(clauses[k])) return false;
+  if (listed) return true;
+  // Items of content beside it: no asking for the deck, no count, no listeners ("for teens, 8 slides,
+  // Spanish" lists settings, and asks for Spanish).
+  std::size_t items = 0;
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    const Text& c = clauses[i];
+    if (i == k || nothing_but(c, {&filler_words(), &polite_words(), &request_tails()})) continue;
+    if (vehicle_in(c).from != npos || count_span(c)) continue;
+    if (std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(c, l); })) continue;
+    ++items;
+  }
+  return items >= 2;
+}
+
+// "内容は京都の観光スポットで", "Le contenu : la pêche en mer": a label of the content with one item, no list.
+bool names_one_content(const Text& clause, const Text& content) {
+  const auto label = labelled_field(clause);
+  return label && label->field == Field::points && !label->value.empty() && label->rest.empty() &&
+         content.typed.find_first_of(U",，、;；\n") == std::u32string::npos &&
+         std::none_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(content, c) != npos; });
+}
+
+// The subject a clause after the asking one opens with its marker ("sobre o café brasileiro", "दिवाली के बारे
+// में", "เรื่องประวัติศาสตร์อยุธยา").
+std::optional<Text> subject_opening(const Text& clause) {
+  // The longest marker that opens it ("zum Thema", not "zum"); "de" written with its article ("à propos du").
+  std::size_t longest = 0;
+  for (const auto& marker : subject_markers()) {
+    std::vector<std::u32string> forms = {marker};
+    if (marker.size() > 3 && marker.ends_with(U" de")) {
+      for (std::u32string_view article : {U"du", U"des"}) forms.push_back(marker.substr(0, marker.size() - 2) + std::u32string(article));
+    }
+    for (const auto& form : forms) {
+      if (form.size() > longest && form.size() < clause.size() && !spaceless(form.front()) && starts_with_phrase(clause, form)) longest = form.size();
+    }
+  }
+  if (longest > 0) {
+    const Text rest = trimmed(clause.slice(longest, clause.size()));
+    if (!rest.empty() && !count_span(rest)) return rest;
+  }
+  if (auto marked = subject_by_marker(clause)) return marked;
+  // "nội dung về du lịch Đà Nẵng", "the content on X": a label of the content before the marker.
+  for (const auto& label : point_labels()) {
+    if (label.size() >= clause.size() || !starts_with_phrase(clause, label)) continue;
+    const Text after = trimmed(clause.slice(label.size(), clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() < after.size() && starts_with_phrase(after, m);
+    });
+    if (marked) return subject_opening(after);
+  }
+  // "帮我用日语做个PPT，讲长城的历史": or a verb of presenting names it.
+  if (auto told = presented_subject(clause, true)) return told;
+  // A marker before one word ("o Wieliczce", "عن الأهرامات"), never before a count ("about 10").
+  for (const auto& marker : subject_markers()) {
+    const bool opens = spaceless(marker.front()) ? clause.lower.starts_with(marker) : starts_with_phrase(clause, marker);
+    if (!opens || marker.size() >= clause.size()) continue;
+    const Text rest = trimmed(clause.slice(marker.size(), clause.size()));
+    if (!rest.empty() && !count_span(rest)) return rest;
+  }
+  return std::nullopt;
+}
+
+// Content of one item read as its item is, without the copula that joins it on ("…スポットで").
+Text one_item(const Text& content) {
+  const auto item = points_of({content.utf8()}, 1);
+  return item.empty() ? content : Text::of(item.front());
 }
 
 bool only_asks_translation(const Text& clause) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "service/planner_text.h"
 
@@ -26,6 +27,21 @@ std::optional<LanguageWithin> language_within(const Text& clause);
 // "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
 // why a language is asked for, which is no content.
 Text without_reasons_for_language(const Text& text);
+
+// "Parameswara, perdagangan rempah, Portugis", "Deutsch, Französisch, Italienisch", "• Portuguese": a
+// language's name alone among three items or more, or on a line of a list, is an item (a people, a
+// language the deck is about), never the deck language asked for.
+bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, bool listed = false);
+
+// A request whose asking clause, its language taken out, names only the kind ("Quero a apresentação em
+// espanhol, sobre o café brasileiro"): the subject the clause after it opens with a marker, a label of
+// the content and a marker ("nội dung về X") or a verb of presenting ("讲长城的历史") names.
+std::optional<Text> subject_opening(const Text& clause);
+
+// Whether a clause is a label of the content with one item and no list ("内容は京都の観光スポットで",
+// "Inhalt: die Berliner Mauer"), `content` being what reading it left; and that item as a point reads it.
+bool names_one_content(const Text& clause, const Text& content);
+Text one_item(const Text& content);
 
 // "translate it", "kannst du das übersetzen": asks for a language without naming one.
 bool only_asks_translation(const Text& clause);

@@ -16,6 +16,7 @@
 #include "service/request_deferral.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_languages.h"
 #include "service/request_opening.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
@@ -113,13 +114,17 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return content ? content : more;
   }
   // A language that is no deck language is asked for with no code: the deck keeps its own.
-  if (auto language = language_asked(clause)) {
+  // The clause that asks for the deck stays one even when it only names the kind beside the language
+  // ("Gör en presentation på engelska, om Vasaskeppet").
+  if (auto language = language_asked(clause); language && !(holds_subject && vehicle_in(clause).from != npos && language_within(clause))) {
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
+    // Read as if the language were never said: "erstelle die Präsentation auf Englisch: X" labels its subject.
+    if (labelled_field(clause)) return read_clause(clause, answering, reading, holds_subject);
   }
   if (auto toned = tone_by_vehicle(clause)) {
     reading.tone = toned->tone;
@@ -264,12 +269,25 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
-    if (auto whole = reading::listeners_answer(Text::of(text))) {
+    // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
+    Text answer = Text::of(text);
+    if (auto within = language_within(answer); within && !within->code.empty()) {
+      reading.language = within->code;
+      answer = within->rest;
+    }
+    if (auto whole = reading::listeners_answer(answer)) {
       reading.audience = *whole;
       return reading;
     }
   }
-  for (const auto& clause : clauses) {
+  std::vector<Text> texts;
+  for (const auto& clause : clauses) texts.push_back(clause.text);
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    const auto& clause = clauses[k];
+    if (language_named_as_item(texts, k, clause.listed)) {
+      reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
+      continue;
+    }
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     }
@@ -452,14 +470,16 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
+  std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
-      auto left = read_clause(clauses[k], false, request.said, k == asking);
+      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
+      if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
       else if (k > asking && !rest.empty() && bare_end == npos) bare_end = rest.size();
@@ -468,14 +488,25 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   // Later sentences and lines: points, or the subject a vehicle alone left open ("It's about X").
   std::vector<Text> later;
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
+  std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
-    for (const auto& clause : split_clauses(sentences[sentence], nullptr, subject_named)) {
-      if (auto left = read_clause(clause, false, request.said)) later.push_back(*left);
+    const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
+      else if (auto left = read_clause(clauses[k], false, request.said)) {
+        if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
+        later.push_back(*left);
+      }
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    for (const auto& clause : clauses_by_line(lines[l], subject_named)) {
-      if (auto left = read_clause(clause.text, false, request.said, false, clause.listed)) later.push_back(clause.listed ? listed(*left) : *left);
+    const auto clauses = clauses_by_line(lines[l], subject_named);
+    std::vector<Text> texts;
+    for (const auto& clause : clauses) texts.push_back(clause.text);
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+      const auto& clause = clauses[k];
+      if (language_named_as_item(texts, k, clause.listed)) later.push_back(clause.listed ? listed(clause.text) : clause.text);
+      else if (auto left = read_clause(clause.text, false, request.said, false, clause.listed)) later.push_back(clause.listed ? listed(*left) : *left);
     }
   }
   std::vector<std::string> points;
@@ -613,11 +644,22 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
     // "एक प्रस्तुति बनाइए, विषय है योग के लाभ": or in a clause after it.
     for (auto it = rest.begin() + 1; !named_later && it < rest.end(); ++it) {
-      if (auto named = named_subject(*it, true)) {
+      // "Quero a apresentação em espanhol, sobre o café brasileiro": the next clause opened or closed by a
+      // subject marker.
+      auto named = named_subject(*it, true);
+      if (!named && it == rest.begin() + 1) named = subject_opening(*it);
+      if (!named && content_in_rest && it == rest.begin() + static_cast<std::ptrdiff_t>(*content_in_rest)) named = one_item(*it);
+      if (named) {
         title = subject = *named;
         rest.erase(it);
         named_later = named_apart = true;
       }
+    }
+    // "スライドを作ってもらえますか。内容は京都の観光スポットで": with no subject named, content of one item names it.
+    if (!named_later && content_named && rest.size() == 1) {
+      title = subject = one_item(later[*content_named]);
+      later.erase(later.begin() + static_cast<std::ptrdiff_t>(*content_named));
+      named_later = named_apart = true;
     }
     // "Can you help me make a presentation?": the kind and words of asking alone name no subject.
     if (!named_later && rest.size() == 1) {
