@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "service/planner_lexicon.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner {
 
@@ -180,6 +181,92 @@ Text with_hungarian_cases_apart(const Text& text) {
     i = end;
   }
   return Text::of(out);
+}
+
+namespace {
+
+using reading::hangul;
+
+// Which sound a Korean ending follows: its form after a closed syllable ("이에요", "으로") differs from
+// the one after an open syllable ("예요", "로").
+enum class After { any, open, closed };
+
+struct Glued {
+  std::u32string_view ending;
+  After after;
+};
+
+// The final consonant of a Hangul syllable; 0 when it ends in a vowel.
+int final_consonant(char32_t c) { return hangul(c) ? static_cast<int>((c - 0xAC00) % 28) : -1; }
+
+bool fits(char32_t before, After after, bool liquid_is_open) {
+  const int last = final_consonant(before);
+  if (last < 0 || after == After::any) return true;  // after Latin letters or digits ("AI로", "SNS예요")
+  const bool open = last == 0 || (liquid_is_open && last == 8);
+  return after == After::open ? open : !open;
+}
+
+bool hiragana(char32_t c) { return c >= 0x3040 && c <= 0x309F; }
+
+// The last word without one of the endings, when what stays of it is at least `stem` letters long.
+Text without_glued(const Text& text, std::initializer_list<Glued> endings, std::size_t stem, bool liquid_is_open) {
+  for (const auto& [ending, after] : endings) {
+    if (text.size() < ending.size() + stem || !text.lower.ends_with(ending)) continue;
+    const std::size_t at = text.size() - ending.size();
+    std::size_t word = at;
+    while (word > 0 && !is_space(text.lower[word - 1])) --word;
+    if (at - word < stem || !word_char(text.lower[at - 1]) || !fits(text.lower[at - 1], after, liquid_is_open)) continue;
+    return trimmed(text.slice(0, at));
+  }
+  return text;
+}
+
+}  // namespace
+
+Text without_copula_after(const Text& given) {
+  const Text text = trimmed(given);
+  if (text.empty()) return text;
+  const char32_t last = text.lower.back();
+  if (hangul(last)) {
+    return without_glued(text,
+                         {{U"이랍니다", After::any}, {U"입니다", After::any}, {U"이에요", After::any}, {U"예요", After::open},
+                          {U"이고요", After::any}, {U"이고", After::any}, {U"이며", After::any}, {U"인데요", After::any},
+                          {U"인데", After::any}, {U"이야", After::closed}, {U"야", After::open}, {U"이다", After::any},
+                          {U"이요", After::closed}, {U"이죠", After::any}},
+                         1, false);
+  }
+  if (hiragana(last)) {
+    return without_glued(text,
+                         {{U"でございます", After::any}, {U"になります", After::any}, {U"となります", After::any},
+                          {U"でした", After::any}, {U"です", After::any}, {U"である", After::any}, {U"だ", After::any},
+                          {U"で", After::any}},
+                         1, false);
+  }
+  return text;
+}
+
+Text without_case_particle_after(const Text& given) {
+  const Text text = trimmed(given);
+  if (text.empty() || !hangul(text.lower.back())) return text;
+  // "로" after an open syllable or "ㄹ"; a noun of two syllables ending so ("도로", "회로") stays.
+  const Text instrumental = without_glued(text, {{U"으로", After::closed}}, 1, true);
+  if (instrumental.size() != text.size()) return instrumental;
+  const Text plain = without_glued(text, {{U"로", After::open}}, 2, true);
+  if (plain.size() != text.size()) return plain;
+  return without_glued(text, {{U"을", After::closed}, {U"를", After::open}}, 1, false);
+}
+
+Text without_particle_before(const Text& given) {
+  const Text text = trimmed(given);
+  for (std::u32string_view particle : {U"には", U"では", U"へは", U"に", U"を", U"は", U"が", U"で", U"へ", U"と", U"も", U"の"}) {
+    if (text.size() <= particle.size() || !text.lower.starts_with(particle)) continue;
+    // A particle stands before a word of kanji, katakana or Latin letters; before more hiragana it
+    // begins a word of its own.
+    const char32_t next = text.lower[particle.size()];
+    if (hiragana(next) || (!word_char(next) && !is_space(next))) return text;
+    return trimmed(text.slice(particle.size(), text.size()));
+  }
+  return text;
 }
 
 Text with_affixes_apart(const Text& text) {

@@ -7,6 +7,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_affixes.h"
 #include "service/request_context.h"
 
 namespace tessaron::service::planner::reading {
@@ -102,6 +103,8 @@ Text without_request_leads(Text text) {
         const std::u32string_view word = leading_of(rest, *part);
         if (word.empty()) continue;
         if (part == &asking_pronouns() || part == &polite_words()) asking = true;
+        // "做一个…": a verb of making with its measure word has its object after it.
+        if (part == &making_verbs() && one_of(measure_words(), std::u32string(1, word.back()))) asking = true;
         rest = trimmed(rest.slice(word.size(), rest.size()));
         more = true;
         break;
@@ -248,6 +251,20 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     while (next < text.size() && is_space(text.lower[next])) ++next;
     if (next > vehicle_end && next < text.size() && word_char(text.lower[next])) best = next;
   }
+  // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
+  // "explaining" is in English.
+  if (best == npos) {
+    static const List explaining = longest_first({U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"giới thiệu", U"giải thích", U"yang menjelaskan",
+                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (const auto& verb : explaining) {
+      if (next + verb.size() < text.size() && find_phrase(text, verb, next) == next) {
+        best = next + verb.size();
+        break;
+      }
+    }
+  }
   // "presentation of water cycle": "of" right after the kind names what it is of.
   if (best == npos) {
     std::size_t next = vehicle_end;
@@ -263,7 +280,113 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   return best;
 }
 
+namespace {
+
+// "क्रिकेट के नियम समझाने वाली (स्लाइड)": a Hindi verb in its oblique infinitive with "वाला" makes the
+// kind the one that does it; what the verb takes is the subject.
+Text without_doer_of_verb(const Text& text) {
+  static const List doers = {U"वाला", U"वाली", U"वाले"};
+  const auto all = words(text);
+  if (all.size() < 3 || !one_of(doers, all.back().lower) || !all[all.size() - 2].lower.ends_with(U"ने")) return text;
+  const std::size_t verb = text.lower.rfind(all[all.size() - 2].lower, text.size() - all.back().size());
+  return verb == npos ? text : trimmed(text.slice(0, verb));
+}
+
+// A label of the subject with its particle or copula, which names what follows wherever it stands
+// ("대학교 수업 발표인데 주제는 |수면 과학이에요", "社内研修で、テーマは|情報セキュリティです").
+const List& subject_labels() {
+  static const List list = longest_first({U"주제는", U"주제가", U"테마는", U"テーマは", U"テーマが", U"題材は", U"主题是",
+                                          U"主題是", U"主题为", U"主題為", U"题目是", U"題目是", U"विषय है", U"टॉपिक है",
+                                          U"หัวข้อคือ", U"หัวข้อเป็น", U"chủ đề là", U"topiknya", U"temanya"});
+  return list;
+}
+
+std::optional<Text> labelled_within(const Text& clause) {
+  for (const auto& label : subject_labels()) {
+    const std::size_t at = find_phrase(clause, label);
+    if (at == npos) continue;
+    const Text rest = without_copula_after(trimmed(clause.slice(at + label.size(), clause.size())));
+    if (!rest.empty()) return rest;
+  }
+  return std::nullopt;
+}
+
+// Whom a deck is for, said before its subject in languages that put qualifiers first: "किसानों के लिए |X",
+// "신입사원을 위한 |X", "新入社員向けの|X", "营销团队的…" is left to the listeners.
+Text without_whom_before(const Text& subject) {
+  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために"});
+  Text out = subject;
+  for (const auto& lead : for_whom) {
+    std::size_t last = npos;
+    for (std::size_t at = find_phrase(out, lead); at != npos; at = find_phrase(out, lead, at + 1)) last = at;
+    if (last == npos || last == 0) continue;
+    const Text after = trimmed(out.slice(last + lead.size(), out.size()));
+    if (!after.empty()) out = after;
+  }
+  return out;
+}
+
+// A clause of whom the deck is shown or told to before the subject: "친구들한테 보여줄 |태양계", "子ども
+// に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
+// Japanese "に" names places too, so only a verb of showing or telling follows it.
+Text without_shown_to_before(const Text& subject) {
+  static const List datives = {U"한테", U"에게"};
+  const auto all = words(subject);
+  for (std::size_t w = all.size() >= 3 ? all.size() - 2 : 0; w-- > 0;) {
+    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) { return all[w].lower.size() > d.size() && all[w].lower.ends_with(d); })) continue;
+    const char32_t last = all[w + 1].lower.back();
+    const int closing = hangul(last) ? static_cast<int>((last - 0xAC00) % 28) : -1;
+    if (closing != 4 && closing != 8) continue;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k <= w + 1; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
+    return trimmed(subject.slice(at, subject.size()));
+  }
+  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"伝え", U"配"};
+  for (std::u32string_view dative : {U"に", U"へ"}) {
+    for (std::size_t at = subject.lower.find(dative); at != npos && at > 0; at = subject.lower.find(dative, at + 1)) {
+      const std::u32string_view after = std::u32string_view(subject.lower).substr(at + dative.size());
+      const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
+      if (verb == showing.end()) continue;
+      std::size_t end = at + dative.size() + verb->size();
+      while (end < subject.size() && subject.lower[end] >= 0x3040 && subject.lower[end] <= 0x309F) ++end;
+      const Text rest = trimmed(subject.slice(end, subject.size()));
+      if (!rest.empty() && end > at + dative.size() + verb->size()) return rest;
+    }
+  }
+  return subject;
+}
+
+// "환경 보호를 주제로 한 (발표)", "和菓子をテーマにした(スライド)": the deck takes what comes before as its theme.
+Text without_theme_after(const Text& subject) {
+  static const List frames = longest_first({U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
+                                            U"를 주제로", U"をテーマにした", U"をテーマとした", U"をテーマに", U"を題材にした",
+                                            U"を題材に", U"を主題にした"});
+  for (const auto& frame : frames) {
+    if (subject.size() > frame.size() && subject.lower.ends_with(frame)) return trimmed(subject.slice(0, subject.size() - frame.size()));
+  }
+  return subject;
+}
+
+// The subject as a person names it, without what languages that glue particles leave on it.
+Text subject_without_frame(const Text& said) {
+  Text subject = without_theme_after(without_shown_to_before(without_whom_before(said)));
+  subject = without_particle_before(without_case_particle_after(subject));
+  return subject.empty() ? said : subject;
+}
+
+std::optional<Text> subject_before_vehicle_as_said(const Text& text);
+
+}  // namespace
+
 std::optional<Text> subject_before_vehicle(const Text& text) {
+  auto subject = subject_before_vehicle_as_said(text);
+  if (subject) subject = subject_without_frame(*subject);
+  return subject;
+}
+
+namespace {
+
+std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
   if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
     Text before = trimmed(text.slice(0, vehicle.from));
     // "bir", "एक", "한": the number one stands as an article; "… पर 9 स्लाइड": a count before the kind.
@@ -279,6 +402,9 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
         break;
       }
     }
+    const Text done = without_doer_of_verb(before);
+    const bool doer = done.size() != before.size();
+    before = done;
     for (const auto& post : subject_postpositions()) {
       if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
@@ -293,6 +419,7 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       const Text subject = without_request_leads(trimmed(before.slice(0, at)));
       if (!subject.empty() && !names_no_subject(subject)) return subject;
     }
+    if (const Text object = without_request_leads(before); doer && !object.empty() && !names_no_subject(object)) return object;
     // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
@@ -322,12 +449,15 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       while (end > 0 && is_space(text.lower[end - 1])) --end;
       if (end == 0 || text.lower[end - 1] < 0x0250) continue;
     }
-    if (!ends_with_phrase(text, vehicle) && !(text.size() > vehicle.size() &&
-                                              text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
-                                              spaceless(vehicle.front()))) {
+    // "时间管理的PPT": a Latin name of the kind written onto a word of a script without spaces.
+    const bool glued = text.size() > vehicle.size() && text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
+                       (spaceless(vehicle.front()) || spaceless(text.lower[text.size() - vehicle.size() - 1]));
+    if (!ends_with_phrase(text, vehicle) && !glued) {
       continue;
     }
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
+    // "弄个PPT": a measure word before the kind counts it, and a verb stands before that.
+    if (!before.empty() && one_of(measure_words(), before.lower.substr(before.size() - 1))) continue;
     // "项目进度汇报": a report named after its subject is titled so, the kind and all.
     if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
@@ -359,7 +489,16 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
   return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<Text> subject_by_marker(const Text& text) {
+  if (auto labelled = labelled_within(text)) return labelled;
+  // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
+  for (const Text& object : {without_doer_of_verb(text), without_theme_after(text)}) {
+    if (object.size() == text.size()) continue;
+    const Text subject = without_request_leads(object);
+    if (!subject.empty() && !names_no_subject(subject)) return subject;
+  }
   for (std::u32string_view marker : {U"についての", U"について", U"に関する", U"に関して", U"에 대한", U"에 관한", U"에 대해서",
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
@@ -372,6 +511,13 @@ std::optional<Text> subject_by_marker(const Text& text) {
     if (text.size() <= post.size() || !ends_with_phrase(text, post)) continue;
     Text before = without_request_leads(trimmed(text.slice(0, text.size() - post.size())));
     if (!before.empty() && !names_no_subject(before)) return before;
+  }
+  // "以X为主题的简报": the deck takes X as its theme.
+  for (std::u32string_view theme : {U"为主题", U"為主題", U"为题", U"為題"}) {
+    const std::size_t at = text.lower.find(theme);
+    const std::size_t with = at == npos ? npos : text.lower.rfind(U'以', at);
+    if (with == npos || with + 1 >= at) continue;
+    return trimmed(text.slice(with + 1, at));
   }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
   for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹"}) {
@@ -992,10 +1138,10 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
     if (!starts_with_phrase(clause, lead)) continue;
     // "about X" alone may be a count ("about 10") or a point; a label names the subject outright.
     if (labelled_only && (lead == U"about" || lead == U"it's on" || lead == U"it is on")) continue;
-    Text rest = trimmed(clause.slice(lead.size(), clause.size()));
+    Text rest = without_copula_after(trimmed(clause.slice(lead.size(), clause.size())));
     if (!rest.empty()) return rest;
   }
-  return std::nullopt;
+  return labelled_within(clause);
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -1,0 +1,56 @@
+// The subject of a request in languages that glue particles, copulas and words of kind onto it:
+// Korean, Japanese, Chinese, Thai and Hindi name it before the kind, after a label, or as the
+// object of a verb that qualifies the kind.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsAsianSubjects, WithoutTheCopulaOrParticleGluedOnIt) {
+  planner_testing::expect_reads({
+      {{"주제는 조선 시대의 과학 기술이고, 고등학생 대상이에요"}, "조선 시대의 과학 기술"},
+      {{"동아리 발표인데, 주제는 별자리야"}, "별자리"},
+      {{"발표 자료가 필요해요", "주제는 제주도 여행이에요"}, "제주도 여행"},
+      {{"회사 워크숍 발표인데 주제는 효율적인 회의 방법이에요."}, "효율적인 회의 방법"},
+      {{"초보자를 위한 홈트레이닝 기초로 발표 만들어 주세요"}, "홈트레이닝 기초"},
+      {{"사진 촬영 입문으로 슬라이드 만들어줘"}, "사진 촬영 입문"},
+      // A noun that only ends like a copula or a particle stays whole.
+      {{"주제는 인공지능 분야"}, "인공지능 분야"},
+      {{"도로 발표 만들어 주세요"}, "도로"},
+      {{"テーマは和菓子で、外国人観光客に見せます"}, "和菓子"},
+      {{"スライドを作ってほしいです。テーマは日本の城です。"}, "日本の城"},
+      {{"営業チーム向けに新商品の紹介のプレゼンを作って"}, "新商品の紹介"},
+      {{"小学生向けに地震の仕組みのスライドを作ってください"}, "地震の仕組み"},
+  });
+}
+
+TEST(PlannerReadsAsianSubjects, BeforeTheKindWithoutWhomItIsForOrShownTo) {
+  planner_testing::expect_reads({
+      {{"고객센터 직원을 위한 개인정보 보호 교육 발표 자료를 만들어 주세요"}, "개인정보 보호 교육"},
+      {{"우리 반 친구들한테 설명할 태양계 발표 자료 부탁해요"}, "태양계"},
+      {{"환경 보호를 주제로 한 발표 자료 만들어 주세요"}, "환경 보호"},
+      {{"新人に配る安全マニュアルの資料を作って"}, "安全マニュアル"},
+      {{"茶道をテーマにしたスライドを作ってください"}, "茶道"},
+      {{"बच्चों के लिए सौर ऊर्जा पर 6 स्लाइड बनाइए"}, "सौर ऊर्जा"},
+      {{"योग के फायदे बताने वाली 8 स्लाइड बनाओ"}, "योग के फायदे", std::nullopt, 8},
+      {{"डिजिटल भुगतान समझाने वाला प्रेजेंटेशन बनाओ"}, "डिजिटल भुगतान"},
+  });
+}
+
+TEST(PlannerReadsAsianSubjects, AfterTheVerbAndMeasureWordOfMaking) {
+  planner_testing::expect_reads({
+      {{"给我们班的同学做一个垃圾分类的幻灯片"}, "垃圾分类"},
+      {{"給營業部的同事做一個客戶服務的簡報"}, "客戶服務"},
+      {{"做一个时间管理的PPT"}, "时间管理"},
+      {{"帮我做一份以中秋节为主题的课件"}, "中秋节"},
+      {{"ทำสไลด์อธิบายการเปลี่ยนแปลงสภาพภูมิอากาศ 8 หน้า"}, "การเปลี่ยนแปลงสภาพภูมิอากาศ", std::nullopt, 8},
+      {{"ช่วยทำสไลด์แนะนำการออมเงินให้หน่อย"}, "การออมเงิน"},
+      {{"Buatkan slide yang menjelaskan siklus air"}, "Siklus air"},
+      {{"Làm slide giới thiệu văn hóa trà Việt Nam"}, "Văn hóa trà Việt Nam"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
