@@ -470,6 +470,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
       U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
+      U"课件", U"課件",
   }));
   return list;
 }
@@ -509,7 +510,8 @@ const std::vector<std::u32string>& subject_markers() {
 const std::vector<std::u32string>& subject_postpositions() {
   static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
                                           U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
-                                          U"에 관한", U"konulu", U"konusunda"});
+                                          U"에 관한", U"konulu", U"konusunda", U"पर आधारित", U"से संबंधित",
+                                          U"से जुड़ी", U"से जुड़े", U"से जुड़ा"});
   return list;
 }
 

@@ -235,6 +235,13 @@ Text without_copula_after(const Text& given) {
                           {U"이요", After::closed}, {U"이죠", After::any}},
                          1, false);
   }
+  if (reading::thai(last)) {
+    // Thai closes a sentence with a particle of politeness instead ("หัวข้อคือการออมเงินค่ะ").
+    for (std::u32string_view particle : {U"นะครับ", U"นะคะ", U"ครับ", U"ค่ะ", U"คะ", U"จ้ะ", U"จ้า"}) {
+      if (text.size() > particle.size() && text.lower.ends_with(particle)) return trimmed(text.slice(0, text.size() - particle.size()));
+    }
+    return text;
+  }
   if (hiragana(last)) {
     return without_glued(text,
                          {{U"でございます", After::any}, {U"になります", After::any}, {U"となります", After::any},

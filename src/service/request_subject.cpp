@@ -314,7 +314,7 @@ std::optional<Text> labelled_within(const Text& clause) {
 // Whom a deck is for, said before its subject in languages that put qualifiers first: "किसानों के लिए |X",
 // "신입사원을 위한 |X", "新入社員向けの|X", "营销团队的…" is left to the listeners.
 Text without_whom_before(const Text& subject) {
-  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために"});
+  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために", U"用に"});
   Text out = subject;
   for (const auto& lead : for_whom) {
     std::size_t last = npos;
@@ -489,9 +489,19 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
   return std::nullopt;
 }
 
+std::optional<Text> subject_by_marker_as_said(const Text& text);
+
 }  // namespace
 
 std::optional<Text> subject_by_marker(const Text& text) {
+  auto subject = subject_by_marker_as_said(text);
+  if (subject) subject = subject_without_frame(*subject);
+  return subject;
+}
+
+namespace {
+
+std::optional<Text> subject_by_marker_as_said(const Text& text) {
   if (auto labelled = labelled_within(text)) return labelled;
   // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
   for (const Text& object : {without_doer_of_verb(text), without_theme_after(text)}) {
@@ -535,6 +545,8 @@ std::optional<Text> subject_by_marker(const Text& text) {
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 namespace {
 
