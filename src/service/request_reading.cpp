@@ -476,7 +476,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
-    const Text named = without_copula_after(trimmed(Text::of(*request.said.subject)));
+    const Text named = labelled_value(Text::of(*request.said.subject));
     request.title = capitalised(cut_at_word(named.utf8(), 80));
     request.subject = cut_at_word(named.utf8(), 80);
     return request;

@@ -254,7 +254,7 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
   // "explaining" is in English.
   if (best == npos) {
-    static const List explaining = longest_first({U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"giới thiệu", U"giải thích", U"yang menjelaskan",
+    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"giới thiệu", U"giải thích", U"yang menjelaskan",
                                                   U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
@@ -289,8 +289,37 @@ Text without_doer_of_verb(const Text& text) {
   const auto all = words(text);
   if (all.size() < 3 || !one_of(doers, all.back().lower) || !all[all.size() - 2].lower.ends_with(U"ने")) return text;
   const std::size_t verb = text.lower.rfind(all[all.size() - 2].lower, text.size() - all.back().size());
-  return verb == npos ? text : trimmed(text.slice(0, verb));
+  if (verb == npos) return text;
+  Text object = trimmed(text.slice(0, verb));
+  // "बच्चों को |पानी बचाने के तरीके| सिखाने वाली": "को" marks whom it is taught to, or the object itself.
+  if (ends_with_phrase(object, U"को")) return trimmed(object.slice(0, object.size() - 2));
+  for (std::size_t at = find_phrase(object, U"को"), last = npos; at != npos || last != npos; at = find_phrase(object, U"को", at + 1)) {
+    if (at != npos) {
+      last = at;
+      continue;
+    }
+    const Text after = trimmed(object.slice(last + 2, object.size()));
+    if (!after.empty()) object = after;
+    break;
+  }
+  return object;
 }
+
+}  // namespace
+
+Text labelled_value(const Text& value) {
+  Text rest = without_copula_after(trimmed(value));
+  // "主题为垃圾分类的演示文稿": the kind the label qualifies closes it, linked by its particle.
+  if (auto kind = vehicle_in(rest); kind.from != npos && kind.from > 1 && kind.to == rest.size()) {
+    const Text before = trimmed(rest.slice(0, kind.from));
+    if (before.size() > 1 && std::u32string_view(U"的の의").find(before.lower.back()) != std::u32string_view::npos) {
+      rest = trimmed(before.slice(0, before.size() - 1));
+    }
+  }
+  return rest.empty() ? trimmed(value) : rest;
+}
+
+namespace {
 
 // A label of the subject with its particle or copula, which names what follows wherever it stands
 // ("대학교 수업 발표인데 주제는 |수면 과학이에요", "社内研修で、テーマは|情報セキュリティです").
@@ -305,7 +334,7 @@ std::optional<Text> labelled_within(const Text& clause) {
   for (const auto& label : subject_labels()) {
     const std::size_t at = find_phrase(clause, label);
     if (at == npos) continue;
-    const Text rest = without_copula_after(trimmed(clause.slice(at + label.size(), clause.size())));
+    const Text rest = labelled_value(clause.slice(at + label.size(), clause.size()));
     if (!rest.empty()) return rest;
   }
   return std::nullopt;
@@ -330,7 +359,8 @@ Text without_whom_before(const Text& subject) {
 // に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
 // Japanese "に" names places too, so only a verb of showing or telling follows it.
 Text without_shown_to_before(const Text& subject) {
-  static const List datives = {U"한테", U"에게"};
+  // "팀 회의에서 쓸 |X": where it is used, told the same way.
+  static const List datives = {U"한테", U"에게", U"에서"};
   const auto all = words(subject);
   for (std::size_t w = all.size() >= 3 ? all.size() - 2 : 0; w-- > 0;) {
     if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) { return all[w].lower.size() > d.size() && all[w].lower.ends_with(d); })) continue;
@@ -341,8 +371,8 @@ Text without_shown_to_before(const Text& subject) {
     for (std::size_t k = 0; k <= w + 1; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
     return trimmed(subject.slice(at, subject.size()));
   }
-  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"伝え", U"配"};
-  for (std::u32string_view dative : {U"に", U"へ"}) {
+  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"伝え", U"配", U"使"};
+  for (std::u32string_view dative : {U"に", U"へ", U"で"}) {
     for (std::size_t at = subject.lower.find(dative); at != npos && at > 0; at = subject.lower.find(dative, at + 1)) {
       const std::u32string_view after = std::u32string_view(subject.lower).substr(at + dative.size());
       const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
@@ -359,17 +389,46 @@ Text without_shown_to_before(const Text& subject) {
 // "환경 보호를 주제로 한 (발표)", "和菓子をテーマにした(スライド)": the deck takes what comes before as its theme.
 Text without_theme_after(const Text& subject) {
   static const List frames = longest_first({U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
-                                            U"를 주제로", U"をテーマにした", U"をテーマとした", U"をテーマに", U"を題材にした",
-                                            U"を題材に", U"を主題にした"});
+                                            U"를 주제로", U"이라는 주제로", U"라는 주제로", U"이라는 주제의", U"라는 주제의",
+                                            U"관련", U"관련된", U"에 관련된", U"와 관련된", U"과 관련된", U"をテーマにした",
+                                            U"をテーマとした", U"をテーマに", U"を題材にした", U"を題材に", U"を主題にした",
+                                            U"というテーマで", U"というテーマの", U"というテーマ", U"がテーマの", U"がテーマ", U"相关的", U"相关", U"相關的",
+                                            U"相關", U"主题的", U"主題的"});
   for (const auto& frame : frames) {
     if (subject.size() > frame.size() && subject.lower.ends_with(frame)) return trimmed(subject.slice(0, subject.size() - frame.size()));
   }
   return subject;
 }
 
+// "건강한 식습관을 알려주는 (발표)", "日本の四季を紹介する(スライド)": the kind as the one that does a verb; its
+// object is the subject. Korean puts the verb in its form before a noun (ending in ㄴ or ㄹ), Japanese
+// in its plain form.
+Text object_of_verb_before_kind(const Text& text) {
+  const auto all = words(text);
+  if (all.size() >= 2 && hangul(all.back().lower.back())) {
+    const std::u32string& verb = all.back().lower;
+    const std::u32string& object = all[all.size() - 2].lower;
+    const int closing = static_cast<int>((verb.back() - 0xAC00) % 28);
+    // "신입사원을 위한": whom it is for is no subject.
+    if ((closing != 4 && closing != 8) || verb.starts_with(U"위") || object.size() < 2) return text;
+    const Text particle_off = without_case_particle_after(text.slice(0, text.size() - verb.size()));
+    const Text before = trimmed(text.slice(0, text.size() - verb.size()));
+    if (particle_off.size() < before.size() && (object.ends_with(U"을") || object.ends_with(U"를"))) return particle_off;
+    return text;
+  }
+  const std::size_t at = text.lower.rfind(U'を');
+  if (at == npos || at == 0 || text.size() - at > 9) return text;
+  const std::u32string_view verb = std::u32string_view(text.lower).substr(at + 1);
+  const bool plain_form = !verb.empty() && !(verb.front() >= 0x3040 && verb.front() <= 0x309F) &&
+                          std::u32string_view(U"うくすつぬむゆるぐずぶた").find(verb.back()) != std::u32string_view::npos &&
+                          verb.find(U'の') == std::u32string_view::npos;
+  return plain_form ? trimmed(text.slice(0, at)) : text;
+}
+
 // The subject as a person names it, without what languages that glue particles leave on it.
 Text subject_without_frame(const Text& said) {
   Text subject = without_theme_after(without_shown_to_before(without_whom_before(said)));
+  subject = object_of_verb_before_kind(subject);
   subject = without_particle_before(without_case_particle_after(subject));
   return subject.empty() ? said : subject;
 }
@@ -530,7 +589,7 @@ std::optional<Text> subject_by_marker_as_said(const Text& text) {
     return trimmed(text.slice(with + 1, at));
   }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
-  for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹"}) {
+  for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹", U"讲解", U"講解"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos) continue;
     Text after = trimmed(text.slice(at + marker.size(), text.size()));
