@@ -74,5 +74,17 @@ TEST(PlannerReadsAsianSubjects, AsTheObjectOrThemeOfTheWordsThatQualifyTheKind) 
   });
 }
 
+TEST(PlannerReadsAsianSubjects, InAnAnswerSaidAsASentence) {
+  planner_testing::expect_reads({
+      {{"발표 자료 만들어 주세요", "한옥 건축이요"}, "한옥 건축"},
+      {{"슬라이드 만들어 주세요", "우주 쓰레기입니다"}, "우주 쓰레기"},
+      {{"スライドを作ってください", "和紙の作り方です"}, "和紙の作り方"},
+      {{"ช่วยทำสไลด์ให้หน่อย", "เรื่องการปลูกข้าวค่ะ"}, "การปลูกข้าว"},
+      {{"मुझे एक प्रस्तुति चाहिए", "विषय डिजिटल इंडिया है"}, "डिजिटल इंडिया"},
+      {{"ขอสไลด์ 6 หน้า เรื่องการดูแลฟัน"}, "การดูแลฟัน", std::nullopt, 6},
+      {{"मुझे कल स्कूल में स्वच्छता पर प्रेजेंटेशन देना है"}, "स्वच्छता"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -243,11 +243,20 @@ Text without_copula_after(const Text& given) {
     return text;
   }
   if (hiragana(last)) {
-    return without_glued(text,
+    const Text stripped = without_glued(text,
                          {{U"でございます", After::any}, {U"になります", After::any}, {U"となります", After::any},
-                          {U"でした", After::any}, {U"です", After::any}, {U"である", After::any}, {U"だ", After::any},
-                          {U"で", After::any}},
+                          {U"でした", After::any}, {U"です", After::any}, {U"である", After::any}},
                          1, false);
+    if (stripped.size() != text.size()) return stripped;
+    // "茶道で", "防災だ"; a word of kana may end so itself ("からだ").
+    if ((last == U'で' || last == U'だ') && text.size() > 1 && !hiragana(text.lower[text.size() - 2])) {
+      return trimmed(text.slice(0, text.size() - 1));
+    }
+    return text;
+  }
+  // "विषय जल संरक्षण है": the Hindi copula closes the sentence as a word of its own.
+  for (std::u32string_view copula : {U"है", U"हैं", U"था"}) {
+    if (text.size() > copula.size() + 1 && ends_with_phrase(text, copula)) return trimmed(text.slice(0, text.size() - copula.size()));
   }
   return text;
 }

@@ -693,6 +693,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     title = without_final_infinitive(trimmed(title));
     subject = without_final_infinitive(trimmed(subject));
   }
+  // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
+  title = without_copula_after(title);
+  subject = without_copula_after(subject);
   request.title = capitalised(cut_at_word(without_oblique_article(trimmed(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(trimmed(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));

@@ -18,6 +18,7 @@ const List& setting_particles();
 const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
+const List& place_words();
 bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
 // Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
@@ -331,6 +332,11 @@ const List& subject_labels() {
 }
 
 std::optional<Text> labelled_within(const Text& clause) {
+  // "विषय जल संरक्षण है": the label first, the copula last.
+  if (starts_with_phrase(clause, U"विषय") && ends_with_phrase(clause, U"है")) {
+    const Text rest = without_copula_after(trimmed(clause.slice(4, clause.size())));
+    if (!rest.empty()) return rest;
+  }
   for (const auto& label : subject_labels()) {
     const std::size_t at = find_phrase(clause, label);
     if (at == npos) continue;
@@ -425,9 +431,34 @@ Text object_of_verb_before_kind(const Text& text) {
   return plain_form ? trimmed(text.slice(0, at)) : text;
 }
 
+// When and where the talk is, before its subject: "कल ऑफिस में |टीमवर्क", "내일 회사에서 |X".
+Text without_setting_before(Text subject) {
+  static const List particles = {U"में", U"पर"};
+  for (bool changed = true; changed;) {
+    changed = false;
+    const Text timeless = without_time_words_around(subject);
+    if (timeless.size() != subject.size() && !timeless.empty()) {
+      subject = timeless;
+      changed = true;
+    }
+    const auto all = words(subject);
+    if (all.size() < 3) break;
+    const bool place = one_of(place_words(), all[0].lower) && !one_of(particles, all[0].lower);
+    if (place && one_of(particles, all[1].lower)) {
+      subject = trimmed(subject.slice(subject.lower.find(all[1].lower, all[0].size()) + all[1].size(), subject.size()));
+      changed = true;
+    } else if (place && all[0].lower.size() > 2 && hangul(all[0].lower.back())) {
+      subject = trimmed(subject.slice(all[0].size(), subject.size()));
+      changed = true;
+    }
+  }
+  return subject;
+}
+
 // The subject as a person names it, without what languages that glue particles leave on it.
 Text subject_without_frame(const Text& said) {
-  Text subject = without_theme_after(without_shown_to_before(without_whom_before(said)));
+  Text subject = without_setting_before(said);
+  subject = without_theme_after(without_shown_to_before(without_whom_before(subject)));
   subject = object_of_verb_before_kind(subject);
   subject = without_particle_before(without_case_particle_after(subject));
   return subject.empty() ? said : subject;
@@ -598,9 +629,10 @@ std::optional<Text> subject_by_marker_as_said(const Text& text) {
     if (!after.empty()) return after;
   }
   for (const auto& marker : subject_markers()) {
-    if (!word_char(marker.front()) || spaceless(marker.front()) || !starts_with_phrase(text, marker)) continue;
-    const Text rest = trimmed(text.slice(marker.size(), text.size()));
-    if (word_count(rest) >= 2) return rest;
+    if (!word_char(marker.front()) || !starts_with_phrase(text, marker)) continue;
+    const Text rest = without_copula_after(trimmed(text.slice(marker.size(), text.size())));
+    // Thai writes no spaces between words: "เรื่อง|ระบบสุริยะ" is marker and subject.
+    if (word_count(rest) >= 2 || (thai(marker.front()) && marker.size() > 2 && rest.size() > 2)) return rest;
   }
   return std::nullopt;
 }
