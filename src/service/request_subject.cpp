@@ -1226,7 +1226,7 @@ Text work_about(const Text& object) {
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
-  if (auto object = object_before_verb(clause)) return object;
+  if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
   return told_subject(clause);
 }
 
