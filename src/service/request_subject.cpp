@@ -515,7 +515,13 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
     const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
     const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
-    if (verb_last_script && (object || korean_tail)) {
+    // "…のスライドつくって！": a Japanese request that drops the object particle, its verb asking.
+    static const List asking_forms = {U"て", U"ください", U"ほしい", U"欲しい", U"ほしいです", U"欲しいです", U"お願い",
+                                      U"お願いします", U"たい", U"たいです", U"よろしく"};
+    const bool japanese_asking = spaceless(text.lower[vehicle.from]) && !after.empty() && after.size() <= 12 &&
+                                 std::none_of(after.lower.begin(), after.lower.end(), [](char32_t c) { return is_space(c); }) &&
+                                 std::any_of(asking_forms.begin(), asking_forms.end(), [&](const auto& f) { return after.lower.ends_with(f); });
+    if (verb_last_script && (object || korean_tail || japanese_asking)) {
       Text subject = without_request_leads(before);
       // A particle ends the subject's noun phrase ("情報セキュリティの") or was left by a phrase cut out
       // before it ("に情報…").
