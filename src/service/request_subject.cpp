@@ -457,8 +457,9 @@ Text without_setting_before(Text subject) {
 
 // The subject as a person names it, without what languages that glue particles leave on it.
 Text subject_without_frame(const Text& said) {
-  Text subject = without_setting_before(said);
-  subject = without_theme_after(without_shown_to_before(without_whom_before(subject)));
+  // A clause of whom or where first: "학교에서 배우는 |코딩" is no place before a subject.
+  Text subject = without_setting_before(without_shown_to_before(without_whom_before(said)));
+  subject = without_theme_after(subject);
   subject = object_of_verb_before_kind(subject);
   subject = without_particle_before(without_case_particle_after(subject));
   return subject.empty() ? said : subject;
@@ -849,7 +850,8 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   }
   // "a talk to present our results": a kind before the verb asks for a deck that the request reads.
   const VehicleAt vehicle = vehicle_in(clause);
-  if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
+  // "讲座": a verb written within the kind's own word is none.
+  if (vehicle.from != npos && (vehicle.from < verb_at || (vehicle.from == verb_at && verb_end < vehicle.to))) return std::nullopt;
   Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
   // "นำเสนอเรื่อง…": a marker of the subject right after the verb.
   for (const auto& marker : subject_markers()) {
