@@ -255,7 +255,7 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
   // "explaining" is in English.
   if (best == npos) {
-    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"giới thiệu", U"giải thích", U"yang menjelaskan",
+    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"yang menjelaskan",
                                                   U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
@@ -603,7 +603,14 @@ std::optional<Text> subject_by_marker_as_said(const Text& text) {
   // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
   for (const Text& object : {without_doer_of_verb(text), without_theme_after(text)}) {
     if (object.size() == text.size()) continue;
-    const Text subject = without_request_leads(object);
+    Text subject = without_request_leads(object);
+    // "सौर ऊर्जा के बारे में (बताने वाली)": the verb's postposition of the subject goes with it.
+    for (const auto& post : subject_postpositions()) {
+      if (subject.size() > post.size() && ends_with_phrase(subject, post)) {
+        subject = trimmed(subject.slice(0, subject.size() - post.size()));
+        break;
+      }
+    }
     if (!subject.empty() && !names_no_subject(subject)) return subject;
   }
   for (std::u32string_view marker : {U"についての", U"について", U"に関する", U"に関して", U"에 대한", U"에 관한", U"에 대해서",
