@@ -95,5 +95,14 @@ TEST(PlannerReadsAsianSubjects, InAnAnswerSaidAsASentence) {
   });
 }
 
+TEST(PlannerReadsAsianSubjects, InTurkishBeforeTheKindAndItsVerb) {
+  planner_testing::expect_reads({
+      {{"Yapay zeka sunumu hazırlar mısınız"}, "Yapay zeka"},
+      {{"Türk müziğini anlatan bir sunum hazırla"}, "Türk müziği"},
+      {{"İstanbul'u tanıtan bir sunum hazırlar mısın"}, "İstanbul"},
+      {{"Osmanlı mutfağını anlatan bir sunum yap"}, "Osmanlı mutfağı"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

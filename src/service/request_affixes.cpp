@@ -285,6 +285,27 @@ Text without_particle_before(const Text& given) {
   return text;
 }
 
+Text without_turkish_accusative(const Text& given) {
+  const Text text = trimmed(given);
+  const std::u32string_view high = U"ıiuü";
+  const std::u32string_view vowels = U"aeıioöuü";
+  const std::size_t n = text.size();
+  if (n < 4 || high.find(text.lower[n - 1]) == std::u32string_view::npos) return text;
+  // A name keeps its ending apart ("İstanbul'u", "Atatürk'ü").
+  for (std::size_t at = n - 1; at > 0 && word_char(text.lower[at - 1]); --at) {
+    if (text.lower[at - 1] == U'\'' || text.lower[at - 1] == U'’') return trimmed(text.slice(0, at - 1));
+  }
+  const char32_t before = text.lower[n - 2];
+  if ((before == U'n' || before == U'y') && vowels.find(text.lower[n - 3]) != std::u32string_view::npos) {
+    return trimmed(text.slice(0, n - 2));
+  }
+  if (vowels.find(before) != std::u32string_view::npos || !word_char(before)) return text;
+  // A stem's final k softens before the vowel ("müzik" → "müziği").
+  Text out = trimmed(text.slice(0, n - 1));
+  if (out.lower.back() == U'ğ') out.typed.back() = out.lower.back() = U'k';
+  return out;
+}
+
 Text with_affixes_apart(const Text& text) {
   return without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(text)));
 }

@@ -40,6 +40,10 @@ Text without_copula_after(const Text& text);
 // 기초로 (발표)", "입문으로", "보안 수칙을".
 Text without_case_particle_after(const Text& text);
 
+// The last word of a Turkish object without its accusative ending: "Osmanlı tarihini" is "Osmanlı
+// tarihi", "kahveyi" "kahve", "müziği" "müzik", "İstanbul'u" "İstanbul".
+Text without_turkish_accusative(const Text& text);
+
 // A Japanese particle left at the front when a phrase before it was cut out ("(新入社員向け)に
 // ビジネスメールの書き方"); a word that starts with the same kana ("にんじん") stays.
 Text without_particle_before(const Text& text);

@@ -513,6 +513,17 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
     if (const Text object = without_request_leads(before); doer && !object.empty() && !names_no_subject(object)) return object;
     // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
+    // Turkish puts the verb last too: "İklim değişikliği sunumu hazırla", "Osmanlı tarihini anlatan bir
+    // sunum hazırlar mısın" (the object of a participle that qualifies the kind).
+    if (text.lower.compare(vehicle.from, 5, U"sunum") == 0 && !after.empty() && nothing_but(after, {&request_leads(), &request_tails()})) {
+      static const List participles = {U"anlatan", U"tanıtan", U"açıklayan", U"işleyen", U"öğreten", U"gösteren"};
+      Text subject = without_request_leads(before);
+      const auto all = words(subject);
+      if (all.size() >= 2 && one_of(participles, all.back().lower)) {
+        subject = without_turkish_accusative(trimmed(subject.slice(0, subject.size() - all.back().size())));
+      }
+      if (!subject.empty() && !names_no_subject(subject)) return subject;
+    }
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
     const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
     const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
