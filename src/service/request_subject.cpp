@@ -293,17 +293,11 @@ Text without_doer_of_verb(const Text& text) {
   if (verb == npos) return text;
   Text object = trimmed(text.slice(0, verb));
   // "बच्चों को |पानी बचाने के तरीके| सिखाने वाली": "को" marks whom it is taught to, or the object itself.
-  if (ends_with_phrase(object, U"को")) return trimmed(object.slice(0, object.size() - 2));
-  for (std::size_t at = find_phrase(object, U"को"), last = npos; at != npos || last != npos; at = find_phrase(object, U"को", at + 1)) {
-    if (at != npos) {
-      last = at;
-      continue;
-    }
-    const Text after = trimmed(object.slice(last + 2, object.size()));
-    if (!after.empty()) object = after;
-    break;
-  }
-  return object;
+  constexpr std::u32string_view marker = U"को";
+  if (ends_with_phrase(object, marker)) return trimmed(object.slice(0, object.size() - marker.size()));
+  std::size_t last = npos;
+  for (std::size_t at = find_phrase(object, marker); at != npos; at = find_phrase(object, marker, at + 1)) last = at;
+  return last == npos ? object : trimmed(object.slice(last + marker.size(), object.size()));
 }
 
 }  // namespace
@@ -333,8 +327,9 @@ const List& subject_labels() {
 
 std::optional<Text> labelled_within(const Text& clause) {
   // "विषय जल संरक्षण है": the label first, the copula last.
-  if (starts_with_phrase(clause, U"विषय") && ends_with_phrase(clause, U"है")) {
-    const Text rest = without_copula_after(trimmed(clause.slice(4, clause.size())));
+  constexpr std::u32string_view hindi_label = U"विषय";
+  if (starts_with_phrase(clause, hindi_label) && ends_with_phrase(clause, U"है")) {
+    const Text rest = without_copula_after(trimmed(clause.slice(hindi_label.size(), clause.size())));
     if (!rest.empty()) return rest;
   }
   for (const auto& label : subject_labels()) {
@@ -346,8 +341,8 @@ std::optional<Text> labelled_within(const Text& clause) {
   return std::nullopt;
 }
 
-// Whom a deck is for, said before its subject in languages that put qualifiers first: "किसानों के लिए |X",
-// "신입사원을 위한 |X", "新入社員向けの|X", "营销团队的…" is left to the listeners.
+// Whom or what a deck is for, said before its subject in languages that put qualifiers first:
+// "किसानों के लिए |X", "신입사원을 위한 |X", "新入社員向けの|X", "社内勉強会用に|X".
 Text without_whom_before(const Text& subject) {
   static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために", U"用に"});
   Text out = subject;
