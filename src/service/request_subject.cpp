@@ -8,6 +8,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_affixes.h"
+#include "service/request_audience.h"
 #include "service/request_context.h"
 
 namespace tessaron::service::planner::reading {
@@ -352,6 +353,16 @@ Text without_whom_before(const Text& subject) {
     if (last == npos || last == 0) continue;
     const Text after = trimmed(out.slice(last + lead.size(), out.size()));
     if (!after.empty()) out = after;
+  }
+  // "초등학생용 |공룡", "小学生用の|星座": people with the suffix of what is made for them ("비용" stays).
+  for (std::u32string_view suffix : {U"용", U"用の", U"用"}) {
+    const std::size_t at = out.lower.find(suffix);
+    if (at == npos || at == 0 || at + suffix.size() >= out.size()) continue;
+    if (hangul(suffix.front()) && at + suffix.size() < out.size() && !is_space(out.lower[at + suffix.size()])) continue;
+    std::size_t from = at;
+    while (from > 0 && !is_space(out.lower[from - 1])) --from;
+    const Text after = trimmed(out.slice(at + suffix.size(), out.size()));
+    if (!after.empty() && names_people(out.slice(from, at))) return after;
   }
   return out;
 }
