@@ -19,6 +19,8 @@ TEST(PlannerReadsAsianSubjects, WithoutTheCopulaOrParticleGluedOnIt) {
       // A noun that only ends like a copula or a particle stays whole.
       {{"주제는 인공지능 분야"}, "인공지능 분야"},
       {{"도로 발표 만들어 주세요"}, "도로"},
+      {{"발표 자료 만들어 주세요", "시야"}, "시야"},
+      {{"मुझे एक प्रस्तुति चाहिए", "जल ही जीवन है"}, "जल ही जीवन है"},
       {{"テーマは和菓子で、外国人観光客に見せます"}, "和菓子"},
       {{"スライドを作ってほしいです。テーマは日本の城です。"}, "日本の城"},
       {{"営業チーム向けに新商品の紹介のプレゼンを作って"}, "新商品の紹介"},

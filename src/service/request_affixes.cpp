@@ -228,12 +228,15 @@ Text without_copula_after(const Text& given) {
   if (text.empty()) return text;
   const char32_t last = text.lower.back();
   if (hangul(last)) {
-    return without_glued(text,
+    const Text stripped = without_glued(text,
                          {{U"이랍니다", After::any}, {U"입니다", After::any}, {U"이에요", After::any}, {U"예요", After::open},
                           {U"이고요", After::any}, {U"이고", After::any}, {U"이며", After::any}, {U"인데요", After::any},
-                          {U"인데", After::any}, {U"이야", After::closed}, {U"야", After::open}, {U"이다", After::any},
-                          {U"이요", After::closed}, {U"이죠", After::any}},
+                          {U"인데", After::any}, {U"이야", After::closed}, {U"이다", After::any}, {U"이요", After::closed},
+                          {U"이죠", After::any}},
                          1, false);
+    if (stripped.size() != text.size()) return stripped;
+    // "별자리야"; a noun of two syllables may end so itself ("시야").
+    return without_glued(text, {{U"야", After::open}}, 2, false);
   }
   if (reading::thai(last)) {
     // Thai closes a sentence with a particle of politeness instead ("หัวข้อคือการออมเงินค่ะ").
@@ -253,10 +256,6 @@ Text without_copula_after(const Text& given) {
       return trimmed(text.slice(0, text.size() - 1));
     }
     return text;
-  }
-  // "विषय जल संरक्षण है": the Hindi copula closes the sentence as a word of its own.
-  for (std::u32string_view copula : {U"है", U"हैं", U"था"}) {
-    if (text.size() > copula.size() + 1 && ends_with_phrase(text, copula)) return trimmed(text.slice(0, text.size() - copula.size()));
   }
   return text;
 }

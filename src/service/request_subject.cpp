@@ -330,7 +330,7 @@ std::optional<Text> labelled_within(const Text& clause) {
   // "विषय जल संरक्षण है": the label first, the copula last.
   constexpr std::u32string_view hindi_label = U"विषय";
   if (starts_with_phrase(clause, hindi_label) && ends_with_phrase(clause, U"है")) {
-    const Text rest = without_copula_after(trimmed(clause.slice(hindi_label.size(), clause.size())));
+    const Text rest = trimmed(clause.slice(hindi_label.size(), clause.size() - 2));
     if (!rest.empty()) return rest;
   }
   for (const auto& label : subject_labels()) {
