@@ -254,6 +254,8 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
+      // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
+      U"能不能", U"可不可以", U"能否", U"可否",
   });
   return list;
 }

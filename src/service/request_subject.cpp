@@ -245,14 +245,6 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
       }
     }
   }
-  // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
-  // a language that puts what qualifies a noun after it, what follows is the subject.
-  if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
-      nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
-    std::size_t next = vehicle_end;
-    while (next < text.size() && is_space(text.lower[next])) ++next;
-    if (next > vehicle_end && next < text.size() && word_char(text.lower[next])) best = next;
-  }
   // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
   // "explaining" is in English.
   if (best == npos) {
@@ -266,6 +258,16 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
         break;
       }
     }
+  }
+  // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
+  // a language that puts what qualifies a noun after it, what follows is the subject.
+  if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
+      nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    // Thai writes the subject right onto the kind ("งานนำเสนอ|การตลาดดิจิทัล").
+    const bool apart = next > vehicle_end || thai(text.lower[vehicle_end - 1]);
+    if (apart && next < text.size() && word_char(text.lower[next])) best = next;
   }
   // "presentation of water cycle": "of" right after the kind names what it is of.
   if (best == npos) {
@@ -405,7 +407,7 @@ Text without_theme_after(const Text& subject) {
                                             U"관련", U"관련된", U"에 관련된", U"와 관련된", U"과 관련된", U"をテーマにした",
                                             U"をテーマとした", U"をテーマに", U"を題材にした", U"を題材に", U"を主題にした",
                                             U"というテーマで", U"というテーマの", U"というテーマ", U"がテーマの", U"がテーマ", U"相关的", U"相关", U"相關的",
-                                            U"相關", U"主题的", U"主題的"});
+                                            U"相關", U"主题的", U"主題的", U"方面的", U"方面"});
   for (const auto& frame : frames) {
     if (subject.size() > frame.size() && subject.lower.ends_with(frame)) return trimmed(subject.slice(0, subject.size() - frame.size()));
   }
