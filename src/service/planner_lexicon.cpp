@@ -261,6 +261,8 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
+      // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
+      U"能不能", U"可不可以", U"能否", U"可否",
   });
   return list;
 }
@@ -429,6 +431,7 @@ const std::vector<std::u32string>& request_tails() {
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
       U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
+      U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
       U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
@@ -479,6 +482,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
       U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
+      U"课件", U"課件",
   }));
   return list;
 }
@@ -518,7 +522,8 @@ const std::vector<std::u32string>& subject_markers() {
 const std::vector<std::u32string>& subject_postpositions() {
   static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
                                           U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
-                                          U"에 관한", U"konulu", U"konusunda"});
+                                          U"에 관한", U"konulu", U"konusunda", U"पर आधारित", U"से संबंधित",
+                                          U"से जुड़ी", U"से जुड़े", U"से जुड़ा"});
   return list;
 }
 

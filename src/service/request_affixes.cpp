@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "service/planner_lexicon.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner {
 
@@ -180,6 +181,128 @@ Text with_hungarian_cases_apart(const Text& text) {
     i = end;
   }
   return Text::of(out);
+}
+
+namespace {
+
+using reading::hangul;
+
+// Which sound a Korean ending follows: its form after a closed syllable ("이에요", "으로") differs from
+// the one after an open syllable ("예요", "로").
+enum class After { any, open, closed };
+
+struct Glued {
+  std::u32string_view ending;
+  After after;
+};
+
+// The final consonant of a Hangul syllable; 0 when it ends in a vowel.
+int final_consonant(char32_t c) { return hangul(c) ? static_cast<int>((c - 0xAC00) % 28) : -1; }
+
+bool fits(char32_t before, After after, bool liquid_is_open) {
+  const int last = final_consonant(before);
+  if (last < 0 || after == After::any) return true;  // after Latin letters or digits ("AI로", "SNS예요")
+  const bool open = last == 0 || (liquid_is_open && last == 8);
+  return after == After::open ? open : !open;
+}
+
+bool hiragana(char32_t c) { return c >= 0x3040 && c <= 0x309F; }
+
+// The last word without one of the endings, when what stays of it is at least `stem` letters long.
+Text without_glued(const Text& text, std::initializer_list<Glued> endings, std::size_t stem, bool liquid_is_open) {
+  for (const auto& [ending, after] : endings) {
+    if (text.size() < ending.size() + stem || !text.lower.ends_with(ending)) continue;
+    const std::size_t at = text.size() - ending.size();
+    std::size_t word = at;
+    while (word > 0 && !is_space(text.lower[word - 1])) --word;
+    if (at - word < stem || !word_char(text.lower[at - 1]) || !fits(text.lower[at - 1], after, liquid_is_open)) continue;
+    return trimmed(text.slice(0, at));
+  }
+  return text;
+}
+
+}  // namespace
+
+Text without_copula_after(const Text& given) {
+  const Text text = trimmed(given);
+  if (text.empty()) return text;
+  const char32_t last = text.lower.back();
+  if (hangul(last)) {
+    const Text stripped = without_glued(text,
+                         {{U"이랍니다", After::any}, {U"입니다", After::any}, {U"이에요", After::any}, {U"예요", After::open},
+                          {U"이고요", After::any}, {U"이고", After::any}, {U"이며", After::any}, {U"인데요", After::any},
+                          {U"인데", After::any}, {U"이야", After::closed}, {U"이다", After::any}, {U"이요", After::closed},
+                          {U"이죠", After::any}},
+                         1, false);
+    if (stripped.size() != text.size()) return stripped;
+    // "별자리야"; a noun of two syllables may end so itself ("시야").
+    return without_glued(text, {{U"야", After::open}}, 2, false);
+  }
+  if (reading::thai(last)) {
+    // Thai closes a sentence with a particle of politeness instead ("หัวข้อคือการออมเงินค่ะ").
+    for (std::u32string_view particle : {U"นะครับ", U"นะคะ", U"ครับ", U"ค่ะ", U"คะ", U"จ้ะ", U"จ้า"}) {
+      if (text.size() > particle.size() && text.lower.ends_with(particle)) return trimmed(text.slice(0, text.size() - particle.size()));
+    }
+    return text;
+  }
+  if (hiragana(last)) {
+    const Text stripped = without_glued(text,
+                         {{U"でございます", After::any}, {U"になります", After::any}, {U"となります", After::any},
+                          {U"でした", After::any}, {U"です", After::any}, {U"である", After::any}},
+                         1, false);
+    if (stripped.size() != text.size()) return stripped;
+    // "茶道で", "防災だ"; a word of kana may end so itself ("からだ").
+    if ((last == U'で' || last == U'だ') && text.size() > 1 && !hiragana(text.lower[text.size() - 2])) {
+      return trimmed(text.slice(0, text.size() - 1));
+    }
+    return text;
+  }
+  return text;
+}
+
+Text without_case_particle_after(const Text& given) {
+  const Text text = trimmed(given);
+  if (text.empty() || !hangul(text.lower.back())) return text;
+  // "로" after an open syllable or "ㄹ"; a noun of two syllables ending so ("도로", "회로") stays.
+  const Text instrumental = without_glued(text, {{U"으로", After::closed}}, 1, true);
+  if (instrumental.size() != text.size()) return instrumental;
+  const Text plain = without_glued(text, {{U"로", After::open}}, 2, true);
+  if (plain.size() != text.size()) return plain;
+  return without_glued(text, {{U"을", After::closed}, {U"를", After::open}}, 1, false);
+}
+
+Text without_particle_before(const Text& given) {
+  const Text text = trimmed(given);
+  for (std::u32string_view particle : {U"には", U"では", U"へは", U"に", U"を", U"は", U"が", U"で", U"へ", U"と", U"も", U"の"}) {
+    if (text.size() <= particle.size() || !text.lower.starts_with(particle)) continue;
+    // A particle stands before a word of kanji, katakana or Latin letters; before more hiragana it
+    // begins a word of its own.
+    const char32_t next = text.lower[particle.size()];
+    if (hiragana(next) || (!word_char(next) && !is_space(next))) return text;
+    return trimmed(text.slice(particle.size(), text.size()));
+  }
+  return text;
+}
+
+Text without_turkish_accusative(const Text& given) {
+  const Text text = trimmed(given);
+  const std::u32string_view high = U"ıiuü";
+  const std::u32string_view vowels = U"aeıioöuü";
+  const std::size_t n = text.size();
+  if (n < 4 || high.find(text.lower[n - 1]) == std::u32string_view::npos) return text;
+  // A name keeps its ending apart ("İstanbul'u", "Atatürk'ü").
+  for (std::size_t at = n - 1; at > 0 && word_char(text.lower[at - 1]); --at) {
+    if (text.lower[at - 1] == U'\'' || text.lower[at - 1] == U'’') return trimmed(text.slice(0, at - 1));
+  }
+  const char32_t before = text.lower[n - 2];
+  if ((before == U'n' || before == U'y') && vowels.find(text.lower[n - 3]) != std::u32string_view::npos) {
+    return trimmed(text.slice(0, n - 2));
+  }
+  if (vowels.find(before) != std::u32string_view::npos || !word_char(before)) return text;
+  // A stem's final k softens before the vowel ("müzik" → "müziği").
+  Text out = trimmed(text.slice(0, n - 1));
+  if (out.lower.back() == U'ğ') out.typed.back() = out.lower.back() = U'k';
+  return out;
 }
 
 Text with_affixes_apart(const Text& text) {

@@ -30,4 +30,22 @@ Text without_article_before_kind(const Text& text);
 // marker and the listeners stand before their postposition as in other requests.
 Text with_hungarian_cases_apart(const Text& text);
 
+// Korean and Japanese glue the copula onto the noun that closes a sentence, and Thai a particle of
+// politeness: the noun without it ("수면 과학이에요", "김장 문화이고", "별자리야", "茶道で", "和菓子です",
+// "การออมเงินค่ะ"). A noun that only ends like one ("분야", "마을") stays whole: Korean picks the
+// ending's form by the sound before it.
+Text without_copula_after(const Text& text);
+
+// A Korean case particle glued onto the subject's last noun where the kind follows it: "라떼아트
+// 기초로 (발표)", "입문으로", "보안 수칙을".
+Text without_case_particle_after(const Text& text);
+
+// The last word of a Turkish object without its accusative ending: "Osmanlı tarihini" is "Osmanlı
+// tarihi", "kahveyi" "kahve", "müziği" "müzik", "İstanbul'u" "İstanbul".
+Text without_turkish_accusative(const Text& text);
+
+// A Japanese particle left at the front when a phrase before it was cut out ("(新入社員向け)に
+// ビジネスメールの書き方"); a word that starts with the same kana ("にんじん") stays.
+Text without_particle_before(const Text& text);
+
 }  // namespace tessaron::service::planner

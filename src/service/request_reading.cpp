@@ -517,7 +517,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
-    const Text named = trimmed(Text::of(*request.said.subject));
+    const Text named = labelled_value(Text::of(*request.said.subject));
     request.title = capitalised(cut_at_word(named.utf8(), 80));
     request.subject = cut_at_word(named.utf8(), 80);
     return request;
@@ -745,6 +745,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     title = without_final_infinitive(trimmed(title), lines.front());
     subject = without_final_infinitive(trimmed(subject), lines.front());
   }
+  // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
+  title = without_copula_after(title);
+  subject = without_copula_after(subject);
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));

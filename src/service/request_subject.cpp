@@ -7,6 +7,8 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_affixes.h"
+#include "service/request_audience.h"
 #include "service/request_context.h"
 #include "service/request_opening.h"
 
@@ -18,6 +20,7 @@ const List& setting_particles();
 const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
+const List& place_words();
 bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
 // Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
@@ -103,6 +106,8 @@ Text without_request_leads(Text text) {
         const std::u32string_view word = leading_of(rest, *part);
         if (word.empty()) continue;
         if (part == &asking_pronouns() || part == &polite_words()) asking = true;
+        // "做一个…": a verb of making with its measure word has its object after it.
+        if (part == &making_verbs() && one_of(measure_words(), std::u32string(1, word.back()))) asking = true;
         rest = trimmed(rest.slice(word.size(), rest.size()));
         more = true;
         break;
@@ -241,13 +246,29 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
       }
     }
   }
+  // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
+  // "explaining" is in English.
+  if (best == npos) {
+    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"yang menjelaskan",
+                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (const auto& verb : explaining) {
+      if (next + verb.size() < text.size() && find_phrase(text, verb, next) == next) {
+        best = next + verb.size();
+        break;
+      }
+    }
+  }
   // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
   // a language that puts what qualifies a noun after it, what follows is the subject.
   if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
       nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
-    if (next > vehicle_end && next < text.size() && word_char(text.lower[next])) best = next;
+    // Thai writes the subject right onto the kind ("งานนำเสนอ|การตลาดดิจิทัล").
+    const bool apart = next > vehicle_end || thai(text.lower[vehicle_end - 1]);
+    if (apart && next < text.size() && word_char(text.lower[next])) best = next;
   }
   // "presentation of water cycle": "of" right after the kind names what it is of.
   if (best == npos) {
@@ -264,7 +285,208 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   return best;
 }
 
+namespace {
+
+// "क्रिकेट के नियम समझाने वाली (स्लाइड)": a Hindi verb in its oblique infinitive with "वाला" makes the
+// kind the one that does it; what the verb takes is the subject.
+Text without_doer_of_verb(const Text& text) {
+  static const List doers = {U"वाला", U"वाली", U"वाले"};
+  const auto all = words(text);
+  if (all.size() < 3 || !one_of(doers, all.back().lower) || !all[all.size() - 2].lower.ends_with(U"ने")) return text;
+  const std::size_t verb = text.lower.rfind(all[all.size() - 2].lower, text.size() - all.back().size());
+  if (verb == npos) return text;
+  Text object = trimmed(text.slice(0, verb));
+  // "बच्चों को |पानी बचाने के तरीके| सिखाने वाली": "को" marks whom it is taught to, or the object itself.
+  constexpr std::u32string_view marker = U"को";
+  if (ends_with_phrase(object, marker)) return trimmed(object.slice(0, object.size() - marker.size()));
+  std::size_t last = npos;
+  for (std::size_t at = find_phrase(object, marker); at != npos; at = find_phrase(object, marker, at + 1)) last = at;
+  return last == npos ? object : trimmed(object.slice(last + marker.size(), object.size()));
+}
+
+}  // namespace
+
+Text labelled_value(const Text& value) {
+  Text rest = without_copula_after(trimmed(value));
+  // "主题为垃圾分类的演示文稿": the kind the label qualifies closes it, linked by its particle.
+  if (auto kind = vehicle_in(rest); kind.from != npos && kind.from > 1 && kind.to == rest.size()) {
+    const Text before = trimmed(rest.slice(0, kind.from));
+    if (before.size() > 1 && std::u32string_view(U"的の의").find(before.lower.back()) != std::u32string_view::npos) {
+      rest = trimmed(before.slice(0, before.size() - 1));
+    }
+  }
+  return rest.empty() ? trimmed(value) : rest;
+}
+
+namespace {
+
+// A label of the subject with its particle or copula, which names what follows wherever it stands
+// ("대학교 수업 발표인데 주제는 |수면 과학이에요", "社内研修で、テーマは|情報セキュリティです").
+const List& subject_labels() {
+  static const List list = longest_first({U"주제는", U"주제가", U"테마는", U"テーマは", U"テーマが", U"題材は", U"主题是",
+                                          U"主題是", U"主题为", U"主題為", U"题目是", U"題目是", U"विषय है", U"टॉपिक है",
+                                          U"หัวข้อคือ", U"หัวข้อเป็น", U"chủ đề là", U"topiknya", U"temanya"});
+  return list;
+}
+
+std::optional<Text> labelled_within(const Text& clause) {
+  // "विषय जल संरक्षण है": the label first, the copula last.
+  constexpr std::u32string_view hindi_label = U"विषय";
+  if (starts_with_phrase(clause, hindi_label) && ends_with_phrase(clause, U"है")) {
+    const Text rest = trimmed(clause.slice(hindi_label.size(), clause.size() - 2));
+    if (!rest.empty()) return rest;
+  }
+  for (const auto& label : subject_labels()) {
+    const std::size_t at = find_phrase(clause, label);
+    if (at == npos) continue;
+    const Text rest = labelled_value(clause.slice(at + label.size(), clause.size()));
+    if (!rest.empty()) return rest;
+  }
+  return std::nullopt;
+}
+
+// Whom or what a deck is for, said before its subject in languages that put qualifiers first:
+// "किसानों के लिए |X", "신입사원을 위한 |X", "新入社員向けの|X", "社内勉強会用に|X".
+Text without_whom_before(const Text& subject) {
+  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために", U"用に"});
+  Text out = subject;
+  for (const auto& lead : for_whom) {
+    std::size_t last = npos;
+    for (std::size_t at = find_phrase(out, lead); at != npos; at = find_phrase(out, lead, at + 1)) last = at;
+    if (last == npos || last == 0) continue;
+    const Text after = trimmed(out.slice(last + lead.size(), out.size()));
+    if (!after.empty()) out = after;
+  }
+  // "초등학생용 |공룡", "小学生用の|星座": people with the suffix of what is made for them ("비용" stays).
+  for (std::u32string_view suffix : {U"용", U"用の", U"用"}) {
+    const std::size_t at = out.lower.find(suffix);
+    if (at == npos || at == 0 || at + suffix.size() >= out.size()) continue;
+    if (hangul(suffix.front()) && at + suffix.size() < out.size() && !is_space(out.lower[at + suffix.size()])) continue;
+    std::size_t from = at;
+    while (from > 0 && !is_space(out.lower[from - 1])) --from;
+    const Text after = trimmed(out.slice(at + suffix.size(), out.size()));
+    if (!after.empty() && names_people(out.slice(from, at))) return after;
+  }
+  return out;
+}
+
+// A clause of whom the deck is shown or told to before the subject: "친구들한테 보여줄 |태양계", "子ども
+// に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
+// Japanese "に" names places too, so only a verb of showing or telling follows it.
+Text without_shown_to_before(const Text& subject) {
+  // "팀 회의에서 쓸 |X": where it is used, told the same way.
+  static const List datives = {U"한테", U"에게", U"에서"};
+  const auto all = words(subject);
+  for (std::size_t w = all.size() >= 3 ? all.size() - 2 : 0; w-- > 0;) {
+    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) { return all[w].lower.size() > d.size() && all[w].lower.ends_with(d); })) continue;
+    const char32_t last = all[w + 1].lower.back();
+    const int closing = hangul(last) ? static_cast<int>((last - 0xAC00) % 28) : -1;
+    if (closing != 4 && closing != 8) continue;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k <= w + 1; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
+    return trimmed(subject.slice(at, subject.size()));
+  }
+  static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"伝え", U"配", U"使"};
+  for (std::u32string_view dative : {U"に", U"へ", U"で"}) {
+    for (std::size_t at = subject.lower.find(dative); at != npos && at > 0; at = subject.lower.find(dative, at + 1)) {
+      const std::u32string_view after = std::u32string_view(subject.lower).substr(at + dative.size());
+      const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
+      if (verb == showing.end()) continue;
+      std::size_t end = at + dative.size() + verb->size();
+      while (end < subject.size() && subject.lower[end] >= 0x3040 && subject.lower[end] <= 0x309F) ++end;
+      const Text rest = trimmed(subject.slice(end, subject.size()));
+      if (!rest.empty() && end > at + dative.size() + verb->size()) return rest;
+    }
+  }
+  return subject;
+}
+
+// "환경 보호를 주제로 한 (발표)", "和菓子をテーマにした(スライド)": the deck takes what comes before as its theme.
+Text without_theme_after(const Text& subject) {
+  static const List frames = longest_first({U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
+                                            U"를 주제로", U"이라는 주제로", U"라는 주제로", U"이라는 주제의", U"라는 주제의",
+                                            U"관련", U"관련된", U"에 관련된", U"와 관련된", U"과 관련된", U"をテーマにした",
+                                            U"をテーマとした", U"をテーマに", U"を題材にした", U"を題材に", U"を主題にした",
+                                            U"というテーマで", U"というテーマの", U"というテーマ", U"がテーマの", U"がテーマ", U"相关的", U"相关", U"相關的",
+                                            U"相關", U"主题的", U"主題的", U"方面的", U"方面"});
+  for (const auto& frame : frames) {
+    if (subject.size() > frame.size() && subject.lower.ends_with(frame)) return trimmed(subject.slice(0, subject.size() - frame.size()));
+  }
+  return subject;
+}
+
+// "건강한 식습관을 알려주는 (발표)", "日本の四季を紹介する(スライド)": the kind as the one that does a verb; its
+// object is the subject. Korean puts the verb in its form before a noun (ending in ㄴ or ㄹ), Japanese
+// in its plain form.
+Text object_of_verb_before_kind(const Text& text) {
+  const auto all = words(text);
+  if (all.size() >= 2 && hangul(all.back().lower.back())) {
+    const std::u32string& verb = all.back().lower;
+    const std::u32string& object = all[all.size() - 2].lower;
+    const int closing = static_cast<int>((verb.back() - 0xAC00) % 28);
+    // "신입사원을 위한": whom it is for is no subject.
+    if ((closing != 4 && closing != 8) || verb.starts_with(U"위") || object.size() < 2) return text;
+    const Text particle_off = without_case_particle_after(text.slice(0, text.size() - verb.size()));
+    const Text before = trimmed(text.slice(0, text.size() - verb.size()));
+    if (particle_off.size() < before.size() && (object.ends_with(U"을") || object.ends_with(U"를"))) return particle_off;
+    return text;
+  }
+  const std::size_t at = text.lower.rfind(U'を');
+  if (at == npos || at == 0 || text.size() - at > 9) return text;
+  const std::u32string_view verb = std::u32string_view(text.lower).substr(at + 1);
+  const bool plain_form = !verb.empty() && !(verb.front() >= 0x3040 && verb.front() <= 0x309F) &&
+                          std::u32string_view(U"うくすつぬむゆるぐずぶた").find(verb.back()) != std::u32string_view::npos &&
+                          verb.find(U'の') == std::u32string_view::npos;
+  return plain_form ? trimmed(text.slice(0, at)) : text;
+}
+
+// When and where the talk is, before its subject: "कल ऑफिस में |टीमवर्क", "내일 회사에서 |X".
+Text without_setting_before(Text subject) {
+  static const List particles = {U"में", U"पर"};
+  for (bool changed = true; changed;) {
+    changed = false;
+    const Text timeless = without_time_words_around(subject);
+    if (timeless.size() != subject.size() && !timeless.empty()) {
+      subject = timeless;
+      changed = true;
+    }
+    const auto all = words(subject);
+    if (all.size() < 3) break;
+    const bool place = one_of(place_words(), all[0].lower) && !one_of(particles, all[0].lower);
+    if (place && one_of(particles, all[1].lower)) {
+      subject = trimmed(subject.slice(subject.lower.find(all[1].lower, all[0].size()) + all[1].size(), subject.size()));
+      changed = true;
+    } else if (place && all[0].lower.size() > 2 && hangul(all[0].lower.back())) {
+      subject = trimmed(subject.slice(all[0].size(), subject.size()));
+      changed = true;
+    }
+  }
+  return subject;
+}
+
+// The subject as a person names it, without what languages that glue particles leave on it.
+Text subject_without_frame(const Text& said) {
+  // A clause of whom or where first: "학교에서 배우는 |코딩" is no place before a subject.
+  Text subject = without_setting_before(without_shown_to_before(without_whom_before(said)));
+  subject = without_theme_after(subject);
+  subject = object_of_verb_before_kind(subject);
+  subject = without_particle_before(without_case_particle_after(subject));
+  return subject.empty() ? said : subject;
+}
+
+std::optional<Text> subject_before_vehicle_as_said(const Text& text);
+
+}  // namespace
+
 std::optional<Text> subject_before_vehicle(const Text& text) {
+  auto subject = subject_before_vehicle_as_said(text);
+  if (subject) subject = subject_without_frame(*subject);
+  return subject;
+}
+
+namespace {
+
+std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
   if (const VehicleAt vehicle = vehicle_in(text); vehicle.from != npos && vehicle.from > 0) {
     Text before = trimmed(text.slice(0, vehicle.from));
     // "bir", "एक", "한": the number one stands as an article; "… पर 9 स्लाइड": a count before the kind.
@@ -280,6 +502,9 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
         break;
       }
     }
+    const Text done = without_doer_of_verb(before);
+    const bool doer = done.size() != before.size();
+    before = done;
     for (const auto& post : subject_postpositions()) {
       if (before.size() <= post.size() || !ends_with_phrase(before, post)) continue;
       const Text subject = without_request_leads(trimmed(before.slice(0, before.size() - post.size())));
@@ -294,12 +519,30 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       const Text subject = without_request_leads(trimmed(before.slice(0, at)));
       if (!subject.empty() && !names_no_subject(subject)) return subject;
     }
+    if (const Text object = without_request_leads(before); doer && !object.empty() && !names_no_subject(object)) return object;
     // The kind as the object of the verb that follows: "…발표 준비 중이에요", "…資料を作りたいです".
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
+    // Turkish puts the verb last too: "İklim değişikliği sunumu hazırla", "Osmanlı tarihini anlatan bir
+    // sunum hazırlar mısın" (the object of a participle that qualifies the kind).
+    if (text.lower.compare(vehicle.from, 5, U"sunum") == 0 && !after.empty() && nothing_but(after, {&request_leads(), &request_tails()})) {
+      static const List participles = {U"anlatan", U"tanıtan", U"açıklayan", U"işleyen", U"öğreten", U"gösteren"};
+      Text subject = without_request_leads(before);
+      const auto all = words(subject);
+      if (all.size() >= 2 && one_of(participles, all.back().lower)) {
+        subject = without_turkish_accusative(trimmed(subject.slice(0, subject.size() - all.back().size())));
+      }
+      if (!subject.empty() && !names_no_subject(subject)) return subject;
+    }
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
     const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
     const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
-    if (verb_last_script && (object || korean_tail)) {
+    // "…のスライドつくって！": a Japanese request that drops the object particle, its verb asking.
+    static const List asking_forms = {U"て", U"ください", U"ほしい", U"欲しい", U"ほしいです", U"欲しいです", U"お願い",
+                                      U"お願いします", U"たい", U"たいです", U"よろしく"};
+    const bool japanese_asking = spaceless(text.lower[vehicle.from]) && !after.empty() && after.size() <= 12 &&
+                                 std::none_of(after.lower.begin(), after.lower.end(), [](char32_t c) { return is_space(c); }) &&
+                                 std::any_of(asking_forms.begin(), asking_forms.end(), [&](const auto& f) { return after.lower.ends_with(f); });
+    if (verb_last_script && (object || korean_tail || japanese_asking)) {
       Text subject = without_request_leads(before);
       // A particle ends the subject's noun phrase ("情報セキュリティの") or was left by a phrase cut out
       // before it ("に情報…").
@@ -323,12 +566,15 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
       while (end > 0 && is_space(text.lower[end - 1])) --end;
       if (end == 0 || text.lower[end - 1] < 0x0250) continue;
     }
-    if (!ends_with_phrase(text, vehicle) && !(text.size() > vehicle.size() &&
-                                              text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
-                                              spaceless(vehicle.front()))) {
+    // "时间管理的PPT": a Latin name of the kind written onto a word of a script without spaces.
+    const bool glued = text.size() > vehicle.size() && text.lower.compare(text.size() - vehicle.size(), vehicle.size(), vehicle) == 0 &&
+                       (spaceless(vehicle.front()) || spaceless(text.lower[text.size() - vehicle.size() - 1]));
+    if (!ends_with_phrase(text, vehicle) && !glued) {
       continue;
     }
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
+    // "弄个PPT": a measure word before the kind counts it, and a verb stands before that.
+    if (!before.empty() && one_of(measure_words(), before.lower.substr(before.size() - 1))) continue;
     // "项目进度汇报": a report named after its subject is titled so, the kind and all.
     if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
@@ -360,7 +606,33 @@ std::optional<Text> subject_before_vehicle(const Text& text) {
   return std::nullopt;
 }
 
+std::optional<Text> subject_by_marker_as_said(const Text& text);
+
+}  // namespace
+
 std::optional<Text> subject_by_marker(const Text& text) {
+  auto subject = subject_by_marker_as_said(text);
+  if (subject) subject = subject_without_frame(*subject);
+  return subject;
+}
+
+namespace {
+
+std::optional<Text> subject_by_marker_as_said(const Text& text) {
+  if (auto labelled = labelled_within(text)) return labelled;
+  // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
+  for (const Text& object : {without_doer_of_verb(text), without_theme_after(text)}) {
+    if (object.size() == text.size()) continue;
+    Text subject = without_request_leads(object);
+    // "सौर ऊर्जा के बारे में (बताने वाली)": the verb's postposition of the subject goes with it.
+    for (const auto& post : subject_postpositions()) {
+      if (subject.size() > post.size() && ends_with_phrase(subject, post)) {
+        subject = trimmed(subject.slice(0, subject.size() - post.size()));
+        break;
+      }
+    }
+    if (!subject.empty() && !names_no_subject(subject)) return subject;
+  }
   for (std::u32string_view marker : {U"についての", U"について", U"に関する", U"に関して", U"에 대한", U"에 관한", U"에 대해서",
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
@@ -374,8 +646,15 @@ std::optional<Text> subject_by_marker(const Text& text) {
     Text before = without_request_leads(trimmed(text.slice(0, text.size() - post.size())));
     if (!before.empty() && !names_no_subject(before)) return before;
   }
+  // "以X为主题的简报": the deck takes X as its theme.
+  for (std::u32string_view theme : {U"为主题", U"為主題", U"为题", U"為題"}) {
+    const std::size_t at = text.lower.find(theme);
+    const std::size_t with = at == npos ? npos : text.lower.rfind(U'以', at);
+    if (with == npos || with + 1 >= at) continue;
+    return trimmed(text.slice(with + 1, at));
+  }
   // "关于X的简报", "介绍X的简报" (a deck that introduces X).
-  for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹"}) {
+  for (std::u32string_view marker : {U"关于", U"有关", U"介绍", U"關於", U"有關", U"介紹", U"讲解", U"講解"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos) continue;
     Text after = trimmed(text.slice(at + marker.size(), text.size()));
@@ -384,12 +663,15 @@ std::optional<Text> subject_by_marker(const Text& text) {
     if (!after.empty()) return after;
   }
   for (const auto& marker : subject_markers()) {
-    if (!word_char(marker.front()) || spaceless(marker.front()) || !starts_with_phrase(text, marker)) continue;
-    const Text rest = trimmed(text.slice(marker.size(), text.size()));
-    if (word_count(rest) >= 2) return rest;
+    if (!word_char(marker.front()) || !starts_with_phrase(text, marker)) continue;
+    const Text rest = without_copula_after(trimmed(text.slice(marker.size(), text.size())));
+    // Thai writes no spaces between words: "เรื่อง|ระบบสุริยะ" is marker and subject.
+    if (word_count(rest) >= 2 || (thai(marker.front()) && marker.size() > 2 && rest.size() > 2)) return rest;
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 namespace {
 
@@ -603,7 +885,8 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   }
   // "a talk to present our results": a kind before the verb asks for a deck that the request reads.
   const VehicleAt vehicle = vehicle_in(clause);
-  if (vehicle.from != npos && vehicle.from < verb_at) return std::nullopt;
+  // "讲座": a verb written within the kind's own word is none.
+  if (vehicle.from != npos && (vehicle.from < verb_at || (vehicle.from == verb_at && verb_end < vehicle.to))) return std::nullopt;
   Text object = without_time_words_around(trimmed(clause.slice(verb_end, clause.size())));
   // "นำเสนอเรื่อง…": a marker of the subject right after the verb.
   for (const auto& marker : subject_markers()) {
@@ -987,7 +1270,7 @@ Text work_about(const Text& object) {
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
-  if (auto object = object_before_verb(clause)) return object;
+  if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
   return told_subject(clause);
 }
 
@@ -1002,10 +1285,10 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
     if (!starts_with_phrase(clause, lead)) continue;
     // "about X" alone may be a count ("about 10") or a point; a label names the subject outright.
     if (labelled_only && (lead == U"about" || lead == U"it's on" || lead == U"it is on")) continue;
-    Text rest = trimmed(clause.slice(lead.size(), clause.size()));
+    Text rest = without_copula_after(trimmed(clause.slice(lead.size(), clause.size())));
     if (!rest.empty()) return rest;
   }
-  return std::nullopt;
+  return labelled_within(clause);
 }
 
 }  // namespace tessaron::service::planner::reading

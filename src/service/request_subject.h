@@ -80,6 +80,10 @@ std::optional<Text> presented_subject(const Text& clause, bool after_asking = fa
 // does not read so.
 std::optional<Text> subject_before_kind(const Text& text);
 
+// What a label of the subject names, without the copula or particle that closes the sentence and the
+// kind it qualifies ("수면 과학이에요", "茶道で", "垃圾分类的演示文稿").
+Text labelled_value(const Text& value);
+
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
 
