@@ -442,10 +442,56 @@ Text without_frame(Text what) {
 
 }  // namespace
 
+namespace {
+
+Text without_quotes(Text text);
+
+// Drop markers of the common languages besides the deck languages, and spellings the lexicon lacks
+// ("vyhoď", "skasuj", "выкинь", "прибери", "ta bort", "احذف", "keluarkan", "cancella", "xoá").
+const List& more_drop_leads() {
+  static const List list = longest_first({
+      U"vyhoď", U"vyhoďte", U"odstraň", U"odstraňte", U"smaž", U"smažte", U"vynech", U"vynechte", U"odeber", U"odeberte",
+      U"škrtni", U"škrtněte", U"zruš", U"zrušte", U"skasuj", U"wytnij", U"wywal", U"usuńcie", U"wykreśl", U"выкинь",
+      U"исключи", U"исключите", U"вычеркни", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь", U"вилучи",
+      U"ta bort", U"stryk", U"hoppa över", U"skippa", U"utan", U"احذف", U"إحذف", U"أزل", U"ازل", U"شيل", U"امسح", U"بدون",
+      U"keluarkan", U"padam", U"gugurkan", U"cancella", U"escludi", U"ditch", U"scrap", U"omite", U"corta", U"deleta",
+      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略",
+  });
+  return list;
+}
+
+const List& all_drop_leads() {
+  static const List list = [] {
+    List all = drop_leads();
+    all.insert(all.end(), more_drop_leads().begin(), more_drop_leads().end());
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  return list;
+}
+
+// Verbs whose particle closes the clause ("nimm X raus", "haal X weg", "gooi X eruit", "เอาXออก").
+const List& particle_verbs() {
+  static const List list = longest_first({U"nimm", U"nehmt", U"wirf", U"schmeiß", U"schmeiss", U"haal", U"gooi", U"doe",
+                                          U"neem", U"เอา", U"throw"});
+  return list;
+}
+
+// "ışık'ı": the Turkish object ending written on after an apostrophe.
+Text without_object_ending(const Text& text) {
+  static const List endings = {U"ı", U"i", U"u", U"ü", U"yı", U"yi", U"yu", U"yü", U"nı", U"ni", U"nu", U"nü"};
+  const std::size_t mark = text.lower.find_last_of(U"'’");
+  if (mark == npos || mark == 0 || !word_char(text.lower[mark - 1])) return text;
+  if (!one_of(endings, std::u32string_view(text.lower).substr(mark + 1))) return text;
+  return trimmed(text.slice(0, mark));
+}
+
+}  // namespace
+
 std::optional<Text> dropped_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
   std::optional<Text> what;
-  for (const auto& lead : drop_leads()) {
+  for (const auto& lead : all_drop_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
@@ -463,7 +509,7 @@ std::optional<Text> dropped_of(const Text& clause) {
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
       if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
       if (!joined && !is_space(said.lower[said.size() - tail.size() - 1])) continue;
-      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs()});
     }
   }
   if (!what) return std::nullopt;
@@ -478,7 +524,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
-  named = trimmed(without_leading(named, {&frame_heads}));
+  named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -495,6 +541,30 @@ const List& add_leads() {
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
       U"masukin", U"thêm", U"chèn",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
+      // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay, Indonesian, Italian, German
+      U"přidej", U"přidejte", U"doplň", U"doplňte", U"vlož", U"vložte", U"zahrň", U"zahrňte", U"dodajcie", U"dorzuć",
+      U"dołóż", U"wstaw", U"включи", U"включите", U"вставь", U"вставьте", U"допиши", U"додай", U"додайте", U"встав",
+      U"вставте", U"lägg in", U"ta med", U"inkludera", U"أضف", U"اضف", U"أضيفي", U"أضيفوا", U"ضيف", U"sertakan",
+      U"ergänze", U"ergänz",
+  });
+  return list;
+}
+
+// Verbs that put or make something, which add a point only with what they make before its subject
+// ("coloca uma sobre X", "mets une diapo sur X", "сделай ещё слайд про X", "X पर एक स्लाइड बनाओ").
+const List& placing_leads() {
+  static const List list = longest_first({
+      U"put", U"place", U"pon", U"ponga", U"poné", U"coloca", U"coloque", U"bota", U"bote", U"ponha", U"mets", U"mettez",
+      U"setz", U"pack", U"zet", U"daj", U"wrzuć", U"dej", U"koy", U"lägg", U"ضع", U"letak", U"letakkan", U"taruh", U"để",
+      U"วาง",
+  });
+  return list;
+}
+const List& placing_tails() {
+  static const List list = longest_first({
+      U"yap", U"yapın", U"koy", U"koyun", U"ekle", U"बनाओ", U"बनाइए", U"बनाएं", U"बना दो", U"बना दीजिए", U"रखो", U"रखें",
+      U"रखिए", U"डालो", U"डालें", U"を作って", U"作って", U"を作ってください", U"作ってください", U"만들어 줘", U"만들어줘",
+      U"만들어 주세요", U"만들어주세요",
   });
   return list;
 }
@@ -508,6 +578,10 @@ const List& add_tails() {
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",
+      // "1枚追加", "2つ加えて": the verb after a count
+      U"追加", U"加えて", U"入れて", U"足して",
+      // Turkish, as asked ("ekler misin", "ekleyebilir misin")
+      U"ekler", U"ekleyebilir", U"ekleyelim",
   });
   return list;
 }
@@ -517,7 +591,14 @@ const List& also_words() {
                                           U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
                                           U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
                                           U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
-                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e"});
+                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
+                                          U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
+                                          U"أيضا", U"أيضاً"});
+  return list;
+}
+// "also" after what is added, in languages that put the verb last ("X पर भी", "X hakkında da", "X도").
+const List& trailing_also_words() {
+  static const List list = longest_first({U"भी", U"और", U"da", U"de", U"ta", U"te", U"dahi", U"也", U"还"});
   return list;
 }
 // What an added slide is, before the marker of its subject ("one on", "une diapo sur", "noch einen Punkt
@@ -528,7 +609,29 @@ const List& add_frames() {
                                           U"partie", U"point", U"uno", U"una", U"parte", U"sección", U"punto", U"um",
                                           U"uma", U"seção", U"secção", U"ponto", U"een", U"deel", U"stuk", U"punt",
                                           U"część", U"punkt", U"часть", U"пункт", U"слайд", U"bagian", U"poin", U"phần",
-                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一"});
+                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一",
+                                          U"en", U"ett", U"bild", U"del", U"avsnitt", U"část", U"bod", U"sekce", U"kapitola",
+                                          U"punkt", U"sekcja", U"rozdział", U"раздел", U"розділ", U"частина", U"bölüm",
+                                          U"kısım", U"bahagian", U"sezione", U"onderdeel", U"stukje", U"جزء", U"قسم",
+                                          U"extra", U"new", U"separate", U"nouvelle", U"autre",
+                                          U"otra", U"outra", U"nova", U"nuevo", U"nueva", U"neue", U"neuen", U"weitere",
+                                          U"nieuwe", U"altra", U"nuova", U"nowy", U"новый"});
+  return list;
+}
+
+// Counters and classifiers said with a number before what is added in scripts without spaces ("一个",
+// "一項", "两页", "1枚", "หนึ่งข้อ"), and words for a slide or part there.
+const List& counters() {
+  static const List list = longest_first({U"个", U"個", U"项", U"項", U"点", U"點", U"页", U"頁", U"张", U"張", U"部分",
+                                          U"节", U"節", U"段", U"条", U"條", U"块", U"塊", U"篇", U"章", U"枚", U"つ",
+                                          U"件", U"ข้อ", U"หัวข้อ", U"ส่วน", U"หน้า", U"개", U"장"});
+  return list;
+}
+
+// Particles that mark what the verb acts on, written on a slide word in Japanese and Korean
+// ("スライドを", "슬라이드도", "슬라이드를").
+const List& object_particles() {
+  static const List list = longest_first({U"を", U"も", U"は", U"도", U"를", U"을", U"는", U"은"});
   return list;
 }
 
@@ -551,39 +654,210 @@ Text without_numbers(Text text) {
   return text;
 }
 
-Text without_add_frame(Text what) {
-  what = trimmed(without_leading(what, {&also_words()}));
-  // "一页繁殖", "2枚X": a count and its slide word written on before what is added.
-  if (!what.empty() && spaceless(what.lower.front())) {
-    for (const auto& slide : slide_words()) {
-      const std::size_t at = what.lower.find(slide);
-      if (slide.empty() || !spaceless(slide.front()) || at == npos || at == 0 || at > 3 || at + slide.size() >= what.size()) continue;
-      const std::u32string_view count = std::u32string_view(what.lower).substr(0, at);
-      const bool figures = std::all_of(count.begin(), count.end(), [](char32_t c) { return digit_value(c) >= 0; });
-      if (figures || number_word_value(count)) {
-        what = trimmed(what.slice(at + slide.size(), what.size()));
+// Quotation marks of every script around what an edit names ("„X“", "«X»", "「X」", "『X』"), or left
+// on one side once the other was trimmed off with the punctuation.
+Text without_quotes(Text text) {
+  static const std::u32string_view quotes = U"\"'“”‘’„‚«»‹›「」『』《》〈〉〝〞〟＂";
+  text = trimmed(text);
+  const auto quote = [&](char32_t c) { return quotes.find(c) != std::u32string_view::npos; };
+  if (text.size() < 2) return text;
+  std::size_t from = quote(text.typed.front()) ? 1 : 0;
+  std::size_t to = quote(text.typed.back()) ? text.size() - 1 : text.size();
+  // Quotes around a part only stay: "'nudge' theory", "the "big five" and more"; an apostrophe inside
+  // is a letter ("l'entretien").
+  for (std::size_t k = from; k < to; ++k) {
+    const bool apostrophe = (text.typed[k] == U'\'' || text.typed[k] == U'’') && k > 0 && k + 1 < text.size() &&
+                            word_char(text.typed[k - 1]) && word_char(text.typed[k + 1]);
+    if (quote(text.typed[k]) && !apostrophe) return text;
+  }
+  if (from == 0 && to == text.size()) return text;
+  return trimmed(text.slice(from, to));
+}
+
+// Nouns for what is added, after it in languages that put the verb last ("X hakkında bir bölüm", "X पर एक
+// हिस्सा") as well as before it.
+const List& frame_nouns() {
+  static const List list = longest_first({U"section", U"part", U"point", U"teil", U"abschnitt", U"punkt", U"partie",
+                                          U"parte", U"sección", U"seção", U"secção", U"punto", U"ponto", U"deel", U"część",
+                                          U"часть", U"пункт", U"раздел", U"розділ", U"bagian", U"poin", U"phần", U"mục",
+                                          U"ส่วน", U"हिस्सा", U"भाग", U"부분", U"내용", U"bölüm", U"bölümü", U"kısım",
+                                          U"del", U"avsnitt", U"část", U"bod", U"sekce", U"bahagian", U"sezione",
+                                          U"onderdeel", U"部分", U"内容", U"項目"});
+  return list;
+}
+
+// What an edit names once the frame around it is off, and whether there was one ("one on X", "une
+// diapo sur X", "X पर एक स्लाइड", "Xについてのスライドを1枚").
+struct Framed {
+  Text named;
+  bool framed = false;  // a slide, a part or a count stood around it
+  bool tied = false;    // and a marker of its subject ("on", "sobre", "पर", "について")
+};
+
+// How long the count is that starts at `at` or ends at `end`: figures, or a number word ("一", "两",
+// "หนึ่ง", "한", "bir"). Zero when there is none.
+bool number_word(std::u32string_view word) {
+  return word == U"两" || word == U"兩" || number_word_value(word).has_value();
+}
+std::size_t count_from(const std::u32string& s, std::size_t at) {
+  std::size_t end = at;
+  while (end < s.size() && digit_value(s[end]) >= 0) ++end;
+  if (end > at) return end - at;
+  for (std::size_t n = std::min<std::size_t>(6, s.size() - at); n > 0 && spaceless(s[at]); --n) {
+    if (number_word(std::u32string_view(s).substr(at, n))) return n;
+  }
+  return 0;
+}
+std::size_t count_until(const std::u32string& s, std::size_t end) {
+  std::size_t at = end;
+  while (at > 0 && digit_value(s[at - 1]) >= 0) --at;
+  if (at < end) return end - at;
+  for (std::size_t n = std::min<std::size_t>(8, end); n > 0; --n) {
+    const std::size_t from = end - n;
+    const bool edge = spaceless(s[from]) || from == 0 || !word_char(s[from - 1]);
+    if (edge && number_word(std::u32string_view(s).substr(from, n))) return n;
+  }
+  return 0;
+}
+
+// "一个X", "两页X", "再加个X", "อีกหนึ่งสไลด์X": a count and its counter written on before what is added.
+Text without_leading_counter(Text what) {
+  for (bool more = true; more && !what.empty() && spaceless(what.lower.front());) {
+    more = false;
+    for (const auto& also : also_words()) {
+      if (spaceless(also.front()) && also.size() < what.size() && what.lower.starts_with(also)) {
+        what = trimmed(what.slice(also.size(), what.size()));
+        more = true;
         break;
       }
     }
+    if (more) continue;
+    const std::size_t end = count_from(what.lower, 0);
+    for (const List* list : {&counters(), &slide_words()}) {
+      for (const auto& counter : *list) {
+        if (counter.empty() || !spaceless(counter.front()) || end + counter.size() >= what.size() ||
+            what.lower.compare(end, counter.size(), counter) != 0) {
+          continue;
+        }
+        // "个" alone is a counter only said for one ("加个X"); "个人" is a word of its own.
+        const bool lone = end == 0 && (counter == U"个" || counter == U"個") && what.lower[1] != U'人' && what.lower[1] != U'性';
+        if (end == 0 && !lone) continue;
+        what = trimmed(what.slice(end + counter.size(), what.size()));
+        more = true;
+        break;
+      }
+      if (more) break;
+    }
   }
+  return what;
+}
+
+Framed without_leading_frame(Text what) {
+  what = without_leading_counter(trimmed(without_leading(what, {&also_words()})));
   for (const auto& marker : subject_markers()) {
     // "เรื่องX": a marker with nothing before it in a script without spaces.
     if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
-      return trimmed(what.slice(marker.size(), what.size()));
+      return {trimmed(what.slice(marker.size(), what.size())), false};
     }
     const std::size_t at = find_phrase(what, marker);
     // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
     if (at == 0 && one_of(noun_articles(), marker)) continue;
-    if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
+    if (at == 0 && marker.size() < what.size()) return {trimmed(what.slice(marker.size(), what.size())), false};
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
-    if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),
-                                                           &vehicle_words()})) {
+    const Text frame = what.slice(0, at);
+    if (!nothing_but(without_numbers(frame), {&add_frames(), &frame_nouns(), &also_words(), &point_openers(), &slide_words(),
+                                              &vehicle_words(), &polite_words()})) {
       continue;
     }
     const Text after = trimmed(what.slice(at + marker.size(), what.size()));
-    if (!after.empty()) return after;
+    // "put it on X" puts the deck somewhere: a pronoun alone is no frame.
+    if (!after.empty()) {
+      const bool framed = !nothing_but(frame, {&deck_pronouns(), &polite_words(), &filler_words()});
+      return {after, framed, framed};
+    }
   }
-  return what;
+  return {what, false};
+}
+
+// Whether `word` closes `text`: as a word of its own, or written on in scripts without spaces and in
+// Korean. A single letter of those ("枚", "장", "点") is a counter only right after a count.
+bool closes_with(const Text& text, std::u32string_view word) {
+  if (word.empty() || word.size() >= text.size()) return false;
+  const std::size_t at = text.size() - word.size();
+  if (text.lower.compare(at, word.size(), word) != 0) return false;
+  std::size_t before = at;
+  while (before > 0 && is_space(text.lower[before - 1])) --before;
+  if ((spaceless(word.front()) || hangul(word.front())) && word.size() == 1) return count_until(text.lower, before) > 0;
+  return spaceless(word.front()) || hangul(word.front()) || !word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]);
+}
+
+// "रखरखाव पर भी एक स्लाइड", "gübreleme hakkında da bir slayt", "席次についてのスライドを1枚", "예약에 대한 슬라이드도
+// 한 장": the slide, its count and "also" after what is added, then the postposition that ties them.
+Framed without_trailing_frame(const Text& what) {
+  Text rest = trimmed(what);
+  bool framed = false;
+  const auto cut = [&](std::size_t size) { rest = trimmed(rest.slice(0, rest.size() - size)); };
+  const auto closing_of = [&](const List& list) -> std::size_t {
+    for (const auto& word : list) {
+      if (closes_with(rest, word)) return word.size();
+    }
+    return 0;
+  };
+  for (bool more = true; more && !rest.empty();) {
+    more = false;
+    if (const std::size_t size = closing_of(trailing_also_words())) {
+      cut(size);
+      more = true;
+      continue;
+    }
+    std::size_t size = closing_of(slide_words());
+    if (size == 0) size = closing_of(frame_nouns());
+    if (size == 0) size = closing_of(counters());
+    if (size > 0) {
+      cut(size);
+      framed = more = true;
+      continue;
+    }
+    if (!framed) break;
+    // The count before its counter ("एक स्लाइड", "bir slayt", "1枚", "한 장").
+    if (const std::size_t count = count_until(rest.lower, rest.size()); count > 0 && count < rest.size()) {
+      cut(count);
+      more = true;
+      continue;
+    }
+    // A particle on the slide word ("スライドを", "슬라이드도"), said only when a slide word stands before it.
+    for (const auto& particle : object_particles()) {
+      if (!rest.lower.ends_with(particle) || particle.size() >= rest.size()) continue;
+      const std::u32string_view before = std::u32string_view(rest.lower).substr(0, rest.size() - particle.size());
+      const auto frames = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& w) { return w.size() > 1 && before.ends_with(w); });
+      };
+      if (frames(slide_words()) || frames(frame_nouns())) {
+        cut(particle.size());
+        more = true;
+        break;
+      }
+    }
+  }
+  // Without a frame only "also" was cut ("X'i de", "X भी").
+  if (rest.empty()) return {trimmed(what), false};
+  if (!framed) return {rest, false};
+  static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için"});
+  for (const List* list : {&subject_postpositions(), &ties}) {
+    for (const auto& tie : *list) {
+      if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
+    }
+  }
+  return {rest, true};
+}
+
+// The frame around what is added, after it and before it.
+Framed without_add_frame(const Text& what) {
+  const Framed after = without_trailing_frame(what);
+  Framed before = without_leading_frame(after.named);
+  before.framed = before.framed || after.framed;
+  before.tied = before.tied || after.tied;
+  return before;
 }
 
 }  // namespace
@@ -594,12 +868,15 @@ std::optional<Text> added_of(const Text& clause) {
   for (const auto& tail : drop_tails()) {
     if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
   }
+  const auto asking_only = [&](std::size_t at) {
+    return at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()});
+  };
   std::optional<Text> what;
   for (const auto& lead : add_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
     // Nothing but asking before it: "could you also add", "还要加上", "Actually … add".
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()})) continue;
+    if (!asking_only(at)) continue;
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
@@ -612,13 +889,38 @@ std::optional<Text> added_of(const Text& clause) {
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
     break;
   }
+  // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
+  bool placing = false;
+  if (!what) {
+    for (const List* leads : {&placing_leads(), &making_verbs()}) {
+      for (const auto& lead : *leads) {
+        const std::size_t at = find_phrase(text, lead);
+        if (at == npos || !asking_only(at)) continue;
+        what = trimmed(text.slice(at + lead.size(), text.size()));
+        break;
+      }
+      if (what) break;
+    }
+    const Text said = trimmed(without_trailing(trimmed(clause), {&filler_words(), &polite_words()}));
+    for (const auto& tail : placing_tails()) {
+      if (what || !closes_with(said, tail)) continue;
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
+    }
+    placing = what.has_value();
+  }
   if (!what) return std::nullopt;
-  Text named = without_trailing(trimmed(*what), {&also_words()});
-  named = without_add_frame(named);
-  if (named.empty() || nothing_but(without_numbers(named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
+  Framed named = without_add_frame(without_trailing(trimmed(*what), {&also_words()}));
+  // "make 12 slides on X" asks for a count.
+  if (placing) {
+    const auto count = count_span(clause);
+    if (!named.tied || (count && count->value > 1)) return std::nullopt;
+  }
+  named.named = without_object_ending(without_quotes(named.named));
+  if (named.named.empty() ||
+      nothing_but(without_numbers(named.named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;
   }
-  return named;
+  return named.named;
 }
 
 int count_change_of(const Text& clause) {
@@ -637,7 +939,7 @@ int count_change_of(const Text& clause) {
                                             U"lebih dari", U"kurang dari"});
   if (holds(bounds)) return 0;
   const bool adds = holds(add_leads()) || holds(plus);
-  const bool drops = holds(drop_leads()) || holds(minus);
+  const bool drops = holds(all_drop_leads()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
   std::optional<int> how_many;
@@ -659,7 +961,7 @@ int count_change_of(const Text& clause) {
   if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &drop_leads(), &slide_words(), &numbers, &filler_words(),
+  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &all_drop_leads(), &slide_words(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
   }
@@ -750,7 +1052,27 @@ bool names_point(std::string_view named, std::string_view point) {
   const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
                        a.lower.compare(0, b.lower.size(), b.lower) == 0 &&
                        std::all_of(a.lower.begin() + static_cast<std::ptrdiff_t>(b.lower.size()), a.lower.end(), word_char);
-  return extends && b.lower.size() >= 4;
+  if (extends && b.lower.size() >= 4) return true;
+  // The same words in another case ("одежду" names "одежда", "mouku" "mouka", "ścieżkę" "ścieżki"): each
+  // word alike but for a vowel ending.
+  const auto as = words(a);
+  const auto bs = words(b);
+  if (as.size() != bs.size()) return false;
+  static const std::u32string_view endings = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
+  const auto inflected = [](std::u32string_view x, std::u32string_view y) {
+    if (x == y) return true;
+    std::size_t common = 0;
+    while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
+    if (common < 3 || x.size() - common > 2 || y.size() - common > 2) return false;
+    const auto vowels = [](std::u32string_view tail) {
+      return std::all_of(tail.begin(), tail.end(), [](char32_t c) { return endings.find(c) != std::u32string_view::npos; });
+    };
+    return vowels(x.substr(common)) && vowels(y.substr(common));
+  };
+  for (std::size_t k = 0; k < as.size(); ++k) {
+    if (!inflected(as[k].lower, bs[k].lower)) return false;
+  }
+  return true;
 }
 
 }  // namespace tessaron::service::planner
