@@ -105,5 +105,44 @@ TEST(PlannerReadsFollowUps, ADropIsReadInTheCommonLanguagesAndInItsCaseForms) {
   });
 }
 
+TEST(PlannerReadsFollowUps, APointPutInAnothersPlaceInTheCommonLanguages) {
+  planner_testing::expect_reads({
+      {{"Prezentace o pečení chleba pro kurz vaření: kvásek, mouka, pečicí kámen", "vyměň mouku za droždí"},
+       {}, Points{"kvásek", "droždí", "pečicí kámen"}},
+      {{"Презентация о зимней рыбалке для клуба рыбаков: снасти, лёд, одежда", "замени одежду на обувь"}, {}, Points{"снасти", "лёд", "обувь"}},
+      {{"En presentation om surdegsbröd för bageriklubben: surdeg, mjöl, jäsning", "ersätt mjöl med havre"}, {}, Points{"surdeg", "havre", "jäsning"}},
+      {{"عرض تقديمي عن تربية النحل للمزارعين: الخلايا، العسل، الملكة", "استبدل الملكة بالتلقيح"}, {}, Points{"الخلايا", "العسل", "التلقيح"}},
+      {{"Een presentatie over zonnepanelen voor de buurtvereniging: kosten, subsidie, opbrengst", "vervang subsidie door lening"},
+       {}, Points{"kosten", "lening", "opbrengst"}},
+      {{"Pembentangan tentang kitar semula untuk murid sekolah: plastik, kertas, kaca", "tukar kaca kepada logam"},
+       {}, Points{"plastik", "kertas", "logam"}},
+      {{"Prezentacja o rowerach miejskich: ścieżki, parkingi, koszty", "radni miasta", "zamiast kosztów daj finansowanie"},
+       {}, Points{"ścieżki", "parkingi", "finansowanie"}},
+      {{"Ev bitkileri hakkında bir sunum, ofis çalışanları için: sulama, ışık, saksı", "saksı yerine toprak koy"}, {}, Points{"sulama", "ışık", "toprak"}},
+      {{"Презентація про домашній компост: контейнер, відходи", "сусіди", "замість контейнера візьми ящик"}, {}, Points{"ящик", "відходи"}},
+  });
+}
+
+TEST(PlannerReadsFollowUps, ACountSaidAsWhereAShorteningEndsSetsIt) {
+  planner_testing::expect_reads({
+      {{"Prezentace o pečení chleba pro kurz vaření: kvásek, mouka, 12 snímků", "zkrať to na 7"}, {}, {}, 7},
+      {{"Eine Präsentation über Stadtgärten für den Gemeinderat, 12 Folien: Flächen, Kosten", "kürze auf 8"}, {}, {}, 8},
+      {{"Une présentation sur le vélo en hiver pour mon club, 12 diapos : pneus, éclairage", "réduis-la à 6"}, {}, {}, 6},
+      {{"Презентация о зимней рыбалке для клуба рыбаков, 12 слайдов: снасти, лёд", "сократи до 6"}, {}, {}, 6},
+      {{"A deck on urban foxes for the parish council, 12 slides: diet, dens", "cut it down to 6"}, {}, Points{"diet", "dens"}, 6},
+      {{"A deck on urban foxes for the parish council, 12 slides: diet, dens", "make it 8"}, {}, {}, 8},
+      {{"A deck on urban foxes for the parish council, 8 slides: diet, dens", "bring it up to 11"}, {}, {}, 11},
+      {{"Ev bitkileri hakkında 12 slaytlık bir sunum, ofis çalışanları için: sulama, ışık", "slaytları 8'e düşür"}, {}, {}, 8},
+      {{"En presentation om surdegsbröd för bageriklubben, 12 bilder: surdeg, mjöl", "minska till 7"}, {}, {}, 7},
+      {{"Una presentazione sul caffè per i baristi, 12 slide: tostatura, latte", "riduci a 7"}, {}, {}, 7},
+      {{"Bài thuyết trình về an toàn khi bơi cho học sinh, 12 slide: áo phao, khởi động", "giảm xuống 6"}, {}, {}, 6},
+      {{"Apresentação sobre hortas em varandas para vizinhos do prédio, 12 slides: vasos, rega", "reduz para 6"}, {}, {}, 6},
+      {{"Una presentación sobre el reciclaje de ropa para mi clase, 12 diapositivas: tiendas, donaciones", "reduce a 7"}, {}, {}, 7},
+      {{"Presentasi tentang menabung untuk mahasiswa, 12 slide: anggaran, dana darurat", "kurangi jadi 8"}, {}, {}, 8},
+      // a slide added on a subject changes no count
+      {{"A deck on urban foxes for the parish council, 8 slides: diet, dens", "add a slide on mange"}, {}, Points{"diet", "dens", "mange"}, 8},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -208,7 +208,8 @@ const std::vector<SizeStem>& size_stems() {
                                  U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
                                  U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
                                  U"persingkat", U"dipersingkat", U"ringkas", U"diringkas", U"dipendekkan", U"ngắn gọn", U"ngắn", U"rút gọn", U"súc tích", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
-                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
+                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短", U"zkrať", U"zkrát", U"zkrat",
+                                 U"скорот", U"اختصر", U"قصّر"}) {
       out.push_back({stem, -1});
     }
     for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
@@ -216,7 +217,8 @@ const std::vector<SizeStem>& size_stems() {
                                  U"perpanjang", U"diperpanjang", U"dipanjangkan", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
                                  U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
                                  U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
-                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
+                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽",
+                                 U"prodluž", U"prodlouž", U"förläng", U"подовж"}) {
       out.push_back({stem, 1});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.stem.size() > b.stem.size(); });
@@ -275,6 +277,7 @@ int size_step(Text& clause) {
 
 namespace {
 const List& also_words();
+Text without_numbers(Text text);
 }  // namespace
 
 std::optional<Replaced> replaced_of(const Text& clause) {
@@ -284,12 +287,16 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            U"vervang", U"zamień", U"ganti", U"thay",
                                            // verbs of changing one thing into another ("change X to Y", "đổi X thành Y")
                                            U"change", U"turn", U"ändere", U"änder", U"mude", U"muda", U"troque", U"cambie",
-                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把"});
+                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把",
+                                           // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
+                                           U"vyměň", U"vyměňte", U"nahraď", U"nahraďte", U"zaměň", U"zastąp", U"podmień",
+                                           U"замени", U"замените", U"заміни", U"замініть", U"byt ut", U"byt", U"ersätt",
+                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
                                            U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
                                            U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
-                                           U"變成", U"改为", U"改為"});
+                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى"});
   // What is changed is a point, never a part of the deck ("change the tone to playful").
   static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
                                                 U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
@@ -348,6 +355,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
       return std::nullopt;
     }
     return Replaced{out, in};
+  }
+  // Arabic writes "with" on the word it joins ("استبدل X بالعسل").
+  if (const std::size_t at = body.lower.find(U" ب"); at != npos) {
+    std::size_t from = at + 2;
+    if (from < body.size() && body.lower[from] == U'ـ') ++from;
+    const Text out = trimmed(body.slice(0, at));
+    const Text in = trimmed(body.slice(from, body.size()));
+    if (!out.empty() && !in.empty()) return Replaced{out, in};
   }
   return std::nullopt;
 }
@@ -416,6 +431,80 @@ int count_step_of(const Text& clause) {
     return 0;
   }
   return step;
+}
+
+namespace {
+
+// Verbs that shrink or grow a deck to a number without a stem of short or long ("reduce", "cut down",
+// "réduis", "reduzca", "riduci", "zmniejsz", "уменьши", "azalt", "minska", "kurangi", "giảm").
+const List& resizing_verbs() {
+  static const List list = longest_first({
+      U"reduce", U"cut", U"cut down", U"cut it down", U"trim", U"bring", U"bring it down", U"take it down", U"get it down",
+      U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduce", U"reduzca",
+      U"bájala", U"bájalo", U"baja", U"sube", U"amplía", U"reduz", U"reduza", U"diminui", U"diminua", U"aumenta",
+      U"amplia", U"riduci", U"porta", U"aumenta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
+      U"geh", U"verminder", U"breng", U"uitbreiden", U"zmniejsz", U"ogranicz", U"zwiększ", U"уменьши", U"уменьшите",
+      U"увеличь", U"доведи", U"зменш", U"збільш", U"zmenši", U"zmenšete", U"zvyš", U"azalt", U"düşür", U"artır",
+      U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
+      U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
+      U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
+  });
+  return list;
+}
+
+// Words before the count that end it ("to", "down to", "auf", "à", "a", "para", "tot", "do", "до", "na",
+// "till", "ke", "xuống", "còn", "เหลือ", "तक", "到").
+const List& target_markers() {
+  static const List list = longest_first({
+      U"to", U"down to", U"up to", U"into", U"auf", U"à", U"a", U"en", U"hasta", U"para", U"pra", U"tot", U"naar", U"do",
+      U"до", U"на", U"na", U"till", U"ke", U"kepada", U"hingga", U"sampai", U"menjadi", U"jadi", U"xuống", U"còn", U"lên",
+      U"thành", U"เหลือ", U"เป็น", U"तक", U"पर", U"إلى", U"الى", U"到", U"成", U"为",
+  });
+  return list;
+}
+
+}  // namespace
+
+std::optional<int> count_target_of(const Text& clause) {
+  Text rest = clause;
+  const int step = size_step(rest);
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(rest, w) != npos; });
+  };
+  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words());
+  // The number and the word before it: a marker of where it ends, or the deck's pronoun after a verb of
+  // making ("make it 8", "mach es 8").
+  const auto all = words(rest);
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    Text word = trimmed(all[k]);
+    // "8'e", "10'a": Turkish writes where it ends on the figure.
+    static const List to_endings = {U"e", U"a", U"ye", U"ya"};
+    const std::size_t mark = word.lower.find_first_of(U"'’");
+    const bool ends_on = mark != npos && mark > 0 && one_of(to_endings, std::u32string_view(word.lower).substr(mark + 1));
+    if (ends_on) word = word.slice(0, mark);
+    std::optional<int> value;
+    if (!word.empty() && word.size() <= 2 && std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      value = 0;
+      for (char32_t c : word.lower) value = *value * 10 + digit_value(c);
+    } else {
+      value = number_word_value(word.lower);
+    }
+    if (!value || *value < 1 || *value > 50) continue;
+    const Text before = trimmed(all[k - 1]);
+    const bool marked = resized && (ends_on || one_of(target_markers(), before.lower));
+    const bool made = one_of(deck_pronouns(), before.lower) && k >= 2 && one_of(edit_verbs(), trimmed(all[k - 2]).lower);
+    if (!marked && !made) continue;
+    // Turkish marks the slides it acts on ("slaytları", "slayt sayısını") and the figure it ends on ("8'e").
+    static const List marked_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
+    const Text left = without_numbers(rest);
+    if (!nothing_but(left, {&marked_forms, &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
+                            &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
+                            &polite_words()})) {
+      return std::nullopt;
+    }
+    return value;
+  }
+  return std::nullopt;
 }
 
 namespace {
@@ -1058,16 +1147,20 @@ bool names_point(std::string_view named, std::string_view point) {
   const auto as = words(a);
   const auto bs = words(b);
   if (as.size() != bs.size()) return false;
-  static const std::u32string_view endings = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
+  static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
+  // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
+  static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
+                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
     std::size_t common = 0;
     while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
-    if (common < 3 || x.size() - common > 2 || y.size() - common > 2) return false;
-    const auto vowels = [](std::u32string_view tail) {
-      return std::all_of(tail.begin(), tail.end(), [](char32_t c) { return endings.find(c) != std::u32string_view::npos; });
+    if (common < 3 || x.size() - common > 3 || y.size() - common > 3) return false;
+    const auto ending = [](std::u32string_view tail) {
+      return std::all_of(tail.begin(), tail.end(), [](char32_t c) { return vowels.find(c) != std::u32string_view::npos; }) ||
+             std::find(std::begin(endings), std::end(endings), tail) != std::end(endings);
     };
-    return vowels(x.substr(common)) && vowels(y.substr(common));
+    return ending(x.substr(common)) && ending(y.substr(common));
   };
   for (std::size_t k = 0; k < as.size(); ++k) {
     if (!inflected(as[k].lower, bs[k].lower)) return false;

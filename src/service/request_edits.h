@@ -24,6 +24,11 @@ std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause);
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
 
+// A count said as where a shortening or lengthening ends, or as what the deck is made: "shorten it to 7",
+// "cut it down to 6", "zkrať to na 7", "kürze auf 8", "réduis-la à 6", "сократи до 6", "make it 8". The count,
+// when the clause is nothing else.
+std::optional<int> count_target_of(const Text& clause);
+
 // A length said of the kind of presentation ("a short talk", "eine kurze Präsentation", "une présentation
 // détaillée", "uma apresentação mais detalhada"): -1 or +1, and the clause without it.
 struct StepByVehicle {

@@ -463,13 +463,16 @@ const List& instead_leads() {
                                           U"en vez de", U"en vez del", U"em vez de", U"em vez do", U"em vez da",
                                           U"no lugar de", U"no lugar do", U"no lugar da", U"statt", U"anstatt", U"anstelle von",
                                           U"anstelle", U"invece di", U"invece del", U"al posto di", U"al posto del",
-                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì"});
+                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì",
+                                          // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
+                                          U"místo", U"namísto", U"zamiast", U"вместо", U"замість", U"istället för",
+                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada"});
   return list;
 }
 // "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
 const List& instead_tails() {
   static const List list = longest_first({U"대신", U"대신에", U"말고", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
-                                          U"के बजाय", U"के स्थान पर"});
+                                          U"के बजाय", U"के स्थान पर", U"yerine"});
   return list;
 }
 // Said alone after a point is dropped: "mets plutôt Y", "put Y instead", "nimm stattdessen Y".
@@ -478,7 +481,9 @@ const List& instead_words() {
                                           U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
                                           U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
                                           U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
-                                          U"改成", U"换成", U"換成"});
+                                          U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
+                                          U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
+                                          U"sebaliknya"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -486,7 +491,9 @@ const List& taking_verbs() {
   static const List list = longest_first({U"put", U"use", U"have", U"make it", U"go with", U"mets", U"mettez", U"utilise",
                                           U"prends", U"pon", U"usa", U"coloca", U"põe", U"coloque", U"nimm", U"nehmt", U"setz",
                                           U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
-                                          U"ใช้", U"用", U"放"});
+                                          U"ใช้", U"用", U"放", U"dej", U"dejte", U"použij", U"daj", U"użyj", U"wstaw", U"сделай",
+                                          U"поставь", U"используй", U"возьми", U"зроби", U"постав", U"використай", U"візьми",
+                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik"});
   return list;
 }
 // Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
@@ -495,7 +502,7 @@ const List& taking_tails() {
                                           U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
                                           U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
                                           U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
-                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो"});
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan"});
   return list;
 }
 
