@@ -144,5 +144,34 @@ TEST(PlannerReadsFollowUps, ACountSaidAsWhereAShorteningEndsSetsIt) {
   });
 }
 
+TEST(PlannerReadsFollowUps, OneMoreSlideOnASubjectAddsItWithOrWithoutAVerb) {
+  planner_testing::expect_reads({
+      {{"A deck on urban foxes for the parish council: diet, dens", "one more slide on road safety"}, {}, Points{"diet", "dens", "road safety"}},
+      {{"Eine Präsentation über Stadtgärten für den Gemeinderat: Flächen, Kosten", "noch eine Folie über Schädlinge bitte"},
+       {}, Points{"Flächen", "Kosten", "Schädlinge"}},
+      {{"Une présentation sur le vélo en hiver pour mon club : pneus, éclairage", "encore une diapo sur les gants"},
+       {}, Points{"pneus", "éclairage", "les gants"}},
+      {{"Una presentación sobre el reciclaje de ropa para mi clase: tiendas, donaciones", "una diapositiva más sobre el upcycling"},
+       {}, Points{"tiendas", "donaciones", "el upcycling"}},
+      {{"Apresentação sobre hortas em varandas para vizinhos do prédio: vasos, rega", "acrescenta mais um slide sobre sementes"},
+       {}, Points{"vasos", "rega", "sementes"}},
+      {{"Презентация о зимней рыбалке для клуба рыбаков: снасти, лёд, одежда", "ещё один слайд про приманки"},
+       {}, Points{"снасти", "лёд", "одежда", "приманки"}},
+      {{"Buatkan presentasi tentang menabung untuk mahasiswa: anggaran, dana darurat", "satu slide lagi tentang asuransi"},
+       {}, Points{"anggaran", "dana darurat", "asuransi"}},
+      {{"做一个关于城市养蜂的简报，给社区居民，讲蜂箱选址、采蜜", "还要加一个关于蜂蜡的部分"}, {}, Points{"蜂箱选址", "采蜜", "蜂蜡"}},
+      {{"신입생을 위한 도서관 이용 안내 발표 자료 만들어 줘. 대출, 반납", "열람실 예약 슬라이드 하나 추가해 줘"}, {}, Points{"대출", "반납", "열람실 예약"}},
+      {{"ทำสไลด์เรื่องการออมเงินสำหรับพนักงานใหม่ หัวข้อ งบประมาณ และ เงินฉุกเฉิน", "เพิ่มสไลด์เรื่องภาษีอีกหนึ่งสไลด์"},
+       {}, Points{"งบประมาณ", "เงินฉุกเฉิน", "ภาษี"}},
+      {{"ทำสไลด์เรื่องการออมเงินสำหรับพนักงานใหม่ หัวข้อ งบประมาณ และ เงินฉุกเฉิน", "เพิ่มอีกหนึ่งสไลด์เรื่องการลงทุน"},
+       {}, Points{"งบประมาณ", "เงินฉุกเฉิน", "การลงทุน"}},
+      {{"Ev bitkileri hakkında bir sunum, ofis çalışanları için: sulama, ışık, saksı", "toprak konusunu da ekle"},
+       {}, Points{"sulama", "ışık", "saksı", "toprak"}},
+      {{"新入社員向けに名刺交換のマナーのスライドを作って。渡し方、受け取り方", "お辞儀についても1枚追加して"}, {}, Points{"渡し方", "受け取り方", "お辞儀"}},
+      // quotes before a particle, on what is dropped
+      {{"신입생을 위한 도서관 이용 안내 발표 자료 만들어 줘. 대출, 반납, 전자책 이용", "'전자책 이용'은 빼 줘"}, {}, Points{"대출", "반납"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -350,7 +350,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
-  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && !said.slide_count && !said.tone &&
+  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && said.added.empty() && !said.slide_count && !said.tone &&
              planner::only_names_listeners(said.rest.front())) {
     // Listeners named later without being asked for.
     brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);

@@ -682,12 +682,13 @@ const List& also_words() {
                                           U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
-                                          U"أيضا", U"أيضاً"});
+                                          U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha"});
   return list;
 }
 // "also" after what is added, in languages that put the verb last ("X पर भी", "X hakkında da", "X도").
 const List& trailing_also_words() {
-  static const List list = longest_first({U"भी", U"और", U"da", U"de", U"ta", U"te", U"dahi", U"也", U"还"});
+  static const List list = longest_first({U"भी", U"और", U"da", U"de", U"ta", U"te", U"dahi", U"也", U"还", U"อีก", U"lagi",
+                                          U"nữa", U"too", U"also", U"as well"});
   return list;
 }
 // What an added slide is, before the marker of its subject ("one on", "une diapo sur", "noch einen Punkt
@@ -749,6 +750,14 @@ Text without_quotes(Text text) {
   static const std::u32string_view quotes = U"\"'“”‘’„‚«»‹›「」『』《》〈〉〝〞〟＂";
   text = trimmed(text);
   const auto quote = [&](char32_t c) { return quotes.find(c) != std::u32string_view::npos; };
+  // "'전자책 이용'은", "「X」を": a particle after the closing quote.
+  for (const auto& particle : object_particles()) {
+    const std::size_t at = text.size() - std::min(text.size(), particle.size());
+    if (at > 1 && text.lower.ends_with(particle) && quote(text.typed[at - 1])) {
+      text = text.slice(0, at);
+      break;
+    }
+  }
   if (text.size() < 2) return text;
   std::size_t from = quote(text.typed.front()) ? 1 : 0;
   std::size_t to = quote(text.typed.back()) ? text.size() - 1 : text.size();
@@ -771,7 +780,8 @@ const List& frame_nouns() {
                                           U"часть", U"пункт", U"раздел", U"розділ", U"bagian", U"poin", U"phần", U"mục",
                                           U"ส่วน", U"हिस्सा", U"भाग", U"부분", U"내용", U"bölüm", U"bölümü", U"kısım",
                                           U"del", U"avsnitt", U"část", U"bod", U"sekce", U"bahagian", U"sezione",
-                                          U"onderdeel", U"部分", U"内容", U"項目"});
+                                          U"onderdeel", U"部分", U"内容", U"項目", U"konusunu", U"konusu", U"kısmını", U"kısmı",
+                                          U"bölümünü"});
   return list;
 }
 
@@ -846,7 +856,10 @@ Framed without_leading_frame(Text what) {
   for (const auto& marker : subject_markers()) {
     // "เรื่องX": a marker with nothing before it in a script without spaces.
     if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
-      return {trimmed(what.slice(marker.size(), what.size())), false};
+      // "关于价格的": the marker closes with "的".
+      Text named = trimmed(what.slice(marker.size(), what.size()));
+      if (named.size() > 1 && named.lower.back() == U'的') named = trimmed(named.slice(0, named.size() - 1));
+      return {named, false};
     }
     const std::size_t at = find_phrase(what, marker);
     // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
@@ -899,6 +912,17 @@ Framed without_trailing_frame(const Text& what) {
       more = true;
       continue;
     }
+    // "슬라이드 하나": a count after the slide word.
+    const std::size_t count = count_until(rest.lower, rest.size());
+    const bool worded = count > 0 && count < rest.size() && (hangul(rest.lower[rest.size() - count]) || spaceless(rest.lower[rest.size() - count]));
+    if (!framed && worded) {
+      Text before = trimmed(rest.slice(0, rest.size() - count));
+      if (std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return closes_with(before, w); })) {
+        rest = before;
+        more = true;
+        continue;
+      }
+    }
     std::size_t size = closing_of(slide_words());
     if (size == 0) size = closing_of(frame_nouns());
     if (size == 0) size = closing_of(counters());
@@ -931,7 +955,8 @@ Framed without_trailing_frame(const Text& what) {
   // Without a frame only "also" was cut ("X'i de", "X भी").
   if (rest.empty()) return {trimmed(what), false};
   if (!framed) return {rest, false};
-  static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için"});
+  static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için", U"についても", U"に関しても", U"에 대해서도",
+                                          U"에 대해서", U"에 대해"});
   for (const List* list : {&subject_postpositions(), &ties}) {
     for (const auto& tie : *list) {
       if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
@@ -997,12 +1022,21 @@ std::optional<Text> added_of(const Text& clause) {
     }
     placing = what.has_value();
   }
+  // "another slide on X", "noch eine Folie über X", "ещё один слайд про X": one more slide, said without a verb.
+  const bool verbless = !what;
+  if (verbless) what = text;
   if (!what) return std::nullopt;
   Framed named = without_add_frame(without_trailing(trimmed(*what), {&also_words()}));
   // "make 12 slides on X" asks for a count.
-  if (placing) {
+  if (placing || verbless) {
     const auto count = count_span(clause);
     if (!named.tied || (count && count->value > 1)) return std::nullopt;
+  }
+  if (verbless) {
+    const std::size_t at = text.lower.rfind(named.named.lower);
+    const Text frame = text.slice(0, at == npos ? 0 : at);
+    const bool more = std::any_of(also_words().begin(), also_words().end(), [&](const auto& w) { return find_phrase(frame, w) != npos; });
+    if (!more) return std::nullopt;
   }
   named.named = without_object_ending(without_quotes(named.named));
   if (named.named.empty() ||
