@@ -65,6 +65,8 @@ TEST(PlannerReadsFollowUps, AVerbThatPutsOrMakesAddsWhatItMakesASlideOn) {
       {{"Una presentación sobre el reciclaje de ropa para mi clase: tiendas, donaciones", "pon una diapositiva sobre la moda rápida"},
        {}, Points{"tiendas", "donaciones", "la moda rápida"}},
       {{"A deck on urban foxes for the parish council: diet, dens", "put in a slide about deterrents"}, {}, Points{"diet", "dens", "deterrents"}},
+      // a word of a slide alone after what is added is part of it
+      {{"A deck on urban foxes for the parish council: diet, dens", "include a Q&A section"}, {}, Points{"diet", "dens", "a Q&A section"}},
       // a count of slides made is no point
       {{"A deck on urban foxes for the parish council: diet, dens", "make 12 slides"}, {}, Points{"diet", "dens"}, 12},
   });

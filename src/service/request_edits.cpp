@@ -897,7 +897,13 @@ bool closes_with(const Text& text, std::u32string_view word) {
 // 한 장": the slide, its count and "also" after what is added, then the postposition that ties them.
 Framed without_trailing_frame(const Text& what) {
   Text rest = trimmed(what);
+  Text bare;  // before the first frame word: what is added with only "also" cut
   bool framed = false;
+  bool counted = false;
+  bool written_on = false;  // a frame word of a script without spaces, or Korean
+  // "toprak konusunu": a frame noun that says whose it is ties it to what is added.
+  static const List possessed = {U"konusunu", U"konusu", U"kısmını", U"kısmı", U"bölümünü"};
+  bool possessing = false;
   const auto cut = [&](std::size_t size) { rest = trimmed(rest.slice(0, rest.size() - size)); };
   const auto closing_of = [&](const List& list) -> std::size_t {
     for (const auto& word : list) {
@@ -918,8 +924,9 @@ Framed without_trailing_frame(const Text& what) {
     if (!framed && worded) {
       Text before = trimmed(rest.slice(0, rest.size() - count));
       if (std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return closes_with(before, w); })) {
+        if (!framed) bare = rest;
         rest = before;
-        more = true;
+        counted = more = true;
         continue;
       }
     }
@@ -927,6 +934,10 @@ Framed without_trailing_frame(const Text& what) {
     if (size == 0) size = closing_of(frame_nouns());
     if (size == 0) size = closing_of(counters());
     if (size > 0) {
+      if (!framed && !counted) bare = rest;
+      const char32_t first = rest.lower[rest.size() - size];
+      written_on = written_on || spaceless(first) || hangul(first);
+      possessing = possessing || one_of(possessed, std::u32string_view(rest.lower).substr(rest.size() - size));
       cut(size);
       framed = more = true;
       continue;
@@ -935,7 +946,7 @@ Framed without_trailing_frame(const Text& what) {
     // The count before its counter ("एक स्लाइड", "bir slayt", "1枚", "한 장").
     if (const std::size_t count = count_until(rest.lower, rest.size()); count > 0 && count < rest.size()) {
       cut(count);
-      more = true;
+      counted = more = true;
       continue;
     }
     // A particle on the slide word ("スライドを", "슬라이드도"), said only when a slide word stands before it.
@@ -962,6 +973,8 @@ Framed without_trailing_frame(const Text& what) {
       if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
     }
   }
+  // "a Q&A section", "the cooking part": a word of a slide alone after what is added is part of it.
+  if (!counted && !written_on && !possessing) return {bare.empty() ? trimmed(what) : bare, false};
   return {rest, true};
 }
 
