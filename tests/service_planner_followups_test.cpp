@@ -102,6 +102,7 @@ TEST(PlannerReadsFollowUps, ADropIsReadInTheCommonLanguagesAndInItsCaseForms) {
       {{"Een presentatie over zonnepanelen voor de buurtvereniging: kosten, subsidie, opbrengst", "haal subsidie weg"},
        {}, Points{"kosten", "opbrengst"}},
       {{"Eine Präsentation über Stadtgärten für den Gemeinderat: Flächen, Kosten, Pflege", "nimm die Pflege raus"}, {}, Points{"Flächen", "Kosten"}},
+      {{"신입생을 위한 도서관 이용 안내 발표 자료 만들어 줘. 대출, 반납, 연체료", "연체료는 빼줘"}, {}, Points{"대출", "반납"}},
       // an ending that only looks alike names another point
       {{"A deck on home networks for my neighbours: model, modem", "drop modem"}, {}, Points{"model"}},
   });

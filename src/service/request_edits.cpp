@@ -1183,6 +1183,14 @@ bool names_point(std::string_view named, std::string_view point) {
   const Text a = trimmed(Text::of(named));
   const Text b = trimmed(Text::of(point));
   if (a.empty() || b.empty()) return false;
+  // "AI 콘텐츠는", "背景の設定は": the topic or object particle on what is named.
+  static const reading::List particles = {U"은", U"는", U"을", U"를", U"도", U"이", U"가", U"は", U"を", U"も"};
+  for (const auto& particle : particles) {
+    if (a.size() > particle.size() + 1 && a.lower.ends_with(particle) && !b.lower.ends_with(particle) &&
+        names_point(a.slice(0, a.size() - particle.size()).utf8(), point)) {
+      return true;
+    }
+  }
   if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
   // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
   const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
