@@ -103,6 +103,11 @@ TEST(PlannerReadsFollowUps, ADropIsReadInTheCommonLanguagesAndInItsCaseForms) {
        {}, Points{"kosten", "opbrengst"}},
       {{"Eine Präsentation über Stadtgärten für den Gemeinderat: Flächen, Kosten, Pflege", "nimm die Pflege raus"}, {}, Points{"Flächen", "Kosten"}},
       {{"신입생을 위한 도서관 이용 안내 발표 자료 만들어 줘. 대출, 반납, 연체료", "연체료는 빼줘"}, {}, Points{"대출", "반납"}},
+      // the slide that holds it, after what is dropped
+      {{"बच्चों के लिए पानी बचाने पर प्रस्तुति बनाइए: नल बंद करना, बारिश का पानी, बिल", "बिल वाली स्लाइड हटा दो"},
+       {}, Points{"नल बंद करना", "बारिश का पानी"}},
+      {{"做一个关于城市养蜂的简报，给社区居民，讲蜂箱选址、采蜜、费用", "把关于费用的那页删掉"}, {}, Points{"蜂箱选址", "采蜜"}},
+      {{"Ev bitkileri hakkında bir sunum, ofis çalışanları için: sulama, ışık, saksı", "saksı hakkındaki slaytı sil"}, {}, Points{"sulama", "ışık"}},
       // an ending that only looks alike names another point
       {{"A deck on home networks for my neighbours: model, modem", "drop modem"}, {}, Points{"model"}},
   });

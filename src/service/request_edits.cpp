@@ -606,10 +606,15 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
                                                  U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
-                                                 U"slide", U"bit", U"stuff", U"one"});
+                                                 U"slide", U"bit", U"stuff", U"one",
+                                                 // "लागत वाली स्लाइड", "비용 슬라이드", "关于费用的那页", "maliyet hakkındaki slaytı"
+                                                 U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
+                                                 U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
+                                                 U"这页", U"的幻灯片", U"hakkındaki slaytı", U"hakkındaki slaydı", U"ile ilgili slaytı",
+                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ"});
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
-                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da"});
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"关于", U"有关"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
