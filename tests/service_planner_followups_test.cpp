@@ -181,5 +181,27 @@ TEST(PlannerReadsFollowUps, OneMoreSlideOnASubjectAddsItWithOrWithoutAVerb) {
   });
 }
 
+TEST(PlannerReadsFollowUps, AnAddWithItsPlaceInTheCommonLanguages) {
+  planner_testing::expect_reads({
+      {{"Prezentacja o rowerach miejskich dla radnych: ścieżki, parkingi, koszty", "dodaj na początku slajd o historii"},
+       {}, Points{"historii", "ścieżki", "parkingi", "koszty"}},
+      {{"Презентация о зимней рыбалке для клуба рыбаков: снасти, лёд, одежда", "добавь в начало слайд про погоду"},
+       {}, Points{"погоду", "снасти", "лёд", "одежда"}},
+      {{"Prezentace o pečení chleba pro kurz vaření: kvásek, mouka, pečicí kámen", "přidej na začátek historii chleba"},
+       {}, Points{"historii chleba", "kvásek", "mouka", "pečicí kámen"}},
+      {{"En presentation om surdegsbröd för bageriklubben: surdeg, mjöl, jäsning", "lägg till historia i början"},
+       {}, Points{"historia", "surdeg", "mjöl", "jäsning"}},
+      {{"Ev bitkileri hakkında bir sunum, ofis çalışanları için: sulama, ışık, saksı", "bitki seçimini en başa ekle"},
+       {}, Points{"bitki seçimini", "sulama", "ışık", "saksı"}},
+      {{"Eine Präsentation über Stadtgärten für den Gemeinderat: Flächen, Kosten", "füge ganz am Anfang „Geschichte“ hinzu"},
+       {}, Points{"Geschichte", "Flächen", "Kosten"}},
+      // asked who will watch, an edit by its verb is still an edit
+      {{"Презентация о зимней рыбалке: снасти, лёд", "добавь в начало слайд про погоду"},
+       {}, Points{"погоду", "снасти", "лёд"}, {}, {}, nlohmann::json(nullptr)},
+      {{"Prezentacja o rowerach miejskich: ścieżki, parkingi, koszty", "zamiast kosztów daj finansowanie"},
+       {}, Points{"ścieżki", "parkingi", "finansowanie"}, {}, {}, nlohmann::json(nullptr)},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -13,6 +13,7 @@
 #include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
+#include "service/request_edits.h"
 #include "service/request_reading.h"
 #include "text/graphemes.h"
 
@@ -320,7 +321,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (!read.names_subject && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
   } else {
     // "add one on X" answers no question of who will watch.
-    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);

@@ -10,6 +10,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
+#include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -1183,6 +1184,12 @@ bool refers_back(const Text& clause) {
 }  // namespace tessaron::service::planner::reading
 
 namespace tessaron::service::planner {
+
+bool edits_a_point(std::string_view message) {
+  // By its verb: "teachers rather than pupils" answers who watches.
+  const Text text = trimmed(Text::of(message));
+  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
+}
 
 bool names_point(std::string_view named, std::string_view point) {
   const Text a = trimmed(Text::of(named));

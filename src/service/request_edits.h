@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "service/planner_text.h"
 #include "service/request_languages.h"
@@ -74,3 +75,11 @@ std::optional<EditsJoined> edits_joined(const Text& clause);
 bool refers_back(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading
+
+namespace tessaron::service::planner {
+
+// Whether a message adds, drops or replaces a point by its verb ("přidej X na začátek", "vyhoď X",
+// "vyměň X za Y"): an edit, never an answer that names the listeners.
+bool edits_a_point(std::string_view message);
+
+}  // namespace tessaron::service::planner

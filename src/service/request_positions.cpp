@@ -37,6 +37,10 @@ const List& end_words() {
       U"सबसे अंत में", U"सबसे आख़िर में", U"最後に", U"一番最後に", U"末尾に", U"最後", U"맨 끝에", U"맨 뒤에", U"마지막에",
       U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
+      // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
+      U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
+      U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
+      U"في الآخر", U"di hujung",
   });
   return list;
 }
@@ -52,6 +56,8 @@ const List& start_words() {
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
+      U"na początku", U"na początek", U"в начале", U"в начало", U"на початку", U"на початок", U"na začátek",
+      U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
   });
   return list;
 }
@@ -583,6 +589,13 @@ std::optional<Text> instead_after_drop(const Text& text) {
 }
 
 }  // namespace
+
+bool puts_instead(const Text& clause) {
+  const Text text = trimmed(clause);
+  if (!instead_within(text)) return false;
+  const bool verb = std::any_of(taking_verbs().begin(), taking_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; });
+  return verb || without_taking_tails(text).size() < text.size();
+}
 
 // "instead of X" alone, before the clause that says what comes ("en vez del riego, pon el acolchado").
 std::optional<Text> instead_alone(const Text& text) {
