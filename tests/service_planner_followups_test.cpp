@@ -147,6 +147,13 @@ TEST(PlannerReadsFollowUps, ACountSaidAsWhereAShorteningEndsSetsIt) {
       {{"Apresentação sobre hortas em varandas para vizinhos do prédio, 12 slides: vasos, rega", "reduz para 6"}, {}, {}, 6},
       {{"Una presentación sobre el reciclaje de ropa para mi clase, 12 diapositivas: tiendas, donaciones", "reduce a 7"}, {}, {}, 7},
       {{"Presentasi tentang menabung untuk mahasiswa, 12 slide: anggaran, dana darurat", "kurangi jadi 8"}, {}, {}, 8},
+      // slides added or taken away by number, with the verb last or the figure on its counter
+      {{"Ev bitkileri hakkında 8 slaytlık bir sunum, ofis çalışanları için: sulama, ışık", "2 slayt ekle"}, {}, {}, 10},
+      {{"Ev bitkileri hakkında 8 slaytlık bir sunum, ofis çalışanları için: sulama, ışık", "2 slaytı çıkar"}, {}, {}, 6},
+      {{"बच्चों के लिए पानी बचाने पर 8 स्लाइड की प्रस्तुति बनाइए: नल बंद करना, बारिश का पानी", "2 स्लाइड और जोड़ें"}, {}, {}, 10},
+      {{"新入社員向けに名刺交換のマナーのスライドを8枚作って。渡し方、受け取り方", "スライドを2枚追加して"}, {}, Points{"渡し方", "受け取り方"}, 10},
+      {{"做一个关于城市养蜂的简报，8页，给社区居民，讲蜂箱选址、采蜜", "再加两页"}, {}, Points{"蜂箱选址", "采蜜"}, 10},
+      {{"Prezentace o pečení chleba pro kurz vaření: kvásek, mouka, 8 snímků", "přidej ještě 2 snímky"}, {}, {}, 10},
       // a slide added on a subject changes no count
       {{"A deck on urban foxes for the parish council, 8 slides: diet, dens", "add a slide on mange"}, {}, Points{"diet", "dens", "mange"}, 8},
   });

@@ -246,7 +246,8 @@ const List& degree_words() {
                                           U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
                                           U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से", U"กว่านี้", U"กว่าเดิม", U"กว่า",
                                           U"than this", U"que ça", U"que isso", U"que esto", U"als jetzt", U"dari ini",
-                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在"});
+                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在", U"sikit", U"sedikit",
+                                          U"lagi", U"trochę", U"trochu", U"немного", U"чуть", U"lite", U"biraz"});
   return list;
 }
 
@@ -1069,9 +1070,14 @@ int count_change_of(const Text& clause) {
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
-                                          U"tambahan", U"nữa", U"thêm"});
+                                          U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"ещё", U"більше", U"ще", U"fler",
+                                          U"daha", U"أكثر", U"もう", U"더", U"増やして", U"늘려"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
-                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn"});
+                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
+                                           U"färre", U"أقل", U"減らして", U"줄여", U"减少"});
+  // Slide words with an ending or a particle on them ("slaytı", "スライドを", "슬라이드를").
+  // and the words said around them ("2 स्लाइड और जोड़ें", "再加两页").
+  static const List slide_forms = {U"slaytı", U"slaytları", U"slayt", U"を", U"も", U"를", U"을", U"도", U"两", U"兩", U"और"};
   const auto holds = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   };
@@ -1080,8 +1086,9 @@ int count_change_of(const Text& clause) {
                                             U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
                                             U"lebih dari", U"kurang dari"});
   if (holds(bounds)) return 0;
-  const bool adds = holds(add_leads()) || holds(plus);
-  const bool drops = holds(all_drop_leads()) || holds(minus);
+  // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
+  const bool adds = holds(add_leads()) || holds(add_tails()) || holds(plus);
+  const bool drops = holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
   std::optional<int> how_many;
@@ -1097,13 +1104,32 @@ int count_change_of(const Text& clause) {
     else if (auto spelled = number_word_value(w.lower)) how_many = *spelled;
     if (how_many) break;
   }
+  // "2枚", "2장", "2页": a figure written on its counter.
+  for (std::size_t at = 0; !how_many && at < clause.size(); ++at) {
+    if (at > 0 && digit_value(clause.lower[at - 1]) >= 0) continue;
+    const std::size_t size = count_from(clause.lower, at);
+    if (size == 0) continue;
+    const std::size_t end = at + size;
+    int value = 0;
+    for (std::size_t k = at; k < end; ++k) value = value * 10 + std::max(0, digit_value(clause.lower[k]));
+    if (digit_value(clause.lower[at]) < 0) {
+      const std::u32string_view spelled = std::u32string_view(clause.lower).substr(at, size);
+      value = spelled == U"两" ? 2 : number_word_value(spelled).value_or(0);
+    }
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(end);
+    const auto counted = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && (spaceless(w.front()) || hangul(w.front())) && after.starts_with(w); });
+    };
+    if (counted(slide_words()) || counted(counters())) how_many = value;
+  }
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
-  if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
+  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus)) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &all_drop_leads(), &slide_words(), &numbers, &filler_words(),
+  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+                          &counters(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
   }
