@@ -442,9 +442,9 @@ namespace {
 const List& resizing_verbs() {
   static const List list = longest_first({
       U"reduce", U"cut", U"cut down", U"cut it down", U"trim", U"bring", U"bring it down", U"take it down", U"get it down",
-      U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduce", U"reduzca",
+      U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduzca",
       U"bájala", U"bájalo", U"baja", U"sube", U"amplía", U"reduz", U"reduza", U"diminui", U"diminua", U"aumenta",
-      U"amplia", U"riduci", U"porta", U"aumenta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
+      U"amplia", U"riduci", U"porta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
       U"geh", U"verminder", U"breng", U"uitbreiden", U"zmniejsz", U"ogranicz", U"zwiększ", U"уменьши", U"уменьшите",
       U"увеличь", U"доведи", U"зменш", U"збільш", U"zmenši", U"zmenšete", U"zvyš", U"azalt", U"düşür", U"artır",
       U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
@@ -1070,7 +1070,7 @@ int count_change_of(const Text& clause) {
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
-                                          U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"ещё", U"більше", U"ще", U"fler",
+                                          U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"більше", U"ще", U"fler",
                                           U"daha", U"أكثر", U"もう", U"더", U"増やして", U"늘려"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
                                            U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
