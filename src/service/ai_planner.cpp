@@ -13,6 +13,7 @@
 #include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
+#include "service/request_edits.h"
 #include "service/request_opening.h"
 #include "service/request_reading.h"
 #include "text/graphemes.h"
@@ -322,7 +323,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (names_none && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
   } else {
     // "add one on X" answers no question of who will watch.
-    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest));
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);
@@ -352,7 +353,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
-  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && !said.slide_count && !said.tone &&
+  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && said.added.empty() && !said.slide_count && !said.tone &&
              planner::only_names_listeners(said.rest.front())) {
     // Listeners named later without being asked for.
     brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);

@@ -10,6 +10,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
+#include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -208,7 +209,8 @@ const std::vector<SizeStem>& size_stems() {
                                  U"cort", U"acort", U"curt", U"encurt", U"breve", U"accorci", U"kort", U"verkort", U"krót",
                                  U"skróć", U"skróc", U"корот", U"сократ", U"kısa", U"kısalt", U"singkat", U"pendek",
                                  U"persingkat", U"dipersingkat", U"ringkas", U"diringkas", U"dipendekkan", U"ngắn gọn", U"ngắn", U"rút gọn", U"súc tích", U"สั้น", U"छोट", U"संक्षिप्त", U"짧",
-                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短"}) {
+                                 U"줄여", U"短", U"縮め", U"简短", U"簡短", U"缩短", U"縮短", U"zkrať", U"zkrát", U"zkrat",
+                                 U"скорот", U"اختصر", U"قصّر"}) {
       out.push_back({stem, -1});
     }
     for (const char32_t* stem : {U"long", U"leng", U"läng", U"lang", U"allong", U"larg", U"alarg", U"along", U"lung",
@@ -216,7 +218,8 @@ const std::vector<SizeStem>& size_stems() {
                                  U"perpanjang", U"diperpanjang", U"dipanjangkan", U"dài", U"ยาว", U"लंब", U"길", U"長", U"长", U"detail", U"détaill",
                                  U"detall", U"detalh", U"dettagli", U"gedetailleerd", U"ausführlich", U"szczegół",
                                  U"подроб", U"detaylı", U"ayrıntı", U"utförlig", U"detaljer", U"rinci", U"chi tiết",
-                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽"}) {
+                                 U"ละเอียด", U"विस्तार", U"विस्तृत", U"자세", U"상세", U"詳し", U"詳細", U"详细", U"详尽",
+                                 U"prodluž", U"prodlouž", U"förläng", U"подовж"}) {
       out.push_back({stem, 1});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.stem.size() > b.stem.size(); });
@@ -243,7 +246,8 @@ const List& degree_words() {
                                           U"deixa", U"deixe", U"rendila", U"rendilo", U"रखें", U"रखो", U"रखिए", U"करें", U"करो",
                                           U"बनाइए", U"बनाएं", U"बनाओ", U"se", U"से", U"กว่านี้", U"กว่าเดิม", U"กว่า",
                                           U"than this", U"que ça", U"que isso", U"que esto", U"als jetzt", U"dari ini",
-                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在"});
+                                          U"hơn nữa", U"よりも", U"より", U"이것보다", U"보다", U"比现在", U"sikit", U"sedikit",
+                                          U"lagi", U"trochę", U"trochu", U"немного", U"чуть", U"lite", U"biraz"});
   return list;
 }
 
@@ -275,6 +279,7 @@ int size_step(Text& clause) {
 
 namespace {
 const List& also_words();
+Text without_numbers(Text text);
 }  // namespace
 
 std::optional<Replaced> replaced_of(const Text& clause) {
@@ -284,12 +289,16 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            U"vervang", U"zamień", U"ganti", U"thay",
                                            // verbs of changing one thing into another ("change X to Y", "đổi X thành Y")
                                            U"change", U"turn", U"ändere", U"änder", U"mude", U"muda", U"troque", U"cambie",
-                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把"});
+                                           U"modifica", U"ubah", U"đổi", U"thay đổi", U"เปลี่ยน", U"把",
+                                           // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
+                                           U"vyměň", U"vyměňte", U"nahraď", U"nahraďte", U"zaměň", U"zastąp", U"podmień",
+                                           U"замени", U"замените", U"заміни", U"замініть", U"byt ut", U"byt", U"ersätt",
+                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
                                            U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
                                            U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
-                                           U"變成", U"改为", U"改為"});
+                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى"});
   // What is changed is a point, never a part of the deck ("change the tone to playful").
   static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
                                                 U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
@@ -348,6 +357,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
       return std::nullopt;
     }
     return Replaced{out, in};
+  }
+  // Arabic writes "with" on the word it joins ("استبدل X بالعسل").
+  if (const std::size_t at = body.lower.find(U" ب"); at != npos) {
+    std::size_t from = at + 2;
+    if (from < body.size() && body.lower[from] == U'ـ') ++from;
+    const Text out = trimmed(body.slice(0, at));
+    const Text in = trimmed(body.slice(from, body.size()));
+    if (!out.empty() && !in.empty()) return Replaced{out, in};
   }
   return std::nullopt;
 }
@@ -420,6 +437,80 @@ int count_step_of(const Text& clause) {
 
 namespace {
 
+// Verbs that shrink or grow a deck to a number without a stem of short or long ("reduce", "cut down",
+// "réduis", "reduzca", "riduci", "zmniejsz", "уменьши", "azalt", "minska", "kurangi", "giảm").
+const List& resizing_verbs() {
+  static const List list = longest_first({
+      U"reduce", U"cut", U"cut down", U"cut it down", U"trim", U"bring", U"bring it down", U"take it down", U"get it down",
+      U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduzca",
+      U"bájala", U"bájalo", U"baja", U"sube", U"amplía", U"reduz", U"reduza", U"diminui", U"diminua", U"aumenta",
+      U"amplia", U"riduci", U"porta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
+      U"geh", U"verminder", U"breng", U"uitbreiden", U"zmniejsz", U"ogranicz", U"zwiększ", U"уменьши", U"уменьшите",
+      U"увеличь", U"доведи", U"зменш", U"збільш", U"zmenši", U"zmenšete", U"zvyš", U"azalt", U"düşür", U"artır",
+      U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
+      U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
+      U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
+  });
+  return list;
+}
+
+// Words before the count that end it ("to", "down to", "auf", "à", "a", "para", "tot", "do", "до", "na",
+// "till", "ke", "xuống", "còn", "เหลือ", "तक", "到").
+const List& target_markers() {
+  static const List list = longest_first({
+      U"to", U"down to", U"up to", U"into", U"auf", U"à", U"a", U"en", U"hasta", U"para", U"pra", U"tot", U"naar", U"do",
+      U"до", U"на", U"na", U"till", U"ke", U"kepada", U"hingga", U"sampai", U"menjadi", U"jadi", U"xuống", U"còn", U"lên",
+      U"thành", U"เหลือ", U"เป็น", U"तक", U"पर", U"إلى", U"الى", U"到", U"成", U"为",
+  });
+  return list;
+}
+
+}  // namespace
+
+std::optional<int> count_target_of(const Text& clause) {
+  Text rest = clause;
+  const int step = size_step(rest);
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(rest, w) != npos; });
+  };
+  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words());
+  // The number and the word before it: a marker of where it ends, or the deck's pronoun after a verb of
+  // making ("make it 8", "mach es 8").
+  const auto all = words(rest);
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    Text word = trimmed(all[k]);
+    // "8'e", "10'a": Turkish writes where it ends on the figure.
+    static const List to_endings = {U"e", U"a", U"ye", U"ya"};
+    const std::size_t mark = word.lower.find_first_of(U"'’");
+    const bool ends_on = mark != npos && mark > 0 && one_of(to_endings, std::u32string_view(word.lower).substr(mark + 1));
+    if (ends_on) word = word.slice(0, mark);
+    std::optional<int> value;
+    if (!word.empty() && word.size() <= 2 && std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      value = 0;
+      for (char32_t c : word.lower) value = *value * 10 + digit_value(c);
+    } else {
+      value = number_word_value(word.lower);
+    }
+    if (!value || *value < 1 || *value > 50) continue;
+    const Text before = trimmed(all[k - 1]);
+    const bool marked = resized && (ends_on || one_of(target_markers(), before.lower));
+    const bool made = one_of(deck_pronouns(), before.lower) && k >= 2 && one_of(edit_verbs(), trimmed(all[k - 2]).lower);
+    if (!marked && !made) continue;
+    // Turkish marks the slides it acts on ("slaytları", "slayt sayısını") and the figure it ends on ("8'e").
+    static const List marked_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
+    const Text left = without_numbers(rest);
+    if (!nothing_but(left, {&marked_forms, &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
+                            &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
+                            &polite_words()})) {
+      return std::nullopt;
+    }
+    return value;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
 // Articles before a noun that is spelled like a verb of dropping or adding ("la tire", "the cut").
 const List& noun_articles() {
   static const List list = {U"the", U"a", U"an", U"la", U"le", U"les", U"l'", U"el", U"los", U"las", U"o", U"os", U"as",
@@ -442,10 +533,56 @@ Text without_frame(Text what) {
 
 }  // namespace
 
+namespace {
+
+Text without_quotes(Text text);
+
+// Drop markers of the common languages besides the deck languages, and spellings the lexicon lacks
+// ("vyhoď", "skasuj", "выкинь", "прибери", "ta bort", "احذف", "keluarkan", "cancella", "xoá").
+const List& more_drop_leads() {
+  static const List list = longest_first({
+      U"vyhoď", U"vyhoďte", U"odstraň", U"odstraňte", U"smaž", U"smažte", U"vynech", U"vynechte", U"odeber", U"odeberte",
+      U"škrtni", U"škrtněte", U"zruš", U"zrušte", U"skasuj", U"wytnij", U"wywal", U"usuńcie", U"wykreśl", U"выкинь",
+      U"исключи", U"исключите", U"вычеркни", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь", U"вилучи",
+      U"ta bort", U"stryk", U"hoppa över", U"skippa", U"utan", U"احذف", U"إحذف", U"أزل", U"ازل", U"شيل", U"امسح", U"بدون",
+      U"keluarkan", U"padam", U"gugurkan", U"cancella", U"escludi", U"ditch", U"scrap", U"omite", U"corta", U"deleta",
+      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略",
+  });
+  return list;
+}
+
+const List& all_drop_leads() {
+  static const List list = [] {
+    List all = drop_leads();
+    all.insert(all.end(), more_drop_leads().begin(), more_drop_leads().end());
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  return list;
+}
+
+// Verbs whose particle closes the clause ("nimm X raus", "haal X weg", "gooi X eruit", "เอาXออก").
+const List& particle_verbs() {
+  static const List list = longest_first({U"nimm", U"nehmt", U"wirf", U"schmeiß", U"schmeiss", U"haal", U"gooi", U"doe",
+                                          U"neem", U"เอา", U"throw"});
+  return list;
+}
+
+// "ışık'ı": the Turkish object ending written on after an apostrophe.
+Text without_object_ending(const Text& text) {
+  static const List endings = {U"ı", U"i", U"u", U"ü", U"yı", U"yi", U"yu", U"yü", U"nı", U"ni", U"nu", U"nü"};
+  const std::size_t mark = text.lower.find_last_of(U"'’");
+  if (mark == npos || mark == 0 || !word_char(text.lower[mark - 1])) return text;
+  if (!one_of(endings, std::u32string_view(text.lower).substr(mark + 1))) return text;
+  return trimmed(text.slice(0, mark));
+}
+
+}  // namespace
+
 std::optional<Text> dropped_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
   std::optional<Text> what;
-  for (const auto& lead : drop_leads()) {
+  for (const auto& lead : all_drop_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
@@ -463,7 +600,7 @@ std::optional<Text> dropped_of(const Text& clause) {
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
       if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
       if (!joined && !is_space(said.lower[said.size() - tail.size() - 1])) continue;
-      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs()});
     }
   }
   if (!what) return std::nullopt;
@@ -471,14 +608,19 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
                                                  U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
-                                                 U"slide", U"bit", U"stuff", U"one"});
+                                                 U"slide", U"bit", U"stuff", U"one",
+                                                 // "लागत वाली स्लाइड", "비용 슬라이드", "关于费用的那页", "maliyet hakkındaki slaytı"
+                                                 U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
+                                                 U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
+                                                 U"这页", U"的幻灯片", U"hakkındaki slaytı", U"hakkındaki slaydı", U"ile ilgili slaytı",
+                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ"});
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
-                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da"});
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"关于", U"有关"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
-  named = trimmed(without_leading(named, {&frame_heads}));
+  named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -495,6 +637,30 @@ const List& add_leads() {
       U"dodaj", U"uwzględnij", U"добавь", U"добавьте", U"lägg till", U"tambahkan", U"tambahin", U"tambah", U"masukkan",
       U"masukin", U"thêm", U"chèn",
       U"bổ sung", U"เพิ่ม", U"ใส่", U"加上", U"再加", U"加入", U"添加", U"增加", U"补充", U"補充", U"加",
+      // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay, Indonesian, Italian, German
+      U"přidej", U"přidejte", U"doplň", U"doplňte", U"vlož", U"vložte", U"zahrň", U"zahrňte", U"dodajcie", U"dorzuć",
+      U"dołóż", U"wstaw", U"включи", U"включите", U"вставь", U"вставьте", U"допиши", U"додай", U"додайте", U"встав",
+      U"вставте", U"lägg in", U"ta med", U"inkludera", U"أضف", U"اضف", U"أضيفي", U"أضيفوا", U"ضيف", U"sertakan",
+      U"ergänze", U"ergänz",
+  });
+  return list;
+}
+
+// Verbs that put or make something, which add a point only with what they make before its subject
+// ("coloca uma sobre X", "mets une diapo sur X", "сделай ещё слайд про X", "X पर एक स्लाइड बनाओ").
+const List& placing_leads() {
+  static const List list = longest_first({
+      U"put", U"place", U"pon", U"ponga", U"poné", U"coloca", U"coloque", U"bota", U"bote", U"ponha", U"mets", U"mettez",
+      U"setz", U"pack", U"zet", U"daj", U"wrzuć", U"dej", U"koy", U"lägg", U"ضع", U"letak", U"letakkan", U"taruh", U"để",
+      U"วาง",
+  });
+  return list;
+}
+const List& placing_tails() {
+  static const List list = longest_first({
+      U"yap", U"yapın", U"koy", U"koyun", U"ekle", U"बनाओ", U"बनाइए", U"बनाएं", U"बना दो", U"बना दीजिए", U"रखो", U"रखें",
+      U"रखिए", U"डालो", U"डालें", U"を作って", U"作って", U"を作ってください", U"作ってください", U"만들어 줘", U"만들어줘",
+      U"만들어 주세요", U"만들어주세요",
   });
   return list;
 }
@@ -508,6 +674,10 @@ const List& add_tails() {
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",
+      // "1枚追加", "2つ加えて": the verb after a count
+      U"追加", U"加えて", U"入れて", U"足して",
+      // Turkish, as asked ("ekler misin", "ekleyebilir misin")
+      U"ekler", U"ekleyebilir", U"ekleyelim",
   });
   return list;
 }
@@ -517,7 +687,15 @@ const List& also_words() {
                                           U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
                                           U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
                                           U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
-                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e"});
+                                          U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
+                                          U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
+                                          U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha"});
+  return list;
+}
+// "also" after what is added, in languages that put the verb last ("X पर भी", "X hakkında da", "X도").
+const List& trailing_also_words() {
+  static const List list = longest_first({U"भी", U"और", U"da", U"de", U"ta", U"te", U"dahi", U"也", U"还", U"อีก", U"lagi",
+                                          U"nữa", U"too", U"also", U"as well"});
   return list;
 }
 // What an added slide is, before the marker of its subject ("one on", "une diapo sur", "noch einen Punkt
@@ -528,7 +706,29 @@ const List& add_frames() {
                                           U"partie", U"point", U"uno", U"una", U"parte", U"sección", U"punto", U"um",
                                           U"uma", U"seção", U"secção", U"ponto", U"een", U"deel", U"stuk", U"punt",
                                           U"część", U"punkt", U"часть", U"пункт", U"слайд", U"bagian", U"poin", U"phần",
-                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一"});
+                                          U"mục", U"một", U"ส่วน", U"हिस्सा", U"부분", U"一",
+                                          U"en", U"ett", U"bild", U"del", U"avsnitt", U"část", U"bod", U"sekce", U"kapitola",
+                                          U"punkt", U"sekcja", U"rozdział", U"раздел", U"розділ", U"частина", U"bölüm",
+                                          U"kısım", U"bahagian", U"sezione", U"onderdeel", U"stukje", U"جزء", U"قسم",
+                                          U"extra", U"new", U"separate", U"nouvelle", U"autre",
+                                          U"otra", U"outra", U"nova", U"nuevo", U"nueva", U"neue", U"neuen", U"weitere",
+                                          U"nieuwe", U"altra", U"nuova", U"nowy", U"новый"});
+  return list;
+}
+
+// Counters and classifiers said with a number before what is added in scripts without spaces ("一个",
+// "一項", "两页", "1枚", "หนึ่งข้อ"), and words for a slide or part there.
+const List& counters() {
+  static const List list = longest_first({U"个", U"個", U"项", U"項", U"点", U"點", U"页", U"頁", U"张", U"張", U"部分",
+                                          U"节", U"節", U"段", U"条", U"條", U"块", U"塊", U"篇", U"章", U"枚", U"つ",
+                                          U"件", U"ข้อ", U"หัวข้อ", U"ส่วน", U"หน้า", U"개", U"장"});
+  return list;
+}
+
+// Particles that mark what the verb acts on, written on a slide word in Japanese and Korean
+// ("スライドを", "슬라이드도", "슬라이드를").
+const List& object_particles() {
+  static const List list = longest_first({U"を", U"も", U"は", U"도", U"를", U"을", U"는", U"은"});
   return list;
 }
 
@@ -551,39 +751,247 @@ Text without_numbers(Text text) {
   return text;
 }
 
-Text without_add_frame(Text what) {
-  what = trimmed(without_leading(what, {&also_words()}));
-  // "一页繁殖", "2枚X": a count and its slide word written on before what is added.
-  if (!what.empty() && spaceless(what.lower.front())) {
-    for (const auto& slide : slide_words()) {
-      const std::size_t at = what.lower.find(slide);
-      if (slide.empty() || !spaceless(slide.front()) || at == npos || at == 0 || at > 3 || at + slide.size() >= what.size()) continue;
-      const std::u32string_view count = std::u32string_view(what.lower).substr(0, at);
-      const bool figures = std::all_of(count.begin(), count.end(), [](char32_t c) { return digit_value(c) >= 0; });
-      if (figures || number_word_value(count)) {
-        what = trimmed(what.slice(at + slide.size(), what.size()));
+// Quotation marks of every script around what an edit names ("„X“", "«X»", "「X」", "『X』"), or left
+// on one side once the other was trimmed off with the punctuation.
+Text without_quotes(Text text) {
+  static const std::u32string_view quotes = U"\"'“”‘’„‚«»‹›「」『』《》〈〉〝〞〟＂";
+  text = trimmed(text);
+  const auto quote = [&](char32_t c) { return quotes.find(c) != std::u32string_view::npos; };
+  // "'전자책 이용'은", "「X」を": a particle after the closing quote.
+  for (const auto& particle : object_particles()) {
+    const std::size_t at = text.size() - std::min(text.size(), particle.size());
+    if (at > 1 && text.lower.ends_with(particle) && quote(text.typed[at - 1])) {
+      text = text.slice(0, at);
+      break;
+    }
+  }
+  if (text.size() < 2) return text;
+  std::size_t from = quote(text.typed.front()) ? 1 : 0;
+  std::size_t to = quote(text.typed.back()) ? text.size() - 1 : text.size();
+  // Quotes around a part only stay: "'nudge' theory", "the "big five" and more"; an apostrophe inside
+  // is a letter ("l'entretien").
+  for (std::size_t k = from; k < to; ++k) {
+    const bool apostrophe = (text.typed[k] == U'\'' || text.typed[k] == U'’') && k > 0 && k + 1 < text.size() &&
+                            word_char(text.typed[k - 1]) && word_char(text.typed[k + 1]);
+    if (quote(text.typed[k]) && !apostrophe) return text;
+  }
+  if (from == 0 && to == text.size()) return text;
+  return trimmed(text.slice(from, to));
+}
+
+// Nouns for what is added, after it in languages that put the verb last ("X hakkında bir bölüm", "X पर एक
+// हिस्सा") as well as before it.
+const List& frame_nouns() {
+  static const List list = longest_first({U"section", U"part", U"point", U"teil", U"abschnitt", U"punkt", U"partie",
+                                          U"parte", U"sección", U"seção", U"secção", U"punto", U"ponto", U"deel", U"część",
+                                          U"часть", U"пункт", U"раздел", U"розділ", U"bagian", U"poin", U"phần", U"mục",
+                                          U"ส่วน", U"हिस्सा", U"भाग", U"부분", U"내용", U"bölüm", U"bölümü", U"kısım",
+                                          U"del", U"avsnitt", U"část", U"bod", U"sekce", U"bahagian", U"sezione",
+                                          U"onderdeel", U"部分", U"内容", U"項目", U"konusunu", U"konusu", U"kısmını", U"kısmı",
+                                          U"bölümünü"});
+  return list;
+}
+
+// What an edit names once the frame around it is off, and whether there was one ("one on X", "une
+// diapo sur X", "X पर एक स्लाइड", "Xについてのスライドを1枚").
+struct Framed {
+  Text named;
+  bool framed = false;  // a slide, a part or a count stood around it
+  bool tied = false;    // and a marker of its subject ("on", "sobre", "पर", "について")
+};
+
+// How long the count is that starts at `at` or ends at `end`: figures, or a number word ("一", "两",
+// "หนึ่ง", "한", "bir"). Zero when there is none.
+bool number_word(std::u32string_view word) {
+  return word == U"两" || word == U"兩" || number_word_value(word).has_value();
+}
+std::size_t count_from(const std::u32string& s, std::size_t at) {
+  std::size_t end = at;
+  while (end < s.size() && digit_value(s[end]) >= 0) ++end;
+  if (end > at) return end - at;
+  for (std::size_t n = std::min<std::size_t>(6, s.size() - at); n > 0 && spaceless(s[at]); --n) {
+    if (number_word(std::u32string_view(s).substr(at, n))) return n;
+  }
+  return 0;
+}
+std::size_t count_until(const std::u32string& s, std::size_t end) {
+  std::size_t at = end;
+  while (at > 0 && digit_value(s[at - 1]) >= 0) --at;
+  if (at < end) return end - at;
+  for (std::size_t n = std::min<std::size_t>(8, end); n > 0; --n) {
+    const std::size_t from = end - n;
+    const bool edge = spaceless(s[from]) || from == 0 || !word_char(s[from - 1]);
+    if (edge && number_word(std::u32string_view(s).substr(from, n))) return n;
+  }
+  return 0;
+}
+
+// "一个X", "两页X", "再加个X", "อีกหนึ่งสไลด์X": a count and its counter written on before what is added.
+Text without_leading_counter(Text what) {
+  for (bool more = true; more && !what.empty() && spaceless(what.lower.front());) {
+    more = false;
+    for (const auto& also : also_words()) {
+      if (spaceless(also.front()) && also.size() < what.size() && what.lower.starts_with(also)) {
+        what = trimmed(what.slice(also.size(), what.size()));
+        more = true;
         break;
       }
     }
+    if (more) continue;
+    const std::size_t end = count_from(what.lower, 0);
+    for (const List* list : {&counters(), &slide_words()}) {
+      for (const auto& counter : *list) {
+        if (counter.empty() || !spaceless(counter.front()) || end + counter.size() >= what.size() ||
+            what.lower.compare(end, counter.size(), counter) != 0) {
+          continue;
+        }
+        // "个" alone is a counter only said for one ("加个X"); "个人" is a word of its own.
+        const bool lone = end == 0 && (counter == U"个" || counter == U"個") && what.lower[1] != U'人' && what.lower[1] != U'性';
+        if (end == 0 && !lone) continue;
+        what = trimmed(what.slice(end + counter.size(), what.size()));
+        more = true;
+        break;
+      }
+      if (more) break;
+    }
   }
+  return what;
+}
+
+Framed without_leading_frame(Text what) {
+  what = without_leading_counter(trimmed(without_leading(what, {&also_words()})));
   for (const auto& marker : subject_markers()) {
     // "เรื่องX": a marker with nothing before it in a script without spaces.
     if (spaceless(marker.front()) && what.lower.starts_with(marker) && marker.size() < what.size()) {
-      return trimmed(what.slice(marker.size(), what.size()));
+      // "关于价格的": the marker closes with "的".
+      Text named = trimmed(what.slice(marker.size(), what.size()));
+      if (named.size() > 1 && named.lower.back() == U'的') named = trimmed(named.slice(0, named.size() - 1));
+      return {named, false};
     }
     const std::size_t at = find_phrase(what, marker);
     // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
     if (at == 0 && one_of(noun_articles(), marker)) continue;
-    if (at == 0 && marker.size() < what.size()) return trimmed(what.slice(marker.size(), what.size()));
+    if (at == 0 && marker.size() < what.size()) return {trimmed(what.slice(marker.size(), what.size())), false};
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
-    if (!nothing_but(without_numbers(what.slice(0, at)), {&add_frames(), &also_words(), &point_openers(), &slide_words(),
-                                                           &vehicle_words()})) {
+    const Text frame = what.slice(0, at);
+    if (!nothing_but(without_numbers(frame), {&add_frames(), &frame_nouns(), &also_words(), &point_openers(), &slide_words(),
+                                              &vehicle_words(), &polite_words()})) {
       continue;
     }
     const Text after = trimmed(what.slice(at + marker.size(), what.size()));
-    if (!after.empty()) return after;
+    // "put it on X" puts the deck somewhere: a pronoun alone is no frame.
+    if (!after.empty()) {
+      const bool framed = !nothing_but(frame, {&deck_pronouns(), &polite_words(), &filler_words()});
+      return {after, framed, framed};
+    }
   }
-  return what;
+  return {what, false};
+}
+
+// Whether `word` closes `text`: as a word of its own, or written on in scripts without spaces and in
+// Korean. A single letter of those ("枚", "장", "点") is a counter only right after a count.
+bool closes_with(const Text& text, std::u32string_view word) {
+  if (word.empty() || word.size() >= text.size()) return false;
+  const std::size_t at = text.size() - word.size();
+  if (text.lower.compare(at, word.size(), word) != 0) return false;
+  std::size_t before = at;
+  while (before > 0 && is_space(text.lower[before - 1])) --before;
+  if ((spaceless(word.front()) || hangul(word.front())) && word.size() == 1) return count_until(text.lower, before) > 0;
+  return spaceless(word.front()) || hangul(word.front()) || !word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]);
+}
+
+// "रखरखाव पर भी एक स्लाइड", "gübreleme hakkında da bir slayt", "席次についてのスライドを1枚", "예약에 대한 슬라이드도
+// 한 장": the slide, its count and "also" after what is added, then the postposition that ties them.
+Framed without_trailing_frame(const Text& what) {
+  Text rest = trimmed(what);
+  Text bare;  // before the first frame word: what is added with only "also" cut
+  bool framed = false;
+  bool counted = false;
+  bool written_on = false;  // a frame word of a script without spaces, or Korean
+  // "toprak konusunu": a frame noun that says whose it is ties it to what is added.
+  static const List possessed = {U"konusunu", U"konusu", U"kısmını", U"kısmı", U"bölümünü"};
+  bool possessing = false;
+  const auto cut = [&](std::size_t size) { rest = trimmed(rest.slice(0, rest.size() - size)); };
+  const auto closing_of = [&](const List& list) -> std::size_t {
+    for (const auto& word : list) {
+      if (closes_with(rest, word)) return word.size();
+    }
+    return 0;
+  };
+  for (bool more = true; more && !rest.empty();) {
+    more = false;
+    if (const std::size_t size = closing_of(trailing_also_words())) {
+      cut(size);
+      more = true;
+      continue;
+    }
+    // "슬라이드 하나": a count after the slide word.
+    const std::size_t count = count_until(rest.lower, rest.size());
+    const bool worded = count > 0 && count < rest.size() && (hangul(rest.lower[rest.size() - count]) || spaceless(rest.lower[rest.size() - count]));
+    if (!framed && worded) {
+      Text before = trimmed(rest.slice(0, rest.size() - count));
+      if (std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return closes_with(before, w); })) {
+        if (!framed) bare = rest;
+        rest = before;
+        counted = more = true;
+        continue;
+      }
+    }
+    std::size_t size = closing_of(slide_words());
+    if (size == 0) size = closing_of(frame_nouns());
+    if (size == 0) size = closing_of(counters());
+    if (size > 0) {
+      if (!framed && !counted) bare = rest;
+      const char32_t first = rest.lower[rest.size() - size];
+      written_on = written_on || spaceless(first) || hangul(first);
+      possessing = possessing || one_of(possessed, std::u32string_view(rest.lower).substr(rest.size() - size));
+      cut(size);
+      framed = more = true;
+      continue;
+    }
+    if (!framed) break;
+    // The count before its counter ("एक स्लाइड", "bir slayt", "1枚", "한 장").
+    if (const std::size_t count = count_until(rest.lower, rest.size()); count > 0 && count < rest.size()) {
+      cut(count);
+      counted = more = true;
+      continue;
+    }
+    // A particle on the slide word ("スライドを", "슬라이드도"), said only when a slide word stands before it.
+    for (const auto& particle : object_particles()) {
+      if (!rest.lower.ends_with(particle) || particle.size() >= rest.size()) continue;
+      const std::u32string_view before = std::u32string_view(rest.lower).substr(0, rest.size() - particle.size());
+      const auto frames = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& w) { return w.size() > 1 && before.ends_with(w); });
+      };
+      if (frames(slide_words()) || frames(frame_nouns())) {
+        cut(particle.size());
+        more = true;
+        break;
+      }
+    }
+  }
+  // Without a frame only "also" was cut ("X'i de", "X भी").
+  if (rest.empty()) return {trimmed(what), false};
+  if (!framed) return {rest, false};
+  static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için", U"についても", U"に関しても", U"에 대해서도",
+                                          U"에 대해서", U"에 대해"});
+  for (const List* list : {&subject_postpositions(), &ties}) {
+    for (const auto& tie : *list) {
+      if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
+    }
+  }
+  // "a Q&A section", "the cooking part": a word of a slide alone after what is added is part of it.
+  if (!counted && !written_on && !possessing) return {bare.empty() ? trimmed(what) : bare, false};
+  return {rest, true};
+}
+
+// The frame around what is added, after it and before it.
+Framed without_add_frame(const Text& what) {
+  const Framed after = without_trailing_frame(what);
+  Framed before = without_leading_frame(after.named);
+  before.framed = before.framed || after.framed;
+  before.tied = before.tied || after.tied;
+  return before;
 }
 
 }  // namespace
@@ -594,12 +1002,15 @@ std::optional<Text> added_of(const Text& clause) {
   for (const auto& tail : drop_tails()) {
     if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
   }
+  const auto asking_only = [&](std::size_t at) {
+    return at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()});
+  };
   std::optional<Text> what;
   for (const auto& lead : add_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
     // Nothing but asking before it: "could you also add", "还要加上", "Actually … add".
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words()})) continue;
+    if (!asking_only(at)) continue;
     what = trimmed(text.slice(at + lead.size(), text.size()));
     break;
   }
@@ -612,22 +1023,61 @@ std::optional<Text> added_of(const Text& clause) {
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
     break;
   }
+  // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
+  bool placing = false;
+  if (!what) {
+    for (const List* leads : {&placing_leads(), &making_verbs()}) {
+      for (const auto& lead : *leads) {
+        const std::size_t at = find_phrase(text, lead);
+        if (at == npos || !asking_only(at)) continue;
+        what = trimmed(text.slice(at + lead.size(), text.size()));
+        break;
+      }
+      if (what) break;
+    }
+    const Text said = trimmed(without_trailing(trimmed(clause), {&filler_words(), &polite_words()}));
+    for (const auto& tail : placing_tails()) {
+      if (what || !closes_with(said, tail)) continue;
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads()});
+    }
+    placing = what.has_value();
+  }
+  // "another slide on X", "noch eine Folie über X", "ещё один слайд про X": one more slide, said without a verb.
+  const bool verbless = !what;
+  if (verbless) what = text;
   if (!what) return std::nullopt;
-  Text named = without_trailing(trimmed(*what), {&also_words()});
-  named = without_add_frame(named);
-  if (named.empty() || nothing_but(without_numbers(named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
+  Framed named = without_add_frame(without_trailing(trimmed(*what), {&also_words()}));
+  // "make 12 slides on X" asks for a count.
+  if (placing || verbless) {
+    const auto count = count_span(clause);
+    if (!named.tied || (count && count->value > 1)) return std::nullopt;
+  }
+  if (verbless) {
+    const std::size_t at = text.lower.rfind(named.named.lower);
+    const Text frame = text.slice(0, at == npos ? 0 : at);
+    const bool more = std::any_of(also_words().begin(), also_words().end(), [&](const auto& w) { return find_phrase(frame, w) != npos; });
+    if (!more) return std::nullopt;
+  }
+  named.named = without_object_ending(without_quotes(named.named));
+  if (named.named.empty() ||
+      nothing_but(without_numbers(named.named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;
   }
-  return named;
+  return named.named;
 }
 
 int count_change_of(const Text& clause) {
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
-                                          U"tambahan", U"nữa", U"thêm"});
+                                          U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"більше", U"ще", U"fler",
+                                          U"daha", U"أكثر", U"もう", U"더", U"増やして", U"늘려"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
-                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn"});
+                                           U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
+                                           U"färre", U"أقل", U"減らして", U"줄여", U"减少"});
+  // Slide words with an ending or a particle on them ("slaytı", "スライドを", "슬라이드를").
+  // and the words said around them ("2 स्लाइड और जोड़ें", "再加两页").
+  static const List slide_forms = {U"slaytı", U"slaytları", U"slayt", U"を", U"も", U"를", U"을", U"도", U"两", U"兩", U"और"};
   const auto holds = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   };
@@ -636,8 +1086,9 @@ int count_change_of(const Text& clause) {
                                             U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
                                             U"lebih dari", U"kurang dari"});
   if (holds(bounds)) return 0;
-  const bool adds = holds(add_leads()) || holds(plus);
-  const bool drops = holds(drop_leads()) || holds(minus);
+  // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
+  const bool adds = holds(add_leads()) || holds(add_tails()) || holds(plus);
+  const bool drops = holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
   std::optional<int> how_many;
@@ -653,13 +1104,32 @@ int count_change_of(const Text& clause) {
     else if (auto spelled = number_word_value(w.lower)) how_many = *spelled;
     if (how_many) break;
   }
+  // "2枚", "2장", "2页": a figure written on its counter.
+  for (std::size_t at = 0; !how_many && at < clause.size(); ++at) {
+    if (at > 0 && digit_value(clause.lower[at - 1]) >= 0) continue;
+    const std::size_t size = count_from(clause.lower, at);
+    if (size == 0) continue;
+    const std::size_t end = at + size;
+    int value = 0;
+    for (std::size_t k = at; k < end; ++k) value = value * 10 + std::max(0, digit_value(clause.lower[k]));
+    if (digit_value(clause.lower[at]) < 0) {
+      const std::u32string_view spelled = std::u32string_view(clause.lower).substr(at, size);
+      value = spelled == U"两" ? 2 : number_word_value(spelled).value_or(0);
+    }
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(end);
+    const auto counted = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && (spaceless(w.front()) || hangul(w.front())) && after.starts_with(w); });
+    };
+    if (counted(slide_words()) || counted(counters())) how_many = value;
+  }
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
-  if (!holds(slide_words()) && !holds(plus) && !holds(minus)) return 0;
+  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus)) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &drop_leads(), &slide_words(), &numbers, &filler_words(),
+  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+                          &counters(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
   }
@@ -741,16 +1211,54 @@ bool refers_back(const Text& clause) {
 
 namespace tessaron::service::planner {
 
+bool edits_a_point(std::string_view message) {
+  // By its verb: "teachers rather than pupils" answers who watches.
+  const Text text = trimmed(Text::of(message));
+  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
+}
+
 bool names_point(std::string_view named, std::string_view point) {
   const Text a = trimmed(Text::of(named));
   const Text b = trimmed(Text::of(point));
   if (a.empty() || b.empty()) return false;
+  // "AI 콘텐츠는", "背景の設定は": the topic or object particle on what is named.
+  static const reading::List particles = {U"은", U"는", U"을", U"를", U"도", U"이", U"가", U"は", U"を", U"も"};
+  for (const auto& particle : particles) {
+    if (a.size() > particle.size() + 1 && a.lower.ends_with(particle) && !b.lower.ends_with(particle) &&
+        names_point(a.slice(0, a.size() - particle.size()).utf8(), point)) {
+      return true;
+    }
+  }
   if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
   // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
   const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
                        a.lower.compare(0, b.lower.size(), b.lower) == 0 &&
                        std::all_of(a.lower.begin() + static_cast<std::ptrdiff_t>(b.lower.size()), a.lower.end(), word_char);
-  return extends && b.lower.size() >= 4;
+  if (extends && b.lower.size() >= 4) return true;
+  // The same words in another case ("одежду" names "одежда", "mouku" "mouka", "ścieżkę" "ścieżki"): each
+  // word alike but for a vowel ending.
+  const auto as = words(a);
+  const auto bs = words(b);
+  if (as.size() != bs.size()) return false;
+  static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
+  // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
+  static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
+                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів"};
+  const auto inflected = [](std::u32string_view x, std::u32string_view y) {
+    if (x == y) return true;
+    std::size_t common = 0;
+    while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
+    if (common < 3 || x.size() - common > 3 || y.size() - common > 3) return false;
+    const auto ending = [](std::u32string_view tail) {
+      return std::all_of(tail.begin(), tail.end(), [](char32_t c) { return vowels.find(c) != std::u32string_view::npos; }) ||
+             std::find(std::begin(endings), std::end(endings), tail) != std::end(endings);
+    };
+    return ending(x.substr(common)) && ending(y.substr(common));
+  };
+  for (std::size_t k = 0; k < as.size(); ++k) {
+    if (!inflected(as[k].lower, bs[k].lower)) return false;
+  }
+  return true;
 }
 
 }  // namespace tessaron::service::planner

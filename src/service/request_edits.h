@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "service/planner_text.h"
 #include "service/request_languages.h"
@@ -23,6 +24,11 @@ std::optional<ToneByVehicle> tone_by_vehicle(const Text& clause);
 // [verb] [it] comparative [slides | detail]: "make it shorter", "fewer slides", "more detail",
 // "mach es kürzer", "枚数を減らして". -1 shrinks, +1 grows, 0 when the clause is no such edit.
 int count_step_of(const Text& clause);
+
+// A count said as where a shortening or lengthening ends, or as what the deck is made: "shorten it to 7",
+// "cut it down to 6", "zkrať to na 7", "kürze auf 8", "réduis-la à 6", "сократи до 6", "make it 8". The count,
+// when the clause is nothing else.
+std::optional<int> count_target_of(const Text& clause);
 
 // A length said of the kind of presentation ("a short talk", "eine kurze Präsentation", "une présentation
 // détaillée", "uma apresentação mais detalhada"): -1 or +1, and the clause without it.
@@ -69,3 +75,11 @@ std::optional<EditsJoined> edits_joined(const Text& clause);
 bool refers_back(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading
+
+namespace tessaron::service::planner {
+
+// Whether a message adds, drops or replaces a point by its verb ("přidej X na začátek", "vyhoď X",
+// "vyměň X za Y"): an edit, never an answer that names the listeners.
+bool edits_a_point(std::string_view message);
+
+}  // namespace tessaron::service::planner

@@ -37,6 +37,10 @@ const List& end_words() {
       U"सबसे अंत में", U"सबसे आख़िर में", U"最後に", U"一番最後に", U"末尾に", U"最後", U"맨 끝에", U"맨 뒤에", U"마지막에",
       U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
+      // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
+      U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
+      U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
+      U"في الآخر", U"di hujung",
   });
   return list;
 }
@@ -52,6 +56,8 @@ const List& start_words() {
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
+      U"na początku", U"na początek", U"в начале", U"в начало", U"на початку", U"на початок", U"na začátek",
+      U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
   });
   return list;
 }
@@ -463,13 +469,16 @@ const List& instead_leads() {
                                           U"en vez de", U"en vez del", U"em vez de", U"em vez do", U"em vez da",
                                           U"no lugar de", U"no lugar do", U"no lugar da", U"statt", U"anstatt", U"anstelle von",
                                           U"anstelle", U"invece di", U"invece del", U"al posto di", U"al posto del",
-                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì"});
+                                          U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì",
+                                          // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
+                                          U"místo", U"namísto", U"zamiast", U"вместо", U"замість", U"istället för",
+                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada"});
   return list;
 }
 // "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
 const List& instead_tails() {
   static const List list = longest_first({U"대신", U"대신에", U"말고", U"の代わりに", U"じゃなくて", U"ではなく", U"की जगह",
-                                          U"के बजाय", U"के स्थान पर"});
+                                          U"के बजाय", U"के स्थान पर", U"yerine"});
   return list;
 }
 // Said alone after a point is dropped: "mets plutôt Y", "put Y instead", "nimm stattdessen Y".
@@ -478,7 +487,9 @@ const List& instead_words() {
                                           U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
                                           U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
                                           U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
-                                          U"改成", U"换成", U"換成"});
+                                          U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
+                                          U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
+                                          U"sebaliknya"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -486,7 +497,9 @@ const List& taking_verbs() {
   static const List list = longest_first({U"put", U"use", U"have", U"make it", U"go with", U"mets", U"mettez", U"utilise",
                                           U"prends", U"pon", U"usa", U"coloca", U"põe", U"coloque", U"nimm", U"nehmt", U"setz",
                                           U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
-                                          U"ใช้", U"用", U"放"});
+                                          U"ใช้", U"用", U"放", U"dej", U"dejte", U"použij", U"daj", U"użyj", U"wstaw", U"сделай",
+                                          U"поставь", U"используй", U"возьми", U"зроби", U"постав", U"використай", U"візьми",
+                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik"});
   return list;
 }
 // Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
@@ -495,7 +508,7 @@ const List& taking_tails() {
                                           U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
                                           U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
                                           U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
-                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो"});
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan"});
   return list;
 }
 
@@ -576,6 +589,13 @@ std::optional<Text> instead_after_drop(const Text& text) {
 }
 
 }  // namespace
+
+bool puts_instead(const Text& clause) {
+  const Text text = trimmed(clause);
+  if (!instead_within(text)) return false;
+  const bool verb = std::any_of(taking_verbs().begin(), taking_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; });
+  return verb || without_taking_tails(text).size() < text.size();
+}
 
 // "instead of X" alone, before the clause that says what comes ("en vez del riego, pon el acolchado").
 std::optional<Text> instead_alone(const Text& text) {

@@ -35,6 +35,10 @@ namespace reading {
 // "enlève X, mets plutôt Y"): read into `reading`, true when it was.
 bool read_placement(const Text& clause, Reading& reading);
 
+// Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
+// koy", "use Y instead of X"), which no answer naming listeners has.
+bool puts_instead(const Text& clause);
+
 }  // namespace reading
 
 }  // namespace tessaron::service::planner

@@ -149,6 +149,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.added.push_back(named->utf8());
     return named;
   }
+  if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
+    reading.slide_count = *target;
+    return std::nullopt;
+  }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
     // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
