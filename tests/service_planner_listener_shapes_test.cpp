@@ -34,6 +34,10 @@ TEST(PlannerReadsListenerShapes, ListenersAfterAVerbOfPresentingOrBeforeTheKind)
        "local residents"},
       {{"Ich halte morgen einen Vortrag über Bienenhaltung vor unseren Kunden."}, std::nullopt, std::nullopt, std::nullopt, "de",
        "unseren Kunden"},
+      {{"Voy a dar una charla sobre reciclaje a nuevos voluntarios"}, std::nullopt, std::nullopt, std::nullopt, "es",
+       "nuevos voluntarios"},
+      {{"Devo fare una presentazione sul compostaggio a nuovi colleghi"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "nuovi colleghi"},
       {{"給高中生的水循環簡報，八頁"}, std::nullopt, std::nullopt, 8, "zh", "高中生"},
       // A verb after "to" is no listeners, nor is a time after "vor".
       {{"I'm giving a talk on seed funding to convince investors"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},

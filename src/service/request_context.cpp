@@ -147,14 +147,16 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   return end;
 }
 
-// "new hospital volunteers", "incoming students": people a qualifier opens, unlike a verb ("to convince
-// investors"); English qualifiers by their endings and the few short ones of age and standing.
+// "new hospital volunteers", "incoming students", "nuevos voluntarios": people a qualifier opens, unlike a verb
+// ("to convince investors"); English qualifiers by their endings, and the few short ones of age and standing.
 bool qualifies_people(const Text& who) {
   const auto all = words(who);
   if (all.size() < 2 || all.size() > 4 || !names_listeners(who.utf8())) return false;
   const std::u32string& first = trimmed(all.front()).lower;
   static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
-                             U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time"};
+                             U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
+                             U"nuevos", U"nuevas", U"nouveaux", U"nouvelles", U"nuovi", U"nuove", U"novos", U"novas", U"neuen",
+                             U"neue", U"nieuwe", U"futuros", U"futuras", U"futurs", U"futuri", U"jeunes", U"giovani"};
   static const List endings = {U"ed", U"ing", U"al", U"ive", U"ous", U"ic", U"ary", U"ful", U"ern", U"ior", U"ese", U"ish", U"ian"};
   if (one_of(plain, first) || first.find(U'-') != npos) return true;
   return first.size() > 4 && std::any_of(endings.begin(), endings.end(), [&](const auto& end) { return first.ends_with(end); });
