@@ -167,17 +167,32 @@ bool thai_syllable_edges(const Text& text, std::size_t from, std::size_t to) {
   return true;
 }
 
+// Relatives that say who people are.
+const List& people_relatives() {
+  static const List list = {U"who", U"yang", U"जो", U"mà", U"die", U"kteří", U"которые", U"którzy"};
+  return list;
+}
+
 // "teman-teman kampus | yang mau lulus", "students | who are graduating": a short relative of people that closes
 // the clause tells who they are, unlike one that says what the deck does ("… yang menjelaskan anggaran").
 bool describes_listeners(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
-  static const List of_people = {U"who", U"yang", U"जो", U"mà", U"die", U"kteří", U"которые", U"którzy"};
-  if (!one_of(of_people, relative)) return false;
+  if (!one_of(people_relatives(), relative)) return false;
   const Text who = trimmed(text.slice(from, at));
   const Text said = trimmed(text.slice(at + relative.size(), text.size()), U" .!?。");
   if (who.empty() || said.empty() || word_count(said) > 5 || !listeners_in(who)) return false;
   if (said.typed.find_first_of(U",;:，、") != npos || holds_subject_marker(said) || vehicle_in(said).from != npos) return false;
   const auto all = words(said);
   return std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(making_verbs(), w.lower) || one_of(point_verbs(), w.lower); });
+}
+
+// Listeners, or listeners with a relative that says who they are ("students who are new to coding").
+bool listeners_with_relative(const Text& who) {
+  if (listeners_in(who)) return true;
+  for (const auto& relative : people_relatives()) {
+    const std::size_t at = find_phrase(who, relative);
+    if (at != npos && at > 0 && describes_listeners(who, 0, at, relative)) return true;
+  }
+  return false;
 }
 
 // Where a clause about something else starts after `from` ("... partners that explains ...").
@@ -360,6 +375,11 @@ const List& listener_tails() {
 // subject ends them ("for my book club | about …").
 std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_before) {
   const List& places = listener_tails();
+  // A relative that says who they are runs to the clause's end ("students who are new to coding").
+  for (const auto& relative : people_relatives()) {
+    const std::size_t at = find_phrase(clause, relative, from);
+    if (at != npos && at > from && describes_listeners(clause, from, at, relative)) return clause.size();
+  }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
   // Thai writes no spaces inside a phrase: a space ends it.
@@ -461,7 +481,7 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
 bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own, bool bare) {
   const auto all = words(who);
   if (all.empty() || all.size() > 8 || headed_by_no_one(who)) return false;
-  if (listeners_in(who)) return true;
+  if (listeners_with_relative(who)) return true;
   // After a bare subject a possessive may open a thing of the subject's own ("Plan for our community garden").
   if (!bare && (opens_with_possessive(who) || closes_with_possessive(who))) return true;
   // Listeners with a tail of their own ("des étudiants | en dernière année de licence"): people before a
@@ -687,7 +707,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
-      if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
+      if (who.empty() || (!whole && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
@@ -982,7 +1002,9 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   // Arabic joins "and" to the verb it leads ("واجعل").
   if (rest.size() > 2 && rest.lower.front() == U'و' && rest.lower[1] >= 0x0621 && rest.lower[1] <= 0x064A) rest = rest.slice(1, rest.size());
   static const List asking_verbs = {U"اجعل", U"اجعلي", U"اجعلوا", U"خلي", U"اكتب"};
-  if (rest.empty() || !nothing_but(rest, {&consequences, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
+  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"aja", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"นะคะ",
+                                 U"นะครับ", U"ね", U"よ", U"吧", U"哦"};
+  if (rest.empty() || !nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
                                           &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
                                           &wanting_verbs(), &deck_pronouns(), &vehicle_words()})) {
     return std::nullopt;
