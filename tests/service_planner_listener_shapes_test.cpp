@@ -43,6 +43,7 @@ TEST(PlannerReadsListenerShapes, ListenersAfterAVerbOfPresentingOrBeforeTheKind)
       {{"Devo fare una presentazione sul compostaggio a nuovi colleghi"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "nuovi colleghi"},
       {{"給高中生的水循環簡報，八頁"}, std::nullopt, std::nullopt, 8, "zh", "高中生"},
+      {{"帮我做一个给退休老人的防诈骗PPT"}, "防诈骗", std::nullopt, std::nullopt, "zh", "退休老人"},
       // A verb after "to" is no listeners, nor is a time after "vor".
       {{"I'm giving a talk on seed funding to convince investors"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
       {{"Ich halte einen Vortrag über Bienenhaltung vor meinem Urlaub"}, std::nullopt, std::nullopt, std::nullopt, "de", nullptr},

@@ -604,7 +604,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
         // "給國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
-        const std::size_t of = clause.lower.find(U'的', lead.size());
+        const std::size_t of = told == npos ? clause.lower.find(U'的', lead.size()) : npos;
         if (of != npos && of >= lead.size() + 2 && of <= lead.size() + 8) {
           const Text whom = trimmed(clause.slice(lead.size(), of));
           const Text made = trimmed(clause.slice(of + 1, clause.size()));
@@ -640,6 +640,18 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (made < shown) {
         const Text who = trimmed(clause.slice(from, made));
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, made)};
+      }
+      // "做一个给國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
+      if (shown == npos && made == npos) {
+        const std::size_t of = clause.lower.find(U'的', from);
+        if (of != npos && of >= from + 2 && of <= from + 8) {
+          const Text whom = trimmed(clause.slice(from, of));
+          const Text made_of = trimmed(clause.slice(of + 1, clause.size()));
+          const bool speaker = whom.lower.find_first_of(U"我你您") != npos;
+          if (!speaker && vehicle_in(whom).from == npos && vehicle_in(made_of).from != npos && vehicle_in(made_of).from > 0) {
+            return AudienceFound{whom.utf8(), cut_out(clause, at, of + 1)};
+          }
+        }
       }
       std::size_t end = shown == npos ? clause.size() : shown;
       // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
