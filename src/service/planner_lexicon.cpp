@@ -634,6 +634,9 @@ const std::vector<std::u32string>& audience_leads() {
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
       U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
+      U"موجه إلى", U"موجهة إلى", U"موجه لـ", U"موجهة لـ", U"مخصص لـ", U"مخصصة لـ", U"rivolto a", U"rivolta a", U"destinato a",
+      U"destinata a", U"bedoeld voor", U"gericht op", U"skierowana do", U"skierowany do", U"przeznaczona dla",
+      U"предназначена для", U"предназначенная для", U"riktad till", U"avsedd för", U"určená pro", U"ditujukan kepada",
   });
   return list;
 }
@@ -762,7 +765,7 @@ const std::vector<std::u32string>& listener_words() {
       U"المزارعين", U"مستثمرين", U"المستثمرين", U"ميكانيكيين", U"الميكانيكيين", U"أطباء", U"الأطباء", U"ممرضين",
       U"الممرضين", U"ممرضات", U"الممرضات", U"طلاب", U"الطلاب", U"طالبات", U"الطالبات", U"تلاميذ", U"التلاميذ",
       U"أطفال", U"الأطفال", U"آباء", U"الآباء", U"عملاء", U"العملاء", U"زبائن", U"الزبائن", U"مديرين", U"المديرين",
-      U"سياح", U"السياح", U"زوار", U"الزوار", U"متطوعين", U"المتطوعين", U"مبتدئين", U"المبتدئين", U"باحثين",
+      U"سياح", U"السياح", U"زوار", U"الزوار", U"ضيوف", U"الضيوف", U"متطوعين", U"المتطوعين", U"مبتدئين", U"المبتدئين", U"باحثين",
       U"الباحثين", U"مطورين", U"المطورين", U"لاعبين", U"اللاعبين", U"موظفي", U"الموظفي", U"طلبة", U"الطلبة",
       U"colegii", U"copiii", U"elevii", U"elevilor", U"studenții", U"studenților", U"părinții", U"părinților",
       U"profesorii", U"profesorilor", U"clienții", U"clienților", U"angajații", U"angajaților", U"turiștii",
@@ -783,6 +786,10 @@ const std::vector<std::u32string>& listener_words() {
       U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
       U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",
       U"großeltern", U"nonni", U"kakek nenek", U"ông bà", U"祖父母", U"조부모",
+      // Departments, named for the people who work in them.
+      U"buchhaltung", U"abteilung", U"vertrieb", U"personalabteilung", U"comptabilité", U"contabilidad", U"contabilidade",
+      U"contabilità", U"boekhouding", U"afdeling", U"księgowość", U"бухгалтерия", U"muhasebe", U"ekonomiavdelningen",
+      U"avdelningen", U"departemen", U"phòng kế toán", U"ฝ่ายบัญชี", U"หัวหน้างาน", U"หัวหน้า", U"会计部", U"経理部", U"회계팀",
   });
   return list;
 }

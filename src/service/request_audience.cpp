@@ -69,7 +69,9 @@ bool listener_word_in(const Text& word) {
     if (at != npos && (listener.front() >= 0xAC00 && listener.front() <= 0xD7AF)) return true;
     // German compounds end in their head: "Grundschüler", "Entwicklerteam".
     const Text plain = trimmed(word);
-    if (listener.size() >= 4 && plain.size() > listener.size() + 2 && plain.typed.front() != plain.lower.front() &&
+    // Swedish, Danish and Dutch write them in lower case ("utbytesstudenter"): a long head alone tells.
+    if (listener.size() >= 4 && plain.size() > listener.size() + 2 &&
+        (plain.typed.front() != plain.lower.front() || listener.size() >= 7) && word_char(listener.front()) &&
         plain.lower.ends_with(listener)) {
       return true;
     }
@@ -165,6 +167,34 @@ bool thai_syllable_edges(const Text& text, std::size_t from, std::size_t to) {
   return true;
 }
 
+// Relatives that say who people are.
+const List& people_relatives() {
+  static const List list = {U"who", U"yang", U"जो", U"mà", U"die", U"kteří", U"которые", U"którzy"};
+  return list;
+}
+
+// "teman-teman kampus | yang mau lulus", "students | who are graduating": a short relative of people that closes
+// the clause tells who they are, unlike one that says what the deck does ("… yang menjelaskan anggaran").
+bool describes_listeners(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
+  if (!one_of(people_relatives(), relative)) return false;
+  const Text who = trimmed(text.slice(from, at));
+  const Text said = trimmed(text.slice(at + relative.size(), text.size()), U" .!?。");
+  if (who.empty() || said.empty() || word_count(said) > 5 || !listeners_in(who)) return false;
+  if (said.typed.find_first_of(U",;:，、") != npos || holds_subject_marker(said) || vehicle_in(said).from != npos) return false;
+  const auto all = words(said);
+  return std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(making_verbs(), w.lower) || one_of(point_verbs(), w.lower); });
+}
+
+// Listeners, or listeners with a relative that says who they are ("students who are new to coding").
+bool listeners_with_relative(const Text& who) {
+  if (listeners_in(who)) return true;
+  for (const auto& relative : people_relatives()) {
+    const std::size_t at = find_phrase(who, relative);
+    if (at != npos && at > 0 && describes_listeners(who, 0, at, relative)) return true;
+  }
+  return false;
+}
+
 // Where a clause about something else starts after `from` ("... partners that explains ...").
 std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
@@ -187,7 +217,7 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : markers) {
     std::size_t at = find_phrase(text, word, from);
     while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
-    if (at != npos && at > from) first = std::min(first, at);
+    if (at != npos && at > from && !describes_listeners(text, from, at, word)) first = std::min(first, at);
   }
   return first;
 }
@@ -345,6 +375,11 @@ const List& listener_tails() {
 // subject ends them ("for my book club | about …").
 std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_before) {
   const List& places = listener_tails();
+  // A relative that says who they are runs to the clause's end ("students who are new to coding").
+  for (const auto& relative : people_relatives()) {
+    const std::size_t at = find_phrase(clause, relative, from);
+    if (at != npos && at > from && describes_listeners(clause, from, at, relative)) return clause.size();
+  }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
   // Thai writes no spaces inside a phrase: a space ends it.
@@ -364,7 +399,7 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
       while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found))) {
         found = find_phrase(clause, word, found + 1);
       }
-      if (found != npos && found > from) end = std::min(end, found);
+      if (found != npos && found > from && !describes_listeners(clause, from, found, word)) end = std::min(end, found);
     }
   }
   static const List joiners = {U"of", U"de", U"du", U"des", U"del", U"della", U"di", U"van", U"von", U"der", U"do", U"da",
@@ -446,7 +481,7 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
 bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead, bool own, bool bare) {
   const auto all = words(who);
   if (all.empty() || all.size() > 8 || headed_by_no_one(who)) return false;
-  if (listeners_in(who)) return true;
+  if (listeners_with_relative(who)) return true;
   // After a bare subject a possessive may open a thing of the subject's own ("Plan for our community garden").
   if (!bare && (opens_with_possessive(who) || closes_with_possessive(who))) return true;
   // Listeners with a tail of their own ("des étudiants | en dernière année de licence"): people before a
@@ -532,9 +567,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                 U"展示", U"ดู", U"ฟัง", U"的"};
   // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
   // the one who asks.
+  // Japanese writes "給" and "為" inside words of its own ("給水所", "給料"): no leads there.
+  const bool kana = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
   for (std::u32string_view lead : {U"给", U"給", U"为", U"為"}) {
     // "为了", "为什么": in order to, why.
-    if (!clause.lower.starts_with(lead) || (clause.size() > 1 && std::u32string_view(U"了什何").find(clause.lower[1]) != npos)) continue;
+    if (kana || !clause.lower.starts_with(lead) || (clause.size() > 1 && std::u32string_view(U"了什何").find(clause.lower[1]) != npos)) continue;
     std::size_t made = npos, made_size = 0;
     for (const auto& verb : making_verbs()) {
       if (!spaceless(verb.front())) continue;
@@ -548,6 +585,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     return AudienceFound{who.utf8(), cut_out(clause, 0, made + made_size)};
   }
   for (const auto& lead : shown_leads) {
+    if (kana && !thai(lead.front())) continue;
     if (starts_with_phrase(clause, lead)) {
       std::size_t end = clause.size();
       for (const auto& verb : watching) {
@@ -565,6 +603,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         }
         const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
+        // "給國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
+        const std::size_t of = told == npos ? clause.lower.find(U'的', lead.size()) : npos;
+        if (of != npos && of >= lead.size() + 2 && of <= lead.size() + 8) {
+          const Text whom = trimmed(clause.slice(lead.size(), of));
+          const Text made = trimmed(clause.slice(of + 1, clause.size()));
+          const bool speaker = whom.lower.find_first_of(U"我你您") != npos;
+          if (!speaker && vehicle_in(whom).from == npos && vehicle_in(made).from != npos && vehicle_in(made).from > 0) {
+            return AudienceFound{whom.utf8(), made};
+          }
+        }
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
       // "…，给刚搬来的新邻居": a clause of its own, with no verb, names whom the deck is for.
@@ -592,6 +640,18 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (made < shown) {
         const Text who = trimmed(clause.slice(from, made));
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, made)};
+      }
+      // "做一个给國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
+      if (shown == npos && made == npos) {
+        const std::size_t of = clause.lower.find(U'的', from);
+        if (of != npos && of >= from + 2 && of <= from + 8) {
+          const Text whom = trimmed(clause.slice(from, of));
+          const Text made_of = trimmed(clause.slice(of + 1, clause.size()));
+          const bool speaker = whom.lower.find_first_of(U"我你您") != npos;
+          if (!speaker && vehicle_in(whom).from == npos && vehicle_in(made_of).from != npos && vehicle_in(made_of).from > 0) {
+            return AudienceFound{whom.utf8(), cut_out(clause, at, of + 1)};
+          }
+        }
       }
       std::size_t end = shown == npos ? clause.size() : shown;
       // "ให้หน่อย": "please", no listeners; without a verb of watching only people stand after the lead.
@@ -659,7 +719,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
-      if (who.empty() || (!whole && !listeners_in(who) && !after_kind)) continue;
+      if (who.empty() || (!whole && !listeners_with_relative(who) && !after_kind)) continue;
+      // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
+      if (lead == U"vor" && !listeners_in(who)) continue;
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
   }
@@ -748,8 +810,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         std::size_t start = from;
         while (start > 0 && !is_space(clause.lower[start - 1])) --start;
         const Text word = clause.slice(start, from);
-        if (taken > 0 && (std::any_of(phrase_ends.begin(), phrase_ends.end(),
-                                      [&](const auto& end) { return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end); }) ||
+        // "준비하는 사람들": a verb's form before a noun ends in "는" too, and belongs to the listeners.
+        static const List adnominal = {U"하는", U"되는", U"있는", U"없는", U"다니는", U"배우는", U"받는", U"듣는", U"사는", U"키우는"};
+        const bool describes = std::any_of(adnominal.begin(), adnominal.end(), [&](const auto& end) { return word.lower.ends_with(end); });
+        if (taken > 0 && ((!describes && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
+                             return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
+                           })) ||
                           vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
                           one_of(slide_words(), word.lower))) {
           break;
@@ -799,8 +865,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
-    const bool ours = opens_with_possessive(who) &&
-                      std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); });
+    // "ekibim için", "sınıfımız için": Turkish puts the possessive on the noun; not "benim için" (for me).
+    static const List turkish_possessed = {U"im", U"ım", U"um", U"üm", U"imiz", U"ımız", U"umuz", U"ümüz"};
+    static const List turkish_pronouns = {U"benim", U"bizim", U"senin", U"sizin"};
+    const bool ours_suffixed = tail == U"için" && (own_clause || before_subject) && !one_of(turkish_pronouns, who.lower) &&
+                               who.size() > 4 && std::any_of(turkish_possessed.begin(), turkish_possessed.end(),
+                                                             [&](const auto& end) { return who.lower.ends_with(end); });
+    const bool ours = ours_suffixed || (opens_with_possessive(who) &&
+                                        std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
       continue;
     }
@@ -900,6 +972,72 @@ std::optional<std::string> listeners_answer(const Text& answer) {
   return text.utf8();
 }
 
+namespace {
+
+// An answer's listeners without the copula or particles that close them ("留学生です", "นักเรียนค่ะ"), and whether
+// any did.
+Text without_closing_copula(const Text& said, bool* closed) {
+  Text who = without_glued_particles(without_closing_particles(trimmed(said)));
+  for (const auto& copula : closing_copulas()) {
+    if (who.size() > copula.size() && who.lower.ends_with(copula) &&
+        (spaceless(who.lower[who.size() - copula.size() - 1]) || hangul(who.lower[who.size() - copula.size() - 1]))) {
+      who = trimmed(who.slice(0, who.size() - copula.size()));
+      break;
+    }
+  }
+  *closed = who.size() < trimmed(said).size();
+  return who;
+}
+
+// The answer up to where a clause that only asks starts; nullopt when no such clause follows.
+struct BeforeAsking {
+  Text who, rest;
+  bool closed = false;
+};
+std::optional<BeforeAsking> split_before_asking(const Text& answer) {
+  // Words that lead into what follows from the listeners ("…, so in German", "…, dus graag", "…。だから").
+  static const List consequences = longest_first({U"so", U"therefore", U"dus", U"daarom", U"also", U"deshalb", U"daher", U"donc",
+                                                  U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso", U"quindi",
+                                                  U"allora", U"perciò", U"jadi", U"makanya", U"maka", U"nên", U"vậy nên", U"vì vậy",
+                                                  U"เลย", U"ดังนั้น", U"所以", U"因此", U"だから", U"なので", U"그래서", U"इसलिए", U"więc",
+                                                  U"поэтому", U"тому", U"bu yüzden", U"o yüzden", U"så", U"därför", U"takže", U"proto",
+                                                  U"لذا", U"لذلك", U"ف"});
+  // The first break of the answer: a stop, a comma, or a space between Thai words.
+  static const std::u32string_view breaks = U",;.!?、，。；！？،؛\n";
+  std::size_t cut = 0;
+  while (cut < answer.size() && breaks.find(answer.typed[cut]) == std::u32string_view::npos &&
+         !(cut > 0 && is_space(answer.lower[cut]) && thai(answer.lower[cut - 1]))) {
+    ++cut;
+  }
+  if (cut == 0 || cut >= answer.size()) return std::nullopt;
+  Text rest = trimmed(answer.slice(cut + 1, answer.size()), U" .!?。,、，،");
+  // Arabic joins "and" to the verb it leads ("واجعل").
+  if (rest.size() > 2 && rest.lower.front() == U'و' && rest.lower[1] >= 0x0621 && rest.lower[1] <= 0x064A) rest = rest.slice(1, rest.size());
+  static const List asking_verbs = {U"اجعل", U"اجعلي", U"اجعلوا", U"خلي", U"اكتب"};
+  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"aja", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"นะคะ",
+                                 U"นะครับ", U"ね", U"よ", U"吧", U"哦"};
+  if (rest.empty() || !nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
+                                          &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
+                                          &wanting_verbs(), &deck_pronouns(), &vehicle_words()})) {
+    return std::nullopt;
+  }
+  bool closed = false;
+  Text who = without_closing_copula(answer.slice(0, cut), &closed);
+  if (who.empty()) return std::nullopt;
+  return BeforeAsking{std::move(who), std::move(rest), closed};
+}
+
+}  // namespace
+
+std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
+  const auto found = split_before_asking(answer);
+  if (!found) return std::nullopt;
+  const Text& who = found->who;
+  // "eh, …", "pensando melhor, …": a word before the asking that names no one.
+  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed)) return std::nullopt;
+  return AudienceFound{who.utf8(), found->rest};
+}
+
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
@@ -914,6 +1052,7 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   if (auto told = listeners_told_to(clause)) return told;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
+  if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
   for (const auto& copula : closing_copulas()) {
     if (clause.size() > copula.size() && clause.lower.ends_with(copula)) {
       const Text who = trimmed(clause.slice(0, clause.size() - copula.size()));
@@ -961,6 +1100,13 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
+  // "お茶好きの留学生です。作ってください": the listeners without the clause that asks and their copula.
+  if (auto first = split_before_asking(text)) {
+    text = first->who;
+  } else {
+    bool closed = false;
+    text = without_closing_copula(text, &closed);
+  }
   // "Son los chicos del club", "Das sind die Eltern", "They're my students": a copula before the
   // listeners, known by the article or possessive that opens them ("Son équipe" keeps its "Son").
   static const List copulas = longest_first({U"they are", U"they're", U"these are", U"those are", U"son", U"ce sont",

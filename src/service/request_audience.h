@@ -23,4 +23,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
 // ("นักเรียน ม.2"): the listeners whole.
 std::optional<std::string> listeners_answer(const Text& answer);
 
+// "Duitse toeristen, dus graag in het Duits" once its language is read: an answer of who watches that goes on
+// to ask for something else. The listeners end where the asking clause starts.
+std::optional<AudienceFound> listeners_before_asking(const Text& answer);
+
 }  // namespace tessaron::service::planner::reading

@@ -79,7 +79,7 @@ const List& strong_markers() {
 }
 const List& weak_markers() {
   static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"ao", U"ke",
-                                          U"cho", U"với", U"ให้", U"กับ"});
+                                          U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför"});
   return list;
 }
 
@@ -147,6 +147,21 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   return end;
 }
 
+// "new hospital volunteers", "incoming students", "nuevos voluntarios": people a qualifier opens, unlike a verb
+// ("to convince investors"); English qualifiers by their endings, and the few short ones of age and standing.
+bool qualifies_people(const Text& who) {
+  const auto all = words(who);
+  if (all.size() < 2 || all.size() > 4 || !names_listeners(who.utf8())) return false;
+  const std::u32string& first = trimmed(all.front()).lower;
+  static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
+                             U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
+                             U"nuevos", U"nuevas", U"nouveaux", U"nouvelles", U"nuovi", U"nuove", U"novos", U"novas", U"neuen",
+                             U"neue", U"nieuwe", U"futuros", U"futuras", U"futurs", U"futuri", U"jeunes", U"giovani"};
+  static const List endings = {U"ed", U"ing", U"al", U"ive", U"ous", U"ic", U"ary", U"ful", U"ern", U"ior", U"ese", U"ish", U"ian"};
+  if (one_of(plain, first) || first.find(U'-') != npos) return true;
+  return first.size() > 4 && std::any_of(endings.begin(), endings.end(), [&](const auto& end) { return first.ends_with(end); });
+}
+
 bool people_follow(const Text& who) {
   if (names_listeners(who.utf8()) || names_people(who)) return true;
   const auto all = words(who);
@@ -206,10 +221,13 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
                                     (one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower)) &&
                                     first[1].lower.back() == U's';
         if (!strong && !people_follow(who) && !told_to_plural) continue;
+        // "vor meinem Team", never "vor meinem Urlaub": before a time it is no marker of whom.
+        static const List before_whom = {U"vor", U"przed", U"перед", U"före", U"inför"};
+        if (one_of(before_whom, marker) && !names_listeners(who.utf8())) continue;
         // "to convince investors", "à faire": a verb after the marker, not listeners. Listeners open with a
         // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
         const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
-                                  names_people(trimmed(first.front()));
+                                  names_people(trimmed(first.front())) || (first.size() > 1 && qualifies_people(who));
         static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
         if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
@@ -222,6 +240,8 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
 // "明天要向董事会汇报X", "给新员工做一次培训": Chinese puts whom before the verb, after "向", "对", "给".
 std::optional<AudienceFound> before_chinese_verb(const Text& clause) {
   static const List markers = {U"向", U"对", U"對", U"跟", U"给", U"給"};
+  // Japanese holds these inside words of its own ("向け", "給水").
+  if (std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; })) return std::nullopt;
   for (const auto& marker : markers) {
     for (std::size_t at = clause.lower.find(marker); at != npos; at = clause.lower.find(marker, at + 1)) {
       const std::size_t from = at + marker.size();

@@ -158,7 +158,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // After the count, only what a marker, a colon or a kind of presentation introduces is content ("8
     // slides on the budget"); the rest is the asking around it ("zehn Folien reichen").
     const Text after = trimmed(clause.slice(span->to, clause.size()));
-    const bool after_is_content = !after.empty() && (holds_subject || count_leaves_content(after));
+    const bool after_is_content = !after.empty() && (holds_subject || count_leaves_content(after) || audience_of(after, false, false));
     // Before the count, two words or fewer with nothing to introduce them ask for it too ("que tenga").
     const Text before = trimmed(clause.slice(0, span->from));
     std::size_t last = span->from;
@@ -281,6 +281,10 @@ Reading read_message(std::string_view text, bool answering_audience) {
     }
     if (auto whole = reading::listeners_answer(answer)) {
       reading.audience = *whole;
+      return reading;
+    }
+    if (auto first = reading::listeners_before_asking(answer)) {
+      reading.audience = first->who;
       return reading;
     }
   }
