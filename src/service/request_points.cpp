@@ -2,6 +2,7 @@
 #include "service/request_reading.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -619,6 +620,25 @@ const List& sequence_words() {
       U"สุดท้ายคือ", U"पहले", U"फिर", U"उसके बाद", U"आखिर में", U"आख़िर में", U"अंत में", U"首先", U"先", U"然后", U"然後",
       U"接着", U"接著", U"最后", U"最後", U"まず", U"次に", U"それから", U"最後に", U"먼저", U"우선", U"그다음",
       U"그 다음", U"그다음에", U"다음으로", U"마지막으로",
+      // ordinals said as words of order ("secondly", "zweitens", "en segundo lugar", "둘째로")
+      U"firstly", U"secondly", U"thirdly", U"fourthly", U"erstens", U"zweitens", U"drittens", U"viertens", U"fünftens",
+      U"als nächstes", U"am schluss", U"premièrement", U"deuxièmement", U"troisièmement", U"quatrièmement",
+      U"en premier lieu", U"en second lieu", U"en dernier lieu", U"pour commencer", U"segundo", U"tercero", U"en primer lugar",
+      U"en segundo lugar", U"en tercer lugar", U"en último lugar", U"para empezar", U"terceiro", U"em primeiro lugar",
+      U"em segundo lugar", U"em terceiro lugar", U"para começar", U"in primo luogo", U"in secondo luogo", U"in terzo luogo",
+      U"per prima cosa", U"per finire", U"secondo", U"terzo", U"ten eerste", U"ten tweede", U"ten derde", U"ten slotte",
+      U"als eerste", U"po pierwsze", U"po drugie", U"po trzecie", U"na początek", U"во-первых", U"во-вторых",
+      U"в-третьих", U"в-четвёртых", U"по-перше", U"по-друге", U"по-третє", U"спочатку", U"нарешті", U"za prvé",
+      U"za druhé", U"za třetí", U"nejprve", U"nejdřív", U"först", U"för det första", U"för det andra",
+      U"för det tredje", U"slutligen", U"önce", U"ilk olarak", U"öncelikle", U"ikinci olarak", U"üçüncü olarak",
+      U"birincisi", U"ikincisi", U"üçüncüsü", U"son olarak", U"أولا", U"أولاً", U"ثانيا", U"ثانياً", U"ثالثا", U"ثالثاً",
+      U"أخيرا", U"أخيراً", U"في البداية", U"kedua", U"ketiga", U"keempat", U"yang pertama", U"yang kedua",
+      U"yang ketiga", U"yang terakhir", U"akhir sekali", U"thứ nhất", U"thứ hai", U"thứ ba", U"thứ tư", U"trước hết",
+      U"sau cùng", U"ประการแรก", U"ประการที่สอง", U"ประการที่สาม", U"อย่างแรก", U"อย่างที่สอง", U"อย่างที่สาม",
+      U"ข้อแรก", U"ข้อที่สอง", U"ข้อที่สาม", U"सबसे पहले", U"पहली बात", U"दूसरी बात", U"तीसरी बात", U"दूसरा", U"तीसरा",
+      U"其次", U"再次", U"第一に", U"第二に", U"第三に", U"一つ目は", U"二つ目は", U"三つ目は", U"첫째", U"둘째", U"셋째",
+      U"넷째", U"첫째로", U"둘째로", U"셋째로", U"넷째로", U"첫 번째로", U"두 번째로", U"세 번째로", U"첫 번째는",
+      U"두 번째는", U"세 번째는", U"마지막은",
   });
   static const List with_following = [] {
     List all = list;
@@ -629,6 +649,19 @@ const List& sequence_words() {
     return all;
   }();
   return with_following;
+}
+
+// Ordinals that begin words of their own in spaceless writing ("第一次世界大战"): words of order only
+// when they stand alone before the comma ("第一，X；第二，Y").
+const List& ordinals_alone() {
+  static const List list = {U"第一", U"第二", U"第三", U"第四", U"第五", U"其一", U"其二", U"其三", U"一つ目", U"二つ目",
+                            U"三つ目", U"ต่อไป", U"पहला", U"पहली"};
+  return list;
+}
+
+// Whether the item is nothing but a word of order ("첫째, X", "Erstens, X", "第一，X").
+bool sequence_word_alone(const Text& item) {
+  return !item.empty() && nothing_but(item, {&sequence_words(), &ordinals_alone(), &point_joiners(), &conjunctions()});
 }
 
 // Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
@@ -883,6 +916,8 @@ std::vector<Text> with_commas_inside_items(const std::vector<Text>& parts, const
     if (k + 1 >= parts.size() || ends[k] == npos || starts[k + 1] == npos || starts[k + 1] <= ends[k]) return false;
     const Text gap = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
     if (gap.size() != 1 || std::u32string_view(U",，、").find(gap.typed.front()) == std::u32string_view::npos) return false;
+    // "第一，记账；第二，储蓄": the comma after a word of order parts it from its item.
+    if (sequence_word_alone(parts[k])) return false;
     const auto sentence = sentence_of(starts[k], ends[k + 1]);
     return std::count_if(sentence.begin(), sentence.end(), [](char32_t c) { return c == U';' || c == U'；'; }) >= 2;
   };
@@ -925,6 +960,61 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
     ++k;
   }
   return with_commas_inside_items(out, text);
+}
+
+// A marker of an item written inside a line ("1) light 2) water", "(1) a (2) b", "1. a 2. b", "① a ② b"):
+// its number and where the item after it starts. A marker stands apart from the word before it.
+struct InlineMarker {
+  std::size_t at, item;
+  int number;
+};
+
+std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
+  if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
+  if (i > 0 && !is_space(s[i - 1]) && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
+  std::size_t j = i;
+  const bool bracketed = s[j] == U'(' || s[j] == U'（';
+  if (bracketed) ++j;
+  const std::size_t digits = j;
+  int number = 0;
+  while (j < s.size() && j - digits < 2 && digit_value(s[j]) >= 0) number = number * 10 + digit_value(s[j++]);
+  if (j == digits || j + 1 >= s.size()) return std::nullopt;
+  const bool closes = s[j] == U')' || s[j] == U'）' || (!bracketed && s[j] == U'.');
+  // "1. Mai" needs the space; "1)項目" in spaceless writing does not.
+  if (!closes || (!is_space(s[j + 1]) && (s[j] == U'.' || !spaceless(s[j + 1])))) return std::nullopt;
+  return InlineMarker{i, j + 1, number};
+}
+
+// The items of a list numbered inside one line, and what stands before its first marker. A run of
+// markers numbered one after another from 1 makes the list (from 2 once the first marker was read off
+// the line). Nothing when the line holds no such run.
+struct InlineList {
+  Text head;
+  std::vector<Text> items;
+};
+
+std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken) {
+  const std::u32string& s = line.typed;
+  std::vector<InlineMarker> run;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto marker = inline_marker_at(s, i);
+    if (!marker) continue;
+    const int next = run.empty() ? (first_marker_taken ? 2 : 1) : run.back().number + 1;
+    if (marker->number == next) run.push_back(*marker);
+    else if (run.empty() || marker->number != 1) continue;
+    else run = {*marker};
+    i = marker->item - 1;
+  }
+  if (run.size() < (first_marker_taken ? 1u : 2u)) return std::nullopt;
+  InlineList list;
+  list.head = trimmed(line.slice(0, run.front().at));
+  if (first_marker_taken) list.items.push_back(std::exchange(list.head, Text{}));
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    const std::size_t end = k + 1 < run.size() ? run[k + 1].at : s.size();
+    list.items.push_back(trimmed(line.slice(run[k].item, end), U" \t,，、;；"));
+  }
+  std::erase_if(list.items, [](const Text& item) { return item.empty(); });
+  return list;
 }
 
 }  // namespace
@@ -995,15 +1085,21 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const List& own = conjunctions_of(language);
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
-    if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
-      const Text point = trimmed(without_point_lead(without_marker(trimmed(Text::of(clause)))));
-      std::string utf8 = point.utf8();
-      if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
-        points.push_back(std::move(utf8));
+    const bool marked = marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos;
+    const Text line = marked ? without_marker(trimmed(Text::of(clause))) : Text::of(clause);
+    // "1) light 2) water 3) soil": a list numbered inside the line gives an item at each number.
+    const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
+    if (marked || numbered) {
+      for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
+        const Text point = trimmed(without_point_lead(item));
+        std::string utf8 = point.utf8();
+        if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
+          points.push_back(std::move(utf8));
+        }
       }
-      continue;
+      if (!numbered || numbered->head.empty()) continue;
     }
-    for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
+    for (auto& part : split_clauses(numbered ? numbered->head : Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
@@ -1027,9 +1123,13 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const auto ordered_item = [](const Text& item) {
     return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
   };
-  const auto ordered = std::count_if(items.begin(), items.end(), ordered_item);
+  const auto ordered = std::count_if(items.begin(), items.end(), [&](const Text& item) {
+    return ordered_item(item) || sequence_word_alone(trimmed(item));
+  });
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
+    // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
+    if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
     // "then" after an item orders the list by itself ("seeds, feed, lalu harvest"); "first" needs another.
     const bool in_order = ordered >= 2 || (i > 0 && (follows_in_order(trimmed(item)) || follows_in_order(point)));

@@ -1,0 +1,55 @@
+// The shapes points take in a sentence: a list numbered inside one line, words of order before each
+// item, a pair joined by "and" inside one item, a verb that leads into the list.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPointShapes, AListNumberedInsideOneLineSplitsAtItsNumbers) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping", "hobby gardeners", "1) hive types 2) seasonal care and feeding 3) the honey harvest"},
+       {}, Points{"hive types", "seasonal care and feeding", "the honey harvest"}, {}, "en", {}, {}},
+      {{"Präsentation über Kaffeeanbau", "Baristas", "(1) Anbaugebiete (2) Ernte (3) Röstung"},
+       {}, Points{"Anbaugebiete", "Ernte", "Röstung"}, {}, "de", {}, {}},
+      {{"Presentación sobre el reciclaje", "mis vecinos", "1. el papel 2. el vidrio 3. los plásticos"},
+       {}, Points{"el papel", "el vidrio", "los plásticos"}, {}, "es", {}, {}},
+      {{"茶道についてのスライド", "留学生", "① 茶葉の種類 ② 淹れ方 ③ 茶器"}, {}, Points{"茶葉の種類", "淹れ方", "茶器"}, {}, "ja", {}, {}},
+      {{"캠핑 안전에 대한 발표 자료 만들어 주세요. 내용은 1) 텐트 설치 2) 불 피우기 3) 야생동물"},
+       {}, Points{"텐트 설치", "불 피우기", "야생동물"}, {}, "ko", {}, {}},
+      {{"Apresentação sobre o ciclo da água", "alunos do sexto ano", "1) evaporação 2) condensação 3) precipitação"},
+       {}, Points{"evaporação", "condensação", "precipitação"}, {}, "pt", {}, {}},
+      {{"Presentazione sulla pizza napoletana", "turisti", "1) l'impasto 2) la cottura 3) i condimenti"},
+       {}, Points{"l'impasto", "la cottura", "i condimenti"}, {}, {}, {}, {}},
+      // A number inside an item is no marker: "3.5" and "9. Klasse" stand within words.
+      {{"Slides on home networks", "my parents", "routers, the 2.4 GHz band, passwords"},
+       {}, Points{"routers", "the 2.4 GHz band", "passwords"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, WordsOfOrderBeforeEachItemAreNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"수면 건강에 대한 발표를 준비하고 있어요", "직장인들", "첫째, 수면 시간. 둘째, 카페인. 셋째, 운동"},
+       {}, Points{"수면 시간", "카페인", "운동"}, {}, "ko", {}, {}},
+      {{"Präsentation über Bienen", "Grundschüler", "Erstens die Königin, zweitens die Arbeiterinnen, drittens der Honig"},
+       {}, Points{"die Königin", "die Arbeiterinnen", "der Honig"}, {}, "de", {}, {}},
+      {{"Ich brauche Folien über Vulkane für meine Klasse. Zuerst geht es um Magma, dann um Ausbrüche und am Ende um den Schutz."},
+       {}, Points{"Magma", "Ausbrüche", "den Schutz"}, {}, "de", {}, {}},
+      {{"Presentación sobre el café", "baristas nuevos", "En primer lugar el tueste, en segundo lugar la molienda, por último la extracción"},
+       {}, Points{"el tueste", "la molienda", "la extracción"}, {}, "es", {}, {}},
+      {{"Diapos sur le sommeil", "des lycéens", "Premièrement les cycles, deuxièmement les écrans, troisièmement la sieste"},
+       {}, Points{"les cycles", "les écrans", "la sieste"}, {}, "fr", {}, {}},
+      {{"Bikin slide tentang budidaya lele buat peternak pemula. Pertama soal kolam, terus pakan, terakhir soal panen."},
+       {}, Points{"kolam", "pakan", "panen"}, {}, "id", {}, {}},
+      {{"做一个关于理财的PPT", "大学生", "第一，记账；第二，储蓄；第三，投资"}, {}, Points{"记账", "储蓄", "投资"}, {}, "zh", {}, {}},
+      {{"Làm slide về giấc ngủ", "học sinh", "Thứ nhất là giờ ngủ, thứ hai là điện thoại, thứ ba là cà phê"},
+       {}, Points{"giờ ngủ", "điện thoại", "cà phê"}, {}, "vi", {}, {}},
+      // One word of order alone orders nothing: "first aid" stays.
+      {{"Slides on camping", "scouts", "first aid, knots, tents"}, {}, Points{"first aid", "knots", "tents"}, {}, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
