@@ -51,5 +51,50 @@ TEST(PlannerReadsPointShapes, WordsOfOrderBeforeEachItemAreNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsPointShapes, APairOfOppositesOrANounPhraseStaysOneItem) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre la energía solar", "vecinos del barrio", "cómo funciona, el costo, ventajas y desventajas"},
+       {}, Points{"cómo funciona", "el costo", "ventajas y desventajas"}, {}, "es", {}, {}},
+      {{"Präsentation über E-Autos", "meine Kollegen", "Reichweite, Ladestationen, Stärken und Schwächen"},
+       {}, Points{"Reichweite", "Ladestationen", "Stärken und Schwächen"}, {}, "de", {}, {}},
+      {{"Presentazione sul lavoro da remoto", "i colleghi", "strumenti, orari, vantaggi e svantaggi"},
+       {}, Points{"strumenti", "orari", "vantaggi e svantaggi"}, {}, {}, {}, {}},
+      {{"Slides on nuclear power", "my debate club", "how reactors work, waste, pros and cons"},
+       {}, Points{"how reactors work", "waste", "pros and cons"}, {}, "en", {}, {}},
+      {{"Làm slide về làm việc từ xa", "nhân viên mới", "công cụ, lịch họp, ưu điểm và nhược điểm"},
+       {}, Points{"công cụ", "lịch họp", "ưu điểm và nhược điểm"}, {}, "vi", {}, {}},
+      {{"做一个关于睡眠的PPT", "大学生", "我想先讲睡眠周期，然后讲咖啡因，最后讲运动和睡眠的关系"},
+       {}, Points{"睡眠周期", "咖啡因", "运动和睡眠的关系"}, {}, "zh", {}, {}},
+      {{"수면에 대한 발표 자료", "대학생들", "수면 주기, 카페인, 운동과 수면의 관계"},
+       {}, Points{"수면 주기", "카페인", "운동과 수면의 관계"}, {}, "ko", {}, {}},
+      {{"Slides on city planning", "council members", "zoning, parking, the link between housing and transport"},
+       {}, Points{"zoning", "parking", "the link between housing and transport"}, {}, "en", {}, {}},
+      // Any other pair that ends the list is two items; one inside the list stays whole.
+      {{"Slides on baking", "beginners", "flour and water ratios, ovens, bread and cakes"},
+       {}, Points{"flour and water ratios", "ovens", "bread", "cakes"}, {}, "en", {}, {}},
+      {{"Apresentação sobre futebol", "crianças", "regras, posições, futebol e handebol"},
+       {}, Points{"regras", "posições", "futebol", "handebol"}, {}, "pt", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, AJapaneseListJoinedOnlyByToSplits) {
+  planner_testing::expect_reads({
+      {{"和菓子についてのスライドを作りたいです", "外国人の観光客です", "季節の移り変わりと餅の作り方と茶席のマナー"},
+       {}, Points{"季節の移り変わり", "餅の作り方", "茶席のマナー"}, {}, {}, {}, {}},
+      {{"在宅勤務についてのスライドを作りたいです", "新入社員です", "メリットとデメリット"},
+       {}, Points{"メリットとデメリット"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, AVerbOfCoveringLeadsIntoTheListInOtherLanguages) {
+  planner_testing::expect_reads({
+      {{"Kan du göra en presentation om fjällvandring? Gå igenom packning, väder och kartor, och säkerhet."},
+       {}, Points{"packning", "väder och kartor", "säkerhet"}, {}, {}, {}, {}},
+      {{"Zrób prezentację o pszczołach. Opisz ule, miód i zapylanie."}, {}, Points{"ule", "miód", "zapylanie"}, {}, {}, {}, {}},
+      {{"Сделай презентацию о кофе. Расскажи о сортах, обжарке и заваривании."},
+       {}, Points{"сортах", "обжарке", "заваривании"}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
