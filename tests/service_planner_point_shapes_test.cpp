@@ -17,6 +17,7 @@ TEST(PlannerReadsPointShapes, AListNumberedInsideOneLineSplitsAtItsNumbers) {
       {{"Presentación sobre el reciclaje", "mis vecinos", "1. el papel 2. el vidrio 3. los plásticos"},
        {}, Points{"el papel", "el vidrio", "los plásticos"}, {}, "es", {}, {}},
       {{"茶道についてのスライド", "留学生", "① 茶葉の種類 ② 淹れ方 ③ 茶器"}, {}, Points{"茶葉の種類", "淹れ方", "茶器"}, {}, "ja", {}, {}},
+      {{"做一个关于茶的PPT", "游客", "①绿茶 ②红茶 ③乌龙茶"}, {}, Points{"绿茶", "红茶", "乌龙茶"}, {}, "zh", {}, {}},
       {{"캠핑 안전에 대한 발표 자료 만들어 주세요. 내용은 1) 텐트 설치 2) 불 피우기 3) 야생동물"},
        {}, Points{"텐트 설치", "불 피우기", "야생동물"}, {}, "ko", {}, {}},
       {{"Apresentação sobre o ciclo da água", "alunos do sexto ano", "1) evaporação 2) condensação 3) precipitação"},
@@ -46,6 +47,11 @@ TEST(PlannerReadsPointShapes, WordsOfOrderBeforeEachItemAreNoPartOfIt) {
       {{"做一个关于理财的PPT", "大学生", "第一，记账；第二，储蓄；第三，投资"}, {}, Points{"记账", "储蓄", "投资"}, {}, "zh", {}, {}},
       {{"Làm slide về giấc ngủ", "học sinh", "Thứ nhất là giờ ngủ, thứ hai là điện thoại, thứ ba là cà phê"},
        {}, Points{"giờ ngủ", "điện thoại", "cà phê"}, {}, "vi", {}, {}},
+      {{"Презентация о чае", "для туристов", "Во-первых, зелёный чай, во-вторых, чёрный чай, в-третьих, улун"},
+       {}, Points{"зелёный чай", "чёрный чай", "улун"}, {}, {}, {}, {}},
+      {{"Kahve hakkında sunum", "turistler için", "Önce çekirdekler, sonra kavurma, son olarak demleme"},
+       {}, Points{"çekirdekler", "kavurma", "demleme"}, {}, {}, {}, {}},
+      {{"عرض عن القهوة", "للسياح", "أولاً الحبوب، ثانياً التحميص، ثالثاً التحضير"}, {}, Points{"الحبوب", "التحميص", "التحضير"}, {}, {}, {}, {}},
       // One word of order alone orders nothing: "first aid" stays.
       {{"Slides on camping", "scouts", "first aid, knots, tents"}, {}, Points{"first aid", "knots", "tents"}, {}, "en", {}, {}},
   });
