@@ -90,6 +90,20 @@ const List& opening_firsts() {
   return list;
 }
 
+// Impersonal frames that say what a part is about, in either word order ("es geht um X", "dann geht es
+// um X", "il s'agit de X", "chodzi o X", "det handlar om X").
+const List& about_frames() {
+  static const List list = longest_first({
+      U"es geht um", U"geht es um", U"es soll um", U"soll es um", U"es wird um", U"wird es um", U"es sollte um",
+      U"sollte es um", U"het gaat over", U"gaat het over", U"het gaat om", U"gaat het om", U"il s'agit de",
+      U"il sera question de", U"on parle de", U"se trata de", U"se habla de", U"trata-se de", U"fala-se de",
+      U"si tratta di", U"si parla di", U"chodzi o", U"będzie o", U"mowa o", U"jde o", U"půjde o", U"речь о",
+      U"речь пойдёт о", U"пойдёт речь о", U"мова про", U"йдеться про", U"det handlar om", U"handlar det om",
+      U"det ska handla om", U"it's about", U"it is about", U"it'll be about", U"we talk about", U"we'll talk about",
+  });
+  return list;
+}
+
 bool strip_front(Text& t, const List& list) {
   for (const auto& word : list) {
     if (word.size() < t.size() && starts_with_phrase(t, word)) {
@@ -104,6 +118,7 @@ bool strip_front(Text& t, const List& list) {
 
 Text without_presenting_lead(const Text& text) {
   Text t = trimmed(text);
+  if (strip_front(t, about_frames())) return t;
   bool wanting = false, wished = false;
   for (int step = 0; step < 6; ++step) {
     if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs())) {
@@ -183,6 +198,9 @@ const List& following_words() {
       U"selepas itu", U"akhirnya", U"sau đó", U"tiếp theo", U"cuối cùng", U"แล้วก็", U"จากนั้น", U"สุดท้าย", U"फिर",
       U"उसके बाद", U"अंत में", U"然后", U"然後", U"接着", U"接著", U"最后", U"最後", U"それから", U"次に", U"最後に",
       U"그다음", U"그 다음", U"다음으로", U"마지막으로", U"sedan", U"därefter", U"till sist", U"nakonec", U"potom", U"poté", U"ثم",
+      U"terus", U"trus", U"abis itu", U"habis itu", U"selanjutnya", U"berikutnya", U"lepas tu", U"seterusnya",
+      U"sonra", U"daha sonra", U"ardından", U"son olarak", U"далее", U"после этого", U"далі", U"після цього",
+      U"بعد ذلك", U"وبعد ذلك", U"dopo", U"successivamente", U"per finire",
   });
   return list;
 }

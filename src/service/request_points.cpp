@@ -2,6 +2,7 @@
 #include "service/request_reading.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -58,6 +59,13 @@ const List& covering_leads() {
       U"gồm có", U"gồm", U"bao gồm", U"về các", U"nói về", U"trình bày về", U"đề cập",
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
+      // imperatives of covering in Nordic, Slavic, Dutch, Italian, Malay and Arabic requests ("Ta upp X", "Omów X")
+      U"ta upp", U"gå igenom", U"berätta om", U"prata om", U"tala om", U"förklara", U"ta med", U"fokusera på",
+      U"gennemgå", U"fortæl om", U"ta opp", U"gå gjennom", U"fortell om", U"ga in op", U"vertel over", U"leg uit",
+      U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
+      U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
+      U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
+      U"terangkan", U"bincangkan", U"sertakan", U"huraikan", U"تحدث عن", U"اشرح", U"تناول", U"ناقش",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
       U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
   });
@@ -619,6 +627,25 @@ const List& sequence_words() {
       U"สุดท้ายคือ", U"पहले", U"फिर", U"उसके बाद", U"आखिर में", U"आख़िर में", U"अंत में", U"首先", U"先", U"然后", U"然後",
       U"接着", U"接著", U"最后", U"最後", U"まず", U"次に", U"それから", U"最後に", U"먼저", U"우선", U"그다음",
       U"그 다음", U"그다음에", U"다음으로", U"마지막으로",
+      // ordinals said as words of order ("secondly", "zweitens", "en segundo lugar", "둘째로")
+      U"firstly", U"secondly", U"thirdly", U"fourthly", U"erstens", U"zweitens", U"drittens", U"viertens", U"fünftens",
+      U"als nächstes", U"am schluss", U"premièrement", U"deuxièmement", U"troisièmement", U"quatrièmement",
+      U"en premier lieu", U"en second lieu", U"en dernier lieu", U"pour commencer", U"segundo", U"tercero", U"en primer lugar",
+      U"en segundo lugar", U"en tercer lugar", U"en último lugar", U"para empezar", U"terceiro", U"em primeiro lugar",
+      U"em segundo lugar", U"em terceiro lugar", U"para começar", U"in primo luogo", U"in secondo luogo", U"in terzo luogo",
+      U"per prima cosa", U"per finire", U"secondo", U"terzo", U"ten eerste", U"ten tweede", U"ten derde", U"ten slotte",
+      U"als eerste", U"po pierwsze", U"po drugie", U"po trzecie", U"na początek", U"во-первых", U"во-вторых",
+      U"в-третьих", U"в-четвёртых", U"по-перше", U"по-друге", U"по-третє", U"спочатку", U"нарешті", U"za prvé",
+      U"za druhé", U"za třetí", U"nejprve", U"nejdřív", U"först", U"för det första", U"för det andra",
+      U"för det tredje", U"slutligen", U"önce", U"ilk olarak", U"öncelikle", U"ikinci olarak", U"üçüncü olarak",
+      U"birincisi", U"ikincisi", U"üçüncüsü", U"son olarak", U"أولا", U"أولاً", U"ثانيا", U"ثانياً", U"ثالثا", U"ثالثاً",
+      U"أخيرا", U"أخيراً", U"في البداية", U"kedua", U"ketiga", U"keempat", U"yang pertama", U"yang kedua",
+      U"yang ketiga", U"yang terakhir", U"akhir sekali", U"thứ nhất", U"thứ hai", U"thứ ba", U"thứ tư", U"trước hết",
+      U"sau cùng", U"ประการแรก", U"ประการที่สอง", U"ประการที่สาม", U"อย่างแรก", U"อย่างที่สอง", U"อย่างที่สาม",
+      U"ข้อแรก", U"ข้อที่สอง", U"ข้อที่สาม", U"सबसे पहले", U"पहली बात", U"दूसरी बात", U"तीसरी बात", U"दूसरा", U"तीसरा",
+      U"其次", U"再次", U"第一に", U"第二に", U"第三に", U"一つ目は", U"二つ目は", U"三つ目は", U"첫째", U"둘째", U"셋째",
+      U"넷째", U"첫째로", U"둘째로", U"셋째로", U"넷째로", U"첫 번째로", U"두 번째로", U"세 번째로", U"첫 번째는",
+      U"두 번째는", U"세 번째는", U"마지막은",
   });
   static const List with_following = [] {
     List all = list;
@@ -629,6 +656,19 @@ const List& sequence_words() {
     return all;
   }();
   return with_following;
+}
+
+// Ordinals that begin words of their own in spaceless writing ("第一次世界大战"): words of order only
+// when they stand alone before the comma ("第一，X；第二，Y").
+const List& ordinals_alone() {
+  static const List list = {U"第一", U"第二", U"第三", U"第四", U"第五", U"其一", U"其二", U"其三", U"一つ目", U"二つ目",
+                            U"三つ目", U"ต่อไป", U"पहला", U"पहली"};
+  return list;
+}
+
+// Whether the item is nothing but a word of order ("첫째, X", "Erstens, X", "第一，X").
+bool sequence_word_alone(const Text& item) {
+  return !item.empty() && nothing_but(item, {&sequence_words(), &ordinals_alone(), &point_joiners(), &conjunctions()});
 }
 
 // Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
@@ -680,6 +720,114 @@ bool kana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
 bool han_or_katakana(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); }
 
 
+// Fixed pairs of opposites that name one item ("pros and cons", "Stärken und Schwächen", "优点和缺点");
+// pairs made by a prefix of negation ("vantagens e desvantagens") or on a shared stem ("Vor- und
+// Nachteile") are read from their shape.
+const std::vector<std::pair<std::u32string, std::u32string>>& opposite_pairs() {
+  static const std::vector<std::pair<std::u32string, std::u32string>> list = {
+      {U"pros", U"cons"}, {U"strengths", U"weaknesses"}, {U"dos", U"don'ts"}, {U"do's", U"don'ts"}, {U"before", U"after"},
+      {U"past", U"present"}, {U"myths", U"facts"}, {U"supply", U"demand"}, {U"ups", U"downs"}, {U"costs", U"benefits"},
+      {U"stärken", U"schwächen"},
+      {U"chancen", U"risiken"}, {U"pro", U"contra"}, {U"angebot", U"nachfrage"}, {U"rechte", U"pflichten"},
+      {U"einnahmen", U"ausgaben"}, {U"avantages", U"inconvénients"}, {U"forces", U"faiblesses"}, {U"pour", U"contre"},
+      {U"offre", U"demande"}, {U"droits", U"devoirs"}, {U"pros", U"contras"}, {U"fortalezas", U"debilidades"},
+      {U"oferta", U"demanda"}, {U"derechos", U"deberes"}, {U"prós", U"contras"}, {U"direitos", U"deveres"},
+      {U"fortes", U"fracos"}, {U"pro", U"contro"}, {U"pregi", U"difetti"}, {U"diritti", U"doveri"}, {U"zalety", U"wady"},
+      {U"plusy", U"minusy"}, {U"плюсы", U"минусы"}, {U"преимущества", U"недостатки"}, {U"плюси", U"мінуси"},
+      {U"переваги", U"недоліки"}, {U"klady", U"zápory"}, {U"styrkor", U"svagheter"}, {U"artılar", U"eksiler"},
+      {U"kelebihan", U"kekurangan"}, {U"keuntungan", U"kerugian"}, {U"untung", U"rugi"}, {U"kekuatan", U"kelemahan"},
+      {U"plus", U"minus"}, {U"ưu", U"nhược"}, {U"lợi", U"hại"}, {U"ข้อดี", U"ข้อเสีย"}, {U"फायदे", U"नुकसान"},
+      {U"फ़ायदे", U"नुक़सान"}, {U"लाभ", U"हानि"}, {U"गुण", U"दोष"}, {U"优点", U"缺点"}, {U"优势", U"劣势"}, {U"利", U"弊"},
+      {U"长处", U"短处"}, {U"好处", U"坏处"}, {U"優點", U"缺點"}, {U"長所", U"短所"}, {U"利点", U"欠点"}, {U"強み", U"弱み"},
+      {U"장점", U"단점"}, {U"강점", U"약점"}, {U"이점", U"단점"}, {U"المزايا", U"العيوب"}, {U"مزايا", U"عيوب"},
+      {U"الإيجابيات", U"السلبيات"}, {U"إيجابيات", U"سلبيات"},
+  };
+  return list;
+}
+
+bool letters_only(std::u32string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char32_t c) { return word_char(c) && !spaceless(c) && digit_value(c) < 0; });
+}
+
+// Whether two words are opposites by their shape: one is the other with a prefix of negation
+// ("advantages"/"disadvantages", "výhody"/"nevýhody", "メリット"/"デメリット"), or both share a stem after
+// heads of opposite sense ("Vorteile"/"Nachteile", "fördelar"/"nackdelar").
+bool opposites_by_shape(std::u32string_view a, std::u32string_view b) {
+  static const List negations = {U"dis", U"des", U"dez", U"un", U"in", U"im", U"il", U"ir", U"non", U"non-", U"s", U"ne",
+                                 U"nie", U"не", U"без", U"bez", U"デ"};
+  for (const auto& [shorter, longer] : {std::pair{a, b}, std::pair{b, a}}) {
+    if (shorter.size() < 4 || longer.size() <= shorter.size() || !longer.ends_with(shorter)) continue;
+    const std::u32string_view prefix = longer.substr(0, longer.size() - shorter.size());
+    // One letter of negation only before a long word ("svantaggi"): "sport" is no "port" denied.
+    if (one_of(negations, prefix) && (prefix != U"s" || shorter.size() >= 6)) return true;
+  }
+  // Heads of opposite sense on one stem: "Vorteile"/"Nachteile", "import"/"export", "Einfuhr"/"Ausfuhr".
+  static const std::vector<std::pair<std::u32string_view, std::u32string_view>> heads = {
+      {U"vor", U"nach"}, {U"ein", U"aus"}, {U"an", U"ab"}, {U"auf", U"ab"}, {U"zu", U"ab"}, {U"im", U"ex"}, {U"in", U"out"},
+      {U"in", U"de"}, {U"up", U"down"}, {U"on", U"off"}, {U"pre", U"post"}, {U"over", U"under"}, {U"über", U"unter"},
+      {U"hard", U"soft"}, {U"för", U"nack"}, {U"voor", U"na"}, {U"plus", U"minus"}};
+  if (!letters_only(a) || !letters_only(b)) return false;
+  std::size_t tail = 0;
+  while (tail < a.size() && tail < b.size() && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  const std::u32string_view head_a = a.substr(0, a.size() - tail), head_b = b.substr(0, b.size() - tail);
+  return tail >= 3 && std::any_of(heads.begin(), heads.end(), [&](const auto& pair) {
+           return (pair.first == head_a && pair.second == head_b) || (pair.first == head_b && pair.second == head_a);
+         });
+}
+
+// Whether the words on either side of a joiner are a pair of opposites: the word beside the joiner or
+// the first word of a short side ("ưu điểm và nhược điểm", "pontos fortes e pontos fracos").
+bool opposites_around(const Text& left, const Text& right) {
+  const auto l = words(left), r = words(right);
+  if (l.empty() || r.empty() || l.size() > 3 || r.size() > 3) return false;
+  List lefts = {l.back().lower, l.front().lower}, rights = {r.front().lower, r.back().lower};
+  // Words said in spaceless writing are the whole side.
+  if (l.size() == 1) lefts.push_back(trimmed(left).lower);
+  if (r.size() == 1) rights.push_back(trimmed(right).lower);
+  for (const auto& a : lefts) {
+    for (const auto& b : rights) {
+      const bool listed = std::any_of(opposite_pairs().begin(), opposite_pairs().end(), [&](const auto& pair) {
+        return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+      });
+      if (listed || opposites_by_shape(a, b)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether a joiner stands inside one noun phrase: between two things related ("the link between X and
+// Y", "X ve Y arasındaki", "X와 Y 사이"), before a noun of relation ("呼吸と瞑想の関係", "호흡과 명상의
+// 관계"), or in Chinese before a 的 that makes the pair the owner of what follows ("呼吸和冥想的关系").
+bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
+  static const List between_before = {U"between", U"zwischen", U"entre", U"tra", U"fra", U"tussen", U"między", U"между",
+                                      U"між", U"mezi", U"mellan", U"antara", U"giữa", U"ระหว่าง", U"بين"};
+  static const List between_after = {U"arasında", U"arasındaki", U"के बीच", U"之间", U"之間", U"の間", U"사이", U"사이의"};
+  static const List relations = {U"関係", U"違い", U"比較", U"関わり", U"つながり", U"共通点", U"相違点", U"関連", U"관계",
+                                 U"차이", U"차이점", U"비교", U"공통점", U"연관성", U"关系", U"關係", U"区别", U"區別",
+                                 U"联系", U"聯繫", U"差异", U"異同", U"异同"};
+  for (const auto& word : between_before) {
+    if (find_phrase(left, word) != npos) return true;
+  }
+  for (const auto& word : between_after) {
+    if (find_phrase(right, word) != npos || right.lower.find(word) != npos) return true;
+  }
+  for (const auto& noun : relations) {
+    const std::size_t at = right.lower.rfind(noun);
+    if (at == npos || at == 0 || at + noun.size() != right.size()) continue;
+    const char32_t before = right.lower[at - 1];
+    if (before == U'の' || before == U'的' || before == U'의' || (at > 1 && is_space(before) && right.lower[at - 2] == U'의')) return true;
+  }
+  return chinese_joiner && right.lower.find(U'的') != npos;
+}
+
+// Whether a pair joined at [at, at + length) of the part stays one item.
+bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::size_t length) {
+  const Text left = trimmed(part.slice(from, at));
+  const Text right = trimmed(part.slice(at + length, part.size()));
+  const bool chinese = length > 0 && han(part.lower[at]);
+  return opposites_around(left, right) || joins_one_noun(left, right, chinese);
+}
+
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
 // "판소리와 사물놀이" (와 after an open syllable, 과 after a closed one, ending a word of three syllables
 // or more with the particle, so "성과" or "결과" stay whole).
@@ -687,10 +835,20 @@ std::vector<Text> split_particles(const Text& part) {
   std::vector<Text> out;
   std::size_t start = 0;
   const auto& s = part.typed;
+  // A noun may end in hiragana ("始まり", "暮らし"); a verb or adjective before と makes a condition
+  // ("食べると", "ないと"). Where と joins three nouns or more, it joins after such a noun as well.
+  const auto noun_before_to = [&](std::size_t i) {
+    if (han_or_katakana(s[i - 1])) return true;
+    return kana(s[i - 1]) && std::u32string_view(U"うくぐすずつづぬふぶぷむゆるいただのをにはがでもとや").find(s[i - 1]) == npos;
+  };
+  std::size_t joins = 0;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] == U'と' && noun_before_to(i) && han_or_katakana(s[i + 1])) ++joins;
+  }
   for (std::size_t i = 1; i + 1 < s.size(); ++i) {
     bool cut = false;
     std::size_t resume = i + 1;
-    if (s[i] == U'と' && han_or_katakana(s[i - 1]) && han_or_katakana(s[i + 1])) cut = true;
+    if (s[i] == U'と' && (han_or_katakana(s[i - 1]) || (joins >= 2 && noun_before_to(i))) && han_or_katakana(s[i + 1])) cut = true;
     // "寿司や天ぷらや蕎麦", "寿司とか天ぷらとか": や and とか join nouns too, before a word in kanji or katakana.
     const bool japanese_before = han_or_katakana(s[i - 1]) || (kana(s[i - 1]) && std::u32string_view(U"のをにはがでも").find(s[i - 1]) == npos);
     if (s[i] == U'や' && japanese_before && han_or_katakana(s[i + 1])) cut = true;
@@ -712,7 +870,7 @@ std::vector<Text> split_particles(const Text& part) {
         closed_syllable(s[i - 1]) == (s[i] == U'과')) {
       cut = true;
     }
-    if (!cut) continue;
+    if (!cut || pair_stays_whole(part, start, i, resume - i)) continue;
     out.push_back(trimmed(part.slice(start, i)));
     start = resume;
   }
@@ -755,6 +913,10 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       }
     }
     if (best == npos) break;
+    if (pair_stays_whole(clause, start, best, length)) {
+      i = best + length;
+      continue;
+    }
     out.push_back(trimmed(clause.slice(start, best)));
     start = i = best + length;
   }
@@ -883,6 +1045,8 @@ std::vector<Text> with_commas_inside_items(const std::vector<Text>& parts, const
     if (k + 1 >= parts.size() || ends[k] == npos || starts[k + 1] == npos || starts[k + 1] <= ends[k]) return false;
     const Text gap = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
     if (gap.size() != 1 || std::u32string_view(U",，、").find(gap.typed.front()) == std::u32string_view::npos) return false;
+    // "第一，记账；第二，储蓄": the comma after a word of order parts it from its item.
+    if (sequence_word_alone(parts[k])) return false;
     const auto sentence = sentence_of(starts[k], ends[k + 1]);
     return std::count_if(sentence.begin(), sentence.end(), [](char32_t c) { return c == U';' || c == U'；'; }) >= 2;
   };
@@ -925,6 +1089,61 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
     ++k;
   }
   return with_commas_inside_items(out, text);
+}
+
+// A marker of an item written inside a line ("1) light 2) water", "(1) a (2) b", "1. a 2. b", "① a ② b"):
+// its number and where the item after it starts. A marker stands apart from the word before it.
+struct InlineMarker {
+  std::size_t at, item;
+  int number;
+};
+
+std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
+  if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
+  if (i > 0 && !is_space(s[i - 1]) && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
+  std::size_t j = i;
+  const bool bracketed = s[j] == U'(' || s[j] == U'（';
+  if (bracketed) ++j;
+  const std::size_t digits = j;
+  int number = 0;
+  while (j < s.size() && j - digits < 2 && digit_value(s[j]) >= 0) number = number * 10 + digit_value(s[j++]);
+  if (j == digits || j + 1 >= s.size()) return std::nullopt;
+  const bool closes = s[j] == U')' || s[j] == U'）' || (!bracketed && s[j] == U'.');
+  // "1. Mai" needs the space; "1)項目" in spaceless writing does not.
+  if (!closes || (!is_space(s[j + 1]) && (s[j] == U'.' || !spaceless(s[j + 1])))) return std::nullopt;
+  return InlineMarker{i, j + 1, number};
+}
+
+// The items of a list numbered inside one line, and what stands before its first marker. A run of
+// markers numbered one after another from 1 makes the list (from 2 once the first marker was read off
+// the line). Nothing when the line holds no such run.
+struct InlineList {
+  Text head;
+  std::vector<Text> items;
+};
+
+std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken) {
+  const std::u32string& s = line.typed;
+  std::vector<InlineMarker> run;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto marker = inline_marker_at(s, i);
+    if (!marker) continue;
+    const int next = run.empty() ? (first_marker_taken ? 2 : 1) : run.back().number + 1;
+    if (marker->number == next) run.push_back(*marker);
+    else if (run.empty() || marker->number != 1) continue;
+    else run = {*marker};
+    i = marker->item - 1;
+  }
+  if (run.size() < (first_marker_taken ? 1u : 2u)) return std::nullopt;
+  InlineList list;
+  list.head = trimmed(line.slice(0, run.front().at));
+  if (first_marker_taken) list.items.push_back(std::exchange(list.head, Text{}));
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    const std::size_t end = k + 1 < run.size() ? run[k + 1].at : s.size();
+    list.items.push_back(trimmed(line.slice(run[k].item, end), U" \t,，、;；"));
+  }
+  std::erase_if(list.items, [](const Text& item) { return item.empty(); });
+  return list;
 }
 
 }  // namespace
@@ -995,15 +1214,21 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const List& own = conjunctions_of(language);
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
-    if (marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos) {
-      const Text point = trimmed(without_point_lead(without_marker(trimmed(Text::of(clause)))));
-      std::string utf8 = point.utf8();
-      if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
-        points.push_back(std::move(utf8));
+    const bool marked = marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos;
+    const Text line = marked ? without_marker(trimmed(Text::of(clause))) : Text::of(clause);
+    // "1) light 2) water 3) soil": a list numbered inside the line gives an item at each number.
+    const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
+    if (marked || numbered) {
+      for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
+        const Text point = trimmed(without_point_lead(item));
+        std::string utf8 = point.utf8();
+        if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
+          points.push_back(std::move(utf8));
+        }
       }
-      continue;
+      if (!numbered || numbered->head.empty()) continue;
     }
-    for (auto& part : split_clauses(Text::of(clause))) parts.push_back(std::move(part));
+    for (auto& part : split_clauses(numbered ? numbered->head : Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
@@ -1027,9 +1252,13 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const auto ordered_item = [](const Text& item) {
     return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
   };
-  const auto ordered = std::count_if(items.begin(), items.end(), ordered_item);
+  const auto ordered = std::count_if(items.begin(), items.end(), [&](const Text& item) {
+    return ordered_item(item) || sequence_word_alone(trimmed(item));
+  });
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
+    // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
+    if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
     // "then" after an item orders the list by itself ("seeds, feed, lalu harvest"); "first" needs another.
     const bool in_order = ordered >= 2 || (i > 0 && (follows_in_order(trimmed(item)) || follows_in_order(point)));
@@ -1051,6 +1280,15 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         bare = trimmed(bare.slice(all[0].size(), bare.size()));
       }
       if (!bare.empty()) point = bare;
+    }
+    // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
+    for (const List* joiners : {&conjunctions(), &own}) {
+      for (const auto& word : *joiners) {
+        if (!spaceless(word.front()) && word.size() < point.size() && starts_with_phrase(point, word)) {
+          point = trimmed(point.slice(word.size(), point.size()));
+          break;
+        }
+      }
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
