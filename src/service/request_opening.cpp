@@ -99,6 +99,12 @@ const List& asking_remnants() {
       U"szybka", U"szybką", U"krótka", U"krótką", U"короткую", U"быструю", U"срочно", U"pilne", U"acil", U"kısa", U"gấp",
       U"ngắn", U"ด่วน", U"สั้นๆ", U"जल्दी", U"छोटी", U"急", U"简单", U"至急", U"簡単な", U"급하게", U"간단한", U"cepat",
       U"singkat", U"corta", U"corto", U"curta", U"pequeña", U"pequena", U"piccola", U"kort", U"krátká", U"krátkou",
+      // asking whether the planner can ("만들어 줄 수 있어?", "क्या आप … बना सकते हैं?", "udělej mi")
+      U"좀", U"줄", U"있어", U"있어요", U"있니", U"있나", U"자료", U"क्या", U"सकते", U"सकती", U"सकेंगे", U"हो", U"udělej",
+      U"udělejte", U"zrób", U"zróbcie", U"сделай", U"сделайте", U"зроби", U"зробіть", U"yap", U"yapar", U"hazırla",
+      // what points back to the subject said before ("Kannst du Folien dafür machen?", "slides for it")
+      U"dafür", U"darüber", U"for it", U"for this", U"for that", U"on it", U"about it", U"pour ça", U"pour cela",
+      U"para eso", U"para esto", U"para isso", U"per questo", U"daarvoor", U"untuk itu", U"cho nó", U"для этого",
   });
   return list;
 }
@@ -146,6 +152,46 @@ bool clause_names_nothing(const Text& clause) {
 }  // namespace
 
 namespace reading {
+
+bool aside_of_context(const Text& clause) {
+  // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
+  static const List reasons = longest_first({
+      U"because", U"since", U"cuz", U"porque", U"pois", U"parce que", U"parce qu'", U"puisque", U"weil",
+      U"denn", U"perché", U"poiché", U"omdat", U"karena", U"soalnya", U"kerana", U"bởi vì", U"เพราะ", U"เพราะว่า", U"क्योंकि", U"因为", U"因為", U"由于", U"çünkü", U"ponieważ", U"bo", U"gdyż",
+      U"потому что", U"так как", U"бо", U"тому що", U"protože", U"jelikož", U"eftersom", U"för att", U"لأن", U"لان",
+  });
+  // Korean and Japanese close a clause of reason with a connective ("하는 거라", "… 하니까", "…なので").
+  static const List reason_endings = {U"거라", U"거라서", U"니까", U"라서", U"어서", U"때문에", U"ので", U"から"};
+  const Text text = trimmed(clause);
+  if (text.empty()) return false;
+  if (std::any_of(reasons.begin(), reasons.end(), [&](const auto& r) { return r.size() < text.size() && starts_with_phrase(text, r); })) {
+    return true;
+  }
+  const auto all = words(text);
+  if (!all.empty() && hangul(text.typed.front())) {
+    const std::u32string last = trimmed(all.back()).lower;
+    if (std::any_of(reason_endings.begin(), reason_endings.end(), [&](const auto& e) { return last.ends_with(e); })) return true;
+  }
+  // "we meet next Tuesday", "wir treffen uns am Freitag": who asks, a verb and when, in a few words.
+  if (all.size() < 3 || all.size() > 6 || !one_of(asking_pronouns(), trimmed(all.front()).lower)) return false;
+  const Text rest = trimmed(text.slice(all.front().size(), text.size()));
+  const bool when = std::any_of(time_words().begin(), time_words().end(), [&](const auto& w) { return find_phrase(rest, w) != npos; }) ||
+                    std::any_of(all.begin() + 1, all.end(), [](const Text& w) { return one_of(calendar_words(), trimmed(w).lower); });
+  return when && vehicle_in(text).from == npos;
+}
+
+bool only_asks_for_deck(const Text& clause) {
+  const VehicleAt at = vehicle_in(clause);
+  if (at.from == npos) return false;
+  // A verb of asking beside the kind: "Formation" alone is a point that names a kind.
+  const auto around = words(cut_out(clause, at.from, at.to));
+  const bool asks = std::any_of(around.begin(), around.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(making_verbs(), word) || one_of(asking_modals(), word) || one_of(wanting_verbs(), word) ||
+           one_of(request_leads(), word);
+  });
+  return asks && clause_names_nothing(clause);
+}
 
 Text without_asker_after(const Text& subject) {
   // A word for "for" and one for the asker, in any pairing ("for me", "pour moi", "für mich", "dla mnie").
