@@ -56,5 +56,16 @@ TEST(PlannerReadsOpenings, LeavingTheContentToThePlannerNamesNoPoints) {
   });
 }
 
+TEST(PlannerReadsOpenings, WordsAboutTheDeckAroundTheSubjectAreNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Make me something about tide pools, 6 slides"}, "Tide pools"},
+      {{"Hazme algo sobre la historia del tango"}, "La historia del tango"},
+      {{"I'm running a class on pottery this weekend, can you make slides?"}, "Pottery"},
+      {{"Je donne un atelier sur la reliure ce week-end, tu peux faire des diapos ?"}, "La reliure"},
+      {{"Buatkan presentasi tentang batik tulis sebanyak 8 slide"}, "Batik tulis", std::nullopt, 8, "id"},
+      {{"我想介绍一下绿茶的历史，帮我做个PPT"}, "绿茶的历史", std::nullopt, std::nullopt, "zh"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

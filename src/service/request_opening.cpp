@@ -180,6 +180,65 @@ bool aside_of_context(const Text& clause) {
   return when && vehicle_in(text).from == npos;
 }
 
+Text subject_without_words_around(Text subject) {
+  // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker.
+  static const List placeholders = longest_first({
+      U"something", U"anything", U"a little something", U"algo", U"alguna cosa", U"quelque chose", U"qualcosa", U"etwas",
+      U"iets", U"coś", U"что-нибудь", U"что-то", U"щось", U"sesuatu", U"něco", U"något", U"bir şey", U"alguma coisa",
+  });
+  const Text after_placeholder = without_leading(subject, {&placeholders});
+  if (after_placeholder.size() < subject.size()) {
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() < after_placeholder.size() && starts_with_phrase(after_placeholder, marker)) {
+        subject = trimmed(after_placeholder.slice(marker.size(), after_placeholder.size()));
+        break;
+      }
+    }
+  }
+  // "讲一下X": the softener after the verb belongs to the verb.
+  for (std::u32string_view softener : {U"一下", U"一下子"}) {
+    if (subject.size() > softener.size() + 1 && subject.typed.starts_with(softener)) {
+      subject = trimmed(subject.slice(softener.size(), subject.size()));
+    }
+  }
+  // "X this weekend", "X next Tuesday", "X sebanyak" (its count said after it was taken): words about the
+  // deck, not its subject.
+  static const List times = longest_first({
+      U"this weekend", U"next weekend", U"this month", U"this year", U"ce week-end", U"ce weekend", U"este fin de semana",
+      U"el fin de semana", U"dieses wochenende", U"am wochenende", U"nächstes wochenende", U"este fim de semana",
+      U"neste fim de semana", U"questo fine settimana", U"dit weekend", U"volgend weekend", U"akhir pekan ini",
+      U"minggu ini", U"cuối tuần này", U"tuần này", U"สุดสัปดาห์นี้", U"इस सप्ताहांत", U"इस हफ्ते", U"今週末", U"이번 주말",
+      U"这个周末", U"这周末", U"本周末", U"в эти выходные", U"w ten weekend", U"w weekend", U"bu hafta sonu", U"i helgen",
+      U"tento víkend", U"o víkendu", U"hujung minggu ini",
+  });
+  static const List count_leads = {U"sebanyak", U"sejumlah", U"sekitar", U"kira-kira", U"around", U"roughly",
+                                   U"approximately", U"khoảng", U"ประมาณ", U"लगभग", U"etwa", U"ungefähr", U"environ",
+                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer"};
+  static const List this_or_next = {U"this", U"next", U"coming", U"on", U"ce", U"cette", U"este", U"esta", U"diesen",
+                                    U"nächsten", U"am", U"questo", U"deze", U"volgende"};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const List* tail : {&times, &time_words(), &count_leads}) {
+      for (const auto& word : *tail) {
+        if (word.size() + 2 > subject.size() || !ends_with_phrase(subject, word)) continue;
+        const Text before = trimmed(subject.slice(0, subject.size() - word.size()), U" ,;:");
+        if (before.empty()) continue;
+        subject = before;
+        changed = true;
+        break;
+      }
+      if (changed) break;
+    }
+    const auto all = words(subject);
+    if (!changed && all.size() >= 3 && one_of(calendar_words(), trimmed(all.back()).lower) &&
+        one_of(this_or_next, trimmed(all[all.size() - 2]).lower)) {
+      subject = trimmed(subject.slice(0, subject.lower.rfind(trimmed(all[all.size() - 2]).lower)), U" ,;:");
+      changed = true;
+    }
+  }
+  return subject;
+}
+
 bool only_asks_for_deck(const Text& clause) {
   const VehicleAt at = vehicle_in(clause);
   if (at.from == npos) return false;

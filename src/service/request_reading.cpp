@@ -747,8 +747,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     subject = without_final_infinitive(trimmed(subject), lines.front());
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
-  title = without_copula_after(title);
-  subject = without_copula_after(subject);
+  title = subject_without_words_around(without_copula_after(title));
+  subject = subject_without_words_around(without_copula_after(subject));
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
