@@ -18,6 +18,17 @@ TEST(PlannerReadsOpenings, AQuestionThatOnlyAsksLeavesTheSubjectToTheAnswer) {
   });
 }
 
+TEST(PlannerReadsOpenings, TheSubjectAfterAColonThatFollowsTheAsking) {
+  planner_testing::expect_reads({
+      {{"Sunum lazım: sokak hayvanları", "mahalle sakinleri"}, "Sokak hayvanları", std::nullopt, std::nullopt, "en",
+       "mahalle sakinleri"},
+      {{"PPT 부탁해요: 분리수거 방법"}, "분리수거 방법", std::nullopt, std::nullopt, "ko"},
+      {{"प्रेजेंटेशन चाहिए: जल संरक्षण"}, "जल संरक्षण", std::nullopt, std::nullopt, "hi"},
+      {{"Slides please: the water cycle"}, "The water cycle"},
+      {{"Il me faut des slides sur : le tri, le compost, le verre"}, std::nullopt, Points{"le tri", "le compost", "le verre"}},
+  });
+}
+
 TEST(PlannerReadsOpenings, AClauseOfWhyOrWhenIsNoPoint) {
   planner_testing::expect_reads({
       {{"Prepare a deck on tapas, in Spanish please, because most of them are from Madrid."}, std::nullopt, Points{},
