@@ -12,6 +12,8 @@ using Points = std::vector<std::string>;
 TEST(PlannerReadsOpenings, AQuestionThatOnlyAsksLeavesTheSubjectToTheAnswer) {
   planner_testing::expect_reads({
       {{"슬라이드 좀 만들어 줄 수 있어요?", "고양이 키우기"}, "고양이 키우기", std::nullopt, std::nullopt, "ko"},
+      {{"PPT 하나 만들어 줄래?", "전통 시장 이야기"}, "전통 시장 이야기", std::nullopt, std::nullopt, "ko"},
+      {{"ช่วยทำสไลด์ให้หน่อยได้ไหม", "การปลูกผักสวนครัว"}, "การปลูกผักสวนครัว", std::nullopt, std::nullopt, "th"},
       {{"क्या तुम मेरे लिए स्लाइड बना सकते हो?", "बागवानी के तरीके"}, "बागवानी के तरीके", std::nullopt, std::nullopt, "hi"},
       {{"Udělejte mi prezentaci, prosím", "Téma: pražské mosty"}, "Pražské mosty", std::nullopt, std::nullopt, "en"},
       {{"Zrób mi prezentację", "Temat: pszczelarstwo miejskie"}, "Pszczelarstwo miejskie", std::nullopt, std::nullopt, "en"},
@@ -74,6 +76,7 @@ TEST(PlannerReadsOpenings, WordsAboutTheDeckAroundTheSubjectAreNoPartOfIt) {
       {{"I'm running a class on pottery this weekend, can you make slides?"}, "Pottery"},
       {{"Je donne un atelier sur la reliure ce week-end, tu peux faire des diapos ?"}, "La reliure"},
       {{"Buatkan presentasi tentang batik tulis sebanyak 8 slide"}, "Batik tulis", std::nullopt, 8, "id"},
+      {{"ช่วยทำสไลด์เรื่องการออมเงินให้หน่อยได้ไหม"}, "การออมเงิน", std::nullopt, std::nullopt, "th"},
       {{"我想介绍一下绿茶的历史，帮我做个PPT"}, "绿茶的历史", std::nullopt, std::nullopt, "zh"},
   });
 }

@@ -100,7 +100,8 @@ const List& asking_remnants() {
       U"ngắn", U"ด่วน", U"สั้นๆ", U"जल्दी", U"छोटी", U"急", U"简单", U"至急", U"簡単な", U"급하게", U"간단한", U"cepat",
       U"singkat", U"corta", U"corto", U"curta", U"pequeña", U"pequena", U"piccola", U"kort", U"krátká", U"krátkou",
       // asking whether the planner can ("만들어 줄 수 있어?", "क्या आप … बना सकते हैं?", "udělej mi")
-      U"좀", U"줄", U"있어", U"있어요", U"있니", U"있나", U"자료", U"क्या", U"सकते", U"सकती", U"सकेंगे", U"हो", U"udělej",
+      U"좀", U"줄", U"있어", U"있어요", U"있니", U"있나", U"자료", U"하나", U"한", U"줄래", U"줄래요", U"주실래요", U"ให้",
+      U"หน่อย", U"ได้ไหม", U"ได้มั้ย", U"ไหม", U"มั้ย", U"ได้", U"क्या", U"सकते", U"सकती", U"सकेंगे", U"हो", U"udělej",
       U"udělejte", U"zrób", U"zróbcie", U"сделай", U"сделайте", U"зроби", U"зробіть", U"yap", U"yapar", U"hazırla",
       // what points back to the subject said before ("Kannst du Folien dafür machen?", "slides for it")
       U"dafür", U"darüber", U"for it", U"for this", U"for that", U"on it", U"about it", U"pour ça", U"pour cela",
@@ -200,6 +201,14 @@ Text subject_without_words_around(Text subject) {
     if (subject.size() > softener.size() + 1 && subject.typed.starts_with(softener)) {
       subject = trimmed(subject.slice(softener.size(), subject.size()));
     }
+  }
+  // "เรื่องการออมเงินให้หน่อยได้ไหม": Thai asks after the subject with no space between.
+  if (const std::size_t please = subject.typed.rfind(U"หน่อย"); please != npos && please > 0 && thai(subject.typed.front())) {
+    static const List tails = {U"", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"ไหม", U"มั้ย", U"นะ", U"นะคะ", U"นะครับ", U"ครับ", U"ค่ะ"};
+    const std::u32string after = subject.typed.substr(please + std::u32string_view(U"หน่อย").size());
+    std::size_t cut = please;
+    if (cut >= 3 && subject.typed.compare(cut - 3, 3, U"ให้") == 0) cut -= 3;
+    if (cut > 0 && one_of(tails, std::u32string(trimmed(Text::of(after)).typed))) subject = trimmed(subject.slice(0, cut));
   }
   // "X this weekend", "X next Tuesday", "X sebanyak" (its count said after it was taken): words about the
   // deck, not its subject.
