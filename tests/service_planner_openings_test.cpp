@@ -66,6 +66,9 @@ TEST(PlannerReadsOpenings, LeavingTheContentToThePlannerNamesNoPoints) {
       {{"Haz una presentación sobre el café de Colombia. Tú eliges el contenido."}, std::nullopt, Points{}, std::nullopt, "es"},
       {{"Mach eine Präsentation über Wildbienen. Du wählst den Inhalt."}, std::nullopt, Points{}, std::nullopt, "de"},
       {{"Fai una presentazione sulla pizza napoletana. Scegli tu il contenuto."}, std::nullopt, Points{}},
+      {{"Zrób prezentację o kawie. Treść wybierz sam."}, std::nullopt, Points{}},
+      {{"Сделай презентацию о чае. Содержание выбери сам."}, std::nullopt, Points{}},
+      {{"Buat presentasi tentang kopi Gayo. Isinya terserah kamu."}, std::nullopt, Points{}, std::nullopt, "id"},
   });
 }
 

@@ -185,7 +185,7 @@ const List& content_words() {
   static const List list = longest_first({
       U"content", U"contents", U"the", U"specific", U"particular", U"exact", U"about", U"le", U"les", U"contenu", U"précis",
       U"contenido", U"los", U"las", U"concretos", U"conteúdo", U"os", U"den", U"die", U"der", U"inhalt", U"inhalte",
-      U"genauen", U"il", U"contenuto", U"inhoud", U"isi", U"materi", U"nội dung", U"เนื้อหา", U"सामग्री", U"内容", U"내용",
+      U"genauen", U"il", U"contenuto", U"inhoud", U"isi", U"isinya", U"materi", U"materinya", U"nội dung", U"เนื้อหา", U"सामग्री", U"内容", U"내용",
       U"treść", U"содержание", U"содержимое", U"obsah", U"içerik", U"içeriği", U"innehåll", U"innehållet", U"المحتوى",
   });
   return list;
@@ -226,10 +226,12 @@ bool leaves_choice(const Text& clause) {
   const Text after_manner = without_leading(text, {&manner_words()});
   const bool manner_led = after_manner.size() < text.size();
   const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
+  // "Treść wybierz sam", "Содержание выбери сам": what is chosen may come before the verb.
+  const Text after_content = without_leading(text, {&content_words()});
   // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
   const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
   const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
-    return starts_with_phrase(text, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
+    return starts_with_phrase(text, v) || starts_with_phrase(after_content, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
   });
   // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
   const bool left = holds_any(text, leaving_alone()) || chosen ||

@@ -108,6 +108,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading);
+    // "Isinya terserah kamu": the points' label with the choice left to the planner names none.
+    if (content && !holds_subject && leaves_choice(*content)) content.reset();
     if (label->rest.empty()) return content;
     auto more = read_clause(label->rest, answering, reading);
     if (content && more) return Text::of(content->typed + U", " + more->typed);
