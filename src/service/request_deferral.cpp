@@ -107,7 +107,9 @@ const List& not_knowing() {
 const List& negating_words() {
   static const List list = longest_first({U"don't", U"dont", U"do not", U"not", U"nicht", U"ne", U"n'", U"pas", U"no",
                                           U"não", U"nao", U"non", U"niet", U"tidak", U"gak", U"nggak", U"ga", U"enggak",
-                                          U"ndak", U"không", U"ko", U"chẳng", U"ไม่", U"नहीं", U"不", U"没", U"沒"});
+                                          U"ndak", U"không", U"ko", U"chẳng", U"ไม่", U"नहीं", U"不", U"没", U"沒",
+                                          U"keine", U"kein", U"nie", U"не", U"jangan", U"đừng", U"อย่า", U"मत", U"别",
+                                          U"inte", U"لا"});
   return list;
 }
 const List& knowing_words() {
@@ -177,6 +179,28 @@ const List& manner_words() {
   return list;
 }
 
+// What is left to choose, named without naming any of it: "the content", "le contenu", "den Inhalt",
+// "the specific points".
+const List& content_words() {
+  static const List list = longest_first({
+      U"content", U"contents", U"the", U"specific", U"particular", U"exact", U"about", U"le", U"les", U"contenu", U"précis",
+      U"contenido", U"los", U"las", U"concretos", U"conteúdo", U"os", U"den", U"die", U"der", U"inhalt", U"inhalte",
+      U"genauen", U"il", U"contenuto", U"inhoud", U"isi", U"isinya", U"materi", U"materinya", U"nội dung", U"เนื้อหา", U"सामग्री", U"内容", U"내용",
+      U"treść", U"содержание", U"содержимое", U"obsah", U"içerik", U"içeriği", U"innehåll", U"innehållet", U"المحتوى",
+  });
+  return list;
+}
+
+// Not worrying about it, which leaves it to the planner: "don't worry about the points", "ne t'inquiète pas".
+const List& worrying_words() {
+  static const List list = longest_first({U"worry", U"bother", U"stress", U"inquiète", U"inquiétez", U"t'inquiète", U"preocupes",
+                                          U"preocupe", U"preocupar", U"sorgen", U"kümmere", U"preoccuparti", U"preoccupare",
+                                          U"zorgen", U"khawatir", U"pusing", U"lo", U"lo lắng", U"กังวล", U"चिंता", U"担心",
+                                          U"気にしない", U"걱정", U"martw", U"martwić", U"переживай", U"волнуйся", U"starej",
+                                          U"endişelenme", U"oroa"});
+  return list;
+}
+
 bool holds_any(const Text& text, const List& list) {
   return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
 }
@@ -194,16 +218,20 @@ const List& contrasts() {
 bool leaves_choice(const Text& clause) {
   const Text text = trimmed(clause);
   if (text.empty()) return false;
-  const bool knows_not = holds_any(text, not_knowing()) || (holds_any(text, negating_words()) && holds_any(text, knowing_words()));
+  const bool negated = holds_any(text, negating_words());
+  const bool knows_not = holds_any(text, not_knowing()) || (negated && holds_any(text, knowing_words())) ||
+                         (negated && holds_any(text, worrying_words()));
   // "choose for me", "choisis": a verb of choosing that opens the clause asks the planner to.
   // "como veas", "comme tu le sens": after a word of manner, the verb's person is the planner's.
   const Text after_manner = without_leading(text, {&manner_words()});
   const bool manner_led = after_manner.size() < text.size();
   const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
+  // "Treść wybierz sam", "Содержание выбери сам": what is chosen may come before the verb.
+  const Text after_content = without_leading(text, {&content_words()});
   // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
   const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
   const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
-    return starts_with_phrase(text, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
+    return starts_with_phrase(text, v) || starts_with_phrase(after_content, v) || (manner_led && starts_with_phrase(verb_first, v)) || (verb_last && find_phrase(text, v) != npos);
   });
   // "you know best", "você que sabe": knowing, said of the planner, leaves it the choice as well.
   const bool left = holds_any(text, leaving_alone()) || chosen ||
@@ -212,7 +240,7 @@ bool leaves_choice(const Text& clause) {
   if (!knows_not && !left) return false;
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
                             &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
-                            &permission_words(), &asking_pronouns(), &asking_modals(),
+                            &permission_words(), &asking_pronouns(), &asking_modals(), &content_words(), &worrying_words(),
                             &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
 }
 

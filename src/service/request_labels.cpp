@@ -27,7 +27,7 @@ const List& subject_labels() {
   static const List list = longest_first({
       U"topic", U"main topic", U"subject", U"title", U"theme", U"thema", U"titel", U"sujet", U"thème", U"titre",
       U"topiknya", U"temanya", U"judulnya", U"tema", U"título", U"assunto", U"argomento", U"titolo", U"onderwerp",
-      U"temat", U"tytuł", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
+      U"temat", U"tytuł", U"téma", U"název", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
       U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
       U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목",
   });
@@ -289,9 +289,17 @@ std::optional<std::size_t> asked_vehicle_colon(const Text& text) {
   if (colon == npos || colon == 0) return std::nullopt;
   const Text before = trimmed(text.slice(0, colon));
   const VehicleAt vehicle = vehicle_in(before);
-  if (vehicle.from == npos || vehicle.from == 0 || vehicle.to != before.size()) return std::nullopt;
+  if (vehicle.from == npos) return std::nullopt;
+  // "Sunum lazım: X", "PPT 부탁해요: X", "प्रेजेंटेशन चाहिए: X": the asking may follow the kind as well.
   const Text asking = before.slice(0, vehicle.from);
+  const Text after = trimmed(before.slice(vehicle.to, before.size()));
+  if (vehicle.from == 0 && after.empty()) return std::nullopt;
   if (!nothing_but(asking, {&request_leads(), &filler_words(), &measure_words(), &label_determiners()})) return std::nullopt;
+  // "des slides sur : A, B": a marker of the subject after the kind opens a list of its content.
+  const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return find_phrase(after, m) != npos; });
+  if (!after.empty() && (marked || !nothing_but(after, {&request_leads(), &request_tails(), &wanting_verbs(), &polite_words(), &filler_words()}))) {
+    return std::nullopt;
+  }
   return colon + 1;
 }
 

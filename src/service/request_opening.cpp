@@ -99,6 +99,13 @@ const List& asking_remnants() {
       U"szybka", U"szybką", U"krótka", U"krótką", U"короткую", U"быструю", U"срочно", U"pilne", U"acil", U"kısa", U"gấp",
       U"ngắn", U"ด่วน", U"สั้นๆ", U"जल्दी", U"छोटी", U"急", U"简单", U"至急", U"簡単な", U"급하게", U"간단한", U"cepat",
       U"singkat", U"corta", U"corto", U"curta", U"pequeña", U"pequena", U"piccola", U"kort", U"krátká", U"krátkou",
+      // asking whether the planner can ("만들어 줄 수 있어?", "क्या आप … बना सकते हैं?", "udělej mi")
+      U"좀", U"줄", U"있어", U"있어요", U"있니", U"있나", U"자료", U"하나", U"한", U"줄래", U"줄래요", U"주실래요", U"ให้",
+      U"หน่อย", U"ได้ไหม", U"ได้มั้ย", U"ไหม", U"มั้ย", U"ได้", U"क्या", U"सकते", U"सकती", U"सकेंगे", U"हो", U"udělej",
+      U"udělejte", U"zrób", U"zróbcie", U"сделай", U"сделайте", U"зроби", U"зробіть", U"yap", U"yapar", U"hazırla",
+      // what points back to the subject said before ("Kannst du Folien dafür machen?", "slides for it")
+      U"dafür", U"darüber", U"for it", U"for this", U"for that", U"on it", U"about it", U"pour ça", U"pour cela",
+      U"para eso", U"para esto", U"para isso", U"per questo", U"daarvoor", U"untuk itu", U"cho nó", U"для этого",
   });
   return list;
 }
@@ -146,6 +153,113 @@ bool clause_names_nothing(const Text& clause) {
 }  // namespace
 
 namespace reading {
+
+bool aside_of_context(const Text& clause) {
+  // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
+  static const List reasons = longest_first({
+      U"because", U"since", U"cuz", U"porque", U"pois", U"parce que", U"parce qu'", U"puisque", U"weil",
+      U"denn", U"perché", U"poiché", U"omdat", U"karena", U"soalnya", U"kerana", U"bởi vì", U"เพราะ", U"เพราะว่า", U"क्योंकि", U"因为", U"因為", U"由于", U"çünkü", U"ponieważ", U"bo", U"gdyż",
+      U"потому что", U"так как", U"бо", U"тому що", U"protože", U"jelikož", U"eftersom", U"för att", U"لأن", U"لان",
+  });
+  // Korean and Japanese close a clause of reason with a connective ("하는 거라", "… 하니까", "…なので").
+  static const List reason_endings = {U"거라", U"거라서", U"니까", U"라서", U"어서", U"때문에", U"ので", U"から"};
+  const Text text = trimmed(clause);
+  if (text.empty()) return false;
+  if (std::any_of(reasons.begin(), reasons.end(), [&](const auto& r) { return r.size() < text.size() && starts_with_phrase(text, r); })) {
+    return true;
+  }
+  const auto all = words(text);
+  if (!all.empty() && hangul(text.typed.front())) {
+    const std::u32string last = trimmed(all.back()).lower;
+    if (std::any_of(reason_endings.begin(), reason_endings.end(), [&](const auto& e) { return last.ends_with(e); })) return true;
+  }
+  // "we meet next Tuesday", "wir treffen uns am Freitag": who asks, a verb and when, in a few words.
+  if (all.size() < 3 || all.size() > 6 || !one_of(asking_pronouns(), trimmed(all.front()).lower)) return false;
+  const Text rest = trimmed(text.slice(all.front().size(), text.size()));
+  const bool when = std::any_of(time_words().begin(), time_words().end(), [&](const auto& w) { return find_phrase(rest, w) != npos; }) ||
+                    std::any_of(all.begin() + 1, all.end(), [](const Text& w) { return one_of(calendar_words(), trimmed(w).lower); });
+  return when && vehicle_in(text).from == npos;
+}
+
+Text subject_without_words_around(Text subject) {
+  // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker.
+  static const List placeholders = longest_first({
+      U"something", U"anything", U"a little something", U"algo", U"alguna cosa", U"quelque chose", U"qualcosa", U"etwas",
+      U"iets", U"coś", U"что-нибудь", U"что-то", U"щось", U"sesuatu", U"něco", U"något", U"bir şey", U"alguma coisa",
+  });
+  const Text after_placeholder = without_leading(subject, {&placeholders});
+  if (after_placeholder.size() < subject.size()) {
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() < after_placeholder.size() && starts_with_phrase(after_placeholder, marker)) {
+        subject = trimmed(after_placeholder.slice(marker.size(), after_placeholder.size()));
+        break;
+      }
+    }
+  }
+  // "讲一下X": the softener after the verb belongs to the verb.
+  for (std::u32string_view softener : {U"一下", U"一下子"}) {
+    if (subject.size() > softener.size() + 1 && subject.typed.starts_with(softener)) {
+      subject = trimmed(subject.slice(softener.size(), subject.size()));
+    }
+  }
+  // "เรื่องการออมเงินให้หน่อยได้ไหม": Thai asks after the subject with no space between.
+  if (const std::size_t please = subject.typed.rfind(U"หน่อย"); please != npos && please > 0 && thai(subject.typed.front())) {
+    static const List tails = {U"", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"ไหม", U"มั้ย", U"นะ", U"นะคะ", U"นะครับ", U"ครับ", U"ค่ะ"};
+    const std::u32string after = subject.typed.substr(please + std::u32string_view(U"หน่อย").size());
+    std::size_t cut = please;
+    if (cut >= 3 && subject.typed.compare(cut - 3, 3, U"ให้") == 0) cut -= 3;
+    if (cut > 0 && one_of(tails, std::u32string(trimmed(Text::of(after)).typed))) subject = trimmed(subject.slice(0, cut));
+  }
+  // "X this weekend", "X next Tuesday", "X sebanyak" (its count said after it was taken): words about the
+  // deck, not its subject.
+  static const List times = longest_first({
+      U"this weekend", U"next weekend", U"this month", U"this year", U"ce week-end", U"ce weekend", U"este fin de semana",
+      U"el fin de semana", U"dieses wochenende", U"am wochenende", U"nächstes wochenende", U"este fim de semana",
+      U"neste fim de semana", U"questo fine settimana", U"dit weekend", U"volgend weekend", U"akhir pekan ini",
+      U"minggu ini", U"cuối tuần này", U"tuần này", U"สุดสัปดาห์นี้", U"इस सप्ताहांत", U"इस हफ्ते", U"今週末", U"이번 주말",
+      U"这个周末", U"这周末", U"本周末", U"в эти выходные", U"w ten weekend", U"w weekend", U"bu hafta sonu", U"i helgen",
+      U"tento víkend", U"o víkendu", U"hujung minggu ini",
+  });
+  static const List count_leads = {U"sebanyak", U"sejumlah", U"sekitar", U"kira-kira", U"around", U"roughly",
+                                   U"approximately", U"khoảng", U"ประมาณ", U"लगभग", U"etwa", U"ungefähr", U"environ",
+                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer"};
+  static const List this_or_next = {U"this", U"next", U"coming", U"on", U"ce", U"cette", U"este", U"esta", U"diesen",
+                                    U"nächsten", U"am", U"questo", U"deze", U"volgende"};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const List* tail : {&times, &time_words(), &count_leads}) {
+      for (const auto& word : *tail) {
+        if (word.size() + 2 > subject.size() || !ends_with_phrase(subject, word)) continue;
+        const Text before = trimmed(subject.slice(0, subject.size() - word.size()), U" ,;:");
+        if (before.empty()) continue;
+        subject = before;
+        changed = true;
+        break;
+      }
+      if (changed) break;
+    }
+    const auto all = words(subject);
+    if (!changed && all.size() >= 3 && one_of(calendar_words(), trimmed(all.back()).lower) &&
+        one_of(this_or_next, trimmed(all[all.size() - 2]).lower)) {
+      subject = trimmed(subject.slice(0, subject.lower.rfind(trimmed(all[all.size() - 2]).lower)), U" ,;:");
+      changed = true;
+    }
+  }
+  return subject;
+}
+
+bool only_asks_for_deck(const Text& clause) {
+  const VehicleAt at = vehicle_in(clause);
+  if (at.from == npos) return false;
+  // A verb of asking beside the kind: "Formation" alone is a point that names a kind.
+  const auto around = words(cut_out(clause, at.from, at.to));
+  const bool asks = std::any_of(around.begin(), around.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(making_verbs(), word) || one_of(asking_modals(), word) || one_of(wanting_verbs(), word) ||
+           one_of(request_leads(), word);
+  });
+  return asks && clause_names_nothing(clause);
+}
 
 Text without_asker_after(const Text& subject) {
   // A word for "for" and one for the asker, in any pairing ("for me", "pour moi", "für mich", "dla mnie").

@@ -16,6 +16,18 @@ bool names_nothing_but_the_asking(std::string_view message);
 
 namespace reading {
 
+// A clause that asks for the deck and names nothing else ("Kannst du Folien dafür machen?", "can you make
+// slides for it?"): it is no point.
+bool only_asks_for_deck(const Text& clause);
+
+// The subject without words about the deck around it: a placeholder before it ("something on X"), a
+// softener ("讲一下X"), and when or how many after it ("X this weekend", "X sebanyak").
+Text subject_without_words_around(Text subject);
+
+// A clause that tells why or when and names no content: a reason ("porque a maioria é de Espanha",
+// "외국인 앞에서 하는 거라"), or who meets when ("we meet next Tuesday").
+bool aside_of_context(const Text& clause);
+
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
 Text without_asker_after(const Text& subject);

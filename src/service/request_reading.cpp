@@ -108,6 +108,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading);
+    // "Isinya terserah kamu": the points' label with the choice left to the planner names none.
+    if (content && !holds_subject && leaves_choice(*content)) content.reset();
     if (label->rest.empty()) return content;
     auto more = read_clause(label->rest, answering, reading);
     if (content && more) return Text::of(content->typed + U", " + more->typed);
@@ -202,6 +204,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  if (!holds_subject && !listed && (aside_of_context(clause) || only_asks_for_deck(clause))) return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
     // Two words of asking open it ("can you", "I need", "please help").
@@ -754,8 +757,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     subject = without_final_infinitive(trimmed(subject), lines.front());
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
-  title = without_copula_after(title);
-  subject = without_copula_after(subject);
+  title = subject_without_words_around(without_copula_after(title));
+  subject = subject_without_words_around(without_copula_after(subject));
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
