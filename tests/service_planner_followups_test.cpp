@@ -140,6 +140,8 @@ TEST(PlannerReadsFollowUps, ACountSaidAsWhereAShorteningEndsSetsIt) {
       {{"A deck on urban foxes for the parish council, 12 slides: diet, dens", "cut it down to 6"}, {}, Points{"diet", "dens"}, 6},
       {{"A deck on urban foxes for the parish council, 12 slides: diet, dens", "make it 8"}, {}, {}, 8},
       {{"A deck on urban foxes for the parish council, 8 slides: diet, dens", "bring it up to 11"}, {}, {}, 11},
+      {{"A deck on urban foxes for the parish council, 12 slides: diet, dens", "keep it to 7 slides"}, {}, {}, 7},
+      {{"Slides on urban foxes for the parish council. Keep it to 8 slides. Points: diet, dens"}, {}, Points{"diet", "dens"}, 8},
       {{"Ev bitkileri hakkında 12 slaytlık bir sunum, ofis çalışanları için: sulama, ışık", "slaytları 8'e düşür"}, {}, {}, 8},
       {{"En presentation om surdegsbröd för bageriklubben, 12 bilder: surdeg, mjöl", "minska till 7"}, {}, {}, 7},
       {{"Una presentazione sul caffè per i baristi, 12 slide: tostatura, latte", "riduci a 7"}, {}, {}, 7},

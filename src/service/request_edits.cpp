@@ -492,6 +492,8 @@ std::optional<int> count_target_of(const Text& clause) {
       value = number_word_value(word.lower);
     }
     if (!value || *value < 1 || *value > 50) continue;
+    // A marker that is also a number word elsewhere ("to" is two in Danish) marks, never counts.
+    if (one_of(target_markers(), word.lower)) continue;
     const Text before = trimmed(all[k - 1]);
     const bool marked = resized && (ends_on || one_of(target_markers(), before.lower));
     const bool made = one_of(deck_pronouns(), before.lower) && k >= 2 && one_of(edit_verbs(), trimmed(all[k - 2]).lower);
