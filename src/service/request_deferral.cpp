@@ -53,7 +53,16 @@ const List& choosing_verbs() {
       U"اختار", U"اختاري", U"قرر", U"قرري", U"tentukanlah",
       U"sens", U"sentez", U"hältst", U"halten", U"pare", U"sembra", U"считаешь", U"считаете", U"думаешь", U"думаете",
       U"uważasz", U"myślisz", U"myslíš", U"myslíte", U"ترى", U"تراه", U"düşünüyorsan", U"tycker", U"vindt",
+      // present forms said to the planner ("du väljer", "du bestämmer"), and Malay's emphatic "-lah" ("pilihlah")
+      U"väljer", U"bestämmer", U"velger", U"bestemmer", U"vælger", U"pilihlah", U"putuskanlah",
   });
+  return list;
+}
+
+// Light verbs that carry a Hindi verb of choosing ("तय कर लो", "चुन लीजिए"): no content of their own.
+const List& light_verbs() {
+  static const List list = longest_first({U"कर", U"करो", U"करें", U"करिए", U"कीजिए", U"कर लो", U"कर लीजिए", U"कर लें",
+                                          U"लो", U"लीजिए", U"लें", U"दो", U"दीजिए", U"दें"});
   return list;
 }
 
@@ -241,7 +250,7 @@ bool leaves_choice(const Text& clause) {
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
                             &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
                             &permission_words(), &asking_pronouns(), &asking_modals(), &content_words(), &worrying_words(),
-                            &filler_words(), &polite_words(), &point_labels(), &point_verbs()});
+                            &filler_words(), &polite_words(), &point_labels(), &point_verbs(), &light_verbs()});
 }
 
 std::optional<Text> after_leaving_choice(const Text& clause) {
