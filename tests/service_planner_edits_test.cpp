@@ -105,6 +105,7 @@ TEST(PlannerReadsEdits, DeckLanguagesInAFollowUpOrWithinTheRequest) {
       {{"Ich brauche eine Präsentation über Brot", "und bitte auf Spanisch"}, {}, Points{}, {}, "es"},
       {{"Una presentación sobre el cacao", "pásala a inglés"}, {}, Points{}, {}, "en"},
       {{"Presentatie over molens", "zet het om naar het Engels"}, {}, Points{}, {}, "en"},
+      {{"Presentatie over molens", "toeristen", "wieken, malen", "maak het maar in het Engels"}, {}, Points{"wieken", "malen"}, {}, "en"},
       {{"Folien über Brot", "Bäcker", "bitte auf Englisch umstellen"}, {}, Points{}, {}, "en"},
       {{"Make a deck about tea ceremonies in Japanese please"}, "Tea ceremonies", Points{}, {}, "ja"},
       {{"Necesito una presentación en francés sobre Gaudí"}, "Gaudí", Points{}, {}, "fr"},

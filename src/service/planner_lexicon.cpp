@@ -104,6 +104,7 @@ const std::vector<std::u32string>& filler_words() {
       U"hola", U"buenas", U"pero", U"en realidad",
       // Italian, Dutch
       U"ciao", U"buongiorno", U"grazie", U"per favore", U"hallo", U"hoi", U"dank je", U"alsjeblieft", U"graag",
+      U"maar", U"even", U"eens", U"toch", U"pure",
       // Portuguese
       U"cerca", U"umas", U"uns", U"faça", U"faz", U"com", U"em", U"quero", U"preciso", U"muito", U"o", U"os", U"as",
       U"obrigado", U"obrigada", U"sim", U"mantenha", U"mais", U"olá", U"oi", U"bom dia",
