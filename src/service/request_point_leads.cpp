@@ -15,12 +15,11 @@ const List& intent_words() {
   static const List list = longest_first({
       U"i'll", U"we'll", U"i'd", U"we'd", U"going to", U"gonna", U"wanna", U"plan to", U"hope to", U"would like",
       U"j'aimerais", U"j'aimerais bien", U"je voudrais", U"je veux", U"je vais", U"on va", U"nous allons", U"je souhaite",
-      U"voy a", U"vamos a", U"quisiera", U"me gustaría", U"vou", U"vamos", U"queria", U"gostaria de", U"vado a",
-      U"vorrei", U"voglio", U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
-      U"chcę", U"chciałbym", U"chciałabym", U"chci", U"chtěl bych", U"chtěla bych", U"хочу", U"хотел бы",
-      U"хотела бы", U"буду", U"будем", U"хочу", U"хотів би", U"хотіла б", U"akan", U"ingin", U"mau", U"nak", U"hendak",
-      U"mahu", U"pengen", U"sẽ", U"định", U"muốn", U"希望", U"อยากให้", U"อยาก", U"อยากจะ", U"จะ", U"ต้องการ", U"ตั้งใจจะ", U"想", U"想要",
-      U"要", U"打算", U"准备", U"準備", U"会", U"會", U"أريد", U"اريد", U"أود", U"سوف", U"سأ",
+      U"voy a", U"vamos a", U"vou", U"vamos", U"queria", U"vado a",
+      U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
+      U"буду", U"будем", U"akan",
+      U"pengen", U"sẽ", U"định", U"希望", U"อยากให้", U"อยาก", U"อยากจะ", U"จะ", U"ตั้งใจจะ",
+      U"打算", U"准备", U"準備", U"会", U"會", U"أود", U"سوف", U"سأ",
   });
   return list;
 }
