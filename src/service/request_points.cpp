@@ -32,6 +32,13 @@ const List& speaking_verbs() {
 
 bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
 
+// Korean verbs of putting in or covering, by the stems their forms start with ("넣어서", "포함해 주세요").
+bool korean_covering_verb(std::u32string_view word) {
+  static const List stems = {U"추가해", U"추가하", U"넣어", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
+                             U"설명하", U"소개해", U"소개하", U"언급해", U"보여"};
+  return std::any_of(stems.begin(), stems.end(), [&](const auto& v) { return word.starts_with(v); });
+}
+
 // Verbs of covering or talking in any of their forms, and nouns of content, that lead into a list in
 // the sentence asking for the deck ("Touch on X", "en abordant X", "que trate X", "isinya X", "讲X").
 const List& covering_leads() {
@@ -176,15 +183,14 @@ Text without_closing_words(Text text) {
       return trimmed(text.slice(0, text.lower.rfind(word) + word.size() - 1));
     }
   }
-  // The verb of covering said right after the last item, with no particle: "AI 콘텐츠 다뤄줘", "예산 설명해 주세요".
+  // The verb of covering said right after the last item, with no particle: "AI 콘텐츠 다뤄줘", "예산 설명해 주세요",
+  // or joined on to what follows ("일몰 시간 확인 넣어서 (6장)").
   if (all.size() > 1) {
-    static const List covering_verbs = {U"추가해", U"추가하", U"넣어", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
-                                        U"설명하", U"소개해", U"소개하", U"언급해", U"보여"};
     for (std::size_t k = all.size() - 1; k >= 1 && all.size() - k <= 2; --k) {
       const std::u32string& word = all[k].lower;
-      if (std::none_of(covering_verbs.begin(), covering_verbs.end(), [&](const auto& v) { return word.starts_with(v); })) continue;
+      if (!korean_covering_verb(word)) continue;
       const char32_t end = all.back().lower.back();
-      if (std::u32string_view(U"요줘다라고").find(end) == std::u32string_view::npos) continue;
+      if (std::u32string_view(U"요줘다라고서며").find(end) == std::u32string_view::npos) continue;
       return trimmed(text.slice(0, text.lower.rfind(word)));
     }
   }
@@ -405,7 +411,9 @@ namespace reading {
 
 Text without_closing_particle(const Text& text) {
   const std::u32string& s = text.lower;
-  static const List japanese = longest_first({U"とかで", U"などで", U"とか", U"など", U"で", U"を", U"が", U"も", U"は", U"に"});
+  // "…、家具の固定について": the postposition of what is spoken of closes the list as a particle does.
+  static const List japanese = longest_first({U"とかで", U"などで", U"とか", U"など", U"について", U"に関して", U"で", U"を",
+                                              U"が", U"も", U"は", U"に"});
   for (const auto& particle : japanese) {
     if (s.size() <= particle.size() + 1 || !s.ends_with(particle)) continue;
     const char32_t noun = s[s.size() - particle.size() - 1];
@@ -419,6 +427,14 @@ Text without_closing_particle(const Text& text) {
   if (all.empty()) return text;
   if (all.size() > 1 && (all.back().lower == U"등" || all.back().lower == U"등등")) {
     return trimmed(text.slice(0, s.size() - all.back().size()));
+  }
+  // "…, 가구 고정에 대해": Korean says what is spoken of with "에" and a word of two after it.
+  if (all.size() > 1 && one_of({U"대해", U"대해서", U"관해", U"관해서"}, all.back().lower)) {
+    const std::u32string& noun = all[all.size() - 2].lower;
+    if (noun.size() >= 2 && noun.back() == U'에') {
+      const Text before = trimmed(text.slice(0, s.size() - all.back().size()));
+      return trimmed(before.slice(0, before.size() - 1));
+    }
   }
   // Korean object and instrument particles, by the syllable before them: "을" and "으로" after a closed
   // one ("마당으로"), "를" after an open one ("흑돼지를").
@@ -1192,6 +1208,13 @@ bool adds_point(const Text& message) {
     return tail.size() > 1 && tail.size() < t.size() && t.lower.compare(t.size() - tail.size(), tail.size(), tail) == 0;
   });
   return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
+}
+
+bool closes_with_covering_verb(const Text& clause) {
+  const auto all = words(clause);
+  if (all.size() < 2) return false;
+  const std::u32string& last = all.back().lower;
+  return korean_covering_verb(last) && std::u32string_view(U"고서며").find(last.back()) != std::u32string_view::npos;
 }
 
 bool opens_list(const Text& clause) {

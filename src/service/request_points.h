@@ -16,6 +16,10 @@ bool adds_point(const Text& message);
 // apart ("寿司、天ぷら、屋台文化で、8枚くらい", "한라산, 해녀, 흑돼지를, 5장으로"): no part of the last point.
 Text without_closing_particle(const Text& text);
 
+// Whether the clause ends with a Korean verb of putting in, joined on to what follows ("일몰 시간 확인 넣어서"):
+// the item before it is content, never a reason.
+bool closes_with_covering_verb(const Text& clause);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 

@@ -204,7 +204,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
-  if (!holds_subject && !listed && (aside_of_context(clause) || only_asks_for_deck(clause))) return std::nullopt;
+  if (!holds_subject && !listed && ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause))) return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
     // Two words of asking open it ("can you", "I need", "please help").

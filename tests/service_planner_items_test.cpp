@@ -1,0 +1,29 @@
+// The items of a list as a request says them, whatever closes the last one, and the subject, count and
+// language said around them.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsItems, AVerbOrPostpositionAfterTheLastItemIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      // Korean: a verb of putting in joined on to a count, or to nothing.
+      {{"캠핑 안전 발표 만들어줘. 텐트 고정, 불 관리, 야생동물 대처 넣어서 8장"},
+       {}, Points{"텐트 고정", "불 관리", "야생동물 대처"}, 8, "ko", {}, {}},
+      {{"반려견 산책 발표 자료 부탁해요. 목줄 고르기, 배변 봉투, 더위 조심 포함해서"},
+       {}, Points{"목줄 고르기", "배변 봉투", "더위 조심"}, {}, "ko", {}, {}},
+      {{"텃밭 가꾸기 발표 만들어줘. 흙 고르기, 물 주기, 병충해 관리에 대해"},
+       {}, Points{"흙 고르기", "물 주기", "병충해 관리"}, {}, "ko", {}, {}},
+      // Japanese: the postposition of what is spoken of after the last item.
+      {{"家庭菜園のスライドを作ってください。土づくり、水やり、害虫対策について。6枚で。"},
+       {}, Points{"土づくり", "水やり", "害虫対策"}, 6, "ja", {}, {}},
+      {{"防犯についてのスライドをお願いします。戸締まり、夜道の歩き方、詐欺電話に関して"},
+       {}, Points{"戸締まり", "夜道の歩き方", "詐欺電話"}, {}, "ja", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
