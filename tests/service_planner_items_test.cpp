@@ -25,5 +25,22 @@ TEST(PlannerReadsItems, AVerbOrPostpositionAfterTheLastItemIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsItems, ACounterOfPiecesAfterAFigureCountsTheSlides) {
+  planner_testing::expect_reads({
+      {{"Folien zur Geschichte des Kaffees für meinen Kurs, 8 Stück"}, {}, Points{}, 8, "de", "meinen Kurs", {}},
+      {{"Ich brauche 9 Stück Folien über Wildbienen"}, "Wildbienen", {}, 9, "de", {}, {}},
+      {{"Prezentacja o pszczołach dla dzieci, 6 sztuk"}, {}, Points{}, 6, {}, "dzieci", {}},
+      {{"Презентация про пчёл для детей, 7 штук"}, {}, Points{}, 7, {}, "детей", {}},
+      {{"Arılar hakkında bir sunum, 8 adet"}, {}, Points{}, 8, {}, {}, {}},
+      {{"Buatkan slide tentang batik untuk anak-anak, 6 buah"}, "Batik", Points{}, 6, "id", "anak-anak", {}},
+      {{"Buatkan 7 buah slide tentang batik"}, "Batik", Points{}, 7, "id", {}, {}},
+      {{"Prezentace o včelách pro děti, 9 kusů"}, {}, Points{}, 9, {}, "děti", {}},
+      {{"Làm slide về cà phê cho học sinh, 7 cái"}, {}, Points{}, 7, "vi", "học sinh", {}},
+      {{"En presentation om bin för barn, 6 st"}, {}, Points{}, 6, {}, "barn", {}},
+      // A piece is no count: one alone, or a counter after no figure.
+      {{"Slides on baking bread for my neighbours, 1 piece of advice: keep it simple"}, {}, {}, 10, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -102,6 +102,17 @@ const List& bounds_after() {
   return bounds;
 }
 
+// Nouns that count pieces of anything, said after a figure when the kind was named before it ("Folien
+// …, 7 Stück", "slide 7 buah", "10 adet", "5 штук") or between the figure and the kind ("7 Stück Folien").
+const List& piece_counters() {
+  static const List counters = longest_first({
+      U"pieces", U"pcs", U"stück", U"stk", U"stuks", U"stuk", U"pièces", U"unidades", U"unidad", U"pezzi", U"sztuk",
+      U"sztuki", U"штук", U"штуки", U"шт", U"штуках", U"kusů", U"kusy", U"ks", U"adet", U"tane", U"buah", U"biji",
+      U"cái", U"tấm", U"st", U"stycken", U"stk.", U"шт.",
+  });
+  return counters;
+}
+
 std::size_t with_bound_after(const Text& text, std::size_t to) {
   std::size_t from = to;
   while (from < text.size() && is_space(text.lower[from])) ++from;
@@ -171,6 +182,13 @@ std::optional<CountSpan> count_span(const Text& text) {
           ends.push_back(skip_spaces_back(text, end - connector.size()));
         }
       }
+      for (const auto& counter : piece_counters()) {
+        const std::size_t end = ends.front();
+        const std::size_t start = end >= counter.size() ? end - counter.size() : npos;
+        if (start != npos && start > 0 && is_space(text.lower[start - 1]) && text.lower.compare(start, counter.size(), counter) == 0) {
+          ends.push_back(skip_spaces_back(text, start));
+        }
+      }
       for (std::size_t end : ends) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
@@ -193,11 +211,16 @@ std::optional<CountSpan> count_span(const Text& text) {
   }
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   const Text said = without_trailing(trimmed(text), {&bounds_after()});
-  const Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
+  Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
+  // "Folien …, 7 Stück": a counter of pieces after the figure.
+  const Text uncounted = without_trailing(bare, {&piece_counters()});
+  const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
+  const std::size_t said_size = bare.size();
+  if (counted) bare = uncounted;
   if (!bare.empty()) {
-    if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0) {
+    if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0 && (!counted || number->second >= 2)) {
       const std::size_t from = text.lower.find(bare.lower);
-      if (from != npos) return CountSpan{with_qualifier(text, from), from + bare.size(), number->second};
+      if (from != npos) return CountSpan{with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
     }
   }
   return std::nullopt;
