@@ -42,5 +42,21 @@ TEST(PlannerReadsItems, ACounterOfPiecesAfterAFigureCountsTheSlides) {
   });
 }
 
+TEST(PlannerReadsItems, WordsOfOrderGoAndArticlesStayByTheLanguageOfTheList) {
+  planner_testing::expect_reads({
+      // Portuguese "o" is the article; Polish, Czech and Russian "o"/"об" say what is spoken of.
+      {{"Faz uma apresentação sobre café. Primeiro o cultivo, depois a torra e por último o preparo."},
+       {}, Points{"o cultivo", "a torra", "o preparo"}, {}, "pt", {}, {}},
+      {{"Preciso de uma apresentação sobre horta em casa", "meus vizinhos", "primeiro o solo, depois a rega e por fim o adubo"},
+       {}, Points{"o solo", "a rega", "o adubo"}, {}, "pt", "meus vizinhos", {}},
+      {{"Zrób prezentację o ogrodzie. Najpierw o glebie, potem o podlewaniu, a na koniec o nawozach."},
+       {}, Points{"glebie", "podlewaniu", "nawozach"}, {}, {}, {}, {}},
+      {{"Udělej prezentaci o zahradě. Nejprve o půdě, potom o zálivce a nakonec o hnojení."},
+       {}, Points{"půdě", "zálivce", "hnojení"}, {}, {}, {}, {}},
+      {{"Сделай презентацию о саде. Сначала о почве, потом о поливе, а в конце об удобрениях."},
+       {}, Points{"почве", "поливе", "удобрениях"}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

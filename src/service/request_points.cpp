@@ -689,13 +689,20 @@ bool sequence_word_alone(const Text& item) {
 
 // Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
 // erst über X sprechen", "我想先讲X", "and finally X").
+// Joiners of Slavic lists the shared conjunctions leave out, as they stand before a word of order ("a na
+// koniec", "а потом", "i nakonec").
+const List& joiners_before_order() {
+  static const List list = {U"a", U"а", U"i", U"і"};
+  return list;
+}
+
 std::pair<std::size_t, std::size_t> sequence_word_in(const Text& part) {
   for (const auto& word : sequence_words()) {
     const std::size_t at = find_phrase(part, word);
     if (at == npos || at + word.size() >= part.size()) continue;
     const Text before = trimmed(part.slice(0, at));
     if (before.empty() || nothing_but(before, {&request_leads(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
-                                               &point_joiners(), &conjunctions()})) {
+                                               &point_joiners(), &conjunctions(), &joiners_before_order()})) {
       return {at, at + word.size()};
     }
   }
@@ -707,7 +714,9 @@ std::pair<std::size_t, std::size_t> sequence_word_in(const Text& part) {
 Text without_sequence_word(const Text& part) {
   const auto [from, to] = sequence_word_in(part);
   if (from == npos) return part;
-  const std::u32string head = part.typed.substr(0, from), tail = part.typed.substr(to);
+  std::u32string head = part.typed.substr(0, from);
+  const std::u32string tail = part.typed.substr(to);
+  if (nothing_but(Text::of(head), {&conjunctions(), &joiners_before_order()})) head.clear();
   const bool apart = !head.empty() && !tail.empty() && !spaceless(head.back()) && !spaceless(tail.front());
   Text rest = without_point_lead(trimmed(Text::of(head + (apart ? U" " : U"") + tail)));
   static const List copulas = {U"是", U"就是", U"là", U"คือ"};
@@ -989,6 +998,15 @@ void without_german_relative(std::vector<Text>& parts) {
 }
 
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
+// The point with the article "o" that stood right before it in its item ("primeiro | o plano de treinos"),
+// which reading it as a marker of the subject took off.
+Text with_article_o_back(const Text& point, const Text& item) {
+  const std::size_t at = point.empty() ? npos : item.lower.rfind(point.lower);
+  if (at == npos || at < 2 || !is_space(item.lower[at - 1]) || item.lower[at - 2] != U'o') return point;
+  if (at > 2 && word_char(item.lower[at - 3])) return point;
+  return Text::of(item.typed.substr(at - 2, 2) + point.typed);
+}
+
 bool follows_in_order(const Text& item) {
   const auto [from, to] = sequence_word_in(item);
   return from != npos && one_of(following_words(), item.lower.substr(from, to - from));
@@ -1235,6 +1253,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   auto language = identified_language(std::string(conversation) + "\n" + all);
   if (!language) language = identified_language(all);
   const List& own = conjunctions_of(language);
+  // Portuguese writes as its article the "o" that Polish and Czech write for "about".
+  const bool article_o = language && (*language == "pt" || *language == "gl");
   for (const auto& clause : clauses) {
     // An item of a list is one point, "and" or commas and all ("1) accounts and access").
     const bool marked = marker_length(Text::of(clause).typed) > 0 && clause.find('\n') == std::string::npos;
@@ -1303,6 +1323,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         bare = trimmed(bare.slice(all[0].size(), bare.size()));
       }
       if (!bare.empty()) point = bare;
+      if (article_o) point = with_article_o_back(point, item);
     }
     // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
     for (const List* joiners : {&conjunctions(), &own}) {
