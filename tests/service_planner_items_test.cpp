@@ -58,5 +58,21 @@ TEST(PlannerReadsItems, WordsOfOrderGoAndArticlesStayByTheLanguageOfTheList) {
   });
 }
 
+TEST(PlannerReadsItems, AVerbOfHavingOrALabelOfContentBeforeAListIsNoPartOfItsFirstItem) {
+  planner_testing::expect_reads({
+      {{"ช่วยทำสไลด์เรื่องผลไม้ไทย 6 สไลด์ มีทุเรียน มังคุด เงาะ"}, {}, Points{"ทุเรียน", "มังคุด", "เงาะ"}, 6, "th", {}, {}},
+      {{"ช่วยทำสไลด์เรื่องการดูแลแมว 8 สไลด์ เนื้อหาเกี่ยวกับอาหาร การอาบน้ำ และการฉีดวัคซีน"},
+       {}, Points{"อาหาร", "การอาบน้ำ", "การฉีดวัคซีน"}, 8, "th", {}, {}},
+      {{"อยากได้สไลด์เรื่องการนอนหลับ เนื้อหาคือ ชั่วโมงการนอน แสงสีฟ้า และคาเฟอีน"},
+       {}, Points{"ชั่วโมงการนอน", "แสงสีฟ้า", "คาเฟอีน"}, {}, "th", {}, {}},
+      {{"I need slides on home composting. The content is about bins, greens and browns, and turning the pile."},
+       {}, Points{"bins", "greens and browns", "turning the pile"}, {}, "en", {}, {}},
+      {{"Buatkan presentasi tentang kopi. Isinya tentang sejarah kopi, cara menyeduh, dan jenis biji."},
+       {}, Points{"sejarah kopi", "cara menyeduh", "jenis biji"}, {}, "id", {}, {}},
+      // "มีด" (knife) begins with the verb's letters but is an item of its own after the first.
+      {{"ช่วยทำสไลด์เรื่องอุปกรณ์ครัว มีหม้อ กระทะ มีด"}, {}, Points{"หม้อ", "กระทะ", "มีด"}, {}, "th", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

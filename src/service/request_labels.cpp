@@ -519,7 +519,8 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
 
 bool names_list(const Text& text) {
   const Text t = trimmed(text);
-  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners()});
+  // "เนื้อหาคือ", "the points are": the label with its copula, the list following.
+  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners(), &copulas()});
 }
 
 Text without_trailing_list_label(const Text& head) {

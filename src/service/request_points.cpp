@@ -97,20 +97,36 @@ bool chinese_speaking_lead(const Text& text) {
          spaceless(s[1]);
 }
 
+// The noun for what a deck holds and the copula after it, before a lead of covering ("เนื้อหาเกี่ยวกับ X",
+// "the content is about X", "o conteúdo é sobre X", "isinya tentang X").
+const List& content_nouns() {
+  static const List list = longest_first({U"เนื้อหา", U"content", U"contents", U"contenu", U"contenido", U"conteúdo",
+                                          U"inhalt", U"contenuto", U"inhoud", U"isi", U"treść", U"содержание", U"зміст",
+                                          U"içerik", U"innehåll", U"obsah", U"المحتوى", U"सामग्री", U"the", U"le", U"el",
+                                          U"o", U"der", U"il", U"de"});
+  return list;
+}
+const List& content_copulas() {
+  static const List list = {U"is", U"est", U"es", U"é", U"ist", U"è", U"adalah", U"là", U"คือ", U"है", U"jest", U"är"};
+  return list;
+}
+
 // Cuts a lead of covering from the start: "touch on X", "en abordant X", "que trate X", "जिसमें X".
 Text without_covering_lead(Text text) {
   Text t = text;
   bool opened = false;
+  bool content = false;  // a noun of content was read
   // A noun of content, a wish or a relative pronoun before the verb: "内容包括X", "J'aimerais qu'on
   // parle de X", "Vorrei che parlasse di X", "อยากให้พูดถึง X".
   for (int read = 0; read < 4; ++read) {
     bool found = false;
     for (const List* openers : {&point_labels(), &relative_openers(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
-                                &polite_words()}) {
+                                &polite_words(), &content_nouns(), &content_copulas()}) {
       for (const auto& opener : *openers) {
         if (starts_with_phrase(t, opener) && opener.size() < t.size()) {
           t = trimmed(t.slice(opener.size(), t.size()));
           opened = found = true;
+          content = content || openers == &content_nouns();
           break;
         }
       }
@@ -120,6 +136,10 @@ Text without_covering_lead(Text text) {
   }
   for (const auto& lead : covering_leads()) {
     if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
+  }
+  // After the noun of content a marker of the subject leads as well ("the content is about X").
+  for (const auto& marker : content ? subject_markers() : List{}) {
+    if (marker.size() < t.size() && starts_with_phrase(t, marker)) return trimmed(t.slice(marker.size(), t.size()));
   }
   if (chinese_speaking_lead(t)) return trimmed(t.slice(1, t.size()));
   // "जिसमें X": in Hindi the pronoun alone leads into the list, the verb coming last.
@@ -998,6 +1018,12 @@ void without_german_relative(std::vector<Text>& parts) {
 }
 
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
+// Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada", "có").
+const List& having_leads() {
+  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada", U"có"});
+  return list;
+}
+
 // The point with the article "o" that stood right before it in its item ("primeiro | o plano de treinos"),
 // which reading it as a marker of the subject took off.
 Text with_article_o_back(const Text& point, const Text& item) {
@@ -1298,11 +1324,18 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const auto ordered = std::count_if(items.begin(), items.end(), [&](const Text& item) {
     return ordered_item(item) || sequence_word_alone(trimmed(item));
   });
+  bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
+    // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
+    if (i + 2 < items.size() && !had_lead) {
+      const Text bare = without_leading(point, {&having_leads()});
+      had_lead = bare.size() < point.size();
+      point = bare;
+    }
     // "then" after an item orders the list by itself ("seeds, feed, lalu harvest"); "first" needs another.
     const bool in_order = ordered >= 2 || (i > 0 && (follows_in_order(trimmed(item)) || follows_in_order(point)));
     if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
