@@ -74,5 +74,19 @@ TEST(PlannerReadsItems, AVerbOfHavingOrALabelOfContentBeforeAListIsNoPartOfItsFi
   });
 }
 
+TEST(PlannerReadsItems, TheDeckLanguageIsReadFromTheLeadAndArticleOrFromTheFunctionWordsOfAShortRequest) {
+  planner_testing::expect_reads({
+      // Dutch names a language with its article ("het Frans"); the country has none.
+      {{"Maak een presentatie in het Frans over Nederlandse kaas voor onze klanten"}, {}, {}, {}, "fr", {}, {}},
+      {{"Maak een presentatie in het Spaans over windmolens"}, {}, {}, {}, "es", {}, {}},
+      {{"Maak een presentatie over reizen in Frankrijk"}, {}, {}, {}, "en", {}, {}},
+      // A few words the identifier is unsure of: the words of asking and the prepositions tell.
+      {{"preciso de slides sobre a Revolta da Vacina", "meus alunos do nono ano", "as causas, a revolta, o legado"},
+       {}, Points{"as causas", "a revolta", "o legado"}, {}, "pt", "meus alunos do nono ano", {}},
+      // A few English words stay English whatever one Portuguese-looking word ("no") says.
+      {{"slides on how tides work pls", "sailing club members", "no specific points, you decide"}, {}, Points{}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

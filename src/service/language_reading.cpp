@@ -75,14 +75,19 @@ bool letters_foreign_to(const std::string& code, std::string_view utf8) {
 
 // Function words only one of the deck languages written in Latin script uses among them: what a short
 // text must hold to be taken as written in that language against the conversation before it.
-bool holds_function_words_of(const std::string& code, std::string_view utf8) {
+// How many of the function words of a language the text holds, each counted once.
+int function_words_held(const std::string& code, std::string_view utf8);
+
+bool holds_function_words_of(const std::string& code, std::string_view utf8) { return function_words_held(code, utf8) != 0; }
+
+int function_words_held(const std::string& code, std::string_view utf8) {
   static const std::map<std::string, std::vector<std::u32string>> table = {
       {"en", {U"the", U"and", U"of", U"with", U"for", U"is", U"are", U"about", U"my", U"our", U"please", U"it", U"this",
               U"that", U"on", U"to", U"at", U"add", U"make"}},
       {"es", {U"el", U"los", U"las", U"del", U"al", U"y", U"una", U"con", U"mis", U"muy", U"pero", U"hay", U"quiero", U"necesito",
               U"también", U"sean", U"sea", U"esto", U"eso"}},
       {"pt", {U"os", U"do", U"da", U"dos", U"das", U"um", U"uma", U"em", U"no", U"na", U"com", U"não", U"meu", U"minha", U"pra",
-              U"você", U"também", U"isso"}},
+              U"você", U"também", U"isso", U"meus", U"minhas", U"pelo", U"pela", U"ao", U"aos", U"quero", U"preciso"}},
       {"fr", {U"le", U"les", U"des", U"du", U"et", U"une", U"pour", U"avec", U"sur", U"est", U"dans", U"au", U"aux", U"je",
               U"mes", U"nos", U"aussi"}},
       {"de", {U"der", U"die", U"das", U"und", U"ein", U"eine", U"für", U"mit", U"über", U"ist", U"den", U"dem", U"ich", U"wir",
@@ -91,12 +96,30 @@ bool holds_function_words_of(const std::string& code, std::string_view utf8) {
               U"juga", U"tolong"}},
   };
   const auto words = table.find(code);
-  if (words == table.end()) return true;
+  if (words == table.end()) return -1;
   const Text text = Text::of(utf8);
-  return std::any_of(words->second.begin(), words->second.end(),
-                     [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; });
+  return static_cast<int>(std::count_if(words->second.begin(), words->second.end(),
+                                        [&](const auto& w) { return find_phrase(text, w) != std::u32string::npos; }));
 }
 
+// A short text taken for one Latin-script deck language while it holds none of that language's function
+// words and two or more of exactly one other ("preciso de slides sobre a Copa do Mundo de 1970"): that
+// other language.
+std::optional<std::string> function_words_against(const std::string& code, std::string_view utf8) {
+  static const std::vector<std::string> latin = {"en", "es", "pt", "fr", "de", "id"};
+  constexpr int kShort = 20;
+  if (word_count_of(utf8) > kShort || std::find(latin.begin(), latin.end(), code) == latin.end() || holds_function_words_of(code, utf8)) {
+    return std::nullopt;
+  }
+  std::optional<std::string> found;
+  for (const auto& other : latin) {
+    if (other == code || !holds_function_words_of(other, utf8)) continue;
+    if (found) return std::nullopt;
+    found = other;
+  }
+  if (found && function_words_held(*found, utf8) < 2) return std::nullopt;
+  return found;
+}
 
 }  // namespace
 
@@ -110,7 +133,8 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   bool reliable = false;
   const CLD2::Language found = CLD2::DetectLanguageSummary(utf8.data(), static_cast<int>(utf8.size()), true, top, percent,
                                                            &text_bytes, &reliable);
-  if (found == CLD2::UNKNOWN_LANGUAGE || !reliable) return std::nullopt;
+  if (found != CLD2::UNKNOWN_LANGUAGE && !reliable) return function_words_against(CLD2::LanguageCode(found), utf8);
+  if (found == CLD2::UNKNOWN_LANGUAGE) return std::nullopt;
   std::string code = CLD2::LanguageCode(found);
   // The next guess that writes the text's letters.
   for (int k = 1; k < 3 && letters_foreign_to(code, utf8); ++k) {
@@ -135,6 +159,9 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   }
   // Malay and Indonesian are one deck language, unless words only Malay uses tell it is Malay.
   if (code == "ms" || code == "id") code = malay_marked(utf8) ? "ms" : "id";
+  // Sure of itself on a few words all the same ("meus amigos do bar" as English): the function words
+  // may tell otherwise.
+  if (auto marked = function_words_against(code, utf8)) code = *marked;
   return code;
 }
 

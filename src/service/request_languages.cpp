@@ -375,7 +375,9 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
       noun_before = noun_before || in(before - 1, language_nouns());
       --before;
     }
-    if (word->country && !noun_before) continue;
+    // "in het Frans": a country's name takes no article after the lead, a language's may.
+    const bool article_after_lead = before > 0 && before + 1 == k && in(before, name_articles()) && in(before - 1, language_leads());
+    if (word->country && !noun_before && !article_after_lead) continue;
     if (before > 0 && (in(before - 1, audience_leads()) || in(before - 1, possessives()))) continue;
     std::size_t after = last + 1;
     while (after < tokens.size() && in(after, language_nouns())) ++after;
