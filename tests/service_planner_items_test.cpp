@@ -88,5 +88,24 @@ TEST(PlannerReadsItems, TheDeckLanguageIsReadFromTheLeadAndArticleOrFromTheFunct
   });
 }
 
+TEST(PlannerReadsItems, TheSubjectIsTheTitleInItsMarksTheOneAColonIntroducesOrTheOneTheAskingPointsBackTo) {
+  planner_testing::expect_reads({
+      // A work's title in its marks; a Chinese talk of sharing named after "的".
+      {{"帮我做一份介绍《红楼梦》的幻灯片"}, "红楼梦", {}, {}, "zh", {}, {}},
+      {{"「坊っちゃん」についてのスライドを作って"}, "坊っちゃん", {}, {}, "ja", {}, {}},
+      {{"我想做一个露营装备选购的分享"}, "露营装备选购", {}, {}, "zh", {}, {}},
+      // Only the asking before a colon: what follows is the subject, and the listeners are asked next.
+      {{"एक प्रेजेंटेशन चाहिए: शतरंज का इतिहास", "मेरे कॉलेज के दोस्त", "शुरुआत, नियम, मशहूर खिलाड़ी"},
+       "शतरंज का इतिहास", Points{"शुरुआत", "नियम", "मशहूर खिलाड़ी"}, {}, "hi", "मेरे कॉलेज के दोस्त", {}},
+      // The subject first, then the asking points back to it.
+      {{"चाय की खेती — इस विषय पर स्लाइड्स चाहिए"}, "चाय की खेती", {}, {}, "hi", {}, {}},
+      {{"Tide pools - can you make me slides on this topic?"}, "Tide pools", {}, {}, "en", {}, {}},
+      {{"El compostaje: necesito diapositivas sobre este tema"}, "El compostaje", {}, {}, "es", {}, {}},
+      {{"Die Römerzeit – kannst du mir Folien zu diesem Thema machen?"}, "Die Römerzeit", {}, {}, "de", {}, {}},
+      // A subject of its own stays: "this" names no subject said before.
+      {{"Slides on this year's harvest festival"}, "This year's harvest festival", {}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

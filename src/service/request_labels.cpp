@@ -114,7 +114,7 @@ const List& label_determiners() {
   static const List list = [] {
     List out = longest_first({U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"as",
                               U"il", U"lo", U"gli", U"i", U"der", U"die", U"das", U"de", U"het", U"un", U"une",
-                              U"ein", U"eine", U"una", U"uma", U"een", U"bir", U"một", U"these", U"those",
+                              U"ein", U"eine", U"una", U"uma", U"een", U"bir", U"một", U"एक", U"these", U"those",
                               U"following", U"main", U"key"});
     for (const auto& word : possessives()) out.push_back(word);
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
@@ -516,6 +516,8 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
   }
   return std::nullopt;
 }
+
+const List& subject_label_words() { return subject_labels(); }
 
 bool names_list(const Text& text) {
   const Text t = trimmed(text);

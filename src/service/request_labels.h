@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "service/planner_text.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner {
 struct Reading;
@@ -32,6 +33,9 @@ std::optional<Labelled> labelled_field(const Text& clause);
 // Fills the reading's field from a label; what of it is content: a list label's value, or a subject
 // named when the reading already has one.
 std::optional<Text> filled_from_label(const Labelled& label, Reading& reading);
+
+// The words that label the subject ("topic", "Thema", "विषय", "主题").
+const List& subject_label_words();
 
 // Whether the text is nothing but the label of a list ("các ý", "the main points"): no point itself.
 bool names_list(const Text& text);

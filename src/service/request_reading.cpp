@@ -547,13 +547,17 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   const Text unasked = without_request_leads(asked);
   bool asking = unasked.size() != asked.size();
   asked = unasked;
+  std::optional<Text> said_before_colon;
   // "Quick one: a deck about X": words before a colon that opens the request are no part of it.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
     if (at == npos || at == 0) continue;
     const Text before = asked.slice(0, at);
     const Text after = trimmed(asked.slice(at + 1, asked.size()));
-    if (asks_with_subject(after) && !asks_with_subject(before)) asked = without_request_leads(after);
+    if (asks_with_subject(after) && !asks_with_subject(before)) {
+      asked = without_request_leads(after);
+      said_before_colon = trimmed(before);
+    }
   }
   // "Our family reunion is in August and I want a slideshow about X": what asks after a clause of context.
   if (auto after = asked_after_context(asked)) asked = *after;
@@ -757,8 +761,12 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     subject = without_final_infinitive(trimmed(subject), lines.front());
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
-  title = subject_without_words_around(without_copula_after(title));
-  subject = subject_without_words_around(without_copula_after(subject));
+  title = as_titled(subject_without_words_around(without_copula_after(title)));
+  subject = as_titled(subject_without_words_around(without_copula_after(subject)));
+  // "योग के फायदे — इस विषय पर स्लाइड्स चाहिए": the asking points back to the subject said before it.
+  if (points_back(title) && (said_before_colon || !context.empty())) {
+    title = subject = as_titled(said_before_colon ? *said_before_colon : trimmed(context.back()));
+  }
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));

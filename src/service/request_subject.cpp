@@ -10,6 +10,7 @@
 #include "service/request_affixes.h"
 #include "service/request_audience.h"
 #include "service/request_context.h"
+#include "service/request_labels.h"
 #include "service/request_opening.h"
 
 namespace tessaron::service::planner::reading {
@@ -1030,6 +1031,34 @@ Text without_purpose_after(const Text& subject) {
 }
 
 }  // namespace
+
+bool points_back(const Text& subject) {
+  static const List demonstratives = longest_first({
+      U"this", U"that", U"the same", U"ce", U"cet", U"cette", U"este", U"esta", U"esse", U"essa", U"dieses", U"diesem",
+      U"diese", U"dies", U"questo", U"questa", U"quel", U"dit", U"deze", U"ten", U"tento", U"tym", U"tego", U"этот",
+      U"эту", U"эта", U"этой", U"цей", U"цю", U"цієї", U"bu", U"ini", U"itu", U"này", U"đó", U"นี้", U"ดังกล่าว",
+      U"इस", U"इसी", U"यह", U"这个", U"這個", U"该", U"該", U"这", U"這", U"この", U"その", U"이", U"그", U"هذا", U"هذه",
+      U"detta", U"denna", U"det här", U"den här"});
+  const Text t = trimmed(subject);
+  if (t.empty() || !nothing_but(t, {&demonstratives, &subject_label_words(), &articles()})) return false;
+  return !nothing_but(t, {&subject_label_words(), &articles()});
+}
+
+Text as_titled(Text subject) {
+  // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
+  static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";
+  const std::size_t mark = subject.size() > 2 ? opening.find(subject.typed.front()) : std::u32string_view::npos;
+  if (mark != std::u32string_view::npos && subject.typed.back() == closing[mark] &&
+      subject.typed.find_first_of(opening, 1) == npos) {
+    return trimmed(subject.slice(1, subject.size() - 1));
+  }
+  // "小红书店铺运营的分享": a Chinese talk named after "的" as a sharing or an exchange is of what stands before.
+  for (std::u32string_view kind : {U"的分享会", U"的分享", U"的交流会", U"的交流", U"的经验分享", U"的經驗分享", U"的分享會",
+                                   U"的交流會"}) {
+    if (subject.size() > kind.size() + 1 && subject.lower.ends_with(kind)) return trimmed(subject.slice(0, subject.size() - kind.size()));
+  }
+  return subject;
+}
 
 Text without_time_after(Text subject) {
   subject = without_purpose_after(subject);

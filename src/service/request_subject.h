@@ -53,6 +53,14 @@ bool names_purpose(const Text& text);
 // tomorrow", "batik | buat tugas sekolah").
 Text without_time_after(Text subject);
 
+// Whether the subject only points back to one named before it ("इस विषय पर", "on this topic", "sobre este
+// tema"): the subject is what stands before.
+bool points_back(const Text& subject);
+
+// The subject as a title names it: without the marks around a work's title ("《三体》" is "三体") and
+// without a Chinese kind of talk after "的" ("…运营的分享").
+Text as_titled(Text subject);
+
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
 bool names_no_subject(const Text& text);
