@@ -107,5 +107,14 @@ TEST(PlannerReadsItems, TheSubjectIsTheTitleInItsMarksTheOneAColonIntroducesOrTh
   });
 }
 
+TEST(PlannerReadsItems, AnArabicKindAskedForAsAnIndefiniteObjectIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      // The mark of the indefinite object written before its alif or after it, with a language or none.
+      {{"أحتاج عرضًا باللغة الإسبانية عن تاريخ الأندلس"}, "تاريخ الأندلس", {}, {}, "es", {}, {}},
+      {{"أريد عرضاً تقديمياً عن زراعة النخيل"}, "زراعة النخيل", {}, {}, {}, {}, {}},
+      {{"أريد عرضًا تقديميًا عن زراعة النخيل"}, "زراعة النخيل", {}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
