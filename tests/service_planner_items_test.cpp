@@ -17,6 +17,14 @@ TEST(PlannerReadsItems, AVerbOrPostpositionAfterTheLastItemIsNoPartOfIt) {
        {}, Points{"목줄 고르기", "배변 봉투", "더위 조심"}, {}, "ko", {}, {}},
       {{"텃밭 가꾸기 발표 만들어줘. 흙 고르기, 물 주기, 병충해 관리에 대해"},
        {}, Points{"흙 고르기", "물 주기", "병충해 관리"}, {}, "ko", {}, {}},
+      // The particle of means and a verb of doing or making: "…으로 해 주세요", "…로 구성해 줘".
+      {{"제주 여행 발표 자료 만들어 주세요", "동아리 친구들", "교통편, 숙소, 맛집 목록으로 해 주세요"},
+       {}, Points{"교통편", "숙소", "맛집 목록"}, {}, "ko", {}, {}},
+      {{"김치 발표 자료 만들어 주세요", "외국인 친구들", "역사, 재료, 김장 문화로 구성해 줘"},
+       {}, Points{"역사", "재료", "김장 문화"}, {}, "ko", {}, {}},
+      // A noun that only ends like the particle stays whole.
+      {{"도시 교통 발표 자료 만들어 주세요", "시민들", "버스, 지하철, 자전거 도로"},
+       {}, Points{"버스", "지하철", "자전거 도로"}, {}, "ko", {}, {}},
       // Japanese: the postposition of what is spoken of after the last item.
       {{"家庭菜園のスライドを作ってください。土づくり、水やり、害虫対策について。6枚で。"},
        {}, Points{"土づくり", "水やり", "害虫対策"}, 6, "ja", {}, {}},

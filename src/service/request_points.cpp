@@ -176,6 +176,26 @@ Text without_closing_words(Text text) {
     }
     if (last != all.back().lower && one_of(manner, last)) return trimmed(text.slice(0, text.lower.rfind(all.back().lower)));
   }
+  // "…, 대응 방안으로 해 주세요", "…, 김장 문화로 구성해 줘": the list made into the deck with the particle of
+  // means and a verb of doing or making after the last item.
+  if (all.size() > 1) {
+    static const List doing = {U"해", U"하", U"구성", U"만들", U"짜", U"정리", U"부탁"};
+    for (std::size_t k = all.size() - 1; k-- > 0 && all.size() - k <= 4;) {
+      const std::u32string& word = all[k].lower;
+      const std::u32string_view particle = word.ends_with(U"으로") ? U"으로" : word.ends_with(U"로") ? U"로" : U"";
+      if (particle.empty() || word.size() < particle.size() + 1) continue;
+      const char32_t syllable = word[word.size() - particle.size() - 1];
+      if (!hangul(syllable)) continue;
+      const bool rieul = closed_syllable(syllable) && (syllable - 0xAC00) % 28 == 8;
+      if ((particle == U"으로") != (closed_syllable(syllable) && !rieul)) continue;
+      const std::u32string& next = all[k + 1].lower;
+      const char32_t end = all.back().lower.back();
+      const bool verb = std::any_of(doing.begin(), doing.end(), [&](const auto& v) { return next.starts_with(v); });
+      if (!verb || std::u32string_view(U"요줘다라해").find(end) == std::u32string_view::npos) continue;
+      const std::size_t at = text.lower.rfind(word, text.lower.rfind(next));
+      return trimmed(text.slice(0, at + word.size() - particle.size()));
+    }
+  }
   // Korean puts the verb after its object: "조명을 다루고 싶어요", "배변 훈련도 추가해 줘". The object
   // particle (을/를, or 도 before a verb of adding or covering) ends the last point.
   if (all.size() > 1) {
