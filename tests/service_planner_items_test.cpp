@@ -79,6 +79,11 @@ TEST(PlannerReadsItems, AVerbOfHavingOrALabelOfContentBeforeAListIsNoPartOfItsFi
        {}, Points{"sejarah kopi", "cara menyeduh", "jenis biji"}, {}, "id", {}, {}},
       // "มีด" (knife) begins with the verb's letters but is an item of its own after the first.
       {{"ช่วยทำสไลด์เรื่องอุปกรณ์ครัว มีหม้อ กระทะ มีด"}, {}, Points{"หม้อ", "กระทะ", "มีด"}, {}, "th", {}, {}},
+      {{"Buatkan presentasi tentang pasar tradisional, ada sayur, ikan, dan rempah"},
+       {}, Points{"sayur", "ikan", "rempah"}, {}, "id", {}, {}},
+      // Vietnamese "có" begins items of its own ("có thể…").
+      {{"Làm slide về kỹ năng mềm", "sinh viên", "có thể tự học, làm việc nhóm, quản lý thời gian"},
+       {}, Points{"có thể tự học", "làm việc nhóm", "quản lý thời gian"}, {}, "vi", {}, {}},
   });
 }
 

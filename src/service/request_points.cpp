@@ -1038,9 +1038,9 @@ void without_german_relative(std::vector<Text>& parts) {
 }
 
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
-// Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada", "có").
+// Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada").
 const List& having_leads() {
-  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada", U"có"});
+  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada"});
   return list;
 }
 
