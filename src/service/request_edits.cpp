@@ -279,6 +279,8 @@ int size_step(Text& clause) {
 
 namespace {
 const List& also_words();
+const List& counters();
+const List& object_particles();
 Text without_numbers(Text text);
 }  // namespace
 
@@ -504,11 +506,34 @@ std::optional<int> count_target_of(const Text& clause) {
     if (!nothing_but(left, {&marked_forms, &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
                             &polite_words()})) {
-      return std::nullopt;
+      break;
     }
     return value;
   }
-  return std::nullopt;
+  return count_said_alone(clause);
+}
+
+bool names_only_slides(const Text& clause) {
+  return !trimmed(clause).empty() && nothing_but(clause, {&slide_words(), &object_particles(), &deck_pronouns(), &conjunctions()}) &&
+         !nothing_but(clause, {&deck_pronouns(), &conjunctions()});
+}
+
+std::optional<int> count_said_alone(const Text& clause) {
+  const auto span = count_span(clause);
+  if (!span) return std::nullopt;
+  // The slide word may carry its particle ("スライドを", "슬라이드를") and the count its marker of where it
+  // ends ("15장으로", "12枚に").
+  static const List endings = {U"으로", U"로", U"に", U"で"};
+  // "falla di 8 slide", "que tenga de 8", "con 8 diapositivas": the count said as what the deck is of.
+  static const List of_words = {U"of", U"with", U"di", U"da", U"de", U"con", U"com", U"mit", U"van", U"z", U"ze", U"с",
+                                U"из", U"з", U"med", U"dengan"};
+  const Text left = cut_out(clause, span->from, span->to);
+  if (!nothing_but(left, {&slide_words(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
+                          &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
+                          &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
+    return std::nullopt;
+  }
+  return span->value;
 }
 
 namespace {
@@ -1163,20 +1188,46 @@ const std::vector<std::pair<std::u32string, std::u32string>>& joining_endings() 
 
 }  // namespace
 
+// Words that join one edit to the next besides the conjunctions: "and" of the languages whose word is
+// some other language's article ("i", "a"), and "then" ("drop X, then make it 8", "删掉X，然后改成7页").
+const List& edit_joiners() {
+  static const List list = [] {
+    List all = conjunctions();
+    for (const char32_t* word : {U"i", U"a", U"then", U"and then", U"dann", U"und dann", U"puis", U"et puis", U"ensuite",
+                                 U"luego", U"y luego", U"después", U"depois", U"e depois", U"poi", U"e poi", U"dan lalu",
+                                 U"lalu", U"kemudian", U"terus", U"rồi", U"sau đó", U"và sau đó", U"แล้ว", U"แล้วก็",
+                                 U"จากนั้น", U"फिर", U"और फिर", U"然后", U"再", U"それから", U"그리고 나서", U"potem",
+                                 U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
+                                 U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
+                                 U"en dan", U"en", U"ثم", U"وبعدين"}) {
+      all.push_back(word);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  return list;
+}
+
+// The second of two edits, or the slides a count said apart acts on ("X는 빼고 슬라이드를|9장으로").
+bool edits_or_names_slides(const Text& clause) {
+  return edits_points(clause) || edits_deck(clause) || names_only_slides(clause);
+}
+
 std::optional<EditsJoined> edits_joined(const Text& clause) {
   // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
   std::vector<std::pair<std::size_t, std::size_t>> joins;
-  for (const auto& word : conjunctions()) {
+  for (const auto& word : edit_joiners()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
       if (at > 0) joins.emplace_back(at, word.size());
     }
   }
-  std::sort(joins.begin(), joins.end());
+  // At one place the longest joiner parts them ("e poi", not "e").
+  std::sort(joins.begin(), joins.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
   for (const auto& [at, size] : joins) {
     const Text first = trimmed(clause.slice(0, at));
     const Text second = trimmed(clause.slice(at + size, clause.size()));
     if (first.empty() || second.empty()) continue;
-    if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
   }
   for (const auto& [joining, alone] : joining_endings()) {
@@ -1186,7 +1237,7 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
       const Text first = Text::of(clause.typed.substr(0, at) + alone);
       const Text second = trimmed(clause.slice(end, clause.size()));
       if (second.empty()) continue;
-      if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+      if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
     }
   }
   // Japanese joins them by the -te form itself ("種を削除して短くして"): the first ends with it.
@@ -1194,9 +1245,79 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     const Text first = trimmed(clause.slice(0, at + 1));
     const Text second = trimmed(clause.slice(at + 1, clause.size()));
     if (second.empty()) continue;
-    if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Accents an imperative takes once a pronoun is written on it ("pásala", "tradúcela", "déjalas").
+char32_t without_accent(char32_t c) {
+  static const std::u32string_view accented = U"áàéèíìóòúù";
+  static const std::u32string_view plain = U"aaeeiioouu";
+  const std::size_t at = accented.find(c);
+  return at == std::u32string_view::npos ? c : plain[at];
+}
+std::u32string accents_off(std::u32string_view word) {
+  std::u32string out(word);
+  std::transform(out.begin(), out.end(), out.begin(), without_accent);
+  return out;
+}
+
+// The verb of an imperative with an object pronoun written on it ("hazlas", "falle", "rendile",
+// "tradúcela", "ponlos"), as the verb lists have it; empty when the word is none.
+std::u32string verb_before_pronoun(std::u32string_view word) {
+  static const List pronouns = {U"lo", U"la", U"los", U"las", U"le", U"les", U"li", U"gli", U"ne"};
+  // Italian doubles the pronoun's consonant after a short imperative: "fa'" + "le" is "falle".
+  static const std::vector<std::pair<std::u32string, std::u32string>> doubling = {{U"fa", U"fai"}};
+  const std::u32string plain = accents_off(word);
+  for (const auto& pronoun : pronouns) {
+    if (plain.size() <= pronoun.size() + 2 || !plain.ends_with(pronoun)) continue;
+    const std::u32string stem = plain.substr(0, plain.size() - pronoun.size());
+    for (const List* verbs : {&edit_verbs(), &making_verbs(), &translate_verbs()}) {
+      for (const auto& verb : *verbs) {
+        if (verb.size() >= 3 && accents_off(verb) == stem) return verb;
+      }
+    }
+    for (const auto& [short_form, verb] : doubling) {
+      if (stem.size() == short_form.size() + 1 && stem.starts_with(short_form) && stem.back() == pronoun.front()) return verb;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Text with_object_pronouns_off(const Text& clause) {
+  // The slides as a pronoun of their own after the verb ("сделай их", "maak ze", "зроби їх").
+  static const List plural_pronouns = {U"их", U"їх", U"ze", U"dem", U"je", U"them", U"sie"};
+  std::u32string out;
+  std::size_t from = 0;
+  const auto all = words(clause);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const auto& word = all[k];
+    const std::size_t at = clause.lower.find(word.lower, from);
+    if (at == npos) continue;
+    const Text bare = trimmed(word);
+    std::u32string verb = bare.empty() ? std::u32string() : verb_before_pronoun(bare.lower);
+    if (verb.empty() && k + 1 < all.size() && one_of(plural_pronouns, trimmed(all[k + 1]).lower) &&
+        (one_of(edit_verbs(), bare.lower) || one_of(making_verbs(), bare.lower))) {
+      const std::size_t next = clause.lower.find(all[k + 1].lower, at + word.size());
+      if (next == npos) continue;
+      const std::size_t start = clause.lower.find(bare.lower, at);
+      out += clause.typed.substr(from, start - from) + bare.typed;
+      from = next + all[k + 1].size();
+      ++k;
+      continue;
+    }
+    if (verb.empty()) continue;
+    const std::size_t start = clause.lower.find(bare.lower, at);
+    out += clause.typed.substr(from, start - from) + verb;
+    from = start + bare.size();
+  }
+  if (from == 0) return clause;
+  return Text::of(out + clause.typed.substr(from));
 }
 
 bool refers_back(const Text& clause) {

@@ -30,6 +30,13 @@ int count_step_of(const Text& clause);
 // when the clause is nothing else.
 std::optional<int> count_target_of(const Text& clause);
 
+// A clause of nothing but a count and the words that ask for it, whatever joins it to the clause before:
+// "and make it 8 slides", "dan ubah jadi 7 slide", "スライドを12枚にしてください", "슬라이드를 15장으로 늘려 주세요".
+std::optional<int> count_said_alone(const Text& clause);
+
+// The slides alone, as the object of a count said apart ("スライドを|12枚にして"): no point.
+bool names_only_slides(const Text& clause);
+
 // A length said of the kind of presentation ("a short talk", "eine kurze Präsentation", "une présentation
 // détaillée", "uma apresentação mais detalhada"): -1 or +1, and the clause without it.
 struct StepByVehicle {
@@ -73,6 +80,10 @@ struct EditsJoined {
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
 bool refers_back(const Text& clause);
+
+// An imperative with its object pronoun written on read as the verb alone ("hazlas en inglés", "falle in
+// francese", "rendile più brevi"): the pronoun stands for the deck.
+Text with_object_pronouns_off(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading
 

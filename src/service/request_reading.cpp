@@ -88,7 +88,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
-  clause = with_clitics_apart(with_affixes_apart(clause));
+  clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
     clause = *after;
@@ -151,6 +151,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.added.push_back(named->utf8());
     return named;
   }
+  if (!holds_subject && names_only_slides(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;

@@ -1,0 +1,73 @@
+// Follow-ups that revise the brief: two edits said in one message, each read as said alone, and a
+// change of language asked with the deck as a pronoun on the verb or after it.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsRevisions, ADropJoinedToACountChangesBothAndLeavesNoPoint) {
+  planner_testing::expect_reads({
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "drop the hops, and make it 8 slides"},
+       {}, Points{"malt", "yeast"}, 8},
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "remove yeast then make it 6 slides"},
+       {}, Points{"malt", "hops"}, 6},
+      {{"Presentasi tentang berkebun hidroponik untuk warga RT: nutrisi, pencahayaan, pompa air", "hapus pompa air, lalu jadikan 9 slide"},
+       {}, Points{"nutrisi", "pencahayaan"}, 9},
+      {{"Prezentacja o pszczelarstwie dla działkowców: ule, miód, choroby", "usuń choroby i zrób 7 slajdów"},
+       {}, Points{"ule", "miód"}, 7},
+      {{"Prezentace o včelaření pro zahrádkáře: úly, med, nemoci", "vyhoď nemoci a udělej 6 slajdů"},
+       {}, Points{"úly", "med"}, 6},
+      {{"En presentation om fågelskådning för pensionärer: kikare, fågelsång, flyttfåglar", "ta bort fågelsång och gör 9 bilder"},
+       {}, Points{"kikare", "flyttfåglar"}, 9},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "togli il forno e poi falla di 6 slide"},
+       {}, Points{"lievito", "farina"}, 6},
+      {{"Een presentatie over vogels kijken voor senioren: verrekijker, vogelzang, trekvogels", "verwijder vogelzang en maak er 7 dia's van"},
+       {}, Points{"verrekijker", "trekvogels"}, 7},
+      {{"Презентация о пчеловодстве для дачников: ульи, мёд, болезни", "убери болезни и сделай 8 слайдов"},
+       {}, Points{"ульи", "мёд"}, 8},
+      {{"Bahçecilik hakkında bir sunum, emekliler için: toprak, tohum, sulama", "tohumu çıkar ve 9 slayt yap"},
+       {}, Points{"toprak", "sulama"}, 9},
+      {{"अचार बनाने पर प्रस्तुति, गृहिणियों के लिए: आम, नमक, धूप", "धूप हटा दो और 7 स्लाइड कर दो"},
+       {}, Points{"आम", "नमक"}, 7},
+  });
+}
+
+TEST(PlannerReadsRevisions, TheSlidesNamedAsTheObjectOfACountAreNoPoint) {
+  planner_testing::expect_reads({
+      {{"新入社員向けに電話応対のスライドを作って。取り次ぎ、伝言メモ、クレーム対応", "クレーム対応は削除して、スライドを9枚にしてください"},
+       {}, Points{"取り次ぎ", "伝言メモ"}, 9},
+      {{"新入社員向けに電話応対のスライドを作って。取り次ぎ、伝言メモ、クレーム対応", "伝言メモを削除してスライドを6枚にして"},
+       {}, Points{"取り次ぎ", "クレーム対応"}, 6},
+      {{"동네 주민들을 위한 분리수거 발표 자료 만들어 줘. 플라스틱, 종이, 음식물", "슬라이드를 12장으로 늘려 주세요"},
+       {}, Points{"플라스틱", "종이", "음식물"}, 12},
+      {{"동네 주민들을 위한 분리수거 발표 자료 만들어 줘. 플라스틱, 종이, 음식물", "종이는 빼고 슬라이드를 7장으로 해 주세요"},
+       {}, Points{"플라스틱", "음식물"}, 7},
+      {{"给社区老人做一个防诈骗的讲座幻灯片，重点：电话诈骗、保健品、投资陷阱", "删掉保健品，然后改成8页"},
+       {}, Points{"电话诈骗", "投资陷阱"}, 8},
+  });
+}
+
+TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "falle in inglese"},
+       {}, Points{"lievito", "farina", "forno"}, {}, "en"},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "traducila in spagnolo"},
+       {}, Points{"lievito", "farina", "forno"}, {}, "es"},
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "hazlas en portugués"},
+       {}, Points{"papel", "vidrio", "pilas"}, {}, "pt"},
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "pásala al francés"},
+       {}, Points{"papel", "vidrio", "pilas"}, {}, "fr"},
+      {{"Презентация о пчеловодстве для дачников: ульи, мёд, болезни", "сделай их на немецком"},
+       {}, Points{"ульи", "мёд", "болезни"}, {}, "de"},
+      {{"Презентація про бджільництво для дачників: вулики, мед, хвороби", "зроби їх англійською"},
+       {}, Points{"вулики", "мед", "хвороби"}, {}, "en"},
+      {{"Een presentatie over vogels kijken voor senioren: verrekijker, vogelzang, trekvogels", "maak ze in het Duits"},
+       {}, Points{"verrekijker", "vogelzang", "trekvogels"}, {}, "de"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
