@@ -69,5 +69,24 @@ TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsRevisions, AnAddedPartKeepsNeitherItsNounNorTheSlideSaidBeforeIt) {
+  planner_testing::expect_reads({
+      {{"Bài thuyết trình về nuôi ong cho nông dân: tổ ong, mật ong", "thêm phần bệnh của ong"},
+       {}, Points{"tổ ong", "mật ong", "bệnh của ong"}},
+      {{"Bài thuyết trình về nuôi ong cho nông dân: tổ ong, mật ong", "thêm một mục chi phí ban đầu"},
+       {}, Points{"tổ ong", "mật ong", "chi phí ban đầu"}},
+      {{"Bài thuyết trình về tin học văn phòng cho nhân viên: soạn thảo, bảng tính", "thêm phần mềm trình chiếu"},
+       {}, Points{"soạn thảo", "bảng tính", "phần mềm trình chiếu"}},
+      {{"Presentasi tentang berkebun hidroponik untuk warga RT: nutrisi, pencahayaan", "tambahkan bagian hama tanaman"},
+       {}, Points{"nutrisi", "pencahayaan", "hama tanaman"}},
+      {{"अचार बनाने पर प्रस्तुति, गृहिणियों के लिए: आम, नमक", "एक स्लाइड मसालों पर भी जोड़ दो"},
+       {}, Points{"आम", "नमक", "मसालों"}},
+      {{"Bahçecilik hakkında bir sunum, emekliler için: toprak, tohum", "bir slayt budama hakkında ekle"},
+       {}, Points{"toprak", "tohum", "budama"}},
+      {{"A talk on home brewing for my cooking club: malt, hops", "add a section on bottling"},
+       {}, Points{"malt", "hops", "bottling"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

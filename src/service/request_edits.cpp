@@ -885,6 +885,55 @@ Text without_leading_counter(Text what) {
   return what;
 }
 
+// The words of the languages that put a part's noun right before what it names, with no marker
+// between ("phần dấu hiệu", "bagian investasi", "ส่วนค่าใช้จ่าย").
+const List& head_first_frames() {
+  static const List list = longest_first({U"phần", U"mục", U"nội dung", U"bagian", U"bahagian", U"poin", U"materi",
+                                          U"bab", U"topik"});
+  return list;
+}
+// Vietnamese nouns of their own that open with a frame's syllable ("phần mềm", "mục tiêu"): no frame.
+const List& frame_compound_syllables() {
+  static const List list = {U"mềm", U"cứng", U"trăm", U"thưởng", U"lớn", U"nhiều", U"nào", U"tiêu", U"đích", U"lục"};
+  return list;
+}
+
+bool closes_with(const Text& text, std::u32string_view word);
+
+// A count and a slide or part said first, then what it is on: "एक स्लाइड भूजल पर" (a slide, groundwater
+// on), "bir slayt kompost hakkında", "thêm phần X", "tambah satu bagian X".
+std::optional<Framed> after_leading_slide(const Text& what) {
+  const auto all = words(what);
+  std::size_t k = 0;
+  if (k < all.size() && (number_word_value(trimmed(all[k]).lower) || count_from(trimmed(all[k]).lower, 0) == all[k].size())) ++k;
+  if (k >= all.size() || k + 1 >= all.size()) return std::nullopt;
+  const std::u32string noun = trimmed(all[k]).lower;
+  const std::size_t at = what.lower.find(all[k].lower);
+  if (at == npos) return std::nullopt;
+  const Text rest = trimmed(what.slice(at + all[k].size(), what.size()));
+  // What it is on, closed by its postposition.
+  if (one_of(slide_words(), noun) || one_of(frame_nouns(), noun)) {
+    for (const auto& tie : subject_postpositions()) {
+      if (closes_with(rest, tie)) {
+        const Text named = trimmed(rest.slice(0, rest.size() - tie.size()));
+        if (!named.empty()) return Framed{named, true, true};
+      }
+    }
+  }
+  // Or right after the noun, in the languages that put it first.
+  for (const auto& frame : head_first_frames()) {
+    const std::size_t from = what.lower.find(frame, at);
+    if (from != at || !starts_with_phrase(what.slice(at, what.size()), frame)) continue;
+    const Text named = trimmed(what.slice(at + frame.size(), what.size()));
+    const auto named_words = words(named);
+    if (named_words.empty() || spaceless(named.lower.front()) || one_of(frame_compound_syllables(), trimmed(named_words.front()).lower)) {
+      continue;
+    }
+    return Framed{named, true, false};
+  }
+  return std::nullopt;
+}
+
 Framed without_leading_frame(Text what) {
   what = without_leading_counter(trimmed(without_leading(what, {&also_words()})));
   for (const auto& marker : subject_markers()) {
@@ -912,6 +961,7 @@ Framed without_leading_frame(Text what) {
       return {after, framed, framed};
     }
   }
+  if (auto named = after_leading_slide(what)) return *named;
   return {what, false};
 }
 
