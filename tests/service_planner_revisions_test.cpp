@@ -88,5 +88,23 @@ TEST(PlannerReadsRevisions, AnAddedPartKeepsNeitherItsNounNorTheSlideSaidBeforeI
   });
 }
 
+TEST(PlannerReadsRevisions, OnePointInsteadOfAnotherThatNamesNoneStaysInItsPlace) {
+  planner_testing::expect_reads({
+      {{"A talk on commuting", "office staff", "buses instead of cars, bike lanes, car pools"},
+       {}, Points{"buses instead of cars", "bike lanes", "car pools"}},
+      {{"Eine Präsentation übers Pendeln", "Büroangestellte", "Bus statt Auto; Radwege; Fahrgemeinschaften"},
+       {}, Points{"Bus statt Auto", "Radwege", "Fahrgemeinschaften"}},
+      {{"Une présentation sur les trajets domicile-travail", "des employés", "le bus au lieu de la voiture, les pistes cyclables, le covoiturage"},
+       {}, Points{"le bus au lieu de la voiture", "les pistes cyclables", "le covoiturage"}},
+      {{"En presentation om pendling", "kontorsanställda", "buss istället för bil; cykelbanor; samåkning"},
+       {}, Points{"buss istället för bil", "cykelbanor", "samåkning"}},
+      // Naming a point, it takes that point's place.
+      {{"A talk on commuting", "office staff", "cars, bike lanes, car pools", "buses instead of cars"},
+       {}, Points{"buses", "bike lanes", "car pools"}},
+      {{"Eine Präsentation übers Pendeln", "Büroangestellte", "Auto, Radwege, Fahrgemeinschaften", "Bus statt Auto"},
+       {}, Points{"Bus", "Radwege", "Fahrgemeinschaften"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
