@@ -50,6 +50,25 @@ TEST(PlannerReadsRevisions, TheSlidesNamedAsTheObjectOfACountAreNoPoint) {
   });
 }
 
+TEST(PlannerReadsRevisions, ACountNamedAsANounOrMadeOutOfTheDeckSetsItAndIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "change the number of slides to 7"},
+       {}, Points{"malt", "hops", "yeast"}, 7},
+      {{"Ein Vortrag über Imkerei für den Gartenverein: Bienenstock, Honig, Schwarm", "setze die Anzahl der Folien auf 6"},
+       {}, Points{"Bienenstock", "Honig", "Schwarm"}, 6},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "cambia il numero di slide a 9"},
+       {}, Points{"lievito", "farina", "forno"}, 9},
+      {{"Prezentacja o pszczelarstwie dla działkowców: ule, miód, choroby", "zrób z tego 6 slajdów"},
+       {}, Points{"ule", "miód", "choroby"}, 6},
+      {{"Презентация о пчеловодстве для дачников: ульи, мёд, болезни", "измени количество слайдов на 9"},
+       {}, Points{"ульи", "мёд", "болезни"}, 9},
+      {{"Presentasi tentang berkebun hidroponik untuk warga RT: nutrisi, pencahayaan, pompa air", "ubah jumlah slide jadi 12"},
+       {}, Points{"nutrisi", "pencahayaan", "pompa air"}, 12},
+      {{"동네 주민들을 위한 분리수거 발표 자료 만들어 줘. 플라스틱, 종이, 음식물", "슬라이드 수를 6장으로 해 주세요"},
+       {}, Points{"플라스틱", "종이", "음식물"}, 6},
+  });
+}
+
 TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
   planner_testing::expect_reads({
       {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "falle in inglese"},

@@ -279,10 +279,12 @@ int size_step(Text& clause) {
 
 namespace {
 const List& also_words();
+const List& noun_articles();
 const List& counters();
 const List& object_particles();
 Text without_numbers(Text text);
 }  // namespace
+const List& slide_count_nouns();
 
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
@@ -452,6 +454,11 @@ const List& resizing_verbs() {
       U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
       U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
       U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
+      // verbs that set a count said as a noun ("setze die Anzahl der Folien auf 9", "zmień liczbę slajdów na 9")
+      U"set", U"change", U"setze", U"stelle", U"ändere", U"änder", U"mets", U"change", U"cambia", U"cambie", U"pon", U"mude",
+      U"muda", U"modifica", U"imposta", U"verander", U"zet", U"zmień", U"ustaw", U"измени", U"поменяй", U"установи",
+      U"зміни", U"změň", U"nastav", U"ändra", U"sätt", U"ubah", U"ganti", U"atur", U"đổi", U"chỉnh", U"เปลี่ยน", U"ปรับ",
+      U"बदल", U"बदलो", U"बदल दो",
   });
   return list;
 }
@@ -475,7 +482,9 @@ std::optional<int> count_target_of(const Text& clause) {
   const auto holds = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(rest, w) != npos; });
   };
-  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words());
+  // "change the number of slides to 8", "cambia il numero di slide a 9": the count named as a noun.
+  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words()) ||
+                       (holds(slide_count_nouns()) && holds(edit_verbs()));
   // The number and the word before it: a marker of where it ends, or the deck's pronoun after a verb of
   // making ("make it 8", "mach es 8").
   const auto all = words(rest);
@@ -503,7 +512,7 @@ std::optional<int> count_target_of(const Text& clause) {
     // Turkish marks the slides it acts on ("slaytları", "slayt sayısını") and the figure it ends on ("8'e").
     static const List marked_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
     const Text left = without_numbers(rest);
-    if (!nothing_but(left, {&marked_forms, &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
+    if (!nothing_but(left, {&marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
                             &polite_words()})) {
       break;
@@ -513,8 +522,21 @@ std::optional<int> count_target_of(const Text& clause) {
   return count_said_alone(clause);
 }
 
+// "the number of slides", "슬라이드 수", "枚数", "页数", "Anzahl der Folien", "jumlah slide": the count named as
+// a noun, with its article or case.
+const List& slide_count_nouns() {
+  static const List list = longest_first({U"number of", U"the number of", U"count", U"수", U"장수", U"枚数", U"页数", U"頁數",
+                                          U"张数", U"張數", U"anzahl", U"die anzahl", U"anzahl der", U"nombre de", U"le nombre de",
+                                          U"número de", U"el número de", U"o número de", U"numero di", U"il numero di",
+                                          U"aantal", U"het aantal", U"liczbę", U"liczba", U"количество", U"кількість", U"počet",
+                                          U"antal", U"antalet", U"sayısını", U"sayısı", U"jumlah", U"số lượng", U"số", U"จำนวน",
+                                          U"संख्या", U"की संख्या"});
+  return list;
+}
+
 bool names_only_slides(const Text& clause) {
-  return !trimmed(clause).empty() && nothing_but(clause, {&slide_words(), &object_particles(), &deck_pronouns(), &conjunctions()}) &&
+  return !trimmed(clause).empty() &&
+         nothing_but(clause, {&slide_words(), &slide_count_nouns(), &object_particles(), &deck_pronouns(), &conjunctions(), &articles()}) &&
          !nothing_but(clause, {&deck_pronouns(), &conjunctions()});
 }
 
@@ -525,10 +547,13 @@ std::optional<int> count_said_alone(const Text& clause) {
   // ends ("15장으로", "12枚に").
   static const List endings = {U"으로", U"로", U"に", U"で"};
   // "falla di 8 slide", "que tenga de 8", "con 8 diapositivas": the count said as what the deck is of.
-  static const List of_words = {U"of", U"with", U"di", U"da", U"de", U"con", U"com", U"mit", U"van", U"z", U"ze", U"с",
-                                U"из", U"з", U"med", U"dengan"};
+  static const List of_words = longest_first({U"of", U"with", U"di", U"da", U"de", U"con", U"com", U"mit", U"van", U"z",
+                                              U"ze", U"с", U"из", U"з", U"med", U"dengan",
+                                              // made out of the deck ("zrób z tego 8", "сделай из этого 8")
+                                              U"out of it", U"z tego", U"z niej", U"z toho", U"из этого", U"из неё",
+                                              U"из нее", U"з цього", U"з неї"});
   const Text left = cut_out(clause, span->from, span->to);
-  if (!nothing_but(left, {&slide_words(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
+  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
                           &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
                           &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
     return std::nullopt;
