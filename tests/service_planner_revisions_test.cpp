@@ -85,6 +85,23 @@ TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
        {}, Points{"вулики", "мед", "хвороби"}, {}, "en"},
       {{"Een presentatie over vogels kijken voor senioren: verrekijker, vogelzang, trekvogels", "maak ze in het Duits"},
        {}, Points{"verrekijker", "vogelzang", "trekvogels"}, {}, "de"},
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "traduce las diapositivas al alemán"},
+       {}, Points{"papel", "vidrio", "pilas"}, {}, "de"},
+  });
+}
+
+TEST(PlannerReadsRevisions, ALanguageJoinedToAnotherEditChangesBoth) {
+  planner_testing::expect_reads({
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "hazla en francés y más corta"},
+       {}, Points{"papel", "vidrio", "pilas"}, 8, "fr"},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "fallo in inglese e più breve"},
+       {}, Points{"lievito", "farina", "forno"}, 8, "en"},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "falla in tedesco, e togli il forno"},
+       {}, Points{"lievito", "farina"}, 10, "de"},
+      {{"Ein Vortrag über Imkerei für den Gartenverein: Bienenstock, Honig, Schwarm", "mach es auf Englisch und kürzer"},
+       {}, Points{"Bienenstock", "Honig", "Schwarm"}, 8, "en"},
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "in Spanish and 6 slides"},
+       {}, Points{"malt", "hops", "yeast"}, 6, "es"},
   });
 }
 

@@ -285,6 +285,7 @@ const List& object_particles();
 Text without_numbers(Text text);
 }  // namespace
 const List& slide_count_nouns();
+const List& edit_joiners();
 
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
@@ -535,9 +536,14 @@ const List& slide_count_nouns() {
 }
 
 bool names_only_slides(const Text& clause) {
-  return !trimmed(clause).empty() &&
-         nothing_but(clause, {&slide_words(), &slide_count_nouns(), &object_particles(), &deck_pronouns(), &conjunctions(), &articles()}) &&
-         !nothing_but(clause, {&deck_pronouns(), &conjunctions()});
+  // With the verb that acts on them, once what it asks is read ("traduce las diapositivas | al inglés").
+  static const std::initializer_list<const List*> asking = {&deck_pronouns(), &conjunctions(), &articles(), &noun_articles(),
+                                                            &edit_verbs(), &translate_verbs(), &polite_words()};
+  Text rest = trimmed(clause);
+  if (rest.empty()) return false;
+  const Text without_slides = without_phrases(rest, {&slide_words(), &slide_count_nouns(), &object_particles()});
+  return collapsed(without_slides).size() < collapsed(rest).size() && nothing_but(without_slides, asking) &&
+         !nothing_but(rest, asking);
 }
 
 std::optional<int> count_said_alone(const Text& clause) {
@@ -637,8 +643,9 @@ std::optional<Text> dropped_of(const Text& clause) {
   for (const auto& lead : all_drop_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
-    // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads()})) continue;
+    // Nothing but asking before it: "please drop", "can you remove", "bitte ohne", or the word that joins it to
+    // the edit before ("… e togli X", "… then remove X").
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners()})) continue;
     // After an article it is a noun: "la tire sur la neige" drops nothing.
     const auto before = words(trimmed(text.slice(0, at)));
     if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
@@ -1304,6 +1311,12 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty()) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "hazla en francés y más corta", "in German and 8 slides": a language beside a length, a count or a tone.
+    // Only by a plain "and": "en", "a", "i" are prepositions there ("fais-les en anglais").
+    const bool plain_and = one_of(conjunctions(), clause.lower.substr(at, size));
+    if (plain_and && ((language_asked(first) && edits_deck(second)) || (edits_deck(first) && language_asked(second)))) {
+      return EditsJoined{first, second};
+    }
   }
   for (const auto& [joining, alone] : joining_endings()) {
     for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
