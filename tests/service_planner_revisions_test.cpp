@@ -35,6 +35,17 @@ TEST(PlannerReadsRevisions, ADropJoinedToACountChangesBothAndLeavesNoPoint) {
   });
 }
 
+TEST(PlannerReadsRevisions, AnAddJoinedToAResizingVerbWithItsPronounAddsAndSetsTheCount) {
+  planner_testing::expect_reads({
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina", "aggiungi una slide sui costi e portala a 9"},
+       {}, Points{"lievito", "farina", "costi"}, 9},
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "quita las pilas y redúcela a 6"},
+       {}, Points{"papel", "vidrio"}, 6},
+      {{"Une présentation sur le jardinage pour mes voisins: semis, arrosage, compost", "enlève le compost et réduis-la à 7"},
+       {}, Points{"semis", "arrosage"}, 7},
+  });
+}
+
 TEST(PlannerReadsRevisions, TheSlidesNamedAsTheObjectOfACountAreNoPoint) {
   planner_testing::expect_reads({
       {{"新入社員向けに電話応対のスライドを作って。取り次ぎ、伝言メモ、クレーム対応", "クレーム対応は削除して、スライドを9枚にしてください"},

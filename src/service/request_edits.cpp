@@ -1255,8 +1255,9 @@ bool edits_deck(const Text& said) {
   // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
   std::u32string apart = said.typed;
   std::replace(apart.begin(), apart.end(), U'-', U' ');
-  const Text clause = Text::of(apart);
-  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || tone_of(clause) ||
+  // "portala a 10", "hazla más corta": a pronoun written on the verb as well.
+  const Text clause = with_object_pronouns_off(Text::of(apart));
+  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || count_target_of(clause) || tone_of(clause) ||
          language_asked(clause) || step_with_tone(clause);
 }
 
@@ -1363,7 +1364,7 @@ std::u32string verb_before_pronoun(std::u32string_view word) {
   for (const auto& pronoun : pronouns) {
     if (plain.size() <= pronoun.size() + 2 || !plain.ends_with(pronoun)) continue;
     const std::u32string stem = plain.substr(0, plain.size() - pronoun.size());
-    for (const List* verbs : {&edit_verbs(), &making_verbs(), &translate_verbs()}) {
+    for (const List* verbs : {&edit_verbs(), &making_verbs(), &translate_verbs(), &resizing_verbs()}) {
       for (const auto& verb : *verbs) {
         if (verb.size() >= 3 && accents_off(verb) == stem) return verb;
       }
