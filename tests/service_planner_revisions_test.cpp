@@ -135,6 +135,23 @@ TEST(PlannerReadsRevisions, AnAddedPartKeepsNeitherItsNounNorTheSlideSaidBeforeI
   });
 }
 
+TEST(PlannerReadsRevisions, AnEditClosedByAParticleOrPolitenessIsReadWithoutIt) {
+  planner_testing::expect_reads({
+      {{"新入社員向けに電話応対のスライドを作って。取り次ぎ、伝言メモ、クレーム対応", "伝言メモはいらないです"},
+       {}, Points{"取り次ぎ", "クレーム対応"}},
+      {{"Een presentatie over vogels kijken voor senioren: verrekijker, vogelzang, trekvogels", "weg met de vogelzang"},
+       {}, Points{"verrekijker", "trekvogels"}},
+      {{"Bài thuyết trình về nuôi ong cho nông dân: tổ ong, mật ong", "thêm phần thu hoạch mật đi"},
+       {}, Points{"tổ ong", "mật ong", "thu hoạch mật"}},
+      {{"Bài thuyết trình về nuôi ong cho nông dân: tổ ong, mật ong, bệnh của ong", "bỏ mục bệnh của ong đi"},
+       {}, Points{"tổ ong", "mật ong"}},
+      {{"Presentasi tentang berkebun hidroponik untuk warga RT: nutrisi, pencahayaan", "tambahin poin hama dong"},
+       {}, Points{"nutrisi", "pencahayaan", "hama"}},
+      {{"给社区老人做一个防诈骗的讲座幻灯片，重点：电话诈骗、保健品", "加上投资陷阱吧"},
+       {}, Points{"电话诈骗", "保健品", "投资陷阱"}},
+  });
+}
+
 TEST(PlannerReadsRevisions, OnePointInsteadOfAnotherThatNamesNoneStaysInItsPlace) {
   planner_testing::expect_reads({
       {{"A talk on commuting", "office staff", "buses instead of cars, bike lanes, car pools"},

@@ -604,7 +604,7 @@ const List& more_drop_leads() {
       U"исключи", U"исключите", U"вычеркни", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь", U"вилучи",
       U"ta bort", U"stryk", U"hoppa över", U"skippa", U"utan", U"احذف", U"إحذف", U"أزل", U"ازل", U"شيل", U"امسح", U"بدون",
       U"keluarkan", U"padam", U"gugurkan", U"cancella", U"escludi", U"ditch", U"scrap", U"omite", U"corta", U"deleta",
-      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略",
+      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略", U"weg met", U"schrap", U"haal weg",
   });
   return list;
 }
@@ -637,8 +637,17 @@ Text without_object_ending(const Text& text) {
 
 }  // namespace
 
+std::optional<Text> named_after_part(const Text& what);
+
+// Particles and politeness that close a sentence after its verb ("bỏ X đi", "Xはいらないです", "ลบXออกนะ").
+const List& closing_particles() {
+  static const List list = longest_first({U"đi", U"nhé", U"nha", U"luôn", U"です", U"ですね", U"ね", U"よ", U"吧", U"啊", U"呀",
+                                          U"นะ", U"นะครับ", U"นะคะ", U"aja", U"saja", U"ajá", U"mal", U"doch"});
+  return list;
+}
+
 std::optional<Text> dropped_of(const Text& clause) {
-  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   std::optional<Text> what;
   for (const auto& lead : all_drop_leads()) {
     const std::size_t at = find_phrase(text, lead);
@@ -680,6 +689,8 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
+  // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
+  if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -1105,8 +1116,13 @@ Framed without_add_frame(const Text& what) {
 
 }  // namespace
 
+std::optional<Text> named_after_part(const Text& what) {
+  if (auto framed = after_leading_slide(what)) return framed->named;
+  return std::nullopt;
+}
+
 std::optional<Text> added_of(const Text& clause) {
-  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
   for (const auto& tail : drop_tails()) {
     if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
