@@ -152,6 +152,24 @@ TEST(PlannerReadsRevisions, AnEditClosedByAParticleOrPolitenessIsReadWithoutIt) 
   });
 }
 
+TEST(PlannerReadsRevisions, ADropOfSeveralPointsListedAfterItsVerbDropsEach) {
+  planner_testing::expect_reads({
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast, bottling", "remove the hops, the yeast and bottling"},
+       {}, Points{"malt"}},
+      {{"Prezentacja o pszczelarstwie dla działkowców: ule, miód, choroby, zimowanie", "usuń miód, choroby i zimowanie"},
+       {}, Points{"ule"}},
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas, aceite", "quita el vidrio, las pilas y el aceite"},
+       {}, Points{"papel"}},
+  });
+}
+
+TEST(PlannerReadsRevisions, AToneGivenByAVerbBesideADropKeepsOnlyTheToneWord) {
+  planner_testing::expect_reads({
+      {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "quita las pilas y ponle un tono más divertido"},
+       {}, Points{"papel", "vidrio"}, {}, {}, {}, "divertido"},
+  });
+}
+
 TEST(PlannerReadsRevisions, OnePointInsteadOfAnotherThatNamesNoneStaysInItsPlace) {
   planner_testing::expect_reads({
       {{"A talk on commuting", "office staff", "buses instead of cars, bike lanes, car pools"},

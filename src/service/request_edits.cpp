@@ -69,7 +69,10 @@ const List& keep_verbs() {
   static const List list = longest_first({U"keep", U"make", U"stay", U"halte", U"halt", U"mach", U"garde", U"gardez",
                                           U"rends", U"fais", U"mantén", U"mantenlo", U"mantenla", U"hazlo", U"hazla",
                                           U"mantenha", U"mantieni", U"rendi", U"fallo", U"falla", U"houd", U"maak",
-                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör"});
+                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör",
+                                          // verbs that give it a tone ("ponle un tono divertido", "dale", "gib ihr")
+                                          U"pon", U"ponle", U"dale", U"dai", U"dagli", U"donne", U"donnez", U"gib", U"give",
+                                          U"dá", U"dê"});
   return list;
 }
 
@@ -1423,6 +1426,18 @@ Text with_object_pronouns_off(const Text& clause) {
   }
   if (from == 0) return clause;
   return Text::of(out + clause.typed.substr(from));
+}
+
+bool continues_drop(const Text& clause, Reading& reading) {
+  // Only right after a drop and nothing else: "drop the budget, the timeline and hiring".
+  const bool only_dropped = !reading.dropped.empty() && reading.rest.empty() && reading.added.empty() &&
+                            reading.replaced.empty() && reading.placed.empty() && !reading.slide_count && !reading.tone &&
+                            !reading.language && reading.count_step == 0 && reading.count_change == 0;
+  if (!only_dropped || word_count(clause) > 5) return false;
+  const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
+  if (named.empty()) return false;
+  reading.dropped.push_back(named.utf8());
+  return true;
 }
 
 bool refers_back(const Text& clause) {

@@ -9,6 +9,10 @@
 #include "service/planner_text.h"
 #include "service/request_languages.h"
 
+namespace tessaron::service::planner {
+struct Reading;
+}
+
 namespace tessaron::service::planner::reading {
 
 std::optional<std::string> tone_of(const Text& clause);
@@ -80,6 +84,10 @@ struct EditsJoined {
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
 bool refers_back(const Text& clause);
+
+// A clause with no verb of its own after a drop and nothing else names more to drop ("drop the budget,
+// the timeline and hiring"): read into `reading`, true when it was.
+bool continues_drop(const Text& clause, Reading& reading);
 
 // An imperative with its object pronoun written on read as the verb alone ("hazlas en inglés", "falle in
 // francese", "rendile più brevi"): the pronoun stands for the deck.

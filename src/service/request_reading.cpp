@@ -229,6 +229,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       return std::nullopt;
     }
   }
+  if (!holds_subject && !listed && continues_drop(clause, reading)) return std::nullopt;
   return clause;
 }
 
