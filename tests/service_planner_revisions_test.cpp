@@ -160,6 +160,14 @@ TEST(PlannerReadsRevisions, ADropOfSeveralPointsListedAfterItsVerbDropsEach) {
        {}, Points{"ule"}},
       {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas, aceite", "quita el vidrio, las pilas y el aceite"},
        {}, Points{"papel"}},
+      // The verb last: the items before it are dropped with it.
+      {{"新入社員向けに電話応対のスライドを作って。取り次ぎ、伝言メモ、クレーム対応", "取り次ぎ、伝言メモを削除して"},
+       {}, Points{"クレーム対応"}},
+      {{"동네 주민들을 위한 분리수거 발표 자료 만들어 줘. 플라스틱, 종이, 음식물", "플라스틱, 종이는 빼 주세요"},
+       {}, Points{"음식물"}},
+      {{"अचार बनाने पर प्रस्तुति, गृहिणियों के लिए: आम, नमक, धूप", "आम, नमक हटा दो"}, {}, Points{"धूप"}},
+      {{"Ein Vortrag über Imkerei für den Gartenverein: Bienenstock, Honig, Schwarm", "Honig, Schwarm streichen"},
+       {}, Points{"Bienenstock"}},
   });
 }
 

@@ -1440,6 +1440,22 @@ bool continues_drop(const Text& clause, Reading& reading) {
   return true;
 }
 
+void drops_listed_before(const Text& clause, const Text& named, Reading& reading) {
+  // The verb last, so what it drops opens the clause.
+  if (!starts_with_phrase(trimmed(clause), trimmed(named).lower) && trimmed(clause).lower.find(trimmed(named).lower) != 0) return;
+  const bool only_items = !reading.rest.empty() && reading.added.empty() && reading.replaced.empty() && reading.placed.empty() &&
+                          !reading.slide_count && !reading.tone && !reading.language && reading.count_step == 0 &&
+                          reading.count_change == 0 && reading.dropped.empty();
+  if (!only_items) return;
+  const bool short_items = std::all_of(reading.rest.begin(), reading.rest.end(), [](const std::string& item) {
+    const Text text = Text::of(item);
+    return word_count(text) <= 3 && text.size() <= 24;
+  });
+  if (!short_items) return;
+  for (auto& item : reading.rest) reading.dropped.push_back(std::move(item));
+  reading.rest.clear();
+}
+
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
   auto has_any = [&](const List& list) {

@@ -89,6 +89,10 @@ bool refers_back(const Text& clause);
 // the timeline and hiring"): read into `reading`, true when it was.
 bool continues_drop(const Text& clause, Reading& reading);
 
+// A drop with its verb last after short items of the same message drops them as well ("予算、スケジュールを
+// 削除して", "बजट, समय-सीमा हटा दो"): they move from `rest` to `dropped`.
+void drops_listed_before(const Text& clause, const Text& named, Reading& reading);
+
 // An imperative with its object pronoun written on read as the verb alone ("hazlas en inglés", "falle in
 // francese", "rendile più brevi"): the pronoun stands for the deck.
 Text with_object_pronouns_off(const Text& clause);

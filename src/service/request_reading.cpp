@@ -191,6 +191,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
   // dropping opens it ("- remove the intro").
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
+    drops_listed_before(clause, *named, reading);
     reading.dropped.push_back(named->utf8());
     return std::nullopt;
   }
