@@ -98,6 +98,9 @@ TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
        {}, Points{"verrekijker", "vogelzang", "trekvogels"}, {}, "de"},
       {{"Una presentación sobre el reciclaje para mis vecinos: papel, vidrio, pilas", "traduce las diapositivas al alemán"},
        {}, Points{"papel", "vidrio", "pilas"}, {}, "de"},
+      // After an article the same letters are a noun, and stay a point.
+      {{"Una presentazione sulla sicurezza informatica per i colleghi: password, backup", "aggiungi le falle del sistema"},
+       {}, Points{"password", "backup", "le falle del sistema"}},
   });
 }
 

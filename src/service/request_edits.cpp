@@ -1408,7 +1408,9 @@ Text with_object_pronouns_off(const Text& clause) {
     const std::size_t at = clause.lower.find(word.lower, from);
     if (at == npos) continue;
     const Text bare = trimmed(word);
-    std::u32string verb = bare.empty() ? std::u32string() : verb_before_pronoun(bare.lower);
+    // After an article it is a noun ("le falle del sistema").
+    const bool noun = k > 0 && (one_of(noun_articles(), trimmed(all[k - 1]).lower) || one_of(articles(), trimmed(all[k - 1]).lower));
+    std::u32string verb = bare.empty() || noun ? std::u32string() : verb_before_pronoun(bare.lower);
     if (verb.empty() && k + 1 < all.size() && one_of(plural_pronouns, trimmed(all[k + 1]).lower) &&
         (one_of(edit_verbs(), bare.lower) || one_of(making_verbs(), bare.lower))) {
       const std::size_t next = clause.lower.find(all[k + 1].lower, at + word.size());
