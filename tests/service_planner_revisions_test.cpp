@@ -80,6 +80,23 @@ TEST(PlannerReadsRevisions, ACountNamedAsANounOrMadeOutOfTheDeckSetsItAndIsNoPoi
   });
 }
 
+TEST(PlannerReadsRevisions, AVerbThatLowersOrRaisesTheSlidesStepsTheCountAndIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "reduce the number of slides"},
+       {}, Points{"malt", "hops", "yeast"}, 8},
+      {{"A talk on home brewing for my cooking club: malt, hops, yeast", "increase the number of slides"},
+       {}, Points{"malt", "hops", "yeast"}, 12},
+      {{"Presentasi tentang berkebun hidroponik untuk warga RT: nutrisi, pencahayaan", "kurangi slidenya"},
+       {}, Points{"nutrisi", "pencahayaan"}, 8},
+      {{"Bài thuyết trình về nuôi ong cho nông dân: tổ ong, mật ong", "giảm số slide"}, {}, Points{"tổ ong", "mật ong"}, 8},
+      {{"Bahçecilik hakkında bir sunum, emekliler için: toprak, tohum", "slayt sayısını azalt"}, {}, Points{"toprak", "tohum"}, 8},
+      {{"Prezentacja o pszczelarstwie dla działkowców: ule, miód", "zmniejsz liczbę slajdów"}, {}, Points{"ule", "miód"}, 8},
+      {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina", "riduci le slide"}, {}, Points{"lievito", "farina"}, 8},
+      // Another object is a point to cover.
+      {{"A talk on home brewing for my cooking club: malt, hops", "reduce costs"}, {}, Points{"malt", "hops", "reduce costs"}, 10},
+  });
+}
+
 TEST(PlannerReadsRevisions, ALanguageAskedWithTheDeckAsAPronounIsNoPoint) {
   planner_testing::expect_reads({
       {{"Una presentazione sul pane fatto in casa per i vicini: lievito, farina, forno", "falle in inglese"},

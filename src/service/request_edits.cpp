@@ -417,6 +417,40 @@ std::optional<StepWithTone> step_with_tone(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// A verb that lowers or raises with the slides or their number as its object, and no number: "reduce
+// the number of slides", "kurangi slidenya", "giảm số slide", "ลดจำนวนสไลด์ลง", "slayt sayısını azalt".
+int resized_by_verb(const Text& clause) {
+  static const List lowering = longest_first({U"reduce", U"decrease", U"lower", U"cut down", U"trim", U"réduis", U"réduisez",
+                                              U"diminue", U"reduce", U"reduzca", U"disminuye", U"reduz", U"reduza", U"diminua",
+                                              U"riduci", U"diminuisci", U"reduziere", U"reduzier", U"verringere", U"verminder",
+                                              U"zmniejsz", U"ogranicz", U"уменьши", U"сократи", U"зменш", U"скороти", U"zmenši",
+                                              U"sniž", U"azalt", U"düşür", U"minska", U"kurangi", U"kurangkan", U"giảm", U"ลด",
+                                              U"घटा", U"घटाओ", U"घटाएं", U"कम करो", U"कम करें", U"減らして", U"줄여", U"减少"});
+  static const List raising = longest_first({U"increase", U"raise", U"augmente", U"augmentez", U"aumenta", U"aumente",
+                                             U"erhöhe", U"erhöh", U"verhoog", U"zwiększ", U"увеличь", U"збільш", U"zvyš",
+                                             U"zvětši", U"artır", U"öka", U"naikkan", U"tăng", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं",
+                                             U"増やして", U"늘려", U"增加"});
+  // The slides with a possessive or a direction written on ("slidenya", "ลง", "ขึ้น").
+  static const List forms = {U"slidenya", U"slaidnya", U"ลง", U"ขึ้น", U"sayısını", U"slayt", U"slaytları", U"số"};
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  const bool lowers = holds(lowering);
+  if (lowers == holds(raising)) return 0;
+  const Text rest = without_phrases(clause, {&lowering, &raising});
+  const bool names_slides = holds(slide_words()) || holds(slide_count_nouns()) || holds(forms);
+  if (!names_slides || !nothing_but(rest, {&slide_words(), &slide_count_nouns(), &forms, &noun_articles(), &articles(),
+                                           &object_particles(), &deck_pronouns(), &filler_words(), &request_tails(),
+                                           &request_leads(), &polite_words(), &edit_verbs()})) {
+    return 0;
+  }
+  return lowers ? -1 : 1;
+}
+
+}  // namespace
+
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
@@ -433,7 +467,7 @@ int count_step_of(const Text& clause) {
   // By the stems of short, long and detailed, turned round by "less".
   Text rest = clause;
   int step = size_step(rest);
-  if (step == 0) return 0;
+  if (step == 0) return resized_by_verb(clause);
   if (has_any(rest, less_words())) step = -step;
   if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
                           &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
