@@ -880,6 +880,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
       // Arabic, Hungarian, Greek
       U"اجعل", U"اجعله", U"اجعلها", U"خليه", U"خليها", U"legyen", U"csináld", U"tedd", U"κάνε", U"κάν'", U"κάντε",
+      U"doe",
   });
   return list;
 }

@@ -69,7 +69,10 @@ const List& keep_verbs() {
   static const List list = longest_first({U"keep", U"make", U"stay", U"halte", U"halt", U"mach", U"garde", U"gardez",
                                           U"rends", U"fais", U"mantén", U"mantenlo", U"mantenla", U"hazlo", U"hazla",
                                           U"mantenha", U"mantieni", U"rendi", U"fallo", U"falla", U"houd", U"maak",
-                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör"});
+                                          U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör",
+                                          // verbs that give it a tone ("ponle un tono divertido", "dale", "gib ihr")
+                                          U"pon", U"ponle", U"dale", U"dai", U"dagli", U"donne", U"donnez", U"gib", U"give",
+                                          U"dá", U"dê"});
   return list;
 }
 
@@ -279,8 +282,13 @@ int size_step(Text& clause) {
 
 namespace {
 const List& also_words();
+const List& noun_articles();
+const List& counters();
+const List& object_particles();
 Text without_numbers(Text text);
 }  // namespace
+const List& slide_count_nouns();
+const List& edit_joiners();
 
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
@@ -409,6 +417,40 @@ std::optional<StepWithTone> step_with_tone(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// A verb that lowers or raises with the slides or their number as its object, and no number: "reduce
+// the number of slides", "kurangi slidenya", "giảm số slide", "ลดจำนวนสไลด์ลง", "slayt sayısını azalt".
+int resized_by_verb(const Text& clause) {
+  static const List lowering = longest_first({U"reduce", U"decrease", U"lower", U"cut down", U"trim", U"réduis", U"réduisez",
+                                              U"diminue", U"reduce", U"reduzca", U"disminuye", U"reduz", U"reduza", U"diminua",
+                                              U"riduci", U"diminuisci", U"reduziere", U"reduzier", U"verringere", U"verminder",
+                                              U"zmniejsz", U"ogranicz", U"уменьши", U"сократи", U"зменш", U"скороти", U"zmenši",
+                                              U"sniž", U"azalt", U"düşür", U"minska", U"kurangi", U"kurangkan", U"giảm", U"ลด",
+                                              U"घटा", U"घटाओ", U"घटाएं", U"कम करो", U"कम करें", U"減らして", U"줄여", U"减少"});
+  static const List raising = longest_first({U"increase", U"raise", U"augmente", U"augmentez", U"aumenta", U"aumente",
+                                             U"erhöhe", U"erhöh", U"verhoog", U"zwiększ", U"увеличь", U"збільш", U"zvyš",
+                                             U"zvětši", U"artır", U"öka", U"naikkan", U"tăng", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं",
+                                             U"増やして", U"늘려", U"增加"});
+  // The slides with a possessive or a direction written on ("slidenya", "ลง", "ขึ้น").
+  static const List forms = {U"slidenya", U"slaidnya", U"ลง", U"ขึ้น", U"sayısını", U"slayt", U"slaytları", U"số"};
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  const bool lowers = holds(lowering);
+  if (lowers == holds(raising)) return 0;
+  const Text rest = without_phrases(clause, {&lowering, &raising});
+  const bool names_slides = holds(slide_words()) || holds(slide_count_nouns()) || holds(forms);
+  if (!names_slides || !nothing_but(rest, {&slide_words(), &slide_count_nouns(), &forms, &noun_articles(), &articles(),
+                                           &object_particles(), &deck_pronouns(), &filler_words(), &request_tails(),
+                                           &request_leads(), &polite_words(), &edit_verbs()})) {
+    return 0;
+  }
+  return lowers ? -1 : 1;
+}
+
+}  // namespace
+
 int count_step_of(const Text& clause) {
   auto has_any = [](const Text& text, const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
@@ -425,7 +467,7 @@ int count_step_of(const Text& clause) {
   // By the stems of short, long and detailed, turned round by "less".
   Text rest = clause;
   int step = size_step(rest);
-  if (step == 0) return 0;
+  if (step == 0) return resized_by_verb(clause);
   if (has_any(rest, less_words())) step = -step;
   if (!nothing_but(rest, {&less_words(), &degree_words(), &more_words(), &fewer_words(), &extent_words(), &slide_words(),
                           &vehicle_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &conjunctions(),
@@ -450,6 +492,11 @@ const List& resizing_verbs() {
       U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
       U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
       U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
+      // verbs that set a count said as a noun ("setze die Anzahl der Folien auf 9", "zmień liczbę slajdów na 9")
+      U"set", U"change", U"setze", U"stelle", U"ändere", U"änder", U"mets", U"change", U"cambia", U"cambie", U"pon", U"mude",
+      U"muda", U"modifica", U"imposta", U"verander", U"zet", U"zmień", U"ustaw", U"измени", U"поменяй", U"установи",
+      U"зміни", U"změň", U"nastav", U"ändra", U"sätt", U"ubah", U"ganti", U"atur", U"đổi", U"chỉnh", U"เปลี่ยน", U"ปรับ",
+      U"बदल", U"बदलो", U"बदल दो",
   });
   return list;
 }
@@ -473,7 +520,9 @@ std::optional<int> count_target_of(const Text& clause) {
   const auto holds = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(rest, w) != npos; });
   };
-  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words());
+  // "change the number of slides to 8", "cambia il numero di slide a 9": the count named as a noun.
+  const bool resized = step != 0 || holds(resizing_verbs()) || holds(fewer_words()) || holds(more_words()) ||
+                       (holds(slide_count_nouns()) && holds(edit_verbs()));
   // The number and the word before it: a marker of where it ends, or the deck's pronoun after a verb of
   // making ("make it 8", "mach es 8").
   const auto all = words(rest);
@@ -501,14 +550,58 @@ std::optional<int> count_target_of(const Text& clause) {
     // Turkish marks the slides it acts on ("slaytları", "slayt sayısını") and the figure it ends on ("8'e").
     static const List marked_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
     const Text left = without_numbers(rest);
-    if (!nothing_but(left, {&marked_forms, &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
+    if (!nothing_but(left, {&marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
                             &polite_words()})) {
-      return std::nullopt;
+      break;
     }
     return value;
   }
-  return std::nullopt;
+  return count_said_alone(clause);
+}
+
+// "the number of slides", "슬라이드 수", "枚数", "页数", "Anzahl der Folien", "jumlah slide": the count named as
+// a noun, with its article or case.
+const List& slide_count_nouns() {
+  static const List list = longest_first({U"number of", U"the number of", U"count", U"수", U"장수", U"枚数", U"页数", U"頁數",
+                                          U"张数", U"張數", U"anzahl", U"die anzahl", U"anzahl der", U"nombre de", U"le nombre de",
+                                          U"número de", U"el número de", U"o número de", U"numero di", U"il numero di",
+                                          U"aantal", U"het aantal", U"liczbę", U"liczba", U"количество", U"кількість", U"počet",
+                                          U"antal", U"antalet", U"sayısını", U"sayısı", U"jumlah", U"số lượng", U"số", U"จำนวน",
+                                          U"संख्या", U"की संख्या"});
+  return list;
+}
+
+bool names_only_slides(const Text& clause) {
+  // With the verb that acts on them, once what it asks is read ("traduce las diapositivas | al inglés").
+  static const std::initializer_list<const List*> asking = {&deck_pronouns(), &conjunctions(), &articles(), &noun_articles(),
+                                                            &edit_verbs(), &translate_verbs(), &polite_words()};
+  Text rest = trimmed(clause);
+  if (rest.empty()) return false;
+  const Text without_slides = without_phrases(rest, {&slide_words(), &slide_count_nouns(), &object_particles()});
+  return collapsed(without_slides).size() < collapsed(rest).size() && nothing_but(without_slides, asking) &&
+         !nothing_but(rest, asking);
+}
+
+std::optional<int> count_said_alone(const Text& clause) {
+  const auto span = count_span(clause);
+  if (!span) return std::nullopt;
+  // The slide word may carry its particle ("スライドを", "슬라이드를") and the count its marker of where it
+  // ends ("15장으로", "12枚に").
+  static const List endings = {U"으로", U"로", U"に", U"で"};
+  // "falla di 8 slide", "que tenga de 8", "con 8 diapositivas": the count said as what the deck is of.
+  static const List of_words = longest_first({U"of", U"with", U"di", U"da", U"de", U"con", U"com", U"mit", U"van", U"z",
+                                              U"ze", U"с", U"из", U"з", U"med", U"dengan",
+                                              // made out of the deck ("zrób z tego 8", "сделай из этого 8")
+                                              U"out of it", U"z tego", U"z niej", U"z toho", U"из этого", U"из неё",
+                                              U"из нее", U"з цього", U"з неї"});
+  const Text left = cut_out(clause, span->from, span->to);
+  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
+                          &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
+                          &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
+    return std::nullopt;
+  }
+  return span->value;
 }
 
 namespace {
@@ -548,7 +641,7 @@ const List& more_drop_leads() {
       U"исключи", U"исключите", U"вычеркни", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь", U"вилучи",
       U"ta bort", U"stryk", U"hoppa över", U"skippa", U"utan", U"احذف", U"إحذف", U"أزل", U"ازل", U"شيل", U"امسح", U"بدون",
       U"keluarkan", U"padam", U"gugurkan", U"cancella", U"escludi", U"ditch", U"scrap", U"omite", U"corta", U"deleta",
-      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略",
+      U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略", U"weg met", U"schrap", U"haal weg",
   });
   return list;
 }
@@ -581,14 +674,24 @@ Text without_object_ending(const Text& text) {
 
 }  // namespace
 
+std::optional<Text> named_after_part(const Text& what);
+
+// Particles and politeness that close a sentence after its verb ("bỏ X đi", "Xはいらないです", "ลบXออกนะ").
+const List& closing_particles() {
+  static const List list = longest_first({U"đi", U"nhé", U"nha", U"luôn", U"です", U"ですね", U"ね", U"よ", U"吧", U"啊", U"呀",
+                                          U"นะ", U"นะครับ", U"นะคะ", U"aja", U"saja", U"ajá", U"mal", U"doch"});
+  return list;
+}
+
 std::optional<Text> dropped_of(const Text& clause) {
-  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   std::optional<Text> what;
   for (const auto& lead : all_drop_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
-    // Nothing but asking before it: "please drop", "can you remove", "bitte ohne".
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads()})) continue;
+    // Nothing but asking before it: "please drop", "can you remove", "bitte ohne", or the word that joins it to
+    // the edit before ("… e togli X", "… then remove X").
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners()})) continue;
     // After an article it is a noun: "la tire sur la neige" drops nothing.
     const auto before = words(trimmed(text.slice(0, at)));
     if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
@@ -623,6 +726,8 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
+  // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
+  if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
 }
@@ -860,6 +965,55 @@ Text without_leading_counter(Text what) {
   return what;
 }
 
+// The words of the languages that put a part's noun right before what it names, with no marker
+// between ("phần dấu hiệu", "bagian investasi", "ส่วนค่าใช้จ่าย").
+const List& head_first_frames() {
+  static const List list = longest_first({U"phần", U"mục", U"nội dung", U"bagian", U"bahagian", U"poin", U"materi",
+                                          U"bab", U"topik"});
+  return list;
+}
+// Vietnamese nouns of their own that open with a frame's syllable ("phần mềm", "mục tiêu"): no frame.
+const List& frame_compound_syllables() {
+  static const List list = {U"mềm", U"cứng", U"trăm", U"thưởng", U"lớn", U"nhiều", U"nào", U"tiêu", U"đích", U"lục"};
+  return list;
+}
+
+bool closes_with(const Text& text, std::u32string_view word);
+
+// A count and a slide or part said first, then what it is on: "एक स्लाइड भूजल पर" (a slide, groundwater
+// on), "bir slayt kompost hakkında", "thêm phần X", "tambah satu bagian X".
+std::optional<Framed> after_leading_slide(const Text& what) {
+  const auto all = words(what);
+  std::size_t k = 0;
+  if (k < all.size() && (number_word_value(trimmed(all[k]).lower) || count_from(trimmed(all[k]).lower, 0) == all[k].size())) ++k;
+  if (k >= all.size() || k + 1 >= all.size()) return std::nullopt;
+  const std::u32string noun = trimmed(all[k]).lower;
+  const std::size_t at = what.lower.find(all[k].lower);
+  if (at == npos) return std::nullopt;
+  const Text rest = trimmed(what.slice(at + all[k].size(), what.size()));
+  // What it is on, closed by its postposition.
+  if (one_of(slide_words(), noun) || one_of(frame_nouns(), noun)) {
+    for (const auto& tie : subject_postpositions()) {
+      if (closes_with(rest, tie)) {
+        const Text named = trimmed(rest.slice(0, rest.size() - tie.size()));
+        if (!named.empty()) return Framed{named, true, true};
+      }
+    }
+  }
+  // Or right after the noun, in the languages that put it first.
+  for (const auto& frame : head_first_frames()) {
+    const std::size_t from = what.lower.find(frame, at);
+    if (from != at || !starts_with_phrase(what.slice(at, what.size()), frame)) continue;
+    const Text named = trimmed(what.slice(at + frame.size(), what.size()));
+    const auto named_words = words(named);
+    if (named_words.empty() || spaceless(named.lower.front()) || one_of(frame_compound_syllables(), trimmed(named_words.front()).lower)) {
+      continue;
+    }
+    return Framed{named, true, false};
+  }
+  return std::nullopt;
+}
+
 Framed without_leading_frame(Text what) {
   what = without_leading_counter(trimmed(without_leading(what, {&also_words()})));
   for (const auto& marker : subject_markers()) {
@@ -887,6 +1041,7 @@ Framed without_leading_frame(Text what) {
       return {after, framed, framed};
     }
   }
+  if (auto named = after_leading_slide(what)) return *named;
   return {what, false};
 }
 
@@ -998,8 +1153,13 @@ Framed without_add_frame(const Text& what) {
 
 }  // namespace
 
+std::optional<Text> named_after_part(const Text& what) {
+  if (auto framed = after_leading_slide(what)) return framed->named;
+  return std::nullopt;
+}
+
 std::optional<Text> added_of(const Text& clause) {
-  const Text text = without_trailing(clause, {&request_tails(), &filler_words()});
+  const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
   for (const auto& tail : drop_tails()) {
     if (tail.size() < text.size() && ends_with_phrase(text, tail)) return std::nullopt;
@@ -1148,8 +1308,9 @@ bool edits_deck(const Text& said) {
   // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
   std::u32string apart = said.typed;
   std::replace(apart.begin(), apart.end(), U'-', U' ');
-  const Text clause = Text::of(apart);
-  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || tone_of(clause) ||
+  // "portala a 10", "hazla más corta": a pronoun written on the verb as well.
+  const Text clause = with_object_pronouns_off(Text::of(apart));
+  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || count_target_of(clause) || tone_of(clause) ||
          language_asked(clause) || step_with_tone(clause);
 }
 
@@ -1163,21 +1324,53 @@ const std::vector<std::pair<std::u32string, std::u32string>>& joining_endings() 
 
 }  // namespace
 
+// Words that join one edit to the next besides the conjunctions: "and" of the languages whose word is
+// some other language's article ("i", "a"), and "then" ("drop X, then make it 8", "删掉X，然后改成7页").
+const List& edit_joiners() {
+  static const List list = [] {
+    List all = conjunctions();
+    for (const char32_t* word : {U"i", U"a", U"then", U"and then", U"dann", U"und dann", U"puis", U"et puis", U"ensuite",
+                                 U"luego", U"y luego", U"después", U"depois", U"e depois", U"poi", U"e poi", U"dan lalu",
+                                 U"lalu", U"kemudian", U"terus", U"rồi", U"sau đó", U"và sau đó", U"แล้ว", U"แล้วก็",
+                                 U"จากนั้น", U"फिर", U"और फिर", U"然后", U"再", U"それから", U"그리고 나서", U"potem",
+                                 U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
+                                 U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
+                                 U"en dan", U"en", U"ثم", U"وبعدين"}) {
+      all.push_back(word);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  return list;
+}
+
+// The second of two edits, or the slides a count said apart acts on ("X는 빼고 슬라이드를|9장으로").
+bool edits_or_names_slides(const Text& clause) {
+  return edits_points(clause) || edits_deck(clause) || names_only_slides(clause);
+}
+
 std::optional<EditsJoined> edits_joined(const Text& clause) {
   // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
   std::vector<std::pair<std::size_t, std::size_t>> joins;
-  for (const auto& word : conjunctions()) {
+  for (const auto& word : edit_joiners()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
       if (at > 0) joins.emplace_back(at, word.size());
     }
   }
-  std::sort(joins.begin(), joins.end());
+  // At one place the longest joiner parts them ("e poi", not "e").
+  std::sort(joins.begin(), joins.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
   for (const auto& [at, size] : joins) {
     const Text first = trimmed(clause.slice(0, at));
     const Text second = trimmed(clause.slice(at + size, clause.size()));
     if (first.empty() || second.empty()) continue;
-    if (edits_points(first) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "hazla en francés y más corta", "in German and 8 slides": a language beside a length, a count or a tone.
+    // Only by a plain "and": "en", "a", "i" are prepositions there ("fais-les en anglais").
+    const bool plain_and = one_of(conjunctions(), clause.lower.substr(at, size));
+    if (plain_and && ((language_asked(first) && edits_deck(second)) || (edits_deck(first) && language_asked(second)))) {
+      return EditsJoined{first, second};
+    }
   }
   for (const auto& [joining, alone] : joining_endings()) {
     for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
@@ -1186,7 +1379,7 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
       const Text first = Text::of(clause.typed.substr(0, at) + alone);
       const Text second = trimmed(clause.slice(end, clause.size()));
       if (second.empty()) continue;
-      if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+      if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
     }
   }
   // Japanese joins them by the -te form itself ("種を削除して短くして"): the first ends with it.
@@ -1194,9 +1387,109 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     const Text first = trimmed(clause.slice(0, at + 1));
     const Text second = trimmed(clause.slice(at + 1, clause.size()));
     if (second.empty()) continue;
-    if ((edits_points(first) || edits_deck(first)) && (edits_points(second) || edits_deck(second))) return EditsJoined{first, second};
+    if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Accents an imperative takes once a pronoun is written on it ("pásala", "tradúcela", "déjalas").
+char32_t without_accent(char32_t c) {
+  static const std::u32string_view accented = U"áàéèíìóòúù";
+  static const std::u32string_view plain = U"aaeeiioouu";
+  const std::size_t at = accented.find(c);
+  return at == std::u32string_view::npos ? c : plain[at];
+}
+std::u32string accents_off(std::u32string_view word) {
+  std::u32string out(word);
+  std::transform(out.begin(), out.end(), out.begin(), without_accent);
+  return out;
+}
+
+// The verb of an imperative with an object pronoun written on it ("hazlas", "falle", "rendile",
+// "tradúcela", "ponlos"), as the verb lists have it; empty when the word is none.
+std::u32string verb_before_pronoun(std::u32string_view word) {
+  static const List pronouns = {U"lo", U"la", U"los", U"las", U"le", U"les", U"li", U"gli", U"ne"};
+  // Italian doubles the pronoun's consonant after a short imperative: "fa'" + "le" is "falle".
+  static const std::vector<std::pair<std::u32string, std::u32string>> doubling = {{U"fa", U"fai"}};
+  const std::u32string plain = accents_off(word);
+  for (const auto& pronoun : pronouns) {
+    if (plain.size() <= pronoun.size() + 2 || !plain.ends_with(pronoun)) continue;
+    const std::u32string stem = plain.substr(0, plain.size() - pronoun.size());
+    for (const List* verbs : {&edit_verbs(), &making_verbs(), &translate_verbs(), &resizing_verbs()}) {
+      for (const auto& verb : *verbs) {
+        if (verb.size() >= 3 && accents_off(verb) == stem) return verb;
+      }
+    }
+    for (const auto& [short_form, verb] : doubling) {
+      if (stem.size() == short_form.size() + 1 && stem.starts_with(short_form) && stem.back() == pronoun.front()) return verb;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Text with_object_pronouns_off(const Text& clause) {
+  // The slides as a pronoun of their own after the verb ("сделай их", "maak ze", "зроби їх").
+  static const List plural_pronouns = {U"их", U"їх", U"ze", U"dem", U"je", U"them", U"sie"};
+  std::u32string out;
+  std::size_t from = 0;
+  const auto all = words(clause);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const auto& word = all[k];
+    const std::size_t at = clause.lower.find(word.lower, from);
+    if (at == npos) continue;
+    const Text bare = trimmed(word);
+    // After an article it is a noun ("le falle del sistema").
+    const bool noun = k > 0 && (one_of(noun_articles(), trimmed(all[k - 1]).lower) || one_of(articles(), trimmed(all[k - 1]).lower));
+    std::u32string verb = bare.empty() || noun ? std::u32string() : verb_before_pronoun(bare.lower);
+    if (verb.empty() && k + 1 < all.size() && one_of(plural_pronouns, trimmed(all[k + 1]).lower) &&
+        (one_of(edit_verbs(), bare.lower) || one_of(making_verbs(), bare.lower))) {
+      const std::size_t next = clause.lower.find(all[k + 1].lower, at + word.size());
+      if (next == npos) continue;
+      const std::size_t start = clause.lower.find(bare.lower, at);
+      out += clause.typed.substr(from, start - from) + bare.typed;
+      from = next + all[k + 1].size();
+      ++k;
+      continue;
+    }
+    if (verb.empty()) continue;
+    const std::size_t start = clause.lower.find(bare.lower, at);
+    out += clause.typed.substr(from, start - from) + verb;
+    from = start + bare.size();
+  }
+  if (from == 0) return clause;
+  return Text::of(out + clause.typed.substr(from));
+}
+
+bool continues_drop(const Text& clause, Reading& reading) {
+  // Only right after a drop and nothing else: "drop the budget, the timeline and hiring".
+  const bool only_dropped = !reading.dropped.empty() && reading.rest.empty() && reading.added.empty() &&
+                            reading.replaced.empty() && reading.placed.empty() && !reading.slide_count && !reading.tone &&
+                            !reading.language && reading.count_step == 0 && reading.count_change == 0;
+  if (!only_dropped || word_count(clause) > 5) return false;
+  const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
+  if (named.empty()) return false;
+  reading.dropped.push_back(named.utf8());
+  return true;
+}
+
+void drops_listed_before(const Text& clause, const Text& named, Reading& reading) {
+  // The verb last, so what it drops opens the clause.
+  if (!starts_with_phrase(trimmed(clause), trimmed(named).lower) && trimmed(clause).lower.find(trimmed(named).lower) != 0) return;
+  const bool only_items = !reading.rest.empty() && reading.added.empty() && reading.replaced.empty() && reading.placed.empty() &&
+                          !reading.slide_count && !reading.tone && !reading.language && reading.count_step == 0 &&
+                          reading.count_change == 0 && reading.dropped.empty();
+  if (!only_items) return;
+  const bool short_items = std::all_of(reading.rest.begin(), reading.rest.end(), [](const std::string& item) {
+    const Text text = Text::of(item);
+    return word_count(text) <= 3 && text.size() <= 24;
+  });
+  if (!short_items) return;
+  for (auto& item : reading.rest) reading.dropped.push_back(std::move(item));
+  reading.rest.clear();
 }
 
 bool refers_back(const Text& clause) {

@@ -9,6 +9,10 @@
 #include "service/planner_text.h"
 #include "service/request_languages.h"
 
+namespace tessaron::service::planner {
+struct Reading;
+}
+
 namespace tessaron::service::planner::reading {
 
 std::optional<std::string> tone_of(const Text& clause);
@@ -29,6 +33,13 @@ int count_step_of(const Text& clause);
 // "cut it down to 6", "zkrať to na 7", "kürze auf 8", "réduis-la à 6", "сократи до 6", "make it 8". The count,
 // when the clause is nothing else.
 std::optional<int> count_target_of(const Text& clause);
+
+// A clause of nothing but a count and the words that ask for it, whatever joins it to the clause before:
+// "and make it 8 slides", "dan ubah jadi 7 slide", "スライドを12枚にしてください", "슬라이드를 15장으로 늘려 주세요".
+std::optional<int> count_said_alone(const Text& clause);
+
+// The slides alone, as the object of a count said apart ("スライドを|12枚にして"): no point.
+bool names_only_slides(const Text& clause);
 
 // A length said of the kind of presentation ("a short talk", "eine kurze Präsentation", "une présentation
 // détaillée", "uma apresentação mais detalhada"): -1 or +1, and the clause without it.
@@ -73,6 +84,18 @@ struct EditsJoined {
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
 bool refers_back(const Text& clause);
+
+// A clause with no verb of its own after a drop and nothing else names more to drop ("drop the budget,
+// the timeline and hiring"): read into `reading`, true when it was.
+bool continues_drop(const Text& clause, Reading& reading);
+
+// A drop with its verb last after short items of the same message drops them as well ("予算、スケジュールを
+// 削除して", "बजट, समय-सीमा हटा दो"): they move from `rest` to `dropped`.
+void drops_listed_before(const Text& clause, const Text& named, Reading& reading);
+
+// An imperative with its object pronoun written on read as the verb alone ("hazlas en inglés", "falle in
+// francese", "rendile più brevi"): the pronoun stands for the deck.
+Text with_object_pronouns_off(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading
 

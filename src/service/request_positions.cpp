@@ -647,6 +647,10 @@ bool read_placement(const Text& clause, Reading& reading) {
   }
   if (auto swap = instead_within(trimmed(clause))) {
     const auto whole = added_of(trimmed(clause));
+    // "trains instead of planes" with no verb is a point as well, in its place among the others, when
+    // it names none of the deck's points.
+    const Text said = trimmed(clause);
+    if (!whole && !puts_instead(said) && said.lower.starts_with(swap->first.lower)) reading.rest.push_back(said.utf8());
     reading.added.push_back(swap->first.utf8());
     reading.placed.push_back({swap->first.utf8(), (whole ? *whole : trimmed(clause)).utf8(), Placement::Where::instead,
                               swap->second.utf8(), 0});
@@ -776,7 +780,20 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     }
     const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before ||
                           p.where == Placement::Where::instead;
+    // Said as a point of its own as well: it stays where it stands when it replaces nothing.
+    const auto own = std::find_if(points.begin(), points.end(), [&](const std::string& q) {
+      return p.where == Placement::Where::instead && same_point(q, p.as_said);
+    });
+    std::optional<std::pair<std::size_t, std::string>> kept;
+    if (own != points.end()) {
+      kept.emplace(static_cast<std::size_t>(own - points.begin()), *own);
+      points.erase(own);
+    }
     const bool found = !anchored || index_of_named(points, p.anchor).has_value();
+    if (kept && !found) {
+      points.insert(points.begin() + static_cast<std::ptrdiff_t>(kept->first), kept->second);
+      continue;
+    }
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
     if (items.empty()) items = {found ? p.point : p.as_said};
     std::erase_if(points, [&](const std::string& q) {

@@ -88,7 +88,7 @@ bool leaves_points_open(const Text& clause) {
 }
 
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
-  clause = with_clitics_apart(with_affixes_apart(clause));
+  clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
     clause = *after;
@@ -151,6 +151,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.added.push_back(named->utf8());
     return named;
   }
+  if (!holds_subject && names_only_slides(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
@@ -190,6 +191,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
   // dropping opens it ("- remove the intro").
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
+    drops_listed_before(clause, *named, reading);
     reading.dropped.push_back(named->utf8());
     return std::nullopt;
   }
@@ -228,6 +230,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       return std::nullopt;
     }
   }
+  if (!holds_subject && !listed && continues_drop(clause, reading)) return std::nullopt;
   return clause;
 }
 
