@@ -35,10 +35,10 @@ constexpr Ending kEndings[] = {
 bool arabic(char32_t c) { return c >= 0x0600 && c <= 0x06FF; }
 
 // "عرض تقديمي" is asked for as "عرضا تقديميا": each word takes the alif of the indefinite object, with
-// or without its mark.
+// or without its mark, which is typed before or after the alif.
 std::vector<std::u32string> arabic_objects(const std::u32string& word) {
   if (word.empty() || !arabic(word.front())) return {};
-  std::u32string plain, marked;
+  std::u32string plain, marked, mark_first;
   std::size_t start = 0;
   while (start <= word.size()) {
     std::size_t end = word.find(U' ', start);
@@ -47,14 +47,16 @@ std::vector<std::u32string> arabic_objects(const std::u32string& word) {
     if (!plain.empty()) {
       plain += U' ';
       marked += U' ';
+      mark_first += U' ';
     }
     // A word ending in ta marbuta takes the mark alone.
     const bool closed = !part.empty() && part.back() == U'ة';
     plain += closed ? part : part + U"ا";
     marked += closed ? part + U"ً" : part + U"اً";
+    mark_first += closed ? part + U"ً" : part + U"ًا";
     start = end + 1;
   }
-  return {plain, marked};
+  return {plain, marked, mark_first};
 }
 
 // "ل" glued before listeners ("للمهندسين", "لطلاب") says whom the deck is for; before anything else

@@ -10,6 +10,7 @@
 
 #include "service/planner_lexicon.h"
 #include "service/request_clauses.h"
+#include "service/request_counts.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -150,9 +151,143 @@ bool clause_names_nothing(const Text& clause) {
                             &asking_remnants(), &numbers});
 }
 
+// A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
+bool says_only_when_due(const Text& clause) {
+  static const List copulas = longest_first({
+      U"it's", U"it is", U"its", U"that's", U"is", U"it", U"é", U"pra", U"c'est", U"es", U"ist", U"das", U"es ist",
+      U"è", U"het is", U"itu", U"ini", U"là", U"cái này", U"นี่", U"มัน", U"यह", U"ये", U"है", U"जमा", U"to", U"jest",
+      U"это", U"це", U"je", U"det", U"är", U"bu", U"hai", U"needed", U"due", U"nötig", U"fällig", U"lazım", U"için",
+  });
+  const auto all = words(clause);
+  if (all.empty() || all.size() > 6) return false;
+  const bool timed = std::any_of(all.begin(), all.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(time_words(), word) || one_of(more_times(), word) || one_of(calendar_words(), word);
+  }) || std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(clause, t) != npos; });
+  return timed && nothing_but(clause, {&copulas, &due_words(), &time_words(), &more_times(), &calendar_words(), &filler_words(),
+                                       &polite_words(), &articles()});
+}
+
+// Words that open a statement about people other than the planner: a word of how many ("viele
+// unserer Kunden", "most of them", "a maioria") or a pronoun of the third person or of "we".
+const List& statement_subjects() {
+  static const List list = longest_first({
+      U"many", U"most", U"some", U"half", U"all", U"lots", U"several", U"they", U"we", U"viele", U"die meisten", U"einige",
+      U"manche", U"alle", U"die hälfte", U"sie", U"wir", U"beaucoup", U"la plupart", U"plusieurs", U"certains", U"tous",
+      U"la moitié", U"ils", U"elles", U"nous", U"on", U"muchos", U"muchas", U"la mayoría", U"algunos", U"todos", U"la mitad",
+      U"ellos", U"ellas", U"nosotros", U"muitos", U"muitas", U"a maioria", U"alguns", U"metade", U"eles", U"elas", U"nós",
+      U"a gente", U"molti", U"molte", U"la maggior parte", U"alcuni", U"tutti", U"loro", U"noi", U"veel", U"de meeste",
+      U"sommige", U"zij", U"ze", U"wij", U"banyak", U"sebagian besar", U"kebanyakan", U"semua", U"mereka", U"kami", U"kita",
+      U"nhiều", U"đa số", U"phần lớn", U"hầu hết", U"họ", U"chúng tôi", U"chúng ta", U"ส่วนใหญ่", U"พวกเขา", U"พวกเรา",
+      U"कई", U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"वे", U"हम", U"很多", U"大部分", U"他们", U"我们", U"多くの", U"많은",
+      U"대부분", U"우리", U"wielu", U"większość", U"niektórzy", U"oni", U"my", U"многие", U"большинство", U"некоторые", U"они",
+      U"мы", U"багато", U"більшість", U"вони", U"ми", U"mnoho", U"většina", U"oni", U"my", U"många", U"de flesta", U"flera",
+      U"de", U"vi", U"çoğu", U"birçok", U"bazıları", U"onlar", U"biz", U"معظم", U"أغلب", U"كثير", U"هم", U"نحن", U"ramai",
+  });
+  return list;
+}
+
+// Who asks, said first: a pronoun of the first person, or a verb of being or having in the first
+// person where the pronoun is left out ("Soy enfermera", "Jestem nauczycielką").
+const List& asker_openers() {
+  static const List list = longest_first({
+      U"i", U"i'm", U"im", U"i've", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous", U"yo", U"nosotros", U"eu", U"nós",
+      U"io", U"noi", U"ik", U"wij", U"we", U"ja", U"my", U"я", U"мы", U"ми", U"ben", U"biz", U"jag", U"vi", U"saya", U"aku",
+      U"kami", U"kita", U"tôi", U"mình", U"chúng tôi", U"em", U"मैं", U"हम", U"أنا", U"نحن", U"já", U"soy", U"sou", U"sono",
+      U"estoy", U"estou", U"jestem", U"jsem", U"jsme", U"jesteśmy", U"somos", U"siamo", U"tengo", U"tenho", U"ho", U"mam",
+      U"mám", U"trabajo", U"trabalho", U"lavoro", U"pracuję", U"pracuji", U"работаю", U"працюю", U"являюсь",
+  });
+  return list;
+}
+
+// Scripts without spaces open the same way: "我是…", "私は…", "저는 …", "ฉันเป็น…".
+const List& joined_asker_openers() {
+  static const List list = {U"我是", U"我在", U"我们是", U"我有", U"私は", U"僕は", U"わたしは", U"저는", U"나는", U"제가",
+                            U"저희는", U"우리는", U"ฉันเป็น", U"ผมเป็น", U"ฉันทำงาน", U"ผมทำงาน", U"ฉันมี", U"ผมมี"};
+  return list;
+}
+
+// The first person's own verb of being ("am", "bin", "suis", "हूँ"): a clause holding it tells of who asks.
+const List& first_person_being() {
+  static const List list = {U"am", U"i'm", U"im", U"bin", U"suis", U"soy", U"estoy", U"sou", U"estou", U"sono", U"ben",
+                            U"jestem", U"jsem", U"हूँ", U"हूं", U"sunt"};
+  return list;
+}
+
+// Words of asking: a clause holding one asks for something.
+bool holds_asking(const Text& text) {
+  const auto all = words(text);
+  return std::any_of(all.begin(), all.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(making_verbs(), word) ||
+           one_of(polite_words(), word);
+  });
+}
+
+bool opens_with_asker(const Text& text) {
+  const auto all = words(text);
+  if (all.empty()) return false;
+  if (one_of(asker_openers(), trimmed(all.front()).lower)) return true;
+  if (std::any_of(joined_asker_openers().begin(), joined_asker_openers().end(), [&](const auto& o) { return text.lower.starts_with(o); })) {
+    return true;
+  }
+  // Turkish says what one has with "var" after a noun of the first person ("otelim var", "dükkanımız var").
+  if (all.size() >= 2 && trimmed(all.back()).lower == U"var") {
+    // The possessive of the first person: "-m" after a vowel, "-mız" and its harmonies.
+    const std::u32string owned = trimmed(all[all.size() - 2]).lower;
+    static const std::u32string_view vowels = U"aeıioöuü";
+    if (owned.size() > 2 && owned.back() == U'm' && vowels.find(owned[owned.size() - 2]) != std::u32string_view::npos) return true;
+    for (std::u32string_view ending : {U"imiz", U"ımız", U"umuz", U"ümüz"}) {
+      if (owned.size() > ending.size() + 1 && owned.ends_with(ending)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace reading {
+
+bool tells_of_asker(const Text& sentence) {
+  Text text = trimmed(sentence, U" .!。！");
+  // A greeting before it ("مرحبا، أنا معلمة علوم", "Hi, I'm a nurse").
+  const auto clauses = split_clauses(text);
+  if (clauses.empty()) return false;
+  std::size_t first = 0;
+  while (first + 1 < clauses.size() && nothing_but(clauses[first], {&filler_words()})) ++first;
+  text = clauses[first];
+  for (std::size_t k = first + 1; k < clauses.size(); ++k) text = Text::of(text.typed + U", " + clauses[k].typed);
+  if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text)) return false;
+  if (presented_subject(text) || subject_by_marker(text)) return false;
+  return opens_with_asker(text);
+}
+
+std::optional<Text> asked_after_asker(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at), U" ,");
+      const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (before.empty() || after.empty() || vehicle_in(before).from != npos || holds_asking(before)) continue;
+      const auto told = words(before);
+      const bool being = std::any_of(told.begin(), told.end(), [](const Text& w) { return one_of(first_person_being(), trimmed(w).lower); });
+      if (!being && !opens_with_asker(before)) continue;
+      // What follows asks: a kind of presentation, a word of asking, or a verb of presenting.
+      if (vehicle_in(after).from == npos && !holds_asking(after) && !presented_subject(after, true)) continue;
+      return without_request_leads(after);
+    }
+  }
+  return std::nullopt;
+}
+
+bool reason_beside_edit(const Text& clause) {
+  const Text text = trimmed(clause);
+  const auto all = words(text);
+  if (all.size() < 3 || vehicle_in(text).from != npos || holds_asking(text)) return false;
+  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); })) return false;
+  return std::any_of(statement_subjects().begin(), statement_subjects().end(),
+                     [&](const auto& s) { return s.size() < text.size() && starts_with_phrase(text, s); });
+}
 
 bool aside_of_context(const Text& clause) {
   // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
@@ -160,6 +295,16 @@ bool aside_of_context(const Text& clause) {
       U"because", U"since", U"cuz", U"porque", U"pois", U"parce que", U"parce qu'", U"puisque", U"weil",
       U"denn", U"perché", U"poiché", U"omdat", U"karena", U"soalnya", U"kerana", U"bởi vì", U"เพราะ", U"เพราะว่า", U"क्योंकि", U"因为", U"因為", U"由于", U"çünkü", U"ponieważ", U"bo", U"gdyż",
       U"потому что", U"так как", U"бо", U"тому що", U"protože", U"jelikož", U"eftersom", U"för att", U"لأن", U"لان",
+      // "afinal temos visitantes", "after all …", "ya que …": what is known already, given as the reason
+      U"after all", U"afinal", U"afinal de contas", U"schließlich", U"immerhin", U"après tout", U"vu que", U"étant donné que",
+      U"al fin y al cabo", U"después de todo", U"ya que", U"dado que", U"visto que", U"já que", U"dopotutto", U"visto che",
+      U"dato che", U"aangezien", U"per slot van rekening", U"lagipula", U"sebab", U"vì", U"dù sao", U"ведь", U"адже",
+      U"vždyť", U"zira", U"nitekim", U"trots allt", U"przecież", U"skoro",
+      // "although …": a concession names no content either
+      U"although", U"though", U"even though", U"even if", U"obwohl", U"auch wenn", U"bien que", U"même si", U"aunque",
+      U"embora", U"mesmo que", U"anche se", U"sebbene", U"hoewel", U"ook al", U"meskipun", U"walaupun", U"mặc dù",
+      U"แม้ว่า", U"ถึงแม้", U"हालांकि", U"हालाँकि", U"虽然", U"雖然", U"尽管", U"chociaż", U"choć", U"mimo że", U"хотя",
+      U"хоча", U"i když", U"ačkoli", U"även om", U"her ne kadar", U"رغم", U"على الرغم",
   });
   // Korean and Japanese close a clause of reason with a connective ("하는 거라", "… 하니까", "…なので").
   static const List reason_endings = {U"거라", U"거라서", U"니까", U"라서", U"어서", U"때문에", U"ので", U"から"};
@@ -168,6 +313,7 @@ bool aside_of_context(const Text& clause) {
   if (std::any_of(reasons.begin(), reasons.end(), [&](const auto& r) { return r.size() < text.size() && starts_with_phrase(text, r); })) {
     return true;
   }
+  if (says_only_when_due(text)) return true;
   const auto all = words(text);
   if (!all.empty() && hangul(text.typed.front())) {
     const std::u32string last = trimmed(all.back()).lower;

@@ -28,6 +28,18 @@ Text subject_without_words_around(Text subject);
 // "외국인 앞에서 하는 거라"), or who meets when ("we meet next Tuesday").
 bool aside_of_context(const Text& clause);
 
+// A sentence that tells who asks, what they run or where they are ("Je tiens une petite librairie.",
+// "Я медсестра.", "Küçük bir butik otelim var.") and asks for nothing: it names no subject.
+bool tells_of_asker(const Text& sentence);
+
+// "I'm a teacher and I need slides on X", "Ich bin Ingenieurin bei … und soll X vorstellen": what follows
+// a first clause that tells of who asks; nullopt when the clause does not open so.
+std::optional<Text> asked_after_asker(const Text& clause);
+
+// A clause beside an edit that says why ("mach sie auf Französisch, viele unserer Kunden kommen aus der
+// Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
+bool reason_beside_edit(const Text& clause);
+
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
 Text without_asker_after(const Text& subject);

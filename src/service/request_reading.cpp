@@ -293,14 +293,20 @@ Reading read_message(std::string_view text, bool answering_audience) {
   }
   std::vector<Text> texts;
   for (const auto& clause : clauses) texts.push_back(clause.text);
+  bool edited = false;  // a clause before asked for a language, a count or a translation
   for (std::size_t k = 0; k < clauses.size(); ++k) {
     const auto& clause = clauses[k];
     if (language_named_as_item(texts, k, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
+    if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    const Reading before = reading;
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
+    } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
+               reading.count_step != before.count_step || reading.asks_translation != before.asks_translation) {
+      edited = true;
     }
   }
   // A follow-up keeps the subject it started with: what a label names later is content.
@@ -346,6 +352,11 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
       if (presented_subject(sentences[i])) return i;
     }
   }
+  // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
+  // asks stand before the one that asks.
+  std::size_t told = 0;
+  while (told + 1 < sentences.size() && told < 2 && tells_of_asker(sentences[told])) ++told;
+  if (told > 0) return told;
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     if (vehicle_in(sentences[i]).from != npos) return i;
@@ -524,7 +535,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (request.said.subject) {
     // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
     for (std::size_t k = 0; k < rest.size(); ++k) {
-      if (k != asking_left) points.push_back(rest[k].utf8());
+      // "Підготуй, будь ласка, презентацію": the kind alone, cut from its asking by a comma, is no point.
+      if (k != asking_left && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
@@ -557,6 +569,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // "Our family reunion is in August and I want a slideshow about X": what asks after a clause of context.
   if (auto after = asked_after_context(asked)) asked = *after;
+  // "मैं एक शिक्षक हूँ और मुझे … चाहिए": what asks after who asks tells of themselves.
+  else if (auto after_asker = asked_after_asker(asked)) asked = *after_asker;
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
