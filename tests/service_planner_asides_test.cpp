@@ -57,5 +57,26 @@ TEST(PlannerReadsAsides, AClauseOfWhenTheDeckIsDueIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsAsides, WhatTheDeckIsMadeAsOpensNoSubject) {
+  planner_testing::expect_reads({
+      {{"동아리 활동으로 한옥 건축의 특징 발표 준비하고 있어요"}, "한옥 건축의 특징"},
+      {{"교양 수업 과제로 조선 시대 음식 문화 발표 자료 만들어 주세요"}, "조선 시대 음식 문화"},
+      // A word that modifies keeps the phrase in the subject.
+      {{"영어로 된 동화책 읽기 발표 자료 만들어 주세요"}, "영어로 된 동화책 읽기"},
+      {{"미세먼지로 인한 호흡기 질환 발표 자료 만들어 주세요"}, "미세먼지로 인한 호흡기 질환"},
+  });
+}
+
+TEST(PlannerReadsAsides, ARequestClosingTheLastItemIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"고양이 건강 관리 발표 자료 만들어 주세요", "반려인 모임 회원들", "예방 접종, 사료 고르기, 치아 관리로 해줘"}, std::nullopt,
+       Points{"예방 접종", "사료 고르기", "치아 관리"}},
+      {{"고양이 건강 관리 발표 자료 만들어 주세요", "반려인 모임 회원들", "예방 접종, 사료 고르기, 치아 관리 부탁드립니다"}, std::nullopt,
+       Points{"예방 접종", "사료 고르기", "치아 관리"}},
+      {{"盆栽の育て方のプレゼンを作ってください", "趣味の会のメンバー", "水やり、剪定、植え替えにしてください"}, std::nullopt,
+       Points{"水やり", "剪定", "植え替え"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

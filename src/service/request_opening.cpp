@@ -244,6 +244,36 @@ bool opens_with_asker(const Text& text) {
   return false;
 }
 
+// The final consonant of a Hangul syllable, 0 when it has none.
+int final_consonant(char32_t syllable) { return hangul(syllable) ? static_cast<int>((syllable - 0xAC00) % 28) : 0; }
+
+// "대학교 과제로 기후 변화와 해수면 상승": Korean opens with what the deck is for or made as, a noun
+// and "(으)로", "에서" or "때문에", before its subject. A verb's form after it that modifies ("영어로 된 교재",
+// "AI로 바뀌는 일자리") keeps it in the subject.
+Text without_leading_adjunct(const Text& subject) {
+  const auto all = words(subject);
+  if (all.size() < 3 || !hangul(subject.typed.front())) return subject;
+  // The adjunct is a noun phrase of a few words ("대학교 과제로", "교양 수업 과제로").
+  for (std::size_t k = 0; k < 3 && k + 2 < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const std::u32string next = trimmed(all[k + 1]).lower;
+    const bool adjunct = (word.size() >= 3 && (word.ends_with(U"으로") || word.ends_with(U"에서") || word.ends_with(U"때문에"))) ||
+                         (word.size() >= 2 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
+    if (!adjunct || next.empty()) continue;
+    // A modifier after it ("된", "바뀌는", "인한", "본"): a verb's form before a noun.
+    static const List modifier_endings = {U"는", U"된", U"던", U"인한", U"만든"};
+    static const List modifiers = {U"한", U"본", U"온", U"간", U"쓴", U"할", U"될", U"갈", U"볼", U"인", U"난"};
+    if (one_of(modifiers, next) ||
+        std::any_of(modifier_endings.begin(), modifier_endings.end(), [&](const auto& e) { return next.ends_with(e); })) {
+      return subject;
+    }
+    std::size_t at = 0;
+    for (std::size_t w = 0; w <= k + 1; ++w) at = subject.lower.find(all[w].lower, w == 0 ? 0 : at + all[w - 1].size());
+    return trimmed(subject.slice(at, subject.size()));
+  }
+  return subject;
+}
+
 }  // namespace
 
 namespace reading {
@@ -342,6 +372,7 @@ Text subject_without_words_around(Text subject) {
       }
     }
   }
+  subject = without_leading_adjunct(subject);
   // "讲一下X": the softener after the verb belongs to the verb.
   for (std::u32string_view softener : {U"一下", U"一下子"}) {
     if (subject.size() > softener.size() + 1 && subject.typed.starts_with(softener)) {

@@ -303,6 +303,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
     const Reading before = reading;
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
+      if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
                reading.count_step != before.count_step || reading.asks_translation != before.asks_translation) {
