@@ -78,5 +78,18 @@ TEST(PlannerReadsAsides, ARequestClosingTheLastItemIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsAsides, PeopleInsideALineOfAListAreNoListeners) {
+  planner_testing::expect_reads({
+      {{"Une présentation sur la sécurité routière", "les parents d'élèves",
+        "1. Le casque\n2. Expliquer aux enfants les passages piétons\n3. Les angles morts"},
+       std::nullopt, Points{"Le casque", "Expliquer aux enfants les passages piétons", "Les angles morts"}, std::nullopt, "fr",
+       "les parents d'élèves"},
+      {{"Una presentación sobre la huerta escolar", "las familias", "1. Qué plantar\n2. Enseñar a los niños a regar\n3. La cosecha"},
+       std::nullopt, Points{"Qué plantar", "Enseñar a los niños a regar", "La cosecha"}, std::nullopt, "es", "las familias"},
+      {{"Uma apresentação sobre segurança na praia", "os pais", "1. Bandeiras\n2. Ensinar às crianças a nadar\n3. Protetor solar"},
+       std::nullopt, Points{"Bandeiras", "Ensinar às crianças a nadar", "Protetor solar"}, std::nullopt, "pt", "os pais"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

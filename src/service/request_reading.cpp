@@ -197,7 +197,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.tone = *tone;
     return std::nullopt;
   }
-  if (auto who = audience_of(clause, answering, holds_subject)) {
+  // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
+  // listeners only when they are all it says.
+  if (auto who = audience_of(clause, answering, holds_subject); who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
