@@ -91,5 +91,25 @@ TEST(PlannerReadsAsides, PeopleInsideALineOfAListAreNoListeners) {
   });
 }
 
+TEST(PlannerReadsAsides, ACleftSentenceNamesWhoWatches) {
+  planner_testing::expect_reads({
+      {{"Pouvez-vous faire une présentation sur le compostage ? Ce sont les voisins de mon immeuble qui la verront."},
+       std::nullopt, Points{}, std::nullopt, "fr", "les voisins de mon immeuble"},
+      {{"Make me a deck about fire drills. It's the night shift nurses who will watch it."}, "Fire drills", Points{}, std::nullopt,
+       "en", "the night shift nurses"},
+      {{"Haz una presentación sobre el reciclaje. Son los abuelos del barrio quienes la verán."}, std::nullopt, Points{}, std::nullopt,
+       "es", "los abuelos del barrio"},
+      {{"Faz uma apresentação sobre hortas. São os pais dos alunos que vão ver."}, std::nullopt, Points{}, std::nullopt, "pt",
+       "os pais dos alunos"},
+      {{"Fai una presentazione sul riciclo. Sono i nonni del quartiere che la vedranno."}, std::nullopt, Points{}, std::nullopt, "en",
+       "i nonni del quartiere"},
+      // Who watches is told apart, so "for X" after the subject is part of it.
+      {{"Pouvez-vous faire une présentation sur la cuisine pour débutants ? Ce sont les membres de mon club qui la verront."},
+       "La cuisine pour débutants", std::nullopt, std::nullopt, "fr", "les membres de mon club"},
+      {{"Make a deck about yoga for seniors. It's the staff of our care home who will watch it."}, "Yoga for seniors", std::nullopt,
+       std::nullopt, "en", "the staff of our care home"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -10,6 +10,7 @@
 
 #include "service/planner_lexicon.h"
 #include "service/request_clauses.h"
+#include "service/request_context.h"
 #include "service/request_counts.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -317,6 +318,53 @@ bool reason_beside_edit(const Text& clause) {
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); })) return false;
   return std::any_of(statement_subjects().begin(), statement_subjects().end(),
                      [&](const auto& s) { return s.size() < text.size() && starts_with_phrase(text, s); });
+}
+
+std::optional<Text> watchers_in_cleft(const Text& clause) {
+  static const List openers = longest_first({
+      U"it's", U"it is", U"it'll be", U"it will be", U"c'est", U"ce sont", U"ce seront", U"ce sera", U"son", U"serán", U"es",
+      U"será", U"são", U"é", U"serão", U"vão ser", U"sono", U"è", U"saranno", U"sarà", U"het zijn", U"het is", U"es sind",
+      U"es ist", U"es werden", U"to są", U"to jest", U"to będą", U"это", U"це", U"det är", U"det blir", U"to jsou", U"to budou",
+  });
+  static const List relatives = {U"who", U"that", U"qui", U"que", U"quienes", U"quien", U"los que", U"las que", U"os que",
+                                 U"as que", U"che", U"die", U"der", U"które", U"którzy", U"kto", U"кто", U"которые", U"хто",
+                                 U"які", U"som", U"kteří", U"které"};
+  // The deck as the object, before the verb ("qui la verront", "que o vão ver", "die es sehen").
+  static const List objects = {U"la", U"le", U"les", U"l'", U"lo", U"los", U"o", U"a", U"os", U"es", U"sie", U"ją", U"её",
+                               U"її", U"den", U"det", U"ji", U"vão", U"van", U"will", U"are", U"going", U"to", U"werden",
+                               U"it", U"the", U"deck", U"slides"};
+  static const List watching = {U"see", U"watch", U"attend", U"listen", U"hear", U"verr", U"voi", U"regard", U"écout",
+                                U"assist", U"ver", U"mir", U"escuch", U"ouv", U"vedr", U"vedo", U"guard", U"ascolt", U"seh",
+                                U"schau", U"hör", U"zien", U"kijk", U"luister", U"zobacz", U"ogląd", U"słucha", U"увид",
+                                U"смотр", U"слуша", U"побач", U"дивит", U"слух", U"se", U"titta", U"lyssna", U"uvid", U"dív",
+                                U"poslouch"};
+  const Text text = trimmed(clause, U" .!?");
+  const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); });
+  if (opener == openers.end()) return std::nullopt;
+  const Text rest = trimmed(text.slice(opener->size(), text.size()));
+  for (const auto& relative : relatives) {
+    for (std::size_t at = find_phrase(rest, relative); at != npos; at = find_phrase(rest, relative, at + 1)) {
+      if (at == 0) continue;
+      Text after = trimmed(rest.slice(at + relative.size(), rest.size()));
+      for (bool more = true; more;) {
+        const Text shorter = without_leading(after, {&objects});
+        more = shorter.size() < after.size();
+        after = shorter;
+      }
+      const auto verb = words(after);
+      if (verb.empty()) continue;
+      const std::u32string first = trimmed(verb.front()).lower;
+      if (std::none_of(watching.begin(), watching.end(), [&](const auto& w) { return first.starts_with(w); })) continue;
+      const Text who = trimmed(rest.slice(0, at), U" ,");
+      if (!who.empty() && word_count(who) <= 8 && vehicle_in(who).from == npos) return who;
+    }
+  }
+  return std::nullopt;
+}
+
+bool names_watchers(const Text& sentence) {
+  const auto clauses = split_clauses(sentence);
+  return clauses.size() == 1 && (watchers_in_cleft(clauses.front()) || watchers_named(clauses.front()));
 }
 
 bool aside_of_context(const Text& clause) {

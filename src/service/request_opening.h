@@ -40,6 +40,13 @@ std::optional<Text> asked_after_asker(const Text& clause);
 // Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
 bool reason_beside_edit(const Text& clause);
 
+// "Ce sont les parents de mes clients qui la verront", "It's the night shift who will watch it", "Son
+// los abuelos quienes lo verán": a cleft sentence whose relative clause watches; the watchers.
+std::optional<Text> watchers_in_cleft(const Text& clause);
+
+// Whether a sentence says who watches and nothing else: a cleft, their role, or them as the ones who watch.
+bool names_watchers(const Text& sentence);
+
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.
 Text without_asker_after(const Text& subject);

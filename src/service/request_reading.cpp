@@ -87,7 +87,9 @@ bool leaves_points_open(const Text& clause) {
   return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
 }
 
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
+// `keeps_listeners`: a sentence of its own names who watches, so "for X" here is part of the subject.
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false,
+                                bool keeps_listeners = false) {
   clause = with_clitics_apart(with_affixes_apart(clause));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -187,6 +189,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
     return std::nullopt;
   }
+  if (auto watchers = listed ? std::nullopt : watchers_in_cleft(clause)) {
+    reading.audience = watchers->utf8();
+    return std::nullopt;
+  }
   // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
   // dropping opens it ("- remove the intro").
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
@@ -199,7 +205,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
   // listeners only when they are all it says.
-  if (auto who = audience_of(clause, answering, holds_subject); who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
+  if (auto who = keeps_listeners ? std::nullopt : audience_of(clause, answering, holds_subject);
+      who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
@@ -494,6 +501,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
     }
   }
+  // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
+  bool watchers_later = false;
+  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
@@ -502,7 +512,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
-      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
+      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking, false, k == asking && watchers_later);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
