@@ -362,6 +362,47 @@ std::optional<Text> watchers_in_cleft(const Text& clause) {
   return std::nullopt;
 }
 
+std::optional<std::pair<Text, Text>> dative_before_object(const Text& phrase, const Text& said) {
+  static const List presenting = {U"vorstellen", U"vorzustellen", U"präsentieren", U"zeigen", U"erklären", U"näherbringen",
+                                  U"nahebringen", U"vorführen", U"erläutern", U"vortragen", U"beibringen"};
+  const auto told = words(said);
+  if (std::none_of(told.begin(), told.end(), [](const Text& w) { return one_of(presenting, trimmed(w).lower); })) return std::nullopt;
+  // Always dative; and those that are dative only before a plural noun in "-n" ("den Kunden", "unseren Mitgliedern").
+  static const List dative = {U"dem", U"einem", U"meinem", U"unserem", U"unserm", U"deinem", U"ihrem", U"eurem", U"diesem", U"allen"};
+  static const List plural_dative = {U"den", U"meinen", U"unseren", U"unsern", U"deinen", U"ihren", U"euren", U"diesen"};
+  static const List determiners = {U"die", U"das", U"den", U"ein", U"eine", U"einen", U"mein", U"meine", U"meinen", U"unser",
+                                   U"unsere", U"unseren", U"dein", U"deine", U"ihr", U"ihre", U"ihren", U"dieses", U"diese",
+                                   U"diesen", U"euer", U"eure"};
+  static const List genitive = {U"der", U"des", U"eines", U"einer", U"meiner", U"unserer", U"ihrer"};
+  const auto all = words(phrase);
+  if (all.size() < 4) return std::nullopt;
+  const std::u32string first = trimmed(all[0]).lower;
+  const Text& noun = all[1];
+  const bool plural = one_of(plural_dative, first) && noun.lower.ends_with(U"n");
+  if (!(one_of(dative, first) || plural) || noun.typed.front() == noun.lower.front()) return std::nullopt;
+  // The listeners run on through nouns and a genitive ("der Gemeinde") up to the next determiner.
+  for (std::size_t k = 2; k + 1 < all.size(); ++k) {
+    static const List joining = {U"für", U"von", U"vom", U"mit", U"in", U"im", U"auf", U"an", U"am", U"zu", U"zum", U"zur",
+                                 U"bei", U"beim", U"aus", U"nach", U"über", U"unter", U"gegen", U"ohne", U"um", U"durch",
+                                 U"vor", U"hinter", U"wegen", U"während", U"und", U"oder", U"sowie"};
+    const std::u32string word = trimmed(all[k]).lower;
+    if (one_of(joining, word)) return std::nullopt;
+    if (one_of(genitive, word)) continue;
+    if (!one_of(determiners, word)) {
+      // A noun (capitalised) or an adjective of the genitive; any other word, such as a preposition, ends it.
+      if (all[k].typed.front() != all[k].lower.front() || word.ends_with(U"en") || word.ends_with(U"er")) continue;
+      return std::nullopt;
+    }
+    std::size_t at = 0;
+    for (std::size_t w = 0; w <= k; ++w) at = phrase.lower.find(all[w].lower, w == 0 ? 0 : at + all[w - 1].size());
+    const Text who = trimmed(phrase.slice(0, at));
+    const Text what = trimmed(phrase.slice(at, phrase.size()));
+    if (who.empty() || what.empty()) return std::nullopt;
+    return std::make_pair(who, what);
+  }
+  return std::nullopt;
+}
+
 bool names_watchers(const Text& sentence) {
   const auto clauses = split_clauses(sentence);
   return clauses.size() == 1 && (watchers_in_cleft(clauses.front()) || watchers_named(clauses.front()));

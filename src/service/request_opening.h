@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "service/planner_text.h"
 
@@ -46,6 +47,11 @@ std::optional<Text> watchers_in_cleft(const Text& clause);
 
 // Whether a sentence says who watches and nothing else: a cleft, their role, or them as the ones who watch.
 bool names_watchers(const Text& sentence);
+
+// German names whom a verb of presenting shows to in the dative, before what it shows ("den Bürgern der
+// Gemeinde | unser neues Projekt vorstellen", "meinem Team | die Zahlen zeigen"): the two, when `said`
+// holds such a verb and the phrase opens so.
+std::optional<std::pair<Text, Text>> dative_before_object(const Text& phrase, const Text& said);
 
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.

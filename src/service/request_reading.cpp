@@ -782,6 +782,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
     title = without_final_infinitive(trimmed(title), lines.front());
     subject = without_final_infinitive(trimmed(subject), lines.front());
+    // "den Bürgern der Gemeinde unser neues Windkraftprojekt vorstellen": whom it is presented to, then what.
+    if (auto both = dative_before_object(title, lines.front())) {
+      if (!request.said.audience) request.said.audience = both->first.utf8();
+      title = subject = both->second;
+    }
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
   title = subject_without_words_around(without_copula_after(title));
