@@ -49,6 +49,24 @@ TEST(PlannerReadsAsides, AReasonBesideAnEditIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsAsides, AStatementAfterTheListenersAnsweredIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"A deck on tide pools", "my Year 5 class, they're going on a trip to the coast"}, std::nullopt, Points{}, std::nullopt, "en",
+       "my Year 5 class"},
+      {{"Une présentation sur les abeilles", "les voisins de l'immeuble, on partage un jardin"}, std::nullopt, Points{}, std::nullopt,
+       "fr", "les voisins de l'immeuble"},
+      // A second group of people is more of the listeners, not a statement.
+      {{"Diapositivas sobre la granja familiar", "los vecinos, de niños a abuelos"}, std::nullopt, std::nullopt, std::nullopt, "es",
+       "los vecinos, de niños a abuelos"},
+      {{"Eine Präsentation über Pilze", "unsere Wandergruppe, wir gehen im Herbst oft sammeln"}, std::nullopt, Points{}, std::nullopt,
+       "de", "unsere Wandergruppe"},
+      {{"Uma apresentação sobre o cerrado", "alunos do 6º ano, eles vão visitar um parque"}, std::nullopt, Points{}, std::nullopt, "pt",
+       "alunos do 6º ano"},
+      {{"Prezentacja o grzybach", "moi harcerze, oni jeżdżą na obozy"}, std::nullopt, Points{}, std::nullopt, "en",
+       "moi harcerze"},
+  });
+}
+
 TEST(PlannerReadsAsides, AClauseOfWhenTheDeckIsDueIsNoPoint) {
   planner_testing::expect_reads({
       {{"Apresentação sobre abelhas nativas, 6 slides, é pra sexta-feira"}, "Abelhas nativas", Points{}, 6, "pt"},

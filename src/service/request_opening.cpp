@@ -169,21 +169,28 @@ bool says_only_when_due(const Text& clause) {
                                        &polite_words(), &articles()});
 }
 
-// Words that open a statement about people other than the planner: a word of how many ("viele
-// unserer Kunden", "most of them", "a maioria") or a pronoun of the third person or of "we".
-const List& statement_subjects() {
+// Pronouns of the third person or of "we" that open a statement ("they're going on a trip", "on fait
+// un échange avec eux", "eles vão visitar um parque").
+const List& statement_pronouns() {
   static const List list = longest_first({
-      U"many", U"most", U"some", U"half", U"all", U"lots", U"several", U"they", U"we", U"viele", U"die meisten", U"einige",
-      U"manche", U"alle", U"die hälfte", U"sie", U"wir", U"beaucoup", U"la plupart", U"plusieurs", U"certains", U"tous",
-      U"la moitié", U"ils", U"elles", U"nous", U"on", U"muchos", U"muchas", U"la mayoría", U"algunos", U"todos", U"la mitad",
-      U"ellos", U"ellas", U"nosotros", U"muitos", U"muitas", U"a maioria", U"alguns", U"metade", U"eles", U"elas", U"nós",
-      U"a gente", U"molti", U"molte", U"la maggior parte", U"alcuni", U"tutti", U"loro", U"noi", U"veel", U"de meeste",
-      U"sommige", U"zij", U"ze", U"wij", U"banyak", U"sebagian besar", U"kebanyakan", U"semua", U"mereka", U"kami", U"kita",
-      U"nhiều", U"đa số", U"phần lớn", U"hầu hết", U"họ", U"chúng tôi", U"chúng ta", U"ส่วนใหญ่", U"พวกเขา", U"พวกเรา",
-      U"कई", U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"वे", U"हम", U"很多", U"大部分", U"他们", U"我们", U"多くの", U"많은",
-      U"대부분", U"우리", U"wielu", U"większość", U"niektórzy", U"oni", U"my", U"многие", U"большинство", U"некоторые", U"они",
-      U"мы", U"багато", U"більшість", U"вони", U"ми", U"mnoho", U"většina", U"oni", U"my", U"många", U"de flesta", U"flera",
-      U"de", U"vi", U"çoğu", U"birçok", U"bazıları", U"onlar", U"biz", U"معظم", U"أغلب", U"كثير", U"هم", U"نحن", U"ramai",
+      U"they", U"they're", U"they'll", U"we", U"we're", U"we'll", U"sie", U"wir", U"ils", U"elles", U"nous", U"on", U"ellos",
+      U"ellas", U"nosotros", U"eles", U"elas", U"nós", U"a gente", U"loro", U"noi", U"zij", U"ze", U"wij", U"mereka", U"họ",
+      U"chúng tôi", U"chúng ta", U"พวกเขา", U"พวกเรา", U"वे", U"他们", U"oni", U"они", U"мы", U"вони", U"ми", U"vi", U"onlar",
+      U"هم", U"نحن",
+  });
+  return list;
+}
+
+// Words of how many that open a statement ("viele unserer Kunden kommen …", "most of them", "a maioria").
+const List& statement_quantifiers() {
+  static const List list = longest_first({
+      U"many", U"most", U"some", U"half", U"lots", U"several", U"viele", U"die meisten", U"einige", U"manche", U"die hälfte",
+      U"beaucoup", U"la plupart", U"plusieurs", U"certains", U"la moitié", U"muchos", U"muchas", U"la mayoría", U"algunos",
+      U"la mitad", U"muitos", U"muitas", U"a maioria", U"alguns", U"metade", U"molti", U"molte", U"la maggior parte", U"alcuni",
+      U"veel", U"de meeste", U"sommige", U"banyak", U"sebagian besar", U"kebanyakan", U"nhiều", U"đa số", U"phần lớn",
+      U"hầu hết", U"ส่วนใหญ่", U"कई", U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"很多", U"大部分", U"多くの", U"많은", U"대부분",
+      U"wielu", U"większość", U"niektórzy", U"многие", U"большинство", U"некоторые", U"багато", U"більшість", U"mnoho",
+      U"většina", U"många", U"de flesta", U"flera", U"çoğu", U"birçok", U"bazıları", U"معظم", U"أغلب", U"كثير", U"ramai",
   });
   return list;
 }
@@ -223,6 +230,22 @@ bool holds_asking(const Text& text) {
     return one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(making_verbs(), word) ||
            one_of(polite_words(), word);
   });
+}
+
+// Whether a clause of three words or more opens with a word of the list as the subject of a statement.
+// `pronouns`: an article or possessive after the word makes it a preposition ("on the weekend"); a
+// word of how many takes them ("viele unserer Kunden").
+bool opens_statement(const Text& text, const List& subjects, bool pronouns) {
+  const auto all = words(text);
+  if (all.size() < 3 || vehicle_in(text).from != npos || holds_asking(text)) return false;
+  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); })) return false;
+  for (const auto& subject : subjects) {
+    if (subject.size() >= text.size() || !starts_with_phrase(text, subject)) continue;
+    const auto rest = words(trimmed(text.slice(subject.size(), text.size())));
+    if (!pronouns) return !rest.empty();
+    return !rest.empty() && !one_of(articles(), trimmed(rest.front()).lower) && !one_of(possessives(), trimmed(rest.front()).lower);
+  }
+  return false;
 }
 
 bool opens_with_asker(const Text& text) {
@@ -313,12 +336,10 @@ std::optional<Text> asked_after_asker(const Text& clause) {
 
 bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
-  const auto all = words(text);
-  if (all.size() < 3 || vehicle_in(text).from != npos || holds_asking(text)) return false;
-  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); })) return false;
-  return std::any_of(statement_subjects().begin(), statement_subjects().end(),
-                     [&](const auto& s) { return s.size() < text.size() && starts_with_phrase(text, s); });
+  return opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false);
 }
+
+bool statement_about_them(const Text& clause) { return opens_statement(trimmed(clause), statement_pronouns(), true); }
 
 std::optional<Text> watchers_in_cleft(const Text& clause) {
   static const List openers = longest_first({

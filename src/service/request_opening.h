@@ -41,6 +41,10 @@ std::optional<Text> asked_after_asker(const Text& clause);
 // Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
 bool reason_beside_edit(const Text& clause);
 
+// A statement opened by a pronoun of the third person or of "we" ("they're going on a trip", "on fait un
+// échange avec eux"): what follows the listeners in an answer about them.
+bool statement_about_them(const Text& clause);
+
 // "Ce sont les parents de mes clients qui la verront", "It's the night shift who will watch it", "Son
 // los abuelos quienes lo verán": a cleft sentence whose relative clause watches; the watchers.
 std::optional<Text> watchers_in_cleft(const Text& clause);

@@ -285,6 +285,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
+    // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
+    if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
+          return !c.listed && (statement_about_them(c.text) || aside_of_context(c.text));
+        })) {
+      return read_message(clauses.front().text.utf8(), true);
+    }
     // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
     Text answer = Text::of(text);
     if (auto within = language_within(answer); within && !within->code.empty()) {
