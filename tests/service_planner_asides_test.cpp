@@ -27,6 +27,8 @@ TEST(PlannerReadsAsides, AClauseAboutWhoAsksJoinedBeforeTheAsking) {
       {{"I'm a volunteer firefighter and I need slides on kitchen fire safety."}, "Kitchen fire safety"},
       {{"Je suis pharmacienne et je voudrais une présentation sur les antibiotiques."}, "Les antibiotiques"},
       {{"Ik ben verpleegkundige en ik wil een presentatie over handhygiëne."}, "Handhygiëne"},
+      {{"मैं एक किसान हूँ और मुझे जैविक खेती पर प्रेजेंटेशन चाहिए"}, "जैविक खेती"},
+      {{"Ben öğretmenim ve deprem güvenliği hakkında bir sunum istiyorum"}, "Deprem güvenliği"},
   });
 }
 

@@ -325,7 +325,12 @@ std::optional<Text> asked_after_asker(const Text& clause) {
       if (before.empty() || after.empty() || vehicle_in(before).from != npos || holds_asking(before)) continue;
       const auto told = words(before);
       const bool being = std::any_of(told.begin(), told.end(), [](const Text& w) { return one_of(first_person_being(), trimmed(w).lower); });
-      if (!being && !opens_with_asker(before)) continue;
+      // Turkish puts "I am" on the noun ("öğretmenim ve …").
+      static const List turkish_being = {U"im", U"ım", U"um", U"üm", U"yim", U"yım", U"yum", U"yüm"};
+      const std::u32string last = told.empty() ? std::u32string() : trimmed(told.back()).lower;
+      const bool suffixed = told.size() <= 2 && word == U"ve" && last.size() > 4 &&
+                            std::any_of(turkish_being.begin(), turkish_being.end(), [&](const auto& e) { return last.ends_with(e); });
+      if (!being && !suffixed && !opens_with_asker(before)) continue;
       // What follows asks: a kind of presentation, a word of asking, or a verb of presenting.
       if (vehicle_in(after).from == npos && !holds_asking(after) && !presented_subject(after, true)) continue;
       return without_request_leads(after);
