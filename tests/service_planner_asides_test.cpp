@@ -48,6 +48,9 @@ TEST(PlannerReadsAsides, AReasonBesideAnEditIsNoPoint) {
       {{"A deck on composting, it's for tomorrow", "my neighbours", "bins, worms, what not to add",
         "make it in Spanish, most of them grew up in Peru"},
        "Composting", Points{"bins", "worms", "what not to add"}, std::nullopt, "es"},
+      // The same in the first message, after the language it asks for.
+      {{"Necesito una presentación sobre el reciclaje en inglés, la mayoría de los vecinos son extranjeros"}, "El reciclaje", Points{},
+       std::nullopt, "en"},
   });
 }
 
@@ -74,6 +77,10 @@ TEST(PlannerReadsAsides, AClauseOfWhenTheDeckIsDueIsNoPoint) {
       {{"Apresentação sobre abelhas nativas, 6 slides, é pra sexta-feira"}, "Abelhas nativas", Points{}, 6, "pt"},
       {{"Une présentation sur les abeilles sauvages, 6 diapositives, c'est pour vendredi"}, "Les abeilles sauvages", Points{}, 6, "fr"},
       {{"Una presentación sobre los volcanes, es para mañana"}, "Los volcanes", Points{}, std::nullopt, "es"},
+      {{"Präsentation über Wildbienen, 8 Folien, ist für morgen"}, "Wildbienen", Points{}, 8, "de"},
+      {{"Presentasi tentang daur ulang, 6 slide, untuk besok ya"}, "Daur ulang", Points{}, 6, "id"},
+      {{"Prezentacja o recyklingu, 6 slajdów, to na jutro"}, "Recyklingu", Points{}, 6, "en"},
+      {{"Презентация о переработке мусора, 6 слайдов, это на завтра"}, "Переработке мусора", Points{}, 6, "en"},
   });
 }
 
