@@ -18,6 +18,12 @@ TEST(PlannerReadsAsides, ASentenceAboutWhoAsksComesBeforeTheAsking) {
       {{"Soy entrenador de fútbol juvenil. Necesito diapositivas sobre la hidratación."}, "La hidratación"},
       {{"Saya punya toko roti kecil. Tolong buatkan presentasi tentang kebersihan dapur."}, "Kebersihan dapur"},
       {{"저는 간호사예요. 손 씻기에 대한 발표 자료를 만들어 주세요."}, "손 씻기"},
+      // A sentence of context between them, or the subject said alone after who asks.
+      {{"I'm a teacher. My class loves dinosaurs. Can you make slides about fossils?"}, "Fossils"},
+      {{"I run a bakery. Sourdough basics."}, "Sourdough basics"},
+      {{"Soy profesora. El ciclo del agua, para mis alumnos de tercero."}, "El ciclo del agua", std::nullopt, std::nullopt, "es",
+       "mis alumnos de tercero"},
+      {{"I'm a nurse. Hand hygiene. 6 slides."}, "Hand hygiene", std::nullopt, 6},
   });
 }
 

@@ -372,7 +372,14 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   // asks stand before the one that asks.
   std::size_t told = 0;
   while (told + 1 < sentences.size() && told < 2 && tells_of_asker(sentences[told])) ++told;
-  if (told > 0) return told;
+  if (told > 0) {
+    // "I'm a teacher. My class loves dinosaurs. Can you make slides about fossils?": the one that asks for
+    // the kind and names its subject.
+    for (std::size_t i = told; i < sentences.size() && i <= told + 1; ++i) {
+      if (asks_with_subject(sentences[i])) return i;
+    }
+    return told;
+  }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     if (vehicle_in(sentences[i]).from != npos) return i;
