@@ -54,6 +54,9 @@ TEST(PlannerReadsAsides, AReasonBesideAnEditIsNoPoint) {
       {{"A deck on composting, it's for tomorrow", "my neighbours", "bins, worms, what not to add",
         "make it in Spanish, most of them grew up in Peru"},
        "Composting", Points{"bins", "worms", "what not to add"}, std::nullopt, "es"},
+      // A statement that covers more adds a point.
+      {{"A deck about exports", "our sales team", "markets, pricing, logistics", "make it in German, we'll also cover tariffs"},
+       std::nullopt, Points{"markets", "pricing", "logistics", "tariffs"}, std::nullopt, "de"},
       // The same in the first message, after the language it asks for.
       {{"Necesito una presentación sobre el reciclaje en inglés, la mayoría de los vecinos son extranjeros"}, "El reciclaje", Points{},
        std::nullopt, "en"},

@@ -341,6 +341,8 @@ std::optional<Text> asked_after_asker(const Text& clause) {
 
 bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
+  // "make it in German, we'll also cover tariffs" adds a point.
+  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   return opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false);
 }
 
