@@ -527,7 +527,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
-      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking, false, k == asking && watchers_later);
+      auto left = language_named_as_item(clauses, k)
+                      ? std::optional<Text>(clauses[k])
+                      : read_clause(clauses[k], false, request.said, k == asking, false, k == asking && watchers_later);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
