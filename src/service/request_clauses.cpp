@@ -387,6 +387,36 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
 
 Text listed(const Text& item) { return Text::of(U"• " + item.typed); }
 
+Text without_asking_after_item(const Text& clause) {
+  const Text text = trimmed(clause, U" .!。！");
+  const auto all = words(text);
+  if (all.size() >= 2 && hangul(text.typed.front())) {
+    // Korean: "X(으)로 해 주세요", "X로 해줘", "X로 부탁해요": the item takes "(으)로" before a verb of doing or
+    // asking, which closes the request.
+    static const List verbs = {U"해", U"하", U"부탁", U"만들어", U"정리해", U"구성해"};
+    for (std::size_t k = all.size() - 1; k >= 1 && all.size() - k <= 3; --k) {
+      const std::u32string& verb = all[k].lower;
+      if (std::none_of(verbs.begin(), verbs.end(), [&](const auto& v) { return verb.starts_with(v); })) continue;
+      const std::u32string& item = all[k - 1].lower;
+      const std::size_t particle = item.ends_with(U"으로") ? 2 : item.ends_with(U"로") ? 1 : 0;
+      const char32_t end = trimmed(all.back()).lower.back();
+      if (particle == 0 || item.size() <= particle || std::u32string_view(U"요줘다라해어").find(end) == std::u32string_view::npos) continue;
+      return trimmed(text.slice(0, text.lower.rfind(item) + item.size() - particle));
+    }
+    // "X 부탁해요", "X 부탁드립니다": the item, then "please" alone.
+    if (all.size() >= 2 && trimmed(all.back()).lower.starts_with(U"부탁")) return trimmed(text.slice(0, text.lower.rfind(all.back().lower)));
+  }
+  // Japanese: "Xにしてください", "Xにしてほしい": the item takes "に" before "して".
+  static const List japanese = longest_first({U"にしてください", U"にしてほしいです", U"にしてほしい", U"にしてね", U"にして"});
+  for (const auto& ending : japanese) {
+    if (text.size() > ending.size() && text.lower.ends_with(ending) && spaceless(text.lower[text.size() - ending.size() - 1]) &&
+        text.lower[text.size() - ending.size() - 1] != U'の') {
+      return trimmed(text.slice(0, text.size() - ending.size()));
+    }
+  }
+  return clause;
+}
+
 std::vector<Text> split_sentences(const Text& line) {
   std::vector<Text> out;
   std::size_t start = 0;

@@ -32,6 +32,10 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named = false
 // The text as an item of a list again ("• accounts and access"), so that it stays one point.
 Text listed(const Text& item);
 
+// The last item of a list without the request that closes it: "대응 방안으로 해 주세요", "対策にしてください"
+// ("make it X") give "대응 방안", "対策".
+Text without_asking_after_item(const Text& clause);
+
 // The sentences of a line: split at sentence stops in every script ("9. Klasse" stays whole).
 std::vector<Text> split_sentences(const Text& line);
 

@@ -10,6 +10,8 @@
 
 #include "service/planner_lexicon.h"
 #include "service/request_clauses.h"
+#include "service/request_context.h"
+#include "service/request_counts.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -150,9 +152,289 @@ bool clause_names_nothing(const Text& clause) {
                             &asking_remnants(), &numbers});
 }
 
+// A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
+bool says_only_when_due(const Text& clause) {
+  static const List copulas = longest_first({
+      U"it's", U"it is", U"its", U"that's", U"is", U"it", U"é", U"pra", U"c'est", U"es", U"ist", U"das", U"es ist",
+      U"è", U"het is", U"itu", U"ini", U"là", U"cái này", U"นี่", U"มัน", U"यह", U"ये", U"है", U"जमा", U"to", U"jest",
+      U"это", U"це", U"je", U"det", U"är", U"bu", U"hai", U"needed", U"due", U"nötig", U"fällig", U"lazım", U"için",
+  });
+  const auto all = words(clause);
+  if (all.empty() || all.size() > 6) return false;
+  const bool timed = std::any_of(all.begin(), all.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(time_words(), word) || one_of(more_times(), word) || one_of(calendar_words(), word);
+  }) || std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(clause, t) != npos; });
+  return timed && nothing_but(clause, {&copulas, &due_words(), &time_words(), &more_times(), &calendar_words(), &filler_words(),
+                                       &polite_words(), &articles()});
+}
+
+// Pronouns of the third person or of "we" that open a statement ("they're going on a trip", "on fait
+// un échange avec eux", "eles vão visitar um parque").
+const List& statement_pronouns() {
+  static const List list = longest_first({
+      U"they", U"they're", U"they'll", U"we", U"we're", U"we'll", U"sie", U"wir", U"ils", U"elles", U"nous", U"on", U"ellos",
+      U"ellas", U"nosotros", U"eles", U"elas", U"nós", U"a gente", U"loro", U"noi", U"zij", U"ze", U"wij", U"mereka", U"họ",
+      U"chúng tôi", U"chúng ta", U"พวกเขา", U"พวกเรา", U"वे", U"他们", U"oni", U"они", U"мы", U"вони", U"ми", U"vi", U"onlar",
+      U"هم", U"نحن",
+  });
+  return list;
+}
+
+// Words of how many that open a statement ("viele unserer Kunden kommen …", "most of them", "a maioria").
+const List& statement_quantifiers() {
+  static const List list = longest_first({
+      U"many", U"most", U"some", U"half", U"lots", U"several", U"viele", U"die meisten", U"einige", U"manche", U"die hälfte",
+      U"beaucoup", U"la plupart", U"plusieurs", U"certains", U"la moitié", U"muchos", U"muchas", U"la mayoría", U"algunos",
+      U"la mitad", U"muitos", U"muitas", U"a maioria", U"alguns", U"metade", U"molti", U"molte", U"la maggior parte", U"alcuni",
+      U"veel", U"de meeste", U"sommige", U"banyak", U"sebagian besar", U"kebanyakan", U"nhiều", U"đa số", U"phần lớn",
+      U"hầu hết", U"ส่วนใหญ่", U"कई", U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"很多", U"大部分", U"多くの", U"많은", U"대부분",
+      U"wielu", U"większość", U"niektórzy", U"многие", U"большинство", U"некоторые", U"багато", U"більшість", U"mnoho",
+      U"většina", U"många", U"de flesta", U"flera", U"çoğu", U"birçok", U"bazıları", U"معظم", U"أغلب", U"كثير", U"ramai",
+  });
+  return list;
+}
+
+// Who asks, said first: a pronoun of the first person, or a verb of being or having in the first
+// person where the pronoun is left out ("Soy enfermera", "Jestem nauczycielką").
+const List& asker_openers() {
+  static const List list = longest_first({
+      U"i", U"i'm", U"im", U"i've", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous", U"yo", U"nosotros", U"eu", U"nós",
+      U"io", U"noi", U"ik", U"wij", U"we", U"ja", U"my", U"я", U"мы", U"ми", U"ben", U"biz", U"jag", U"vi", U"saya", U"aku",
+      U"kami", U"kita", U"tôi", U"mình", U"chúng tôi", U"em", U"मैं", U"हम", U"أنا", U"نحن", U"já", U"soy", U"sou", U"sono",
+      U"estoy", U"estou", U"jestem", U"jsem", U"jsme", U"jesteśmy", U"somos", U"siamo", U"tengo", U"tenho", U"ho", U"mam",
+      U"mám", U"trabajo", U"trabalho", U"lavoro", U"pracuję", U"pracuji", U"работаю", U"працюю", U"являюсь",
+  });
+  return list;
+}
+
+// Scripts without spaces open the same way: "我是…", "私は…", "저는 …", "ฉันเป็น…".
+const List& joined_asker_openers() {
+  static const List list = {U"我是", U"我在", U"我们是", U"我有", U"私は", U"僕は", U"わたしは", U"저는", U"나는", U"제가",
+                            U"저희는", U"우리는", U"ฉันเป็น", U"ผมเป็น", U"ฉันทำงาน", U"ผมทำงาน", U"ฉันมี", U"ผมมี"};
+  return list;
+}
+
+// The first person's own verb of being ("am", "bin", "suis", "हूँ"): a clause holding it tells of who asks.
+const List& first_person_being() {
+  static const List list = {U"am", U"i'm", U"im", U"bin", U"suis", U"soy", U"estoy", U"sou", U"estou", U"sono", U"ben",
+                            U"jestem", U"jsem", U"हूँ", U"हूं", U"sunt"};
+  return list;
+}
+
+// Words of asking: a clause holding one asks for something.
+bool holds_asking(const Text& text) {
+  const auto all = words(text);
+  return std::any_of(all.begin(), all.end(), [](const Text& w) {
+    const std::u32string word = trimmed(w).lower;
+    return one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(making_verbs(), word) ||
+           one_of(polite_words(), word);
+  });
+}
+
+// Whether a clause of three words or more opens with a word of the list as the subject of a statement.
+// `pronouns`: an article or possessive after the word makes it a preposition ("on the weekend"); a
+// word of how many takes them ("viele unserer Kunden").
+bool opens_statement(const Text& text, const List& subjects, bool pronouns) {
+  const auto all = words(text);
+  if (all.size() < 3 || vehicle_in(text).from != npos || holds_asking(text)) return false;
+  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(text, v); })) return false;
+  for (const auto& subject : subjects) {
+    if (subject.size() >= text.size() || !starts_with_phrase(text, subject)) continue;
+    const auto rest = words(trimmed(text.slice(subject.size(), text.size())));
+    if (!pronouns) return !rest.empty();
+    return !rest.empty() && !one_of(articles(), trimmed(rest.front()).lower) && !one_of(possessives(), trimmed(rest.front()).lower);
+  }
+  return false;
+}
+
+bool opens_with_asker(const Text& text) {
+  const auto all = words(text);
+  if (all.empty()) return false;
+  if (one_of(asker_openers(), trimmed(all.front()).lower)) return true;
+  if (std::any_of(joined_asker_openers().begin(), joined_asker_openers().end(), [&](const auto& o) { return text.lower.starts_with(o); })) {
+    return true;
+  }
+  // Turkish says what one has with "var" after a noun of the first person ("otelim var", "dükkanımız var").
+  if (all.size() >= 2 && trimmed(all.back()).lower == U"var") {
+    // The possessive of the first person: "-m" after a vowel, "-mız" and its harmonies.
+    const std::u32string owned = trimmed(all[all.size() - 2]).lower;
+    static const std::u32string_view vowels = U"aeıioöuü";
+    if (owned.size() > 2 && owned.back() == U'm' && vowels.find(owned[owned.size() - 2]) != std::u32string_view::npos) return true;
+    for (std::u32string_view ending : {U"imiz", U"ımız", U"umuz", U"ümüz"}) {
+      if (owned.size() > ending.size() + 1 && owned.ends_with(ending)) return true;
+    }
+  }
+  return false;
+}
+
+// The final consonant of a Hangul syllable, 0 when it has none.
+int final_consonant(char32_t syllable) { return hangul(syllable) ? static_cast<int>((syllable - 0xAC00) % 28) : 0; }
+
+// "대학교 과제로 기후 변화와 해수면 상승": Korean opens with what the deck is for or made as, a noun
+// and "(으)로", "에서" or "때문에", before its subject. A verb's form after it that modifies ("영어로 된 교재",
+// "AI로 바뀌는 일자리") keeps it in the subject.
+Text without_leading_adjunct(const Text& subject) {
+  const auto all = words(subject);
+  if (all.size() < 3 || !hangul(subject.typed.front())) return subject;
+  // The adjunct is a noun phrase of a few words ("대학교 과제로", "교양 수업 과제로").
+  for (std::size_t k = 0; k < 3 && k + 2 < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const std::u32string next = trimmed(all[k + 1]).lower;
+    const bool adjunct = (word.size() >= 3 && (word.ends_with(U"으로") || word.ends_with(U"에서") || word.ends_with(U"때문에"))) ||
+                         (word.size() >= 2 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
+    if (!adjunct || next.empty()) continue;
+    // A modifier after it ("된", "바뀌는", "인한", "본"): a verb's form before a noun.
+    static const List modifier_endings = {U"는", U"된", U"던", U"인한", U"만든"};
+    static const List modifiers = {U"한", U"본", U"온", U"간", U"쓴", U"할", U"될", U"갈", U"볼", U"인", U"난"};
+    if (one_of(modifiers, next) ||
+        std::any_of(modifier_endings.begin(), modifier_endings.end(), [&](const auto& e) { return next.ends_with(e); })) {
+      return subject;
+    }
+    std::size_t at = 0;
+    for (std::size_t w = 0; w <= k + 1; ++w) at = subject.lower.find(all[w].lower, w == 0 ? 0 : at + all[w - 1].size());
+    return trimmed(subject.slice(at, subject.size()));
+  }
+  return subject;
+}
+
 }  // namespace
 
 namespace reading {
+
+bool tells_of_asker(const Text& sentence) {
+  Text text = trimmed(sentence, U" .!。！");
+  // A greeting before it ("مرحبا، أنا معلمة علوم", "Hi, I'm a nurse").
+  const auto clauses = split_clauses(text);
+  if (clauses.empty()) return false;
+  std::size_t first = 0;
+  while (first + 1 < clauses.size() && nothing_but(clauses[first], {&filler_words()})) ++first;
+  text = clauses[first];
+  for (std::size_t k = first + 1; k < clauses.size(); ++k) text = Text::of(text.typed + U", " + clauses[k].typed);
+  if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text)) return false;
+  if (presented_subject(text) || subject_by_marker(text)) return false;
+  return opens_with_asker(text);
+}
+
+std::optional<Text> asked_after_asker(const Text& clause) {
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at), U" ,");
+      const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (before.empty() || after.empty() || vehicle_in(before).from != npos || holds_asking(before)) continue;
+      const auto told = words(before);
+      const bool being = std::any_of(told.begin(), told.end(), [](const Text& w) { return one_of(first_person_being(), trimmed(w).lower); });
+      // Turkish puts "I am" on the noun ("öğretmenim ve …").
+      static const List turkish_being = {U"im", U"ım", U"um", U"üm", U"yim", U"yım", U"yum", U"yüm"};
+      const std::u32string last = told.empty() ? std::u32string() : trimmed(told.back()).lower;
+      const bool suffixed = told.size() <= 2 && word == U"ve" && last.size() > 4 &&
+                            std::any_of(turkish_being.begin(), turkish_being.end(), [&](const auto& e) { return last.ends_with(e); });
+      if (!being && !suffixed && !opens_with_asker(before)) continue;
+      // What follows asks: a kind of presentation, a word of asking, or a verb of presenting.
+      if (vehicle_in(after).from == npos && !holds_asking(after) && !presented_subject(after, true)) continue;
+      return without_request_leads(after);
+    }
+  }
+  return std::nullopt;
+}
+
+bool reason_beside_edit(const Text& clause) {
+  const Text text = trimmed(clause);
+  // "make it in German, we'll also cover tariffs" adds a point.
+  if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
+  return opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false);
+}
+
+bool statement_about_them(const Text& clause) { return opens_statement(trimmed(clause), statement_pronouns(), true); }
+
+std::optional<Text> watchers_in_cleft(const Text& clause) {
+  static const List openers = longest_first({
+      U"it's", U"it is", U"it'll be", U"it will be", U"c'est", U"ce sont", U"ce seront", U"ce sera", U"son", U"serán", U"es",
+      U"será", U"são", U"é", U"serão", U"vão ser", U"sono", U"è", U"saranno", U"sarà", U"het zijn", U"het is", U"es sind",
+      U"es ist", U"es werden", U"to są", U"to jest", U"to będą", U"это", U"це", U"det är", U"det blir", U"to jsou", U"to budou",
+  });
+  static const List relatives = {U"who", U"that", U"qui", U"que", U"quienes", U"quien", U"los que", U"las que", U"os que",
+                                 U"as que", U"che", U"die", U"der", U"które", U"którzy", U"kto", U"кто", U"которые", U"хто",
+                                 U"які", U"som", U"kteří", U"které"};
+  // The deck as the object, before the verb ("qui la verront", "que o vão ver", "die es sehen").
+  static const List objects = {U"la", U"le", U"les", U"l'", U"lo", U"los", U"o", U"a", U"os", U"es", U"sie", U"ją", U"её",
+                               U"її", U"den", U"det", U"ji", U"vão", U"van", U"will", U"are", U"going", U"to", U"werden",
+                               U"it", U"the", U"deck", U"slides"};
+  static const List watching = {U"see", U"watch", U"attend", U"listen", U"hear", U"verr", U"voi", U"regard", U"écout",
+                                U"assist", U"ver", U"mir", U"escuch", U"ouv", U"vedr", U"vedo", U"guard", U"ascolt", U"seh",
+                                U"schau", U"hör", U"zien", U"kijk", U"luister", U"zobacz", U"ogląd", U"słucha", U"увид",
+                                U"смотр", U"слуша", U"побач", U"дивит", U"слух", U"se", U"titta", U"lyssna", U"uvid", U"dív",
+                                U"poslouch"};
+  const Text text = trimmed(clause, U" .!?");
+  const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); });
+  if (opener == openers.end()) return std::nullopt;
+  const Text rest = trimmed(text.slice(opener->size(), text.size()));
+  for (const auto& relative : relatives) {
+    for (std::size_t at = find_phrase(rest, relative); at != npos; at = find_phrase(rest, relative, at + 1)) {
+      if (at == 0) continue;
+      Text after = trimmed(rest.slice(at + relative.size(), rest.size()));
+      for (bool more = true; more;) {
+        const Text shorter = without_leading(after, {&objects});
+        more = shorter.size() < after.size();
+        after = shorter;
+      }
+      const auto verb = words(after);
+      if (verb.empty()) continue;
+      const std::u32string first = trimmed(verb.front()).lower;
+      if (std::none_of(watching.begin(), watching.end(), [&](const auto& w) { return first.starts_with(w); })) continue;
+      const Text who = trimmed(rest.slice(0, at), U" ,");
+      if (!who.empty() && word_count(who) <= 8 && vehicle_in(who).from == npos) return who;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<Text, Text>> dative_before_object(const Text& phrase, const Text& said) {
+  static const List presenting = {U"vorstellen", U"vorzustellen", U"präsentieren", U"zeigen", U"erklären", U"näherbringen",
+                                  U"nahebringen", U"vorführen", U"erläutern", U"vortragen", U"beibringen"};
+  const auto told = words(said);
+  if (std::none_of(told.begin(), told.end(), [](const Text& w) { return one_of(presenting, trimmed(w).lower); })) return std::nullopt;
+  // Always dative; and those that are dative only before a plural noun in "-n" ("den Kunden", "unseren Mitgliedern").
+  static const List dative = {U"dem", U"einem", U"meinem", U"unserem", U"unserm", U"deinem", U"ihrem", U"eurem", U"diesem", U"allen"};
+  static const List plural_dative = {U"den", U"meinen", U"unseren", U"unsern", U"deinen", U"ihren", U"euren", U"diesen"};
+  static const List determiners = {U"die", U"das", U"den", U"ein", U"eine", U"einen", U"mein", U"meine", U"meinen", U"unser",
+                                   U"unsere", U"unseren", U"dein", U"deine", U"ihr", U"ihre", U"ihren", U"dieses", U"diese",
+                                   U"diesen", U"euer", U"eure"};
+  static const List genitive = {U"der", U"des", U"eines", U"einer", U"meiner", U"unserer", U"ihrer"};
+  const auto all = words(phrase);
+  if (all.size() < 4) return std::nullopt;
+  const std::u32string first = trimmed(all[0]).lower;
+  const Text& noun = all[1];
+  const bool plural = one_of(plural_dative, first) && noun.lower.ends_with(U"n");
+  if (!(one_of(dative, first) || plural) || noun.typed.front() == noun.lower.front()) return std::nullopt;
+  // The listeners run on through nouns and a genitive ("der Gemeinde") up to the next determiner.
+  for (std::size_t k = 2; k + 1 < all.size(); ++k) {
+    static const List joining = {U"für", U"von", U"vom", U"mit", U"in", U"im", U"auf", U"an", U"am", U"zu", U"zum", U"zur",
+                                 U"bei", U"beim", U"aus", U"nach", U"über", U"unter", U"gegen", U"ohne", U"um", U"durch",
+                                 U"vor", U"hinter", U"wegen", U"während", U"und", U"oder", U"sowie"};
+    const std::u32string word = trimmed(all[k]).lower;
+    if (one_of(joining, word)) return std::nullopt;
+    if (one_of(genitive, word)) continue;
+    if (!one_of(determiners, word)) {
+      // A noun (capitalised) or an adjective of the genitive; any other word, such as a preposition, ends it.
+      if (all[k].typed.front() != all[k].lower.front() || word.ends_with(U"en") || word.ends_with(U"er")) continue;
+      return std::nullopt;
+    }
+    std::size_t at = 0;
+    for (std::size_t w = 0; w <= k; ++w) at = phrase.lower.find(all[w].lower, w == 0 ? 0 : at + all[w - 1].size());
+    const Text who = trimmed(phrase.slice(0, at));
+    const Text what = trimmed(phrase.slice(at, phrase.size()));
+    if (who.empty() || what.empty()) return std::nullopt;
+    return std::make_pair(who, what);
+  }
+  return std::nullopt;
+}
+
+bool names_watchers(const Text& sentence) {
+  const auto clauses = split_clauses(sentence);
+  return clauses.size() == 1 && (watchers_in_cleft(clauses.front()) || watchers_named(clauses.front()));
+}
 
 bool aside_of_context(const Text& clause) {
   // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
@@ -160,6 +442,16 @@ bool aside_of_context(const Text& clause) {
       U"because", U"since", U"cuz", U"porque", U"pois", U"parce que", U"parce qu'", U"puisque", U"weil",
       U"denn", U"perché", U"poiché", U"omdat", U"karena", U"soalnya", U"kerana", U"bởi vì", U"เพราะ", U"เพราะว่า", U"क्योंकि", U"因为", U"因為", U"由于", U"çünkü", U"ponieważ", U"bo", U"gdyż",
       U"потому что", U"так как", U"бо", U"тому що", U"protože", U"jelikož", U"eftersom", U"för att", U"لأن", U"لان",
+      // "afinal temos visitantes", "after all …", "ya que …": what is known already, given as the reason
+      U"after all", U"afinal", U"afinal de contas", U"schließlich", U"immerhin", U"après tout", U"vu que", U"étant donné que",
+      U"al fin y al cabo", U"después de todo", U"ya que", U"dado que", U"visto que", U"já que", U"dopotutto", U"visto che",
+      U"dato che", U"aangezien", U"per slot van rekening", U"lagipula", U"sebab", U"vì", U"dù sao", U"ведь", U"адже",
+      U"vždyť", U"zira", U"nitekim", U"trots allt", U"przecież", U"skoro",
+      // "although …": a concession names no content either
+      U"although", U"though", U"even though", U"even if", U"obwohl", U"auch wenn", U"bien que", U"même si", U"aunque",
+      U"embora", U"mesmo que", U"anche se", U"sebbene", U"hoewel", U"ook al", U"meskipun", U"walaupun", U"mặc dù",
+      U"แม้ว่า", U"ถึงแม้", U"हालांकि", U"हालाँकि", U"虽然", U"雖然", U"尽管", U"chociaż", U"choć", U"mimo że", U"хотя",
+      U"хоча", U"i když", U"ačkoli", U"även om", U"her ne kadar", U"رغم", U"على الرغم",
   });
   // Korean and Japanese close a clause of reason with a connective ("하는 거라", "… 하니까", "…なので").
   static const List reason_endings = {U"거라", U"거라서", U"니까", U"라서", U"어서", U"때문에", U"ので", U"から"};
@@ -168,6 +460,7 @@ bool aside_of_context(const Text& clause) {
   if (std::any_of(reasons.begin(), reasons.end(), [&](const auto& r) { return r.size() < text.size() && starts_with_phrase(text, r); })) {
     return true;
   }
+  if (says_only_when_due(text)) return true;
   const auto all = words(text);
   if (!all.empty() && hangul(text.typed.front())) {
     const std::u32string last = trimmed(all.back()).lower;
@@ -196,6 +489,7 @@ Text subject_without_words_around(Text subject) {
       }
     }
   }
+  subject = without_leading_adjunct(subject);
   // "讲一下X": the softener after the verb belongs to the verb.
   for (std::u32string_view softener : {U"一下", U"一下子"}) {
     if (subject.size() > softener.size() + 1 && subject.typed.starts_with(softener)) {

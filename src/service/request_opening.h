@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "service/planner_text.h"
 
@@ -27,6 +28,34 @@ Text subject_without_words_around(Text subject);
 // A clause that tells why or when and names no content: a reason ("porque a maioria é de Espanha",
 // "외국인 앞에서 하는 거라"), or who meets when ("we meet next Tuesday").
 bool aside_of_context(const Text& clause);
+
+// A sentence that tells who asks, what they run or where they are ("Je tiens une petite librairie.",
+// "Я медсестра.", "Küçük bir butik otelim var.") and asks for nothing: it names no subject.
+bool tells_of_asker(const Text& sentence);
+
+// "I'm a teacher and I need slides on X", "Ich bin Ingenieurin bei … und soll X vorstellen": what follows
+// a first clause that tells of who asks; nullopt when the clause does not open so.
+std::optional<Text> asked_after_asker(const Text& clause);
+
+// A clause beside an edit that says why ("mach sie auf Französisch, viele unserer Kunden kommen aus der
+// Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
+bool reason_beside_edit(const Text& clause);
+
+// A statement opened by a pronoun of the third person or of "we" ("they're going on a trip", "on fait un
+// échange avec eux"): what follows the listeners in an answer about them.
+bool statement_about_them(const Text& clause);
+
+// "Ce sont les parents de mes clients qui la verront", "It's the night shift who will watch it", "Son
+// los abuelos quienes lo verán": a cleft sentence whose relative clause watches; the watchers.
+std::optional<Text> watchers_in_cleft(const Text& clause);
+
+// Whether a sentence says who watches and nothing else: a cleft, their role, or them as the ones who watch.
+bool names_watchers(const Text& sentence);
+
+// German names whom a verb of presenting shows to in the dative, before what it shows ("den Bürgern der
+// Gemeinde | unser neues Projekt vorstellen", "meinem Team | die Zahlen zeigen"): the two, when `said`
+// holds such a verb and the phrase opens so.
+std::optional<std::pair<Text, Text>> dative_before_object(const Text& phrase, const Text& said);
 
 // The subject without who asks said after it ("the water cycle | for me", "o ciclo da água | pra mim",
 // "vòng tuần hoàn nước | cho mình"): the asker is neither the subject nor the listeners.

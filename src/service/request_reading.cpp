@@ -87,7 +87,9 @@ bool leaves_points_open(const Text& clause) {
   return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
 }
 
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
+// `keeps_listeners`: a sentence of its own names who watches, so "for X" here is part of the subject.
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false,
+                                bool keeps_listeners = false) {
   clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -188,6 +190,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
     return std::nullopt;
   }
+  if (auto watchers = listed ? std::nullopt : watchers_in_cleft(clause)) {
+    reading.audience = watchers->utf8();
+    return std::nullopt;
+  }
   // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
   // dropping opens it ("- remove the intro").
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
@@ -199,7 +205,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.tone = *tone;
     return std::nullopt;
   }
-  if (auto who = audience_of(clause, answering, holds_subject)) {
+  // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
+  // listeners only when they are all it says.
+  if (auto who = keeps_listeners ? std::nullopt : audience_of(clause, answering, holds_subject);
+      who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
@@ -279,6 +288,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
   if (answering_audience && clauses.size() > 1) {
+    // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
+    if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
+          return !c.listed && (statement_about_them(c.text) || aside_of_context(c.text));
+        })) {
+      return read_message(clauses.front().text.utf8(), true);
+    }
     // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
     Text answer = Text::of(text);
     if (auto within = language_within(answer); within && !within->code.empty()) {
@@ -296,14 +311,21 @@ Reading read_message(std::string_view text, bool answering_audience) {
   }
   std::vector<Text> texts;
   for (const auto& clause : clauses) texts.push_back(clause.text);
+  bool edited = false;  // a clause before asked for a language, a count or a translation
   for (std::size_t k = 0; k < clauses.size(); ++k) {
     const auto& clause = clauses[k];
     if (language_named_as_item(texts, k, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
+    if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    const Reading before = reading;
     if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
+      if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
+    } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
+               reading.count_step != before.count_step || reading.asks_translation != before.asks_translation) {
+      edited = true;
     }
   }
   // A follow-up keeps the subject it started with: what a label names later is content.
@@ -348,6 +370,18 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
       if (presented_subject(sentences[i])) return i;
     }
+  }
+  // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
+  // asks stand before the one that asks.
+  std::size_t told = 0;
+  while (told + 1 < sentences.size() && told < 2 && tells_of_asker(sentences[told])) ++told;
+  if (told > 0) {
+    // "I'm a teacher. My class loves dinosaurs. Can you make slides about fossils?": the one that asks for
+    // the kind and names its subject.
+    for (std::size_t i = told; i < sentences.size() && i <= told + 1; ++i) {
+      if (asks_with_subject(sentences[i])) return i;
+    }
+    return told;
   }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -483,6 +517,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
     }
   }
+  // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
+  bool watchers_later = false;
+  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
@@ -491,7 +528,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
-      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
+      // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
+      if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
+      auto left = language_named_as_item(clauses, k)
+                      ? std::optional<Text>(clauses[k])
+                      : read_clause(clauses[k], false, request.said, k == asking, false, k == asking && watchers_later);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
@@ -527,7 +568,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (request.said.subject) {
     // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
     for (std::size_t k = 0; k < rest.size(); ++k) {
-      if (k != asking_left) points.push_back(rest[k].utf8());
+      // "Підготуй, будь ласка, презентацію": the kind alone, cut from its asking by a comma, is no point.
+      if (k != asking_left && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
@@ -564,6 +606,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   }
   // "Our family reunion is in August and I want a slideshow about X": what asks after a clause of context.
   if (auto after = asked_after_context(asked)) asked = *after;
+  // "मैं एक शिक्षक हूँ और मुझे … चाहिए": what asks after who asks tells of themselves.
+  else if (auto after_asker = asked_after_asker(asked)) asked = *after_asker;
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
@@ -762,6 +806,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
     title = without_final_infinitive(trimmed(title), lines.front());
     subject = without_final_infinitive(trimmed(subject), lines.front());
+    // "den Bürgern der Gemeinde unser neues Windkraftprojekt vorstellen": whom it is presented to, then what.
+    if (auto both = dative_before_object(title, lines.front())) {
+      if (!request.said.audience) request.said.audience = both->first.utf8();
+      title = subject = both->second;
+    }
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
   title = as_titled(subject_without_words_around(without_copula_after(title)));
