@@ -24,7 +24,7 @@ namespace {
 bool person_by_form(const Text& word) {
   static const List endings = {
       U"ists", U"ians", U"eers",                                                    // en
-      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"ants", U"ents",  // fr
+      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"éens", U"éennes", U"ants", U"ents",  // fr
       U"ores", U"oras", U"antes", U"entes", U"istas", U"ianos",                     // es, pt
       U"tori", U"trici", U"anti", U"enti", U"isti",                                 // it
       U"innen", U"kräfte", U"leute", U"linge", U"jährige", U"jährigen",             // de
@@ -989,10 +989,33 @@ Text without_closing_copula(const Text& said, bool* closed) {
   return who;
 }
 
+// "on fait un échange avec eux", "we're hosting them", "mereka datang minggu depan": a clause of its own, a
+// personal pronoun its subject, that tells about the listeners named before it.
+bool tells_about_them(const Text& clause) {
+  static const List pronouns = longest_first({
+      U"we", U"we're", U"we’re", U"they", U"they're", U"they’re", U"i'm", U"i’m", U"he", U"she",   // en
+      U"on", U"nous", U"ils", U"elles", U"je", U"j'",                                            // fr
+      U"nosotros", U"nosotras", U"ellos", U"ellas", U"yo",                                       // es
+      U"nós", U"eles", U"elas", U"eu", U"a gente",                                               // pt
+      U"noi", U"loro", U"io",                                                                    // it
+      U"wir", U"sie", U"ich", U"wij", U"zij", U"ik", U"vi", U"jag",                              // de, nl, sv
+      U"oni", U"one", U"мы", U"они", U"ми", U"вони", U"biz", U"onlar",                           // pl, cs, ru, uk, tr
+      U"kami", U"kita", U"mereka", U"chúng tôi", U"chúng em", U"họ", U"các em",                  // id, ms, vi
+      U"เรา", U"พวกเขา", U"พวกเรา", U"我们", U"我們", U"他们", U"他們", U"私たち", U"彼ら", U"우리는", U"저희는",
+      U"그들은", U"हम", U"वे", U"نحن", U"هم"});
+  for (const auto& pronoun : pronouns) {
+    const bool joined = spaceless(pronoun.front()) || thai(pronoun.front());
+    if (pronoun.size() >= clause.size()) continue;
+    if (joined ? clause.lower.starts_with(pronoun) : starts_with_phrase(clause, pronoun) && word_count(clause) >= 3) return true;
+  }
+  return false;
+}
+
 // The answer up to where a clause that only asks starts; nullopt when no such clause follows.
 struct BeforeAsking {
   Text who, rest;
   bool closed = false;
+  bool told_about = false;  // the clause after tells about them ("…, on fait un échange avec eux")
 };
 std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   // Words that lead into what follows from the listeners ("…, so in German", "…, dus graag", "…。だから").
@@ -1016,15 +1039,17 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   static const List asking_verbs = {U"اجعل", U"اجعلي", U"اجعلوا", U"خلي", U"اكتب"};
   static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"aja", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"นะคะ",
                                  U"นะครับ", U"ね", U"よ", U"吧", U"哦"};
-  if (rest.empty() || !nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
-                                          &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
-                                          &wanting_verbs(), &deck_pronouns(), &vehicle_words()})) {
+  if (rest.empty() || !(nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
+                                            &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
+                                            &wanting_verbs(), &deck_pronouns(), &vehicle_words()}) ||
+                         tells_about_them(rest))) {
     return std::nullopt;
   }
+  const bool told_about = tells_about_them(rest);
   bool closed = false;
   Text who = without_closing_copula(answer.slice(0, cut), &closed);
   if (who.empty()) return std::nullopt;
-  return BeforeAsking{std::move(who), std::move(rest), closed};
+  return BeforeAsking{std::move(who), std::move(rest), closed, told_about};
 }
 
 }  // namespace
@@ -1034,7 +1059,9 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   if (!found) return std::nullopt;
   const Text& who = found->who;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
-  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed)) return std::nullopt;
+  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed || found->told_about)) {
+    return std::nullopt;
+  }
   return AudienceFound{who.utf8(), found->rest};
 }
 
@@ -1109,17 +1136,23 @@ std::string audience_without_lead(std::string_view audience) {
   }
   // "Son los chicos del club", "Das sind die Eltern", "They're my students": a copula before the
   // listeners, known by the article or possessive that opens them ("Son équipe" keeps its "Son").
+  // A group named in the singular takes the copula of a thing ("It's the chess club", "C'est l'équipe", "È la classe").
   static const List copulas = longest_first({U"they are", U"they're", U"these are", U"those are", U"son", U"ce sont",
                                              U"ce seront", U"sind", U"das sind", U"es sind", U"são", U"serão", U"sono",
-                                             U"saranno", U"zijn", U"het zijn", U"dat zijn", U"to są", U"это", U"là", U"đó là"});
+                                             U"saranno", U"zijn", U"het zijn", U"dat zijn", U"to są", U"это", U"là", U"đó là",
+                                             U"it's", U"it’s", U"it is", U"it'll be", U"it will be", U"this is", U"that's",
+                                             U"c'est", U"c’est", U"ce sera", U"es", U"será", U"é", U"è", U"sarà", U"das ist",
+                                             U"es ist", U"het is", U"dit is", U"dat is", U"to jest", U"det är", U"det blir"});
   for (const auto& copula : copulas) {
     if (copula.size() >= text.size() || !starts_with_phrase(text, copula)) continue;
     const Text rest = trimmed(text.slice(copula.size(), text.size()));
     const auto next = words(rest);
     static const List definite = {U"the", U"los", U"las", U"les", U"die", U"der", U"den", U"de", U"het", U"os", U"as",
-                                  U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas"};
+                                  U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas", U"il",
+                                  U"lo", U"das"};
+    const bool elided = !next.empty() && (next.front().lower.starts_with(U"l'") || next.front().lower.starts_with(U"l’"));
     if (!next.empty() && (one_of(articles(), next.front().lower) || one_of(possessives(), next.front().lower) ||
-                          one_of(definite, next.front().lower))) {
+                          one_of(definite, next.front().lower) || elided)) {
       text = rest;
     }
     break;

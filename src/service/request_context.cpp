@@ -155,6 +155,7 @@ bool qualifies_people(const Text& who) {
   const std::u32string& first = trimmed(all.front()).lower;
   static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
                              U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
+                             U"small", U"big", U"large", U"busy", U"single", U"other", U"fellow", U"many",
                              U"nuevos", U"nuevas", U"nouveaux", U"nouvelles", U"nuovi", U"nuove", U"novos", U"novas", U"neuen",
                              U"neue", U"nieuwe", U"futuros", U"futuras", U"futurs", U"futuri", U"jeunes", U"giovani"};
   static const List endings = {U"ed", U"ing", U"al", U"ive", U"ous", U"ic", U"ary", U"ful", U"ern", U"ior", U"ese", U"ish", U"ian"};

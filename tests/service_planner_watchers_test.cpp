@@ -1,0 +1,54 @@
+// Who watches, read from the shape of the sentence that names them: an answer said as a sentence or followed
+// by a clause about them, listeners after a noun of presenting, in a clause of showing, or in a second phrase
+// of benefit.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsWatchers, AnswerSaidAsASentenceKeepsOnlyTheListeners) {
+  planner_testing::expect_reads({
+      {{"Could you make a deck about composting at home?", "It's the book club at our library."}, std::nullopt, std::nullopt,
+       std::nullopt, "en", "the book club at our library"},
+      {{"Fais-moi une présentation sur les abeilles", "C'est l'équipe du jardin partagé"}, std::nullopt, std::nullopt, std::nullopt,
+       "fr", "l'équipe du jardin partagé"},
+      {{"Necesito una presentación sobre el reciclaje", "Es el grupo de scouts del barrio."}, std::nullopt, std::nullopt,
+       std::nullopt, "es", "el grupo de scouts del barrio"},
+      {{"Mi serve una presentazione sul compostaggio", "È la classe di mia figlia"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "la classe di mia figlia"},
+      {{"Quero uma apresentação sobre energia solar", "É a turma do sétimo ano"}, std::nullopt, std::nullopt, std::nullopt, "pt",
+       "a turma do sétimo ano"},
+      {{"Ich brauche eine Präsentation über Bienen", "Das ist der Chor unserer Gemeinde"}, std::nullopt, std::nullopt, std::nullopt,
+       "de", "der Chor unserer Gemeinde"},
+      {{"Maak een presentatie over fietsveiligheid", "Het is de klas van mijn zoon"}, std::nullopt, std::nullopt, std::nullopt,
+       "en", "de klas van mijn zoon"},
+  });
+}
+
+TEST(PlannerReadsWatchers, AnswerFollowedByAClauseAboutThemEndsWhereThatClauseStarts) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      {{"Fais-moi une présentation sur la cuisine lyonnaise", "des étudiants de Séville, nous les accueillons en mars"},
+       std::nullopt, none, std::nullopt, "fr", "des étudiants de Séville"},
+      {{"Make a presentation about the history of our town", "exchange pupils from Brazil, we're hosting them next month"},
+       std::nullopt, none, std::nullopt, "en", "exchange pupils from Brazil"},
+      {{"Erstelle eine Präsentation über den Rhein", "Schüler aus Polen, wir machen einen Austausch mit ihnen"}, std::nullopt, none,
+       std::nullopt, "de", "Schüler aus Polen"},
+      {{"Buatkan presentasi tentang batik", "mahasiswa dari Jepang, mereka datang minggu depan"}, std::nullopt, none, std::nullopt,
+       "id", "mahasiswa dari Jepang"},
+      {{"Quero uma apresentação sobre o Carnaval", "voluntários da associação, eles começam em maio"}, std::nullopt, none,
+       std::nullopt, "pt", "voluntários da associação"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ListenersAfterANounOfPresentingAndToLeaveTheSubjectOpen) {
+  planner_testing::expect_reads({
+      {{"Can you do 7 slides for a seminar to small restaurant owners", "Food safety rules"}, "Food safety rules", std::nullopt, 7,
+       "en", "small restaurant owners"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
