@@ -50,5 +50,27 @@ TEST(PlannerReadsWatchers, ListenersAfterANounOfPresentingAndToLeaveTheSubjectOp
   });
 }
 
+TEST(PlannerReadsWatchers, ASecondPhraseOfBenefitNamesTheListenersAndTheFirstStaysInTheSubject) {
+  planner_testing::expect_reads({
+      {{"Quero uma apresentação sobre alimentação saudável para idosos, para os enfermeiros do nosso lar."},
+       "Alimentação saudável para idosos", std::nullopt, std::nullopt, "pt", "os enfermeiros do nosso lar"},
+      {{"Can you make a deck on healthy snacks for kids, for the parents at our daycare?"}, "Healthy snacks for kids", std::nullopt,
+       std::nullopt, "en", "the parents at our daycare"},
+      {{"Hazme una presentación sobre videojuegos para adolescentes, para los profesores de mi instituto"},
+       "Videojuegos para adolescentes", std::nullopt, std::nullopt, "es", "los profesores de mi instituto"},
+      {{"Mach mir eine Präsentation über Sport für Senioren, für die Trainer unseres Vereins"}, "Sport für Senioren", std::nullopt,
+       std::nullopt, "de", "die Trainer unseres Vereins"},
+      {{"ขอสไลด์เรื่องการแยกขยะสำหรับครอบครัว ให้ผู้ปกครองนักเรียน ป.1 ดู"}, "การแยกขยะสำหรับครอบครัว", std::vector<std::string>{},
+       std::nullopt, "th", "ผู้ปกครองนักเรียน ป.1"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการดูแลฟัน 6 สไลด์ สำหรับหลานสาววัย 5 ขวบ"}, "การดูแลฟัน", std::nullopt, 6, "th", "หลานสาววัย 5 ขวบ"},
+      {{"อยากได้สไลด์เรื่องพลังงานทดแทน สำหรับนักเรียน ป. 6"}, "พลังงานทดแทน", std::nullopt, std::nullopt, "th", "นักเรียน ป. 6"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -382,9 +382,9 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
-  // Thai writes no spaces inside a phrase: a space ends it.
+  // Thai writes no spaces inside a phrase: a space ends it, but for one beside a figure or a class ("วัย 8 ขวบ").
   for (std::size_t i = from + 1; i < end; ++i) {
-    if (is_space(clause.lower[i]) && thai(clause.lower[i - 1])) end = i;
+    if (thai_phrase_ends_at(clause, i)) end = i;
   }
   // "kids aged 8 to 10": a range of numbers goes on past its "to".
   const auto ranges = [&](std::size_t at) {
@@ -1167,3 +1167,39 @@ std::string audience_without_lead(std::string_view audience) {
 }
 
 }  // namespace tessaron::service::planner
+
+namespace tessaron::service::planner::reading {
+
+bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from) {
+  for (std::size_t k = from; k < clauses.size(); ++k) {
+    const Text& clause = clauses[k];
+    // Leads of whom a deck is shown to join the next word in scripts without spaces ("ให้นักเรียน", "给家长").
+    static const List shown_to = {U"给", U"給", U"为", U"為", U"面向", U"ให้", U"สำหรับ"};
+    const bool opens_with_benefit =
+        std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(clause, lead); }) ||
+        std::any_of(shown_to.begin(), shown_to.end(), [&](const auto& lead) { return clause.lower.starts_with(lead); });
+    if (!opens_with_benefit) continue;
+    const auto found = audience_of(clause, false, false);
+    if (found && nothing_but(found->rest, {&filler_words(), &polite_words()})) return true;
+  }
+  return false;
+}
+
+bool thai_phrase_ends_at(const Text& text, std::size_t at) {
+  if (at == 0 || at >= text.size() || !is_space(text.lower[at]) || !thai(text.lower[at - 1])) return false;
+  std::size_t next = at;
+  while (next < text.size() && is_space(text.lower[next])) ++next;
+  // The next word is a figure or a code of a class ("8", "ม.ต้น", "ป.5"): it goes on with the phrase.
+  for (std::size_t k = next; k < text.size() && !is_space(text.lower[k]); ++k) {
+    if (digit_value(text.lower[k]) >= 0 || text.lower[k] == U'.') return false;
+  }
+  return true;
+}
+
+// "ให้นักเรียน ม.ต้น | ดู": the verb of watching that closes a clause of whom it is shown to, split off by a space.
+bool only_watching(const Text& clause) {
+  static const List watching = {U"ดู", U"ฟัง", U"ชม", U"看", U"听", U"聽", U"看的", U"听的"};
+  return one_of(watching, trimmed(clause, U" .!?。").lower);
+}
+
+}  // namespace tessaron::service::planner::reading

@@ -134,7 +134,7 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   for (std::size_t i = from; i < end; ++i) {
     if (std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
     // Thai writes no spaces inside a phrase: a space ends it.
-    if (is_space(clause.lower[i]) && i > from && thai(clause.lower[i - 1])) end = i;
+    if (i > from && thai_phrase_ends_at(clause, i)) end = i;
   }
   // The object's own article after at least one word of the listeners.
   const auto all = words(clause.slice(from, end));

@@ -87,7 +87,9 @@ bool leaves_points_open(const Text& clause) {
   return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
 }
 
-std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false) {
+// `listeners_apart`: a later clause names who watches, so a phrase of benefit here belongs to the subject.
+std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false,
+                                bool listeners_apart = false) {
   clause = with_clitics_apart(with_affixes_apart(clause));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -197,14 +199,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.tone = *tone;
     return std::nullopt;
   }
-  if (auto who = audience_of(clause, answering, holds_subject)) {
+  if (auto who = listeners_apart ? std::nullopt : audience_of(clause, answering, holds_subject)) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
-  if (!holds_subject && !listed && (aside_of_context(clause) || only_asks_for_deck(clause))) return std::nullopt;
+  if (!holds_subject && !listed && (aside_of_context(clause) || only_asks_for_deck(clause) || only_watching(clause))) return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
     // Two words of asking open it ("can you", "I need", "please help").
@@ -488,7 +490,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     const std::size_t asking = asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
-      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k]) : read_clause(clauses[k], false, request.said, k == asking);
+      const bool apart = k == asking && listeners_named_apart(clauses, k + 1);
+      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k])
+                                                     : read_clause(clauses[k], false, request.said, k == asking, false, apart);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
