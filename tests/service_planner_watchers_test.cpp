@@ -65,6 +65,21 @@ TEST(PlannerReadsWatchers, ASecondPhraseOfBenefitNamesTheListenersAndTheFirstSta
   });
 }
 
+TEST(PlannerReadsWatchers, ListenersShownOrTaughtBeforeTheKindInKoreanAndJapanese) {
+  planner_testing::expect_reads({
+      {{"동네 어르신들 보여줄 보이스피싱 예방 발표 자료 만들어 줘"}, "보이스피싱 예방", std::nullopt, std::nullopt, "ko", "동네 어르신들"},
+      {{"신입 사원들 설명해 줄 회사 복지 제도 프레젠테이션 만들어 주세요"}, "회사 복지 제도", std::nullopt, std::nullopt, "ko",
+       "신입 사원들"},
+      {{"料理教室の生徒さんたちに、季節の野菜の選び方を説明するスライドを作ってください"}, "季節の野菜の選び方", std::nullopt,
+       std::nullopt, "ja", "料理教室の生徒さんたち"},
+      {{"新しいバイトの子たちに、レジの使い方を見せるプレゼンをお願いします"}, "レジの使い方", std::nullopt, std::nullopt, "ja",
+       "新しいバイトの子たち"},
+      {{"帮我做一份关于垃圾分类的幻灯片，给小区的居民看，8张"}, std::nullopt, std::nullopt, 8, "zh", "小区的居民"},
+      // A time before the dative names no one.
+      {{"週末に、家族で行ける公園のスライドを作って"}, "家族で行ける公園", std::nullopt, std::nullopt, "ja", nullptr},
+  });
+}
+
 TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องการดูแลฟัน 6 สไลด์ สำหรับหลานสาววัย 5 ขวบ"}, "การดูแลฟัน", std::nullopt, 6, "th", "หลานสาววัย 5 ขวบ"},

@@ -893,8 +893,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const char32_t last = after > next ? clause.lower[after - 1] : 0;
       if ((tail.ends_with(U"에게") || tail == U"한테") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
     }
-    // "新入社員向けに…": the particle that joins the tail to the verb goes with it.
-    if (tail.ends_with(U"向け") && cut_to < clause.size() && (clause.lower[cut_to] == U'に' || clause.lower[cut_to] == U'の')) ++cut_to;
+    // "新入社員向けに…", "町内会の皆さん向けで、…": the particle that joins the tail to what follows goes with it.
+    // "向けです" keeps its copula whole.
+    if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
+        clause.lower.compare(cut_to, 2, U"です") != 0) {
+      ++cut_to;
+    }
     if (own_clause) cut_to = clause.size();
     return AudienceFound{name, cut_out(clause, from, cut_to)};
   }

@@ -532,11 +532,70 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   return std::nullopt;
 }
 
+// "우리 동아리 신입 회원들 보여줄 …", "학부모님들 설명해 드릴 …": spoken Korean drops the dative before a verb of
+// showing or telling in the form that qualifies the noun after it; people just before that verb are whom.
+std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
+  static const List showing = {U"보여", U"보일", U"설명", U"발표", U"알려", U"가르", U"소개", U"들려", U"공유", U"읽어"};
+  static const List helpers = {U"줄", U"주는", U"드릴", U"드리는", U"줄려고"};
+  const auto all = words(clause);
+  std::size_t at = 0;
+  std::vector<std::size_t> starts;
+  for (const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  // The form before a noun: a last syllable closed by ㄹ ("보여줄", "설명할") or ending in "는".
+  const auto qualifies_noun = [](const std::u32string& w) {
+    const char32_t last = w.empty() ? 0 : w.back();
+    return hangul(last) && ((last - 0xAC00) % 28 == 8 || last == U'는');
+  };
+  for (std::size_t v = 1; v + 1 < all.size(); ++v) {
+    const std::u32string& verb = all[v].lower;
+    if (std::none_of(showing.begin(), showing.end(), [&](const auto& stem) { return verb.starts_with(stem); })) continue;
+    std::size_t last_verb = v;
+    if (!qualifies_noun(verb)) {
+      if (!one_of(helpers, all[v + 1].lower)) continue;
+      last_verb = v + 1;
+    }
+    if (last_verb + 1 >= all.size()) continue;
+    const std::u32string& head = all[v - 1].lower;
+    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(trimmed(all[v - 1]));
+    if (!people) continue;
+    // Back over the words of their phrase, never past one a particle closes or a word of asking.
+    static const List particle_ends = {U"에", U"에서", U"은", U"는", U"을", U"를", U"이", U"가", U"로", U"으로", U"도"};
+    std::size_t first = v - 1;
+    while (first > 0 && v - first < 5) {
+      const std::u32string& before = all[first - 1].lower;
+      if (std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) { return before.ends_with(p); }) ||
+          one_of(request_leads(), before) || vehicle_in(all[first - 1]).from != npos) {
+        break;
+      }
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size()));
+    return AudienceFound{who.utf8(), cut_out(clause, starts[first], starts[last_verb] + all[last_verb].size())};
+  }
+  return std::nullopt;
+}
+
+// "写真部の後輩たちに、…を教えるスライド": a Japanese clause of its own that is only people and the dative "に".
+std::optional<AudienceFound> japanese_dative_clause(const Text& clause) {
+  const Text text = trimmed(clause, U" 、,");
+  const bool kana = std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+  if (!kana || text.size() < 3 || text.lower.back() != U'に' || text.size() > 20) return std::nullopt;
+  const Text who = text.slice(0, text.size() - 1);
+  if (!names_people(who) || who.lower.find_first_of(U"をはがで") != npos) return std::nullopt;
+  return AudienceFound{who.utf8(), Text()};
+}
+
 }  // namespace
 
 std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   if (auto found = before_chinese_verb(clause)) return found;
   if (auto found = before_postposition(clause)) return found;
+  if (auto found = korean_shown_without_particle(clause)) return found;
+  if (auto found = japanese_dative_clause(clause)) return found;
   if (auto found = german_dative(clause)) return found;
   return after_marker(clause);
 }
