@@ -47,6 +47,27 @@ TEST(PlannerReadsWatchers, ListenersAfterANounOfPresentingAndToLeaveTheSubjectOp
   planner_testing::expect_reads({
       {{"Can you do 7 slides for a seminar to small restaurant owners", "Food safety rules"}, "Food safety rules", std::nullopt, 7,
        "en", "small restaurant owners"},
+      {{"Quiero 6 diapositivas para una charla a pequeños empresarios", "Facturación electrónica"}, "Facturación electrónica",
+       std::nullopt, 6, "es", "pequeños empresarios"},
+      {{"Ich brauche 6 Folien für einen Vortrag vor kleinen Unternehmern", "Steuern sparen"}, "Steuern sparen", std::nullopt, 6,
+       "de", "kleinen Unternehmern"},
+      {{"Je veux 8 diapos pour une conférence aux petits commerçants", "La vente en ligne"}, "La vente en ligne", std::nullopt, 8,
+       "fr", "petits commerçants"},
+  });
+}
+
+TEST(PlannerReadsWatchers, AVerbOfShowingBeforeTheListenersLeavesNeitherThemNorTheSubject) {
+  planner_testing::expect_reads({
+      {{"Fais des diapos sur le tri sélectif à montrer à mes voisins"}, "Le tri sélectif", std::nullopt, std::nullopt, "fr",
+       "mes voisins"},
+      {{"Haz diapositivas sobre el huerto urbano para mostrar a mis vecinos"}, "El huerto urbano", std::nullopt, std::nullopt, "es",
+       "mis vecinos"},
+      {{"Mach Folien über Mülltrennung zum Zeigen für meine Nachbarn"}, "Mülltrennung", std::nullopt, std::nullopt, "de",
+       "meine Nachbarn"},
+      {{"Buat slide tentang daur ulang untuk ditunjukkan kepada tetangga saya"}, "Daur ulang", std::nullopt, std::nullopt, "id",
+       "tetangga saya"},
+      {{"Fai delle slide sulla raccolta differenziata da mostrare ai miei vicini"}, "Raccolta differenziata", std::nullopt,
+       std::nullopt, "en", "miei vicini"},
   });
 }
 

@@ -1073,6 +1073,7 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
+    found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
       found->rest = Text();
@@ -1080,7 +1081,7 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     return found;
   }
   // "presentar X ante la junta", "向董事会汇报X": listeners told to.
-  if (auto told = listeners_told_to(clause)) return told;
+  if (auto told = listeners_told_to(clause)) return without_verb_of_showing(std::move(*told));
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

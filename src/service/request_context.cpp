@@ -25,7 +25,8 @@ const List& telling_verbs() {
       U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
-      U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin",                     // id
+      U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
+      U"dipresentasikan",                                                          // id
       U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích",  // vi
       U"นำเสนอ", U"อธิบาย", U"รายงาน", U"พรีเซนต์", U"แสดง",                            // th
       U"汇报", U"匯報", U"报告", U"報告", U"介绍", U"介紹", U"讲", U"講", U"展示", U"分享", U"演示", U"说明", U"說明",
@@ -155,7 +156,9 @@ bool qualifies_people(const Text& who) {
   const std::u32string& first = trimmed(all.front()).lower;
   static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
                              U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
-                             U"small", U"big", U"large", U"busy", U"single", U"other", U"fellow", U"many",
+                             U"small", U"big", U"large", U"busy", U"single", U"other", U"fellow", U"many", U"pequeños",
+                             U"pequeñas", U"pequenos", U"pequenas", U"petits", U"petites", U"kleine", U"kleinen", U"piccoli",
+                             U"piccole",
                              U"nuevos", U"nuevas", U"nouveaux", U"nouvelles", U"nuovi", U"nuove", U"novos", U"novas", U"neuen",
                              U"neue", U"nieuwe", U"futuros", U"futuras", U"futurs", U"futuri", U"jeunes", U"giovani"};
   static const List endings = {U"ed", U"ing", U"al", U"ive", U"ous", U"ic", U"ary", U"ful", U"ern", U"ior", U"ese", U"ish", U"ian"};
@@ -598,6 +601,42 @@ std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   if (auto found = japanese_dative_clause(clause)) return found;
   if (auto found = german_dative(clause)) return found;
   return after_marker(clause);
+}
+
+AudienceFound without_verb_of_showing(AudienceFound found) {
+  // "… mostrar a mis vecinos", "… una charla a pequeños empresarios" read after "para": a verb of showing or a
+  // kind of presentation and its marker of whom open no listeners.
+  const Text who = without_leading(Text::of(found.who), {&object_openers()});
+  const auto all = words(who);
+  if (all.size() >= 3 && !spaceless(all[0].lower.front())) {
+    const Found verb = telling_verb(who);
+    const VehicleAt kind = vehicle_in(who);
+    const std::size_t opened = verb.at == 0 ? verb.end : kind.from == 0 ? kind.to : npos;
+    const Text after = opened != npos ? trimmed(who.slice(opened, who.size())) : Text();
+    for (const List* markers : {&strong_markers(), &weak_markers()}) {
+      for (const auto& marker : *markers) {
+        if (after.empty() || marker.size() >= after.size() || !starts_with_phrase(after, marker)) continue;
+        found.who = trimmed(after.slice(marker.size(), after.size())).utf8();
+        break;
+      }
+    }
+  }
+  // "des diapos sur le compost | à montrer", "Folien über Kompost | zum Zeigen": the purpose the kind is made
+  // for, left behind when the listeners after it are cut out.
+  static const List purposes = {U"to", U"à", U"a", U"pour", U"para", U"pra", U"zum", U"zu", U"um", U"da", U"per", U"om",
+                                U"untuk", U"để", U"for"};
+  const Text rest = trimmed(found.rest, U" ,");
+  const auto rest_words = words(rest);
+  if (rest_words.size() >= 3 && vehicle_in(rest).from != npos) {
+    const Text& last = rest_words.back();
+    const Text& before = rest_words[rest_words.size() - 2];
+    const std::size_t verb_at = rest.lower.rfind(last.lower);
+    const std::size_t purpose_at = rest.lower.rfind(before.lower, verb_at);
+    if (one_of(purposes, before.lower) && telling_verb(last).at == 0 && vehicle_in(rest).to <= purpose_at) {
+      found.rest = trimmed(rest.slice(0, purpose_at));
+    }
+  }
+  return found;
 }
 
 std::optional<AudienceFound> watchers_named(const Text& clause) {
