@@ -24,6 +24,16 @@ TEST(PlannerReadsWatchers, AnswerSaidAsASentenceKeepsOnlyTheListeners) {
        "de", "der Chor unserer Gemeinde"},
       {{"Maak een presentatie over fietsveiligheid", "Het is de klas van mijn zoon"}, std::nullopt, std::nullopt, std::nullopt,
        "en", "de klas van mijn zoon"},
+      // A copula of the plural, with a word of how many of them, before listeners with no article.
+      {{"Make a deck about pond life", "They're mostly pensioners from the allotments"}, std::nullopt, std::nullopt, std::nullopt,
+       "en", "pensioners from the allotments"},
+      {{"Fais une présentation sur les champignons", "Ce sont surtout des retraités du quartier"}, std::nullopt, std::nullopt,
+       std::nullopt, "fr", "des retraités du quartier"},
+      {{"Buat presentasi tentang menanam cabai", "Mereka karyawan baru di pabrik kami"}, std::nullopt, std::nullopt, std::nullopt,
+       "id", "karyawan baru di pabrik kami"},
+      {{"Сделай презентацию о грибах", "Они студенты второго курса"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "студенты второго курса"},
+      {{"做一个关于种菜的演示", "大部分是小区的老人"}, std::nullopt, std::nullopt, std::nullopt, "zh", "小区的老人"},
   });
 }
 

@@ -1148,10 +1148,46 @@ std::string audience_without_lead(std::string_view audience) {
                                              U"it's", U"it’s", U"it is", U"it'll be", U"it will be", U"this is", U"that's",
                                              U"c'est", U"c’est", U"ce sera", U"es", U"será", U"é", U"è", U"sarà", U"das ist",
                                              U"es ist", U"het is", U"dit is", U"dat is", U"to jest", U"det är", U"det blir"});
+  // "Mostly retirees", "They're mainly nurses", "大部分是退休的老人": a word of how many of them is no part of them.
+  static const List how_many = longest_first({U"mostly", U"mainly", U"largely", U"primarily", U"surtout", U"principalement",
+                                              U"sobre todo", U"principalmente", U"mayormente", U"hauptsächlich", U"vor allem",
+                                              U"meistens", U"soprattutto", U"perlopiù", U"vooral", U"voornamelijk", U"kebanyakan",
+                                              U"sebagian besar", U"terutama", U"chủ yếu là", U"chủ yếu", U"phần lớn là",
+                                              U"głównie", U"в основном", U"çoğunlukla", U"mest", U"främst", U"主要是", U"大部分是",
+                                              U"大多是", U"大多数是", U"주로", U"대부분", U"ほとんどが", U"主に", U"ส่วนใหญ่เป็น",
+                                              U"ส่วนใหญ่", U"ज़्यादातर", U"ज्यादातर", U"मुख्य रूप से"});
+  const auto without_how_many = [](Text said) {
+    for (const auto& word : how_many) {
+      const bool joined = spaceless(word.front()) || thai(word.front());
+      if (word.size() < said.size() && (joined ? said.lower.starts_with(word) : starts_with_phrase(said, word))) {
+        return trimmed(said.slice(word.size(), said.size()), U" ,");
+      }
+    }
+    return said;
+  };
+  // Alone before them the word stays, as said ("mostly embedded engineers"); joined to a copula it goes with it.
+  static const List how_many_copulas = {U"主要是", U"大部分是", U"大多是", U"大多数是", U"ส่วนใหญ่เป็น", U"chủ yếu là", U"phần lớn là"};
+  for (const auto& word : how_many_copulas) {
+    const bool joined = spaceless(word.front()) || thai(word.front());
+    if (word.size() < text.size() && (joined ? text.lower.starts_with(word) : starts_with_phrase(text, word))) {
+      text = trimmed(text.slice(word.size(), text.size()));
+      break;
+    }
+  }
+  // Pronouns that name the listeners with no copula ("Mereka karyawan baru", "Они студенты").
+  static const List bare_pronouns = longest_first({U"mereka", U"mereka adalah", U"họ là", U"họ", U"они", U"вони", U"onlar", U"oni"});
   for (const auto& copula : copulas) {
     if (copula.size() >= text.size() || !starts_with_phrase(text, copula)) continue;
-    const Text rest = trimmed(text.slice(copula.size(), text.size()));
+    const Text rest = without_how_many(trimmed(text.slice(copula.size(), text.size())));
     const auto next = words(rest);
+    // Listeners with no article after a copula that is no possessive too ("Sind Studenten"); after a pronoun of
+    // the plural whatever follows names them ("They're pensioners").
+    static const List of_them = {U"they are", U"they're", U"these are", U"those are", U"ce sont", U"ce seront", U"das sind",
+                                 U"es sind", U"het zijn", U"dat zijn", U"to są", U"это"};
+    if (copula != U"son" && !next.empty() && (listeners_in(rest) || one_of(of_them, copula))) {
+      text = rest;
+      break;
+    }
     static const List definite = {U"the", U"los", U"las", U"les", U"die", U"der", U"den", U"de", U"het", U"os", U"as",
                                   U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas", U"il",
                                   U"lo", U"das"};
@@ -1160,6 +1196,13 @@ std::string audience_without_lead(std::string_view audience) {
                           one_of(definite, next.front().lower) || elided)) {
       text = rest;
     }
+    break;
+  }
+  for (const auto& pronoun : bare_pronouns) {
+    if (pronoun.size() >= text.size() || !starts_with_phrase(text, pronoun)) continue;
+    const Text rest = without_how_many(trimmed(text.slice(pronoun.size(), text.size())));
+    const auto next = words(rest);
+    if (listeners_in(rest) || (!next.empty() && listener_word_in(trimmed(next.front())))) text = rest;
     break;
   }
   for (const auto& tail : audience_tails()) {
