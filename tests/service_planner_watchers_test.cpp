@@ -78,6 +78,13 @@ TEST(PlannerReadsWatchers, AVerbOfShowingBeforeTheListenersLeavesNeitherThemNorT
        "tetangga saya"},
       {{"Fai delle slide sulla raccolta differenziata da mostrare ai miei vicini"}, "Raccolta differenziata", std::nullopt,
        std::nullopt, "en", "miei vicini"},
+      // The one who shows between the word of purpose and the verb, and a verb of two words.
+      {{"Tolong buatkan presentasi tentang pola makan sehat untuk saya tunjukkan ke ibu-ibu arisan"}, "Pola makan sehat",
+       std::nullopt, std::nullopt, "id", "ibu-ibu arisan"},
+      {{"Tôi muốn làm slide về an toàn lao động để trình bày cho ban quản lý"}, "An toàn lao động", std::nullopt, std::nullopt, "vi",
+       "ban quản lý"},
+      {{"来月、新しいスタッフに接客マナーを説明するので、スライドを作ってください"}, "接客マナー", std::nullopt, std::nullopt, "ja",
+       "新しいスタッフ"},
   });
 }
 

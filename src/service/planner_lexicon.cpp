@@ -787,6 +787,8 @@ const std::vector<std::u32string>& listener_words() {
       U"empresarios", U"empresarias", U"empresários", U"empresárias", U"emprendedores", U"empreendedores", U"unternehmer",
       U"unternehmern", U"unternehmerinnen", U"imprenditori", U"ondernemers", U"entrepreneurs", U"pengusaha", U"doanh nhân",
       U"chủ doanh nghiệp", U"ผู้ประกอบการ", U"企业家", U"老板们", U"経営者", U"사장님들", U"사업자", U"उद्यमी", U"उद्यमियों",
+      // Staff and the mothers and fathers of a neighbourhood.
+      U"スタッフ", U"스태프", U"ibu-ibu", U"bapak-bapak", U"bapak-bapak dan ibu-ibu",
       // Relatives and grandparents.
       U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
       U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",

@@ -26,7 +26,7 @@ const List& telling_verbs() {
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
       U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
-      U"dipresentasikan",                                                          // id
+      U"dipresentasikan", U"tunjukkan", U"jelaskan", U"presentasikan", U"paparkan", U"sampaikan",                                                        // id
       U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích",  // vi
       U"นำเสนอ", U"อธิบาย", U"รายงาน", U"พรีเซนต์", U"แสดง",                            // th
       U"汇报", U"匯報", U"报告", U"報告", U"介绍", U"介紹", U"讲", U"講", U"展示", U"分享", U"演示", U"说明", U"說明",
@@ -603,10 +603,20 @@ std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   return after_marker(clause);
 }
 
+namespace {
+
+// Pronouns of the one who shows, between a word of purpose and the verb ("untuk saya tunjukkan").
+const List& showers() {
+  static const List list = longest_first({U"saya", U"kami", U"aku", U"tôi", U"mình", U"chúng tôi", U"i", U"we"});
+  return list;
+}
+
+}  // namespace
+
 AudienceFound without_verb_of_showing(AudienceFound found) {
   // "… mostrar a mis vecinos", "… una charla a pequeños empresarios" read after "para": a verb of showing or a
   // kind of presentation and its marker of whom open no listeners.
-  const Text who = without_leading(Text::of(found.who), {&object_openers()});
+  const Text who = without_leading(Text::of(found.who), {&object_openers(), &showers()});
   const auto all = words(who);
   if (all.size() >= 3 && !spaceless(all[0].lower.front())) {
     const Found verb = telling_verb(who);
@@ -623,17 +633,25 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
   }
   // "des diapos sur le compost | à montrer", "Folien über Kompost | zum Zeigen": the purpose the kind is made
   // for, left behind when the listeners after it are cut out.
+  // The one who shows may stand between ("untuk saya tunjukkan"), or the verb went with the listeners ("… để").
   static const List purposes = {U"to", U"à", U"a", U"pour", U"para", U"pra", U"zum", U"zu", U"um", U"da", U"per", U"om",
                                 U"untuk", U"để", U"for"};
   const Text rest = trimmed(found.rest, U" ,");
-  const auto rest_words = words(rest);
-  if (rest_words.size() >= 3 && vehicle_in(rest).from != npos) {
-    const Text& last = rest_words.back();
-    const Text& before = rest_words[rest_words.size() - 2];
-    const std::size_t verb_at = rest.lower.rfind(last.lower);
-    const std::size_t purpose_at = rest.lower.rfind(before.lower, verb_at);
-    if (one_of(purposes, before.lower) && telling_verb(last).at == 0 && vehicle_in(rest).to <= purpose_at) {
-      found.rest = trimmed(rest.slice(0, purpose_at));
+  const VehicleAt kind = vehicle_in(rest);
+  if (kind.from != npos) {
+    std::size_t cut = rest.size();
+    for (Found verb = telling_verb(rest); verb.at != npos; verb = telling_verb(rest, verb.at + 1)) {
+      if (verb.end == rest.size() && verb.at > kind.to && !spaceless(rest.lower[verb.at])) {
+        cut = verb.at;
+        break;
+      }
+    }
+    Text before = trimmed(rest.slice(0, cut));
+    if (cut < rest.size()) before = without_trailing(before, {&showers()});
+    const auto before_words = words(before);
+    if (!before_words.empty() && one_of(purposes, before_words.back().lower)) {
+      const std::size_t at = before.lower.rfind(before_words.back().lower);
+      if (at >= kind.to) found.rest = trimmed(before.slice(0, at));
     }
   }
   return found;
