@@ -118,6 +118,24 @@ TEST(PlannerReadsWatchers, ListenersShownOrTaughtBeforeTheKindInKoreanAndJapanes
   });
 }
 
+TEST(PlannerReadsWatchers, WhomAVerbOfShowingOrTeachingTakesWithNoMarker) {
+  planner_testing::expect_reads({
+      {{"Could you prepare slides on tide pools that I can show my scout group?"}, "Tide pools", std::nullopt, std::nullopt, "en",
+       "my scout group"},
+      {{"Could you make slides about bees which we can show our customers?"}, "Bees", std::nullopt, std::nullopt, "en",
+       "our customers"},
+      {{"I'll teach my nephews about dinosaurs, could you make a few slides?"}, "Dinosaurs", std::nullopt, std::nullopt, "en",
+       "my nephews"},
+      {{"กำลังจะสอนนักเรียน ม.2 เรื่องแรงโน้มถ่วง ช่วยทำสไลด์ให้หน่อย"}, "แรงโน้มถ่วง", std::nullopt, std::nullopt, "th",
+       "นักเรียน ม.2"},
+      {{"Tôi sẽ dạy học sinh lớp 4 về thực vật, làm giúp tôi 6 slide"}, "Thực vật", std::nullopt, 6, "vi", "học sinh lớp 4"},
+      {{"Saya mau mengajar siswa kelas 5 tentang tata surya, buatkan slide"}, "Tata surya", std::nullopt, std::nullopt, "id",
+       "siswa kelas 5"},
+      // A kind of presentation after the verb is shown, not shown to.
+      {{"Can you make slides to show my research at the conference?"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
 TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องการดูแลฟัน 6 สไลด์ สำหรับหลานสาววัย 5 ขวบ"}, "การดูแลฟัน", std::nullopt, 6, "th", "หลานสาววัย 5 ขวบ"},

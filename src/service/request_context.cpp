@@ -133,7 +133,10 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     if (at != npos && at > from) end = std::min(end, at);
   }
   for (std::size_t i = from; i < end; ++i) {
-    if (std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
+    // A stop inside a class's code ("ป.4", "ม.ต้น") ends nothing.
+    const bool coded = clause.typed[i] == U'.' && i > from && i + 1 < clause.size() && word_char(clause.lower[i - 1]) &&
+                       word_char(clause.lower[i + 1]);
+    if (!coded && std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
     // Thai writes no spaces inside a phrase: a space ends it.
     if (i > from && thai_phrase_ends_at(clause, i)) end = i;
   }
@@ -592,6 +595,56 @@ std::optional<AudienceFound> japanese_dative_clause(const Text& clause) {
   return AudienceFound{who.utf8(), Text()};
 }
 
+// "slides … that I can show my Year 5 class", "สอนเด็ก ป.4 เรื่อง…", "dạy học sinh lớp 3 về …": verbs of showing and
+// teaching that take whom as their first object, with no marker before them.
+std::optional<AudienceFound> taught_directly(const Text& clause) {
+  static const List verbs = longest_first({U"show", U"teach", U"tell", U"สอน", U"dạy", U"mengajar", U"mengajari"});
+  static const List relatives = {U"that", U"which", U"i", U"we", U"can", U"could", U"will", U"to"};
+  for (const auto& verb : verbs) {
+    const bool joined = spaceless(verb.front()) || thai(verb.front());
+    std::size_t at = joined ? clause.lower.find(verb) : find_phrase(clause, verb);
+    if (at == npos) continue;
+    std::size_t from = at + verb.size();
+    while (from < clause.size() && is_space(clause.lower[from])) ++from;
+    if (from >= clause.size()) continue;
+    const std::size_t end = listeners_end(clause, from);
+    const Text who = without_particles_at_end(trimmed(clause.slice(from, end), U" ,.!?。"));
+    const auto first = words(who);
+    if (who.empty() || word_count(who) > 6 || one_of(not_listeners(), first.front().lower)) continue;
+    // A possessive opens things too ("show my research"): the phrase must name people, or end as a plural of them.
+    const bool plural_owned = one_of(possessives(), first.front().lower) && first.size() == 2 && first.back().lower.ends_with(U"s") &&
+                              vehicle_in(who).from == npos;
+    const bool people = names_listeners(who.utf8()) || names_people(trimmed(first.front())) || plural_owned;
+    // "show my class" names people, "show my talk" a kind of presentation.
+    if (!people || (vehicle_in(who).from != npos && !names_listeners(who.utf8()))) continue;
+    // "… that I can show them": the relative and its words go with the verb when nothing follows the listeners.
+    std::size_t cut_from = from;
+    if (trimmed(clause.slice(end, clause.size()), U" .!?。").empty() && !joined) {
+      std::size_t start = at;
+      for (auto before = words(clause.slice(0, at)); !before.empty() && one_of(relatives, before.back().lower); before.pop_back()) {
+        start = clause.lower.rfind(before.back().lower, start - 1);
+        if (before.back().lower == U"that" || before.back().lower == U"which") {
+          cut_from = start;
+          break;
+        }
+      }
+    }
+    // "Tôi sẽ dạy học sinh lớp 3 | về động vật": in a clause that names no kind of presentation, what is taught,
+    // opened by its marker, is all that is left.
+    const Text after = trimmed(clause.slice(end, clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() > 1 && (thai(m.front()) ? after.lower.starts_with(m) : starts_with_phrase(after, m));
+    });
+    // English keeps its verb, which tells what is presented ("teach | about dinosaurs").
+    static const List telling_what = {U"show", U"teach", U"tell"};
+    if (cut_from == from && marked && vehicle_in(clause).from == npos && !one_of(telling_what, verb)) {
+      return AudienceFound{who.utf8(), after};
+    }
+    return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AudienceFound> listeners_told_to(const Text& clause) {
@@ -600,7 +653,8 @@ std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   if (auto found = korean_shown_without_particle(clause)) return found;
   if (auto found = japanese_dative_clause(clause)) return found;
   if (auto found = german_dative(clause)) return found;
-  return after_marker(clause);
+  if (auto found = after_marker(clause)) return found;
+  return taught_directly(clause);
 }
 
 namespace {
