@@ -50,6 +50,11 @@ TEST(PlannerReadsWatchers, AnswerFollowedByAClauseAboutThemEndsWhereThatClauseSt
        "id", "mahasiswa dari Jepang"},
       {{"Quero uma apresentação sobre o Carnaval", "voluntários da associação, eles começam em maio"}, std::nullopt, none,
        std::nullopt, "pt", "voluntários da associação"},
+      // Listeners said with their copula make a sentence of their own, whatever follows.
+      {{"Haz una presentación sobre los volcanes", "Son alumnos de segundo, vienen de otro colegio"}, std::nullopt, none,
+       std::nullopt, "es", "alumnos de segundo"},
+      {{"Fai una presentazione sulle api", "Sono i nonni del quartiere, li vedo ogni giovedì"}, std::nullopt, none, std::nullopt,
+       "en", "i nonni del quartiere"},
   });
 }
 

@@ -1043,13 +1043,21 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   static const List asking_verbs = {U"اجعل", U"اجعلي", U"اجعلوا", U"خلي", U"اكتب"};
   static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"aja", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"นะคะ",
                                  U"นะครับ", U"ね", U"よ", U"吧", U"哦"};
+  // "Son alumnos de primero, vienen de intercambio": listeners said with their copula make a sentence of their own,
+  // and what follows it tells about them.
+  const Text first = trimmed(answer.slice(0, cut));
+  const bool said_of_them = std::any_of(opening_copulas().begin(), opening_copulas().end(), [&](const auto& copula) {
+    if (copula.size() >= first.size() || !starts_with_phrase(first, copula)) return false;
+    const Text who = trimmed(first.slice(copula.size(), first.size()));
+    return word_count(who) <= 6 && listeners_in(who) && !holds_subject_marker(who);
+  });
+  const bool told_about = tells_about_them(rest) || (said_of_them && !rest.empty());
   if (rest.empty() || !(nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
                                             &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
                                             &wanting_verbs(), &deck_pronouns(), &vehicle_words()}) ||
-                         tells_about_them(rest))) {
+                         told_about)) {
     return std::nullopt;
   }
-  const bool told_about = tells_about_them(rest);
   bool closed = false;
   Text who = without_closing_copula(answer.slice(0, cut), &closed);
   if (who.empty()) return std::nullopt;
@@ -1184,7 +1192,9 @@ std::string audience_without_lead(std::string_view audience) {
     // the plural whatever follows names them ("They're pensioners").
     static const List of_them = {U"they are", U"they're", U"these are", U"those are", U"ce sont", U"ce seront", U"das sind",
                                  U"es sind", U"het zijn", U"dat zijn", U"to są", U"это"};
-    if (copula != U"son" && !next.empty() && (listeners_in(rest) || one_of(of_them, copula))) {
+    // French "son" is a possessive of the singular only ("son équipe"): before a plural it is the Spanish copula.
+    const bool copula_of_plural = copula != U"son" || (!next.empty() && next.front().lower.ends_with(U"s"));
+    if (copula_of_plural && !next.empty() && (listeners_in(rest) || one_of(of_them, copula))) {
       text = rest;
       break;
     }
