@@ -55,6 +55,9 @@ TEST(PlannerReadsWatchers, AnswerFollowedByAClauseAboutThemEndsWhereThatClauseSt
        std::nullopt, "es", "alumnos de segundo"},
       {{"Fai una presentazione sulle api", "Sono i nonni del quartiere, li vedo ogni giovedì"}, std::nullopt, none, std::nullopt,
        "en", "i nonni del quartiere"},
+      // A clause that asks for something after them is still read.
+      {{"Make a presentation about the history of our town", "new neighbours, we need 7 slides"}, std::nullopt, none, 7, "en",
+       "new neighbours"},
   });
 }
 

@@ -1051,7 +1051,14 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
     const Text who = trimmed(first.slice(copula.size(), first.size()));
     return word_count(who) <= 6 && listeners_in(who) && !holds_subject_marker(who);
   });
-  const bool told_about = tells_about_them(rest) || (said_of_them && !rest.empty());
+  // A clause that asks for something ("we need 8 slides", "we want it fun") is read for what it asks.
+  const auto rest_words = words(rest);
+  const bool asks = count_span(rest) || vehicle_in(rest).from != npos ||
+                    std::any_of(rest_words.begin(), rest_words.end(), [](const Text& w) {
+                      return one_of(wanting_verbs(), w.lower) || one_of(asking_modals(), w.lower) ||
+                             one_of(tone_words(), w.lower);
+                    });
+  const bool told_about = !asks && (tells_about_them(rest) || (said_of_them && !rest.empty()));
   if (rest.empty() || !(nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
                                             &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
                                             &wanting_verbs(), &deck_pronouns(), &vehicle_words()}) ||
