@@ -783,6 +783,12 @@ const std::vector<std::u32string>& listener_words() {
       U"gerentes", U"gestores", U"manajer", U"pembeli", U"compradores", U"acheteurs", U"käufer",
       U"學生", U"員工", U"團隊", U"客戶", U"家長", U"成員", U"同學", U"同学", U"老師", U"老师", U"관광객", U"관광객들",
       U"pelaku", U"pelaku usaha",
+      // Those who run a business of their own.
+      U"empresarios", U"empresarias", U"empresários", U"empresárias", U"emprendedores", U"empreendedores", U"unternehmer",
+      U"unternehmern", U"unternehmerinnen", U"imprenditori", U"ondernemers", U"entrepreneurs", U"pengusaha", U"doanh nhân",
+      U"chủ doanh nghiệp", U"ผู้ประกอบการ", U"企业家", U"老板们", U"経営者", U"사장님들", U"사업자", U"उद्यमी", U"उद्यमियों",
+      // Staff and the mothers and fathers of a neighbourhood.
+      U"スタッフ", U"스태프", U"ibu-ibu", U"bapak-bapak", U"bapak-bapak dan ibu-ibu",
       // Relatives and grandparents.
       U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
       U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",

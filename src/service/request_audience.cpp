@@ -24,7 +24,7 @@ namespace {
 bool person_by_form(const Text& word) {
   static const List endings = {
       U"ists", U"ians", U"eers",                                                    // en
-      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"ants", U"ents",  // fr
+      U"eurs", U"euses", U"rices", U"istes", U"iens", U"iennes", U"éens", U"éennes", U"ants", U"ents",  // fr
       U"ores", U"oras", U"antes", U"entes", U"istas", U"ianos",                     // es, pt
       U"tori", U"trici", U"anti", U"enti", U"isti",                                 // it
       U"innen", U"kräfte", U"leute", U"linge", U"jährige", U"jährigen",             // de
@@ -382,9 +382,9 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
-  // Thai writes no spaces inside a phrase: a space ends it.
+  // Thai writes no spaces inside a phrase: a space ends it, but for one beside a figure or a class ("วัย 8 ขวบ").
   for (std::size_t i = from + 1; i < end; ++i) {
-    if (is_space(clause.lower[i]) && thai(clause.lower[i - 1])) end = i;
+    if (thai_phrase_ends_at(clause, i)) end = i;
   }
   // "kids aged 8 to 10": a range of numbers goes on past its "to".
   const auto ranges = [&](std::size_t at) {
@@ -893,8 +893,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const char32_t last = after > next ? clause.lower[after - 1] : 0;
       if ((tail.ends_with(U"에게") || tail == U"한테") && after < clause.size() && hangul(last) && (last - 0xAC00) % 28 == 8) cut_to = after;
     }
-    // "新入社員向けに…": the particle that joins the tail to the verb goes with it.
-    if (tail.ends_with(U"向け") && cut_to < clause.size() && (clause.lower[cut_to] == U'に' || clause.lower[cut_to] == U'の')) ++cut_to;
+    // "新入社員向けに…", "町内会の皆さん向けで、…": the particle that joins the tail to what follows goes with it.
+    // "向けです" keeps its copula whole.
+    if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
+        clause.lower.compare(cut_to, 2, U"です") != 0) {
+      ++cut_to;
+    }
     if (own_clause) cut_to = clause.size();
     return AudienceFound{name, cut_out(clause, from, cut_to)};
   }
@@ -989,10 +993,33 @@ Text without_closing_copula(const Text& said, bool* closed) {
   return who;
 }
 
+// "on fait un échange avec eux", "we're hosting them", "mereka datang minggu depan": a clause of its own, a
+// personal pronoun its subject, that tells about the listeners named before it.
+bool tells_about_them(const Text& clause) {
+  static const List pronouns = longest_first({
+      U"we", U"we're", U"we’re", U"they", U"they're", U"they’re", U"i'm", U"i’m", U"he", U"she",   // en
+      U"on", U"nous", U"ils", U"elles", U"je", U"j'",                                            // fr
+      U"nosotros", U"nosotras", U"ellos", U"ellas", U"yo",                                       // es
+      U"nós", U"eles", U"elas", U"eu", U"a gente",                                               // pt
+      U"noi", U"loro", U"io",                                                                    // it
+      U"wir", U"sie", U"ich", U"wij", U"zij", U"ik", U"vi", U"jag",                              // de, nl, sv
+      U"oni", U"one", U"мы", U"они", U"ми", U"вони", U"biz", U"onlar",                           // pl, cs, ru, uk, tr
+      U"kami", U"kita", U"mereka", U"chúng tôi", U"chúng em", U"họ", U"các em",                  // id, ms, vi
+      U"เรา", U"พวกเขา", U"พวกเรา", U"我们", U"我們", U"他们", U"他們", U"私たち", U"彼ら", U"우리는", U"저희는",
+      U"그들은", U"हम", U"वे", U"نحن", U"هم"});
+  for (const auto& pronoun : pronouns) {
+    const bool joined = spaceless(pronoun.front()) || thai(pronoun.front());
+    if (pronoun.size() >= clause.size()) continue;
+    if (joined ? clause.lower.starts_with(pronoun) : starts_with_phrase(clause, pronoun) && word_count(clause) >= 3) return true;
+  }
+  return false;
+}
+
 // The answer up to where a clause that only asks starts; nullopt when no such clause follows.
 struct BeforeAsking {
   Text who, rest;
   bool closed = false;
+  bool told_about = false;  // the clause after tells about them ("…, on fait un échange avec eux")
 };
 std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   // Words that lead into what follows from the listeners ("…, so in German", "…, dus graag", "…。だから").
@@ -1016,15 +1043,32 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
   static const List asking_verbs = {U"اجعل", U"اجعلي", U"اجعلوا", U"خلي", U"اكتب"};
   static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"aja", U"นะ", U"ครับ", U"ค่ะ", U"คะ", U"นะคะ",
                                  U"นะครับ", U"ね", U"よ", U"吧", U"哦"};
-  if (rest.empty() || !nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
-                                          &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
-                                          &wanting_verbs(), &deck_pronouns(), &vehicle_words()})) {
+  // "Son alumnos de primero, vienen de intercambio": listeners said with their copula make a sentence of their own,
+  // and what follows it tells about them.
+  const Text first = trimmed(answer.slice(0, cut));
+  const bool said_of_them = std::any_of(opening_copulas().begin(), opening_copulas().end(), [&](const auto& copula) {
+    if (copula.size() >= first.size() || !starts_with_phrase(first, copula)) return false;
+    const Text who = trimmed(first.slice(copula.size(), first.size()));
+    return word_count(who) <= 6 && listeners_in(who) && !holds_subject_marker(who);
+  });
+  // A clause that asks for something ("we need 8 slides", "we want it fun") is read for what it asks.
+  const auto rest_words = words(rest);
+  const bool asks = count_span(rest) || vehicle_in(rest).from != npos ||
+                    std::any_of(rest_words.begin(), rest_words.end(), [](const Text& w) {
+                      return one_of(wanting_verbs(), w.lower) || one_of(asking_modals(), w.lower) ||
+                             one_of(tone_words(), w.lower);
+                    });
+  const bool told_about = !asks && (tells_about_them(rest) || (said_of_them && !rest.empty()));
+  if (rest.empty() || !(nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
+                                            &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
+                                            &wanting_verbs(), &deck_pronouns(), &vehicle_words()}) ||
+                         told_about)) {
     return std::nullopt;
   }
   bool closed = false;
   Text who = without_closing_copula(answer.slice(0, cut), &closed);
   if (who.empty()) return std::nullopt;
-  return BeforeAsking{std::move(who), std::move(rest), closed};
+  return BeforeAsking{std::move(who), std::move(rest), closed, told_about};
 }
 
 }  // namespace
@@ -1034,7 +1078,9 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   if (!found) return std::nullopt;
   const Text& who = found->who;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
-  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed)) return std::nullopt;
+  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed || found->told_about)) {
+    return std::nullopt;
+  }
   return AudienceFound{who.utf8(), found->rest};
 }
 
@@ -1042,6 +1088,7 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
+    found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
       found->rest = Text();
@@ -1049,7 +1096,7 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     return found;
   }
   // "presentar X ante la junta", "向董事会汇报X": listeners told to.
-  if (auto told = listeners_told_to(clause)) return told;
+  if (auto told = listeners_told_to(clause)) return without_verb_of_showing(std::move(*told));
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
@@ -1109,19 +1156,70 @@ std::string audience_without_lead(std::string_view audience) {
   }
   // "Son los chicos del club", "Das sind die Eltern", "They're my students": a copula before the
   // listeners, known by the article or possessive that opens them ("Son équipe" keeps its "Son").
+  // A group named in the singular takes the copula of a thing ("It's the chess club", "C'est l'équipe", "È la classe").
   static const List copulas = longest_first({U"they are", U"they're", U"these are", U"those are", U"son", U"ce sont",
                                              U"ce seront", U"sind", U"das sind", U"es sind", U"são", U"serão", U"sono",
-                                             U"saranno", U"zijn", U"het zijn", U"dat zijn", U"to są", U"это", U"là", U"đó là"});
+                                             U"saranno", U"zijn", U"het zijn", U"dat zijn", U"to są", U"это", U"là", U"đó là",
+                                             U"it's", U"it’s", U"it is", U"it'll be", U"it will be", U"this is", U"that's",
+                                             U"c'est", U"c’est", U"ce sera", U"es", U"será", U"é", U"è", U"sarà", U"das ist",
+                                             U"es ist", U"het is", U"dit is", U"dat is", U"to jest", U"det är", U"det blir"});
+  // "Mostly retirees", "They're mainly nurses", "大部分是退休的老人": a word of how many of them is no part of them.
+  static const List how_many = longest_first({U"mostly", U"mainly", U"largely", U"primarily", U"surtout", U"principalement",
+                                              U"sobre todo", U"principalmente", U"mayormente", U"hauptsächlich", U"vor allem",
+                                              U"meistens", U"soprattutto", U"perlopiù", U"vooral", U"voornamelijk", U"kebanyakan",
+                                              U"sebagian besar", U"terutama", U"chủ yếu là", U"chủ yếu", U"phần lớn là",
+                                              U"głównie", U"в основном", U"çoğunlukla", U"mest", U"främst", U"主要是", U"大部分是",
+                                              U"大多是", U"大多数是", U"주로", U"대부분", U"ほとんどが", U"主に", U"ส่วนใหญ่เป็น",
+                                              U"ส่วนใหญ่", U"ज़्यादातर", U"ज्यादातर", U"मुख्य रूप से"});
+  const auto without_how_many = [](Text said) {
+    for (const auto& word : how_many) {
+      const bool joined = spaceless(word.front()) || thai(word.front());
+      if (word.size() < said.size() && (joined ? said.lower.starts_with(word) : starts_with_phrase(said, word))) {
+        return trimmed(said.slice(word.size(), said.size()), U" ,");
+      }
+    }
+    return said;
+  };
+  // Alone before them the word stays, as said ("mostly embedded engineers"); joined to a copula it goes with it.
+  static const List how_many_copulas = {U"主要是", U"大部分是", U"大多是", U"大多数是", U"ส่วนใหญ่เป็น", U"chủ yếu là", U"phần lớn là"};
+  for (const auto& word : how_many_copulas) {
+    const bool joined = spaceless(word.front()) || thai(word.front());
+    if (word.size() < text.size() && (joined ? text.lower.starts_with(word) : starts_with_phrase(text, word))) {
+      text = trimmed(text.slice(word.size(), text.size()));
+      break;
+    }
+  }
+  // Pronouns that name the listeners with no copula ("Mereka karyawan baru", "Они студенты").
+  static const List bare_pronouns = longest_first({U"mereka", U"mereka adalah", U"họ là", U"họ", U"они", U"вони", U"onlar", U"oni"});
   for (const auto& copula : copulas) {
     if (copula.size() >= text.size() || !starts_with_phrase(text, copula)) continue;
-    const Text rest = trimmed(text.slice(copula.size(), text.size()));
+    const Text rest = without_how_many(trimmed(text.slice(copula.size(), text.size())));
     const auto next = words(rest);
+    // Listeners with no article after a copula that is no possessive too ("Sind Studenten"); after a pronoun of
+    // the plural whatever follows names them ("They're pensioners").
+    static const List of_them = {U"they are", U"they're", U"these are", U"those are", U"ce sont", U"ce seront", U"das sind",
+                                 U"es sind", U"het zijn", U"dat zijn", U"to są", U"это"};
+    // French "son" is a possessive of the singular only ("son équipe"): before a plural it is the Spanish copula.
+    const bool copula_of_plural = copula != U"son" || (!next.empty() && next.front().lower.ends_with(U"s"));
+    if (copula_of_plural && !next.empty() && (listeners_in(rest) || one_of(of_them, copula))) {
+      text = rest;
+      break;
+    }
     static const List definite = {U"the", U"los", U"las", U"les", U"die", U"der", U"den", U"de", U"het", U"os", U"as",
-                                  U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas"};
+                                  U"i", U"gli", U"le", U"el", U"la", U"o", U"a", U"các", U"những", U"nos", U"nas", U"il",
+                                  U"lo", U"das"};
+    const bool elided = !next.empty() && (next.front().lower.starts_with(U"l'") || next.front().lower.starts_with(U"l’"));
     if (!next.empty() && (one_of(articles(), next.front().lower) || one_of(possessives(), next.front().lower) ||
-                          one_of(definite, next.front().lower))) {
+                          one_of(definite, next.front().lower) || elided)) {
       text = rest;
     }
+    break;
+  }
+  for (const auto& pronoun : bare_pronouns) {
+    if (pronoun.size() >= text.size() || !starts_with_phrase(text, pronoun)) continue;
+    const Text rest = without_how_many(trimmed(text.slice(pronoun.size(), text.size())));
+    const auto next = words(rest);
+    if (listeners_in(rest) || (!next.empty() && listener_word_in(trimmed(next.front())))) text = rest;
     break;
   }
   for (const auto& tail : audience_tails()) {
@@ -1134,3 +1232,39 @@ std::string audience_without_lead(std::string_view audience) {
 }
 
 }  // namespace tessaron::service::planner
+
+namespace tessaron::service::planner::reading {
+
+bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from) {
+  for (std::size_t k = from; k < clauses.size(); ++k) {
+    const Text& clause = clauses[k];
+    // Leads of whom a deck is shown to join the next word in scripts without spaces ("ให้นักเรียน", "给家长").
+    static const List shown_to = {U"给", U"給", U"为", U"為", U"面向", U"ให้", U"สำหรับ"};
+    const bool opens_with_benefit =
+        std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(clause, lead); }) ||
+        std::any_of(shown_to.begin(), shown_to.end(), [&](const auto& lead) { return clause.lower.starts_with(lead); });
+    if (!opens_with_benefit) continue;
+    const auto found = audience_of(clause, false, false);
+    if (found && nothing_but(found->rest, {&filler_words(), &polite_words()})) return true;
+  }
+  return false;
+}
+
+bool thai_phrase_ends_at(const Text& text, std::size_t at) {
+  if (at == 0 || at >= text.size() || !is_space(text.lower[at]) || !thai(text.lower[at - 1])) return false;
+  std::size_t next = at;
+  while (next < text.size() && is_space(text.lower[next])) ++next;
+  // The next word is a figure or a code of a class ("8", "ม.ต้น", "ป.5"): it goes on with the phrase.
+  for (std::size_t k = next; k < text.size() && !is_space(text.lower[k]); ++k) {
+    if (digit_value(text.lower[k]) >= 0 || text.lower[k] == U'.') return false;
+  }
+  return true;
+}
+
+// "ให้นักเรียน ม.ต้น | ดู": the verb of watching that closes a clause of whom it is shown to, split off by a space.
+bool only_watching(const Text& clause) {
+  static const List watching = {U"ดู", U"ฟัง", U"ชม", U"看", U"听", U"聽", U"看的", U"听的"};
+  return one_of(watching, trimmed(clause, U" .!?。").lower);
+}
+
+}  // namespace tessaron::service::planner::reading

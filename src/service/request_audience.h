@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "service/planner_text.h"
 
@@ -14,10 +15,20 @@ struct AudienceFound {
   Text rest;
 };
 
+// A clause that is only a verb of watching, left over from "ให้ X ดู".
+bool only_watching(const Text& clause);
+
+// Whether a space at `at` ends a Thai phrase: one after a Thai word, with no figure or class code after it.
+bool thai_phrase_ends_at(const Text& text, std::size_t at);
+
 // Whether a word names people: a listener noun, or a noun built to name persons ("-eurs", "들", "นัก…").
 bool names_people(const Text& word);
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
+
+// "… sobre educação financeira para crianças, para os pais da escola": a clause from `from` on that is only a
+// phrase of benefit naming listeners, so an earlier phrase of benefit belongs to the subject.
+bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from);
 
 // An answer of who watches that is listeners and their class alone, split only where words part
 // ("นักเรียน ม.2"): the listeners whole.

@@ -25,7 +25,8 @@ const List& telling_verbs() {
       U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
-      U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin",                     // id
+      U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
+      U"dipresentasikan", U"tunjukkan", U"jelaskan", U"presentasikan", U"paparkan", U"sampaikan",                                                        // id
       U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích",  // vi
       U"นำเสนอ", U"อธิบาย", U"รายงาน", U"พรีเซนต์", U"แสดง",                            // th
       U"汇报", U"匯報", U"报告", U"報告", U"介绍", U"介紹", U"讲", U"講", U"展示", U"分享", U"演示", U"说明", U"說明",
@@ -132,9 +133,12 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     if (at != npos && at > from) end = std::min(end, at);
   }
   for (std::size_t i = from; i < end; ++i) {
-    if (std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
+    // A stop inside a class's code ("ป.4", "ม.ต้น") ends nothing.
+    const bool coded = clause.typed[i] == U'.' && i > from && i + 1 < clause.size() && word_char(clause.lower[i - 1]) &&
+                       word_char(clause.lower[i + 1]);
+    if (!coded && std::u32string_view(U",;:.!?，。：；！？").find(clause.typed[i]) != std::u32string_view::npos) end = i;
     // Thai writes no spaces inside a phrase: a space ends it.
-    if (is_space(clause.lower[i]) && i > from && thai(clause.lower[i - 1])) end = i;
+    if (i > from && thai_phrase_ends_at(clause, i)) end = i;
   }
   // The object's own article after at least one word of the listeners.
   const auto all = words(clause.slice(from, end));
@@ -155,6 +159,9 @@ bool qualifies_people(const Text& who) {
   const std::u32string& first = trimmed(all.front()).lower;
   static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
                              U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
+                             U"small", U"big", U"large", U"busy", U"single", U"other", U"fellow", U"many", U"pequeños",
+                             U"pequeñas", U"pequenos", U"pequenas", U"petits", U"petites", U"kleine", U"kleinen", U"piccoli",
+                             U"piccole",
                              U"nuevos", U"nuevas", U"nouveaux", U"nouvelles", U"nuovi", U"nuove", U"novos", U"novas", U"neuen",
                              U"neue", U"nieuwe", U"futuros", U"futuras", U"futurs", U"futuri", U"jeunes", U"giovani"};
   static const List endings = {U"ed", U"ing", U"al", U"ive", U"ous", U"ic", U"ary", U"ful", U"ern", U"ior", U"ese", U"ish", U"ian"};
@@ -531,13 +538,177 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   return std::nullopt;
 }
 
+// "우리 동아리 신입 회원들 보여줄 …", "학부모님들 설명해 드릴 …": spoken Korean drops the dative before a verb of
+// showing or telling in the form that qualifies the noun after it; people just before that verb are whom.
+std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
+  static const List showing = {U"보여", U"보일", U"설명", U"발표", U"알려", U"가르", U"소개", U"들려", U"공유", U"읽어"};
+  static const List helpers = {U"줄", U"주는", U"드릴", U"드리는", U"줄려고"};
+  const auto all = words(clause);
+  std::size_t at = 0;
+  std::vector<std::size_t> starts;
+  for (const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  // The form before a noun: a last syllable closed by ㄹ ("보여줄", "설명할") or ending in "는".
+  const auto qualifies_noun = [](const std::u32string& w) {
+    const char32_t last = w.empty() ? 0 : w.back();
+    return hangul(last) && ((last - 0xAC00) % 28 == 8 || last == U'는');
+  };
+  for (std::size_t v = 1; v + 1 < all.size(); ++v) {
+    const std::u32string& verb = all[v].lower;
+    if (std::none_of(showing.begin(), showing.end(), [&](const auto& stem) { return verb.starts_with(stem); })) continue;
+    std::size_t last_verb = v;
+    if (!qualifies_noun(verb)) {
+      if (!one_of(helpers, all[v + 1].lower)) continue;
+      last_verb = v + 1;
+    }
+    if (last_verb + 1 >= all.size()) continue;
+    const std::u32string& head = all[v - 1].lower;
+    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(trimmed(all[v - 1]));
+    if (!people) continue;
+    // Back over the words of their phrase, never past one a particle closes or a word of asking.
+    static const List particle_ends = {U"에", U"에서", U"은", U"는", U"을", U"를", U"이", U"가", U"로", U"으로", U"도"};
+    std::size_t first = v - 1;
+    while (first > 0 && v - first < 5) {
+      const std::u32string& before = all[first - 1].lower;
+      if (std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) { return before.ends_with(p); }) ||
+          one_of(request_leads(), before) || vehicle_in(all[first - 1]).from != npos) {
+        break;
+      }
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size()));
+    return AudienceFound{who.utf8(), cut_out(clause, starts[first], starts[last_verb] + all[last_verb].size())};
+  }
+  return std::nullopt;
+}
+
+// "写真部の後輩たちに、…を教えるスライド": a Japanese clause of its own that is only people and the dative "に".
+std::optional<AudienceFound> japanese_dative_clause(const Text& clause) {
+  const Text text = trimmed(clause, U" 、,");
+  const bool kana = std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+  if (!kana || text.size() < 3 || text.lower.back() != U'に' || text.size() > 20) return std::nullopt;
+  const Text who = text.slice(0, text.size() - 1);
+  if (!names_people(who) || who.lower.find_first_of(U"をはがで") != npos) return std::nullopt;
+  return AudienceFound{who.utf8(), Text()};
+}
+
+// "slides … that I can show my Year 5 class", "สอนเด็ก ป.4 เรื่อง…", "dạy học sinh lớp 3 về …": verbs of showing and
+// teaching that take whom as their first object, with no marker before them.
+std::optional<AudienceFound> taught_directly(const Text& clause) {
+  static const List verbs = longest_first({U"show", U"teach", U"tell", U"สอน", U"dạy", U"mengajar", U"mengajari"});
+  static const List relatives = {U"that", U"which", U"i", U"we", U"can", U"could", U"will", U"to"};
+  for (const auto& verb : verbs) {
+    const bool joined = spaceless(verb.front()) || thai(verb.front());
+    std::size_t at = joined ? clause.lower.find(verb) : find_phrase(clause, verb);
+    if (at == npos) continue;
+    std::size_t from = at + verb.size();
+    while (from < clause.size() && is_space(clause.lower[from])) ++from;
+    if (from >= clause.size()) continue;
+    const std::size_t end = listeners_end(clause, from);
+    const Text who = without_particles_at_end(trimmed(clause.slice(from, end), U" ,.!?。"));
+    const auto first = words(who);
+    if (who.empty() || word_count(who) > 6 || one_of(not_listeners(), first.front().lower)) continue;
+    // A possessive opens things too ("show my research"): the phrase must name people, or end as a plural of them.
+    const bool plural_owned = one_of(possessives(), first.front().lower) && first.size() == 2 && first.back().lower.ends_with(U"s") &&
+                              vehicle_in(who).from == npos;
+    const bool people = names_listeners(who.utf8()) || names_people(trimmed(first.front())) || plural_owned;
+    // "show my class" names people, "show my talk" a kind of presentation.
+    if (!people || (vehicle_in(who).from != npos && !names_listeners(who.utf8()))) continue;
+    // "… that I can show them": the relative and its words go with the verb when nothing follows the listeners.
+    std::size_t cut_from = from;
+    if (trimmed(clause.slice(end, clause.size()), U" .!?。").empty() && !joined) {
+      std::size_t start = at;
+      for (auto before = words(clause.slice(0, at)); !before.empty() && one_of(relatives, before.back().lower); before.pop_back()) {
+        start = clause.lower.rfind(before.back().lower, start - 1);
+        if (before.back().lower == U"that" || before.back().lower == U"which") {
+          cut_from = start;
+          break;
+        }
+      }
+    }
+    // "Tôi sẽ dạy học sinh lớp 3 | về động vật": in a clause that names no kind of presentation, what is taught,
+    // opened by its marker, is all that is left.
+    const Text after = trimmed(clause.slice(end, clause.size()));
+    const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+      return m.size() > 1 && (thai(m.front()) ? after.lower.starts_with(m) : starts_with_phrase(after, m));
+    });
+    // English keeps its verb, which tells what is presented ("teach | about dinosaurs").
+    static const List telling_what = {U"show", U"teach", U"tell"};
+    if (cut_from == from && marked && vehicle_in(clause).from == npos && !one_of(telling_what, verb)) {
+      return AudienceFound{who.utf8(), after};
+    }
+    return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AudienceFound> listeners_told_to(const Text& clause) {
   if (auto found = before_chinese_verb(clause)) return found;
   if (auto found = before_postposition(clause)) return found;
+  if (auto found = korean_shown_without_particle(clause)) return found;
+  if (auto found = japanese_dative_clause(clause)) return found;
   if (auto found = german_dative(clause)) return found;
-  return after_marker(clause);
+  if (auto found = after_marker(clause)) return found;
+  return taught_directly(clause);
+}
+
+namespace {
+
+// Pronouns of the one who shows, between a word of purpose and the verb ("untuk saya tunjukkan").
+const List& showers() {
+  static const List list = longest_first({U"saya", U"kami", U"aku", U"tôi", U"mình", U"chúng tôi", U"i", U"we"});
+  return list;
+}
+
+}  // namespace
+
+AudienceFound without_verb_of_showing(AudienceFound found) {
+  // "… mostrar a mis vecinos", "… una charla a pequeños empresarios" read after "para": a verb of showing or a
+  // kind of presentation and its marker of whom open no listeners.
+  const Text who = without_leading(Text::of(found.who), {&object_openers(), &showers()});
+  const auto all = words(who);
+  if (all.size() >= 3 && !spaceless(all[0].lower.front())) {
+    const Found verb = telling_verb(who);
+    const VehicleAt kind = vehicle_in(who);
+    const std::size_t opened = verb.at == 0 ? verb.end : kind.from == 0 ? kind.to : npos;
+    const Text after = opened != npos ? trimmed(who.slice(opened, who.size())) : Text();
+    for (const List* markers : {&strong_markers(), &weak_markers()}) {
+      for (const auto& marker : *markers) {
+        if (after.empty() || marker.size() >= after.size() || !starts_with_phrase(after, marker)) continue;
+        found.who = trimmed(after.slice(marker.size(), after.size())).utf8();
+        break;
+      }
+    }
+  }
+  // "des diapos sur le compost | à montrer", "Folien über Kompost | zum Zeigen": the purpose the kind is made
+  // for, left behind when the listeners after it are cut out.
+  // The one who shows may stand between ("untuk saya tunjukkan"), or the verb went with the listeners ("… để").
+  static const List purposes = {U"to", U"à", U"a", U"pour", U"para", U"pra", U"zum", U"zu", U"um", U"da", U"per", U"om",
+                                U"untuk", U"để", U"for"};
+  const Text rest = trimmed(found.rest, U" ,");
+  const VehicleAt kind = vehicle_in(rest);
+  if (kind.from != npos) {
+    std::size_t cut = rest.size();
+    for (Found verb = telling_verb(rest); verb.at != npos; verb = telling_verb(rest, verb.at + 1)) {
+      if (verb.end == rest.size() && verb.at > kind.to && !spaceless(rest.lower[verb.at])) {
+        cut = verb.at;
+        break;
+      }
+    }
+    Text before = trimmed(rest.slice(0, cut));
+    if (cut < rest.size()) before = without_trailing(before, {&showers()});
+    const auto before_words = words(before);
+    if (!before_words.empty() && one_of(purposes, before_words.back().lower)) {
+      const std::size_t at = before.lower.rfind(before_words.back().lower);
+      if (at >= kind.to) found.rest = trimmed(before.slice(0, at));
+    }
+  }
+  return found;
 }
 
 std::optional<AudienceFound> watchers_named(const Text& clause) {

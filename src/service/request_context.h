@@ -18,6 +18,10 @@ namespace tessaron::service::planner::reading {
 // them and their marker, so the verb keeps its object.
 std::optional<AudienceFound> listeners_told_to(const Text& clause);
 
+// Listeners without a verb of showing read with them ("mostrar a mis vecinos"), and what is left without the
+// purpose of showing the kind was made for ("des diapos … à montrer").
+AudienceFound without_verb_of_showing(AudienceFound found);
+
 // A sentence that only says who watches, by their role or as the one who watches: the listeners, and
 // nothing left of the clause.
 std::optional<AudienceFound> watchers_named(const Text& clause);

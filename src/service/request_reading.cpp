@@ -87,9 +87,10 @@ bool leaves_points_open(const Text& clause) {
   return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
 }
 
-// `keeps_listeners`: a sentence of its own names who watches, so "for X" here is part of the subject.
+// `listeners_apart`: a later clause or sentence names who watches, so a phrase of benefit here belongs to
+// the subject.
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false,
-                                bool keeps_listeners = false) {
+                                bool listeners_apart = false) {
   clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -207,7 +208,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
   // listeners only when they are all it says.
-  if (auto who = keeps_listeners ? std::nullopt : audience_of(clause, answering, holds_subject);
+  if (auto who = listeners_apart ? std::nullopt : audience_of(clause, answering, holds_subject);
       who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
@@ -215,7 +216,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
-  if (!holds_subject && !listed && ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause))) return std::nullopt;
+  if (!holds_subject && !listed &&
+      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause)))
+    return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
     // Two words of asking open it ("can you", "I need", "please help").
@@ -530,9 +533,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
-      auto left = language_named_as_item(clauses, k)
-                      ? std::optional<Text>(clauses[k])
-                      : read_clause(clauses[k], false, request.said, k == asking, false, k == asking && watchers_later);
+      const bool apart = k == asking && (watchers_later || listeners_named_apart(clauses, k + 1));
+      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k])
+                                                     : read_clause(clauses[k], false, request.said, k == asking, false, apart);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);

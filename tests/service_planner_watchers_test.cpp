@@ -1,0 +1,155 @@
+// Who watches, read from the shape of the sentence that names them: an answer said as a sentence or followed
+// by a clause about them, listeners after a noun of presenting, in a clause of showing, or in a second phrase
+// of benefit.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsWatchers, AnswerSaidAsASentenceKeepsOnlyTheListeners) {
+  planner_testing::expect_reads({
+      {{"Could you make a deck about composting at home?", "It's the book club at our library."}, std::nullopt, std::nullopt,
+       std::nullopt, "en", "the book club at our library"},
+      {{"Fais-moi une présentation sur les abeilles", "C'est l'équipe du jardin partagé"}, std::nullopt, std::nullopt, std::nullopt,
+       "fr", "l'équipe du jardin partagé"},
+      {{"Necesito una presentación sobre el reciclaje", "Es el grupo de scouts del barrio."}, std::nullopt, std::nullopt,
+       std::nullopt, "es", "el grupo de scouts del barrio"},
+      {{"Mi serve una presentazione sul compostaggio", "È la classe di mia figlia"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "la classe di mia figlia"},
+      {{"Quero uma apresentação sobre energia solar", "É a turma do sétimo ano"}, std::nullopt, std::nullopt, std::nullopt, "pt",
+       "a turma do sétimo ano"},
+      {{"Ich brauche eine Präsentation über Bienen", "Das ist der Chor unserer Gemeinde"}, std::nullopt, std::nullopt, std::nullopt,
+       "de", "der Chor unserer Gemeinde"},
+      {{"Maak een presentatie over fietsveiligheid", "Het is de klas van mijn zoon"}, std::nullopt, std::nullopt, std::nullopt,
+       "en", "de klas van mijn zoon"},
+      // A copula of the plural, with a word of how many of them, before listeners with no article.
+      {{"Make a deck about pond life", "They're mostly pensioners from the allotments"}, std::nullopt, std::nullopt, std::nullopt,
+       "en", "pensioners from the allotments"},
+      {{"Fais une présentation sur les champignons", "Ce sont surtout des retraités du quartier"}, std::nullopt, std::nullopt,
+       std::nullopt, "fr", "des retraités du quartier"},
+      {{"Buat presentasi tentang menanam cabai", "Mereka karyawan baru di pabrik kami"}, std::nullopt, std::nullopt, std::nullopt,
+       "id", "karyawan baru di pabrik kami"},
+      {{"Сделай презентацию о грибах", "Они студенты второго курса"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "студенты второго курса"},
+      {{"做一个关于种菜的演示", "大部分是小区的老人"}, std::nullopt, std::nullopt, std::nullopt, "zh", "小区的老人"},
+  });
+}
+
+TEST(PlannerReadsWatchers, AnswerFollowedByAClauseAboutThemEndsWhereThatClauseStarts) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      {{"Fais-moi une présentation sur la cuisine lyonnaise", "des étudiants de Séville, nous les accueillons en mars"},
+       std::nullopt, none, std::nullopt, "fr", "des étudiants de Séville"},
+      {{"Make a presentation about the history of our town", "exchange pupils from Brazil, we're hosting them next month"},
+       std::nullopt, none, std::nullopt, "en", "exchange pupils from Brazil"},
+      {{"Erstelle eine Präsentation über den Rhein", "Schüler aus Polen, wir machen einen Austausch mit ihnen"}, std::nullopt, none,
+       std::nullopt, "de", "Schüler aus Polen"},
+      {{"Buatkan presentasi tentang batik", "mahasiswa dari Jepang, mereka datang minggu depan"}, std::nullopt, none, std::nullopt,
+       "id", "mahasiswa dari Jepang"},
+      {{"Quero uma apresentação sobre o Carnaval", "voluntários da associação, eles começam em maio"}, std::nullopt, none,
+       std::nullopt, "pt", "voluntários da associação"},
+      // Listeners said with their copula make a sentence of their own, whatever follows.
+      {{"Haz una presentación sobre los volcanes", "Son alumnos de segundo, vienen de otro colegio"}, std::nullopt, none,
+       std::nullopt, "es", "alumnos de segundo"},
+      {{"Fai una presentazione sulle api", "Sono i nonni del quartiere, li vedo ogni giovedì"}, std::nullopt, none, std::nullopt,
+       "en", "i nonni del quartiere"},
+      // A clause that asks for something after them is still read.
+      {{"Make a presentation about the history of our town", "new neighbours, we need 7 slides"}, std::nullopt, none, 7, "en",
+       "new neighbours"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ListenersAfterANounOfPresentingAndToLeaveTheSubjectOpen) {
+  planner_testing::expect_reads({
+      {{"Can you do 7 slides for a seminar to small restaurant owners", "Food safety rules"}, "Food safety rules", std::nullopt, 7,
+       "en", "small restaurant owners"},
+      {{"Quiero 6 diapositivas para una charla a pequeños empresarios", "Facturación electrónica"}, "Facturación electrónica",
+       std::nullopt, 6, "es", "pequeños empresarios"},
+      {{"Ich brauche 6 Folien für einen Vortrag vor kleinen Unternehmern", "Steuern sparen"}, "Steuern sparen", std::nullopt, 6,
+       "de", "kleinen Unternehmern"},
+      {{"Je veux 8 diapos pour une conférence aux petits commerçants", "La vente en ligne"}, "La vente en ligne", std::nullopt, 8,
+       "fr", "petits commerçants"},
+  });
+}
+
+TEST(PlannerReadsWatchers, AVerbOfShowingBeforeTheListenersLeavesNeitherThemNorTheSubject) {
+  planner_testing::expect_reads({
+      {{"Fais des diapos sur le tri sélectif à montrer à mes voisins"}, "Le tri sélectif", std::nullopt, std::nullopt, "fr",
+       "mes voisins"},
+      {{"Haz diapositivas sobre el huerto urbano para mostrar a mis vecinos"}, "El huerto urbano", std::nullopt, std::nullopt, "es",
+       "mis vecinos"},
+      {{"Mach Folien über Mülltrennung zum Zeigen für meine Nachbarn"}, "Mülltrennung", std::nullopt, std::nullopt, "de",
+       "meine Nachbarn"},
+      {{"Buat slide tentang daur ulang untuk ditunjukkan kepada tetangga saya"}, "Daur ulang", std::nullopt, std::nullopt, "id",
+       "tetangga saya"},
+      {{"Fai delle slide sulla raccolta differenziata da mostrare ai miei vicini"}, "Raccolta differenziata", std::nullopt,
+       std::nullopt, "en", "miei vicini"},
+      // The one who shows between the word of purpose and the verb, and a verb of two words.
+      {{"Tolong buatkan presentasi tentang pola makan sehat untuk saya tunjukkan ke ibu-ibu arisan"}, "Pola makan sehat",
+       std::nullopt, std::nullopt, "id", "ibu-ibu arisan"},
+      {{"Tôi muốn làm slide về an toàn lao động để trình bày cho ban quản lý"}, "An toàn lao động", std::nullopt, std::nullopt, "vi",
+       "ban quản lý"},
+      {{"来月、新しいスタッフに接客マナーを説明するので、スライドを作ってください"}, "接客マナー", std::nullopt, std::nullopt, "ja",
+       "新しいスタッフ"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ASecondPhraseOfBenefitNamesTheListenersAndTheFirstStaysInTheSubject) {
+  planner_testing::expect_reads({
+      {{"Quero uma apresentação sobre alimentação saudável para idosos, para os enfermeiros do nosso lar."},
+       "Alimentação saudável para idosos", std::nullopt, std::nullopt, "pt", "os enfermeiros do nosso lar"},
+      {{"Can you make a deck on healthy snacks for kids, for the parents at our daycare?"}, "Healthy snacks for kids", std::nullopt,
+       std::nullopt, "en", "the parents at our daycare"},
+      {{"Hazme una presentación sobre videojuegos para adolescentes, para los profesores de mi instituto"},
+       "Videojuegos para adolescentes", std::nullopt, std::nullopt, "es", "los profesores de mi instituto"},
+      {{"Mach mir eine Präsentation über Sport für Senioren, für die Trainer unseres Vereins"}, "Sport für Senioren", std::nullopt,
+       std::nullopt, "de", "die Trainer unseres Vereins"},
+      {{"ขอสไลด์เรื่องการแยกขยะสำหรับครอบครัว ให้ผู้ปกครองนักเรียน ป.1 ดู"}, "การแยกขยะสำหรับครอบครัว", std::vector<std::string>{},
+       std::nullopt, "th", "ผู้ปกครองนักเรียน ป.1"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ListenersShownOrTaughtBeforeTheKindInKoreanAndJapanese) {
+  planner_testing::expect_reads({
+      {{"동네 어르신들 보여줄 보이스피싱 예방 발표 자료 만들어 줘"}, "보이스피싱 예방", std::nullopt, std::nullopt, "ko", "동네 어르신들"},
+      {{"신입 사원들 설명해 줄 회사 복지 제도 프레젠테이션 만들어 주세요"}, "회사 복지 제도", std::nullopt, std::nullopt, "ko",
+       "신입 사원들"},
+      {{"料理教室の生徒さんたちに、季節の野菜の選び方を説明するスライドを作ってください"}, "季節の野菜の選び方", std::nullopt,
+       std::nullopt, "ja", "料理教室の生徒さんたち"},
+      {{"新しいバイトの子たちに、レジの使い方を見せるプレゼンをお願いします"}, "レジの使い方", std::nullopt, std::nullopt, "ja",
+       "新しいバイトの子たち"},
+      {{"帮我做一份关于垃圾分类的幻灯片，给小区的居民看，8张"}, std::nullopt, std::nullopt, 8, "zh", "小区的居民"},
+      // A time before the dative names no one.
+      {{"週末に、家族で行ける公園のスライドを作って"}, "家族で行ける公園", std::nullopt, std::nullopt, "ja", nullptr},
+  });
+}
+
+TEST(PlannerReadsWatchers, WhomAVerbOfShowingOrTeachingTakesWithNoMarker) {
+  planner_testing::expect_reads({
+      {{"Could you prepare slides on tide pools that I can show my scout group?"}, "Tide pools", std::nullopt, std::nullopt, "en",
+       "my scout group"},
+      {{"Could you make slides about bees which we can show our customers?"}, "Bees", std::nullopt, std::nullopt, "en",
+       "our customers"},
+      {{"I'll teach my nephews about dinosaurs, could you make a few slides?"}, "Dinosaurs", std::nullopt, std::nullopt, "en",
+       "my nephews"},
+      {{"กำลังจะสอนนักเรียน ม.2 เรื่องแรงโน้มถ่วง ช่วยทำสไลด์ให้หน่อย"}, "แรงโน้มถ่วง", std::nullopt, std::nullopt, "th",
+       "นักเรียน ม.2"},
+      {{"Tôi sẽ dạy học sinh lớp 4 về thực vật, làm giúp tôi 6 slide"}, "Thực vật", std::nullopt, 6, "vi", "học sinh lớp 4"},
+      {{"Saya mau mengajar siswa kelas 5 tentang tata surya, buatkan slide"}, "Tata surya", std::nullopt, std::nullopt, "id",
+       "siswa kelas 5"},
+      // A kind of presentation after the verb is shown, not shown to.
+      {{"Can you make slides to show my research at the conference?"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการดูแลฟัน 6 สไลด์ สำหรับหลานสาววัย 5 ขวบ"}, "การดูแลฟัน", std::nullopt, 6, "th", "หลานสาววัย 5 ขวบ"},
+      {{"อยากได้สไลด์เรื่องพลังงานทดแทน สำหรับนักเรียน ป. 6"}, "พลังงานทดแทน", std::nullopt, std::nullopt, "th", "นักเรียน ป. 6"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
