@@ -22,5 +22,43 @@ TEST(PlannerReadsSequences, AStopAfterAFigureEndsTheSentenceUnlessTheLanguageWri
   });
 }
 
+TEST(PlannerReadsSequences, VerbsOfStartingGoingOnAndEndingOrderThePointsAndAreNoPartOfThem) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping for hobby gardeners. I'd like to begin with the hive, then cover swarming, and end with honey harvest."},
+       {}, Points{"the hive", "swarming", "honey harvest"}},
+      {{"Diapositivas sobre el reciclaje para vecinos. Me gustaría comenzar por el plástico, después el vidrio y acabar con el compost."},
+       {}, Points{"el plástico", "el vidrio", "el compost"}},
+      {{"Des slides sur le vin pour des étudiants. Je veux commencer par les cépages, ensuite la vinification et finir par la dégustation."},
+       {}, Points{"les cépages", "la vinification", "la dégustation"}},
+      {{"Slides sobre o café para baristas. Quero começar com a colheita, depois a torra e terminar com o espresso."},
+       {}, Points{"a colheita", "a torra", "o espresso"}},
+      {{"Slide sul pane per i panettieri. Vorrei iniziare con le farine, poi la lievitazione e chiudere con la cottura."},
+       {}, Points{"le farine", "la lievitazione", "la cottura"}},
+      {{"Folien über Kaffee für Baristas. Ich möchte mit dem Anbau beginnen, dann die Röstung, und am Ende, wie man Espresso zieht."},
+       {}, Points{"dem Anbau", "die Röstung", "wie man Espresso zieht"}},
+      {{"Slide tentang kopi untuk barista. Mulai dengan penanaman, lalu penyangraian, dan diakhiri dengan penyeduhan."},
+       {}, Points{"penanaman", "penyangraian", "penyeduhan"}},
+      {{"Slide về cà phê cho nhân viên pha chế. Bắt đầu với việc trồng cà phê, sau đó là rang, và kết thúc bằng pha chế."},
+       {}, Points{"việc trồng cà phê", "rang", "pha chế"}},
+      {{"ทำสไลด์เรื่องกาแฟให้บาริสต้า เริ่มด้วยการปลูกกาแฟ ตามด้วยการคั่ว แล้วจบด้วยการชง"},
+       {}, Points{"การปลูกกาแฟ", "การคั่ว", "การชง"}},
+      {{"Bilder om kaffe för baristor. Börja med odlingen, sedan rostningen och avsluta med bryggningen."},
+       {}, Points{"odlingen", "rostningen", "bryggningen"}},
+      {{"Prezentacja o kawie dla baristów. Zacznij od uprawy, potem palenie, a na koniec parzenie."},
+       {}, Points{"uprawy", "palenie", "parzenie"}},
+  });
+}
+
+TEST(PlannerReadsSequences, ThePrepositionOfTheFirstVerbCarriesOnToTheLaterItems) {
+  planner_testing::expect_reads({
+      {{"Une présentation sur la voile pour des débutants. Je veux parler du bateau, puis de la météo, et enfin de l'amarrage."},
+       {}, Points{"du bateau", "la météo", "l'amarrage"}},
+      {{"Una presentación sobre la vela para principiantes. Quiero hablar de los barcos, luego de la meteorología y por último de las maniobras."},
+       {}, Points{"los barcos", "la meteorología", "las maniobras"}},
+      {{"Slides on sailing for beginners. I want to talk about the boat, then about the weather, and lastly about knots."},
+       {}, Points{"the boat", "the weather", "knots"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -188,6 +188,72 @@ Text without_trailing_first(const Text& text) {
   return text;
 }
 
+const List& ordering_verbs() {
+  // Each verb with the preposition that leads to its item, in the forms said after a wish or alone.
+  static const List list = [] {
+    const std::pair<List, List> phrasings[] = {
+        {{U"start", U"starting", U"starts", U"begin", U"beginning", U"begins", U"open", U"opening", U"continue",
+          U"continuing", U"go on", U"going on", U"carry on", U"follow up", U"finish", U"finishing", U"finishes", U"end",
+          U"ending", U"ends", U"close", U"closing", U"wrap up", U"wrapping up", U"conclude", U"concluding"},
+         {U"with", U"by"}},
+        {{U"move on", U"moving on", U"go on", U"going on"}, {U"to"}},
+        {{U"empezar", U"empiezo", U"empieza", U"empezamos", U"empezando", U"comenzar", U"comienzo", U"comienza",
+          U"comenzando", U"abrir", U"seguir", U"sigo", U"sigue", U"seguimos", U"siguiendo", U"continuar", U"continúa",
+          U"continuando", U"terminar", U"termino", U"termina", U"terminamos", U"terminando", U"acabar", U"acabo", U"acaba",
+          U"acabando", U"cerrar", U"cierro", U"cierra", U"cerrando", U"finalizar", U"concluir"},
+         {U"con", U"por"}},
+        {{U"commencer", U"commence", U"commençons", U"commençant", U"débuter", U"débute", U"continuer", U"continue",
+          U"continuons", U"poursuivre", U"poursuit", U"enchaîner", U"enchaîne", U"finir", U"finis", U"finit", U"finissons",
+          U"terminer", U"termine", U"terminons", U"conclure", U"conclut", U"clore", U"clôturer"},
+         {U"par", U"avec", U"sur"}},
+        {{U"começar", U"começa", U"começo", U"começando", U"iniciar", U"inicia", U"continuar", U"continua", U"seguir",
+          U"segue", U"terminar", U"termina", U"termino", U"terminando", U"acabar", U"acaba", U"fechar", U"fecha",
+          U"encerrar", U"encerra", U"finalizar"},
+         {U"com", U"por", U"pelo", U"pela", U"pelos", U"pelas"}},
+        {{U"iniziare", U"inizia", U"inizio", U"iniziando", U"cominciare", U"comincia", U"comincio", U"partire", U"parti",
+          U"continuare", U"continua", U"proseguire", U"prosegui", U"finire", U"finisci", U"finisco", U"terminare",
+          U"termina", U"chiudere", U"chiudi", U"chiudo", U"concludere", U"concludi"},
+         {U"con", U"da", U"dal", U"dalla", U"dai", U"dalle", U"dallo", U"dagli"}},
+        {{U"beginnen", U"beginne", U"anfangen", U"fange", U"starten", U"weitermachen", U"mache", U"fortfahren",
+          U"aufhören", U"abschließen", U"schließen", U"schließe", U"enden", U"ende", U"endet", U"aufhören"},
+         {U"mit"}},
+        {{U"beginnen", U"begin", U"start", U"starten", U"verdergaan", U"ga verder", U"eindigen", U"eindig", U"afsluiten",
+          U"sluit af"},
+         {U"met"}},
+        {{U"mulai", U"dimulai", U"memulai", U"diawali", U"awali", U"lanjut", U"dilanjutkan", U"lanjutkan", U"diteruskan",
+          U"diakhiri", U"akhiri", U"ditutup", U"tutup", U"menutup", U"selesai"},
+         {U"dengan", U"dari", U"ke", U"kepada"}},
+        {{U"bắt đầu", U"mở đầu", U"tiếp tục", U"tiếp theo", U"tiếp đến", U"kết thúc", U"khép lại", U"đóng lại"},
+         {U"với", U"bằng", U"từ", U"là"}},
+        {{U"börja", U"börjar", U"fortsätta", U"fortsätter", U"avsluta", U"avslutar", U"sluta", U"slutar", U"begynde",
+          U"fortsætte", U"afslutte", U"slutte", U"begynne", U"fortsette", U"avslutte"},
+         {U"med"}},
+        {{U"zacznij", U"zacząć", U"zaczniemy", U"rozpocznij", U"zakończ", U"zakończyć", U"skończ", U"skończyć"},
+         {U"od", U"na", U"z"}},
+        {{U"начни", U"начать", U"начнём", U"начнем", U"продолжи", U"продолжить", U"закончи", U"закончить", U"заверши",
+          U"завершить", U"почни", U"почати", U"продовж", U"продовжити", U"закінчи", U"закінчити", U"заверши"},
+         {U"с", U"со", U"з", U"із", U"на"}},
+        {{U"začni", U"začít", U"začněme", U"pokračuj", U"pokračovat", U"skonči", U"skončit", U"zakonči", U"zakončit"},
+         {U"s", U"se", U"od", U"na"}},
+    };
+    List out;
+    for (const auto& [verbs, links] : phrasings) {
+      for (const auto& verb : verbs) for (const auto& link : links) out.push_back(verb + U" " + link);
+    }
+    // Written on in Thai ("เริ่มจาก X", "ต่อด้วย X", "ปิดท้ายด้วย X") and Chinese ("接着是 X").
+    for (const char32_t* word : {U"เริ่มจาก", U"เริ่มด้วย", U"เริ่มต้นด้วย", U"เริ่มต้นจาก", U"ต่อด้วย", U"ตามด้วย", U"ต่อมาคือ",
+                                 U"ปิดท้ายด้วย", U"จบด้วย", U"ปิดด้วย", U"ลงท้ายด้วย", U"शुरुआत", U"接着是", U"接下来是",
+                                 U"最后是", U"首先是"}) {
+      out.push_back(word);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+const List& ordering_links() { return infinitive_links(); }
+
 const List& following_words() {
   static const List list = longest_first({
       U"then", U"and then", U"after that", U"afterwards", U"finally", U"lastly", U"dann", U"danach", U"anschließend",

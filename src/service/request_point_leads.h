@@ -26,6 +26,13 @@ Text without_trailing_first(const Text& text);
 // they order a list even when they stand once.
 const List& following_words();
 
+// Verbs that put an item first, next or last, with the preposition before it ("start with X", "terminar con
+// X", "finir par X", "ปิดท้ายด้วย X").
+const List& ordering_verbs();
+
+// The links between a verb of wanting and the infinitive after it ("to", "de", "zu", "untuk").
+const List& ordering_links();
+
 // Whether the text is a clause about others, opened by a pronoun of the third person ("most of them
 // speak Spanish", "ils sont débutants"): context, never a point.
 bool tells_of_others(const Text& text);

@@ -371,6 +371,9 @@ Text without_point_opening(Text text) {
 const List& closing_verbs() {
   static const List list = {U"sprechen", U"reden", U"erzählen", U"besprechen", U"behandeln", U"eingehen", U"praten",
                             U"vertellen", U"bespreken",
+                            // verbs of order in the same place: "mit X beginnen", "met X eindigen"
+                            U"beginnen", U"anfangen", U"starten", U"weitermachen", U"fortfahren", U"abschließen",
+                            U"aufhören", U"enden", U"schließen", U"eindigen", U"afsluiten", U"verdergaan",
                             // the particle of a separable verb of adding: "füge X hinzu", "voeg X toe"
                             U"hinzu", U"dazu", U"toe"};
   return list;
@@ -705,8 +708,10 @@ const List& sequence_words() {
   });
   static const List with_following = [] {
     List all = list;
-    for (const auto& word : following_words()) {
-      if (!one_of(all, word)) all.push_back(word);
+    for (const List* more : {&following_words(), &ordering_verbs()}) {
+      for (const auto& word : *more) {
+        if (!one_of(all, word)) all.push_back(word);
+      }
     }
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
     return all;
@@ -729,10 +734,10 @@ bool sequence_word_alone(const Text& item) {
 
 // Where a word that orders the points stands: first in the part, or right after the asking ("Ich will
 // erst über X sprechen", "我想先讲X", "and finally X").
-// Joiners of Slavic lists the shared conjunctions leave out, as they stand before a word of order ("a na
-// koniec", "а потом", "i nakonec").
+// Joiners of Slavic and Thai lists the shared conjunctions leave out, as they stand before a word of order
+// ("a na koniec", "а потом", "i nakonec", "แล้วปิดท้ายด้วย").
 const List& joiners_before_order() {
-  static const List list = {U"a", U"а", U"i", U"і"};
+  static const List list = {U"a", U"а", U"i", U"і", U"แล้ว", U"และ"};
   return list;
 }
 
@@ -742,7 +747,8 @@ std::pair<std::size_t, std::size_t> sequence_word_in(const Text& part) {
     if (at == npos || at + word.size() >= part.size()) continue;
     const Text before = trimmed(part.slice(0, at));
     if (before.empty() || nothing_but(before, {&request_leads(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
-                                               &point_joiners(), &conjunctions(), &joiners_before_order()})) {
+                                               &point_joiners(), &conjunctions(), &joiners_before_order(),
+                                               &ordering_links()})) {
       return {at, at + word.size()};
     }
   }
@@ -757,11 +763,35 @@ Text without_sequence_word(const Text& part) {
   std::u32string head = part.typed.substr(0, from);
   const std::u32string tail = part.typed.substr(to);
   if (nothing_but(Text::of(head), {&conjunctions(), &joiners_before_order()})) head.clear();
+  // A verb of order brings its own preposition: the wish before it leads to nothing more ("Me gustaría
+  // comenzar por X").
+  if (one_of(ordering_verbs(), part.lower.substr(from, to - from)) &&
+      nothing_but(Text::of(head), {&request_leads(), &asking_pronouns(), &asking_modals(), &wanting_verbs(), &point_joiners(),
+                                   &conjunctions(), &joiners_before_order(), &ordering_links()})) {
+    head.clear();
+  }
   const bool apart = !head.empty() && !tail.empty() && !spaceless(head.back()) && !spaceless(tail.front());
   Text rest = without_point_lead(trimmed(Text::of(head + (apart ? U" " : U"") + tail)));
   static const List copulas = {U"是", U"就是", U"là", U"คือ"};
   rest = trimmed(without_leading(rest, {&point_joiners(), &subject_markers(), &copulas}));
   return rest.empty() ? part : without_point_lead(rest);
+}
+
+// A joiner and a word of order that close a part lead into the item after the comma ("Y und am Ende,
+// wann …", "Y, and finally, Z"): no part of Y.
+Text without_order_after(const Text& part) {
+  for (const auto& word : sequence_words()) {
+    if (word.size() >= part.size() || !ends_with_phrase(part, word)) continue;
+    const Text before = trimmed(part.slice(0, part.size() - word.size()));
+    for (const List* joiners : {&conjunctions(), &joiners_before_order()}) {
+      for (const auto& joiner : *joiners) {
+        if (joiner.size() < before.size() && ends_with_phrase(before, joiner) && !spaceless(joiner.front())) {
+          return trimmed(before.slice(0, before.size() - joiner.size()));
+        }
+      }
+    }
+  }
+  return part;
 }
 
 // The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
@@ -1055,7 +1085,9 @@ Text with_article_o_back(const Text& point, const Text& item) {
 
 bool follows_in_order(const Text& item) {
   const auto [from, to] = sequence_word_in(item);
-  return from != npos && one_of(following_words(), item.lower.substr(from, to - from));
+  if (from == npos) return false;
+  const std::u32string word = item.lower.substr(from, to - from);
+  return one_of(following_words(), word) || one_of(ordering_verbs(), word);
 }
 
 // Verbs of making a deck into a size, left once the count went ("做成12页", "弄成十页"): no point.
@@ -1330,20 +1362,29 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
   std::vector<Text> items;
+  // Items whose part opened with a word that puts it after another ("then about X"), which reading the
+  // lead took off.
+  std::vector<bool> following;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
-    const Text clause = without_point_lead(after_list_opening(without_marker(parts[k])));
+    const Text bare = after_list_opening(without_marker(parts[k]));
+    const Text clause = without_order_after(without_point_lead(bare));
+    const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
+    const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+    following.resize(items.size(), false);
+    if (follows && items.size() > first) following[first] = true;
   }
   // Words that order the points count only when they order two or more of them: "first aid" stays.
   const auto ordered_item = [](const Text& item) {
     return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
   };
-  const auto ordered = std::count_if(items.begin(), items.end(), [&](const Text& item) {
-    return ordered_item(item) || sequence_word_alone(trimmed(item));
-  });
+  std::ptrdiff_t ordered = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (following[i] || ordered_item(items[i]) || sequence_word_alone(trimmed(items[i]))) ++ordered;
+  }
   bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
@@ -1357,7 +1398,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       point = bare;
     }
     // "then" after an item orders the list by itself ("seeds, feed, lalu harvest"); "first" needs another.
-    const bool in_order = ordered >= 2 || (i > 0 && (follows_in_order(trimmed(item)) || follows_in_order(point)));
+    const bool in_order = ordered >= 2 || (i > 0 && (following[i] || follows_in_order(trimmed(item)) || follows_in_order(point)));
     if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
     else if (in_order) point = trimmed(without_sequence_word(point));
     // "X first, then Y": the word after the first item says it comes first.
@@ -1372,7 +1413,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       static const List spoken_of = {U"de", U"di", U"of"};
       static const List after_it = {U"la", U"las", U"los", U"l'", U"the", U"il", U"lo", U"gli", U"le", U"i"};
       Text bare = trimmed(without_leading(point, {&subject_markers()}));
-      if (const auto all = words(bare); all.size() > 2 && one_of(spoken_of, all[0].lower) && one_of(after_it, all[1].lower)) {
+      const auto elided = [](const std::u32string& word) {
+        return word.size() > 2 && (word.starts_with(U"l'") || word.starts_with(U"l’"));
+      };
+      if (const auto all = words(bare); all.size() > 1 && one_of(spoken_of, all[0].lower) &&
+                                        ((all.size() > 2 && one_of(after_it, all[1].lower)) || elided(all[1].lower))) {
         bare = trimmed(bare.slice(all[0].size(), bare.size()));
       }
       if (!bare.empty()) point = bare;
