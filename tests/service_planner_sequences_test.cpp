@@ -60,5 +60,15 @@ TEST(PlannerReadsSequences, ThePrepositionOfTheFirstVerbCarriesOnToTheLaterItems
   });
 }
 
+TEST(PlannerReadsSequences, ItemsKeepTheirWordsAndLoseTheJoinersAround) {
+  planner_testing::expect_reads({
+      {{"茶道入門のスライド", "留学生", "抹茶の点て方と、お菓子の食べ方"}, {}, Points{"抹茶の点て方", "お菓子の食べ方"}},
+      {{"茶道入門のスライド", "留学生", "茶室や、道具、作法"}, {}, Points{"茶室", "道具", "作法"}},
+      {{"ทำสไลด์เรื่องการเข้าสังคม", "นักเรียนประถม", "การทักทาย การขอโทษ การขอบคุณ"},
+       {}, Points{"การทักทาย", "การขอโทษ", "การขอบคุณ"}},
+      {{"ทำสไลด์เรื่องผลไม้ไทย", "นักท่องเที่ยว", "มะม่วง ทุเรียน มังคุด ขอบคุณครับ"}, {}, Points{"มะม่วง", "ทุเรียน", "มังคุด"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -520,9 +520,11 @@ const List& closing_courtesies() {
       U"svp", U"stp", U"s'il te plaît", U"s'il vous plaît", U"merci", U"por favor", U"porfa", U"porfis", U"gracias",
       U"obrigado", U"obrigada", U"valeu", U"pfv", U"per favore", U"grazie", U"alsjeblieft", U"aub", U"ya", U"kak",
       U"dong", U"deh", U"sih", U"yaa", U"makasih", U"terima kasih", U"nhé", U"nha", U"nhá", U"ạ", U"nghen", U"cảm ơn",
-      U"นะคะ", U"นะครับ", U"ขอบคุณ", U"प्लीज़", U"प्लीज", U"कृपया", U"धन्यवाद", U"谢谢", U"謝謝", U"啊", U"哦", U"啦", U"呀",
+      U"นะคะ", U"นะครับ", U"ขอบคุณค่ะ", U"ขอบคุณครับ", U"प्लीज़", U"प्लीज", U"कृपया", U"धन्यवाद", U"谢谢", U"謝謝", U"啊", U"哦", U"啦", U"呀",
       // Thai particles of one syllable end words as well ("โยคะ"): only apart from the point.
       U" ค่ะ", U" คะ", U" ครับ", U" จ้า",
+      // Thanks written on makes a noun ("การขอบคุณ", thanking): only apart from the point.
+      U" ขอบคุณ",
   });
   return list;
 }
@@ -971,6 +973,19 @@ std::vector<Text> split_particles(const Text& part) {
   }
   out.push_back(trimmed(part.slice(start, s.size())));
   return out;
+}
+
+// An item without the particle that joined it to the next ("炊き方と", "寿司や"), left on it
+// where a comma came after the particle.
+Text without_joining_particle(const Text& item) {
+  const std::u32string& s = item.typed;
+  for (const std::u32string_view particle : {U"とか", U"と", U"や"}) {
+    if (s.size() < particle.size() + 2 || !std::u32string_view(s).ends_with(particle)) continue;
+    const char32_t before = s[s.size() - particle.size() - 1];
+    const bool noun = han_or_katakana(before) || (kana(before) && std::u32string_view(U"うくぐすずつづぬふぶぷむゆるいただのをにはがでもとや").find(before) == npos);
+    return noun ? trimmed(item.slice(0, s.size() - particle.size())) : item;
+  }
+  return item;
 }
 
 // Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
@@ -1423,6 +1438,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       if (!bare.empty()) point = bare;
       if (article_o) point = with_article_o_back(point, item);
     }
+    // "あんこの炊き方と、練りきりの作り方": a particle joining nouns stays before the comma that parts them.
+    if (i + 1 < items.size()) point = without_joining_particle(point);
     // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
     for (const List* joiners : {&conjunctions(), &own}) {
       for (const auto& word : *joiners) {
@@ -1436,7 +1453,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
-                            &filler_words(), &copula_endings(), &and_so_on(), &making_into()}) ||
+                            &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list(point)) {
       continue;
     }
