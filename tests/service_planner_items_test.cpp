@@ -129,5 +129,22 @@ TEST(PlannerReadsItems, AnArabicKindAskedForAsAnIndefiniteObjectIsNoPartOfTheSub
   });
 }
 
+TEST(PlannerReadsItems, AVerbWithItsPronounsWrittenOnChangesTheLanguageAndIsNoPoint) {
+  const std::vector<std::string> italian = {"Slide sulla cura delle orchidee per il mio club, otto slide\n- luce\n- acqua"};
+  const std::vector<std::string> spanish = {"Diapositivas sobre el cuidado de los bonsáis para mi taller, siete\n- poda\n- riego"};
+  const auto then = [](std::vector<std::string> said, const char* edit) {
+    said.emplace_back(edit);
+    return said;
+  };
+  planner_testing::expect_reads({
+      {then(italian, "fammela in tedesco"), {}, Points{"luce", "acqua"}, 8, "de", {}, {}},
+      {then(italian, "rendimela in spagnolo per favore"), {}, Points{"luce", "acqua"}, 8, "es", {}, {}},
+      {then(italian, "fammelo in inglese"), {}, Points{"luce", "acqua"}, 8, "en", {}, {}},
+      {then(spanish, "házmela en francés"), {}, Points{"poda", "riego"}, 7, "fr", {}, {}},
+      {then(spanish, "pásamela al portugués"), {}, Points{"poda", "riego"}, 7, "pt", {}, {}},
+      {then(spanish, "pónmela en inglés, porfa"), {}, Points{"poda", "riego"}, 7, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
