@@ -146,5 +146,20 @@ TEST(PlannerReadsItems, AVerbWithItsPronounsWrittenOnChangesTheLanguageAndIsNoPo
   });
 }
 
+TEST(PlannerReadsItems, AClauseLeavingThePointsToThePlannerNamesNone) {
+  planner_testing::expect_reads({
+      {{"Slide tentang budidaya jamur tiram", "petani muda", "topiknya kamu yang pilih"}, {}, Points{}, {}, "id", {}, {}},
+      {{"Buat presentasi tentang hemat energi di rumah", "warga kompleks", "poinnya terserah kamu"}, {}, Points{}, {}, "id", {}, {}},
+      {{"Slides about urban beekeeping for my neighbours, eight slides, the points I leave to you"},
+       "Urban beekeeping", Points{}, 8, "en", "my neighbours", {}},
+      {{"Présentation sur le compostage pour mes voisins, huit diapositives, les points je te les laisse"},
+       {}, Points{}, 8, "fr", "mes voisins", {}},
+      {{"Presentación sobre el compostaje para mis vecinos, ocho diapositivas, los puntos los eliges tú"},
+       {}, Points{}, 8, "es", "mis vecinos", {}},
+      {{"Präsentation über Stadtbäume für meine Kollegen, sieben Folien, die Punkte überlasse ich dir"},
+       {}, Points{}, 7, "de", "meine Kollegen", {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -210,6 +210,19 @@ const List& worrying_words() {
   return list;
 }
 
+// Indonesian and Malay write "its"/"the" on to the noun: "poinnya", "topiknya".
+const List& labels_with_nya() {
+  static const List list = [] {
+    List out;
+    for (const auto& label : point_labels()) {
+      if (label.find(U' ') == std::u32string::npos && label.back() >= U'a' && label.back() <= U'z') out.push_back(label + U"nya");
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
 bool holds_any(const Text& text, const List& list) {
   return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
 }
@@ -236,7 +249,7 @@ bool leaves_choice(const Text& clause) {
   const bool manner_led = after_manner.size() < text.size();
   const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
   // "Treść wybierz sam", "Содержание выбери сам": what is chosen may come before the verb.
-  const Text after_content = without_leading(text, {&content_words()});
+  const Text after_content = without_leading(text, {&content_words(), &labels_with_nya()});
   // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
   const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
   const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
@@ -250,7 +263,7 @@ bool leaves_choice(const Text& clause) {
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
                             &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
                             &permission_words(), &asking_pronouns(), &asking_modals(), &content_words(), &worrying_words(),
-                            &filler_words(), &polite_words(), &point_labels(), &point_verbs(), &light_verbs()});
+                            &filler_words(), &polite_words(), &point_labels(), &labels_with_nya(), &point_verbs(), &light_verbs()});
 }
 
 std::optional<Text> after_leaving_choice(const Text& clause) {
