@@ -161,5 +161,21 @@ TEST(PlannerReadsItems, AClauseLeavingThePointsToThePlannerNamesNone) {
   });
 }
 
+TEST(PlannerReadsItems, ADeckLanguageAskedForFirstHoldsThroughAnswersInAnotherLanguage) {
+  planner_testing::expect_reads({
+      {{"Потрібна презентація іспанською", "Історія вишиванки", "мої студенти", "візерунки, кольори"},
+       "Історія вишиванки", Points{"візерунки", "кольори"}, {}, "es", "мої студенти", {}},
+      {{"Нужна презентация по-французски", "Выращивание томатов", "мои соседи", "полив, подкормка"},
+       "Выращивание томатов", Points{"полив", "подкормка"}, {}, "fr", "мои соседи", {}},
+      {{"Сделай презентацию на английском", "Русская баня"}, "Русская баня", {}, {}, "en", {}, {}},
+      {{"Potrzebuję prezentacji po niemiecku", "Historia Krakowa"}, "Historia Krakowa", {}, {}, "de", {}, {}},
+      {{"Potřebuji prezentaci anglicky", "Pivovarnictví v Plzni"}, "Pivovarnictví v Plzni", {}, {}, "en", {}, {}},
+      {{"Zrób prezentację po hiszpańsku", "Polskie góry"}, {}, {}, {}, "es", {}, {}},
+      // The language in its case right after the kind, the subject after it.
+      {{"Зроби презентацію англійською про бджільництво"}, {}, {}, {}, "en", {}, {}},
+      {{"Сделай презентацию на немецком про пчёл"}, {}, {}, {}, "de", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
