@@ -177,5 +177,18 @@ TEST(PlannerReadsItems, ADeckLanguageAskedForFirstHoldsThroughAnswersInAnotherLa
   });
 }
 
+TEST(PlannerReadsItems, AKoreanVerbAroundTheKindIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      // Auxiliaries of giving and of being able after the verb of making.
+      {{"유기견 입양 절차 발표 자료 좀 만들어 주실 수 있나요?"}, "유기견 입양 절차", {}, {}, "ko", {}, {}},
+      {{"전기차 충전 요령 슬라이드 만들어 줄 수 있을까요?"}, "전기차 충전 요령", {}, {}, "ko", {}, {}},
+      {{"봄철 알레르기 예방 프레젠테이션 준비해 주실 수 있으세요?"}, "봄철 알레르기 예방", {}, {}, "ko", {}, {}},
+      // A verb of telling, explaining or introducing that qualifies the kind.
+      {{"응급 처치 요령 알려주는 슬라이드 여섯 장만"}, "응급 처치 요령", {}, 6, "ko", {}, {}},
+      {{"우리 동네 역사 소개하는 발표 자료 만들어 줘"}, "우리 동네 역사", {}, {}, "ko", {}, {}},
+      {{"주식 투자 기초 설명하는 슬라이드 부탁해요"}, "주식 투자 기초", {}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
