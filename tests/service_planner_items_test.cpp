@@ -190,5 +190,14 @@ TEST(PlannerReadsItems, AKoreanVerbAroundTheKindIsNoPartOfTheSubject) {
   });
 }
 
+TEST(PlannerReadsItems, ASubjectInTitleMarksIsKeptWholeWhateverItHolds) {
+  planner_testing::expect_reads({
+      {{"「高校生の睡眠不足」について話します。"}, "高校生の睡眠不足", {}, {}, "ja", {}, {}},
+      {{"管理職向けに『社員のメンタルヘルス』についてのスライドを作って"}, "社員のメンタルヘルス", {}, {}, "ja", {}, {}},
+      {{"「子どもの読書習慣」について発表したいです。スライドは八枚で。"}, "子どもの読書習慣", {}, 8, "ja", {}, {}},
+      {{"《学生的网络安全》的幻灯片"}, "学生的网络安全", {}, {}, "zh", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

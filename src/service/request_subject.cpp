@@ -483,6 +483,10 @@ Text without_setting_before(Text subject) {
 
 // The subject as a person names it, without what languages that glue particles leave on it.
 Text subject_without_frame(const Text& said) {
+  // A title in its marks ("「学生のスマホ利用」") is said as one: nothing in it frames it.
+  static const std::u32string_view opening = U"《「『〈“«", closing = U"》」』〉”»";
+  const std::size_t mark = said.size() > 2 ? opening.find(said.typed.front()) : std::u32string_view::npos;
+  if (mark != std::u32string_view::npos && said.typed.back() == closing[mark] && said.typed.find_first_of(opening, 1) == npos) return said;
   // A clause of whom or where first: "학교에서 배우는 |코딩" is no place before a subject.
   Text subject = without_setting_before(without_shown_to_before(without_whom_before(said)));
   subject = without_theme_after(subject);
