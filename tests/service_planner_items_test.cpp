@@ -158,6 +158,12 @@ TEST(PlannerReadsItems, AClauseLeavingThePointsToThePlannerNamesNone) {
        {}, Points{}, 8, "es", "mis vecinos", {}},
       {{"Präsentation über Stadtbäume für meine Kollegen, sieben Folien, die Punkte überlasse ich dir"},
        {}, Points{}, 7, "de", "meine Kollegen", {}},
+      // Who leaves them, and a pronoun taking the points up again.
+      {{"Presentazione sulle api in città per il mio circolo, sei slide, i punti li lascio a te"}, {}, Points{}, 6, "en", {}, {}},
+      {{"Presentatie over stadsbijen voor mijn club, zes slides, de punten laat ik aan jou over"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Презентация о городских пчёлах для клуба, шесть слайдов, пункты выбери сам"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Slide về nuôi ong trong thành phố cho câu lạc bộ, sáu slide, các ý chính bạn tự chọn nhé"}, {}, Points{}, 6, "vi", {}, {}},
+      {{"Kulübüm için şehirde arıcılık hakkında sunum, altı slayt, maddeleri sen seç"}, {}, Points{}, 6, {}, {}, {}},
   });
 }
 
