@@ -129,5 +129,81 @@ TEST(PlannerReadsItems, AnArabicKindAskedForAsAnIndefiniteObjectIsNoPartOfTheSub
   });
 }
 
+TEST(PlannerReadsItems, AVerbWithItsPronounsWrittenOnChangesTheLanguageAndIsNoPoint) {
+  const std::vector<std::string> italian = {"Slide sulla cura delle orchidee per il mio club, otto slide\n- luce\n- acqua"};
+  const std::vector<std::string> spanish = {"Diapositivas sobre el cuidado de los bonsáis para mi taller, siete\n- poda\n- riego"};
+  const auto then = [](std::vector<std::string> said, const char* edit) {
+    said.emplace_back(edit);
+    return said;
+  };
+  planner_testing::expect_reads({
+      {then(italian, "fammela in tedesco"), {}, Points{"luce", "acqua"}, 8, "de", {}, {}},
+      {then(italian, "rendimela in spagnolo per favore"), {}, Points{"luce", "acqua"}, 8, "es", {}, {}},
+      {then(italian, "fammelo in inglese"), {}, Points{"luce", "acqua"}, 8, "en", {}, {}},
+      {then(spanish, "házmela en francés"), {}, Points{"poda", "riego"}, 7, "fr", {}, {}},
+      {then(spanish, "pásamela al portugués"), {}, Points{"poda", "riego"}, 7, "pt", {}, {}},
+      {then(spanish, "pónmela en inglés, porfa"), {}, Points{"poda", "riego"}, 7, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsItems, AClauseLeavingThePointsToThePlannerNamesNone) {
+  planner_testing::expect_reads({
+      {{"Slide tentang budidaya jamur tiram", "petani muda", "topiknya kamu yang pilih"}, {}, Points{}, {}, "id", {}, {}},
+      {{"Buat presentasi tentang hemat energi di rumah", "warga kompleks", "poinnya terserah kamu"}, {}, Points{}, {}, "id", {}, {}},
+      {{"Slides about urban beekeeping for my neighbours, eight slides, the points I leave to you"},
+       "Urban beekeeping", Points{}, 8, "en", "my neighbours", {}},
+      {{"Présentation sur le compostage pour mes voisins, huit diapositives, les points je te les laisse"},
+       {}, Points{}, 8, "fr", "mes voisins", {}},
+      {{"Presentación sobre el compostaje para mis vecinos, ocho diapositivas, los puntos los eliges tú"},
+       {}, Points{}, 8, "es", "mis vecinos", {}},
+      {{"Präsentation über Stadtbäume für meine Kollegen, sieben Folien, die Punkte überlasse ich dir"},
+       {}, Points{}, 7, "de", "meine Kollegen", {}},
+      // Who leaves them, and a pronoun taking the points up again.
+      {{"Presentazione sulle api in città per il mio circolo, sei slide, i punti li lascio a te"}, {}, Points{}, 6, "en", {}, {}},
+      {{"Presentatie over stadsbijen voor mijn club, zes slides, de punten laat ik aan jou over"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Презентация о городских пчёлах для клуба, шесть слайдов, пункты выбери сам"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Slide về nuôi ong trong thành phố cho câu lạc bộ, sáu slide, các ý chính bạn tự chọn nhé"}, {}, Points{}, 6, "vi", {}, {}},
+      {{"Kulübüm için şehirde arıcılık hakkında sunum, altı slayt, maddeleri sen seç"}, {}, Points{}, 6, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsItems, ADeckLanguageAskedForFirstHoldsThroughAnswersInAnotherLanguage) {
+  planner_testing::expect_reads({
+      {{"Потрібна презентація іспанською", "Історія вишиванки", "мої студенти", "візерунки, кольори"},
+       "Історія вишиванки", Points{"візерунки", "кольори"}, {}, "es", "мої студенти", {}},
+      {{"Нужна презентация по-французски", "Выращивание томатов", "мои соседи", "полив, подкормка"},
+       "Выращивание томатов", Points{"полив", "подкормка"}, {}, "fr", "мои соседи", {}},
+      {{"Сделай презентацию на английском", "Русская баня"}, "Русская баня", {}, {}, "en", {}, {}},
+      {{"Potrzebuję prezentacji po niemiecku", "Historia Krakowa"}, "Historia Krakowa", {}, {}, "de", {}, {}},
+      {{"Potřebuji prezentaci anglicky", "Pivovarnictví v Plzni"}, "Pivovarnictví v Plzni", {}, {}, "en", {}, {}},
+      {{"Zrób prezentację po hiszpańsku", "Polskie góry"}, {}, {}, {}, "es", {}, {}},
+      // The language in its case right after the kind, the subject after it.
+      {{"Зроби презентацію англійською про бджільництво"}, {}, {}, {}, "en", {}, {}},
+      {{"Сделай презентацию на немецком про пчёл"}, {}, {}, {}, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsItems, AKoreanVerbAroundTheKindIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      // Auxiliaries of giving and of being able after the verb of making.
+      {{"유기견 입양 절차 발표 자료 좀 만들어 주실 수 있나요?"}, "유기견 입양 절차", {}, {}, "ko", {}, {}},
+      {{"전기차 충전 요령 슬라이드 만들어 줄 수 있을까요?"}, "전기차 충전 요령", {}, {}, "ko", {}, {}},
+      {{"봄철 알레르기 예방 프레젠테이션 준비해 주실 수 있으세요?"}, "봄철 알레르기 예방", {}, {}, "ko", {}, {}},
+      // A verb of telling, explaining or introducing that qualifies the kind.
+      {{"응급 처치 요령 알려주는 슬라이드 여섯 장만"}, "응급 처치 요령", {}, 6, "ko", {}, {}},
+      {{"우리 동네 역사 소개하는 발표 자료 만들어 줘"}, "우리 동네 역사", {}, {}, "ko", {}, {}},
+      {{"주식 투자 기초 설명하는 슬라이드 부탁해요"}, "주식 투자 기초", {}, {}, "ko", {}, {}},
+  });
+}
+
+TEST(PlannerReadsItems, ASubjectInTitleMarksIsKeptWholeWhateverItHolds) {
+  planner_testing::expect_reads({
+      {{"「高校生の睡眠不足」について話します。"}, "高校生の睡眠不足", {}, {}, "ja", {}, {}},
+      {{"管理職向けに『社員のメンタルヘルス』についてのスライドを作って"}, "社員のメンタルヘルス", {}, {}, "ja", {}, {}},
+      {{"「子どもの読書習慣」について発表したいです。スライドは八枚で。"}, "子どもの読書習慣", {}, 8, "ja", {}, {}},
+      {{"《学生的网络安全》的幻灯片"}, "学生的网络安全", {}, {}, "zh", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -304,9 +304,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["language"] = *language;
   }
   // Written in a language that is no deck language: the subject and points are read all the same,
-  // the deck's own texts are English.
+  // the deck's own texts are English, unless a deck language was asked for earlier.
   std::optional<std::string> other_language;
-  if (opening && (other_language = planner::other_language(latest))) brief["language"] = "en";
+  if (opening && !language_asked && (other_language = planner::other_language(latest))) brief["language"] = "en";
 
   const bool asked_audience = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_audience));
   const bool asked_points = said_any(last_assistant(request), planner::every_language(&planner::PlannerTexts::ask_points));

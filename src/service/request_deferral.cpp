@@ -210,6 +210,37 @@ const List& worrying_words() {
   return list;
 }
 
+// Indonesian and Malay write "its"/"the" on to the noun: "poinnya", "topiknya".
+const List& labels_with_nya() {
+  static const List list = [] {
+    List out;
+    for (const auto& label : point_labels()) {
+      if (label.find(U' ') == std::u32string::npos && label.back() >= U'a' && label.back() <= U'z') out.push_back(label + U"nya");
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return list;
+}
+
+// Who leaves it, and the pronoun that takes the points up again after them: "die Punkte überlasse ich
+// dir", "i punti li lascio a te", "de punten laat ik aan jou over", "các ý".
+const List& leaver_words() {
+  static const List list = longest_first({U"i", U"ich", U"je", U"j'", U"eu", U"io", U"yo", U"ik", U"ja", U"я", U"ben",
+                                          U"jag", U"aku", U"saya", U"tôi", U"mình", U"li", U"les", U"los", U"las", U"os",
+                                          U"as", U"sie", U"ze", U"je", U"их", U"їх", U"je", U"aan", U"over", U"a", U"à",
+                                          U"al", U"ao", U"à", U"các", U"những", U"mọi"});
+  return list;
+}
+
+// Words for points in the case a verb takes them in: "пункты", "punkty", "maddeleri", "ý".
+const List& labels_as_objects() {
+  static const List list = longest_first({U"пункты", U"пункти", U"темы", U"теми", U"punkty", U"tematy", U"body", U"témata",
+                                          U"maddeleri", U"maddeler", U"konuları", U"başlıkları", U"punten", U"punkterna",
+                                          U"punkter", U"ý", U"ý chính", U"phần", U"النقاط"});
+  return list;
+}
+
 bool holds_any(const Text& text, const List& list) {
   return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
 }
@@ -236,7 +267,7 @@ bool leaves_choice(const Text& clause) {
   const bool manner_led = after_manner.size() < text.size();
   const Text verb_first = without_leading(after_manner, {&addressees(), &frame_words()});
   // "Treść wybierz sam", "Содержание выбери сам": what is chosen may come before the verb.
-  const Text after_content = without_leading(text, {&content_words()});
+  const Text after_content = without_leading(text, {&content_words(), &labels_with_nya(), &labels_as_objects(), &point_labels()});
   // Japanese, Korean and Chinese put the verb last and leave its doer unsaid ("適当に選んでください").
   const bool verb_last = spaceless(text.typed.front()) || hangul(text.typed.front());
   const bool chosen = std::any_of(choosing_verbs().begin(), choosing_verbs().end(), [&](const auto& v) {
@@ -250,7 +281,8 @@ bool leaves_choice(const Text& clause) {
   return nothing_but(text, {&addressees(), &choosing_verbs(), &leaving_words(), &leaving_alone(), &not_knowing(),
                             &negating_words(), &knowing_words(), &frame_words(), &self_words(), &weighing_words(), &manner_words(),
                             &permission_words(), &asking_pronouns(), &asking_modals(), &content_words(), &worrying_words(),
-                            &filler_words(), &polite_words(), &point_labels(), &point_verbs(), &light_verbs()});
+                            &filler_words(), &polite_words(), &point_labels(), &labels_with_nya(), &point_verbs(), &light_verbs(),
+                            &leaver_words(), &labels_as_objects()});
 }
 
 std::optional<Text> after_leaving_choice(const Text& clause) {

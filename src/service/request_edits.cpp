@@ -1413,20 +1413,35 @@ std::u32string verb_before_pronoun(std::u32string_view word) {
   static const List pronouns = {U"lo", U"la", U"los", U"las", U"le", U"les", U"li", U"gli", U"ne"};
   // Italian doubles the pronoun's consonant after a short imperative: "fa'" + "le" is "falle".
   static const std::vector<std::pair<std::u32string, std::u32string>> doubling = {{U"fa", U"fai"}};
+  // The one it is done for may stand between verb and object ("fammela", "rendimela", "házmela",
+  // "pásamela", "glielo").
+  static const List datives = {U"me", U"te", U"ce", U"ve", U"se", U"glie", U"nos"};
   const std::u32string plain = accents_off(word);
-  for (const auto& pronoun : pronouns) {
-    if (plain.size() <= pronoun.size() + 2 || !plain.ends_with(pronoun)) continue;
-    const std::u32string stem = plain.substr(0, plain.size() - pronoun.size());
+  const auto verb_of = [&](const std::u32string& stem, char32_t glued) -> std::u32string {
     for (const List* verbs : {&edit_verbs(), &making_verbs(), &translate_verbs(), &resizing_verbs()}) {
       for (const auto& verb : *verbs) {
         if (verb.size() >= 3 && accents_off(verb) == stem) return verb;
       }
     }
     for (const auto& [short_form, verb] : doubling) {
-      if (stem.size() == short_form.size() + 1 && stem.starts_with(short_form) && stem.back() == pronoun.front()) return verb;
+      if (stem.size() == short_form.size() + 1 && stem.starts_with(short_form) && stem.back() == glued) return verb;
     }
-  }
-  return {};
+    return {};
+  };
+  const auto after_cut = [&](const std::u32string& rest) -> std::u32string {
+    for (const auto& pronoun : pronouns) {
+      if (rest.size() <= pronoun.size() + 2 || !rest.ends_with(pronoun)) continue;
+      const std::u32string stem = rest.substr(0, rest.size() - pronoun.size());
+      if (auto verb = verb_of(stem, pronoun.front()); !verb.empty()) return verb;
+      for (const auto& dative : datives) {
+        if (stem.size() <= dative.size() + 1 || !stem.ends_with(dative)) continue;
+        const std::u32string inner = stem.substr(0, stem.size() - dative.size());
+        if (auto verb = verb_of(inner, dative.front()); !verb.empty()) return verb;
+      }
+    }
+    return {};
+  };
+  return after_cut(plain);
 }
 
 }  // namespace

@@ -426,6 +426,13 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
       return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
     }
+    // "презентація німецькою про бджіл": the same case right after the kind, before what follows it.
+    if (own_case && k > 0) {
+      const Text kind = trimmed(clause.slice(0, tokens[k].from));
+      if (!kind.empty() && vehicle_in(kind).to == kind.size()) {
+        return LanguageWithin{word->code, cut_out(clause, tokens[k].from, tokens[k].to)};
+      }
+    }
     // "presentasi bahasa Jerman", "slide tiếng Anh": after the kind or slides, with the word for language.
     const Text head = trimmed(clause.slice(0, tokens[before].from));
     const bool after_kind = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return ends_with_phrase(head, v); }) ||

@@ -91,6 +91,22 @@ const List& report_words() {
   return list;
 }
 
+// Korean verbs of telling, showing and explaining in the form that qualifies a noun ("알려주는",
+// "설명하는", "소개하는", "다루는", "보여 주는").
+const List& korean_qualifying_verbs() {
+  static const List list = {U"주는", U"하는", U"다루는", U"담은", U"드리는"};
+  return list;
+}
+
+// "…방법 알려주는 (슬라이드)": a verb of telling or showing that qualifies the kind is no part of the subject.
+Text without_qualifying_verb(const Text& subject) {
+  const auto all = words(subject);
+  const std::u32string last = all.empty() ? std::u32string() : trimmed(all.back()).lower;
+  const bool qualifying = all.size() >= 2 && std::any_of(korean_qualifying_verbs().begin(), korean_qualifying_verbs().end(),
+                                                         [&](const auto& v) { return last.size() > v.size() && last.ends_with(v); });
+  return qualifying ? trimmed(subject.slice(0, subject.size() - all.back().size())) : subject;
+}
+
 }  // namespace
 
 Text without_request_leads(Text text) {
@@ -467,6 +483,10 @@ Text without_setting_before(Text subject) {
 
 // The subject as a person names it, without what languages that glue particles leave on it.
 Text subject_without_frame(const Text& said) {
+  // A title in its marks ("「学生のスマホ利用」") is said as one: nothing in it frames it.
+  static const std::u32string_view opening = U"《「『〈“«", closing = U"》」』〉”»";
+  const std::size_t mark = said.size() > 2 ? opening.find(said.typed.front()) : std::u32string_view::npos;
+  if (mark != std::u32string_view::npos && said.typed.back() == closing[mark] && said.typed.find_first_of(opening, 1) == npos) return said;
   // A clause of whom or where first: "학교에서 배우는 |코딩" is no place before a subject.
   Text subject = without_setting_before(without_shown_to_before(without_whom_before(said)));
   subject = without_theme_after(subject);
@@ -535,7 +555,14 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
       if (!subject.empty() && !names_no_subject(subject)) return subject;
     }
     const bool object = !after.empty() && std::u32string_view(U"をが을를").find(after.lower.front()) != std::u32string_view::npos;
-    const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && word_count(after) <= 3 && !holds_subject_marker(after);
+    // Korean asks with auxiliaries after the verb ("만들어 주실 수 있나요"): giving, ability, softening.
+    static const List korean_auxiliaries = {U"좀", U"수", U"줄", U"주실", U"주시", U"있나요", U"있을까요", U"있어요", U"있어",
+                                            U"있니", U"있습니까", U"있으세요", U"있으신가요", U"있겠어요", U"있으실까요"};
+    std::size_t korean_words = 0;
+    for (const auto& word : words(after)) {
+      if (!one_of(korean_auxiliaries, trimmed(word, U" ?？!.").lower)) ++korean_words;
+    }
+    const bool korean_tail = hangul(text.lower[vehicle.from]) && !after.empty() && korean_words <= 3 && !holds_subject_marker(after);
     const bool verb_last_script = spaceless(text.lower[vehicle.from]) || hangul(text.lower[vehicle.from]);
     // "…のスライドつくって！": a Japanese request that drops the object particle, its verb asking.
     static const List asking_forms = {U"て", U"ください", U"ほしい", U"欲しい", U"ほしいです", U"欲しいです", U"お願い",
@@ -553,6 +580,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
       while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
+      if (hangul(text.lower[vehicle.from])) subject = without_qualifying_verb(subject);
       // "다음 주에 학교에서 발표해야 해요": when and where the talk is, no subject.
       subject = without_time_words_around(subject);
       std::size_t setting = 0;
@@ -601,6 +629,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
         before = trimmed(before.slice(0, before.size() - particle.size()));
       }
     }
+    if (hangul(vehicle.front())) before = without_qualifying_verb(before);
     // "プレゼン資料": kinds named together name no subject.
     if (!before.empty() && !nothing_but(before, {&vehicle_words()}) && !names_no_subject(before)) return before;
   }
