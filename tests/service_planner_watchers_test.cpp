@@ -151,5 +151,29 @@ TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
   });
 }
 
+TEST(PlannerReadsWatchers, ASentenceOfItsOwnSaysWhomTheDeckIsFor) {
+  const std::vector<std::string> three_points_de = {"Entstehung", "Ausbrüche", "Schutz"};
+  planner_testing::expect_reads({
+      // The deck's own pronoun and copula before the phrase of benefit are no point.
+      {{"Kannst du mir eine Präsentation über Vulkane machen? Sie ist für meine Nachhilfeschüler aus Bremen.",
+        "Entstehung; Ausbrüche; Schutz"},
+       "Vulkane", three_points_de, std::nullopt, "de", "meine Nachhilfeschüler aus Bremen"},
+      {{"Tu peux faire une présentation sur les abeilles ? Elle est pour les enfants du centre aéré.", "la ruche, le miel, la pollinisation"},
+       "Les abeilles", std::vector<std::string>{"la ruche", "le miel", "la pollinisation"}, std::nullopt, "fr",
+       "les enfants du centre aéré"},
+      {{"Faz uma apresentação sobre o café? Ela é para os voluntários da biblioteca.", "cultivo, torra, preparo"}, "O café",
+       std::vector<std::string>{"cultivo", "torra", "preparo"}, std::nullopt, "pt", "os voluntários da biblioteca"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThaiNounEndingInOutKeepsTheSubjectForTheAnswerOfWhoWatches) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการดูแลผิวช่วงแดดออก", "แม่บ้านในชุมชน", "ครีมกันแดด, หมวก, ดื่มน้ำ"}, "การดูแลผิวช่วงแดดออก",
+       std::vector<std::string>{"ครีมกันแดด", "หมวก", "ดื่มน้ำ"}, std::nullopt, "th", "แม่บ้านในชุมชน"},
+      {{"ขอสไลด์เรื่องการเตรียมตัวรับมือน้ำท่วมออกมาหน่อย", "ชาวบ้านริมแม่น้ำ"}, std::nullopt, std::nullopt, std::nullopt, "th",
+       "ชาวบ้านริมแม่น้ำ"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -916,7 +916,10 @@ const List& opening_copulas() {
   static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
                                           U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
                                           U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
-                                          U"это", U"bu", U"ini", U"det är", U"den är"});
+                                          U"это", U"bu", U"ini", U"det är", U"den är",
+                                          U"sie ist", U"er ist", U"sie wird", U"elle est", U"il est", U"elle sera",
+                                          U"ella es", U"ela é", U"ele é", U"hij is", U"ze is", U"ona jest", U"on jest",
+                                          U"ona je", U"je", U"itu", U"nó là"});
   return list;
 }
 
@@ -1090,7 +1093,10 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
-    if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
+    // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
+    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
+    if (!found->rest.empty() &&
+        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects})) {
       found->rest = Text();
     }
     return found;
