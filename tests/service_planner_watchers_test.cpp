@@ -175,5 +175,27 @@ TEST(PlannerReadsWatchers, ThaiNounEndingInOutKeepsTheSubjectForTheAnswerOfWhoWa
   });
 }
 
+TEST(PlannerReadsWatchers, ASentenceOfShowingToThemClosedByItsVerb) {
+  const std::vector<std::string> three = {"材料", "漬け方", "干し方"};
+  planner_testing::expect_reads({
+      {{"梅干し作りについてスライドを作ってください。町内会のお年寄りに見せます。", "材料、漬け方、干し方"}, "梅干し作り", three,
+       std::nullopt, "ja", "町内会のお年寄り"},
+      {{"茶道の基本についてスライドを作って。大学の留学生に説明するつもりです。"}, "茶道の基本", std::nullopt, std::nullopt, "ja",
+       "大学の留学生"},
+      {{"분리수거 방법 발표 자료 만들어 주세요. 아파트 주민 여러분께 보여 드릴 거예요."}, std::nullopt, std::nullopt, std::nullopt,
+       "ko", "아파트 주민 여러분"},
+      // An object before the dative makes it a request, not a sentence of whom.
+      {{"資料を部長に見せます"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsWatchers, HindiListenersAfterTheRequestsVerbStartPastIt) {
+  planner_testing::expect_reads({
+      {{"योग के फायदे पर 6 स्लाइड तैयार कीजिए दफ़्तर के कर्मचारियों के लिए"}, "योग के फायदे", std::nullopt, 6, "hi",
+       "दफ़्तर के कर्मचारियों"},
+      {{"पानी बचाने पर 7 स्लाइड बना दो गाँव के किसानों के लिए"}, "पानी बचाने", std::nullopt, 7, "hi", "गाँव के किसानों"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

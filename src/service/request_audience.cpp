@@ -784,7 +784,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const std::size_t at = clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
-    bool whole_clause = false;
+    bool whole_clause = false, after_asking = false;
     if (spaceless(clause.lower[at - 1]) || (at > 1 && digit_value(clause.lower[at - 1]) >= 0 && spaceless(clause.lower[at - 2]))) {
       // Back over the listeners' words and numbers ("小学4年生"), and over a phrase of "の" that tells
       // whose or where they are ("ベトナム拠点のスタッフ"), but not over the subject's marker ("防災についての").
@@ -813,6 +813,21 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         // "준비하는 사람들": a verb's form before a noun ends in "는" too, and belongs to the listeners.
         static const List adnominal = {U"하는", U"되는", U"있는", U"없는", U"다니는", U"배우는", U"받는", U"듣는", U"사는", U"키우는"};
         const bool describes = std::any_of(adnominal.begin(), adnominal.end(), [&](const auto& end) { return word.lower.ends_with(end); });
+        // "बना दीजिए | कॉलेज के छात्रों के लिए": a request's verb said before the listeners ends them.
+        static const List polite_imperatives = {U"िए", U"िये", U"इए", U"इये"};
+        std::size_t prev = start;
+        while (prev > 0 && is_space(clause.lower[prev - 1])) --prev;
+        std::size_t prev_start = prev;
+        while (prev_start > 0 && !is_space(clause.lower[prev_start - 1])) --prev_start;
+        const std::u32string pair = clause.lower.substr(prev_start, from - prev_start);
+        const bool asking_verb = one_of(request_tails(), word.lower) || one_of(making_verbs(), word.lower) ||
+                                 (prev_start < start && (one_of(request_tails(), pair) || one_of(making_verbs(), pair))) ||
+                                 std::any_of(polite_imperatives.begin(), polite_imperatives.end(),
+                                             [&](const auto& end) { return word.lower.size() > end.size() + 1 && word.lower.ends_with(end); });
+        if (taken > 0 && asking_verb) {
+          after_asking = true;
+          break;
+        }
         if (taken > 0 && ((!describes && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
@@ -861,7 +876,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                ((own_clause || before_subject) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
+                                                ((own_clause || before_subject || (after_asking && after_tail.empty())) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);

@@ -711,7 +711,48 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
   return found;
 }
 
+namespace {
+
+// "ランニングサークルの仲間に見せます", "동네 친구들에게 보여줄 거예요": a sentence that is only whom, the dative
+// and a verb of showing or telling at its end.
+std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。！？");
+  static const List datives = {U"に", U"へ", U"에게", U"한테", U"께"};
+  static const List showing = {U"見せ", U"発表", U"説明", U"話", U"プレゼン", U"紹介", U"教え", U"伝え",
+                               U"보여", U"발표", U"설명", U"소개", U"알려", U"가르"};
+  const auto kana_or_hangul = [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || hangul(c) || is_space(c); };
+  for (const auto& dative : datives) {
+    const std::size_t at = text.lower.find(dative);
+    if (at == npos || at == 0) continue;
+    std::size_t verb_at = at + dative.size();
+    while (verb_at < text.size() && is_space(text.lower[verb_at])) ++verb_at;
+    const std::u32string_view after = std::u32string_view(text.lower).substr(verb_at);
+    const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
+    if (verb == showing.end()) continue;
+    // Only the verb's own endings after it ("ます", "るつもりです", "줄 거예요").
+    const std::u32string_view ending = after.substr(verb->size());
+    if (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul)) continue;
+    const Text who = trimmed(text.slice(0, at));
+    // Whom alone: no object, topic or subject particle inside ("資料を部長に…").
+    if (who.empty() || word_count(who) > 5 || who.lower.find_first_of(U"をはがで、，,") != npos) continue;
+    const auto all = words(who);
+    static const List korean_particles = {U"을", U"를", U"은", U"는", U"이", U"가", U"에서"};
+    if (std::any_of(all.begin(), all.end(), [](const Text& w) {
+          return std::any_of(korean_particles.begin(), korean_particles.end(), [&](const auto& p) {
+            return hangul(w.lower.back()) && w.lower.ends_with(p) && !w.lower.ends_with(U"들이");
+          });
+        })) {
+      continue;
+    }
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> watchers_named(const Text& clause) {
+  if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);
