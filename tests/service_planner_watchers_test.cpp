@@ -197,5 +197,16 @@ TEST(PlannerReadsWatchers, HindiListenersAfterTheRequestsVerbStartPastIt) {
   });
 }
 
+TEST(PlannerReadsWatchers, GermanDativeBeforeTheKindAndWhatIsTold) {
+  planner_testing::expect_reads({
+      {{"Ich bin Lehrerin und möchte meinen Schülern in einer Präsentation die Fotosynthese erklären."}, "Die Fotosynthese",
+       std::nullopt, std::nullopt, "de", "meinen Schülern"},
+      {{"Wir wollen unseren Kunden mit ein paar Folien Solaranlagen vorstellen."}, "Solaranlagen", std::nullopt, std::nullopt, "de",
+       "unseren Kunden"},
+      {{"Ich möchte meinen Kollegen das neue Ticketsystem zeigen."}, "Das neue Ticketsystem", std::nullopt, std::nullopt, "de",
+       "meinen Kollegen"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -271,7 +271,7 @@ const std::vector<std::u32string>& asking_modals() {
 const std::vector<std::u32string>& wanting_verbs() {
   static const List list = longest_first({
       U"need", U"want", U"like", U"love", U"wondering", U"hoping", U"looking for", U"require",
-      U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"hätte gern", U"hätte gerne", U"benötige",
+      U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"wollen", U"wollte", U"wollten", U"hätte gern", U"hätte gerne", U"benötige",
       U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"nous avons besoin d'",
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",

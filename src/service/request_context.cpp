@@ -355,12 +355,27 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
       continue;
     }
     // The noun and its modifiers, up to the next article that opens the object.
+    // A preposition ends them too: "meinen Patienten | in einer Präsentation Rückenschmerzen erklären".
+    static const List prepositions = {U"in", U"im", U"mit", U"auf", U"anhand", U"per", U"als", U"über", U"zum", U"zur"};
     std::size_t n = w + 1;
-    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower)) ++n;
+    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower) &&
+           !one_of(prepositions, all[n].lower)) {
+      ++n;
+    }
     if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
     const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
     const Text who = trimmed(clause.slice(at, end));
-    return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    // "in einer Präsentation": the kind it is told in goes with them, leaving what is told before the verb.
+    std::size_t cut_to = end;
+    if (one_of(prepositions, all[n].lower)) {
+      const VehicleAt kind = vehicle_in(clause.slice(end, verb.at));
+      static const List kind_articles = {U"ein", U"eine", U"einer", U"einem", U"einen", U"der", U"die", U"dem", U"den",
+                                         U"kurzen", U"kleinen", U"paar", U"ein paar"};
+      if (kind.from != npos && nothing_but(clause.slice(end, end + kind.from), {&prepositions, &kind_articles})) {
+        cut_to = end + kind.to;
+      }
+    }
+    return AudienceFound{who.utf8(), cut_out(clause, at, cut_to)};
   }
   return std::nullopt;
 }
