@@ -208,5 +208,16 @@ TEST(PlannerReadsWatchers, GermanDativeBeforeTheKindAndWhatIsTold) {
   });
 }
 
+TEST(PlannerReadsWatchers, TurkishListenersBeforeASubjectClosedByItsPostposition) {
+  planner_testing::expect_reads({
+      {{"Merhaba, sınıfım için yağmur ormanları hakkında bir sunum hazırlar mısın?"}, "Yağmur ormanları", std::nullopt, std::nullopt,
+       std::nullopt, "sınıfım"},
+      {{"ekibimiz için müşteri memnuniyeti üzerine bir sunum yapar mısın?"}, "Müşteri memnuniyeti", std::nullopt, std::nullopt,
+       std::nullopt, "ekibimiz"},
+      {{"Selam, kulübüm için satranç açılışları ile ilgili bir sunum hazırla"}, "Satranç açılışları", std::nullopt, std::nullopt,
+       std::nullopt, "kulübüm"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -871,7 +871,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
     const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
-    const bool before_subject = from == 0 && holds_subject_marker(after_tail);
+    // A greeting before them ("Merhaba, ekibim için …") leaves them first all the same.
+    const bool before_subject = (from == 0 || nothing_but(trimmed(clause.slice(0, from), U" ,!"), {&filler_words(), &polite_words()})) &&
+                                (holds_subject_marker(after_tail) ||
+                                 // "ekibim için | zaman yönetimi hakkında": a subject closed by its postposition.
+                                 std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
+                                   return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
+                                 }));
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
