@@ -219,5 +219,14 @@ TEST(PlannerReadsWatchers, TurkishListenersBeforeASubjectClosedByItsPostposition
   });
 }
 
+TEST(PlannerReadsWatchers, KoreanWatchersAfterAPoliteQuestionOfMaking) {
+  planner_testing::expect_reads({
+      {{"김치 담그는 법 발표 자료 좀 만들어 주실 수 있나요? 동네 어르신들이 볼 거예요."}, "김치 담그는 법", std::nullopt,
+       std::nullopt, "ko", "동네 어르신들"},
+      {{"분리수거 요령 슬라이드 만들어 주시겠어요? 아파트 주민들이 볼 거예요."}, "분리수거 요령", std::nullopt, std::nullopt, "ko",
+       "아파트 주민들"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
