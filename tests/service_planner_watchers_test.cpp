@@ -151,5 +151,82 @@ TEST(PlannerReadsWatchers, ThaiListenersGoOnPastASpaceBeforeTheirAgeOrClass) {
   });
 }
 
+TEST(PlannerReadsWatchers, ASentenceOfItsOwnSaysWhomTheDeckIsFor) {
+  const std::vector<std::string> three_points_de = {"Entstehung", "Ausbrüche", "Schutz"};
+  planner_testing::expect_reads({
+      // The deck's own pronoun and copula before the phrase of benefit are no point.
+      {{"Kannst du mir eine Präsentation über Vulkane machen? Sie ist für meine Nachhilfeschüler aus Bremen.",
+        "Entstehung; Ausbrüche; Schutz"},
+       "Vulkane", three_points_de, std::nullopt, "de", "meine Nachhilfeschüler aus Bremen"},
+      {{"Tu peux faire une présentation sur les abeilles ? Elle est pour les enfants du centre aéré.", "la ruche, le miel, la pollinisation"},
+       "Les abeilles", std::vector<std::string>{"la ruche", "le miel", "la pollinisation"}, std::nullopt, "fr",
+       "les enfants du centre aéré"},
+      {{"Faz uma apresentação sobre o café? Ela é para os voluntários da biblioteca.", "cultivo, torra, preparo"}, "O café",
+       std::vector<std::string>{"cultivo", "torra", "preparo"}, std::nullopt, "pt", "os voluntários da biblioteca"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThaiNounEndingInOutKeepsTheSubjectForTheAnswerOfWhoWatches) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการดูแลผิวช่วงแดดออก", "แม่บ้านในชุมชน", "ครีมกันแดด, หมวก, ดื่มน้ำ"}, "การดูแลผิวช่วงแดดออก",
+       std::vector<std::string>{"ครีมกันแดด", "หมวก", "ดื่มน้ำ"}, std::nullopt, "th", "แม่บ้านในชุมชน"},
+      {{"ขอสไลด์เรื่องการเตรียมตัวรับมือน้ำท่วมออกมาหน่อย", "ชาวบ้านริมแม่น้ำ"}, std::nullopt, std::nullopt, std::nullopt, "th",
+       "ชาวบ้านริมแม่น้ำ"},
+  });
+}
+
+TEST(PlannerReadsWatchers, ASentenceOfShowingToThemClosedByItsVerb) {
+  const std::vector<std::string> three = {"材料", "漬け方", "干し方"};
+  planner_testing::expect_reads({
+      {{"梅干し作りについてスライドを作ってください。町内会のお年寄りに見せます。", "材料、漬け方、干し方"}, "梅干し作り", three,
+       std::nullopt, "ja", "町内会のお年寄り"},
+      {{"茶道の基本についてスライドを作って。大学の留学生に説明するつもりです。"}, "茶道の基本", std::nullopt, std::nullopt, "ja",
+       "大学の留学生"},
+      {{"분리수거 방법 발표 자료 만들어 주세요. 아파트 주민 여러분께 보여 드릴 거예요."}, std::nullopt, std::nullopt, std::nullopt,
+       "ko", "아파트 주민 여러분"},
+      // An object before the dative makes it a request, not a sentence of whom.
+      {{"資料を部長に見せます"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsWatchers, HindiListenersAfterTheRequestsVerbStartPastIt) {
+  planner_testing::expect_reads({
+      {{"योग के फायदे पर 6 स्लाइड तैयार कीजिए दफ़्तर के कर्मचारियों के लिए"}, "योग के फायदे", std::nullopt, 6, "hi",
+       "दफ़्तर के कर्मचारियों"},
+      {{"पानी बचाने पर 7 स्लाइड बना दो गाँव के किसानों के लिए"}, "पानी बचाने", std::nullopt, 7, "hi", "गाँव के किसानों"},
+  });
+}
+
+TEST(PlannerReadsWatchers, GermanDativeBeforeTheKindAndWhatIsTold) {
+  planner_testing::expect_reads({
+      {{"Ich bin Lehrerin und möchte meinen Schülern in einer Präsentation die Fotosynthese erklären."}, "Die Fotosynthese",
+       std::nullopt, std::nullopt, "de", "meinen Schülern"},
+      {{"Wir wollen unseren Kunden mit ein paar Folien Solaranlagen vorstellen."}, "Solaranlagen", std::nullopt, std::nullopt, "de",
+       "unseren Kunden"},
+      {{"Ich möchte meinen Kollegen das neue Ticketsystem zeigen."}, "Das neue Ticketsystem", std::nullopt, std::nullopt, "de",
+       "meinen Kollegen"},
+  });
+}
+
+TEST(PlannerReadsWatchers, TurkishListenersBeforeASubjectClosedByItsPostposition) {
+  planner_testing::expect_reads({
+      {{"Merhaba, sınıfım için yağmur ormanları hakkında bir sunum hazırlar mısın?"}, "Yağmur ormanları", std::nullopt, std::nullopt,
+       std::nullopt, "sınıfım"},
+      {{"ekibimiz için müşteri memnuniyeti üzerine bir sunum yapar mısın?"}, "Müşteri memnuniyeti", std::nullopt, std::nullopt,
+       std::nullopt, "ekibimiz"},
+      {{"Selam, kulübüm için satranç açılışları ile ilgili bir sunum hazırla"}, "Satranç açılışları", std::nullopt, std::nullopt,
+       std::nullopt, "kulübüm"},
+  });
+}
+
+TEST(PlannerReadsWatchers, KoreanWatchersAfterAPoliteQuestionOfMaking) {
+  planner_testing::expect_reads({
+      {{"김치 담그는 법 발표 자료 좀 만들어 주실 수 있나요? 동네 어르신들이 볼 거예요."}, "김치 담그는 법", std::nullopt,
+       std::nullopt, "ko", "동네 어르신들"},
+      {{"분리수거 요령 슬라이드 만들어 주시겠어요? 아파트 주민들이 볼 거예요."}, "분리수거 요령", std::nullopt, std::nullopt, "ko",
+       "아파트 주민들"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -271,7 +271,7 @@ const std::vector<std::u32string>& asking_modals() {
 const std::vector<std::u32string>& wanting_verbs() {
   static const List list = longest_first({
       U"need", U"want", U"like", U"love", U"wondering", U"hoping", U"looking for", U"require",
-      U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"hätte gern", U"hätte gerne", U"benötige",
+      U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"wollen", U"wollte", U"wollten", U"hätte gern", U"hätte gerne", U"benötige",
       U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"nous avons besoin d'",
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
@@ -430,12 +430,12 @@ const std::vector<std::u32string>& measure_words() {
 const std::vector<std::u32string>& request_tails() {
   static const List list = longest_first({
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
-      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
+      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"만들어 주실 수 있나요", U"주실 수 있나요", U"주실 수 있을까요", U"만들어 주시겠어요", U"주시겠어요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
       U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
-      U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा",
+      U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा", U"तैयार कीजिए", U"तैयार करें", U"तैयार करो", U"तैयार कर दीजिए", U"तैयार कर दो",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")

@@ -784,7 +784,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const std::size_t at = clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
-    bool whole_clause = false;
+    bool whole_clause = false, after_asking = false;
     if (spaceless(clause.lower[at - 1]) || (at > 1 && digit_value(clause.lower[at - 1]) >= 0 && spaceless(clause.lower[at - 2]))) {
       // Back over the listeners' words and numbers ("小学4年生"), and over a phrase of "の" that tells
       // whose or where they are ("ベトナム拠点のスタッフ"), but not over the subject's marker ("防災についての").
@@ -813,6 +813,21 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         // "준비하는 사람들": a verb's form before a noun ends in "는" too, and belongs to the listeners.
         static const List adnominal = {U"하는", U"되는", U"있는", U"없는", U"다니는", U"배우는", U"받는", U"듣는", U"사는", U"키우는"};
         const bool describes = std::any_of(adnominal.begin(), adnominal.end(), [&](const auto& end) { return word.lower.ends_with(end); });
+        // "बना दीजिए | कॉलेज के छात्रों के लिए": a request's verb said before the listeners ends them.
+        static const List polite_imperatives = {U"िए", U"िये", U"इए", U"इये"};
+        std::size_t prev = start;
+        while (prev > 0 && is_space(clause.lower[prev - 1])) --prev;
+        std::size_t prev_start = prev;
+        while (prev_start > 0 && !is_space(clause.lower[prev_start - 1])) --prev_start;
+        const std::u32string pair = clause.lower.substr(prev_start, from - prev_start);
+        const bool asking_verb = one_of(request_tails(), word.lower) || one_of(making_verbs(), word.lower) ||
+                                 (prev_start < start && (one_of(request_tails(), pair) || one_of(making_verbs(), pair))) ||
+                                 std::any_of(polite_imperatives.begin(), polite_imperatives.end(),
+                                             [&](const auto& end) { return word.lower.size() > end.size() + 1 && word.lower.ends_with(end); });
+        if (taken > 0 && asking_verb) {
+          after_asking = true;
+          break;
+        }
         if (taken > 0 && ((!describes && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
@@ -856,12 +871,18 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
     const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
-    const bool before_subject = from == 0 && holds_subject_marker(after_tail);
+    // A greeting before them ("Merhaba, ekibim için …") leaves them first all the same.
+    const bool before_subject = (from == 0 || nothing_but(trimmed(clause.slice(0, from), U" ,!"), {&filler_words(), &polite_words()})) &&
+                                (holds_subject_marker(after_tail) ||
+                                 // "ekibim için | zaman yönetimi hakkında": a subject closed by its postposition.
+                                 std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
+                                   return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
+                                 }));
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                ((own_clause || before_subject) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
+                                                ((own_clause || before_subject || (after_asking && after_tail.empty())) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
@@ -916,7 +937,10 @@ const List& opening_copulas() {
   static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
                                           U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
                                           U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
-                                          U"это", U"bu", U"ini", U"det är", U"den är"});
+                                          U"это", U"bu", U"ini", U"det är", U"den är",
+                                          U"sie ist", U"er ist", U"sie wird", U"elle est", U"il est", U"elle sera",
+                                          U"ella es", U"ela é", U"ele é", U"hij is", U"ze is", U"ona jest", U"on jest",
+                                          U"ona je", U"je", U"itu", U"nó là"});
   return list;
 }
 
@@ -1090,7 +1114,10 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
-    if (!found->rest.empty() && nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words()})) {
+    // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
+    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
+    if (!found->rest.empty() &&
+        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects})) {
       found->rest = Text();
     }
     return found;

@@ -355,12 +355,27 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
       continue;
     }
     // The noun and its modifiers, up to the next article that opens the object.
+    // A preposition ends them too: "meinen Patienten | in einer Präsentation Rückenschmerzen erklären".
+    static const List prepositions = {U"in", U"im", U"mit", U"auf", U"anhand", U"per", U"als", U"über", U"zum", U"zur"};
     std::size_t n = w + 1;
-    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower)) ++n;
+    while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower) &&
+           !one_of(prepositions, all[n].lower)) {
+      ++n;
+    }
     if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
     const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
     const Text who = trimmed(clause.slice(at, end));
-    return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+    // "in einer Präsentation": the kind it is told in goes with them, leaving what is told before the verb.
+    std::size_t cut_to = end;
+    if (one_of(prepositions, all[n].lower)) {
+      const VehicleAt kind = vehicle_in(clause.slice(end, verb.at));
+      static const List kind_articles = {U"ein", U"eine", U"einer", U"einem", U"einen", U"der", U"die", U"dem", U"den",
+                                         U"kurzen", U"kleinen", U"paar", U"ein paar"};
+      if (kind.from != npos && nothing_but(clause.slice(end, end + kind.from), {&prepositions, &kind_articles})) {
+        cut_to = end + kind.to;
+      }
+    }
+    return AudienceFound{who.utf8(), cut_out(clause, at, cut_to)};
   }
   return std::nullopt;
 }
@@ -711,7 +726,48 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
   return found;
 }
 
+namespace {
+
+// "ランニングサークルの仲間に見せます", "동네 친구들에게 보여줄 거예요": a sentence that is only whom, the dative
+// and a verb of showing or telling at its end.
+std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。！？");
+  static const List datives = {U"に", U"へ", U"에게", U"한테", U"께"};
+  static const List showing = {U"見せ", U"発表", U"説明", U"話", U"プレゼン", U"紹介", U"教え", U"伝え",
+                               U"보여", U"발표", U"설명", U"소개", U"알려", U"가르"};
+  const auto kana_or_hangul = [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || hangul(c) || is_space(c); };
+  for (const auto& dative : datives) {
+    const std::size_t at = text.lower.find(dative);
+    if (at == npos || at == 0) continue;
+    std::size_t verb_at = at + dative.size();
+    while (verb_at < text.size() && is_space(text.lower[verb_at])) ++verb_at;
+    const std::u32string_view after = std::u32string_view(text.lower).substr(verb_at);
+    const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
+    if (verb == showing.end()) continue;
+    // Only the verb's own endings after it ("ます", "るつもりです", "줄 거예요").
+    const std::u32string_view ending = after.substr(verb->size());
+    if (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul)) continue;
+    const Text who = trimmed(text.slice(0, at));
+    // Whom alone: no object, topic or subject particle inside ("資料を部長に…").
+    if (who.empty() || word_count(who) > 5 || who.lower.find_first_of(U"をはがで、，,") != npos) continue;
+    const auto all = words(who);
+    static const List korean_particles = {U"을", U"를", U"은", U"는", U"이", U"가", U"에서"};
+    if (std::any_of(all.begin(), all.end(), [](const Text& w) {
+          return std::any_of(korean_particles.begin(), korean_particles.end(), [&](const auto& p) {
+            return hangul(w.lower.back()) && w.lower.ends_with(p) && !w.lower.ends_with(U"들이");
+          });
+        })) {
+      continue;
+    }
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> watchers_named(const Text& clause) {
+  if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);

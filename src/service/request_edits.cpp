@@ -705,6 +705,13 @@ std::optional<Text> dropped_of(const Text& clause) {
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
       if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
       if (!joined && !is_space(said.lower[said.size() - tail.size() - 1])) continue;
+      // Thai "ออก" also ends nouns ("ไข้เลือดออก"): it drops only after a verb of taking ("เอา…ออก", "ลบ…ออก").
+      static const List thai_taking = {U"เอา", U"ลบ", U"ตัด", U"นำ", U"ถอด", U"ดึง", U"คัด"};
+      if (thai(tail.front()) && std::none_of(thai_taking.begin(), thai_taking.end(), [&](const auto& verb) {
+            return said.lower.find(verb) < said.size() - tail.size();
+          })) {
+        continue;
+      }
       what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs()});
     }
   }
