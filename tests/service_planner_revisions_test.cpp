@@ -216,5 +216,28 @@ TEST(PlannerReadsRevisions, OnePointInsteadOfAnotherThatNamesNoneStaysInItsPlace
   });
 }
 
+// Words that drop in one language are nouns or phrases in another: among items, they open an item.
+TEST(PlannerReadsRevisions, AWordThatDropsInAnotherLanguageAmongItemsOpensAnItem) {
+  planner_testing::expect_reads({
+      {{"A talk on car care", "my shop class", "checking oil, tire pressure, wiper blades"},
+       {}, Points{"checking oil", "tire pressure", "wiper blades"}},
+      {{"Make a deck on winter cycling for my club: lights, studded tires, tire pressure"},
+       {}, Points{"lights", "studded tires", "tire pressure"}},
+      {{"A talk on flower shops", "florists", "pricing, cut flowers, delivery"},
+       {}, Points{"pricing", "cut flowers", "delivery"}},
+      {{"Presentación sobre la panadería para mis clientes: masa madre, sin gluten, horneado"},
+       {}, Points{"masa madre", "sin gluten", "horneado"}},
+      {{"Präsentation über Kuchen backen für meine Nachbarn: Rührteig, ohne Zucker, Glasur"},
+       {}, Points{"Rührteig", "ohne Zucker", "Glasur"}},
+      // Edits stay edits: on their own, beside another edit, or with the items they drop.
+      {{"A talk on car care", "my shop class", "checking oil, tire pressure, wiper blades", "add brakes, drop wiper blades"},
+       {}, Points{"checking oil", "tire pressure", "brakes"}},
+      {{"A talk on car care", "my shop class", "checking oil, tire pressure, wiper blades", "drop checking oil, wiper blades"},
+       {}, Points{"tire pressure"}},
+      {{"Presentación sobre la panadería para mis clientes: masa madre, levadura, horneado", "sin levadura"},
+       {}, Points{"masa madre", "horneado"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

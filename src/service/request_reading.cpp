@@ -287,6 +287,30 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 }  // namespace
 
+namespace {
+
+// "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
+// ("tire", "cut", "sin") opens an item, not an edit: between two items, or after two.
+class ItemRun {
+ public:
+  bool keeps_item(const Text& clause, const Text* next) const {
+    const bool between = items_ >= 1 && next && !edits_a_point(next->utf8());
+    return (between || items_ >= 2) && dropped_of(clause) && !added_of(clause);
+  }
+  void kept() { ++items_; }
+  // After a clause is read: it counts when something of it stayed and it edited nothing.
+  void read(bool left, const Reading& before, const Reading& after) {
+    const bool item = left && after.dropped.size() == before.dropped.size() && after.added.size() == before.added.size();
+    items_ = item ? items_ + 1 : 0;
+  }
+  void reset() { items_ = 0; }
+
+ private:
+  int items_ = 0;
+};
+
+}  // namespace
+
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
@@ -315,6 +339,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   std::vector<Text> texts;
   for (const auto& clause : clauses) texts.push_back(clause.text);
   bool edited = false;  // a clause before asked for a language, a count or a translation
+  ItemRun run;
   for (std::size_t k = 0; k < clauses.size(); ++k) {
     const auto& clause = clauses[k];
     if (language_named_as_item(texts, k, clause.listed)) {
@@ -323,7 +348,15 @@ Reading read_message(std::string_view text, bool answering_audience) {
     }
     if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
     const Reading before = reading;
-    if (auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed)) {
+    const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
+    if (!clause.listed && run.keeps_item(clause.text, next)) {
+      reading.rest.push_back(trimmed(clause.text).utf8());
+      run.kept();
+      continue;
+    }
+    auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
+    run.read(rest && !clause.listed, before, reading);
+    if (rest) {
       if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
@@ -525,7 +558,9 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
+  ItemRun run;
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
+    run.reset();
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
     const std::size_t asking = asking_clause(clauses);
@@ -534,8 +569,15 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
       const bool apart = k == asking && (watchers_later || listeners_named_apart(clauses, k + 1));
+      if (k > asking && run.keeps_item(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr)) {
+        rest.push_back(trimmed(clauses[k]));
+        run.kept();
+        continue;
+      }
+      const Reading before = request.said;
       auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k])
                                                      : read_clause(clauses[k], false, request.said, k == asking, false, apart);
+      if (k > asking) run.read(left.has_value(), before, request.said);
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
@@ -549,9 +591,17 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
     const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    run.reset();
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
-      else if (auto left = read_clause(clauses[k], false, request.said)) {
+      else if (run.keeps_item(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr)) {
+        later.push_back(trimmed(clauses[k]));
+        run.kept();
+      } else {
+        const Reading before = request.said;
+        auto left = read_clause(clauses[k], false, request.said);
+        run.read(left.has_value(), before, request.said);
+        if (!left) continue;
         if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
         later.push_back(*left);
       }
