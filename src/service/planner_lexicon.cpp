@@ -13,10 +13,13 @@ using List = std::vector<std::u32string>;
 
 }  // namespace
 
+std::vector<std::u32string> longest_first(std::vector<std::u32string> words) {
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return words;
+}
+
 std::vector<std::u32string> longest_first(std::initializer_list<const char32_t*> words) {
-  List out(words.begin(), words.end());
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  return out;
+  return longest_first(List(words.begin(), words.end()));
 }
 
 const std::vector<NumberWord>& number_words() {
@@ -416,8 +419,7 @@ const std::vector<std::u32string>& request_leads() {
     for (const List* part : {&asking_pronouns(), &asking_modals(), &wanting_verbs(), &making_verbs(), &polite_words()}) {
       out.insert(out.end(), part->begin(), part->end());
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }
@@ -430,7 +432,7 @@ const std::vector<std::u32string>& measure_words() {
 const std::vector<std::u32string>& request_tails() {
   static const List list = longest_first({
       U"만들어 주세요", U"만들어주세요", U"만들어 줘", U"만들어줘", U"부탁해요", U"부탁합니다", U"해 주세요", U"해주세요",
-      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"만들어 주실 수 있나요", U"주실 수 있나요", U"주실 수 있을까요", U"만들어 주시겠어요", U"주시겠어요", U"작성해 주세요", U"을 만들어 주세요",
+      U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",

@@ -11,7 +11,9 @@
 
 namespace tessaron::service::planner {
 
-// The words as a list, longest first, so that a phrase wins over the word it starts with.
+// The words as a list, longest first, so that a phrase wins over the word it starts with; words of the
+// same length keep their order.
+std::vector<std::u32string> longest_first(std::vector<std::u32string> words);
 std::vector<std::u32string> longest_first(std::initializer_list<const char32_t*> words);
 
 struct NumberWord {

@@ -82,8 +82,7 @@ std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words) {
   }
   std::sort(words.begin() + static_cast<std::ptrdiff_t>(given), words.end());
   words.erase(std::unique(words.begin() + static_cast<std::ptrdiff_t>(given), words.end()), words.end());
-  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  return words;
+  return longest_first(std::move(words));
 }
 
 Text with_prefixes_apart(const Text& text) {

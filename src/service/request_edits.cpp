@@ -650,8 +650,7 @@ const List& all_drop_leads() {
   static const List list = [] {
     List all = drop_leads();
     all.insert(all.end(), more_drop_leads().begin(), more_drop_leads().end());
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return all;
+    return longest_first(std::move(all));
   }();
   return list;
 }
@@ -1345,8 +1344,7 @@ const List& edit_joiners() {
                                  U"en dan", U"en", U"ثم", U"وبعدين"}) {
       all.push_back(word);
     }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return all;
+    return longest_first(std::move(all));
   }();
   return list;
 }

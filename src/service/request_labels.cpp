@@ -61,8 +61,7 @@ const List& listener_labels() {
           U"ผู้ฟัง", U"देखने वाले"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }
@@ -80,8 +79,7 @@ const List& count_labels() {
           U"ページ数", U"页数", U"頁數", U"张数", U"張數", U"篇幅"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }
@@ -102,8 +100,7 @@ const List& list_labels() {
           U"다룰 내용", U"주요 내용"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }
@@ -117,8 +114,7 @@ const List& label_determiners() {
                               U"ein", U"eine", U"una", U"uma", U"een", U"bir", U"một", U"एक", U"these", U"those",
                               U"following", U"main", U"key"});
     for (const auto& word : possessives()) out.push_back(word);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }

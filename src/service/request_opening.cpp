@@ -52,8 +52,7 @@ const List& calendar_words() {
         }
       }
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }

@@ -246,8 +246,7 @@ const List& ordering_verbs() {
                                  U"最后是", U"首先是"}) {
       out.push_back(word);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }
@@ -331,8 +330,7 @@ Text without_acceptance(const Text& text) {
                                  U"あたりで", U"あたり", U"辺りで", U"辺り"}) {
       out.push_back(word);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   Text t = without_trailing(text, {&tails});
   // Korean settles with a condition and a verb of sufficing: "음악 정도면 돼요", "음악이면 좋겠어요".

@@ -715,8 +715,7 @@ const List& sequence_words() {
         if (!one_of(all, word)) all.push_back(word);
       }
     }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return all;
+    return longest_first(std::move(all));
   }();
   return with_following;
 }
@@ -1305,8 +1304,7 @@ const List& list_openings() {
                                           U"with slides on", U"with a section on"})) {
       all.push_back(std::move(word));
     }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return all;
+    return longest_first(std::move(all));
   }();
   return list;
 }

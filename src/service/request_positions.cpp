@@ -310,8 +310,7 @@ const List& asking_not_articles() {
         if (!one_of(kept, w)) out.push_back(w);
       }
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return out;
+    return longest_first(std::move(out));
   }();
   return list;
 }

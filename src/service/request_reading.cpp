@@ -285,25 +285,26 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
   return out;
 }
 
-}  // namespace
-
-namespace {
 
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
 // ("tire", "cut", "sin") opens an item, not an edit: between two items, or after two.
 class ItemRun {
  public:
-  bool keeps_item(const Text& clause, const Text* next) const {
-    const bool between = items_ >= 1 && next && !edits_a_point(next->utf8());
-    return (between || items_ >= 2) && dropped_of(clause) && !added_of(clause);
-  }
-  void kept() { ++items_; }
-  // After a clause is read: it counts when something of it stayed and it edited nothing.
-  void read(bool left, const Reading& before, const Reading& after) {
-    const bool item = left && after.dropped.size() == before.dropped.size() && after.added.size() == before.added.size();
+  // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
+  // is read as it is and ends the run (a line with a list marker, the clause that asks).
+  template <class ReadIt>
+  std::optional<Text> item_or(const Text& clause, const Text* next, const Reading& reading, bool no_item, ReadIt read_it) {
+    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && dropped_of(clause) &&
+        !added_of(clause)) {
+      ++items_;
+      return trimmed(clause);
+    }
+    const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
+    auto left = read_it();
+    const bool item = left && !no_item && reading.dropped.size() == dropped && reading.added.size() == added;
     items_ = item ? items_ + 1 : 0;
+    return left;
   }
-  void reset() { items_ = 0; }
 
  private:
   int items_ = 0;
@@ -349,13 +350,9 @@ Reading read_message(std::string_view text, bool answering_audience) {
     if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
     const Reading before = reading;
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
-    if (!clause.listed && run.keeps_item(clause.text, next)) {
-      reading.rest.push_back(trimmed(clause.text).utf8());
-      run.kept();
-      continue;
-    }
-    auto rest = read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
-    run.read(rest && !clause.listed, before, reading);
+    auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
+      return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
+    });
     if (rest) {
       if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
@@ -558,9 +555,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
-  ItemRun run;
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
-    run.reset();
+    ItemRun run;
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
     const std::size_t asking = asking_clause(clauses);
@@ -569,15 +565,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
       const bool apart = k == asking && (watchers_later || listeners_named_apart(clauses, k + 1));
-      if (k > asking && run.keeps_item(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr)) {
-        rest.push_back(trimmed(clauses[k]));
-        run.kept();
-        continue;
-      }
-      const Reading before = request.said;
-      auto left = language_named_as_item(clauses, k) ? std::optional<Text>(clauses[k])
-                                                     : read_clause(clauses[k], false, request.said, k == asking, false, apart);
-      if (k > asking) run.read(left.has_value(), before, request.said);
+      const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
+      auto left = language_named_as_item(clauses, k)
+                      ? std::optional<Text>(clauses[k])
+                      : run.item_or(clauses[k], next, request.said, k <= asking,
+                                    [&] { return read_clause(clauses[k], false, request.said, k == asking, false, apart); });
       if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
@@ -591,17 +583,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
     const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
-    run.reset();
+    ItemRun run;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
-      else if (run.keeps_item(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr)) {
-        later.push_back(trimmed(clauses[k]));
-        run.kept();
-      } else {
-        const Reading before = request.said;
-        auto left = read_clause(clauses[k], false, request.said);
-        run.read(left.has_value(), before, request.said);
-        if (!left) continue;
+      else if (auto left = run.item_or(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr, request.said, false,
+                                       [&] { return read_clause(clauses[k], false, request.said); })) {
         if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
         later.push_back(*left);
       }
