@@ -643,7 +643,10 @@ Text without_list_label(const Text& line) {
   return line;
 }
 
-std::optional<Titled> quoted_title(const Text& clause) {
+namespace {
+
+// Words that name a title before it ("titled", "intitulée", "mit dem Titel", "на тему").
+const List& title_markers() {
   static const List markers = longest_first({
       U"titled", U"entitled", U"called", U"named", U"with the title", U"under the title", U"title", U"intitulé",
       U"intitulée", U"appelé", U"appelée", U"nommé", U"nommée", U"titulado", U"titulada", U"llamado", U"llamada",
@@ -653,41 +656,102 @@ std::optional<Titled> quoted_title(const Text& clause) {
       U"adlı", U"med titeln", U"berjudul", U"dengan judul", U"có tiêu đề", U"với tiêu đề", U"tên là", U"ชื่อ",
       U"शीर्षक", U"题为", U"題為", U"名为", U"名為", U"标题为", U"標題為", U"제목은", U"제목", U"タイトルは", U"題名は",
   });
-  static const std::u32string_view opens = U"\"“„«‹「『《'‘";
-  static const std::u32string_view closes = U"\"”“»›」』》'’";
-  // The quotes that mark a title in themselves («…», 「…」, 《…》) after a kind of presentation.
-  static const std::u32string_view title_quotes = U"«「『《";
+  return markers;
+}
+
+// A preposition or article that joins a label of the subject on to the request ("dal titolo", "com o
+// tema", "with the theme", "sous le titre"): it goes with the label.
+const List& label_joiners() {
+  static const List list = longest_first({U"with the", U"with", U"under the", U"on the", U"the", U"mit dem", U"mit",
+                                          U"zum", U"unter dem", U"avec le", U"avec pour", U"avec", U"sous le", U"le",
+                                          U"dont le", U"con il", U"con el", U"con la", U"con", U"dal", U"dalla", U"col",
+                                          U"sul", U"il", U"el", U"la", U"com o", U"com a", U"com", U"de", U"do", U"da",
+                                          U"o", U"met het", U"met de", U"met", U"het", U"pod", U"z", U"с", U"под", U"na",
+                                          U"dengan", U"với", U"theo"});
+  return list;
+}
+
+// Where a phrase of `list` ends the text right at `end`, as whole words; npos when none does.
+std::size_t phrase_ending_at(const Text& text, std::size_t end, const List& list) {
+  for (const auto& phrase : list) {
+    if (phrase.size() > end) continue;
+    const std::size_t at = end - phrase.size();
+    if (text.lower.compare(at, phrase.size(), phrase) == 0 && find_phrase(text, phrase, at) == at) return at;
+  }
+  return npos;
+}
+
+std::size_t before_spaces(const Text& text, std::size_t end) {
+  while (end > 0 && is_space(text.typed[end - 1])) --end;
+  return end;
+}
+
+// Straight quotes and the single curly ones are apostrophes too ("d'érable", "children’s"): such a mark
+// opens a quote only after a space or a stop, and closes one only before a space, a stop or the end.
+bool apostrophe_like(char32_t c) { return c == U'\'' || c == U'’' || c == U'‘' || c == U'"'; }
+
+bool quote_edge(const Text& text, std::size_t at) { return at >= text.size() || !word_char(text.typed[at]); }
+
+// The closing mark of a quote opened at `open`; npos when it opens none. A quote left open runs to the
+// end of the text, since a clause may be cut before its closing mark.
+std::size_t quote_close(const Text& text, std::size_t open) {
+  static const std::u32string_view opens = U"\"“„«‹「『《〈'‘";
+  static const std::u32string_view closes[] = {U"\"", U"”“", U"“”", U"»", U"›", U"」", U"』", U"》", U"〉", U"'", U"’'"};
+  const std::size_t kind = opens.find(text.typed[open]);
+  if (kind == std::u32string_view::npos) return npos;
+  const bool straight = apostrophe_like(text.typed[open]);
+  if (straight && open > 0 && word_char(text.typed[open - 1])) return npos;
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    if (closes[kind].find(text.typed[i]) == std::u32string_view::npos) continue;
+    if (straight && !quote_edge(text, i + 1)) continue;
+    return i;
+  }
+  return straight ? npos : text.size();
+}
+
+// Where the words that frame a quote as the title start, the quote opening at `open`; npos when none
+// does. A marker of a title or of the subject ("titled", "sur", "на тему"), a label of the subject with
+// its copula ("le thème est", "dal titolo", "tema"), or a kind of presentation right before it
+// ("Präsentation „…“", "une présentation « … »") frame it; so does a colon before a quote that closes the
+// text ("…की प्रेजेंटेशन चाहिए: '…'").
+std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
+  std::size_t edge = before_spaces(text, open);
+  bool colon = false;
+  while (edge > 0 && std::u32string_view(U":：").find(text.typed[edge - 1]) != npos) {
+    colon = true;
+    edge = before_spaces(text, edge - 1);
+  }
+  if (std::size_t at = phrase_ending_at(text, edge, title_markers()); at != npos) return at;
+  std::size_t label_end = edge;
+  if (std::size_t copula = phrase_ending_at(text, edge, copulas()); copula != npos) label_end = before_spaces(text, copula);
+  if (std::size_t label = phrase_ending_at(text, label_end, subject_labels()); label != npos) {
+    const std::size_t lead = phrase_ending_at(text, before_spaces(text, label), label_joiners());
+    return lead != npos ? lead : label;
+  }
+  // After a marker of the subject or a kind, quotes may only set a word apart ("a talk about "growth"
+  // and its limits"): they hold the title when the clause goes on with none of its words.
+  const Text after = close >= text.size() ? Text{} : trimmed(text.slice(close + 1, text.size()), U" \t");
+  const bool ends_there = after.empty() || !word_char(after.typed.front()) ||
+                          std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+  if (!colon && ends_there) {
+    if (std::size_t marker = phrase_ending_at(text, edge, subject_markers()); marker != npos) return marker;
+  }
+  if (const VehicleAt vehicle = vehicle_in(text.slice(0, edge)); ends_there && vehicle.from != npos && vehicle.to == edge) return edge;
+  if (colon && trimmed(after).empty() && edge > 0) return edge;
+  return npos;
+}
+
+}  // namespace
+
+std::optional<Titled> quoted_title(const Text& clause) {
   for (std::size_t open = 0; open < clause.size(); ++open) {
-    const std::size_t kind = opens.find(clause.typed[open]);
-    if (kind == std::u32string_view::npos) continue;
-    std::size_t marker_at = npos;
-    std::size_t edge = open;
-    while (edge > 0 && (is_space(clause.typed[edge - 1]) || std::u32string_view(U":：").find(clause.typed[edge - 1]) != npos)) {
-      --edge;
-    }
-    for (const auto& marker : markers) {
-      if (marker.size() <= edge && clause.lower.compare(edge - marker.size(), marker.size(), marker) == 0 &&
-          find_phrase(clause, marker, edge - marker.size()) == edge - marker.size()) {
-        marker_at = edge - marker.size();
-        break;
-      }
-    }
-    if (marker_at == npos) {
-      if (title_quotes.find(clause.typed[open]) == std::u32string_view::npos) continue;
-      const VehicleAt vehicle = vehicle_in(clause.slice(0, edge));
-      if (vehicle.from == npos || vehicle.to != edge) continue;
-      marker_at = edge;
-    }
-    // The closing quote of the same kind (straight quotes close themselves).
-    std::size_t close = npos;
-    for (std::size_t i = open + 1; i < clause.size() && close == npos; ++i) {
-      if (clause.typed[i] == closes[kind]) close = i;
-    }
-    // A clause is cut before a closing quote at its end.
-    if (close == npos) close = clause.size();
+    const std::size_t close = quote_close(clause, open);
+    if (close == npos) continue;
+    const std::size_t frame = title_frame(clause, open, close);
+    if (frame == npos) continue;
     const Text title = trimmed(clause.slice(open + 1, close));
     if (title.empty()) continue;
-    return Titled{title, cut_out(clause, marker_at, std::min(close + 1, clause.size()))};
+    return Titled{title, cut_out(clause, frame, std::min(close + 1, clause.size()))};
   }
   return std::nullopt;
 }

@@ -533,6 +533,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
       }
     }
   }
+  // A quoted title is one unit: no colon, comma or dash in it splits the request.
+  if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {
+    request.said.subject = titled->title.utf8();
+    lines.front() = titled->rest;
+  }
   lines = lines_of_form(lines);
   if (lines.empty()) return request;
 
