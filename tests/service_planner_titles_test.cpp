@@ -17,7 +17,7 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
        "Café: historia y cultura", Points{}, {}, "es", "mis alumnos", {}},
       {{"Сделай презентацию на тему «Космос: первые шаги», 8 слайдов"}, "Космос: первые шаги", Points{}, 8, {}, {}, {}},
       {{"Prezentacja pod tytułem „Pszczoły: życie ula”, 7 slajdów"}, "Pszczoły: życie ula", Points{}, 7, {}, {}, {}},
-      {{"Una presentazione dal titolo «Il vino, dalla vigna alla tavola» per i soci, 9 slide"},
+      {{"Una presentazione dal titolo «Il vino, dalla vigna alla tavola» per gli studenti del liceo, 9 slide"},
        "Il vino, dalla vigna alla tavola", Points{}, 9, {}, "gli studenti del liceo", {}},
       {{"Preciso de uma apresentação, tema 'Energia solar: mitos e fatos', para os vizinhos"},
        "Energia solar: mitos e fatos", Points{}, {}, "pt", "os vizinhos", {}},
