@@ -37,5 +37,38 @@ TEST(PlannerReadsTitles, QuotesThatOnlySetAWordApartAreNoTitle) {
   });
 }
 
+TEST(PlannerReadsTitles, AHeadingOverAListNamesTheSubjectAfterItsColon) {
+  planner_testing::expect_reads({
+      {{"Presentation for new volunteers: Food bank logistics\n- sorting donations\n- cold storage\n- delivery routes"},
+       "Food bank logistics", Points{"sorting donations", "cold storage", "delivery routes"}, {}, "en", "new volunteers", {}},
+      {{"Präsentation für unsere Lehrlinge: Hygiene in der Küche\n1. Händewaschen\n2. Schneidbretter\n3. Kühlkette"},
+       "Hygiene in der Küche", Points{"Händewaschen", "Schneidbretter", "Kühlkette"}, {}, "de", "unsere Lehrlinge", {}},
+      {{"Hallo, ich bin Imker und brauche eine Präsentation für Schulklassen: Das Leben der Bienen.\n1. Königin\n2. Drohnen\n3. Honig"},
+       "Das Leben der Bienen", Points{"Königin", "Drohnen", "Honig"}, {}, "de", "Schulklassen", {}},
+      {{"Presentación para los nuevos socios: Historia del club\n- fundación\n- títulos\n- estadio"},
+       "Historia del club", Points{"fundación", "títulos", "estadio"}, {}, "es", "los nuevos socios", {}},
+      {{"Presentasi untuk guru baru: Kurikulum sekolah\n1. asesmen\n2. proyek\n3. diferensiasi"},
+       "Kurikulum sekolah", Points{"asesmen", "proyek", "diferensiasi"}, {}, "id", "guru baru", {}},
+      {{"중학생을 위한 발표 자료: 기후 변화\n1. 온실가스\n2. 해수면 상승\n3. 우리가 할 일"},
+       "기후 변화", Points{"온실가스", "해수면 상승", "우리가 할 일"}, {}, "ko", "중학생", {}},
+      {{"高校生向けの進路説明会のスライド：大学選び\n1. 学部の違い\n2. 奨学金\n3. オープンキャンパス"},
+       "大学選び", Points{"学部の違い", "奨学金", "オープンキャンパス"}, {}, "ja", "高校生", {}},
+      // What the deck is for is an occasion, not who watches.
+      {{"Deck for the board meeting: Budget 2026\n1. revenue\n2. hiring"}, "Budget 2026", Points{"revenue", "hiring"}, {}, "en", nullptr, {}},
+  });
+}
+
+TEST(PlannerReadsTitles, AColonThatIsNoHeadingStillOpensPoints) {
+  planner_testing::expect_reads({
+      // Items after the colon are points, with or without a list below.
+      {{"Pitch for our bakery app: the problem, the solution, the market"}, {}, Points{"the problem", "the solution", "the market"}, {}, "en", {}, {}},
+      // The head names its subject itself.
+      {{"Slides about honeybees: what to cover\n- queens\n- drones"}, "Honeybees", {}, {}, "en", {}, {}},
+      // A question, then a label of the subject: the label names it.
+      {{"Could you make slides for the night shift? Topic: safe lifting.\n1. posture\n2. team lifts"},
+       "Safe lifting", Points{"posture", "team lifts"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

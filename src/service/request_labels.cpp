@@ -756,4 +756,21 @@ std::optional<Titled> quoted_title(const Text& clause) {
   return std::nullopt;
 }
 
+std::optional<Titled> headed_subject(const Text& line) {
+  const std::size_t colon = line.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0) return std::nullopt;
+  const Text head = trimmed(line.slice(0, colon));
+  const Text subject = trimmed(line.slice(colon + 1, line.size()));
+  const VehicleAt vehicle = vehicle_in(head);
+  if (subject.empty() || vehicle.from == npos) return std::nullopt;
+  // "A talk about bees: the basics": the head names its subject, what follows is content. "…for the
+  // parents? Topic: X": a label or a question before the colon is no heading.
+  const Text after_kind = head.slice(vehicle.to, head.size());
+  if (holds_subject_marker(after_kind) || after_kind.typed.find_first_of(U".?!。？！") != npos) return std::nullopt;
+  if (phrase_ending_at(head, head.size(), subject_labels()) != npos) return std::nullopt;
+  // "Pitch for our app: the problem, the solution": items after the colon are points.
+  if (subject.typed.find_first_of(U",;，、；") != npos || vehicle_in(subject).from != npos || word_count(subject) > 8) return std::nullopt;
+  return Titled{subject, head};
+}
+
 }  // namespace tessaron::service::planner::reading

@@ -66,4 +66,10 @@ struct Titled {
 };
 std::optional<Titled> quoted_title(const Text& clause);
 
+// A heading over a list: a kind of presentation with whom or what it is for, a colon, and the subject
+// ("Presentation for new volunteers: Food bank logistics", "중학생을 위한 발표 자료: 기후 변화"). The
+// subject, and the head without it; nullopt when the head names a subject itself, or what follows the
+// colon is a run of items.
+std::optional<Titled> headed_subject(const Text& line);
+
 }  // namespace tessaron::service::planner::reading

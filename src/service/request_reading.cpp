@@ -516,6 +516,18 @@ Text without_oblique_article(Text text) {
   return text;
 }
 
+// "für Schulklassen", "for new volunteers": in a heading whose subject is said after its colon, what the
+// kind is for names who watches, unless it is an occasion or school work ("for the board meeting").
+std::optional<Text> listeners_in_heading(const Text& for_whom) {
+  for (const auto& lead : audience_leads()) {
+    if (lead.size() >= for_whom.size() || !starts_with_phrase(for_whom, lead)) continue;
+    const Text who = trimmed(for_whom.slice(lead.size(), for_whom.size()));
+    if (who.empty() || names_purpose(who) || word_count(who) > 6) return std::nullopt;
+    return who;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Request read_request(std::string_view text, std::size_t point_limit) {
@@ -537,6 +549,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {
     request.said.subject = titled->title.utf8();
     lines.front() = titled->rest;
+  }
+  // "Presentation for new volunteers: Food bank logistics" over a list: the heading names the subject
+  // after its colon, the lines below are its points.
+  const bool list_below = std::any_of(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
+                                      [](const Text& l) { return marker_length(trimmed(l, U" \t").typed) > 0; });
+  if (auto headed = !request.said.subject && list_below ? headed_subject(lines.front()) : std::nullopt) {
+    request.said.subject = headed->title.utf8();
+    lines.front() = headed->rest;
+    // "Präsentation für die neuen Azubis": whom the kind is for, with the subject said apart.
+    const Text for_whom = trimmed(headed->rest.slice(vehicle_in(headed->rest).to, headed->rest.size()));
+    if (auto who = audience_of(for_whom, false, false); who && nothing_but(who->rest, {&filler_words()})) request.said.audience = who->who;
+    else if (auto named = listeners_in_heading(for_whom)) request.said.audience = named->utf8();
   }
   lines = lines_of_form(lines);
   if (lines.empty()) return request;
