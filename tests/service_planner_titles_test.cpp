@@ -70,5 +70,37 @@ TEST(PlannerReadsTitles, AColonThatIsNoHeadingStillOpensPoints) {
   });
 }
 
+TEST(PlannerReadsTitles, WordsOfAskingAroundTheSubjectAreNoPartOfIt) {
+  planner_testing::expect_reads({
+      // A placeholder with what it is like, before the marker of the subject.
+      {{"quick 4-slide thing on ladder safety"}, "Ladder safety", Points{}, {}, "en", {}, {}},
+      {{"a short thing about recycling for my class"}, "Recycling", Points{}, {}, "en", "my class", {}},
+      {{"Un petit truc sur le compost pour mes voisins"}, "Le compost", Points{}, {}, "fr", "mes voisins", {}},
+      // A second person that asks, with its pronoun ("me preparas"), and a training given on a subject.
+      {{"¿Me preparas algo sobre la historia del tango?"}, "La historia del tango", Points{}, {}, "es", {}, {}},
+      {{"Vou dar uma formação para os estagiários sobre atendimento ao cliente."}, "Atendimento ao cliente", Points{}, {}, "pt", "os estagiários", {}},
+      // Softeners, questions and manners that close the request.
+      {{"Cho mình 5 slide về lịch sử Hà Nội thôi."}, "Lịch sử Hà Nội", Points{}, 5, "vi", {}, {}},
+      {{"ช่วยทำสไลด์เรื่องการปลูกผักบนดาดฟ้าได้ไหมครับ"}, "การปลูกผักบนดาดฟ้า", Points{}, {}, "th", {}, {}},
+      {{"बस 5 स्लाइड में योग के फायदे समझा दीजिए।"}, "योग के फायदे", Points{}, 5, "hi", {}, {}},
+      {{"커피 내리는 법 4장으로 간단하게 만들어 줘"}, "커피 내리는 법", Points{}, 5, "ko", {}, {}},
+      // Emoji beside the subject.
+      {{"Slides on sourdough baking 🍞 for my neighbours"}, "Sourdough baking", Points{}, {}, "en", "my neighbours", {}},
+      {{"Presentación sobre el reciclaje ♻️ para mis vecinos"}, "El reciclaje", Points{}, {}, "es", "mis vecinos", {}},
+      // An aim the subject is for stays with it; people it is for do not.
+      {{"試験合格のための勉強法についてスライドを作って"}, "試験合格のための勉強法", Points{}, {}, "ja", {}, {}},
+      {{"高齢者のための転倒予防についてスライドを作って"}, "転倒予防", Points{}, {}, "ja", "高齢者", {}},
+  });
+}
+
+TEST(PlannerReadsTitles, WordsThatOnlyLookLikeAskingStayInTheSubject) {
+  planner_testing::expect_reads({
+      {{"Short on time: a deck for busy parents"}, "Short on time", {}, {}, "en", "busy parents", {}},
+      {{"Slides about a thing of beauty in nature"}, "A thing of beauty in nature", {}, {}, "en", {}, {}},
+      {{"ช่วยทำสไลด์เรื่องการเพิ่มรายได้"}, "การเพิ่มรายได้", Points{}, {}, "th", {}, {}},
+      {{"도로 안전 발표 만들어 주세요"}, "도로 안전", {}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -473,14 +473,89 @@ bool aside_of_context(const Text& clause) {
   return when && vehicle_in(text).from == npos;
 }
 
+namespace {
+
+// Emoji and pictographs set beside a subject ("Budgeting basics 🎓", "Café especial ☕") say no word of it.
+bool pictograph(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) || c == 0xFE0F ||
+         c == 0x200D || (c >= 0x1F1E6 && c <= 0x1F1FF) || c == 0x20E3;
+}
+
+Text without_pictographs(const Text& subject) {
+  std::u32string kept;
+  for (char32_t c : subject.typed) {
+    if (!pictograph(c)) kept.push_back(c);
+  }
+  return kept.size() == subject.size() ? subject : trimmed(collapsed(Text::of(kept)));
+}
+
+// Words that close a request after its subject and are none of it: Vietnamese softeners ("… thôi", "…
+// nhé"), Thai asking and politeness written onto the last word ("…ได้ไหมคะ"), a Korean manner said before
+// the verb that was taken ("… 간단하게 (만들어 줘)") and a particle a count left behind ("3장|으로"), a
+// Hindi verb of explaining in the polite imperative ("… समझा दीजिए").
+Text without_closing_words(Text subject) {
+  static const List spaced = longest_first({
+      U"thôi", U"nhé", U"nha", U"nhá", U"nhe", U"ạ", U"giúp mình", U"giúp em", U"giùm mình", U"giùm em", U"được không",
+      U"được không ạ", U"với ạ", U"chỉ thôi",
+      U"간단하게", U"간단히", U"짧게", U"쉽게", U"자세하게", U"자세히", U"재미있게", U"으로", U"로", U"정도로", U"정도",
+      U"समझा दीजिए", U"समझा दीजिये", U"समझाइए", U"समझाइये", U"समझा दो", U"समझाओ", U"बता दीजिए", U"बताइए", U"बता दो",
+      U"बताओ", U"दिखा दीजिए", U"दिखाइए",
+  });
+  static const List thai_tails = longest_first({U"ได้ไหม", U"ได้มั้ย", U"ได้หรือเปล่า", U"ได้รึเปล่า", U"ให้หน่อย", U"หน่อย",
+                                                U"นะคะ", U"นะครับ", U"ค่ะ", U"คะ", U"ครับ", U"จ้ะ", U"จ้า", U"ด้วย"});
+  for (bool changed = true; changed;) {
+    changed = false;
+    // Each stands as words of its own: "도로" (a road) keeps its "로".
+    for (const auto& words_after : spaced) {
+      const std::size_t at = subject.size() - std::min(subject.size(), words_after.size());
+      if (at < 2 || !is_space(subject.typed[at - 1]) || subject.lower.compare(at, words_after.size(), words_after) != 0) continue;
+      subject = trimmed(subject.slice(0, at));
+      changed = true;
+      break;
+    }
+    if (subject.empty() || !thai(subject.typed.back())) continue;
+    for (const auto& tail : thai_tails) {
+      if (subject.size() > tail.size() + 1 && subject.lower.ends_with(tail)) {
+        subject = trimmed(subject.slice(0, subject.size() - tail.size()));
+        changed = true;
+        break;
+      }
+    }
+    // "…ได้" left when its question was read off; "รายได้" (income) ends so as a word.
+    static constexpr std::u32string_view can = U"ได้", income = U"รายได้";
+    if (!changed && subject.size() > can.size() + 1 && subject.lower.ends_with(can) && !subject.lower.ends_with(income)) {
+      subject = trimmed(subject.slice(0, subject.size() - can.size()));
+      changed = true;
+    }
+  }
+  return subject;
+}
+
+// Words that open a request before its subject once its count was read off: "just … in" ("बस |4 स्लाइड| में X").
+Text without_opening_words(Text subject) {
+  static const List leads = longest_first({U"बस", U"सिर्फ़", U"सिर्फ", U"केवल", U"में", U"मे"});
+  const Text shorter = trimmed(without_leading(subject, {&leads}));
+  return shorter.empty() ? subject : shorter;
+}
+
+}  // namespace
+
 Text subject_without_words_around(Text subject) {
-  // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker.
+  subject = without_opening_words(without_closing_words(without_pictographs(subject)));
+  // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker,
+  // with what it is like ("a quick thing on X", "un petit truc sur X").
   static const List placeholders = longest_first({
       U"something", U"anything", U"a little something", U"algo", U"alguna cosa", U"quelque chose", U"qualcosa", U"etwas",
       U"iets", U"coś", U"что-нибудь", U"что-то", U"щось", U"sesuatu", U"něco", U"något", U"bir şey", U"alguma coisa",
+      U"thing", U"truc", U"chose", U"cosa", U"coisa", U"ding", U"cosita", U"coisinha",
   });
-  const Text after_placeholder = without_leading(subject, {&placeholders});
-  if (after_placeholder.size() < subject.size()) {
+  static const List likeness = longest_first({U"a", U"an", U"one", U"quick", U"short", U"little", U"small", U"brief", U"simple",
+                                              U"tiny", U"un", U"une", U"petit", U"petite", U"rapide", U"una", U"uma", U"uno",
+                                              U"pequeña", U"pequeno", U"pequena", U"rápida", U"rápido", U"breve", U"piccola",
+                                              U"ein", U"kleines", U"kurzes", U"schnelles", U"een", U"klein", U"kort"});
+  const Text described = without_leading(subject, {&likeness});
+  const Text after_placeholder = without_leading(described, {&placeholders});
+  if (after_placeholder.size() < described.size()) {
     for (const auto& marker : subject_markers()) {
       if (marker.size() < after_placeholder.size() && starts_with_phrase(after_placeholder, marker)) {
         subject = trimmed(after_placeholder.slice(marker.size(), after_placeholder.size()));

@@ -362,6 +362,19 @@ std::optional<Text> labelled_within(const Text& clause) {
   return std::nullopt;
 }
 
+// Japanese "…のための" and "…のために" follow an aim as often as people: "フルマラソン完走のための|トレーニング"
+// is training of its own kind, "高齢者のための|転倒予防" is for the elderly. An aim is no noun of persons.
+bool purpose_in_japanese(const Text& before, std::u32string_view lead) {
+  if (lead != U"のための" && lead != U"のために") return false;
+  static const List persons = {U"者", U"生", U"員", U"人", U"達", U"たち", U"様", U"さん", U"層", U"児", U"民", U"家",
+                               U"陣", U"客", U"親", U"方", U"チーム", U"メンバー", U"ママ", U"パパ"};
+  std::size_t from = before.size();
+  while (from > 0 && !is_space(before.typed[from - 1]) && std::u32string_view(U"、，,").find(before.typed[from - 1]) == npos) --from;
+  const Text noun = before.slice(from, before.size());
+  if (noun.empty() || names_people(noun)) return false;
+  return std::none_of(persons.begin(), persons.end(), [&](const auto& p) { return noun.lower.ends_with(p); });
+}
+
 // Whom or what a deck is for, said before its subject in languages that put qualifiers first:
 // "किसानों के लिए |X", "신입사원을 위한 |X", "新入社員向けの|X", "社内勉強会用に|X".
 Text without_whom_before(const Text& subject) {
@@ -371,6 +384,7 @@ Text without_whom_before(const Text& subject) {
     std::size_t last = npos;
     for (std::size_t at = find_phrase(out, lead); at != npos; at = find_phrase(out, lead, at + 1)) last = at;
     if (last == npos || last == 0) continue;
+    if (purpose_in_japanese(out.slice(0, last), lead)) continue;
     const Text after = trimmed(out.slice(last + lead.size(), out.size()));
     if (!after.empty()) out = after;
   }
