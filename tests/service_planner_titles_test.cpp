@@ -102,5 +102,27 @@ TEST(PlannerReadsTitles, WordsThatOnlyLookLikeAskingStayInTheSubject) {
   });
 }
 
+TEST(PlannerReadsTitles, ALaterMessageChangesTheSubject) {
+  planner_testing::expect_reads({
+      {{"Slides about tea for my book club", "Change the title to \"Tea: a short history\", keep the rest"},
+       "Tea: a short history", Points{}, {}, "en", "my book club", {}},
+      {{"Presentación sobre el café para mis alumnos", "Cambia el tema a la historia del café, el resto igual"},
+       "La historia del café", Points{}, {}, "es", "mis alumnos", {}},
+      {{"Präsentation über Bienen für die Klasse 4", "Ändere das Thema in „Wildbienen: klein, aber wichtig“"},
+       "Wildbienen: klein, aber wichtig", Points{}, {}, "de", "die Klasse 4", {}},
+      {{"Làm slide về cà phê cho học sinh", "đổi chủ đề thành trà Việt Nam"}, "Trà Việt Nam", Points{}, {}, "vi", "học sinh", {}},
+      // A change of something else keeps the subject; a point on a topic is a point.
+      {{"Slides about tea for my book club", "Add a slide on the topic of green tea"}, "Tea", Points{"green tea"}, {}, "en", {}, {}},
+      {{"Slides about tea for my book club", "Make the title slide darker"}, "Tea", {}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsTitles, ATitleSaidAloneInItsQuotesIsTheSubject) {
+  planner_testing::expect_reads({
+      {{"\"Quiet power: introverts at work\""}, "Quiet power: introverts at work", Points{}, {}, "en", {}, {}},
+      {{"«Le pain, une histoire française»"}, "Le pain, une histoire française", Points{}, {}, "fr", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -743,6 +743,15 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
 
 }  // namespace
 
+std::optional<Text> quoted_whole(const Text& text) {
+  const Text t = trimmed(text, U" \t.!?。！？");
+  if (t.size() < 3) return std::nullopt;
+  const std::size_t close = quote_close(t, 0);
+  if (close + 1 != t.size()) return std::nullopt;
+  const Text inside = trimmed(t.slice(1, close));
+  return inside.empty() ? std::nullopt : std::optional<Text>(inside);
+}
+
 std::optional<Titled> quoted_title(const Text& clause) {
   for (std::size_t open = 0; open < clause.size(); ++open) {
     const std::size_t close = quote_close(clause, open);
@@ -771,6 +780,109 @@ std::optional<Titled> headed_subject(const Text& line) {
   // "Pitch for our app: the problem, the solution": items after the colon are points.
   if (subject.typed.find_first_of(U",;，、；") != npos || vehicle_in(subject).from != npos || word_count(subject) > 8) return std::nullopt;
   return Titled{subject, head};
+}
+
+namespace {
+
+const List& changing_verbs() {
+  static const List list = longest_first({
+      U"change", U"switch", U"rename", U"make", U"set", U"update", U"cambia", U"cambie", U"cambiar", U"pon", U"ponle",
+      U"changez", U"changer", U"mets", U"mettez", U"modifie", U"modifiez", U"renomme", U"ändere", U"änder", U"ändern",
+      U"mach", U"setz", U"nenne", U"benenne", U"muda", U"mude", U"mudar", U"troca", U"troque", U"altera", U"altere",
+      U"põe", U"coloca", U"coloque", U"metti", U"modifica", U"verander", U"wijzig", U"maak", U"noem", U"zmień",
+      U"поменяй", U"поменяйте", U"измени", U"измените", U"смени", U"смените", U"ganti", U"ubah", U"jadikan", U"đổi",
+      U"sửa", U"değiştir", U"ändra", U"byt", U"změň",
+  });
+  return list;
+}
+
+// What joins the label to its new value: "to", "pra", "in", "en", "thành", "jadi", a copula or a colon.
+const List& into_words() {
+  static const List list = longest_first({U"to", U"into", U"as", U"a", U"à", U"en", U"in", U"auf", U"zu", U"pra", U"para",
+                                          U"pro", U"por", U"em", U"naar", U"na", U"в", U"на", U"jadi", U"menjadi",
+                                          U"thành", U"sang", U"là", U"till", U"olarak", U"be", U"is", U"ser"});
+  return list;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a change of the subject is said: from its verb to the end of its new value.
+struct Renaming {
+  Text value;
+  std::size_t from = 0, to = 0;
+  bool quoted = false;
+};
+
+std::optional<Renaming> renaming_in(const Text& clause) {
+  for (const auto& label : subject_labels()) {
+    for (std::size_t at = find_phrase(clause, label); at != npos; at = find_phrase(clause, label, at + 1)) {
+      // The verb of changing stands before the label, with at most an article or a possessive between.
+      const Text before = trimmed(without_trailing(trimmed(clause.slice(0, at), U" \t"), {&label_determiners()}), U" \t");
+      const std::size_t verb = phrase_ending_at(before, before.size(), changing_verbs());
+      if (verb == npos) continue;
+      std::size_t from = at + label.size();
+      auto skip = [&](std::u32string_view marks) {
+        while (from < clause.size() && (is_space(clause.typed[from]) || marks.find(clause.typed[from]) != std::u32string_view::npos)) ++from;
+      };
+      // What joins the value on is said: "the title slide" is no new title.
+      const std::size_t label_end = from;
+      skip(U":=");
+      bool joined = clause.slice(label_end, from).typed.find_first_of(U":=") != npos;
+      for (const auto& into : into_words()) {
+        if (find_phrase(clause, into, from) == from) {
+          from += into.size();
+          joined = true;
+          break;
+        }
+      }
+      skip(U":=");
+      if (!joined && (from >= clause.size() || quote_close(clause, from) == npos)) continue;
+      Renaming found{trimmed(clause.slice(from, clause.size())), verb, clause.size(), false};
+      if (from < clause.size()) {
+        const std::size_t close = quote_close(clause, from);
+        if (close != npos && close < clause.size()) found = {trimmed(clause.slice(from + 1, close)), verb, close + 1, true};
+      }
+      if (found.value.empty() || word_count(found.value) > 10) continue;
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Text> renamed_subject(const Text& clause) {
+  auto found = renaming_in(clause);
+  return found ? std::optional<Text>(found->value) : std::nullopt;
+}
+
+std::optional<Titled> quoted_renaming(const Text& text) {
+  auto found = renaming_in(text);
+  if (!found || !found->quoted) return std::nullopt;
+  return Titled{found->value, cut_out(text, found->from, found->to)};
+}
+
+bool keeps_the_rest(const Text& clause) {
+  static const List rest = longest_first({U"the rest", U"everything else", U"all else", U"rest", U"o resto", U"resto",
+                                          U"el resto", U"lo demás", U"le reste", U"tout le reste", U"der rest", U"den rest",
+                                          U"alles andere", U"il resto", U"tutto il resto", U"de rest", U"reszta", U"resztę",
+                                          U"остальное", U"всё остальное", U"sisanya", U"yang lain", U"phần còn lại",
+                                          U"còn lại", U"resten", U"zbytek"});
+  static const List keeping = longest_first({U"keep", U"leave", U"stays", U"stay", U"as is", U"the same", U"unchanged",
+                                             U"mantém", U"mantenha", U"mantem", U"deixa", U"deixe", U"igual", U"como está",
+                                             U"mantén", U"mantener", U"deja", U"como está", U"garde", U"gardez", U"pareil",
+                                             U"ne change pas", U"tel quel", U"inchangé", U"behalte", U"behalt", U"lass",
+                                             U"bleibt", U"gleich", U"so", U"wie er ist", U"tieni", U"lascia", U"uguale",
+                                             U"houd", U"laat", U"blijft", U"hetzelfde", U"zostaw", U"bez zmian",
+                                             U"оставь", U"оставьте", U"без изменений", U"biarkan", U"tetap", U"sama",
+                                             U"giữ", U"giữ nguyên", U"nguyên", U"như cũ", U"behåll", U"ponech", U"is", U"as it is",
+                                             U"is fine", U"ok", U"okay", U"está bien", U"tá bom", U"está bom"});
+  const Text t = trimmed(clause);
+  bool names_rest = false;
+  for (const auto& r : rest) names_rest = names_rest || find_phrase(t, r) != npos;
+  return names_rest && nothing_but(t, {&rest, &keeping, &label_determiners(), &filler_words()});
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -66,10 +66,26 @@ struct Titled {
 };
 std::optional<Titled> quoted_title(const Text& clause);
 
+// A text that is nothing but a title in its quotes ("“Quiet power: introverts at work”"): the title.
+std::optional<Text> quoted_whole(const Text& text);
+
 // A heading over a list: a kind of presentation with whom or what it is for, a colon, and the subject
 // ("Presentation for new volunteers: Food bank logistics", "중학생을 위한 발표 자료: 기후 변화"). The
 // subject, and the head without it; nullopt when the head names a subject itself, or what follows the
 // colon is a run of items.
 std::optional<Titled> headed_subject(const Text& line);
+
+// A later message that changes the subject: a verb of changing, the label of the subject and what it
+// becomes ("change the topic to X", "muda o tema pra 'X'", "ändere den Titel in X", "đổi chủ đề thành
+// X"). The new subject, without quotes; nullopt when the clause does not read so.
+std::optional<Text> renamed_subject(const Text& clause);
+
+// The same, with the new subject in quotes, read from a whole message before it is cut into clauses:
+// the subject, and the message without the change.
+std::optional<Titled> quoted_renaming(const Text& text);
+
+// "keep the rest", "mantém o resto", "le reste ne change pas", "der Rest bleibt": beside a change, the
+// rest stays as it is; the clause names no point.
+bool keeps_the_rest(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

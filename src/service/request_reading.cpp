@@ -104,6 +104,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
+  if (auto renamed = holds_subject ? std::nullopt : renamed_subject(clause)) {
+    reading.renamed = renamed->utf8();
+    return std::nullopt;
+  }
+  if (!holds_subject && !listed && keeps_the_rest(clause)) return std::nullopt;
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;
@@ -314,7 +319,13 @@ class ItemRun {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
+  // A new subject in quotes is one unit: no colon or comma in it splits the message.
+  Text message = Text::of(text);
+  if (auto renamed = quoted_renaming(message)) {
+    reading.renamed = renamed->title.utf8();
+    message = renamed->rest;
+  }
+  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(message), true));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
@@ -549,6 +560,11 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {
     request.said.subject = titled->title.utf8();
     lines.front() = titled->rest;
+  } else if (auto whole = lines.size() == 1 ? quoted_whole(lines.front()) : std::nullopt) {
+    // A title said alone in its quotes.
+    request.title = capitalised(cut_at_word(whole->utf8(), 80));
+    request.subject = cut_at_word(whole->utf8(), 80);
+    return request;
   }
   // "Presentation for new volunteers: Food bank logistics" over a list: the heading names the subject
   // after its colon, the lines below are its points.
