@@ -124,5 +124,14 @@ TEST(PlannerReadsTitles, ATitleSaidAloneInItsQuotesIsTheSubject) {
   });
 }
 
+TEST(PlannerReadsTitles, APointAddedInQuotesIsItsWordsAlone) {
+  planner_testing::expect_reads({
+      {{"Présentation sur le thé pour mon club", "Ajoute une partie « Le thé vert »"}, "Le thé", Points{"Le thé vert"}, {}, "fr", {}, {}},
+      {{"Präsentation über Tee für meinen Buchclub", "Füge einen Punkt „Grüner Tee“ hinzu"}, "Tee", Points{"Grüner Tee"}, {}, "de", {}, {}},
+      {{"Presentación sobre el té para mi club", "Añade un apartado \"El té verde\""}, "El té", Points{"El té verde"}, {}, "es", {}, {}},
+      {{"Slides about tea for my book club", "Add \"Matcha\" and \"Sencha\""}, "Tea", Points{"Matcha", "Sencha"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -6,6 +6,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_affixes.h"
 #include "service/request_audience.h"
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
@@ -742,6 +743,74 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
 }
 
 }  // namespace
+
+namespace {
+
+// Characters of private use stand for the marks while they are held: no word is made of them and no
+// clause is cut at them.
+constexpr std::u32string_view kHeldMarks = U",:;：，";
+constexpr char32_t kFirstHeld = 0xE010;
+
+}  // namespace
+
+Text with_quoted_marks_held(const Text& text) {
+  std::u32string held = text.typed;
+  for (std::size_t open = 0; open < held.size(); ++open) {
+    const std::size_t close = quote_close(text, open);
+    if (close == npos || close == text.size()) continue;
+    for (std::size_t i = open + 1; i < close; ++i) {
+      if (const std::size_t mark = kHeldMarks.find(held[i]); mark != std::u32string_view::npos) held[i] = kFirstHeld + static_cast<char32_t>(mark);
+    }
+    open = close;
+  }
+  return held == text.typed ? text : Text::of(held);
+}
+
+std::string with_quoted_marks_back(const std::string& text) {
+  std::u32string out = to_u32(text);
+  bool held = false;
+  for (auto& c : out) {
+    if (c >= kFirstHeld && c < kFirstHeld + kHeldMarks.size()) {
+      c = kHeldMarks[c - kFirstHeld];
+      held = true;
+    }
+  }
+  return held ? Text::of(out).utf8() : text;
+}
+
+Text with_quoted_items_bare(const Text& clause) {
+  static const List item_nouns = with_case_forms(longest_first({
+      U"point", U"slide", U"section", U"part", U"chapter", U"item", U"bullet", U"topic", U"partie", U"diapo", U"diapositive",
+      U"chapitre", U"sujet", U"thème", U"punto", U"apartado", U"sección", U"diapositiva", U"parte", U"tema", U"ponto",
+      U"seção", U"secção", U"tópico", U"punkt", U"folie", U"abschnitt", U"teil", U"kapitel", U"thema", U"sezione",
+      U"punt", U"dia", U"sectie", U"onderdeel", U"poin", U"bagian", U"bab", U"mục", U"ý", U"phần", U"пункт", U"слайд",
+      U"раздел", U"slajd", U"sekcja", U"część", U"bod", U"snímek", U"madde", U"bölüm",
+  }));
+  static const List fresh = longest_first({U"new", U"another", U"one more", U"extra", U"nouveau", U"nouvelle", U"autre",
+                                           U"neuen", U"neue", U"weiteren", U"nuevo", U"nueva", U"otro", U"otra", U"novo",
+                                           U"nova", U"outro", U"outra", U"nuovo", U"nuova", U"altro", U"nieuw", U"nieuwe",
+                                           U"baru", U"mới", U"новый", U"nowy", U"nowa", U"einen", U"eine", U"ein"});
+  for (std::size_t open = 0; open < clause.size(); ++open) {
+    const std::size_t close = quote_close(clause, open);
+    if (close == npos) continue;
+    const Text inside = trimmed(clause.slice(open + 1, std::min(close, clause.size())), U" \t");
+    if (inside.empty()) continue;
+    std::size_t from = before_spaces(clause, open);
+    if (const std::size_t noun = phrase_ending_at(clause, from, item_nouns); noun != npos) {
+      from = before_spaces(clause, noun);
+      for (std::size_t word; (word = phrase_ending_at(clause, from, fresh)) != npos ||
+                             (word = phrase_ending_at(clause, from, label_determiners())) != npos;) {
+        from = before_spaces(clause, word);
+      }
+    } else {
+      from = open;
+    }
+    const std::size_t end = std::min(close + 1, clause.size());
+    const std::u32string joined = clause.typed.substr(0, from) + (from > 0 ? U" " : U"") + inside.typed + clause.typed.substr(end);
+    return with_quoted_items_bare(Text::of(joined));
+  }
+  return clause;
+}
 
 std::optional<Text> quoted_whole(const Text& text) {
   const Text t = trimmed(text, U" \t.!?。！？");

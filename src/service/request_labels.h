@@ -66,6 +66,15 @@ struct Titled {
 };
 std::optional<Titled> quoted_title(const Text& clause);
 
+// Marks inside quotes held apart while a message is cut into clauses, so that a quoted unit is never
+// split at its colon or comma, and given back after.
+Text with_quoted_marks_held(const Text& text);
+std::string with_quoted_marks_back(const std::string& text);
+
+// Quoted words as a point: the marks off, and the noun that names them a point with its article
+// ("ajoute un point « X »" reads as "ajoute X", "add a slide 'X'" as "add X").
+Text with_quoted_items_bare(const Text& clause);
+
 // A text that is nothing but a title in its quotes ("“Quiet power: introverts at work”"): the title.
 std::optional<Text> quoted_whole(const Text& text);
 

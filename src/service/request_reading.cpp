@@ -315,6 +315,27 @@ class ItemRun {
   int items_ = 0;
 };
 
+// The marks held inside quotes while the message was cut, back in every part read from it.
+Reading with_marks_given_back(Reading reading) {
+  auto back = [](std::string& text) { text = with_quoted_marks_back(text); };
+  for (auto* list : {&reading.rest, &reading.added, &reading.dropped}) {
+    for (auto& text : *list) back(text);
+  }
+  for (auto& [out, in] : reading.replaced) {
+    back(out);
+    back(in);
+  }
+  for (auto& placed : reading.placed) {
+    back(placed.point);
+    back(placed.as_said);
+    back(placed.anchor);
+  }
+  for (auto* field : {&reading.audience, &reading.subject, &reading.tone}) {
+    if (*field) back(**field);
+  }
+  return reading;
+}
+
 }  // namespace
 
 Reading read_message(std::string_view text, bool answering_audience) {
@@ -325,6 +346,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
     reading.renamed = renamed->title.utf8();
     message = renamed->rest;
   }
+  const Text held = with_quoted_marks_held(message);
+  if (held.typed != message.typed) {
+    Reading read = read_message(with_quoted_items_bare(held).utf8(), answering_audience);
+    if (reading.renamed) read.renamed = reading.renamed;
+    return with_marks_given_back(std::move(read));
+  }
+  message = with_quoted_items_bare(message);
   const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(message), true));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
