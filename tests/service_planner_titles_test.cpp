@@ -133,5 +133,21 @@ TEST(PlannerReadsTitles, APointAddedInQuotesIsItsWordsAlone) {
   });
 }
 
+TEST(PlannerReadsTitles, ASubjectThatOnlyPointsToTheListIsWhatASentenceBeforePresents) {
+  planner_testing::expect_reads({
+      {{"I want to teach my scout troop about knot tying. I need slides on these points:\n1. square knot\n2. bowline\n3. clove hitch"},
+       "Knot tying", Points{"square knot", "bowline", "clove hitch"}, {}, "en", {}, {}},
+      {{"Ich möchte meinen Nachbarn das Kompostieren erklären. Ich brauche Folien zu folgenden Punkten:\n1. Küchenreste\n2. Feuchtigkeit"},
+       "Das Kompostieren", Points{"Küchenreste", "Feuchtigkeit"}, {}, "de", {}, {}},
+      {{"मैं छात्रों को जल संरक्षण के बारे में बताना चाहती हूँ। इन बिंदुओं पर स्लाइड चाहिए:\n1. वर्षा जल\n2. नल बंद\n3. पुनः उपयोग"},
+       "जल संरक्षण", Points{"वर्षा जल", "नल बंद", "पुनः उपयोग"}, {}, "hi", {}, {}},
+      // With no sentence before, the subject is asked for, and the answer names it.
+      {{"Slides on these points please:\n1. compost bins\n2. moisture\n3. turning", "Home composting"},
+       "Home composting", Points{"compost bins", "moisture", "turning"}, {}, "en", {}, {}},
+      // A subject that holds such words is a subject.
+      {{"Slides on the points system of football leagues"}, "The points system of football leagues", {}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

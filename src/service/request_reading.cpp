@@ -315,6 +315,21 @@ class ItemRun {
   int items_ = 0;
 };
 
+// "my scout troop about knot tying": whom one teaches, then the marker of what about; the subject is after it.
+Text without_listeners_before_marker(const Text& told) {
+  std::size_t best = npos, length = 0;
+  for (const auto& marker : subject_markers()) {
+    const std::size_t at = marker.size() > 1 ? find_phrase(told, marker) : npos;
+    if (at != npos && at > 0 && (at < best || (at == best && marker.size() > length))) {
+      best = at;
+      length = marker.size();
+    }
+  }
+  if (best == npos || word_count(told.slice(0, best)) > 4) return told;
+  const Text after = trimmed(told.slice(best + length, told.size()));
+  return after.empty() ? told : after;
+}
+
 // The marks held inside quotes while the message was cut, back in every part read from it.
 Reading with_marks_given_back(Reading reading) {
   auto back = [](std::string& text) { text = with_quoted_marks_back(text); };
@@ -928,6 +943,18 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   title = as_titled(subject_without_words_around(without_copula_after(title)));
   subject = as_titled(subject_without_words_around(without_copula_after(subject)));
   // "योग के फायदे — इस विषय पर स्लाइड्स चाहिए": the asking points back to the subject said before it.
+  // "I want to teach my troop about knots. I need slides on these points:": what the sentence before presents.
+  if (points_to_list(title)) {
+    // With none before, the request names no subject of its own ("Slides on these points please:").
+    request.names_subject = false;
+    for (const auto& clause : context) {
+      if (auto told = presented_subject(clause)) {
+        title = subject = as_titled(subject_without_words_around(without_listeners_before_marker(*told)));
+        request.names_subject = true;
+        break;
+      }
+    }
+  }
   if (points_back(title) && (said_before_colon || !context.empty())) {
     title = subject = as_titled(said_before_colon ? *said_before_colon : trimmed(context.back()));
   }

@@ -1087,6 +1087,24 @@ bool points_back(const Text& subject) {
   return !nothing_but(t, {&subject_label_words(), &articles()});
 }
 
+bool points_to_list(const Text& subject) {
+  static const List pointing = longest_first({
+      U"these", U"those", U"the following", U"following", U"the", U"estos", U"estas", U"esos", U"los siguientes",
+      U"siguientes", U"ces", U"les", U"suivants", U"les points suivants", U"diese", U"diesen", U"folgende", U"folgenden",
+      U"den", U"die", U"questi", U"queste", U"seguenti", U"i", U"deze", U"volgende", U"de", U"estes", U"seguintes",
+      U"os", U"ini", U"berikut", U"berikut ini", U"này", U"sau", U"sau đây", U"các", U"những", U"นี้", U"ต่อไปนี้",
+      U"इन", U"इन्हीं", U"निम्न", U"निम्नलिखित", U"ये", U"这些", U"這些", U"以下", U"以下の", U"これらの", U"次の",
+      U"다음", U"아래", U"이", U"эти", U"этим", U"следующие", U"следующим", U"te", U"tych", U"następujące", U"bu", U"şu"});
+  static const List list_nouns = longest_first({U"points", U"topics", U"items", U"things", U"bullets", U"ones",
+                                                U"बिंदुओं", U"बिंदु", U"बातों", U"मुद्दों", U"ý", U"điểm", U"punti",
+                                                U"punkten", U"puntos", U"pontos", U"points", U"poin", U"hal", U"ประเด็น",
+                                                U"ข้อ", U"要点", U"点", U"ポイント", U"点について", U"내용", U"항목",
+                                                U"пунктам", U"пунктах", U"темам", U"punktach", U"maddeler"});
+  const Text t = trimmed(subject);
+  if (t.empty() || !nothing_but(t, {&pointing, &list_nouns, &point_labels()})) return false;
+  return !nothing_but(t, {&pointing});
+}
+
 Text as_titled(Text subject) {
   // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
   static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";

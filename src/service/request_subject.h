@@ -57,6 +57,10 @@ Text without_time_after(Text subject);
 // tema"): the subject is what stands before.
 bool points_back(const Text& subject);
 
+// Whether the subject only points on to the list that follows ("these points", "estos puntos", "इन
+// बिंदुओं"): the subject is what a sentence before presents.
+bool points_to_list(const Text& subject);
+
 // The subject as a title names it: without the marks around a work's title ("《三体》" is "三体") and
 // without a Chinese kind of talk after "的" ("…运营的分享").
 Text as_titled(Text subject);
