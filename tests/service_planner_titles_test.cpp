@@ -149,5 +149,17 @@ TEST(PlannerReadsTitles, ASubjectThatOnlyPointsToTheListIsWhatASentenceBeforePre
   });
 }
 
+TEST(PlannerReadsTitles, ALineOfWhomTheDeckIsForOverTheLineThatAsks) {
+  planner_testing::expect_reads({
+      {{"For the night shift nurses:\na deck about safe patient handling, 6 slides\n- lifting aids\n- posture"},
+       "Safe patient handling", Points{"lifting aids", "posture"}, 6, "en", "the night shift nurses", {}},
+      {{"Pour les bénévoles :\nprésentation sur la collecte de dons, 8 diapos\n- tri\n- stockage"},
+       "La collecte de dons", Points{"tri", "stockage"}, 8, "fr", "les bénévoles", {}},
+      {{"Für unsere Azubis:\nPräsentation über Brandschutz, 6 Folien"}, "Brandschutz", Points{}, 6, "de", "unsere Azubis", {}},
+      // A line that names no people is no one the deck is for.
+      {{"For the record:\nmake slides about tax law"}, {}, {}, {}, "en", nullptr, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

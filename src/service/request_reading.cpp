@@ -609,6 +609,20 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
+  // "Para el equipo de ventas:" on a line of its own over the line that asks: whom it is for.
+  if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
+    const Text head = trimmed(lines.front(), U" \t");
+    const bool colon = !head.empty() && (head.typed.back() == U':' || head.typed.back() == U'：');
+    auto who = colon ? listeners_in_heading(trimmed(head)) : std::nullopt;
+    // "For the record:", "For tomorrow:": a line of its own names people when it is whom the deck is for.
+    const auto named = who ? words(*who) : std::vector<Text>{};
+    const auto read = colon ? audience_of(trimmed(head), false, false) : std::nullopt;
+    const bool alone = read && nothing_but(read->rest, {&filler_words()});
+    if (who && (alone || std::any_of(named.begin(), named.end(), [](const Text& w) { return names_people(trimmed(w)); }))) {
+      request.said.audience = who->utf8();
+      lines.erase(lines.begin());
+    }
+  }
   // "Presentation for new volunteers: Food bank logistics" over a list: the heading names the subject
   // after its colon, the lines below are its points.
   const bool list_below = std::any_of(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
