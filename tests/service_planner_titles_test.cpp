@@ -161,5 +161,17 @@ TEST(PlannerReadsTitles, ALineOfWhomTheDeckIsForOverTheLineThatAsks) {
   });
 }
 
+TEST(PlannerReadsTitles, ASubtitleAfterADashStaysWithTheTitle) {
+  planner_testing::expect_reads({
+      {{"Zrób prezentację: kawa – historia i parzenie, 8 slajdów."}, "Kawa – historia i parzenie", Points{}, 8, {}, {}, {}},
+      {{"Presentación: el café — del grano a la taza"}, "El café — del grano a la taza", Points{}, {}, "es", {}, {}},
+      {{"Slides about e-bikes - a buyer guide"}, "E-bikes - a buyer guide", Points{}, {}, "en", {}, {}},
+      // Items, a count, whom it is for or what to do with it after the dash are none of the title.
+      {{"Make a deck on bees – pollination, honey, hives"}, "Bees", Points{"pollination", "honey", "hives"}, {}, "en", {}, {}},
+      {{"Make a deck on bees – 10 slides – for kids"}, "Bees", {}, 10, "en", "kids", {}},
+      {{"Slides about volcanoes - keep it short"}, "Volcanoes", {}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

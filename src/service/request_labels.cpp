@@ -748,7 +748,8 @@ namespace {
 
 // Characters of private use stand for the marks while they are held: no word is made of them and no
 // clause is cut at them.
-constexpr std::u32string_view kHeldMarks = U",:;：，";
+constexpr std::u32string_view kHeldMarks = U",:;：，–—-";
+constexpr std::size_t kClauseMarks = 5;
 constexpr char32_t kFirstHeld = 0xE010;
 
 }  // namespace
@@ -759,7 +760,8 @@ Text with_quoted_marks_held(const Text& text) {
     const std::size_t close = quote_close(text, open);
     if (close == npos || close == text.size()) continue;
     for (std::size_t i = open + 1; i < close; ++i) {
-      if (const std::size_t mark = kHeldMarks.find(held[i]); mark != std::u32string_view::npos) held[i] = kFirstHeld + static_cast<char32_t>(mark);
+      // Dashes and hyphens join words inside quotes ("e-bikes"); only marks that cut clauses are held.
+      if (const std::size_t mark = kHeldMarks.find(held[i]); mark < kClauseMarks) held[i] = kFirstHeld + static_cast<char32_t>(mark);
     }
     open = close;
   }
@@ -776,6 +778,45 @@ std::string with_quoted_marks_back(const std::string& text) {
     }
   }
   return held ? Text::of(out).utf8() : text;
+}
+
+Text with_subtitle_dash_held(const Text& line) {
+  for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
+    const std::size_t at = line.typed.find(dash);
+    if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
+    // Before the dash: a short subject after a colon, a marker of the subject or a kind of presentation.
+    const Text before = line.slice(0, at);
+    std::size_t opens = before.typed.find_last_of(U":：");
+    if (opens == npos) {
+      const VehicleAt vehicle = vehicle_in(before);
+      opens = vehicle.from == npos ? npos : vehicle.to;
+      for (const auto& marker : subject_markers()) {
+        const std::size_t m = marker.size() > 1 ? find_phrase(before, marker, opens == npos ? 0 : opens) : npos;
+        if (m != npos) {
+          opens = m + marker.size();
+          break;
+        }
+      }
+    }
+    if (opens == npos) continue;
+    const Text subject = trimmed(before.slice(opens + 1 > before.size() ? before.size() : opens, before.size()));
+    if (subject.empty() || word_count(subject) > 4 || vehicle_in(subject).from != npos) continue;
+    // After it: a short phrase, then at most a count.
+    const Text after = line.slice(at + dash.size(), line.size());
+    const std::size_t stop = after.typed.find_first_of(U",.;!?，。");
+    const Text subtitle = trimmed(after.slice(0, stop == npos ? after.size() : stop));
+    const Text tail = stop == npos ? Text{} : trimmed(after.slice(stop, after.size()));
+    if (subtitle.empty() || word_count(subtitle) > 5 || count_span(subtitle) || vehicle_in(subtitle).from != npos) continue;
+    // "– for kids", "- keep it short": whom it is for, or what to do with it.
+    const auto opens_with = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(subtitle, w); }); };
+    if (opens_with(audience_leads()) || opens_with(edit_verbs()) || opens_with(request_leads()) || opens_with(polite_words())) continue;
+    if (!tail.empty() && !count_span(tail)) continue;
+    const std::size_t mark = dash.find_first_not_of(U' ');
+    std::u32string held = line.typed;
+    held[at + mark] = kFirstHeld + static_cast<char32_t>(kHeldMarks.find(dash[mark]));
+    return Text::of(held);
+  }
+  return line;
 }
 
 Text with_quoted_items_bare(const Text& clause) {

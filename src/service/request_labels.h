@@ -71,6 +71,12 @@ std::optional<Titled> quoted_title(const Text& clause);
 Text with_quoted_marks_held(const Text& text);
 std::string with_quoted_marks_back(const std::string& text);
 
+// A subtitle after a spaced dash ("Zrób prezentację: pierogi – historia i przepisy, 10 slajdów"): the
+// dash held as one of the marks above, so that the title and its subtitle stay one unit. The subtitle
+// is a short phrase after a short subject that a label, a colon or a marker names, and only a count, or
+// nothing, follows it: items after it are points ("a deck on bees – pollination, honey, hives").
+Text with_subtitle_dash_held(const Text& line);
+
 // Quoted words as a point: the marks off, and the noun that names them a point with its article
 // ("ajoute un point « X »" reads as "ajoute X", "add a slide 'X'" as "add X").
 Text with_quoted_items_bare(const Text& clause);

@@ -584,7 +584,25 @@ std::optional<Text> listeners_in_heading(const Text& for_whom) {
 
 }  // namespace
 
+namespace {
+
+Request read_request_with_marks_held(std::string_view text, std::size_t point_limit);
+
+}  // namespace
+
 Request read_request(std::string_view text, std::size_t point_limit) {
+  // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
+  Request request = read_request_with_marks_held(text, point_limit);
+  request.title = with_quoted_marks_back(request.title);
+  request.subject = with_quoted_marks_back(request.subject);
+  for (auto& point : request.points) point = with_quoted_marks_back(point);
+  request.said = with_marks_given_back(std::move(request.said));
+  return request;
+}
+
+namespace {
+
+Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
   std::vector<Text> lines;
   {
@@ -609,6 +627,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
+  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(lines.front());
   // "Para el equipo de ventas:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
     const Text head = trimmed(lines.front(), U" \t");
@@ -978,6 +997,8 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   if (request.subject.empty()) request.subject = request.title;
   return request;
 }
+
+}  // namespace
 
 std::optional<std::string> written_language(std::string_view utf8) {
   const std::u32string text = to_u32(utf8);
