@@ -173,5 +173,18 @@ TEST(PlannerReadsTitles, ASubtitleAfterADashStaysWithTheTitle) {
   });
 }
 
+TEST(PlannerReadsTitles, PointsSaidBeforeARequestThatPointsBackToThem) {
+  planner_testing::expect_reads({
+      {{"Knife skills, stocks, sauces and plating: those are the things I want in a presentation about basic cooking. It is for teens."},
+       "Basic cooking", Points{"Knife skills", "stocks", "sauces", "plating"}, {}, "en", "teens", {}},
+      {{"Lebenslauf, Anschreiben und Vorstellungsgespräch: das sind die Punkte für meine Präsentation über Bewerbungen."},
+       "Bewerbungen", Points{"Lebenslauf", "Anschreiben", "Vorstellungsgespräch"}, {}, "de", {}, {}},
+      {{"Riego, poda y abonado: esos son los temas de mi presentación sobre el huerto urbano."},
+       "El huerto urbano", Points{"Riego", "poda", "abonado"}, {}, "es", {}, {}},
+      // A single item before the colon is no list of points.
+      {{"Gardening: those are the slides I want about tomatoes"}, "Tomatoes", Points{}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -819,6 +819,31 @@ Text with_subtitle_dash_held(const Text& line) {
   return line;
 }
 
+Text with_points_after_request(const Text& line) {
+  static const List pointing_back = longest_first({
+      U"those are", U"these are", U"that's", U"that is", U"those", U"these", U"ce sont", U"voilà", U"voici", U"c'est",
+      U"das sind", U"dies sind", U"das ist", U"diese", U"esos son", U"estos son", U"esas son", U"estas son", U"eso es",
+      U"esto es", U"esses são", U"estes são", U"essas são", U"estas são", U"isso é", U"questi sono", U"queste sono",
+      U"ecco", U"dit zijn", U"dat zijn", U"to są", U"это", U"вот", U"itu", U"ini", U"itulah", U"inilah", U"đó là",
+      U"đây là", U"ये", U"यही", U"ये हैं", U"这些是", U"那些是", U"以上是", U"これが", U"これらが", U"以上が", U"이것들이",
+      U"이게", U"bunlar", U"det är", U"detta är"});
+  const std::size_t colon = line.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0) return line;
+  const Text items = trimmed(line.slice(0, colon));
+  const std::size_t stop = line.typed.find_first_of(U".!?。！？", colon);
+  const std::size_t end = stop == npos ? line.size() : stop;
+  const Text asking = trimmed(line.slice(colon + 1, end));
+  const bool listed = items.typed.find_first_of(U",、，") != npos;
+  const bool points_back = std::any_of(pointing_back.begin(), pointing_back.end(), [&](const auto& p) { return starts_with_phrase(asking, p); });
+  const VehicleAt vehicle = vehicle_in(asking);
+  if (!listed || !points_back || vehicle.from == npos || vehicle_in(items).from != npos || !holds_subject_marker(asking.slice(vehicle.to, asking.size()))) {
+    return line;
+  }
+  const Text request = trimmed(asking.slice(vehicle.from, asking.size()));
+  const Text after = end < line.size() ? line.slice(end, line.size()) : Text{};
+  return Text::of(request.typed + U": " + items.typed + after.typed);
+}
+
 Text with_quoted_items_bare(const Text& clause) {
   static const List item_nouns = with_case_forms(longest_first({
       U"point", U"slide", U"section", U"part", U"chapter", U"item", U"bullet", U"topic", U"partie", U"diapo", U"diapositive",

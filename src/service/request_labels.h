@@ -77,6 +77,11 @@ std::string with_quoted_marks_back(const std::string& text);
 // nothing, follows it: items after it are points ("a deck on bees – pollination, honey, hives").
 Text with_subtitle_dash_held(const Text& line);
 
+// Points said before the request that points back to them: "A, B and C: those are the things I want in a
+// deck about X" reads as "deck about X: A, B and C", the rest of the line after it. The line as it is
+// when it does not open so.
+Text with_points_after_request(const Text& line);
+
 // Quoted words as a point: the marks off, and the noun that names them a point with its article
 // ("ajoute un point « X »" reads as "ajoute X", "add a slide 'X'" as "add X").
 Text with_quoted_items_bare(const Text& clause);

@@ -627,7 +627,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
-  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(lines.front());
+  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(lines.front()));
   // "Para el equipo de ventas:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
     const Text head = trimmed(lines.front(), U" \t");
