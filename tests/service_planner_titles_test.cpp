@@ -53,6 +53,9 @@ TEST(PlannerReadsTitles, AHeadingOverAListNamesTheSubjectAfterItsColon) {
        "기후 변화", Points{"온실가스", "해수면 상승", "우리가 할 일"}, {}, "ko", "중학생", {}},
       {{"高校生向けの進路説明会のスライド：大学選び\n1. 学部の違い\n2. 奨学金\n3. オープンキャンパス"},
        "大学選び", Points{"学部の違い", "奨学金", "オープンキャンパス"}, {}, "ja", "高校生", {}},
+      // A sentence after the subject is read as it is.
+      {{"Presentation for new volunteers: Food bank logistics. 8 slides please.\n- sorting donations\n- cold storage"},
+       "Food bank logistics", Points{"sorting donations", "cold storage"}, 8, "en", "new volunteers", {}},
       // What the deck is for is an occasion, not who watches.
       {{"Deck for the board meeting: Budget 2026\n1. revenue\n2. hiring"}, "Budget 2026", Points{"revenue", "hiring"}, {}, "en", nullptr, {}},
   });
@@ -183,6 +186,17 @@ TEST(PlannerReadsTitles, PointsSaidBeforeARequestThatPointsBackToThem) {
        "El huerto urbano", Points{"Riego", "poda", "abonado"}, {}, "es", {}, {}},
       // A single item before the colon is no list of points.
       {{"Gardening: those are the slides I want about tomatoes"}, "Tomatoes", Points{}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsTitles, AKindOfAFieldThenAColonNamesTheSubjectInThatField) {
+  planner_testing::expect_reads({
+      {{"Tu peux faire un cours d'histoire : la Révolution française ?"}, "La Révolution française", Points{}, {}, "fr", {}, {}},
+      {{"Necesito una clase de biología: la célula y sus partes"}, "La célula y sus partes", Points{}, {}, "es", {}, {}},
+      {{"A lesson of chemistry: acids. 8 slides."}, "Acids", Points{}, 8, "en", {}, {}},
+      // A run of items after the colon, or a head that is no field, keeps them as points.
+      {{"Slides of chemistry: acids, bases, salts"}, "Chemistry", Points{"acids", "bases", "salts"}, {}, "en", {}, {}},
+      {{"Pitch for our bakery app: the problem"}, {}, Points{"the problem"}, {}, "en", {}, {}},
   });
 }
 

@@ -900,11 +900,22 @@ std::optional<Titled> quoted_title(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// The head of a heading with the sentences after its subject ("… 8 slides."), which it leaves to be read.
+Text head_and_after(const Text& line, const Text& head, std::size_t stop) {
+  if (stop == npos || stop + 1 >= line.size()) return head;
+  return Text::of(head.typed + U". " + trimmed(line.slice(stop + 1, line.size())).typed);
+}
+
+}  // namespace
+
 std::optional<Titled> headed_subject(const Text& line) {
   const std::size_t colon = line.typed.find_first_of(U":：");
   if (colon == npos || colon == 0) return std::nullopt;
   const Text head = trimmed(line.slice(0, colon));
-  const Text subject = trimmed(line.slice(colon + 1, line.size()));
+  const std::size_t stop = line.typed.find_first_of(U".!?。！？", colon);
+  const Text subject = trimmed(line.slice(colon + 1, stop == npos ? line.size() : stop));
   const VehicleAt vehicle = vehicle_in(head);
   if (subject.empty() || vehicle.from == npos) return std::nullopt;
   // "A talk about bees: the basics": the head names its subject, what follows is content. "…for the
@@ -914,7 +925,7 @@ std::optional<Titled> headed_subject(const Text& line) {
   if (phrase_ending_at(head, head.size(), subject_labels()) != npos) return std::nullopt;
   // "Pitch for our app: the problem, the solution": items after the colon are points.
   if (subject.typed.find_first_of(U",;，、；") != npos || vehicle_in(subject).from != npos || word_count(subject) > 8) return std::nullopt;
-  return Titled{subject, head};
+  return Titled{subject, head_and_after(line, head, stop)};
 }
 
 namespace {
@@ -987,6 +998,29 @@ std::optional<Renaming> renaming_in(const Text& clause) {
 }
 
 }  // namespace
+
+std::optional<Titled> field_heading(const Text& line) {
+  static const List of_field = {U"of", U"de", U"d'", U"di", U"del", U"do", U"da", U"der", U"von", U"van", U"z", U"из",
+                                U"по", U"về", U"tentang"};
+  const std::size_t colon = line.typed.find_first_of(U":：");
+  if (colon == npos || colon == 0) return std::nullopt;
+  const Text head = trimmed(line.slice(0, colon));
+  const VehicleAt vehicle = vehicle_in(head);
+  if (vehicle.from == npos) return std::nullopt;
+  // "de SVT", "of chemistry", "d'histoire": one field after the kind, and nothing more.
+  Text field = trimmed(head.slice(vehicle.to, head.size()));
+  if (field.lower.starts_with(U"d'") || field.lower.starts_with(U"d’")) field = trimmed(field.slice(2, field.size()));
+  else if (const Text bare = without_leading(field, {&of_field}); bare.size() < field.size()) field = bare;
+  else return std::nullopt;
+  if (field.empty() || word_count(field) > 2 || holds_subject_marker(field)) return std::nullopt;
+  const std::size_t stop = line.typed.find_first_of(U".!?。！？", colon);
+  const Text subject = trimmed(line.slice(colon + 1, stop == npos ? line.size() : stop));
+  if (subject.empty() || word_count(subject) > 6 || subject.typed.find_first_of(U",;，、；") != npos ||
+      vehicle_in(subject).from != npos || count_span(subject)) {
+    return std::nullopt;
+  }
+  return Titled{subject, head_and_after(line, head, stop)};
+}
 
 std::optional<Text> renamed_subject(const Text& clause) {
   auto found = renaming_in(clause);

@@ -95,6 +95,11 @@ std::optional<Text> quoted_whole(const Text& text);
 // colon is a run of items.
 std::optional<Titled> headed_subject(const Text& line);
 
+// A kind of presentation of a field, a colon and the subject in that field ("des slides de SVT :
+// photosynthèse et respiration", "una clase de biología: la célula"): the subject, and the head. One
+// phrase follows the colon, no run of items.
+std::optional<Titled> field_heading(const Text& line);
+
 // A later message that changes the subject: a verb of changing, the label of the subject and what it
 // becomes ("change the topic to X", "muda o tema pra 'X'", "ändere den Titel in X", "đổi chủ đề thành
 // X"). The new subject, without quotes; nullopt when the clause does not read so.

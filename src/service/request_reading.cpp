@@ -646,11 +646,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // after its colon, the lines below are its points.
   const bool list_below = std::any_of(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
                                       [](const Text& l) { return marker_length(trimmed(l, U" \t").typed) > 0; });
-  if (auto headed = !request.said.subject && list_below ? headed_subject(lines.front()) : std::nullopt) {
+  auto headed = !request.said.subject && list_below ? headed_subject(lines.front()) : std::nullopt;
+  if (!headed && !request.said.subject && !lines.empty()) headed = field_heading(lines.front());
+  if (headed) {
     request.said.subject = headed->title.utf8();
     lines.front() = headed->rest;
     // "Präsentation für die neuen Azubis": whom the kind is for, with the subject said apart.
-    const Text for_whom = trimmed(headed->rest.slice(vehicle_in(headed->rest).to, headed->rest.size()));
+    const std::size_t kind_end = vehicle_in(headed->rest).to;
+    const std::size_t stop = headed->rest.typed.find_first_of(U".!?。！？", kind_end);
+    const Text for_whom = trimmed(headed->rest.slice(kind_end, stop == npos ? headed->rest.size() : stop));
     if (auto who = audience_of(for_whom, false, false); who && nothing_but(who->rest, {&filler_words()})) request.said.audience = who->who;
     else if (auto named = listeners_in_heading(for_whom)) request.said.audience = named->utf8();
   }
