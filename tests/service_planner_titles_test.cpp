@@ -200,5 +200,14 @@ TEST(PlannerReadsTitles, AKindOfAFieldThenAColonNamesTheSubjectInThatField) {
   });
 }
 
+TEST(PlannerReadsTitles, ALabelledSubjectKeepsItsForOnceTheListenersAreNamed) {
+  planner_testing::expect_reads({
+      {{"Could you make slides for the new nurses? Topic: sleep for shift workers."}, "Sleep for shift workers", Points{}, {}, "en", "the new nurses", {}},
+      {{"Une présentation pour mes collègues ? Thème : le sport pour les seniors."}, "Le sport pour les seniors", Points{}, {}, "fr", "mes collègues", {}},
+      // With none named before, "for" in the label's value names them.
+      {{"Presentation: volcanoes for 5th graders"}, "Volcanoes", Points{}, {}, "en", "5th graders", {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

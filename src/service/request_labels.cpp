@@ -495,8 +495,9 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
     case Field::subject:
       if (label.count) reading.slide_count = label.count;
       if (reading.subject) return label.value;
-      // "Presentation: volcanoes for 5th graders"
-      if (auto who = audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
+      // "Presentation: volcanoes for 5th graders"; once the listeners are named, "for" is the subject's own
+      // ("… for the parents? Topic: screen time for kids").
+      if (auto who = reading.audience ? std::nullopt : audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
         reading.audience = who->who;
         reading.subject = trimmed(who->rest).utf8();
       } else {
