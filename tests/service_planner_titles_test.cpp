@@ -114,6 +114,10 @@ TEST(PlannerReadsTitles, ALaterMessageChangesTheSubject) {
       {{"Präsentation über Bienen für die Klasse 4", "Ändere das Thema in „Wildbienen: klein, aber wichtig“"},
        "Wildbienen: klein, aber wichtig", Points{}, {}, "de", "die Klasse 4", {}},
       {{"Làm slide về cà phê cho học sinh", "đổi chủ đề thành trà Việt Nam"}, "Trà Việt Nam", Points{}, {}, "vi", "học sinh", {}},
+      // Languages that put the label first.
+      {{"做一个关于咖啡的演示", "主题改成茶文化"}, "茶文化", Points{}, {}, "zh", {}, {}},
+      {{"紅茶についてのスライドを作って", "テーマを日本茶に変えてください"}, "日本茶", Points{}, {}, "ja", {}, {}},
+      {{"커피에 대한 발표 자료 만들어 줘", "주제를 녹차로 바꿔 줘"}, "녹차", Points{}, {}, "ko", {}, {}},
       // A change of something else keeps the subject; a point on a topic is a point.
       {{"Slides about tea for my book club", "Add a slide on the topic of green tea"}, "Tea", Points{"green tea"}, {}, "en", {}, {}},
       {{"Slides about tea for my book club", "Make the title slide darker"}, "Tea", {}, {}, "en", {}, {}},

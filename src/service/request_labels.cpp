@@ -1023,8 +1023,47 @@ std::optional<Titled> field_heading(const Text& line) {
   return Titled{subject, head_and_after(line, head, stop)};
 }
 
+namespace {
+
+// Chinese, Japanese and Korean put the label first and the verb of changing last or between:
+// "主题改成X", "把标题换成X", "テーマをXに変えて", "주제를 X로 바꿔 줘".
+std::optional<Renaming> renaming_with_label_first(const Text& clause) {
+  static const List labels = longest_first({U"主题", U"主題", U"标题", U"標題", U"题目", U"題目", U"テーマ", U"タイトル",
+                                            U"題名", U"주제", U"제목"});
+  static const List into_between = longest_first({U"改成", U"换成", U"換成", U"改为", U"改為", U"变成", U"變成"});
+  static const List particles = longest_first({U"を", U"は", U"를", U"을", U"는", U"은"});
+  static const List into_after = longest_first({U"に変えてください", U"に変えて", U"に変更してください", U"に変更して",
+                                                U"にしてください", U"にして", U"으로 바꿔 주세요", U"로 바꿔 주세요",
+                                                U"으로 바꿔주세요", U"로 바꿔주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔줘",
+                                                U"로 바꿔줘", U"으로 변경해 주세요", U"로 변경해 주세요", U"으로 해 주세요",
+                                                U"로 해 주세요", U"으로 바꿔", U"로 바꿔"});
+  for (const auto& label : labels) {
+    const std::size_t at = clause.lower.find(label);
+    if (at == npos) continue;
+    const Text after = trimmed(clause.slice(at + label.size(), clause.size()), U" \t");
+    for (const auto& into : into_between) {
+      if (!after.lower.starts_with(into)) continue;
+      const Text value = trimmed(after.slice(into.size(), after.size()), U" \t。！.!吧");
+      if (!value.empty()) return Renaming{value, at, clause.size(), false};
+    }
+    for (const auto& particle : particles) {
+      if (!after.lower.starts_with(particle)) continue;
+      const Text rest = trimmed(after.slice(particle.size(), after.size()), U" \t。！.!");
+      for (const auto& into : into_after) {
+        if (rest.size() <= into.size() || !rest.lower.ends_with(into)) continue;
+        const Text value = trimmed(rest.slice(0, rest.size() - into.size()));
+        if (!value.empty()) return Renaming{value, at, clause.size(), false};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Text> renamed_subject(const Text& clause) {
   auto found = renaming_in(clause);
+  if (!found) found = renaming_with_label_first(clause);
   return found ? std::optional<Text>(found->value) : std::nullopt;
 }
 
