@@ -23,6 +23,11 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
        "Energia solar: mitos e fatos", Points{}, {}, "pt", "os vizinhos", {}},
       // After a colon that closes the request, a quote that ends it is the title.
       {{"We need a deck for the gala: 'Ten years: a look back'"}, "Ten years: a look back", Points{}, {}, "en", {}, {}},
+      // Languages that put the subject first frame the quote after it.
+      {{"「防災：家族で備える」についてのスライドを作って"}, "防災：家族で備える", Points{}, {}, "ja", {}, {}},
+      {{"'환경: 우리가 할 일'이라는 주제로 발표 자료 만들어 줘"}, "환경: 우리가 할 일", Points{}, {}, "ko", {}, {}},
+      {{"做一个《咖啡：从豆到杯》的演示"}, "咖啡：从豆到杯", Points{}, {}, "zh", {}, {}},
+      {{"'जल: जीवन का आधार' पर एक प्रस्तुति बनाइए"}, "जल: जीवन का आधार", Points{}, {}, "hi", {}, {}},
       // An apostrophe in the title is no closing mark.
       {{"Slides titled 'The baker's guide: rye and spelt', 5 slides"}, "The baker's guide: rye and spelt", Points{}, 5, "en", {}, {}},
   });

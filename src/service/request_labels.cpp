@@ -692,7 +692,10 @@ std::size_t before_spaces(const Text& text, std::size_t end) {
 // opens a quote only after a space or a stop, and closes one only before a space, a stop or the end.
 bool apostrophe_like(char32_t c) { return c == U'\'' || c == U'’' || c == U'‘' || c == U'"'; }
 
-bool quote_edge(const Text& text, std::size_t at) { return at >= text.size() || !word_char(text.typed[at]); }
+// Korean and Japanese glue their particles onto a closing quote ("'…'이라는", "'…'を").
+bool quote_edge(const Text& text, std::size_t at) {
+  return at >= text.size() || !word_char(text.typed[at]) || hangul(text.typed[at]) || spaceless(text.typed[at]);
+}
 
 // The closing mark of a quote opened at `open`; npos when it opens none. A quote left open runs to the
 // end of the text, since a clause may be cut before its closing mark.
@@ -888,15 +891,48 @@ std::optional<Text> quoted_whole(const Text& text) {
   return inside.empty() ? std::nullopt : std::optional<Text>(inside);
 }
 
+namespace {
+
+// Languages that put the subject first frame a quoted title after it: "「…」について", "「…」というテーマで",
+// "'…'이라는 주제로", "《…》的演示", "'…' पर", "“…” hakkında". Where the frame ends; npos when none follows.
+std::size_t title_frame_after(const Text& text, std::size_t close) {
+  static const List frames = longest_first({
+      U"についての", U"について", U"に関する", U"に関して", U"というテーマで", U"というタイトルで", U"という題で", U"という",
+      U"をテーマに", U"がテーマの", U"이라는 주제로", U"라는 주제로", U"이라는 제목으로", U"라는 제목으로", U"이라는", U"라는",
+      U"에 대한", U"에 관한", U"에 대해", U"을 주제로", U"를 주제로", U"为主题的", U"為主題的", U"为题的", U"為題的", U"的",
+      U"के बारे में", U"पर", U"विषय पर", U"hakkında", U"konulu", U"başlıklı", U"adlı",
+  });
+  if (close >= text.size()) return npos;
+  std::size_t from = close + 1;
+  while (from < text.size() && is_space(text.typed[from])) ++from;
+  for (const auto& frame : frames) {
+    if (text.lower.compare(from, frame.size(), frame) != 0) continue;
+    // Words with spaces end where the frame does; scripts without them run on ("的演示").
+    const std::size_t end = from + frame.size();
+    if (end < text.size() && word_char(text.typed[end]) && !spaceless(text.typed[end]) && !hangul(text.typed[end])) continue;
+    return end;
+  }
+  return npos;
+}
+
+}  // namespace
+
 std::optional<Titled> quoted_title(const Text& clause) {
   for (std::size_t open = 0; open < clause.size(); ++open) {
     const std::size_t close = quote_close(clause, open);
     if (close == npos) continue;
-    const std::size_t frame = title_frame(clause, open, close);
+    std::size_t frame = title_frame(clause, open, close);
+    std::size_t end = std::min(close + 1, clause.size());
+    if (frame == npos) {
+      if (const std::size_t after = title_frame_after(clause, close); after != npos) {
+        frame = open;
+        end = after;
+      }
+    }
     if (frame == npos) continue;
     const Text title = trimmed(clause.slice(open + 1, close));
     if (title.empty()) continue;
-    return Titled{title, cut_out(clause, frame, std::min(close + 1, clause.size()))};
+    return Titled{title, cut_out(clause, frame, end)};
   }
   return std::nullopt;
 }
