@@ -61,6 +61,12 @@ TEST(PlannerReadsTitles, AHeadingOverAListNamesTheSubjectAfterItsColon) {
       // A sentence after the subject is read as it is.
       {{"Presentation for new volunteers: Food bank logistics. 8 slides please.\n- sorting donations\n- cold storage"},
        "Food bank logistics", Points{"sorting donations", "cold storage"}, 8, "en", "new volunteers", {}},
+      {{"Bài thuyết trình cho học sinh lớp 8: Biến đổi khí hậu\n1. Nguyên nhân\n2. Hậu quả\n3. Giải pháp"},
+       "Biến đổi khí hậu", Points{"Nguyên nhân", "Hậu quả", "Giải pháp"}, {}, "vi", "học sinh lớp 8", {}},
+      {{"นำเสนอสำหรับพนักงานใหม่: ความปลอดภัยในที่ทำงาน\n1. อุปกรณ์ป้องกัน\n2. ทางหนีไฟ"},
+       "ความปลอดภัยในที่ทำงาน", Points{"อุปกรณ์ป้องกัน", "ทางหนีไฟ"}, {}, "th", "พนักงานใหม่", {}},
+      {{"नए कर्मचारियों के लिए प्रस्तुति: कार्यस्थल सुरक्षा\n1. आग से बचाव\n2. प्राथमिक चिकित्सा"},
+       "कार्यस्थल सुरक्षा", Points{"आग से बचाव", "प्राथमिक चिकित्सा"}, {}, "hi", "नए कर्मचारियों", {}},
       // What the deck is for is an occasion, not who watches.
       {{"Deck for the board meeting: Budget 2026\n1. revenue\n2. hiring"}, "Budget 2026", Points{"revenue", "hiring"}, {}, "en", nullptr, {}},
   });

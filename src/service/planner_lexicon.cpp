@@ -470,7 +470,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"formazione", U"szkolenie", U"školení", U"тренинг", U"seminário", U"seminario", U"exposição",
       U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia",
       U"bài thuyết trình", U"thuyết trình", U"bài giảng", U"bài học",
-      U"การนำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",
+      U"การนำเสนอ", U"นำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान",
       U"발표", U"발표 자료", U"발표자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
