@@ -37,6 +37,9 @@ TEST(PlannerReadsTitles, QuotesThatOnlySetAWordApartAreNoTitle) {
   planner_testing::expect_reads({
       // The clause goes on after the quote with words of its own: the subject is read as before.
       {{"Make a presentation about 'slow travel' and its effect on small towns"}, {}, {}, {}, "en", {}, {}},
+      // A quote after a label of points is a point.
+      {{"A deck on composting. Cover: 'hot versus cold piles'"}, "Composting", Points{"hot versus cold piles"}, {}, "en", {}, {}},
+      {{"Slides on hiking, topics: \"gear, maps and safety\""}, "Hiking", {}, {}, "en", {}, {}},
       // A quote after a colon that does not close the request names a point, not the title.
       {{"A deck on composting. Cover: 'hot' versus 'cold' piles, worms"}, "Composting", {}, {}, "en", {}, {}},
   });

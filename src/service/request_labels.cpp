@@ -742,7 +742,17 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
     if (std::size_t marker = phrase_ending_at(text, edge, subject_markers()); marker != npos) return marker;
   }
   if (const VehicleAt vehicle = vehicle_in(text.slice(0, edge)); ends_there && vehicle.from != npos && vehicle.to == edge) return edge;
-  if (colon && trimmed(after).empty() && edge > 0) return edge;
+  // "…की प्रेजेंटेशन चाहिए: '…'": the colon closes the sentence that asks for the kind, not a label of points
+  // ("Cover: '…'", "topics: '…'").
+  if (colon && trimmed(after).empty() && edge > 0) {
+    const Text head = text.slice(0, edge);
+    const std::size_t stop = head.typed.find_last_of(U".!?。！？");
+    const Text sentence = stop == npos ? head : head.slice(stop + 1, head.size());
+    const bool labels_points = phrase_ending_at(head, head.size(), point_labels()) != npos ||
+                               phrase_ending_at(head, head.size(), point_verbs()) != npos ||
+                               phrase_ending_at(head, head.size(), list_labels()) != npos;
+    if (vehicle_in(sentence).from != npos && !labels_points) return edge;
+  }
   return npos;
 }
 
