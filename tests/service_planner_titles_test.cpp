@@ -77,6 +77,9 @@ TEST(PlannerReadsTitles, AHeadingOverAListNamesTheSubjectAfterItsColon) {
 
 TEST(PlannerReadsTitles, AColonThatIsNoHeadingStillOpensPoints) {
   planner_testing::expect_reads({
+      // After the colon, a language, a count or a sentence of its own is no subject.
+      {{"Presentation for my team: in German\n- rocks\n- soil"}, {}, {}, {}, "de", {}, {}},
+      {{"Deck for my class: 8 slides\n- rocks\n- soil"}, {}, Points{"rocks", "soil"}, 8, "en", {}, {}},
       // Items after the colon are points, with or without a list below.
       {{"Pitch for our bakery app: the problem, the solution, the market"}, {}, Points{"the problem", "the solution", "the market"}, {}, "en", {}, {}},
       // The head names its subject itself.

@@ -570,13 +570,25 @@ Text without_oblique_article(Text text) {
   return text;
 }
 
+// What follows a heading's colon names its subject when it reads as a phrase of content: no count,
+// language, tone or length ("…: in German", "…: please keep it short") and no sentence of its own ("…: we
+// need them by Friday").
+bool names_heading_subject(const Text& said) {
+  const auto first = words(said);
+  if (first.empty() || one_of(asking_pronouns(), trimmed(first.front()).lower)) return false;
+  Reading probe;
+  const auto left = read_clause(said, false, probe, false);
+  return left && left->size() == trimmed(said).size() && !probe.language && !probe.slide_count && !probe.tone &&
+         probe.count_step == 0 && !probe.audience && probe.dropped.empty() && probe.added.empty();
+}
+
 // "für Schulklassen", "for new volunteers": in a heading whose subject is said after its colon, what the
 // kind is for names who watches, unless it is an occasion or school work ("for the board meeting").
 std::optional<Text> listeners_in_heading(const Text& for_whom) {
   for (const auto& lead : audience_leads()) {
     if (lead.size() >= for_whom.size() || !starts_with_phrase(for_whom, lead)) continue;
     const Text who = trimmed(for_whom.slice(lead.size(), for_whom.size()));
-    if (who.empty() || names_purpose(who) || word_count(who) > 6) return std::nullopt;
+    if (who.empty() || names_purpose(who) || word_count(who) > 6 || nothing_but(who, {&time_words(), &filler_words()})) return std::nullopt;
     return who;
   }
   return std::nullopt;
@@ -648,6 +660,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                                       [](const Text& l) { return marker_length(trimmed(l, U" \t").typed) > 0; });
   auto headed = !request.said.subject && list_below ? headed_subject(lines.front()) : std::nullopt;
   if (!headed && !request.said.subject && !lines.empty()) headed = field_heading(lines.front());
+  if (headed && !names_heading_subject(headed->title)) headed.reset();
   if (headed) {
     request.said.subject = headed->title.utf8();
     lines.front() = headed->rest;
