@@ -230,5 +230,15 @@ TEST(PlannerReadsTitles, ALabelledSubjectKeepsItsForOnceTheListenersAreNamed) {
   });
 }
 
+TEST(PlannerReadsTitles, ACountAskedForWhenTheSubjectIsAskedNamesNoSubject) {
+  planner_testing::expect_reads({
+      {{"Ich brauche eine Präsentation", "Mach 14 Folien daraus", "Bienen"}, "Bienen", Points{}, 14, "de", nullptr, {}},
+      {{"Necesito una presentación", "Hazla de 12 diapositivas", "Las abejas"}, "Las abejas", Points{}, 12, "es", {}, {}},
+      {{"I need a presentation", "make it 9 slides", "Honeybees"}, "Honeybees", Points{}, 9, "en", {}, {}},
+      // A subject answered beside a count stays the subject.
+      {{"I need a presentation", "9 slides on honeybees"}, "Honeybees", {}, 9, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

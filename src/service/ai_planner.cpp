@@ -320,7 +320,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     said = read.said;
     points = read.points;
     const bool names_none = !read.names_subject || planner::names_nothing_but_the_asking(latest);
-    if (names_none && !was_asked(request, &planner::PlannerTexts::ask_topic)) brief["topic"] = "";
+    // An answer to "what is it about?" that only asks again, or asks for a count ("Mach 14 Folien draus"),
+    // leaves the question open.
+    if (names_none && (!was_asked(request, &planner::PlannerTexts::ask_topic) || planner::names_nothing_but_the_asking(latest))) {
+      brief["topic"] = "";
+    }
   } else {
     // "add one on X" answers no question of who will watch.
     said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest));

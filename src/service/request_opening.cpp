@@ -132,6 +132,18 @@ Text without_dates(Text text) {
   return text;
 }
 
+// What a count is asked with besides the deck: the deck as a pronoun and "out of it" ("Mach 14 Folien
+// draus", "Hazla de 12 diapositivas", "make it 12 slides", "fais-en 13").
+const List& made_of_it() {
+  static const List list = longest_first({
+      U"draus", U"daraus", U"davon", U"raus", U"out of it", U"of it", U"it", U"them", U"es", U"sie", U"la", U"lo", U"las",
+      U"los", U"en", U"de", U"con", U"com", U"mit", U"with", U"into", U"hazla", U"hazlo", U"fais-en", U"faites-en",
+      U"faz", U"fazê-la", U"ponla", U"ponlo", U"dela", U"dele", U"dari", U"jadi", U"ne", U"farne", U"fanne", U"ervan",
+      U"er", U"z", U"из", U"из неё", U"из нее",
+  });
+  return list;
+}
+
 bool clause_names_nothing(const Text& clause) {
   Text text = clause;
   // The kind asked for out ("a presentation about presentations" names one), then the figures.
@@ -148,7 +160,7 @@ bool clause_names_nothing(const Text& clause) {
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &numbers});
+                            &asking_remnants(), &numbers, &made_of_it()});
 }
 
 // A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
