@@ -21,6 +21,10 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
        "Il vino, dalla vigna alla tavola", Points{}, 9, {}, "gli studenti del liceo", {}},
       {{"Preciso de uma apresentação, tema 'Energia solar: mitos e fatos', para os vizinhos"},
        "Energia solar: mitos e fatos", Points{}, {}, "pt", "os vizinhos", {}},
+      {{"Maak een presentatie over \"Fietsen: veilig naar school\" voor groep 7"}, "Fietsen: veilig naar school", Points{}, {}, {}, "groep 7", {}},
+      {{"Buatkan presentasi dengan tema \"Kopi: dari kebun ke cangkir\" untuk mahasiswa"}, "Kopi: dari kebun ke cangkir", Points{}, {}, "id", "mahasiswa", {}},
+      {{"“Kahve: tarih ve kültür” başlıklı bir sunum hazırla"}, "Kahve: tarih ve kültür", Points{}, {}, {}, {}, {}},
+      {{"Présentation, titre : « Le vélo, un choix d’avenir »"}, "Le vélo, un choix d’avenir", Points{}, {}, "fr", {}, {}},
       // After a colon that closes the request, a quote that ends it is the title.
       {{"We need a deck for the gala: 'Ten years: a look back'"}, "Ten years: a look back", Points{}, {}, "en", {}, {}},
       // Languages that put the subject first frame the quote after it.
