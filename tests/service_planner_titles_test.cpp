@@ -158,6 +158,10 @@ TEST(PlannerReadsTitles, APointAddedInQuotesIsItsWordsAlone) {
       {{"Präsentation über Tee für meinen Buchclub", "Füge einen Punkt „Grüner Tee“ hinzu"}, "Tee", Points{"Grüner Tee"}, {}, "de", {}, {}},
       {{"Presentación sobre el té para mi club", "Añade un apartado \"El té verde\""}, "El té", Points{"El té verde"}, {}, "es", {}, {}},
       {{"Slides about tea for my book club", "Add \"Matcha\" and \"Sencha\""}, "Tea", Points{"Matcha", "Sencha"}, {}, "en", {}, {}},
+      // A slide called so is one point, not the deck's title.
+      {{"Make a deck about coffee. Add a slide called 'Cold brew basics'."}, "Coffee", Points{"Cold brew basics"}, {}, "en", {}, {}},
+      {{"Présentation sur le café. Ajoute une diapo intitulée « Le café froid »."}, "Le café", Points{"Le café froid"}, {}, "fr", {}, {}},
+      {{"Make a deck called \"Coffee: bean to cup\""}, "Coffee: bean to cup", Points{}, {}, "en", {}, {}},
   });
 }
 

@@ -661,6 +661,8 @@ const List& title_markers() {
   return markers;
 }
 
+const List& item_nouns();
+
 // A preposition or article that joins a label of the subject on to the request ("dal titolo", "com o
 // tema", "with the theme", "sous le titre"): it goes with the label.
 const List& label_joiners() {
@@ -726,7 +728,10 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
     colon = true;
     edge = before_spaces(text, edge - 1);
   }
-  if (std::size_t at = phrase_ending_at(text, edge, title_markers()); at != npos) return at;
+  if (std::size_t at = phrase_ending_at(text, edge, title_markers()); at != npos) {
+    // "a slide called '…'" names one slide, not the deck.
+    return phrase_ending_at(text, before_spaces(text, at), item_nouns()) != npos ? npos : at;
+  }
   std::size_t label_end = edge;
   if (std::size_t copula = phrase_ending_at(text, edge, copulas()); copula != npos) label_end = before_spaces(text, copula);
   if (std::size_t label = phrase_ending_at(text, label_end, subject_labels()); label != npos) {
@@ -858,14 +863,24 @@ Text with_points_after_request(const Text& line) {
   return Text::of(request.typed + U": " + items.typed + after.typed);
 }
 
-Text with_quoted_items_bare(const Text& clause) {
-  static const List item_nouns = with_case_forms(longest_first({
+namespace {
+
+// Nouns that name a part of a deck ("a slide", "un point", "einen Abschnitt"), by which quoted words are one
+// point rather than the deck's title.
+const List& item_nouns() {
+  static const List list = with_case_forms(longest_first({
       U"point", U"slide", U"section", U"part", U"chapter", U"item", U"bullet", U"topic", U"partie", U"diapo", U"diapositive",
       U"chapitre", U"sujet", U"thème", U"punto", U"apartado", U"sección", U"diapositiva", U"parte", U"tema", U"ponto",
       U"seção", U"secção", U"tópico", U"punkt", U"folie", U"abschnitt", U"teil", U"kapitel", U"thema", U"sezione",
       U"punt", U"dia", U"sectie", U"onderdeel", U"poin", U"bagian", U"bab", U"mục", U"ý", U"phần", U"пункт", U"слайд",
       U"раздел", U"slajd", U"sekcja", U"część", U"bod", U"snímek", U"madde", U"bölüm",
-  }));
+  }));  return list;
+}
+
+}  // namespace
+
+Text with_quoted_items_bare(const Text& clause) {
+
   static const List fresh = longest_first({U"new", U"another", U"one more", U"extra", U"nouveau", U"nouvelle", U"autre",
                                            U"neuen", U"neue", U"weiteren", U"nuevo", U"nueva", U"otro", U"otra", U"novo",
                                            U"nova", U"outro", U"outra", U"nuovo", U"nuova", U"altro", U"nieuw", U"nieuwe",
@@ -876,7 +891,12 @@ Text with_quoted_items_bare(const Text& clause) {
     const Text inside = trimmed(clause.slice(open + 1, std::min(close, clause.size())), U" \t");
     if (inside.empty()) continue;
     std::size_t from = before_spaces(clause, open);
-    if (const std::size_t noun = phrase_ending_at(clause, from, item_nouns); noun != npos) {
+    // "a slide called 'X'": the word that names it goes with the noun.
+    if (const std::size_t named = phrase_ending_at(clause, from, title_markers());
+        named != npos && phrase_ending_at(clause, before_spaces(clause, named), item_nouns()) != npos) {
+      from = before_spaces(clause, named);
+    }
+    if (const std::size_t noun = phrase_ending_at(clause, from, item_nouns()); noun != npos) {
       from = before_spaces(clause, noun);
       for (std::size_t word; (word = phrase_ending_at(clause, from, fresh)) != npos ||
                              (word = phrase_ending_at(clause, from, label_determiners())) != npos;) {

@@ -112,6 +112,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;
+  } else if (!holds_subject && !listed) {
+    // "Ajoute une diapo intitulée « X »": a part of the deck named in quotes is that point.
+    clause = with_quoted_items_bare(clause);
   }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
