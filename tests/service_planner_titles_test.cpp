@@ -55,15 +55,15 @@ TEST(PlannerReadsTitles, AHeadingOverAListNamesTheSubjectAfterItsColon) {
        "Food bank logistics", Points{"sorting donations", "cold storage", "delivery routes"}, {}, "en", "new volunteers", {}},
       {{"Präsentation für unsere Lehrlinge: Hygiene in der Küche\n1. Händewaschen\n2. Schneidbretter\n3. Kühlkette"},
        "Hygiene in der Küche", Points{"Händewaschen", "Schneidbretter", "Kühlkette"}, {}, "de", "unsere Lehrlinge", {}},
-      {{"Hallo, ich bin Imker und brauche eine Präsentation für Schulklassen: Das Leben der Bienen.\n1. Königin\n2. Drohnen\n3. Honig"},
+      {{"Ich arbeite als Imker und suche Folien für Schulklassen: Das Leben der Bienen.\n1. Königin\n2. Drohnen\n3. Honig"},
        "Das Leben der Bienen", Points{"Königin", "Drohnen", "Honig"}, {}, "de", "Schulklassen", {}},
       {{"Presentación para los nuevos socios: Historia del club\n- fundación\n- títulos\n- estadio"},
        "Historia del club", Points{"fundación", "títulos", "estadio"}, {}, "es", "los nuevos socios", {}},
       {{"Presentasi untuk guru baru: Kurikulum sekolah\n1. asesmen\n2. proyek\n3. diferensiasi"},
        "Kurikulum sekolah", Points{"asesmen", "proyek", "diferensiasi"}, {}, "id", "guru baru", {}},
-      {{"중학생을 위한 발표 자료: 기후 변화\n1. 온실가스\n2. 해수면 상승\n3. 우리가 할 일"},
+      {{"중학생 대상 발표: 기후 변화\n1. 온실가스\n2. 해수면 상승\n3. 우리가 할 일"},
        "기후 변화", Points{"온실가스", "해수면 상승", "우리가 할 일"}, {}, "ko", "중학생", {}},
-      {{"高校生向けの進路説明会のスライド：大学選び\n1. 学部の違い\n2. 奨学金\n3. オープンキャンパス"},
+      {{"高校生に向けた進路ガイダンスの資料：大学選び\n1. 学部の違い\n2. 奨学金\n3. オープンキャンパス"},
        "大学選び", Points{"学部の違い", "奨学金", "オープンキャンパス"}, {}, "ja", "高校生", {}},
       // A sentence after the subject is read as it is.
       {{"Presentation for new volunteers: Food bank logistics. 8 slides please.\n- sorting donations\n- cold storage"},
@@ -104,10 +104,10 @@ TEST(PlannerReadsTitles, WordsOfAskingAroundTheSubjectAreNoPartOfIt) {
       {{"¿Me preparas algo sobre la historia del tango?"}, "La historia del tango", Points{}, {}, "es", {}, {}},
       {{"Vou dar uma formação para os estagiários sobre atendimento ao cliente."}, "Atendimento ao cliente", Points{}, {}, "pt", "os estagiários", {}},
       // Softeners, questions and manners that close the request.
-      {{"Cho mình 5 slide về lịch sử Hà Nội thôi."}, "Lịch sử Hà Nội", Points{}, 5, "vi", {}, {}},
-      {{"ช่วยทำสไลด์เรื่องการปลูกผักบนดาดฟ้าได้ไหมครับ"}, "การปลูกผักบนดาดฟ้า", Points{}, {}, "th", {}, {}},
-      {{"बस 5 स्लाइड में योग के फायदे समझा दीजिए।"}, "योग के फायदे", Points{}, 5, "hi", {}, {}},
-      {{"커피 내리는 법 4장으로 간단하게 만들어 줘"}, "커피 내리는 법", Points{}, 5, "ko", {}, {}},
+      {{"Làm giúp mình 5 slide về lịch sử Hà Nội thôi nhé"}, "Lịch sử Hà Nội", Points{}, 5, "vi", {}, {}},
+      {{"ทำสไลด์เรื่องการปลูกผักบนดาดฟ้าได้มั้ยครับ"}, "การปลูกผักบนดาดฟ้า", Points{}, {}, "th", {}, {}},
+      {{"सिर्फ़ 5 स्लाइड में योग के फायदे बताइए।"}, "योग के फायदे", Points{}, 5, "hi", {}, {}},
+      {{"자전거 수리하는 법 4장으로 짧게 정리해 줘"}, "자전거 수리하는 법", Points{}, 5, "ko", {}, {}},
       // Emoji beside the subject.
       {{"Slides on sourdough baking 🍞 for my neighbours"}, "Sourdough baking", Points{}, {}, "en", "my neighbours", {}},
       {{"Presentación sobre el reciclaje ♻️ para mis vecinos"}, "El reciclaje", Points{}, {}, "es", "mis vecinos", {}},
@@ -134,7 +134,7 @@ TEST(PlannerReadsTitles, ALaterMessageChangesTheSubject) {
        "La historia del café", Points{}, {}, "es", "mis alumnos", {}},
       {{"Präsentation über Bienen für die Klasse 4", "Ändere das Thema in „Wildbienen: klein, aber wichtig“"},
        "Wildbienen: klein, aber wichtig", Points{}, {}, "de", "die Klasse 4", {}},
-      {{"Làm slide về cà phê cho học sinh", "đổi chủ đề thành trà Việt Nam"}, "Trà Việt Nam", Points{}, {}, "vi", "học sinh", {}},
+      {{"Làm slide về xe đạp cho học sinh", "đổi chủ đề thành an toàn giao thông"}, "An toàn giao thông", Points{}, {}, "vi", "học sinh", {}},
       // Languages that put the label first.
       {{"做一个关于咖啡的演示", "主题改成茶文化"}, "茶文化", Points{}, {}, "zh", {}, {}},
       {{"紅茶についてのスライドを作って", "テーマを日本茶に変えてください"}, "日本茶", Points{}, {}, "ja", {}, {}},
@@ -207,7 +207,7 @@ TEST(PlannerReadsTitles, ASubtitleAfterADashStaysWithTheTitle) {
 
 TEST(PlannerReadsTitles, PointsSaidBeforeARequestThatPointsBackToThem) {
   planner_testing::expect_reads({
-      {{"Knife skills, stocks, sauces and plating: those are the things I want in a presentation about basic cooking. It is for teens."},
+      {{"Knife skills, stocks, sauces and plating: these go into my presentation on basic cooking. It is for teens."},
        "Basic cooking", Points{"Knife skills", "stocks", "sauces", "plating"}, {}, "en", "teens", {}},
       {{"Lebenslauf, Anschreiben und Vorstellungsgespräch: das sind die Punkte für meine Präsentation über Bewerbungen."},
        "Bewerbungen", Points{"Lebenslauf", "Anschreiben", "Vorstellungsgespräch"}, {}, "de", {}, {}},

@@ -509,6 +509,7 @@ Text without_closing_words(Text subject) {
   static const List spaced = longest_first({
       U"thôi", U"nhé", U"nha", U"nhá", U"nhe", U"ạ", U"giúp mình", U"giúp em", U"giùm mình", U"giùm em", U"được không",
       U"được không ạ", U"với ạ", U"chỉ thôi",
+      U"정리해 줘", U"정리해줘", U"정리해 주세요", U"준비해 줘", U"준비해줘", U"준비해 주세요", U"해 줘", U"해줘", U"해 주세요",
       U"간단하게", U"간단히", U"짧게", U"쉽게", U"자세하게", U"자세히", U"재미있게", U"으로", U"로", U"정도로", U"정도",
       U"समझा दीजिए", U"समझा दीजिये", U"समझाइए", U"समझाइये", U"समझा दो", U"समझाओ", U"बता दीजिए", U"बताइए", U"बता दो",
       U"बताओ", U"दिखा दीजिए", U"दिखाइए",
