@@ -24,9 +24,34 @@ namespace {
 
 // Verbs of speaking take a preposition before what is spoken of ("parlare di", "hablar de").
 const List& speaking_verbs() {
-  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlare", U"habla", U"hablar",
-                            U"fala", U"falar", U"sprechen", U"reden", U"praten", U"trata", U"tratar", U"tratta",
-                            U"trattare", U"расскажи", U"рассказать", U"поговорить", U"opowiedzieć"};
+  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlate", U"parlare", U"habla",
+                            U"hable", U"hablen", U"hablar", U"fala", U"fale", U"falem", U"falar", U"sprechen", U"reden",
+                            U"praten", U"trata", U"tratar", U"tratta", U"trattare", U"расскажи", U"расскажите",
+                            U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
+                            U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel"};
+  return list;
+}
+
+// Imperatives of putting, taking in and speaking of, with the pronouns some languages write on to them
+// ("ponle X", "coloca X", "mets X", "nimm X dazu", "fala de X", "расскажите про X", "ใส่ X"): they open a
+// point as the lexicon's verbs of covering do.
+const List& opening_verbs() {
+  static const List list = [] {
+    List all = point_verbs();
+    for (const auto& verb : speaking_verbs()) all.push_back(verb);
+    for (const char32_t* verb : {
+             U"pon", U"ponle", U"ponles", U"ponme", U"pónle", U"poné", U"ponele", U"ponga", U"pongan", U"coloca",
+             U"colócale", U"coloque", U"mete", U"métele", U"metele", U"incluí", U"incluid", U"agregale", U"agrégale",
+             U"añádele", U"põe", U"ponha", U"bota", U"bote", U"coloquem", U"incluam", U"mets", U"mettez", U"mets-y",
+             U"mettez-y", U"intègre", U"intégrez", U"inclus", U"incluez", U"rajoute", U"rajoutez", U"metti", U"mettici",
+             U"mettete", U"inserisci", U"inserite", U"nimm", U"nehmt", U"nehmen sie", U"neem",
+             U"zet", U"wstaw", U"dorzuć", U"uwzględnij", U"dodajcie", U"добавьте", U"включи", U"включите",
+             U"вставь", U"вставьте", U"додайте", U"включіть", U"masukkan", U"masukin", U"tambahin", U"put in",
+             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม"}) {
+      all.push_back(verb);
+    }
+    return longest_first(std::move(all));
+  }();
   return list;
 }
 
@@ -34,7 +59,7 @@ bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
 
 // Korean verbs of putting in or covering, by the stems their forms start with ("넣어서", "포함해 주세요").
 bool korean_covering_verb(std::u32string_view word) {
-  static const List stems = {U"추가해", U"추가하", U"넣어", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
+  static const List stems = {U"추가해", U"추가하", U"넣", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
                              U"설명하", U"소개해", U"소개하", U"언급해", U"보여"};
   return std::any_of(stems.begin(), stems.end(), [&](const auto& v) { return word.starts_with(v); });
 }
@@ -149,9 +174,38 @@ Text without_covering_lead(Text text) {
   return text;
 }
 
+// Adverbs of insisting between the last item and a Korean verb of putting in ("정전협정 꼭 넣어 주세요",
+// "요금표도 반드시 포함해 줘"): no part of the item.
+Text without_korean_adverb_before_verb(const Text& text) {
+  static const List adverbs = {U"꼭", U"꼭꼭", U"좀", U"반드시", U"같이", U"함께", U"또", U"다", U"꼭이요"};
+  const auto all = words(text);
+  for (std::size_t k = 1; k + 1 < all.size(); ++k) {
+    if (!one_of(adverbs, all[k].lower) || !korean_covering_verb(all[k + 1].lower)) continue;
+    const std::size_t at = text.lower.rfind(all[k].lower, text.lower.rfind(all[k + 1].lower));
+    return cut_out(text, at, at + all[k].size());
+  }
+  return text;
+}
+
+// The copula a Korean sentence closes its last item with ("…, 고객 관리입니다", "…, 후기예요"): "예요" after an
+// open syllable, "이에요" after a closed one.
+Text without_korean_copula(const Text& text) {
+  const std::u32string& s = text.lower;
+  for (const std::u32string_view copula : {U"입니다", U"이에요", U"예요", U"이고요"}) {
+    if (s.size() < copula.size() + 2 || !s.ends_with(copula)) continue;
+    const char32_t syllable = s[s.size() - copula.size() - 1];
+    if (!hangul(syllable)) continue;
+    if (copula == U"예요" && closed_syllable(syllable)) continue;
+    if (copula == U"이에요" && !closed_syllable(syllable)) continue;
+    return trimmed(text.slice(0, s.size() - copula.size()));
+  }
+  return text;
+}
+
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
+  text = without_korean_copula(without_korean_adverb_before_verb(text));
   static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
                                            U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए",
                                            U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं", U"के बारे में बताएँ",
@@ -299,7 +353,7 @@ Text without_point_opening(Text text) {
       if (i == 0 || at == npos) continue;
       const Text from = text.slice(at, text.size());
       const Text before = text.slice(0, at);
-      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
+      const bool verb = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
       // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
       if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
@@ -322,7 +376,7 @@ Text without_point_opening(Text text) {
       // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
       if (!opened) kept = t;
       more = true;
-    } else if (const Text before_verb = t; strip(t, point_verbs())) {
+    } else if (const Text before_verb = t; strip(t, opening_verbs())) {
       const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
       Text named = t;
@@ -549,9 +603,51 @@ const List& hedges() {
   return list;
 }
 
+// Words that remind of an item before the verb that puts it in ("don't forget X", "Nhớ có X",
+// "n'oublie pas de parler de X", "别忘了讲X", "อย่าลืมใส่ X").
+const List& reminders() {
+  static const List list = longest_first({
+      U"remember to", U"remember", U"don't forget to", U"don't forget", U"do not forget to", U"do not forget",
+      U"make sure to", U"be sure to", U"n'oublie pas de", U"n'oublie pas", U"n'oubliez pas de", U"n'oubliez pas",
+      U"pense à", U"pensez à", U"no olvides", U"no te olvides de", U"no se olvide de", U"acuérdate de",
+      U"não esqueça de", U"não esqueça", U"não se esqueça de", U"não esquece de", U"não esquece", U"lembra de",
+      U"lembre-se de", U"vergiss nicht", U"vergesst nicht", U"vergessen sie nicht", U"denk an", U"denke an",
+      U"denkt an", U"non dimenticare di", U"non dimenticare", U"ricordati di", U"vergeet niet", U"nie zapomnij o",
+      U"nie zapomnij", U"не забудь про", U"не забудьте про", U"не забудь", U"не забудьте", U"jangan lupa",
+      U"ingat", U"nhớ", U"nhớ là", U"đừng quên", U"nhớ thêm", U"อย่าลืม", U"别忘了", U"別忘了", U"不要忘了", U"记得",
+      U"記得", U"잊지 말고", U"unutma", U"unutmayın", U"याद से",
+  });
+  return list;
+}
+
+// Verbs of having or putting in said after a reminder: "Nhớ có X", "remember to have X", "记得有X".
+const List& having_after_reminder() {
+  static const List list = longest_first({U"có", U"have", U"include", U"mention", U"add", U"mettre", U"inclure",
+                                          U"parler de", U"incluir", U"poner", U"mencionar", U"hablar de", U"colocar",
+                                          U"falar de", U"erwähnen", U"有", U"讲", U"講", U"加上", U"มี", U"ใส่", U"พูดถึง",
+                                          U"nhắc đến", U"nhắc", U"đề cập", U"memasukkan", U"masukkan"});
+  return list;
+}
+
+// The text without a reminder that leads into it, and the verb of having or putting after it.
+Text without_reminder(const Text& text) {
+  for (const auto& word : reminders()) {
+    if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+    const Text rest = trimmed(text.slice(word.size(), text.size()));
+    const Text bare = without_leading(rest, {&having_after_reminder(), &opening_verbs(), &ordering_links(), &subject_markers()});
+    return bare.empty() ? text : bare;
+  }
+  return text;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
+    // "and please remember X": the joiner and courtesy before a reminder go with it.
+    if (const Text led = without_leading(text, {&point_joiners(), &polite_words()}), reminded = without_reminder(led);
+        reminded.size() < led.size()) {
+      text = reminded;
+    }
     text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
@@ -1084,7 +1180,7 @@ void without_german_relative(std::vector<Text>& parts) {
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
 // Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada").
 const List& having_leads() {
-  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada"});
+  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada", U"có"});
   return list;
 }
 
@@ -1119,6 +1215,14 @@ Text without_enclosing_quotes(const Text& point) {
   if (kind == std::u32string_view::npos || point.typed.back() != closes[kind]) return point;
   if (point.typed.find(closes[kind], 1) != point.size() - 1) return point;
   return trimmed(point.slice(1, point.size() - 1));
+}
+
+// Whether the text is the label of a list with nothing of its own ("the points are", "内容は"). One word
+// that is no label is a point, though another language says it as a copula ("sono" is sleep in Portuguese).
+bool names_list_alone(const Text& point) {
+  if (!names_list(point)) return false;
+  const auto all = words(point);
+  return all.size() != 1 || spaceless(point.lower.front()) || one_of(point_labels(), all.front().lower);
 }
 
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
@@ -1405,7 +1509,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
     // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
-    if (i + 2 < items.size() && !had_lead) {
+    // "có thể", "có lẽ": a modal and a hedge begin with the verb of having.
+    static const List having_words = {U"có thể", U"có lẽ", U"có phải", U"có khi"};
+    if (i + 2 < items.size() && !had_lead && !std::any_of(having_words.begin(), having_words.end(), [&](const auto& w) { return starts_with_phrase(point, w); })) {
       const Text bare = without_leading(point, {&having_leads()});
       had_lead = bare.size() < point.size();
       point = bare;
@@ -1452,7 +1558,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list(point)) {
+        names_list_alone(point)) {
       continue;
     }
     std::string utf8 = without_enclosing_quotes(as_written(point, source)).utf8();
