@@ -57,5 +57,40 @@ TEST(PlannerReadsPointVerbs, AKoreanVerbOfPuttingInAfterTheLastItemGoesWithItsAd
   });
 }
 
+TEST(PlannerReadsPointVerbs, WhatClosesAListInAVerbLastLanguageIsNoPartOfItsLastItem) {
+  planner_testing::expect_reads({
+      // Hindi: the postposition, a noun of talk and its verb; "इनमें" pointing back before the list.
+      {{"जल संरक्षण पर स्लाइड बनाइए।", "8 स्लाइड, और वर्षा जल, नदियाँ और भूजल पर बात करें।"},
+       {}, Points{"वर्षा जल", "नदियाँ", "भूजल"}, 8, "hi", {}, {}},
+      {{"भारतीय त्योहारों पर स्लाइड बनाइए।", "इनमें दिवाली, होली और ईद शामिल करें।"},
+       {}, Points{"दिवाली", "होली", "ईद"}, {}, "hi", {}, {}},
+      // Turkish: a noun of topic in its case and the verb.
+      {{"Merhaba, çay hakkında bir sunum hazırlar mısın?", "Rize çayı, demleme ve çay bahçeleri konularını ekle."},
+       {}, Points{"Rize çayı", "demleme", "çay bahçeleri"}, {}, {}, {}, {}},
+      // Japanese: a noun of order, or the genitive a count was joined with.
+      {{"パンの焼き方についてスライドを作ってください。まず計量、次に発酵、最後に焼成の順で。"},
+       {}, Points{"計量", "発酵", "焼成"}, {}, "ja", {}, {}},
+      {{"和菓子のスライドを作ってください。", "あんこ、白玉、寒天の三つを入れてください。"},
+       {}, Points{"あんこ", "白玉", "寒天"}, {}, "ja", {}, {}},
+      // Near miss: a word that ends in the genitive's letter.
+      {{"日本の暮らしについてスライドを作ってください。", "住まい、着もの、食べもの"},
+       {}, Points{"住まい", "着もの", "食べもの"}, {}, "ja", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointVerbs, AWordThatLeadsItemsInOneLanguageOnlyLeadsThemThere) {
+  planner_testing::expect_reads({
+      // Dutch "met" leads a list as "with" does; in English it is a word of the point.
+      {{"Kun je een presentatie maken over zwemmen? 5 dia's, met borstcrawl, schoolslag en rugslag."},
+       {}, Points{"borstcrawl", "schoolslag", "rugslag"}, 5, {}, {}, {}},
+      {{"Slides on fashion events for the design class", "met gala, fashion week and runway shows"},
+       {}, Points{"met gala", "fashion week", "runway shows"}, {}, "en", {}, {}},
+      // Chinese "再" with a verb of speaking puts the item after another; alone it begins a word.
+      {{"帮我做一个关于茶的简报？先讲绿茶，再讲红茶，最后讲乌龙茶。"}, {}, Points{"绿茶", "红茶", "乌龙茶"}, {}, "zh", {}, {}},
+      {{"可以幫我做關於單車的投影片嗎？先講安全帽，再講車燈，最後講車鎖。"}, {}, Points{"安全帽", "車燈", "車鎖"}, {}, "zh", {}, {}},
+      {{"关于能源的简报：太阳能，再生能源，风能"}, {}, Points{"太阳能", "再生能源", "风能"}, {}, "zh", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -115,10 +115,10 @@ const List& relative_openers() {
   return list;
 }
 
-// "讲" alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
+// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
 bool chinese_speaking_lead(const Text& text) {
   const auto& s = text.lower;
-  return s.size() > 2 && s[0] == U'讲' && std::u32string_view(U"座话师究义台堂稿").find(s[1]) == std::u32string_view::npos &&
+  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿").find(s[1]) == std::u32string_view::npos &&
          spaceless(s[1]);
 }
 
@@ -171,6 +171,10 @@ Text without_covering_lead(Text text) {
   for (const std::u32string_view pronoun : {U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"}) {
     if (opened && starts_with_phrase(text, pronoun)) return t;
   }
+  // "इनमें X, Y और Z शामिल करें": "in these", pointing back to the subject, leads the list by itself.
+  for (const std::u32string_view pronoun : {U"इनमें", U"उनमें", U"इसमें", U"उसमें"}) {
+    if (pronoun.size() < text.size() && starts_with_phrase(text, pronoun)) return trimmed(text.slice(pronoun.size(), text.size()));
+  }
   return text;
 }
 
@@ -202,14 +206,70 @@ Text without_korean_copula(const Text& text) {
   return text;
 }
 
+// Turkish closes a list with a noun of topic in its case and the verb after it ("…, kahvehaneler ve fal
+// konularını ekle", "… başlıklarını anlat"): neither is part of the last item.
+Text without_turkish_topic_noun(const Text& text) {
+  static const List verbs = longest_first({U"ekle", U"ekleyin", U"ekler misin", U"anlat", U"anlatın", U"anlatır mısın",
+                                           U"koy", U"koyun", U"işle", U"işleyin", U"ele al", U"ele alın", U"dahil et",
+                                           U"dahil edin", U"değin", U"değinin", U"ver", U"verin"});
+  static const List nouns = {U"konularını", U"konusunu", U"konuları", U"konusu", U"konularına", U"konusuna",
+                             U"başlıklarını", U"başlığını", U"başlıkları", U"maddelerini", U"bölümlerini"};
+  const Text bare = without_trailing(text, {&verbs});
+  const auto all = words(bare);
+  if (all.size() < 2 || !one_of(nouns, all.back().lower)) return text;
+  return trimmed(bare.slice(0, bare.lower.rfind(all.back().lower)));
+}
+
+bool han(char32_t c);
+
+// Japanese closes a list put in order with a noun of order ("…、最後に片付けの順で", "…という流れで"), and may
+// leave the genitive that joined a count to it ("…、発酵の[三つ]"): neither is part of the last item.
+Text without_japanese_order_noun(const Text& text) {
+  static const List orders = [] {
+    List all;
+    for (const char32_t* link : {U"の", U"という"}) {
+      for (const char32_t* noun : {U"順", U"順番", U"順序", U"流れ"}) {
+        for (const char32_t* particle : {U"で", U"に", U""}) {
+          for (const char32_t* asking : {U"", U"お願いします", U"お願い", U"話して", U"話してください", U"進めて", U"進めてください"}) {
+            all.push_back(std::u32string(link) + noun + particle + asking);
+          }
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
+  const std::u32string& s = text.lower;
+  for (const auto& order : orders) {
+    if (s.size() > order.size() + 1 && s.ends_with(order) && spaceless(s[s.size() - order.size() - 1])) {
+      return trimmed(text.slice(0, s.size() - order.size()));
+    }
+  }
+  // A genitive with nothing after it, after a noun in kanji or katakana ("もの" ends a word).
+  if (s.size() > 2 && s.back() == U'の' && (han(s[s.size() - 2]) || (s[s.size() - 2] >= 0x30A0 && s[s.size() - 2] <= 0x30FF))) {
+    return trimmed(text.slice(0, s.size() - 1));
+  }
+  return text;
+}
+
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
-  text = without_korean_copula(without_korean_adverb_before_verb(text));
-  static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
-                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए",
-                                           U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं", U"के बारे में बताएँ",
-                                           U"के बारे में बात करें", U"के बारे में"});
+  text = without_japanese_order_noun(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(text))));
+  static const List hindi = [] {
+    List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
+                U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
+                U"के बारे में बताएँ", U"के बारे में"};
+    // The postposition of what is spoken of, a noun of talk and the verb that does it: "… पर बात करें",
+    // "… के बारे में चर्चा कीजिए".
+    for (const char32_t* postposition : {U"के बारे में", U"पर", U"की"}) {
+      for (const char32_t* talk : {U"बात", U"चर्चा"}) {
+        for (const char32_t* verb : {U"करें", U"कीजिए", U"कीजिये", U"करिए", U"करो", U"करना", U"कर लें", U"हो"}) {
+          all.push_back(std::u32string(postposition) + U" " + talk + U" " + verb);
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
   for (const auto& word : hindi) {
     const auto all = words(text);
     if (all.size() > 1 && ends_with_phrase(text, word) && word.size() < text.size() && is_space(text.lower[text.size() - word.size() - 1])) {
@@ -1096,6 +1156,14 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
   return none;
 }
 
+// Prepositions that lead into a list the way "with" does, in the language that says them only: Dutch
+// "met" ("…, met helm, licht en bel"), an English word elsewhere.
+const List& joiners_of(const std::optional<std::string>& language) {
+  static const List none;
+  static const List dutch = {U"met"};
+  return language == "nl" ? dutch : none;
+}
+
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
 std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
@@ -1545,7 +1613,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "あんこの炊き方と、練りきりの作り方": a particle joining nouns stays before the comma that parts them.
     if (i + 1 < items.size()) point = without_joining_particle(point);
     // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
-    for (const List* joiners : {&conjunctions(), &own}) {
+    for (const List* joiners : {&conjunctions(), &own, &joiners_of(language)}) {
       for (const auto& word : *joiners) {
         if (!spaceless(word.front()) && word.size() < point.size() && starts_with_phrase(point, word)) {
           point = trimmed(point.slice(word.size(), point.size()));
