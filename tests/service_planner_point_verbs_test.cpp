@@ -92,5 +92,38 @@ TEST(PlannerReadsPointVerbs, AWordThatLeadsItemsInOneLanguageOnlyLeadsThemThere)
   });
 }
 
+TEST(PlannerReadsPointVerbs, ThePrepositionAVerbTookIsNoPartOfAnyItem) {
+  planner_testing::expect_reads({
+      // Said again after the joiner.
+      {{"Presentación sobre el agua en casa.", "Habla de grifos y de duchas."}, {}, Points{"grifos", "duchas"}, {}, "es", {}, {}},
+      {{"Slides on city parks for the council", "Talk about benches and about lighting."},
+       {}, Points{"benches", "lighting"}, {}, "en", {}, {}},
+      {{"Une présentation sur la mer.", "Parle de marées et de vagues."}, {}, Points{"marées", "vagues"}, {}, "fr", {}, {}},
+      // German says it first and the verb last.
+      {{"Präsentation über Wasser im Garten.", "Bitte auf Regentonnen, Tropfschläuche und Mulch eingehen."},
+       {}, Points{"Regentonnen", "Tropfschläuche", "Mulch"}, {}, "de", {}, {}},
+      {{"Präsentation über Haustiere.", "Bitte über Katzen, Hunde und Fische sprechen."},
+       {}, Points{"Katzen", "Hunde", "Fische"}, {}, "de", {}, {}},
+      // Near miss: with no verb after the list, the preposition belongs to the item.
+      {{"Präsentation über Freizeit.", "Auf dem Land wohnen, Wandern und Segeln"},
+       {}, Points{"Auf dem Land wohnen", "Wandern", "Segeln"}, {}, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointVerbs, WhatIsLeftOfACountOrOfAWishToPresentIsNoPoint) {
+  planner_testing::expect_reads({
+      // The count of the parts before the colon that opens them.
+      {{"Je voudrais une présentation sur le jardinage.", "Mets quatre parties : semis, arrosage, récolte, compost."},
+       {}, Points{"semis", "arrosage", "récolte", "compost"}, {}, "fr", {}, {}},
+      // A count the count did not read, and a wish to present whose listeners were read.
+      {{"Apresentação sobre finanças para jovens.", "Pode ser 8. Fale de poupança e de crédito."},
+       {}, Points{"poupança", "crédito"}, {}, "pt", {}, {}},
+      {{"Apresentação sobre reciclagem.", "Vou apresentar para os alunos da escola."}, {}, Points{}, {}, "pt", {}, {}},
+      // Near misses: a figure that names a thing with its noun.
+      {{"Slides on software updates for the office", "Windows 10, Office 365 and backups"},
+       {}, Points{"Windows 10", "Office 365", "backups"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

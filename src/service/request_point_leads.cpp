@@ -134,6 +134,19 @@ Text without_presenting_lead(const Text& text) {
   return t.empty() ? text : t;
 }
 
+bool only_a_wish_to_present(const Text& text) {
+  Text t = trimmed(text);
+  bool wanting = false;
+  for (int step = 0; step < 6; ++step) {
+    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs()) || strip_front(t, asking_modals())) {
+      wanting = true;
+    } else if (!(strip_front(t, asking_pronouns()) || strip_front(t, polite_words()) || (wanting && strip_front(t, infinitive_links())))) {
+      break;
+    }
+  }
+  return wanting && one_of(presenting_verbs(), t.lower);
+}
+
 Text without_verb_last_wish(const Text& text) {
   // The wish, the infinitive before it, and the postposition of what is spoken of: Hindi "… के बारे में
   // बताना चाहता हूँ", Turkish "… hakkında konuşmak istiyorum".

@@ -1143,6 +1143,21 @@ Text without_joining_particle(const Text& item) {
   return item;
 }
 
+// The preposition of what is spoken of that a verb before the items took ("habla de X", "talk about X",
+// "расскажи про X"), as a list of one, when `clause` is `bare` without such a verb and its preposition.
+std::optional<List> preposition_led_by_verb(const Text& bare, const Text& clause) {
+  static const List prepositions = {U"de", U"di", U"of", U"about", U"über", U"sobre", U"про", U"о", U"об", U"von",
+                                    U"over", U"om", U"o"};
+  if (clause.empty() || clause.size() >= bare.size() || !bare.lower.ends_with(clause.lower)) return std::nullopt;
+  const auto head = words(trimmed(bare.slice(0, bare.size() - clause.size())));
+  if (head.size() < 2 || !one_of(prepositions, head.back().lower)) return std::nullopt;
+  const bool verb = std::any_of(head.begin(), head.end() - 1, [](const Text& word) {
+    return one_of(speaking_verbs(), word.lower) || one_of(opening_verbs(), word.lower);
+  });
+  if (!verb) return std::nullopt;
+  return List{head.back().lower};
+}
+
 // Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
 // "the"), read only in a text written in that language.
 const List& conjunctions_of(const std::optional<std::string>& language) {
@@ -1245,6 +1260,29 @@ void without_german_relative(std::vector<Text>& parts) {
   }
 }
 
+// German frames a list with a verb last and the preposition it takes first ("bitte auf X, Y und Z eingehen",
+// "über X und Y sprechen", "von X, Y erzählen"): the preposition, and the asking before it, are no part of
+// the first item. The verb goes with the other closing verbs.
+void without_german_verb_frame(std::vector<Text>& parts) {
+  static const std::pair<std::u32string_view, std::u32string_view> frames[] = {
+      {U"eingehen", U"auf"}, {U"sprechen", U"über"}, {U"reden", U"über"}, {U"berichten", U"über"},
+      {U"erzählen", U"von"}, {U"berichten", U"von"}, {U"beginnen", U"mit"}, {U"anfangen", U"mit"}};
+  static const List asking = {U"bitte", U"noch", U"auch", U"dann", U"und"};
+  for (std::size_t last = 0; last < parts.size(); ++last) {
+    const auto all = words(parts[last]);
+    if (all.size() < 2 || all.back().typed != all.back().lower) continue;
+    for (const auto& [verb, preposition] : frames) {
+      if (all.back().lower != verb) continue;
+      for (std::size_t k = last + 1; k-- > 0 && last - k < 8;) {
+        const Text bare = without_leading(parts[k], {&asking});
+        if (preposition.size() >= bare.size() || !starts_with_phrase(bare, preposition)) continue;
+        parts[k] = trimmed(bare.slice(preposition.size(), bare.size()));
+        break;
+      }
+    }
+  }
+}
+
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
 // Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada").
 const List& having_leads() {
@@ -1293,6 +1331,29 @@ bool names_list_alone(const Text& point) {
   return all.size() != 1 || spaceless(point.lower.front()) || one_of(point_labels(), all.front().lower);
 }
 
+// Whether the text is a count and nothing more: a figure with words of being, asking or slides around
+// it ("can be 10", "Слайдов 10"), which the count has read. A figure in words alone may be a noun of
+// another language ("fire").
+bool only_a_count(const Text& point) {
+  static const List being = {U"be", U"ser", U"sein", U"être", U"essere", U"zijn", U"быть", U"будет", U"будут", U"sejam",
+                             U"seja", U"sean", U"sea", U"soient", U"sia", U"siano", U"estos", U"estas", U"ces", U"these",
+                             U"those", U"diese", U"questi", U"queste", U"estes", U"esses"};
+  const auto all = words(point);
+  bool number = false;
+  for (const auto& word : all) {
+    const std::u32string& w = word.lower;
+    const bool figure = std::all_of(w.begin(), w.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(w).value_or(0) > 1;
+    if (figure) {
+      if (number) return false;
+      number = true;
+      continue;
+    }
+    if (!one_of(being, w) && !one_of(slide_words(), w) && !one_of(asking_modals(), w) && !one_of(count_qualifiers(), w)) return false;
+  }
+  return number && all.size() > 1;
+}
+
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -1317,7 +1378,13 @@ std::vector<bool> list_heads(const std::vector<Text>& parts, const Text& text) {
   for (std::size_t k = 0; k + 2 < parts.size(); ++k) {
     if (ends[k] == npos) continue;
     std::size_t at = ends[k];
-    while (at < text.size() && is_space(text.typed[at])) ++at;
+    // A noun the label was read from may stand before the colon ("Mets trois [parties] :").
+    for (int skipped = 0; at < text.size(); ++at) {
+      if (is_space(text.typed[at])) continue;
+      if (!word_char(text.typed[at]) || spaceless(text.typed[at]) || skipped == 1) break;
+      while (at + 1 < text.size() && word_char(text.typed[at + 1])) ++at;
+      ++skipped;
+    }
     if (at == text.size() || (text.typed[at] != U':' && text.typed[at] != U'：')) continue;
     if (std::any_of(parts[k].typed.begin(), parts[k].typed.end(), [](char32_t c) { return digit_value(c) >= 0; })) continue;
     std::size_t items = 0;
@@ -1537,6 +1604,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(numbered ? numbered->head : Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
+  without_german_verb_frame(parts);
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
@@ -1559,6 +1627,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+    // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
+    if (const auto again = preposition_led_by_verb(bare, clause)) {
+      for (std::size_t i = first + 1; i < items.size(); ++i) items[i] = without_leading(items[i], {&*again});
+    }
     following.resize(items.size(), false);
     if (follows && items.size() > first) following[first] = true;
   }
@@ -1626,7 +1698,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point)) {
+        names_list_alone(point) || only_a_count(point) || only_a_wish_to_present(point)) {
       continue;
     }
     std::string utf8 = without_enclosing_quotes(as_written(point, source)).utf8();
