@@ -125,5 +125,30 @@ TEST(PlannerReadsPointVerbs, WhatIsLeftOfACountOrOfAWishToPresentIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointVerbs, AnItemKeepsWhatBelongsToIt) {
+  planner_testing::expect_reads({
+      // The bracket that closes its aside.
+      {{"Je prépare une intervention sur le tri des déchets.", "- poubelle jaune\n- verre\n- déchetterie (horaires)"},
+       {}, Points{"poubelle jaune", "verre", "déchetterie (horaires)"}, {}, "fr", {}, {}},
+      {{"Slides on phones for the repair club: batteries (lithium), screens, chargers"},
+       "Phones", Points{"batteries (lithium)", "screens", "chargers"}, {}, "en", {}, {}},
+      // Its examples, joined as they are, and an abbreviation's stop.
+      {{"A deck on mountains for my geography class.\n- how mountains form\n- famous peaks like Everest and Mt. Fuji"},
+       {}, Points{"how mountains form", "famous peaks like Everest and Mt. Fuji"}, {}, "en", {}, {}},
+      {{"Präsentation über Käse.", "Sorten wie Gouda und Edamer, Herstellung und Lagerung"},
+       {}, Points{"Sorten wie Gouda und Edamer", "Herstellung", "Lagerung"}, {}, "de", {}, {}},
+      // The quoted name of a part added, without its noun.
+      {{"Présentation sur le sommeil, 8 diapos.", "Ajoute un point « siestes courtes »."},
+       {}, Points{"siestes courtes"}, 8, "fr", {}, {}},
+      {{"Slides on saving money for students", "Add a section called “emergency fund”."},
+       {}, Points{"emergency fund"}, {}, "en", {}, {}},
+      // Near misses: a verb of liking gives no examples; a noun of a part that begins the point's own words.
+      {{"Slides on our team retro: what we like and what we change"},
+       {}, Points{"what we like", "what we change"}, {}, "en", {}, {}},
+      {{"Slides on retail tech for store managers", "Point of sale systems, pricing"},
+       {}, Points{"Point of sale systems", "pricing"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -663,6 +663,52 @@ const List& hedges() {
   return list;
 }
 
+// A part named by its noun and the quoted name after it ("un point « X »", "a slide called “X”", "eine Folie
+// „X“"): the name is the point.
+const List& part_nouns() {
+  static const List list = longest_first({U"point", U"punto", U"ponto", U"punkt", U"section", U"part", U"partie",
+                                          U"parte", U"teil", U"sección", U"seção", U"sezione", U"topic", U"thème",
+                                          U"tema", U"thema", U"chapter", U"chapitre", U"capítulo", U"kapitel"});
+  return list;
+}
+
+const List& part_articles() {
+  static const List list = {U"a", U"an", U"one", U"un", U"une", U"uno", U"una", U"um", U"uma", U"ein", U"eine",
+                            U"einen", U"the", U"le", U"la", U"el", U"o", U"der", U"die", U"das", U"den", U"new", U"another"};
+  return list;
+}
+
+// Whether the text is a part's noun and nothing it names ("a section", "un point" before its name was
+// read apart).
+bool only_a_part_noun(const Text& text) {
+  const auto all = words(text);
+  return all.size() == 2 && one_of(part_articles(), all.front().lower) &&
+         (one_of(part_nouns(), all.back().lower) || one_of(slide_words(), all.back().lower));
+}
+
+Text without_named_part(const Text& text) {
+  const List& nouns = part_nouns();
+  static const List called = {U"called", U"named", U"titled", U"intitulé", U"intitulée", U"appelé", U"llamado",
+                              U"llamada", U"chamado", U"chamada", U"namens", U"mit dem titel"};
+  static const std::u32string_view quotes = U"«“\"„「『‘'";
+  Text t = without_leading(text, {&part_articles()});
+  bool named = false;
+  for (const List* list : {&nouns, &slide_words()}) {
+    for (const auto& noun : *list) {
+      if (noun.size() < t.size() && starts_with_phrase(t, noun)) {
+        t = trimmed(t.slice(noun.size(), t.size()), U" \t:");
+        named = true;
+        break;
+      }
+    }
+    if (named) break;
+  }
+  if (!named) return text;
+  t = without_leading(t, {&called});
+  if (t.size() < 2 || quotes.find(t.typed.front()) == std::u32string_view::npos) return text;
+  return trimmed(t);
+}
+
 // Words that remind of an item before the verb that puts it in ("don't forget X", "Nhớ có X",
 // "n'oublie pas de parler de X", "别忘了讲X", "อย่าลืมใส่ X").
 const List& reminders() {
@@ -703,6 +749,7 @@ Text without_reminder(const Text& text) {
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
+    text = without_named_part(text);
     // "and please remember X": the joiner and courtesy before a reminder go with it.
     if (const Text led = without_leading(text, {&point_joiners(), &polite_words()}), reminded = without_reminder(led);
         reminded.size() < led.size()) {
@@ -1072,12 +1119,30 @@ bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
   return chinese_joiner && right.lower.find(U'的') != npos;
 }
 
+// Whether the joiner stands among the examples a noun is given ("volcanoes like Etna and Stromboli",
+// "des fromages comme le brie et le comté"): the examples are part of the item that names them.
+bool among_examples(const Text& left) {
+  static const List markers = longest_first({U"like", U"such as", U"e.g.", U"for example", U"comme", U"tels que",
+                                             U"telles que", U"wie", U"wie etwa", U"z. b.", U"z.b.", U"como", U"tales como",
+                                             U"come", U"quali", U"zoals", U"jak", U"как", U"такие как", U"seperti",
+                                             U"misalnya", U"như", U"như là", U"जैसे"});
+  // A verb of liking before the noun ("I like X and Y") gives no example.
+  static const List pronouns = {U"i", U"we", U"you", U"they", U"would", U"i'd", U"we'd", U"don't", U"je", U"ich"};
+  for (const auto& marker : markers) {
+    const std::size_t at = find_phrase(left, marker);
+    if (at == npos || at == 0) continue;
+    const auto before = words(trimmed(left.slice(0, at)));
+    if (!before.empty() && !one_of(pronouns, before.back().lower)) return true;
+  }
+  return false;
+}
+
 // Whether a pair joined at [at, at + length) of the part stays one item.
 bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::size_t length) {
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
   const bool chinese = length > 0 && han(part.lower[at]);
-  return opposites_around(left, right) || joins_one_noun(left, right, chinese);
+  return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left);
 }
 
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
@@ -1354,6 +1419,21 @@ bool only_a_count(const Text& point) {
   return number && all.size() > 1;
 }
 
+// The point with the bracket that closes one it opened, where the text it came from shows it right after
+// ("numéros utiles (3020)"): trimming the marks at its end took it.
+Text with_closing_bracket(const Text& point, const Text& source) {
+  static const std::u32string_view opens = U"(（[";
+  static const std::u32string_view closes = U")）]";
+  for (std::size_t kind = 0; kind < opens.size(); ++kind) {
+    const auto& s = point.typed;
+    if (std::count(s.begin(), s.end(), opens[kind]) != std::count(s.begin(), s.end(), closes[kind]) + 1) continue;
+    const std::size_t at = source.typed.find(s);
+    if (at == npos || at + s.size() >= source.size() || source.typed[at + s.size()] != closes[kind]) continue;
+    return Text::of(s + closes[kind]);
+  }
+  return point;
+}
+
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -1454,6 +1534,28 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
     ++k;
   }
   return with_commas_inside_items(out, text);
+}
+
+// Parts parted at the stop of an abbreviation joined again ("Mount St. Helens", "Dr. Rieux"): the stop
+// ends no sentence there.
+std::vector<Text> with_abbreviations_joined(const std::vector<Text>& parts, const Text& text) {
+  static const List abbreviations = {U"st", U"mt", U"ft", U"dr", U"mr", U"mrs", U"ms", U"prof", U"jr", U"sr", U"vs",
+                                     U"nr", U"approx", U"e.g", U"i.e", U"z.b", U"bzw", U"ca", U"av", U"sta", U"sto",
+                                     U"ste", U"mme", U"mlle", U"sra", U"sr", U"dra", U"hl", U"vgl"};
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::size_t last = k;
+    while (last + 1 < parts.size() && ends[last] != npos && starts[last + 1] != npos && starts[last + 1] > ends[last] + 1 &&
+           text.typed[ends[last]] == U'.' && trimmed(text.slice(ends[last] + 1, starts[last + 1]), U" \t").empty() &&
+           is_space(text.typed[ends[last] + 1]) && !words(parts[last]).empty() && words(parts[last]).size() > 1 &&
+           one_of(abbreviations, words(parts[last]).back().lower)) {
+      ++last;
+    }
+    out.push_back(last == k ? parts[k] : trimmed(text.slice(starts[k], ends[last])));
+    k = last;
+  }
+  return out;
 }
 
 // A marker of an item written inside a line ("1) light 2) water", "(1) a (2) b", "1. a 2. b", "① a ② b"):
@@ -1593,7 +1695,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
     if (marked || numbered) {
       for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
-        const Text point = trimmed(without_point_lead(item));
+        const Text point = with_closing_bracket(trimmed(without_point_lead(item)), source.empty() ? line : Text::of(source));
         std::string utf8 = point.utf8();
         if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
           points.push_back(std::move(utf8));
@@ -1610,7 +1712,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
     std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
-    parts = with_inner_marks_joined(parts, Text::of(source));
+    parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
@@ -1698,10 +1800,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_a_wish_to_present(point)) {
+        names_list_alone(point) || only_a_count(point) || only_a_part_noun(point) || only_a_wish_to_present(point)) {
       continue;
     }
-    std::string utf8 = without_enclosing_quotes(as_written(point, source)).utf8();
+    std::string utf8 = without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;
