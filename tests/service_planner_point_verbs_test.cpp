@@ -150,5 +150,17 @@ TEST(PlannerReadsPointVerbs, AnItemKeepsWhatBelongsToIt) {
   });
 }
 
+TEST(PlannerReadsPointVerbs, AJoinerOrAConnectiveLeftAloneByItsCommaIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"テーマ：「梅雨の健康管理」", "湿気対策、食中毒予防を入れてください。", "それと、睡眠も追加で。"},
+       {}, Points{"湿気対策", "食中毒予防", "睡眠"}, {}, "ja", {}, {}},
+      {{"전기차 시장에 대해 10장짜리 발표 자료가 필요해요. 투자자 대상이라 영어로 만들어 주세요."},
+       {}, Points{}, 10, "en", {}, {}},
+      // Near miss: a noun that begins with the joiner's letters.
+      {{"キャンプについてのスライドを作ってください。", "準備、それぞれの役割、片付け"},
+       {}, Points{"準備", "それぞれの役割", "片付け"}, {}, "ja", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1223,6 +1223,14 @@ std::optional<List> preposition_led_by_verb(const Text& bare, const Text& clause
   return List{head.back().lower};
 }
 
+// Words that join the next item on or connect a clause, which a comma may leave alone ("それと、", "あと、",
+// "… 대상이라").
+const List& joiners_alone() {
+  static const List list = {U"それと", U"それに", U"それから", U"あと", U"また", U"加えて", U"さらに", U"そして",
+                            U"ほかに", U"他に", U"이라", U"이라서", U"라서", U"이니까", U"이고", U"이며"};
+  return list;
+}
+
 // Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
 // "the"), read only in a text written in that language.
 const List& conjunctions_of(const std::optional<std::string>& language) {
@@ -1784,6 +1792,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       if (!bare.empty()) point = bare;
       if (article_o) point = with_article_o_back(point, item);
     }
+    // "それと、X も": a word that joins the next item on, left alone before its comma; a Korean copula whose
+    // noun was read as the listeners ("… 대상이라").
+    if (nothing_but(trimmed(item), {&joiners_alone()})) continue;
     // "あんこの炊き方と、練りきりの作り方": a particle joining nouns stays before the comma that parts them.
     if (i + 1 < items.size()) point = without_joining_particle(point);
     // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
