@@ -162,5 +162,22 @@ TEST(PlannerReadsPointVerbs, AJoinerOrAConnectiveLeftAloneByItsCommaIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointVerbs, AVerbOfOrderAfterAnItemInAVerbLastLanguageIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"味噌についてスライドを作って。", "大豆から始めて、麹、熟成で終わりにしてください。"},
+       {}, Points{"大豆", "麹", "熟成"}, {}, "ja", {}, {}},
+      {{"제빵 발표 자료 만들어줘.", "반죽부터 시작해서 발효, 굽기로 마무리해 주세요."},
+       {}, Points{"반죽", "발효", "굽기"}, {}, "ko", {}, {}},
+      {{"बागवानी पर स्लाइड बनाइए।", "मिट्टी से शुरू करके बीज, सिंचाई पर खत्म करो।"},
+       {}, Points{"मिट्टी", "बीज", "सिंचाई"}, {}, "hi", {}, {}},
+      {{"Arıcılık hakkında sunum hazırla.", "Kovan ile başla, bal, hasat ile bitir."},
+       {}, Points{"Kovan", "bal", "hasat"}, {}, {}, {}, {}},
+      // Near misses: the verb of starting as a noun of the item, with no particle of order before it.
+      {{"창업 발표 자료 만들어줘.", "사업 시작 준비, 자금, 마케팅"}, {}, Points{"사업 시작 준비", "자금", "마케팅"}, {}, "ko", {}, {}},
+      {{"仕事についてスライドを作って。", "始業の準備、会議、終わりの挨拶"},
+       {}, Points{"始業の準備", "会議", "終わりの挨拶"}, {}, "ja", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

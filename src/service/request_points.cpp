@@ -1356,6 +1356,83 @@ void without_german_verb_frame(std::vector<Text>& parts) {
   }
 }
 
+// Languages that put the verb last order a list with a particle after an item and a verb of starting,
+// going on or ending after it: "Xから始めて、Y、Zで終わりにして", "X부터 시작해서 Y, Z로 마무리해 줘",
+// "X से शुरू करके Y, Z पर खत्म करो", "X ile başla, Y, Z ile bitir". How the particle stands to the item: written
+// on in Japanese, on the noun in Korean, a word apart in Hindi and Turkish.
+struct OrderFrame {
+  enum class Joined { none, on_noun, apart } joined;
+  List particles;
+  List verbs;
+};
+
+const std::vector<OrderFrame>& verb_last_orders() {
+  static const std::vector<OrderFrame> frames = {
+      {OrderFrame::Joined::none, {U"から", U"で"},
+       {U"始めて", U"始めます", U"始める", U"始めたい", U"始めてください", U"スタートして", U"スタート"}},
+      {OrderFrame::Joined::none, {U"で", U"を"},
+       {U"終わりにしてください", U"終わりにして", U"終わりにしたい", U"終わりに", U"終わり", U"終わって", U"終えてください",
+        U"終えて", U"終える", U"締めくくってください", U"締めくくって", U"締めくくる", U"締めて", U"まとめて"}},
+      {OrderFrame::Joined::on_noun, {U"부터", U"에서", U"으로", U"로"},
+       {U"시작해서", U"시작하고", U"시작해 주세요", U"시작해주세요", U"시작해 줘", U"시작해줘", U"시작하면", U"시작해",
+        U"출발해서"}},
+      {OrderFrame::Joined::on_noun, {U"으로", U"로", U"에서"},
+       {U"마무리해 주세요", U"마무리해주세요", U"마무리해 줘", U"마무리해줘", U"마무리하고", U"마무리해요", U"마무리해",
+        U"마무리", U"끝내 주세요", U"끝내주세요", U"끝내 줘", U"끝내줘", U"끝내고", U"끝내요", U"끝맺어 줘", U"끝맺어 주세요"}},
+      {OrderFrame::Joined::on_noun, {U"으로", U"로"}, {U"넘어가서", U"넘어가고", U"이어서", U"이어가고"}},
+      {OrderFrame::Joined::apart, {U"से"},
+       {U"शुरू करके", U"शुरू करें", U"शुरू करो", U"शुरू कीजिए", U"शुरुआत करके", U"शुरुआत करें", U"शुरुआत कीजिए"}},
+      {OrderFrame::Joined::apart, {U"पर", U"से", U"के साथ"},
+       {U"खत्म करो", U"खत्म करें", U"खत्म कीजिए", U"ख़त्म करो", U"ख़त्म करें", U"ख़त्म कीजिए", U"समाप्त करें",
+        U"समाप्त करो", U"समाप्त कीजिए"}},
+      {OrderFrame::Joined::apart, {U"ile"},
+       {U"başla", U"başlayın", U"başlayıp", U"başlayarak", U"başlasın", U"devam et", U"devam edin", U"devam edip",
+        U"bitir", U"bitirin", U"bitirip", U"bitsin", U"kapat", U"kapatın"}},
+  };
+  return frames;
+}
+
+// The part cut where a verb-last frame of order stands: the item before its particle, and what follows
+// the verb, when anything does ("원두부터 시작해서 로스팅" gives "원두" and "로스팅").
+std::vector<Text> split_at_verb_last_order(const Text& part) {
+  static const List courtesies = {U"주세요", U"줘", U"줄래", U"ください", U"下さい", U"ね", U"please"};
+  for (const auto& frame : verb_last_orders()) {
+    for (const auto& verb : frame.verbs) {
+      for (std::size_t at = part.lower.find(verb); at != npos; at = part.lower.find(verb, at + 1)) {
+        const std::size_t end = at + verb.size();
+        // The verb ends a word where words are spaced.
+        if (frame.joined != OrderFrame::Joined::none && end < part.size() && word_char(part.lower[end])) continue;
+        std::size_t before = at;
+        if (frame.joined != OrderFrame::Joined::none) {
+          if (before == 0 || !is_space(part.lower[before - 1])) continue;
+          --before;
+        }
+        const auto particle = std::find_if(frame.particles.begin(), frame.particles.end(), [&](const auto& p) {
+          return before > p.size() && part.lower.compare(before - p.size(), p.size(), p) == 0;
+        });
+        if (particle == frame.particles.end()) continue;
+        const std::size_t noun_end = before - particle->size();
+        const char32_t last = part.lower[noun_end - 1];
+        const bool placed = frame.joined == OrderFrame::Joined::none    ? spaceless(last)
+                            : frame.joined == OrderFrame::Joined::on_noun ? hangul(last)
+                                                                          : is_space(last);
+        if (!placed) continue;
+        // "으로" and "로" by the syllable before them; "로" never after a closed one but ㄹ.
+        if (*particle == U"로" && hangul(last) && (last - 0xAC00) % 28 != 0 && (last - 0xAC00) % 28 != 8) continue;
+        const Text item = trimmed(part.slice(0, noun_end));
+        if (item.empty()) continue;
+        std::vector<Text> out = {item};
+        const Text rest = without_leading(trimmed(part.slice(end, part.size())), {&courtesies});
+        if (!rest.empty() && !nothing_but(rest, {&courtesies})) {
+          for (auto& more : split_at_verb_last_order(rest)) out.push_back(std::move(more));
+        }
+        return out;
+      }
+    }
+  }
+  return {part};
+}
+
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
 // Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada").
 const List& having_leads() {
@@ -1715,6 +1792,13 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   }
   without_german_relative(parts);
   without_german_verb_frame(parts);
+  {
+    std::vector<Text> cut;
+    for (const auto& part : parts) {
+      for (auto& piece : split_at_verb_last_order(part)) cut.push_back(std::move(piece));
+    }
+    parts = std::move(cut);
+  }
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
