@@ -179,5 +179,20 @@ TEST(PlannerReadsPointVerbs, AVerbOfOrderAfterAnItemInAVerbLastLanguageIsNoPartO
   });
 }
 
+TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners) {
+  planner_testing::expect_reads({
+      {{"Presentazione sulle farfalle.", "Parla di bruchi e di fiori."}, {}, Points{"bruchi", "fiori"}, {}, {}, nullptr, {}},
+      {{"做一个关于咖啡的简报。", "别忘了讲拿铁和美式。"}, {}, Points{"拿铁", "美式"}, {}, "zh", nullptr, {}},
+      {{"和食のスライドを作って。", "出汁も忘れずに入れて。"}, {}, Points{"出汁"}, {}, "ja", nullptr, {}},
+      {{"김치 발표 자료 만들어줘.", "잊지 말고 깍두기 넣어줘."}, {}, Points{"깍두기"}, {}, "ko", nullptr, {}},
+      {{"Una presentación sobre playas.", "No olvides las mareas y el sol."},
+       {}, Points{"las mareas", "el sol"}, {}, "es", nullptr, {}},
+      {{"Presentatie over koken.", "Zet soep, brood en taart erin."}, {}, Points{"soep", "brood", "taart"}, {}, {}, nullptr, {}},
+      // Near misses: listeners named alone stay listeners.
+      {{"Präsentation über Radfahren.", "Die Eltern der Klasse 4b"}, {}, Points{}, {}, "de", "Die Eltern der Klasse 4b", {}},
+      {{"Presentazione sulle api.", "Gli studenti di terza media"}, {}, Points{}, {}, {}, "Gli studenti di terza media", {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -222,6 +222,20 @@ Text without_turkish_topic_noun(const Text& text) {
 
 bool han(char32_t c);
 
+// Adverbs of insisting between a Japanese particle and the verb after it ("抹茶も忘れずに入れて", "価格を必ず
+// 入れてください"): the particle and the verb close the item as they would without it.
+Text without_japanese_adverb_before_verb(const Text& text) {
+  static const List adverbs = longest_first({U"忘れずに", U"必ず", U"ぜひ", U"きちんと", U"しっかり", U"絶対に", U"絶対"});
+  for (const auto& adverb : adverbs) {
+    const std::size_t at = text.lower.find(adverb);
+    if (at == npos || at == 0) continue;
+    const char32_t before = text.lower[at - 1];
+    if (std::u32string_view(U"をもはがに").find(before) == std::u32string_view::npos) continue;
+    return cut_out(text, at, at + adverb.size());
+  }
+  return text;
+}
+
 // Japanese closes a list put in order with a noun of order ("…、最後に片付けの順で", "…という流れで"), and may
 // leave the genitive that joined a count to it ("…、発酵の[三つ]"): neither is part of the last item.
 Text without_japanese_order_noun(const Text& text) {
@@ -254,7 +268,8 @@ Text without_japanese_order_noun(const Text& text) {
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
-  text = without_japanese_order_noun(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(text))));
+  text = without_japanese_order_noun(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
+      without_japanese_adverb_before_verb(text)))));
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
@@ -489,7 +504,7 @@ const List& closing_verbs() {
                             U"beginnen", U"anfangen", U"starten", U"weitermachen", U"fortfahren", U"abschließen",
                             U"aufhören", U"enden", U"schließen", U"eindigen", U"afsluiten", U"verdergaan",
                             // the particle of a separable verb of adding: "füge X hinzu", "voeg X toe"
-                            U"hinzu", U"dazu", U"toe"};
+                            U"hinzu", U"dazu", U"toe", U"erin", U"erbij"};
   return list;
 }
 
@@ -1737,10 +1752,14 @@ const List& list_openings() {
 
 bool adds_point(const Text& message) {
   const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
-  const bool verb_first = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); });
-  // Verb last: "を追加して", "भी जोड़ें"; a tail of one letter ("的") says nothing.
+  // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X".
+  const bool verb_first = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); }) ||
+                          chinese_speaking_lead(t) || without_reminder(t).size() < t.size() ||
+                          without_reminder(trimmed(message)).size() < trimmed(message).size();
+  // Verb last: "を追加して", "भी जोड़ें", "Xも忘れずに入れて"; a tail of one letter ("的") says nothing.
+  const Text plain = without_japanese_adverb_before_verb(t);
   const bool verb_last = std::any_of(point_tails().begin(), point_tails().end(), [&](const auto& tail) {
-    return tail.size() > 1 && tail.size() < t.size() && t.lower.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+    return tail.size() > 1 && tail.size() < plain.size() && plain.lower.compare(plain.size() - tail.size(), tail.size(), tail) == 0;
   });
   return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
 }
