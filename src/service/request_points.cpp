@@ -42,7 +42,7 @@ const List& opening_verbs() {
     for (const char32_t* verb : {
              U"pon", U"ponle", U"ponles", U"ponme", U"pónle", U"poné", U"ponele", U"ponga", U"pongan", U"coloca",
              U"colócale", U"coloque", U"mete", U"métele", U"metele", U"incluí", U"incluid", U"agregale", U"agrégale",
-             U"añádele", U"põe", U"ponha", U"bota", U"bote", U"coloquem", U"incluam", U"mets", U"mettez", U"mets-y",
+             U"añádele", U"põe", U"ponha", U"coloquem", U"incluam", U"mets", U"mettez", U"mets-y",
              U"mettez-y", U"intègre", U"intégrez", U"inclus", U"incluez", U"rajoute", U"rajoutez", U"metti", U"mettici",
              U"mettete", U"inserisci", U"inserite", U"nimm", U"nehmt", U"nehmen sie", U"neem",
              U"zet", U"wstaw", U"dorzuć", U"uwzględnij", U"dodajcie", U"добавьте", U"включи", U"включите",
