@@ -44,7 +44,7 @@ TEST(PlannerReadsPointVerbs, AReminderAndTheVerbOfHavingAfterItLeadIntoTheItems)
   });
 }
 
-TEST(PlannerReadsPointVerbs, AKoreanVerbOfPuttingInAfterTheLastItemGoesWithItsAdverbAndCopula) {
+TEST(PlannerReadsPointVerbs, AVerbOfPuttingInOrACopulaAfterTheLastItemGoesWithItsAdverb) {
   planner_testing::expect_reads({
       {{"부산 여행 발표 자료 만들어 줘. 6장.", "해운대, 감천문화마을, 자갈치시장 넣고"},
        {}, Points{"해운대", "감천문화마을", "자갈치시장"}, 6, "ko", {}, {}},
@@ -52,6 +52,12 @@ TEST(PlannerReadsPointVerbs, AKoreanVerbOfPuttingInAfterTheLastItemGoesWithItsAd
        {}, Points{"세종대왕", "임진왜란", "실학"}, {}, "ko", {}, {}},
       {{"카페 창업 발표 자료 부탁해요.", "내용은 상권 분석, 메뉴 구성, 인테리어입니다."},
        {}, Points{"상권 분석", "메뉴 구성", "인테리어"}, {}, "ko", {}, {}},
+      // Japanese and Thai write the copula or the polite particle on to the last item.
+      {{"睡眠についてのスライドを作ってください。", "内容は体内時計、昼寝、寝具です。"},
+       {}, Points{"体内時計", "昼寝", "寝具"}, {}, "ja", {}, {}},
+      {{"ทำสไลด์เรื่องการนอน", "เนื้อหาคือนาฬิกาชีวภาพ การงีบ และที่นอนค่ะ"},
+       {}, Points{"นาฬิกาชีวภาพ", "การงีบ", "ที่นอน"}, {}, "th", {}, {}},
+      {{"ทำสไลด์เรื่องสุขภาพ", "วิ่ง ว่ายน้ำ และโยคะ"}, {}, Points{"วิ่ง", "ว่ายน้ำ", "โยคะ"}, {}, "th", {}, {}},
       // Near miss: a noun made of the verb ends the item itself.
       {{"농구 발표 자료 만들어 줘.", "드리블, 패스, 슛 넣기"}, {}, Points{"드리블", "패스", "슛 넣기"}, {}, "ko", {}, {}},
   });

@@ -236,6 +236,21 @@ Text without_japanese_adverb_before_verb(const Text& text) {
   return text;
 }
 
+// The copula or the polite particle a sentence closes its last item with, written on to it: Japanese
+// "…、寝具です", Thai "…ที่นอนค่ะ".
+Text without_written_on_copula(const Text& text) {
+  static const List endings = longest_first({U"です", U"でございます", U"になります", U"ค่ะ", U"ครับ", U"นะคะ", U"นะครับ"});
+  const std::u32string& s = text.lower;
+  for (const auto& ending : endings) {
+    if (s.size() < ending.size() + 2 || !s.ends_with(ending) || !spaceless(s[s.size() - ending.size() - 1])) continue;
+    // "ขอบคุณครับ": thanks with its particle is a courtesy as a whole, read as one.
+    const Text rest = trimmed(text.slice(0, s.size() - ending.size()));
+    if (rest.lower.ends_with(U"ขอบคุณ")) return text;
+    return rest;
+  }
+  return text;
+}
+
 // Japanese closes a list put in order with a noun of order ("…、最後に片付けの順で", "…という流れで"), and may
 // leave the genitive that joined a count to it ("…、発酵の[三つ]"): neither is part of the last item.
 Text without_japanese_order_noun(const Text& text) {
@@ -269,7 +284,7 @@ Text without_japanese_order_noun(const Text& text) {
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
   text = without_japanese_order_noun(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
-      without_japanese_adverb_before_verb(text)))));
+      without_written_on_copula(without_japanese_adverb_before_verb(text))))));
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
