@@ -194,7 +194,19 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"Una presentación sobre playas.", "No olvides las mareas y el sol."},
        {}, Points{"las mareas", "el sol"}, {}, "es", nullptr, {}},
       {{"Presentatie over koken.", "Zet soep, brood en taart erin."}, {}, Points{"soep", "brood", "taart"}, {}, {}, nullptr, {}},
-      // Near misses: listeners named alone stay listeners.
+      {{"Buatkan slide tentang hutan.", "Jelaskan bakau dan gambut."}, {}, Points{"bakau", "gambut"}, {}, "id", nullptr, {}},
+      {{"Làm slide về rừng.", "Giải thích rừng ngập mặn và rừng tràm."},
+       {}, Points{"rừng ngập mặn", "rừng tràm"}, {}, "vi", nullptr, {}},
+      {{"ทำสไลด์เรื่องป่าไม้", "อธิบายป่าชายเลนและป่าดิบ"}, {}, Points{"ป่าชายเลน", "ป่าดิบ"}, {}, "th", nullptr, {}},
+      {{"Präsentation über Wälder.", "Erzähl von Mooren und Auen."}, {}, Points{"Mooren", "Auen"}, {}, "de", nullptr, {}},
+      {{"Presentación sobre bosques.", "Explica los manglares y los páramos."},
+       {}, Points{"los manglares", "los páramos"}, {}, "es", nullptr, {}},
+      // Near misses: listeners named alone, or after the verb by whom it is said to, stay listeners; a verb
+      // joined to another is an item.
+      {{"Presentación sobre bosques.", "Presenta a los socios del club."}, {}, Points{}, {}, "es", "los socios del club", {}},
+      {{"Slides on forests.", "Talk to the rangers"}, {}, Points{}, {}, "en", {}, {}},
+      {{"Slides on teaching toddlers, 6 slides: show and tell, songs, naps"},
+       {}, Points{"show and tell", "songs", "naps"}, 6, "en", {}, {}},
       {{"Präsentation über Radfahren.", "Die Eltern der Klasse 4b"}, {}, Points{}, {}, "de", "Die Eltern der Klasse 4b", {}},
       {{"Presentazione sulle api.", "Gli studenti di terza media"}, {}, Points{}, {}, {}, "Gli studenti di terza media", {}},
   });

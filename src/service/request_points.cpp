@@ -28,7 +28,8 @@ const List& speaking_verbs() {
                             U"hable", U"hablen", U"hablar", U"fala", U"fale", U"falem", U"falar", U"sprechen", U"reden",
                             U"praten", U"trata", U"tratar", U"tratta", U"trattare", U"расскажи", U"расскажите",
                             U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
-                            U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel"};
+                            U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
+                            U"berichte"};
   return list;
 }
 
@@ -47,7 +48,19 @@ const List& opening_verbs() {
              U"mettete", U"inserisci", U"inserite", U"nimm", U"nehmt", U"nehmen sie", U"neem",
              U"zet", U"wstaw", U"dorzuć", U"uwzględnij", U"dodajcie", U"добавьте", U"включи", U"включите",
              U"вставь", U"вставьте", U"додайте", U"включіть", U"masukkan", U"masukin", U"tambahin", U"put in",
-             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม"}) {
+             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม",
+             // imperatives of explaining and telling, whose forms are no nouns
+             U"describe", U"introduce", U"explica", U"explique", U"expliquen", U"presenta", U"comenta", U"aborda",
+             U"menciona", U"apresenta", U"apresente", U"descreve", U"descreva", U"aborde", U"mencione", U"expliquez",
+             U"présente", U"présentez", U"décris", U"décrivez", U"raconte", U"racontez", U"évoque", U"évoquez",
+             U"abordez", U"spiega", U"spiegate", U"descrivi", U"racconta", U"menziona", U"erzähl", U"erzähle",
+             U"erkläre", U"erklär", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
+             U"покажи", U"покажите", U"опиши", U"опишите", U"рассмотри", U"рассмотрите", U"упомяни", U"упомяните",
+             U"wyjaśnij", U"pokaż", U"opisz", U"przedstaw", U"ceritakan", U"jelaskan", U"terangkan", U"tunjukkan",
+             U"sebutkan", U"perkenalkan", U"tampilkan", U"bicarakan", U"uraikan", U"kể về", U"giải thích",
+             U"trình bày", U"giới thiệu", U"nêu", U"อธิบาย", U"พูดถึง", U"กล่าวถึง", U"นำเสนอ", U"介绍一下",
+             U"介紹一下", U"介绍", U"介紹", U"讲解", U"講解", U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"解释",
+             U"解釋"}) {
       all.push_back(verb);
     }
     return longest_first(std::move(all));
@@ -398,6 +411,20 @@ Text without_closing_words(Text text) {
   return text;
 }
 
+// What leads to whom a verb of presenting speaks ("talk to", "presenta a", "erzähl für").
+const List& listener_leads() {
+  static const List list = {U"to", U"for", U"à", U"aux", U"au", U"a", U"al", U"ai", U"alle", U"para", U"pra", U"für",
+                            U"vor", U"dla", U"для", U"cho", U"untuk", U"kepada", U"ให้", U"给", U"給"};
+  return list;
+}
+
+// Whether a conjunction opens the text ("… and tell"): a verb before it is an item of a pair, no lead.
+bool opens_with_conjunction(const Text& text) {
+  return std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) {
+    return !spaceless(c.front()) && starts_with_phrase(text, c);
+  });
+}
+
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
@@ -453,6 +480,14 @@ Text without_point_opening(Text text) {
       at += all[i].size();
     }
   }
+  // A verb opens a point, unless a conjunction follows it: then it is an item of a pair ("Show and tell").
+  auto strip_verb = [&](Text& t) {
+    const Text was = t;
+    if (!strip(t, opening_verbs())) return false;
+    if (!opens_with_conjunction(t)) return true;
+    t = was;
+    return false;
+  };
   Text kept = text;
   Text t = text;
   bool opened = false;  // openers read since the last cut
@@ -466,7 +501,7 @@ Text without_point_opening(Text text) {
       // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
       if (!opened) kept = t;
       more = true;
-    } else if (const Text before_verb = t; strip(t, opening_verbs())) {
+    } else if (const Text before_verb = t; strip_verb(t)) {
       const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
       Text named = t;
@@ -1549,6 +1584,16 @@ Text with_closing_bracket(const Text& point, const Text& source) {
   return point;
 }
 
+// Whether the point is a verb alone that the source says to whom ("Talk | to the parents", "Presenta | a los
+// socios"): what is left once the listeners were read.
+bool verb_left_of_listeners(const Text& point, const Text& source) {
+  if (words(point).size() != 1 || !one_of(opening_verbs(), point.lower)) return false;
+  const std::size_t at = find_phrase(source, point.lower);
+  if (at == npos) return false;
+  const Text after = trimmed(source.slice(at + point.size(), source.size()));
+  return std::any_of(listener_leads().begin(), listener_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+}
+
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -1767,8 +1812,14 @@ const List& list_openings() {
 
 bool adds_point(const Text& message) {
   const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
-  // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X".
-  const bool verb_first = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); }) ||
+  // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X"; "presenta a los socios" says to whom.
+  const List& to_whom = listener_leads();
+  const auto opens_with_verb = [&](const std::u32string& verb) {
+    if (!starts_with_phrase(t, verb)) return false;
+    const Text after = trimmed(t.slice(verb.size(), t.size()));
+    return !std::any_of(to_whom.begin(), to_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+  };
+  const bool verb_first = std::any_of(opening_verbs().begin(), opening_verbs().end(), opens_with_verb) ||
                           chinese_speaking_lead(t) || without_reminder(t).size() < t.size() ||
                           without_reminder(trimmed(message)).size() < trimmed(message).size();
   // Verb last: "を追加して", "भी जोड़ें", "Xも忘れずに入れて"; a tail of one letter ("的") says nothing.
@@ -1929,7 +1980,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_a_part_noun(point) || only_a_wish_to_present(point)) {
+        names_list_alone(point) || only_a_count(point) || only_a_part_noun(point) ||
+        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
     std::string utf8 = without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source))).utf8();
