@@ -201,6 +201,11 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"Präsentation über Wälder.", "Erzähl von Mooren und Auen."}, {}, Points{"Mooren", "Auen"}, {}, "de", nullptr, {}},
       {{"Presentación sobre bosques.", "Explica los manglares y los páramos."},
        {}, Points{"los manglares", "los páramos"}, {}, "es", nullptr, {}},
+      // The verb of telling last: Korean, Hindi, Turkish.
+      {{"숲 발표 자료 만들어줘.", "맹그로브와 이탄지에 대해 이야기해 주세요."}, {}, Points{"맹그로브", "이탄지"}, {}, "ko", nullptr, {}},
+      {{"जंगलों पर स्लाइड बनाइए।", "मैंग्रोव और दलदल के बारे में बताइए।"}, {}, Points{"मैंग्रोव", "दलदल"}, {}, "hi", nullptr, {}},
+      {{"Ormanlar hakkında sunum hazırla.", "Mangrov ve turbalıktan bahset."}, {}, Points{"Mangrov", "turbalık"}, {}, {}, nullptr, {}},
+      {{"Ormanlar hakkında sunum hazırla.", "Mangrov ve turbalık hakkında konuş."}, {}, Points{"Mangrov", "turbalık"}, {}, {}, nullptr, {}},
       // Near misses: listeners named alone, or after the verb by whom it is said to, stay listeners; a verb
       // joined to another is an item.
       {{"Presentación sobre bosques.", "Presenta a los socios del club."}, {}, Points{}, {}, "es", "los socios del club", {}},
@@ -208,6 +213,7 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"Slides on teaching toddlers, 6 slides: show and tell, songs, naps"},
        {}, Points{"show and tell", "songs", "naps"}, 6, "en", {}, {}},
       {{"Präsentation über Radfahren.", "Die Eltern der Klasse 4b"}, {}, Points{}, {}, "de", "Die Eltern der Klasse 4b", {}},
+      {{"숲 발표 자료 만들어줘.", "초등학생들"}, {}, Points{}, {}, "ko", "초등학생들", {}},
       {{"Presentazione sulle api.", "Gli studenti di terza media"}, {}, Points{}, {}, {}, "Gli studenti di terza media", {}},
   });
 }

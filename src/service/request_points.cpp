@@ -293,11 +293,34 @@ Text without_japanese_order_noun(const Text& text) {
   return text;
 }
 
+// Turkish tells what is spoken of in the ablative or with a postposition, the verb last ("…, Y ve Z'den
+// bahset", "… hakkında konuş"): the last item without either.
+Text without_turkish_verb_of_telling(const Text& text) {
+  static const List ablative_verbs = longest_first({U"bahset", U"bahsedin", U"bahseder misin", U"bahsedebilir misin",
+                                                    U"söz et", U"söz edin"});
+  static const List verbs = longest_first({U"anlat", U"anlatın", U"konuş", U"konuşun", U"bilgi ver", U"bilgi verin"});
+  static const List postpositions = longest_first({U"hakkında", U"ile ilgili", U"konusunda", U"üzerine"});
+  if (const Text bare = without_trailing(text, {&ablative_verbs}); bare.size() < text.size()) {
+    const auto all = words(bare);
+    if (all.empty()) return text;
+    const std::u32string& last = all.back().lower;
+    for (const std::u32string_view suffix : {U"'dan", U"'den", U"'tan", U"'ten", U"’dan", U"’den", U"dan", U"den", U"tan", U"ten"}) {
+      if (last.size() > suffix.size() + 2 && last.ends_with(suffix)) return trimmed(bare.slice(0, bare.size() - suffix.size()));
+    }
+    return bare;
+  }
+  if (const Text bare = without_trailing(text, {&verbs}); bare.size() < text.size()) {
+    const Text without = without_trailing(bare, {&postpositions});
+    if (without.size() < bare.size()) return without;
+  }
+  return text;
+}
+
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
-  text = without_japanese_order_noun(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
-      without_written_on_copula(without_japanese_adverb_before_verb(text))))));
+  text = without_japanese_order_noun(without_turkish_verb_of_telling(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
+      without_written_on_copula(without_japanese_adverb_before_verb(text)))))));
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
@@ -1827,7 +1850,17 @@ bool adds_point(const Text& message) {
   const bool verb_last = std::any_of(point_tails().begin(), point_tails().end(), [&](const auto& tail) {
     return tail.size() > 1 && tail.size() < plain.size() && plain.lower.compare(plain.size() - tail.size(), tail.size(), tail) == 0;
   });
-  return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
+  return (verb_first || verb_last || tells_last(plain)) && !points_of({message.utf8()}, 1).empty();
+}
+
+bool tells_last(const Text& text) {
+  // Hindi, Turkish and Korean verbs of telling or talking, said last in a request ("… के बारे में बताइए", "… bahset",
+  // "…에 대해 이야기해 주세요"), with what closes the list before them.
+  static const List verbs = {U"बताइए", U"बताओ", U"बताएं", U"बताएँ", U"करें", U"करो", U"कीजिए", U"कीजिये", U"करिए",
+                             U"bahset", U"bahsedin", U"anlat", U"anlatın", U"konuş", U"konuşun", U"주세요", U"줘", U"해요",
+                             U"해줘", U"해", U"하세요"};
+  const auto all = words(text);
+  return all.size() > 1 && one_of(verbs, all.back().lower) && without_closing_words(text).size() < text.size();
 }
 
 bool closes_with_covering_verb(const Text& clause) {
