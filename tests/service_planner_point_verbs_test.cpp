@@ -121,11 +121,22 @@ TEST(PlannerReadsPointVerbs, WhatIsLeftOfACountOrOfAWishToPresentIsNoPoint) {
       // The count of the parts before the colon that opens them.
       {{"Je voudrais une présentation sur le jardinage.", "Mets quatre parties : semis, arrosage, récolte, compost."},
        {}, Points{"semis", "arrosage", "récolte", "compost"}, {}, "fr", {}, {}},
+      // The count said with the label, or apart before the list.
+      {{"Slides on deserts for my geography club", "The three points are dunes, oases and camels."},
+       {}, Points{"dunes", "oases", "camels"}, {}, "en", {}, {}},
+      {{"Präsentation über Wüsten.", "Die drei Punkte sind Dünen, Oasen und Kamele."},
+       {}, Points{"Dünen", "Oasen", "Kamele"}, {}, "de", {}, {}},
+      {{"砂漠のスライドを作って。", "三つのポイントは砂丘、オアシス、ラクダです。"}, {}, Points{"砂丘", "オアシス", "ラクダ"}, {}, "ja", {}, {}},
+      {{"砂漠のスライドを作って。", "砂丘、オアシス、ラクダの3点を入れて。"}, {}, Points{"砂丘", "オアシス", "ラクダ"}, {}, "ja", {}, {}},
+      {{"사막 발표 자료 만들어줘.", "세 가지를 넣어 주세요: 모래 언덕, 오아시스, 낙타"},
+       {}, Points{"모래 언덕", "오아시스", "낙타"}, {}, "ko", {}, {}},
       // A count the count did not read, and a wish to present whose listeners were read.
       {{"Apresentação sobre finanças para jovens.", "Pode ser 8. Fale de poupança e de crédito."},
        {}, Points{"poupança", "crédito"}, {}, "pt", {}, {}},
       {{"Apresentação sobre reciclagem.", "Vou apresentar para os alunos da escola."}, {}, Points{}, {}, "pt", {}, {}},
       // Near misses: a figure that names a thing with its noun.
+      {{"Slides on classic novels for book club", "The 3 musketeers, Dracula and Emma"},
+       {}, Points{"The 3 musketeers", "Dracula", "Emma"}, {}, "en", {}, {}},
       {{"Slides on software updates for the office", "Windows 10, Office 365 and backups"},
        {}, Points{"Windows 10", "Office 365", "backups"}, {}, "en", {}, {}},
   });

@@ -255,7 +255,7 @@ Text without_written_on_copula(const Text& text) {
   static const List endings = longest_first({U"です", U"でございます", U"になります", U"ค่ะ", U"ครับ", U"นะคะ", U"นะครับ"});
   const std::u32string& s = text.lower;
   for (const auto& ending : endings) {
-    if (s.size() < ending.size() + 2 || !s.ends_with(ending) || !spaceless(s[s.size() - ending.size() - 1])) continue;
+    if (s.size() < ending.size() + 1 || !s.ends_with(ending) || !spaceless(s[s.size() - ending.size() - 1])) continue;
     // "ขอบคุณครับ": thanks with its particle is a courtesy as a whole, read as one.
     const Text rest = trimmed(text.slice(0, s.size() - ending.size()));
     if (rest.lower.ends_with(U"ขอบคุณ")) return text;
@@ -287,7 +287,7 @@ Text without_japanese_order_noun(const Text& text) {
     }
   }
   // A genitive with nothing after it, after a noun in kanji or katakana ("もの" ends a word).
-  if (s.size() > 2 && s.back() == U'の' && (han(s[s.size() - 2]) || (s[s.size() - 2] >= 0x30A0 && s[s.size() - 2] <= 0x30FF))) {
+  if (s.size() >= 2 && s.back() == U'の' && (han(s[s.size() - 2]) || (s[s.size() - 2] >= 0x30A0 && s[s.size() - 2] <= 0x30FF))) {
     return trimmed(text.slice(0, s.size() - 1));
   }
   return text;
@@ -834,10 +834,12 @@ Text without_reminder(const Text& text) {
   return text;
 }
 
+Text without_counted_label(const Text& text);
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
-    text = without_named_part(text);
+    text = without_counted_label(without_named_part(text));
     // "and please remember X": the joiner and courtesy before a reminder go with it.
     if (const Text led = without_leading(text, {&point_joiners(), &polite_words()}), reminded = without_reminder(led);
         reminded.size() < led.size()) {
@@ -1569,6 +1571,71 @@ bool names_list_alone(const Text& point) {
   return all.size() != 1 || spaceless(point.lower.front()) || one_of(point_labels(), all.front().lower);
 }
 
+// A label counted before the list it opens ("the three points are X", "die drei Punkte sind X", "三つのポイントは
+// X", "세 가지는 X"): the text after it.
+Text without_counted_label(const Text& text) {
+  static const List determiners = {U"the", U"these", U"those", U"our", U"les", U"ces", U"nos", U"die", U"diese", U"unsere",
+                                   U"los", U"las", U"estos", U"estas", U"os", U"as", U"estes", U"i", U"gli", U"le", U"questi",
+                                   U"de", U"deze", U"onze"};
+  static const List labels = {U"points", U"topics", U"things", U"parts", U"sections", U"ideas", U"themes", U"items",
+                              U"parties", U"sujets", U"thèmes", U"choses", U"punkte", U"themen", U"teile", U"dinge",
+                              U"puntos", U"temas", U"partes", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti",
+                              U"temi", U"parti", U"cose", U"punten", U"onderwerpen", U"delen", U"ポイント", U"テーマ",
+                              U"項目", U"가지", U"포인트", U"주제"};
+  static const List copulas = {U"are", U"will be", U"sont", U"seront", U"sind", U"son", U"serán", U"são", U"serão",
+                               U"sono", U"saranno", U"zijn", U"は", U"는", U"은"};
+  // Spaced languages: [determiner] number label [copula].
+  const auto all = words(text);
+  std::size_t k = 0;
+  if (k < all.size() && one_of(determiners, all[k].lower)) ++k;
+  if (k + 2 < all.size()) {
+    const std::u32string& number = all[k].lower;
+    const bool figure = std::all_of(number.begin(), number.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(number).value_or(0) > 1;
+    if (figure && one_of(labels, all[k + 1].lower)) {
+      std::size_t at = 0;
+      for (std::size_t i = 0; i <= k + 1; ++i) at = text.lower.find(all[i].lower, at) + all[i].size();
+      Text rest = trimmed(text.slice(at, text.size()));
+      rest = without_leading(rest, {&copulas});
+      if (!rest.empty()) return rest;
+    }
+  }
+  // Written on: "三つのポイントは", "3つのテーマは", "세 가지는".
+  const std::u32string& s = text.lower;
+  for (const auto& label : labels) {
+    for (const std::u32string_view particle : {U"は", U"는", U"은"}) {
+      const std::u32string head = label + std::u32string(particle);
+      const std::size_t at = s.find(head);
+      if (at == npos || at == 0 || at + head.size() >= s.size()) continue;
+      std::u32string before = s.substr(0, at);
+      while (!before.empty() && (is_space(before.back()) || before.back() == U'の')) before.pop_back();
+      for (const std::u32string_view counter : {U"つ", U"点", U"個"}) {
+        if (before.ends_with(counter)) before.resize(before.size() - counter.size());
+      }
+      if (!before.empty() && number_like(before)) return trimmed(text.slice(at + head.size(), text.size()));
+    }
+  }
+  return text;
+}
+
+// Whether the text counts the items and names none of them ("세 가지", "三つ", "三点"), left before the list.
+bool only_an_item_count(const Text& point) {
+  std::u32string s;
+  for (char32_t c : point.lower) {
+    if (!is_space(c)) s.push_back(c);
+  }
+  for (const std::u32string_view particle : {U"를", U"을", U"는", U"은", U"로", U"으로", U"を", U"は", U"で"}) {
+    if (s.size() > particle.size() && s.ends_with(particle)) {
+      s.resize(s.size() - particle.size());
+      break;
+    }
+  }
+  for (const std::u32string_view counter : {U"가지", U"개", U"つ", U"点", U"個", U"个", U"點", U"项", U"項", U"条"}) {
+    if (s.size() > counter.size() && s.ends_with(counter) && number_like(s.substr(0, s.size() - counter.size()))) return true;
+  }
+  return false;
+}
+
 // Whether the text is a count and nothing more: a figure with words of being, asking or slides around
 // it ("can be 10", "Слайдов 10"), which the count has read. A figure in words alone may be a noun of
 // another language ("fire").
@@ -2013,7 +2080,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_a_part_noun(point) ||
+        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
