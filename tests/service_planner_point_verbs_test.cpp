@@ -105,6 +105,8 @@ TEST(PlannerReadsPointVerbs, ThePrepositionAVerbTookIsNoPartOfAnyItem) {
       {{"Slides on city parks for the council", "Talk about benches and about lighting."},
        {}, Points{"benches", "lighting"}, {}, "en", {}, {}},
       {{"Une présentation sur la mer.", "Parle de marées et de vagues."}, {}, Points{"marées", "vagues"}, {}, "fr", {}, {}},
+      {{"Präsentation über das Meer.", "Sprich über Gezeiten und über Wellen."}, {}, Points{"Gezeiten", "Wellen"}, {}, "de", {}, {}},
+      {{"Apresentação sobre o mar.", "Fala de marés e de ondas."}, {}, Points{"marés", "ondas"}, {}, "pt", {}, {}},
       // German says it first and the verb last.
       {{"Präsentation über Wasser im Garten.", "Bitte auf Regentonnen, Tropfschläuche und Mulch eingehen."},
        {}, Points{"Regentonnen", "Tropfschläuche", "Mulch"}, {}, "de", {}, {}},

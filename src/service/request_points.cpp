@@ -29,7 +29,8 @@ const List& speaking_verbs() {
                             U"praten", U"trata", U"tratar", U"tratta", U"trattare", U"расскажи", U"расскажите",
                             U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
                             U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
-                            U"berichte"};
+                            U"berichte", U"sprich", U"sprecht", U"rede", U"redet", U"praat", U"mów", U"powiedz",
+                            U"prata", U"snakk", U"tal"};
   return list;
 }
 
@@ -549,6 +550,9 @@ Text without_point_opening(Text text) {
         for (const auto& marker : subject_markers()) {
           const std::size_t at = find_phrase(t, marker);
           if (at == npos || at == 0 || word_count(t.slice(0, at)) > 2 || spaceless(t.lower.front())) continue;
+          // "über Ebbe und über Wellen": after a joiner the marker leads the next item, not this one.
+          const Text head = trimmed(t.slice(0, at));
+          if (std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return ends_with_phrase(head, c); })) break;
           const Text after = trimmed(t.slice(at + marker.size(), t.size()));
           if (!after.empty()) t = after;
           break;
