@@ -159,6 +159,8 @@ TEST(PlannerReadsPointVerbs, AnItemKeepsWhatBelongsToIt) {
       // The quoted name of a part added, without its noun.
       {{"Présentation sur le sommeil, 8 diapos.", "Ajoute un point « siestes courtes »."},
        {}, Points{"siestes courtes"}, 8, "fr", {}, {}},
+      {{"Präsentation über Schlaf.", "Füge einen Punkt „Mittagsschlaf“ hinzu."}, {}, Points{"Mittagsschlaf"}, {}, "de", {}, {}},
+      {{"Apresentação sobre o sono.", "Adiciona um tópico \"cochilos\"."}, {}, Points{"cochilos"}, {}, "pt", {}, {}},
       {{"Slides on saving money for students", "Add a section called “emergency fund”."},
        {}, Points{"emergency fund"}, {}, "en", {}, {}},
       // Near misses: a verb of liking gives no examples; a noun of a part that begins the point's own words.

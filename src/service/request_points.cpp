@@ -760,7 +760,9 @@ const List& hedges() {
 const List& part_nouns() {
   static const List list = longest_first({U"point", U"punto", U"ponto", U"punkt", U"section", U"part", U"partie",
                                           U"parte", U"teil", U"sección", U"seção", U"sezione", U"topic", U"thème",
-                                          U"tema", U"thema", U"chapter", U"chapitre", U"capítulo", U"kapitel"});
+                                          U"tema", U"thema", U"chapter", U"chapitre", U"capítulo", U"kapitel", U"tópico",
+                                          U"item", U"assunto", U"argomento", U"onderwerp", U"rubrique", U"abschnitt",
+                                          U"apartado", U"bagian", U"poin", U"mục", U"phần"});
   return list;
 }
 
@@ -1688,6 +1690,18 @@ bool verb_left_of_listeners(const Text& point, const Text& source) {
   return std::any_of(listener_leads().begin(), listener_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
 }
 
+// The point without a quote mark it opens with, where trimming took the one that closed it ("„Mittagsschlaf").
+Text without_unclosed_quote(const Text& point) {
+  static const std::u32string_view opens = U"„«“\"「『";
+  static const std::u32string_view closes = U"“»”\"」』";
+  if (point.size() < 2) return point;
+  const std::size_t kind = opens.find(point.typed.front());
+  if (kind == std::u32string_view::npos) return point;
+  const std::u32string_view rest = std::u32string_view(point.typed).substr(1);
+  if (rest.find(closes[kind]) != std::u32string_view::npos || (kind == 0 && rest.find(U'”') != std::u32string_view::npos)) return point;
+  return trimmed(point.slice(1, point.size()));
+}
+
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -2088,7 +2102,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
-    std::string utf8 = without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source))).utf8();
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source)))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;
