@@ -233,5 +233,19 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
   });
 }
 
+TEST(PlannerReadsPointVerbs, AskingToKeepTheOtherPointsIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Slides on composting for the garden club: bins, worms and leaves.", "Add watering, keep the rest as is."},
+       {}, Points{"bins", "worms", "leaves", "watering"}, {}, "en", {}, {}},
+      {{"Uma apresentação sobre compostagem: minhocas e folhas.", "Acrescenta rega e mantém o resto."},
+       {}, Points{"minhocas", "folhas", "rega"}, {}, "pt", {}, {}},
+      {{"Präsentation über Kompost: Würmer und Laub.", "Nimm noch Wasser dazu, der Rest bleibt."},
+       {}, Points{"Würmer", "Laub", "Wasser"}, {}, "de", {}, {}},
+      // Near miss: the rest of something named is a point.
+      {{"Slides on wellbeing at work", "keep the rest of the evening free, short breaks"},
+       {}, Points{"keep the rest of the evening free", "short breaks"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
