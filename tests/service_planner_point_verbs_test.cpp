@@ -156,6 +156,10 @@ TEST(PlannerReadsPointVerbs, AnItemKeepsWhatBelongsToIt) {
        {}, Points{"how mountains form", "famous peaks like Everest and Mt. Fuji"}, {}, "en", {}, {}},
       {{"Präsentation über Käse.", "Sorten wie Gouda und Edamer, Herstellung und Lagerung"},
        {}, Points{"Sorten wie Gouda und Edamer", "Herstellung", "Lagerung"}, {}, "de", {}, {}},
+      {{"做一个关于河流的简报。", "洪水、水坝、著名河流比如长江和黄河"}, {}, Points{"洪水", "水坝", "著名河流比如长江和黄河"}, {}, "zh", {}, {}},
+      {{"川のスライドを作って。", "洪水、ダム、例えば信濃川と利根川のような長い川"},
+       {}, Points{"洪水", "ダム", "例えば信濃川と利根川のような長い川"}, {}, "ja", {}, {}},
+      {{"강 발표 자료 만들어줘.", "홍수, 댐, 한강과 낙동강 같은 큰 강"}, {}, Points{"홍수", "댐", "한강과 낙동강 같은 큰 강"}, {}, "ko", {}, {}},
       // The quoted name of a part added, without its noun.
       {{"Présentation sur le sommeil, 8 diapos.", "Ajoute un point « siestes courtes »."},
        {}, Points{"siestes courtes"}, 8, "fr", {}, {}},

@@ -1217,7 +1217,23 @@ bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
 
 // Whether the joiner stands among the examples a noun is given ("volcanoes like Etna and Stromboli",
 // "des fromages comme le brie et le comté"): the examples are part of the item that names them.
-bool among_examples(const Text& left) {
+bool among_examples(const Text& left, const Text& right) {
+  // Written on, before the examples ("著名火山比如X和Y", "例えばXとY") or after them ("XとYのような火山",
+  // "X와 Y 같은 화산").
+  static const List before_examples = {U"比如", U"例如", U"譬如", U"诸如", U"諸如", U"像是", U"例えば", U"たとえば"};
+  static const List after_examples = {U"のような", U"みたいな", U"などの", U"といった", U"之类的", U"之類的", U"等等的"};
+  for (const auto& marker : before_examples) {
+    if (left.lower.find(marker) != npos) return true;
+  }
+  for (const auto& marker : after_examples) {
+    const std::size_t at = right.lower.find(marker);
+    if (at != npos && at + marker.size() < right.size()) return true;
+  }
+  if (const auto after = words(right); after.size() >= 3) {
+    for (std::size_t k = 1; k + 1 < after.size(); ++k) {
+      if (after[k].lower == U"같은" || after[k].lower == U"등의") return true;
+    }
+  }
   static const List markers = longest_first({U"like", U"such as", U"e.g.", U"for example", U"comme", U"tels que",
                                              U"telles que", U"wie", U"wie etwa", U"z. b.", U"z.b.", U"como", U"tales como",
                                              U"come", U"quali", U"zoals", U"jak", U"как", U"такие как", U"seperti",
@@ -1238,7 +1254,7 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
   const bool chinese = length > 0 && han(part.lower[at]);
-  return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left);
+  return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
