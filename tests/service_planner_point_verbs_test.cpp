@@ -225,6 +225,9 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"जंगलों पर स्लाइड बनाइए।", "मैंग्रोव और दलदल के बारे में बताइए।"}, {}, Points{"मैंग्रोव", "दलदल"}, {}, "hi", nullptr, {}},
       {{"Ormanlar hakkında sunum hazırla.", "Mangrov ve turbalıktan bahset."}, {}, Points{"Mangrov", "turbalık"}, {}, {}, nullptr, {}},
       {{"Ormanlar hakkında sunum hazırla.", "Mangrov ve turbalık hakkında konuş."}, {}, Points{"Mangrov", "turbalık"}, {}, {}, nullptr, {}},
+      {{"森のスライドを作って。", "里山と原生林についても触れてください。"}, {}, Points{"里山", "原生林"}, {}, "ja", nullptr, {}},
+      {{"森のスライドを作って。", "里山と原生林も盛り込んでください。"}, {}, Points{"里山", "原生林"}, {}, "ja", nullptr, {}},
+      {{"जंगलों पर स्लाइड बनाइए।", "मैंग्रोव और दलदल को भी शामिल कीजिए।"}, {}, Points{"मैंग्रोव", "दलदल"}, {}, "hi", nullptr, {}},
       // Near misses: listeners named alone, or after the verb by whom it is said to, stay listeners; a verb
       // joined to another is an item.
       {{"Presentación sobre bosques.", "Presenta a los socios del club."}, {}, Points{}, {}, "es", "los socios del club", {}},
@@ -233,6 +236,7 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
        {}, Points{"show and tell", "songs", "naps"}, 6, "en", {}, {}},
       {{"Präsentation über Radfahren.", "Die Eltern der Klasse 4b"}, {}, Points{}, {}, "de", "Die Eltern der Klasse 4b", {}},
       {{"숲 발표 자료 만들어줘.", "초등학생들"}, {}, Points{}, {}, "ko", "초등학생들", {}},
+      {{"森のスライドを作って。", "新入社員向けでお願いします。"}, {}, Points{}, {}, "ja", "新入社員", {}},
       {{"Presentazione sulle api.", "Gli studenti di terza media"}, {}, Points{}, {}, {}, "Gli studenti di terza media", {}},
   });
 }

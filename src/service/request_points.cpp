@@ -325,7 +325,14 @@ Text without_closing_words(Text text) {
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
-                U"के बारे में बताएँ", U"के बारे में"};
+                U"के बारे में बताएँ", U"के बारे में समझाइए", U"के बारे में समझाएं", U"के बारे में", U"को"};
+    // The object marked and a verb of including or adding: "… को भी शामिल कीजिए", "… भी जोड़िए".
+    for (const char32_t* marker : {U"को भी", U"को", U"भी"}) {
+      for (const char32_t* verb : {U"शामिल करें", U"शामिल कीजिए", U"शामिल करो", U"शामिल करिए", U"जोड़ें", U"जोड़िए",
+                                   U"जोड़ो", U"जोड़ दीजिए", U"जोड़ दें"}) {
+        all.push_back(std::u32string(marker) + U" " + verb);
+      }
+    }
     // The postposition of what is spoken of, a noun of talk and the verb that does it: "… पर बात करें",
     // "… के बारे में चर्चा कीजिए".
     for (const char32_t* postposition : {U"के बारे में", U"पर", U"की"}) {
@@ -420,11 +427,15 @@ Text without_closing_words(Text text) {
   static const List endings = {U"ください", U"ほしい", U"ほしいです", U"欲しい", U"欲しいです", U"します", U"ます",
                                U"お願い", U"て", U"た", U"たい", U"たいです"};
   const auto& s = text.lower;
-  static const List particles = longest_first({U"について", U"に関して", U"を", U"で"});
+  static const List particles = longest_first({U"について", U"に関して", U"を", U"で", U"も"});
   for (std::size_t at = s.size(); at-- > 1;) {
     const auto particle = std::find_if(particles.begin(), particles.end(), [&](const auto& p) { return s.compare(at, p.size(), p) == 0; });
     if (particle == particles.end()) continue;
     if (!spaceless(s[at - 1]) || s[at - 1] == U'の') continue;
+    // "で" after "ん" is a verb's own ("盛り込んで", "読んで").
+    if (*particle == U"で" && s[at - 1] == U'ん') continue;
+    // "も" ends words in hiragana ("子ども"): a particle only after kanji or katakana.
+    if (*particle == U"も" && !han(s[at - 1]) && !(s[at - 1] >= 0x30A0 && s[at - 1] <= 0x30FF)) continue;
     const std::u32string_view rest = std::u32string_view(s).substr(at + particle->size());
     if (rest.size() < 2 || rest.size() > 14) continue;
     if (std::any_of(rest.begin(), rest.end(), [](char32_t c) { return !spaceless(c); })) continue;
@@ -1989,11 +2000,17 @@ bool adds_point(const Text& message) {
 bool tells_last(const Text& text) {
   // Hindi, Turkish and Korean verbs of telling or talking, said last in a request ("… के बारे में बताइए", "… bahset",
   // "…에 대해 이야기해 주세요"), with what closes the list before them.
-  static const List verbs = {U"बताइए", U"बताओ", U"बताएं", U"बताएँ", U"करें", U"करो", U"कीजिए", U"कीजिये", U"करिए",
-                             U"bahset", U"bahsedin", U"anlat", U"anlatın", U"konuş", U"konuşun", U"주세요", U"줘", U"해요",
-                             U"해줘", U"해", U"하세요"};
+  static const List verbs = {U"बताइए", U"बताओ", U"बताएं", U"बताएँ", U"समझाइए", U"समझाएं", U"समझाओ", U"करें", U"करो",
+                             U"कीजिए", U"कीजिये", U"करिए", U"bahset", U"bahsedin", U"anlat", U"anlatın", U"konuş",
+                             U"konuşun", U"주세요", U"줘", U"해요", U"해줘", U"해", U"하세요"};
   const auto all = words(text);
-  return all.size() > 1 && one_of(verbs, all.back().lower) && without_closing_words(text).size() < text.size();
+  const Text cut = without_closing_words(text);
+  if (all.size() > 1 && one_of(verbs, all.back().lower) && cut.size() < text.size()) return true;
+  // Japanese: the object's particle, then the verb ("…を紹介して", "…についても触れてください"); "で" may say for
+  // whom ("新入社員向けでお願いします"), so it tells nothing here.
+  if (cut.empty() || cut.size() >= text.size() || !spaceless(text.lower.back())) return false;
+  const std::u32string_view after = std::u32string_view(text.lower).substr(cut.size());
+  return after.starts_with(U"を") || after.starts_with(U"も") || after.starts_with(U"について") || after.starts_with(U"に関して");
 }
 
 bool closes_with_covering_verb(const Text& clause) {
