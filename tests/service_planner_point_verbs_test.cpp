@@ -217,6 +217,7 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"Làm slide về rừng.", "Giải thích rừng ngập mặn và rừng tràm."},
        {}, Points{"rừng ngập mặn", "rừng tràm"}, {}, "vi", nullptr, {}},
       {{"ทำสไลด์เรื่องป่าไม้", "อธิบายป่าชายเลนและป่าดิบ"}, {}, Points{"ป่าชายเลน", "ป่าดิบ"}, {}, "th", nullptr, {}},
+      {{"ทำสไลด์เรื่องป่าไม้", "ขอให้มีป่าชายเลนและป่าสน"}, {}, Points{"ป่าชายเลน", "ป่าสน"}, {}, "th", nullptr, {}},
       {{"Präsentation über Wälder.", "Erzähl von Mooren und Auen."}, {}, Points{"Mooren", "Auen"}, {}, "de", nullptr, {}},
       {{"Presentación sobre bosques.", "Explica los manglares y los páramos."},
        {}, Points{"los manglares", "los páramos"}, {}, "es", nullptr, {}},
@@ -237,6 +238,7 @@ TEST(PlannerReadsPointVerbs, AnAnswerThatPutsItemsInAddsThemAndNamesNoListeners)
       {{"Präsentation über Radfahren.", "Die Eltern der Klasse 4b"}, {}, Points{}, {}, "de", "Die Eltern der Klasse 4b", {}},
       {{"숲 발표 자료 만들어줘.", "초등학생들"}, {}, Points{}, {}, "ko", "초등학생들", {}},
       {{"森のスライドを作って。", "新入社員向けでお願いします。"}, {}, Points{}, {}, "ja", "新入社員", {}},
+      {{"ทำสไลด์เรื่องป่าไม้", "ให้นักเรียน ป.5"}, {}, Points{}, {}, "th", "นักเรียน ป.5", {}},
       {{"Presentazione sulle api.", "Gli studenti di terza media"}, {}, Points{}, {}, {}, "Gli studenti di terza media", {}},
   });
 }

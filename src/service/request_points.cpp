@@ -49,7 +49,7 @@ const List& opening_verbs() {
              U"mettete", U"inserisci", U"inserite", U"nimm", U"nehmt", U"nehmen sie", U"neem",
              U"zet", U"wstaw", U"dorzuć", U"uwzględnij", U"dodajcie", U"добавьте", U"включи", U"включите",
              U"вставь", U"вставьте", U"додайте", U"включіть", U"masukkan", U"masukin", U"tambahin", U"put in",
-             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม",
+             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม", U"ขอให้มี", U"อยากให้มี", U"ให้มี",
              // imperatives of explaining and telling, whose forms are no nouns
              U"describe", U"introduce", U"explica", U"explique", U"expliquen", U"presenta", U"comenta", U"aborda",
              U"menciona", U"apresenta", U"apresente", U"descreve", U"descreva", U"aborde", U"mencione", U"expliquez",
@@ -1981,10 +1981,14 @@ bool adds_point(const Text& message) {
   const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
   // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X"; "presenta a los socios" says to whom.
   const List& to_whom = listener_leads();
+  // Read before the words of asking too: they may begin the verb ("ขอให้มี X").
   const auto opens_with_verb = [&](const std::u32string& verb) {
-    if (!starts_with_phrase(t, verb)) return false;
-    const Text after = trimmed(t.slice(verb.size(), t.size()));
-    return !std::any_of(to_whom.begin(), to_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+    for (const Text& said : {t, trimmed(message)}) {
+      if (!starts_with_phrase(said, verb)) continue;
+      const Text after = trimmed(said.slice(verb.size(), said.size()));
+      if (!std::any_of(to_whom.begin(), to_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); })) return true;
+    }
+    return false;
   };
   const bool verb_first = std::any_of(opening_verbs().begin(), opening_verbs().end(), opens_with_verb) ||
                           chinese_speaking_lead(t) || without_reminder(t).size() < t.size() ||
