@@ -170,6 +170,8 @@ TEST(PlannerReadsPointVerbs, AnItemKeepsWhatBelongsToIt) {
       // Near misses: a verb of liking gives no examples; a noun of a part that begins the point's own words.
       {{"Slides on our team retro: what we like and what we change"},
        {}, Points{"what we like", "what we change"}, {}, "en", {}, {}},
+      {{"Slides on design habits: testing, work like a pro and ship fast"},
+       {}, Points{"testing", "work like a pro", "ship fast"}, {}, "en", {}, {}},
       {{"Slides on retail tech for store managers", "Point of sale systems, pricing"},
        {}, Points{"Point of sale systems", "pricing"}, {}, "en", {}, {}},
   });

@@ -1251,10 +1251,14 @@ bool among_examples(const Text& left, const Text& right) {
                                              U"misalnya", U"như", U"như là", U"जैसे"});
   // A verb of liking before the noun ("I like X and Y") gives no example.
   static const List pronouns = {U"i", U"we", U"you", U"they", U"would", U"i'd", U"we'd", U"don't", U"je", U"ich"};
+  // An indefinite article after it makes a likeness ("work like a pro"), no examples.
+  static const List indefinite = {U"a", U"an", U"un", U"une", U"ein", U"eine", U"uno", U"una", U"um", U"uma", U"een"};
   for (const auto& marker : markers) {
     const std::size_t at = find_phrase(left, marker);
     if (at == npos || at == 0) continue;
     const auto before = words(trimmed(left.slice(0, at)));
+    const auto after = words(trimmed(left.slice(at + marker.size(), left.size())));
+    if (!after.empty() && one_of(indefinite, after.front().lower)) continue;
     if (!before.empty() && !one_of(pronouns, before.back().lower)) return true;
   }
   return false;
