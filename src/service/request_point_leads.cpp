@@ -134,6 +134,19 @@ Text without_presenting_lead(const Text& text) {
   return t.empty() ? text : t;
 }
 
+bool only_a_wish_to_present(const Text& text) {
+  Text t = trimmed(text);
+  bool wanting = false;
+  for (int step = 0; step < 6; ++step) {
+    if (strip_front(t, intent_words()) || strip_front(t, wanting_verbs()) || strip_front(t, asking_modals())) {
+      wanting = true;
+    } else if (!(strip_front(t, asking_pronouns()) || strip_front(t, polite_words()) || (wanting && strip_front(t, infinitive_links())))) {
+      break;
+    }
+  }
+  return wanting && one_of(presenting_verbs(), t.lower);
+}
+
 Text without_verb_last_wish(const Text& text) {
   // The wish, the infinitive before it, and the postposition of what is spoken of: Hindi "… के बारे में
   // बताना चाहता हूँ", Turkish "… hakkında konuşmak istiyorum".
@@ -265,6 +278,9 @@ const List& following_words() {
       U"terus", U"trus", U"abis itu", U"habis itu", U"selanjutnya", U"berikutnya", U"lepas tu", U"seterusnya",
       U"sonra", U"daha sonra", U"ardından", U"son olarak", U"далее", U"после этого", U"далі", U"після цього",
       U"بعد ذلك", U"وبعد ذلك", U"dopo", U"successivamente", U"per finire",
+      // "再" orders only with the verb of speaking after it ("先讲X，再讲Y"): alone it begins words ("再生").
+      U"再讲", U"再講", U"再说", U"再說", U"再谈", U"再談", U"再介绍", U"再介紹", U"再聊", U"再来讲", U"再來講",
+      U"接着讲", U"接著講", U"最后讲", U"最後講", U"然后讲", U"然後講",
   });
   return list;
 }

@@ -12,6 +12,10 @@ namespace tessaron::service::planner::reading {
 // presenting and the preposition it takes. The text itself when it opens otherwise.
 Text without_presenting_lead(const Text& text);
 
+// Whether the text is only a speaker's wish to present, with nothing presented ("I'll present", "Vou
+// apresentar", "我要讲"): what is left of a clause whose listeners were read off it.
+bool only_a_wish_to_present(const Text& text);
+
 // The text without a wish said last, with its infinitive and postposition ("… के बारे में बताना चाहता
 // हूँ", "… hakkında konuşmak istiyorum"): the last item of a list in a verb-last language.
 Text without_verb_last_wish(const Text& text);

@@ -24,9 +24,48 @@ namespace {
 
 // Verbs of speaking take a preposition before what is spoken of ("parlare di", "hablar de").
 const List& speaking_verbs() {
-  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlare", U"habla", U"hablar",
-                            U"fala", U"falar", U"sprechen", U"reden", U"praten", U"trata", U"tratar", U"tratta",
-                            U"trattare", U"расскажи", U"рассказать", U"поговорить", U"opowiedzieć"};
+  static const List list = {U"talk", U"speak", U"parle", U"parlez", U"parler", U"parla", U"parlate", U"parlare", U"habla",
+                            U"hable", U"hablen", U"hablar", U"fala", U"fale", U"falem", U"falar", U"sprechen", U"reden",
+                            U"praten", U"trata", U"tratar", U"tratta", U"trattare", U"расскажи", U"расскажите",
+                            U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
+                            U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
+                            U"berichte", U"sprich", U"sprecht", U"rede", U"redet", U"praat", U"mów", U"powiedz",
+                            U"prata", U"snakk", U"tal"};
+  return list;
+}
+
+// Imperatives of putting, taking in and speaking of, with the pronouns some languages write on to them
+// ("ponle X", "coloca X", "mets X", "nimm X dazu", "fala de X", "расскажите про X", "ใส่ X"): they open a
+// point as the lexicon's verbs of covering do.
+const List& opening_verbs() {
+  static const List list = [] {
+    List all = point_verbs();
+    for (const auto& verb : speaking_verbs()) all.push_back(verb);
+    for (const char32_t* verb : {
+             U"pon", U"ponle", U"ponles", U"ponme", U"pónle", U"poné", U"ponele", U"ponga", U"pongan", U"coloca",
+             U"colócale", U"coloque", U"mete", U"métele", U"metele", U"incluí", U"incluid", U"agregale", U"agrégale",
+             U"añádele", U"põe", U"ponha", U"coloquem", U"incluam", U"mets", U"mettez", U"mets-y",
+             U"mettez-y", U"intègre", U"intégrez", U"inclus", U"incluez", U"rajoute", U"rajoutez", U"metti", U"mettici",
+             U"mettete", U"inserisci", U"inserite", U"nimm", U"nehmt", U"nehmen sie", U"neem",
+             U"zet", U"wstaw", U"dorzuć", U"uwzględnij", U"dodajcie", U"добавьте", U"включи", U"включите",
+             U"вставь", U"вставьте", U"додайте", U"включіть", U"masukkan", U"masukin", U"tambahin", U"put in",
+             U"throw in", U"add in", U"ใส่", U"ขอใส่", U"เพิ่มเติม", U"ขอให้มี", U"อยากให้มี", U"ให้มี",
+             // imperatives of explaining and telling, whose forms are no nouns
+             U"describe", U"introduce", U"explica", U"explique", U"expliquen", U"presenta", U"comenta", U"aborda",
+             U"menciona", U"apresenta", U"apresente", U"descreve", U"descreva", U"aborde", U"mencione", U"expliquez",
+             U"présente", U"présentez", U"décris", U"décrivez", U"raconte", U"racontez", U"évoque", U"évoquez",
+             U"abordez", U"spiega", U"spiegate", U"descrivi", U"racconta", U"menziona", U"erzähl", U"erzähle",
+             U"erkläre", U"erklär", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
+             U"покажи", U"покажите", U"опиши", U"опишите", U"рассмотри", U"рассмотрите", U"упомяни", U"упомяните",
+             U"wyjaśnij", U"pokaż", U"opisz", U"przedstaw", U"ceritakan", U"jelaskan", U"terangkan", U"tunjukkan",
+             U"sebutkan", U"perkenalkan", U"tampilkan", U"bicarakan", U"uraikan", U"kể về", U"giải thích",
+             U"trình bày", U"giới thiệu", U"nêu", U"อธิบาย", U"พูดถึง", U"กล่าวถึง", U"นำเสนอ", U"介绍一下",
+             U"介紹一下", U"介绍", U"介紹", U"讲解", U"講解", U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"解释",
+             U"解釋"}) {
+      all.push_back(verb);
+    }
+    return longest_first(std::move(all));
+  }();
   return list;
 }
 
@@ -34,7 +73,7 @@ bool closed_syllable(char32_t c) { return hangul(c) && (c - 0xAC00) % 28 != 0; }
 
 // Korean verbs of putting in or covering, by the stems their forms start with ("넣어서", "포함해 주세요").
 bool korean_covering_verb(std::u32string_view word) {
-  static const List stems = {U"추가해", U"추가하", U"넣어", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
+  static const List stems = {U"추가해", U"추가하", U"넣", U"포함해", U"포함하", U"다뤄", U"다루", U"설명해",
                              U"설명하", U"소개해", U"소개하", U"언급해", U"보여"};
   return std::any_of(stems.begin(), stems.end(), [&](const auto& v) { return word.starts_with(v); });
 }
@@ -90,10 +129,10 @@ const List& relative_openers() {
   return list;
 }
 
-// "讲" alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
+// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
 bool chinese_speaking_lead(const Text& text) {
   const auto& s = text.lower;
-  return s.size() > 2 && s[0] == U'讲' && std::u32string_view(U"座话师究义台堂稿").find(s[1]) == std::u32string_view::npos &&
+  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿").find(s[1]) == std::u32string_view::npos &&
          spaceless(s[1]);
 }
 
@@ -146,16 +185,165 @@ Text without_covering_lead(Text text) {
   for (const std::u32string_view pronoun : {U"जिसमें", U"जिनमें", U"इसमें", U"उसमें"}) {
     if (opened && starts_with_phrase(text, pronoun)) return t;
   }
+  // "इनमें X, Y और Z शामिल करें": "in these", pointing back to the subject, leads the list by itself.
+  for (const std::u32string_view pronoun : {U"इनमें", U"उनमें", U"इसमें", U"उसमें"}) {
+    if (pronoun.size() < text.size() && starts_with_phrase(text, pronoun)) return trimmed(text.slice(pronoun.size(), text.size()));
+  }
+  return text;
+}
+
+// Adverbs of insisting between the last item and a Korean verb of putting in ("정전협정 꼭 넣어 주세요",
+// "요금표도 반드시 포함해 줘"): no part of the item.
+Text without_korean_adverb_before_verb(const Text& text) {
+  static const List adverbs = {U"꼭", U"꼭꼭", U"좀", U"반드시", U"같이", U"함께", U"또", U"다", U"꼭이요"};
+  const auto all = words(text);
+  for (std::size_t k = 1; k + 1 < all.size(); ++k) {
+    if (!one_of(adverbs, all[k].lower) || !korean_covering_verb(all[k + 1].lower)) continue;
+    const std::size_t at = text.lower.rfind(all[k].lower, text.lower.rfind(all[k + 1].lower));
+    return cut_out(text, at, at + all[k].size());
+  }
+  return text;
+}
+
+// The copula a Korean sentence closes its last item with ("…, 고객 관리입니다", "…, 후기예요"): "예요" after an
+// open syllable, "이에요" after a closed one.
+Text without_korean_copula(const Text& text) {
+  const std::u32string& s = text.lower;
+  for (const std::u32string_view copula : {U"입니다", U"이에요", U"예요", U"이고요"}) {
+    if (s.size() < copula.size() + 2 || !s.ends_with(copula)) continue;
+    const char32_t syllable = s[s.size() - copula.size() - 1];
+    if (!hangul(syllable)) continue;
+    if (copula == U"예요" && closed_syllable(syllable)) continue;
+    if (copula == U"이에요" && !closed_syllable(syllable)) continue;
+    return trimmed(text.slice(0, s.size() - copula.size()));
+  }
+  return text;
+}
+
+// Turkish closes a list with a noun of topic in its case and the verb after it ("…, kahvehaneler ve fal
+// konularını ekle", "… başlıklarını anlat"): neither is part of the last item.
+Text without_turkish_topic_noun(const Text& text) {
+  static const List verbs = longest_first({U"ekle", U"ekleyin", U"ekler misin", U"anlat", U"anlatın", U"anlatır mısın",
+                                           U"koy", U"koyun", U"işle", U"işleyin", U"ele al", U"ele alın", U"dahil et",
+                                           U"dahil edin", U"değin", U"değinin", U"ver", U"verin"});
+  static const List nouns = {U"konularını", U"konusunu", U"konuları", U"konusu", U"konularına", U"konusuna",
+                             U"başlıklarını", U"başlığını", U"başlıkları", U"maddelerini", U"bölümlerini"};
+  const Text bare = without_trailing(text, {&verbs});
+  const auto all = words(bare);
+  if (all.size() < 2 || !one_of(nouns, all.back().lower)) return text;
+  return trimmed(bare.slice(0, bare.lower.rfind(all.back().lower)));
+}
+
+bool han(char32_t c);
+
+// Adverbs of insisting between a Japanese particle and the verb after it ("抹茶も忘れずに入れて", "価格を必ず
+// 入れてください"): the particle and the verb close the item as they would without it.
+Text without_japanese_adverb_before_verb(const Text& text) {
+  static const List adverbs = longest_first({U"忘れずに", U"必ず", U"ぜひ", U"きちんと", U"しっかり", U"絶対に", U"絶対"});
+  for (const auto& adverb : adverbs) {
+    const std::size_t at = text.lower.find(adverb);
+    if (at == npos || at == 0) continue;
+    const char32_t before = text.lower[at - 1];
+    if (std::u32string_view(U"をもはがに").find(before) == std::u32string_view::npos) continue;
+    return cut_out(text, at, at + adverb.size());
+  }
+  return text;
+}
+
+// The copula or the polite particle a sentence closes its last item with, written on to it: Japanese
+// "…、寝具です", Thai "…ที่นอนค่ะ".
+Text without_written_on_copula(const Text& text) {
+  static const List endings = longest_first({U"です", U"でございます", U"になります", U"ค่ะ", U"ครับ", U"นะคะ", U"นะครับ"});
+  const std::u32string& s = text.lower;
+  for (const auto& ending : endings) {
+    if (s.size() < ending.size() + 1 || !s.ends_with(ending) || !spaceless(s[s.size() - ending.size() - 1])) continue;
+    // "ขอบคุณครับ": thanks with its particle is a courtesy as a whole, read as one.
+    const Text rest = trimmed(text.slice(0, s.size() - ending.size()));
+    if (rest.lower.ends_with(U"ขอบคุณ")) return text;
+    return rest;
+  }
+  return text;
+}
+
+// Japanese closes a list put in order with a noun of order ("…、最後に片付けの順で", "…という流れで"), and may
+// leave the genitive that joined a count to it ("…、発酵の[三つ]"): neither is part of the last item.
+Text without_japanese_order_noun(const Text& text) {
+  static const List orders = [] {
+    List all;
+    for (const char32_t* link : {U"の", U"という"}) {
+      for (const char32_t* noun : {U"順", U"順番", U"順序", U"流れ"}) {
+        for (const char32_t* particle : {U"で", U"に", U""}) {
+          for (const char32_t* asking : {U"", U"お願いします", U"お願い", U"話して", U"話してください", U"進めて", U"進めてください"}) {
+            all.push_back(std::u32string(link) + noun + particle + asking);
+          }
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
+  const std::u32string& s = text.lower;
+  for (const auto& order : orders) {
+    if (s.size() > order.size() + 1 && s.ends_with(order) && spaceless(s[s.size() - order.size() - 1])) {
+      return trimmed(text.slice(0, s.size() - order.size()));
+    }
+  }
+  // A genitive with nothing after it, after a noun in kanji or katakana ("もの" ends a word).
+  if (s.size() >= 2 && s.back() == U'の' && (han(s[s.size() - 2]) || (s[s.size() - 2] >= 0x30A0 && s[s.size() - 2] <= 0x30FF))) {
+    return trimmed(text.slice(0, s.size() - 1));
+  }
+  return text;
+}
+
+// Turkish tells what is spoken of in the ablative or with a postposition, the verb last ("…, Y ve Z'den
+// bahset", "… hakkında konuş"): the last item without either.
+Text without_turkish_verb_of_telling(const Text& text) {
+  static const List ablative_verbs = longest_first({U"bahset", U"bahsedin", U"bahseder misin", U"bahsedebilir misin",
+                                                    U"söz et", U"söz edin"});
+  static const List verbs = longest_first({U"anlat", U"anlatın", U"konuş", U"konuşun", U"bilgi ver", U"bilgi verin"});
+  static const List postpositions = longest_first({U"hakkında", U"ile ilgili", U"konusunda", U"üzerine"});
+  if (const Text bare = without_trailing(text, {&ablative_verbs}); bare.size() < text.size()) {
+    const auto all = words(bare);
+    if (all.empty()) return text;
+    const std::u32string& last = all.back().lower;
+    for (const std::u32string_view suffix : {U"'dan", U"'den", U"'tan", U"'ten", U"’dan", U"’den", U"dan", U"den", U"tan", U"ten"}) {
+      if (last.size() > suffix.size() + 2 && last.ends_with(suffix)) return trimmed(bare.slice(0, bare.size() - suffix.size()));
+    }
+    return bare;
+  }
+  if (const Text bare = without_trailing(text, {&verbs}); bare.size() < text.size()) {
+    const Text without = without_trailing(bare, {&postpositions});
+    if (without.size() < bare.size()) return without;
+  }
   return text;
 }
 
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
-  static const List hindi = longest_first({U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें",
-                                           U"शामिल करो", U"हों", U"हो", U"होने चाहिए", U"होना चाहिए",
-                                           U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं", U"के बारे में बताएँ",
-                                           U"के बारे में बात करें", U"के बारे में"});
+  text = without_japanese_order_noun(without_turkish_verb_of_telling(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
+      without_written_on_copula(without_japanese_adverb_before_verb(text)))))));
+  static const List hindi = [] {
+    List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
+                U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
+                U"के बारे में बताएँ", U"के बारे में समझाइए", U"के बारे में समझाएं", U"के बारे में", U"को"};
+    // The object marked and a verb of including or adding: "… को भी शामिल कीजिए", "… भी जोड़िए".
+    for (const char32_t* marker : {U"को भी", U"को", U"भी"}) {
+      for (const char32_t* verb : {U"शामिल करें", U"शामिल कीजिए", U"शामिल करो", U"शामिल करिए", U"जोड़ें", U"जोड़िए",
+                                   U"जोड़ो", U"जोड़ दीजिए", U"जोड़ दें"}) {
+        all.push_back(std::u32string(marker) + U" " + verb);
+      }
+    }
+    // The postposition of what is spoken of, a noun of talk and the verb that does it: "… पर बात करें",
+    // "… के बारे में चर्चा कीजिए".
+    for (const char32_t* postposition : {U"के बारे में", U"पर", U"की"}) {
+      for (const char32_t* talk : {U"बात", U"चर्चा"}) {
+        for (const char32_t* verb : {U"करें", U"कीजिए", U"कीजिये", U"करिए", U"करो", U"करना", U"कर लें", U"हो"}) {
+          all.push_back(std::u32string(postposition) + U" " + talk + U" " + verb);
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
   for (const auto& word : hindi) {
     const auto all = words(text);
     if (all.size() > 1 && ends_with_phrase(text, word) && word.size() < text.size() && is_space(text.lower[text.size() - word.size() - 1])) {
@@ -239,11 +427,15 @@ Text without_closing_words(Text text) {
   static const List endings = {U"ください", U"ほしい", U"ほしいです", U"欲しい", U"欲しいです", U"します", U"ます",
                                U"お願い", U"て", U"た", U"たい", U"たいです"};
   const auto& s = text.lower;
-  static const List particles = longest_first({U"について", U"に関して", U"を", U"で"});
+  static const List particles = longest_first({U"について", U"に関して", U"を", U"で", U"も"});
   for (std::size_t at = s.size(); at-- > 1;) {
     const auto particle = std::find_if(particles.begin(), particles.end(), [&](const auto& p) { return s.compare(at, p.size(), p) == 0; });
     if (particle == particles.end()) continue;
     if (!spaceless(s[at - 1]) || s[at - 1] == U'の') continue;
+    // "で" after "ん" is a verb's own ("盛り込んで", "読んで").
+    if (*particle == U"で" && s[at - 1] == U'ん') continue;
+    // "も" ends words in hiragana ("子ども"): a particle only after kanji or katakana.
+    if (*particle == U"も" && !han(s[at - 1]) && !(s[at - 1] >= 0x30A0 && s[at - 1] <= 0x30FF)) continue;
     const std::u32string_view rest = std::u32string_view(s).substr(at + particle->size());
     if (rest.size() < 2 || rest.size() > 14) continue;
     if (std::any_of(rest.begin(), rest.end(), [](char32_t c) { return !spaceless(c); })) continue;
@@ -252,6 +444,20 @@ Text without_closing_words(Text text) {
     break;
   }
   return text;
+}
+
+// What leads to whom a verb of presenting speaks ("talk to", "presenta a", "erzähl für").
+const List& listener_leads() {
+  static const List list = {U"to", U"for", U"à", U"aux", U"au", U"a", U"al", U"ai", U"alle", U"para", U"pra", U"für",
+                            U"vor", U"dla", U"для", U"cho", U"untuk", U"kepada", U"ให้", U"给", U"給"};
+  return list;
+}
+
+// Whether a conjunction opens the text ("… and tell"): a verb before it is an item of a pair, no lead.
+bool opens_with_conjunction(const Text& text) {
+  return std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) {
+    return !spaceless(c.front()) && starts_with_phrase(text, c);
+  });
 }
 
 // [openers] verb [openers] [marker], or a joiner: "it should cover X", "add one on X", "and X",
@@ -299,7 +505,7 @@ Text without_point_opening(Text text) {
       if (i == 0 || at == npos) continue;
       const Text from = text.slice(at, text.size());
       const Text before = text.slice(0, at);
-      const bool verb = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
+      const bool verb = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
       // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
       if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
@@ -309,6 +515,14 @@ Text without_point_opening(Text text) {
       at += all[i].size();
     }
   }
+  // A verb opens a point, unless a conjunction follows it: then it is an item of a pair ("Show and tell").
+  auto strip_verb = [&](Text& t) {
+    const Text was = t;
+    if (!strip(t, opening_verbs())) return false;
+    if (!opens_with_conjunction(t)) return true;
+    t = was;
+    return false;
+  };
   Text kept = text;
   Text t = text;
   bool opened = false;  // openers read since the last cut
@@ -322,7 +536,7 @@ Text without_point_opening(Text text) {
       // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
       if (!opened) kept = t;
       more = true;
-    } else if (const Text before_verb = t; strip(t, point_verbs())) {
+    } else if (const Text before_verb = t; strip_verb(t)) {
       const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(before_verb, v); });
       // "add one on X", "ajoute aussi une diapo sur X", "add something about X"
       Text named = t;
@@ -347,6 +561,9 @@ Text without_point_opening(Text text) {
         for (const auto& marker : subject_markers()) {
           const std::size_t at = find_phrase(t, marker);
           if (at == npos || at == 0 || word_count(t.slice(0, at)) > 2 || spaceless(t.lower.front())) continue;
+          // "über Ebbe und über Wellen": after a joiner the marker leads the next item, not this one.
+          const Text head = trimmed(t.slice(0, at));
+          if (std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return ends_with_phrase(head, c); })) break;
           const Text after = trimmed(t.slice(at + marker.size(), t.size()));
           if (!after.empty()) t = after;
           break;
@@ -375,7 +592,7 @@ const List& closing_verbs() {
                             U"beginnen", U"anfangen", U"starten", U"weitermachen", U"fortfahren", U"abschließen",
                             U"aufhören", U"enden", U"schließen", U"eindigen", U"afsluiten", U"verdergaan",
                             // the particle of a separable verb of adding: "füge X hinzu", "voeg X toe"
-                            U"hinzu", U"dazu", U"toe"};
+                            U"hinzu", U"dazu", U"toe", U"erin", U"erbij"};
   return list;
 }
 
@@ -549,9 +766,102 @@ const List& hedges() {
   return list;
 }
 
+// A part named by its noun and the quoted name after it ("un point « X »", "a slide called “X”", "eine Folie
+// „X“"): the name is the point.
+const List& part_nouns() {
+  static const List list = longest_first({U"point", U"punto", U"ponto", U"punkt", U"section", U"part", U"partie",
+                                          U"parte", U"teil", U"sección", U"seção", U"sezione", U"topic", U"thème",
+                                          U"tema", U"thema", U"chapter", U"chapitre", U"capítulo", U"kapitel", U"tópico",
+                                          U"item", U"assunto", U"argomento", U"onderwerp", U"rubrique", U"abschnitt",
+                                          U"apartado", U"bagian", U"poin", U"mục", U"phần"});
+  return list;
+}
+
+const List& part_articles() {
+  static const List list = {U"a", U"an", U"one", U"un", U"une", U"uno", U"una", U"um", U"uma", U"ein", U"eine",
+                            U"einen", U"the", U"le", U"la", U"el", U"o", U"der", U"die", U"das", U"den", U"new", U"another"};
+  return list;
+}
+
+// Whether the text is a part's noun and nothing it names ("a section", "un point" before its name was
+// read apart).
+bool only_a_part_noun(const Text& text) {
+  const auto all = words(text);
+  return all.size() == 2 && one_of(part_articles(), all.front().lower) &&
+         (one_of(part_nouns(), all.back().lower) || one_of(slide_words(), all.back().lower));
+}
+
+Text without_named_part(const Text& text) {
+  const List& nouns = part_nouns();
+  static const List called = {U"called", U"named", U"titled", U"intitulé", U"intitulée", U"appelé", U"llamado",
+                              U"llamada", U"chamado", U"chamada", U"namens", U"mit dem titel"};
+  static const std::u32string_view quotes = U"«“\"„「『‘'";
+  Text t = without_leading(text, {&part_articles()});
+  bool named = false;
+  for (const List* list : {&nouns, &slide_words()}) {
+    for (const auto& noun : *list) {
+      if (noun.size() < t.size() && starts_with_phrase(t, noun)) {
+        t = trimmed(t.slice(noun.size(), t.size()), U" \t:");
+        named = true;
+        break;
+      }
+    }
+    if (named) break;
+  }
+  if (!named) return text;
+  t = without_leading(t, {&called});
+  if (t.size() < 2 || quotes.find(t.typed.front()) == std::u32string_view::npos) return text;
+  return trimmed(t);
+}
+
+// Words that remind of an item before the verb that puts it in ("don't forget X", "Nhớ có X",
+// "n'oublie pas de parler de X", "别忘了讲X", "อย่าลืมใส่ X").
+const List& reminders() {
+  static const List list = longest_first({
+      U"remember to", U"remember", U"don't forget to", U"don't forget", U"do not forget to", U"do not forget",
+      U"make sure to", U"be sure to", U"n'oublie pas de", U"n'oublie pas", U"n'oubliez pas de", U"n'oubliez pas",
+      U"pense à", U"pensez à", U"no olvides", U"no te olvides de", U"no se olvide de", U"acuérdate de",
+      U"não esqueça de", U"não esqueça", U"não se esqueça de", U"não esquece de", U"não esquece", U"lembra de",
+      U"lembre-se de", U"vergiss nicht", U"vergesst nicht", U"vergessen sie nicht", U"denk an", U"denke an",
+      U"denkt an", U"non dimenticare di", U"non dimenticare", U"ricordati di", U"vergeet niet", U"nie zapomnij o",
+      U"nie zapomnij", U"не забудь про", U"не забудьте про", U"не забудь", U"не забудьте", U"jangan lupa",
+      U"ingat", U"nhớ", U"nhớ là", U"đừng quên", U"nhớ thêm", U"อย่าลืม", U"别忘了", U"別忘了", U"不要忘了", U"记得",
+      U"記得", U"잊지 말고", U"unutma", U"unutmayın", U"याद से",
+  });
+  return list;
+}
+
+// Verbs of having or putting in said after a reminder: "Nhớ có X", "remember to have X", "记得有X".
+const List& having_after_reminder() {
+  static const List list = longest_first({U"có", U"have", U"include", U"mention", U"add", U"mettre", U"inclure",
+                                          U"parler de", U"incluir", U"poner", U"mencionar", U"hablar de", U"colocar",
+                                          U"falar de", U"erwähnen", U"有", U"讲", U"講", U"加上", U"มี", U"ใส่", U"พูดถึง",
+                                          U"nhắc đến", U"nhắc", U"đề cập", U"memasukkan", U"masukkan"});
+  return list;
+}
+
+// The text without a reminder that leads into it, and the verb of having or putting after it.
+Text without_reminder(const Text& text) {
+  for (const auto& word : reminders()) {
+    if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+    const Text rest = trimmed(text.slice(word.size(), text.size()));
+    const Text bare = without_leading(rest, {&having_after_reminder(), &opening_verbs(), &ordering_links(), &subject_markers()});
+    return bare.empty() ? text : bare;
+  }
+  return text;
+}
+
+Text without_counted_label(const Text& text);
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
+    text = without_counted_label(without_named_part(text));
+    // "and please remember X": the joiner and courtesy before a reminder go with it.
+    if (const Text led = without_leading(text, {&point_joiners(), &polite_words()}), reminded = without_reminder(led);
+        reminded.size() < led.size()) {
+      text = reminded;
+    }
     text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
@@ -916,12 +1226,50 @@ bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
   return chinese_joiner && right.lower.find(U'的') != npos;
 }
 
+// Whether the joiner stands among the examples a noun is given ("volcanoes like Etna and Stromboli",
+// "des fromages comme le brie et le comté"): the examples are part of the item that names them.
+bool among_examples(const Text& left, const Text& right) {
+  // Written on, before the examples ("著名火山比如X和Y", "例えばXとY") or after them ("XとYのような火山",
+  // "X와 Y 같은 화산").
+  static const List before_examples = {U"比如", U"例如", U"譬如", U"诸如", U"諸如", U"像是", U"例えば", U"たとえば"};
+  static const List after_examples = {U"のような", U"みたいな", U"などの", U"といった", U"之类的", U"之類的", U"等等的"};
+  for (const auto& marker : before_examples) {
+    if (left.lower.find(marker) != npos) return true;
+  }
+  for (const auto& marker : after_examples) {
+    const std::size_t at = right.lower.find(marker);
+    if (at != npos && at + marker.size() < right.size()) return true;
+  }
+  if (const auto after = words(right); after.size() >= 3) {
+    for (std::size_t k = 1; k + 1 < after.size(); ++k) {
+      if (after[k].lower == U"같은" || after[k].lower == U"등의") return true;
+    }
+  }
+  static const List markers = longest_first({U"like", U"such as", U"e.g.", U"for example", U"comme", U"tels que",
+                                             U"telles que", U"wie", U"wie etwa", U"z. b.", U"z.b.", U"como", U"tales como",
+                                             U"come", U"quali", U"zoals", U"jak", U"как", U"такие как", U"seperti",
+                                             U"misalnya", U"như", U"như là", U"जैसे"});
+  // A verb of liking before the noun ("I like X and Y") gives no example.
+  static const List pronouns = {U"i", U"we", U"you", U"they", U"would", U"i'd", U"we'd", U"don't", U"je", U"ich"};
+  // An indefinite article after it makes a likeness ("work like a pro"), no examples.
+  static const List indefinite = {U"a", U"an", U"un", U"une", U"ein", U"eine", U"uno", U"una", U"um", U"uma", U"een"};
+  for (const auto& marker : markers) {
+    const std::size_t at = find_phrase(left, marker);
+    if (at == npos || at == 0) continue;
+    const auto before = words(trimmed(left.slice(0, at)));
+    const auto after = words(trimmed(left.slice(at + marker.size(), left.size())));
+    if (!after.empty() && one_of(indefinite, after.front().lower)) continue;
+    if (!before.empty() && !one_of(pronouns, before.back().lower)) return true;
+  }
+  return false;
+}
+
 // Whether a pair joined at [at, at + length) of the part stays one item.
 bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::size_t length) {
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
   const bool chinese = length > 0 && han(part.lower[at]);
-  return opposites_around(left, right) || joins_one_noun(left, right, chinese);
+  return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
 // Particles that join nouns without a space: Japanese "原因と影響と対策" (と between two nouns), Korean
@@ -987,6 +1335,29 @@ Text without_joining_particle(const Text& item) {
   return item;
 }
 
+// The preposition of what is spoken of that a verb before the items took ("habla de X", "talk about X",
+// "расскажи про X"), as a list of one, when `clause` is `bare` without such a verb and its preposition.
+std::optional<List> preposition_led_by_verb(const Text& bare, const Text& clause) {
+  static const List prepositions = {U"de", U"di", U"of", U"about", U"über", U"sobre", U"про", U"о", U"об", U"von",
+                                    U"over", U"om", U"o"};
+  if (clause.empty() || clause.size() >= bare.size() || !bare.lower.ends_with(clause.lower)) return std::nullopt;
+  const auto head = words(trimmed(bare.slice(0, bare.size() - clause.size())));
+  if (head.size() < 2 || !one_of(prepositions, head.back().lower)) return std::nullopt;
+  const bool verb = std::any_of(head.begin(), head.end() - 1, [](const Text& word) {
+    return one_of(speaking_verbs(), word.lower) || one_of(opening_verbs(), word.lower);
+  });
+  if (!verb) return std::nullopt;
+  return List{head.back().lower};
+}
+
+// Words that join the next item on or connect a clause, which a comma may leave alone ("それと、", "あと、",
+// "… 대상이라").
+const List& joiners_alone() {
+  static const List list = {U"それと", U"それに", U"それから", U"あと", U"また", U"加えて", U"さらに", U"そして",
+                            U"ほかに", U"他に", U"이라", U"이라서", U"라서", U"이니까", U"이고", U"이며"};
+  return list;
+}
+
 // Conjunctions that are other words in other languages: Dutch "en" (French "in"), Polish "i" (Italian
 // "the"), read only in a text written in that language.
 const List& conjunctions_of(const std::optional<std::string>& language) {
@@ -998,6 +1369,14 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
   if (language == "nl") return dutch;
   if (language == "pl") return polish;
   return none;
+}
+
+// Prepositions that lead into a list the way "with" does, in the language that says them only: Dutch
+// "met" ("…, met helm, licht en bel"), an English word elsewhere.
+const List& joiners_of(const std::optional<std::string>& language) {
+  static const List none;
+  static const List dutch = {U"met"};
+  return language == "nl" ? dutch : none;
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
@@ -1081,10 +1460,110 @@ void without_german_relative(std::vector<Text>& parts) {
   }
 }
 
+// German frames a list with a verb last and the preposition it takes first ("bitte auf X, Y und Z eingehen",
+// "über X und Y sprechen", "von X, Y erzählen"): the preposition, and the asking before it, are no part of
+// the first item. The verb goes with the other closing verbs.
+void without_german_verb_frame(std::vector<Text>& parts) {
+  static const std::pair<std::u32string_view, std::u32string_view> frames[] = {
+      {U"eingehen", U"auf"}, {U"sprechen", U"über"}, {U"reden", U"über"}, {U"berichten", U"über"},
+      {U"erzählen", U"von"}, {U"berichten", U"von"}, {U"beginnen", U"mit"}, {U"anfangen", U"mit"}};
+  static const List asking = {U"bitte", U"noch", U"auch", U"dann", U"und"};
+  for (std::size_t last = 0; last < parts.size(); ++last) {
+    const auto all = words(parts[last]);
+    if (all.size() < 2 || all.back().typed != all.back().lower) continue;
+    for (const auto& [verb, preposition] : frames) {
+      if (all.back().lower != verb) continue;
+      for (std::size_t k = last + 1; k-- > 0 && last - k < 8;) {
+        const Text bare = without_leading(parts[k], {&asking});
+        if (preposition.size() >= bare.size() || !starts_with_phrase(bare, preposition)) continue;
+        parts[k] = trimmed(bare.slice(preposition.size(), bare.size()));
+        break;
+      }
+    }
+  }
+}
+
+// Languages that put the verb last order a list with a particle after an item and a verb of starting,
+// going on or ending after it: "Xから始めて、Y、Zで終わりにして", "X부터 시작해서 Y, Z로 마무리해 줘",
+// "X से शुरू करके Y, Z पर खत्म करो", "X ile başla, Y, Z ile bitir". How the particle stands to the item: written
+// on in Japanese, on the noun in Korean, a word apart in Hindi and Turkish.
+struct OrderFrame {
+  enum class Joined { none, on_noun, apart } joined;
+  List particles;
+  List verbs;
+};
+
+const std::vector<OrderFrame>& verb_last_orders() {
+  static const std::vector<OrderFrame> frames = {
+      {OrderFrame::Joined::none, {U"から", U"で"},
+       {U"始めて", U"始めます", U"始める", U"始めたい", U"始めてください", U"スタートして", U"スタート"}},
+      {OrderFrame::Joined::none, {U"で", U"を"},
+       {U"終わりにしてください", U"終わりにして", U"終わりにしたい", U"終わりに", U"終わり", U"終わって", U"終えてください",
+        U"終えて", U"終える", U"締めくくってください", U"締めくくって", U"締めくくる", U"締めて", U"まとめて"}},
+      {OrderFrame::Joined::on_noun, {U"부터", U"에서", U"으로", U"로"},
+       {U"시작해서", U"시작하고", U"시작해 주세요", U"시작해주세요", U"시작해 줘", U"시작해줘", U"시작하면", U"시작해",
+        U"출발해서"}},
+      {OrderFrame::Joined::on_noun, {U"으로", U"로", U"에서"},
+       {U"마무리해 주세요", U"마무리해주세요", U"마무리해 줘", U"마무리해줘", U"마무리하고", U"마무리해요", U"마무리해",
+        U"마무리", U"끝내 주세요", U"끝내주세요", U"끝내 줘", U"끝내줘", U"끝내고", U"끝내요", U"끝맺어 줘", U"끝맺어 주세요"}},
+      {OrderFrame::Joined::on_noun, {U"으로", U"로"}, {U"넘어가서", U"넘어가고", U"이어서", U"이어가고"}},
+      {OrderFrame::Joined::apart, {U"से"},
+       {U"शुरू करके", U"शुरू करें", U"शुरू करो", U"शुरू कीजिए", U"शुरुआत करके", U"शुरुआत करें", U"शुरुआत कीजिए"}},
+      {OrderFrame::Joined::apart, {U"पर", U"से", U"के साथ"},
+       {U"खत्म करो", U"खत्म करें", U"खत्म कीजिए", U"ख़त्म करो", U"ख़त्म करें", U"ख़त्म कीजिए", U"समाप्त करें",
+        U"समाप्त करो", U"समाप्त कीजिए"}},
+      {OrderFrame::Joined::apart, {U"ile"},
+       {U"başla", U"başlayın", U"başlayıp", U"başlayarak", U"başlasın", U"devam et", U"devam edin", U"devam edip",
+        U"bitir", U"bitirin", U"bitirip", U"bitsin", U"kapat", U"kapatın"}},
+  };
+  return frames;
+}
+
+// The part cut where a verb-last frame of order stands: the item before its particle, and what follows
+// the verb, when anything does ("원두부터 시작해서 로스팅" gives "원두" and "로스팅").
+std::vector<Text> split_at_verb_last_order(const Text& part) {
+  static const List courtesies = {U"주세요", U"줘", U"줄래", U"ください", U"下さい", U"ね", U"please"};
+  for (const auto& frame : verb_last_orders()) {
+    for (const auto& verb : frame.verbs) {
+      for (std::size_t at = part.lower.find(verb); at != npos; at = part.lower.find(verb, at + 1)) {
+        const std::size_t end = at + verb.size();
+        // The verb ends a word where words are spaced.
+        if (frame.joined != OrderFrame::Joined::none && end < part.size() && word_char(part.lower[end])) continue;
+        std::size_t before = at;
+        if (frame.joined != OrderFrame::Joined::none) {
+          if (before == 0 || !is_space(part.lower[before - 1])) continue;
+          --before;
+        }
+        const auto particle = std::find_if(frame.particles.begin(), frame.particles.end(), [&](const auto& p) {
+          return before > p.size() && part.lower.compare(before - p.size(), p.size(), p) == 0;
+        });
+        if (particle == frame.particles.end()) continue;
+        const std::size_t noun_end = before - particle->size();
+        const char32_t last = part.lower[noun_end - 1];
+        const bool placed = frame.joined == OrderFrame::Joined::none    ? spaceless(last)
+                            : frame.joined == OrderFrame::Joined::on_noun ? hangul(last)
+                                                                          : is_space(last);
+        if (!placed) continue;
+        // "으로" and "로" by the syllable before them; "로" never after a closed one but ㄹ.
+        if (*particle == U"로" && hangul(last) && (last - 0xAC00) % 28 != 0 && (last - 0xAC00) % 28 != 8) continue;
+        const Text item = trimmed(part.slice(0, noun_end));
+        if (item.empty()) continue;
+        std::vector<Text> out = {item};
+        const Text rest = without_leading(trimmed(part.slice(end, part.size())), {&courtesies});
+        if (!rest.empty() && !nothing_but(rest, {&courtesies})) {
+          for (auto& more : split_at_verb_last_order(rest)) out.push_back(std::move(more));
+        }
+        return out;
+      }
+    }
+  }
+  return {part};
+}
+
 // Whether a word that puts an item after the one before it opens the item ("lalu panen", "然后是X").
 // Verbs of having or there being that lead into a list ("มี", "มีทั้ง", "ada").
 const List& having_leads() {
-  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada"});
+  static const List list = longest_first({U"มีทั้ง", U"มี", U"ada", U"có"});
   return list;
 }
 
@@ -1121,6 +1600,171 @@ Text without_enclosing_quotes(const Text& point) {
   return trimmed(point.slice(1, point.size() - 1));
 }
 
+// Whether the text is the label of a list with nothing of its own ("the points are", "内容は"). One word
+// that is no label is a point, though another language says it as a copula ("sono" is sleep in Portuguese).
+bool names_list_alone(const Text& point) {
+  if (!names_list(point)) return false;
+  const auto all = words(point);
+  return all.size() != 1 || spaceless(point.lower.front()) || one_of(point_labels(), all.front().lower);
+}
+
+// A label counted before the list it opens ("the three points are X", "die drei Punkte sind X", "三つのポイントは
+// X", "세 가지는 X"): the text after it.
+Text without_counted_label(const Text& text) {
+  static const List determiners = {U"the", U"these", U"those", U"our", U"les", U"ces", U"nos", U"die", U"diese", U"unsere",
+                                   U"los", U"las", U"estos", U"estas", U"os", U"as", U"estes", U"i", U"gli", U"le", U"questi",
+                                   U"de", U"deze", U"onze"};
+  static const List labels = {U"points", U"topics", U"things", U"parts", U"sections", U"ideas", U"themes", U"items",
+                              U"parties", U"sujets", U"thèmes", U"choses", U"punkte", U"themen", U"teile", U"dinge",
+                              U"puntos", U"temas", U"partes", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti",
+                              U"temi", U"parti", U"cose", U"punten", U"onderwerpen", U"delen", U"ポイント", U"テーマ",
+                              U"項目", U"가지", U"포인트", U"주제"};
+  static const List copulas = {U"are", U"will be", U"sont", U"seront", U"sind", U"son", U"serán", U"são", U"serão",
+                               U"sono", U"saranno", U"zijn", U"は", U"는", U"은"};
+  // Spaced languages: [determiner] number label [copula].
+  const auto all = words(text);
+  std::size_t k = 0;
+  if (k < all.size() && one_of(determiners, all[k].lower)) ++k;
+  if (k + 2 < all.size()) {
+    const std::u32string& number = all[k].lower;
+    const bool figure = std::all_of(number.begin(), number.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(number).value_or(0) > 1;
+    if (figure && one_of(labels, all[k + 1].lower)) {
+      std::size_t at = 0;
+      for (std::size_t i = 0; i <= k + 1; ++i) at = text.lower.find(all[i].lower, at) + all[i].size();
+      Text rest = trimmed(text.slice(at, text.size()));
+      rest = without_leading(rest, {&copulas});
+      if (!rest.empty()) return rest;
+    }
+  }
+  // Written on: "三つのポイントは", "3つのテーマは", "세 가지는".
+  const std::u32string& s = text.lower;
+  for (const auto& label : labels) {
+    for (const std::u32string_view particle : {U"は", U"는", U"은"}) {
+      const std::u32string head = label + std::u32string(particle);
+      const std::size_t at = s.find(head);
+      if (at == npos || at == 0 || at + head.size() >= s.size()) continue;
+      std::u32string before = s.substr(0, at);
+      while (!before.empty() && (is_space(before.back()) || before.back() == U'の')) before.pop_back();
+      for (const std::u32string_view counter : {U"つ", U"点", U"個"}) {
+        if (before.ends_with(counter)) before.resize(before.size() - counter.size());
+      }
+      if (!before.empty() && number_like(before)) return trimmed(text.slice(at + head.size(), text.size()));
+    }
+  }
+  return text;
+}
+
+// Whether the text counts the items and names none of them ("세 가지", "三つ", "三点"), left before the list.
+bool only_an_item_count(const Text& point) {
+  std::u32string s;
+  for (char32_t c : point.lower) {
+    if (!is_space(c)) s.push_back(c);
+  }
+  for (const std::u32string_view particle : {U"를", U"을", U"는", U"은", U"로", U"으로", U"を", U"は", U"で"}) {
+    if (s.size() > particle.size() && s.ends_with(particle)) {
+      s.resize(s.size() - particle.size());
+      break;
+    }
+  }
+  for (const std::u32string_view counter : {U"가지", U"개", U"つ", U"点", U"個", U"个", U"點", U"项", U"項", U"条"}) {
+    if (s.size() > counter.size() && s.ends_with(counter) && number_like(s.substr(0, s.size() - counter.size()))) return true;
+  }
+  return false;
+}
+
+// Whether the text is a count and nothing more: a figure with words of being, asking or slides around
+// it ("can be 10", "Слайдов 10"), which the count has read. A figure in words alone may be a noun of
+// another language ("fire").
+bool only_a_count(const Text& point) {
+  static const List being = {U"be", U"ser", U"sein", U"être", U"essere", U"zijn", U"быть", U"будет", U"будут", U"sejam",
+                             U"seja", U"sean", U"sea", U"soient", U"sia", U"siano", U"estos", U"estas", U"ces", U"these",
+                             U"those", U"diese", U"questi", U"queste", U"estes", U"esses"};
+  const auto all = words(point);
+  bool number = false;
+  for (const auto& word : all) {
+    const std::u32string& w = word.lower;
+    const bool figure = std::all_of(w.begin(), w.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                        number_word_value(w).value_or(0) > 1;
+    if (figure) {
+      if (number) return false;
+      number = true;
+      continue;
+    }
+    if (!one_of(being, w) && !one_of(slide_words(), w) && !one_of(asking_modals(), w) && !one_of(count_qualifiers(), w)) return false;
+  }
+  return number && all.size() > 1;
+}
+
+// The point with the bracket that closes one it opened, where the text it came from shows it right after
+// ("numéros utiles (3020)"): trimming the marks at its end took it.
+Text with_closing_bracket(const Text& point, const Text& source) {
+  static const std::u32string_view opens = U"(（[";
+  static const std::u32string_view closes = U")）]";
+  for (std::size_t kind = 0; kind < opens.size(); ++kind) {
+    const auto& s = point.typed;
+    if (std::count(s.begin(), s.end(), opens[kind]) != std::count(s.begin(), s.end(), closes[kind]) + 1) continue;
+    const std::size_t at = source.typed.find(s);
+    if (at == npos || at + s.size() >= source.size() || source.typed[at + s.size()] != closes[kind]) continue;
+    return Text::of(s + closes[kind]);
+  }
+  return point;
+}
+
+// Whether the point is a verb alone that the source says to whom ("Talk | to the parents", "Presenta | a los
+// socios"): what is left once the listeners were read.
+bool verb_left_of_listeners(const Text& point, const Text& source) {
+  if (words(point).size() != 1 || !one_of(opening_verbs(), point.lower)) return false;
+  const std::size_t at = find_phrase(source, point.lower);
+  if (at == npos) return false;
+  const Text after = trimmed(source.slice(at + point.size(), source.size()));
+  return std::any_of(listener_leads().begin(), listener_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+}
+
+// The point without a quote mark it opens with, where trimming took the one that closed it ("„Mittagsschlaf").
+Text without_unclosed_quote(const Text& point) {
+  static const std::u32string_view opens = U"„«“\"「『";
+  static const std::u32string_view closes = U"“»”\"」』";
+  if (point.size() < 2) return point;
+  const std::size_t kind = opens.find(point.typed.front());
+  if (kind == std::u32string_view::npos) return point;
+  const std::u32string_view rest = std::u32string_view(point.typed).substr(1);
+  if (rest.find(closes[kind]) != std::u32string_view::npos || (kind == 0 && rest.find(U'”') != std::u32string_view::npos)) return point;
+  return trimmed(point.slice(1, point.size()));
+}
+
+// Whether the text asks to keep the other points as they are ("keep the rest", "mantém o resto", "der Rest
+// bleibt", "残りはそのまま", "나머지는 그대로", "其他不变"): said of the list, no point of it.
+bool keeps_the_rest(const Text& text) {
+  static const List keeping = longest_first({U"keep", U"leave", U"mantém", U"mantenha", U"mantem", U"deixa", U"deixe",
+                                             U"mantén", U"mantenga", U"deja", U"garde", U"gardez", U"laisse", U"laissez",
+                                             U"behalte", U"behalt", U"lass", U"lascia", U"mantieni", U"houd", U"laat",
+                                             U"zostaw", U"оставь", U"оставьте", U"giữ", U"giữ nguyên", U"pertahankan",
+                                             U"biarkan"});
+  static const List rest = longest_first({U"the rest", U"everything else", U"all the rest", U"o resto", U"todo o resto",
+                                          U"lo demás", U"el resto", U"todo lo demás", U"le reste", U"tout le reste",
+                                          U"den rest", U"alles andere", U"il resto", U"tutto il resto", U"de rest",
+                                          U"resztę", U"остальное", U"phần còn lại", U"sisanya", U"yang lain"});
+  static const List as_is = longest_first({U"as is", U"as it is", U"the same", U"como está", U"igual", U"tal cual",
+                                           U"como estão", U"tel quel", U"comme ça", U"so", U"wie es ist", U"com'è",
+                                           U"così", U"zo", U"như cũ", U"seperti itu"});
+  const Text bare = without_leading(trimmed(text), {&point_joiners(), &polite_words()});
+  for (const auto& verb : keeping) {
+    if (verb.size() >= bare.size() || !starts_with_phrase(bare, verb)) continue;
+    const Text after = trimmed(bare.slice(verb.size(), bare.size()));
+    for (const auto& words_of_rest : rest) {
+      if (starts_with_phrase(after, words_of_rest)) {
+        return nothing_but(Text::of(after.typed.substr(words_of_rest.size())), {&as_is}) || trimmed(after.slice(words_of_rest.size(), after.size())).empty();
+      }
+    }
+  }
+  static const List written_on = {U"残りはそのまま", U"その他はそのまま", U"ほかはそのまま", U"나머지는 그대로", U"나머지는 유지",
+                                  U"其他不变", U"其余不变", U"其他保持不变", U"其他的不变", U"其他不變", U"其餘不變",
+                                  U"der rest bleibt", U"rest bleibt", U"le reste ne change pas", U"o resto fica igual",
+                                  U"lo demás igual", U"el resto igual"};
+  return std::any_of(written_on.begin(), written_on.end(), [&](const auto& phrase) { return bare.lower.starts_with(phrase); });
+}
+
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -1145,7 +1789,13 @@ std::vector<bool> list_heads(const std::vector<Text>& parts, const Text& text) {
   for (std::size_t k = 0; k + 2 < parts.size(); ++k) {
     if (ends[k] == npos) continue;
     std::size_t at = ends[k];
-    while (at < text.size() && is_space(text.typed[at])) ++at;
+    // A noun the label was read from may stand before the colon ("Mets trois [parties] :").
+    for (int skipped = 0; at < text.size(); ++at) {
+      if (is_space(text.typed[at])) continue;
+      if (!word_char(text.typed[at]) || spaceless(text.typed[at]) || skipped == 1) break;
+      while (at + 1 < text.size() && word_char(text.typed[at + 1])) ++at;
+      ++skipped;
+    }
     if (at == text.size() || (text.typed[at] != U':' && text.typed[at] != U'：')) continue;
     if (std::any_of(parts[k].typed.begin(), parts[k].typed.end(), [](char32_t c) { return digit_value(c) >= 0; })) continue;
     std::size_t items = 0;
@@ -1215,6 +1865,28 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
     ++k;
   }
   return with_commas_inside_items(out, text);
+}
+
+// Parts parted at the stop of an abbreviation joined again ("Mount St. Helens", "Dr. Rieux"): the stop
+// ends no sentence there.
+std::vector<Text> with_abbreviations_joined(const std::vector<Text>& parts, const Text& text) {
+  static const List abbreviations = {U"st", U"mt", U"ft", U"dr", U"mr", U"mrs", U"ms", U"prof", U"jr", U"sr", U"vs",
+                                     U"nr", U"approx", U"e.g", U"i.e", U"z.b", U"bzw", U"ca", U"av", U"sta", U"sto",
+                                     U"ste", U"mme", U"mlle", U"sra", U"sr", U"dra", U"hl", U"vgl"};
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::size_t last = k;
+    while (last + 1 < parts.size() && ends[last] != npos && starts[last + 1] != npos && starts[last + 1] > ends[last] + 1 &&
+           text.typed[ends[last]] == U'.' && trimmed(text.slice(ends[last] + 1, starts[last + 1]), U" \t").empty() &&
+           is_space(text.typed[ends[last] + 1]) && !words(parts[last]).empty() && words(parts[last]).size() > 1 &&
+           one_of(abbreviations, words(parts[last]).back().lower)) {
+      ++last;
+    }
+    out.push_back(last == k ? parts[k] : trimmed(text.slice(starts[k], ends[last])));
+    k = last;
+  }
+  return out;
 }
 
 // A marker of an item written inside a line ("1) light 2) water", "(1) a (2) b", "1. a 2. b", "① a ② b"):
@@ -1311,12 +1983,42 @@ const List& list_openings() {
 
 bool adds_point(const Text& message) {
   const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
-  const bool verb_first = std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return starts_with_phrase(t, v); });
-  // Verb last: "を追加して", "भी जोड़ें"; a tail of one letter ("的") says nothing.
+  // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X"; "presenta a los socios" says to whom.
+  const List& to_whom = listener_leads();
+  // Read before the words of asking too: they may begin the verb ("ขอให้มี X").
+  const auto opens_with_verb = [&](const std::u32string& verb) {
+    for (const Text& said : {t, trimmed(message)}) {
+      if (!starts_with_phrase(said, verb)) continue;
+      const Text after = trimmed(said.slice(verb.size(), said.size()));
+      if (!std::any_of(to_whom.begin(), to_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); })) return true;
+    }
+    return false;
+  };
+  const bool verb_first = std::any_of(opening_verbs().begin(), opening_verbs().end(), opens_with_verb) ||
+                          chinese_speaking_lead(t) || without_reminder(t).size() < t.size() ||
+                          without_reminder(trimmed(message)).size() < trimmed(message).size();
+  // Verb last: "を追加して", "भी जोड़ें", "Xも忘れずに入れて"; a tail of one letter ("的") says nothing.
+  const Text plain = without_japanese_adverb_before_verb(t);
   const bool verb_last = std::any_of(point_tails().begin(), point_tails().end(), [&](const auto& tail) {
-    return tail.size() > 1 && tail.size() < t.size() && t.lower.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+    return tail.size() > 1 && tail.size() < plain.size() && plain.lower.compare(plain.size() - tail.size(), tail.size(), tail) == 0;
   });
-  return (verb_first || verb_last) && !points_of({message.utf8()}, 1).empty();
+  return (verb_first || verb_last || tells_last(plain)) && !points_of({message.utf8()}, 1).empty();
+}
+
+bool tells_last(const Text& text) {
+  // Hindi, Turkish and Korean verbs of telling or talking, said last in a request ("… के बारे में बताइए", "… bahset",
+  // "…에 대해 이야기해 주세요"), with what closes the list before them.
+  static const List verbs = {U"बताइए", U"बताओ", U"बताएं", U"बताएँ", U"समझाइए", U"समझाएं", U"समझाओ", U"करें", U"करो",
+                             U"कीजिए", U"कीजिये", U"करिए", U"bahset", U"bahsedin", U"anlat", U"anlatın", U"konuş",
+                             U"konuşun", U"주세요", U"줘", U"해요", U"해줘", U"해", U"하세요"};
+  const auto all = words(text);
+  const Text cut = without_closing_words(text);
+  if (all.size() > 1 && one_of(verbs, all.back().lower) && cut.size() < text.size()) return true;
+  // Japanese: the object's particle, then the verb ("…を紹介して", "…についても触れてください"); "で" may say for
+  // whom ("新入社員向けでお願いします"), so it tells nothing here.
+  if (cut.empty() || cut.size() >= text.size() || !spaceless(text.lower.back())) return false;
+  const std::u32string_view after = std::u32string_view(text.lower).substr(cut.size());
+  return after.starts_with(U"を") || after.starts_with(U"も") || after.starts_with(U"について") || after.starts_with(U"に関して");
 }
 
 bool closes_with_covering_verb(const Text& clause) {
@@ -1354,7 +2056,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
     if (marked || numbered) {
       for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
-        const Text point = trimmed(without_point_lead(item));
+        const Text point = with_closing_bracket(trimmed(without_point_lead(item)), source.empty() ? line : Text::of(source));
         std::string utf8 = point.utf8();
         if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
           points.push_back(std::move(utf8));
@@ -1365,12 +2067,20 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     for (auto& part : split_clauses(numbered ? numbered->head : Text::of(clause))) parts.push_back(std::move(part));
   }
   without_german_relative(parts);
+  without_german_verb_frame(parts);
+  {
+    std::vector<Text> cut;
+    for (const auto& part : parts) {
+      for (auto& piece : split_at_verb_last_order(part)) cut.push_back(std::move(piece));
+    }
+    parts = std::move(cut);
+  }
   // A clause about the listeners ("most of them speak Spanish"), about what the deck is for ("es para un
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
     std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
-    parts = with_inner_marks_joined(parts, Text::of(source));
+    parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
@@ -1387,6 +2097,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+    // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
+    if (const auto again = preposition_led_by_verb(bare, clause)) {
+      for (std::size_t i = first + 1; i < items.size(); ++i) items[i] = without_leading(items[i], {&*again});
+    }
     following.resize(items.size(), false);
     if (follows && items.size() > first) following[first] = true;
   }
@@ -1405,7 +2119,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
     // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
-    if (i + 2 < items.size() && !had_lead) {
+    // "có thể", "có lẽ": a modal and a hedge begin with the verb of having.
+    static const List having_words = {U"có thể", U"có lẽ", U"có phải", U"có khi"};
+    if (i + 2 < items.size() && !had_lead && !std::any_of(having_words.begin(), having_words.end(), [&](const auto& w) { return starts_with_phrase(point, w); })) {
       const Text bare = without_leading(point, {&having_leads()});
       had_lead = bare.size() < point.size();
       point = bare;
@@ -1436,10 +2152,13 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       if (!bare.empty()) point = bare;
       if (article_o) point = with_article_o_back(point, item);
     }
+    // "それと、X も": a word that joins the next item on, left alone before its comma; a Korean copula whose
+    // noun was read as the listeners ("… 대상이라").
+    if (nothing_but(trimmed(item), {&joiners_alone()})) continue;
     // "あんこの炊き方と、練りきりの作り方": a particle joining nouns stays before the comma that parts them.
     if (i + 1 < items.size()) point = without_joining_particle(point);
     // "…, och eldning": the joiner before the last item, in a language the lexicon's joiners miss.
-    for (const List* joiners : {&conjunctions(), &own}) {
+    for (const List* joiners : {&conjunctions(), &own, &joiners_of(language)}) {
       for (const auto& word : *joiners) {
         if (!spaceless(word.front()) && word.size() < point.size() && starts_with_phrase(point, word)) {
           point = trimmed(point.slice(word.size(), point.size()));
@@ -1452,10 +2171,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list(point)) {
+        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || only_a_part_noun(point) ||
+        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
-    std::string utf8 = without_enclosing_quotes(as_written(point, source)).utf8();
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source)))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;

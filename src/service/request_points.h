@@ -20,6 +20,10 @@ Text without_closing_particle(const Text& text);
 // the item before it is content, never a reason.
 bool closes_with_covering_verb(const Text& clause);
 
+// Whether a verb of telling or talking closes the text after the items it names ("… के बारे में बताइए",
+// "… bahset", "…에 대해 이야기해 주세요").
+bool tells_last(const Text& text);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 
