@@ -222,15 +222,20 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   return first;
 }
 
+Text without_glued_particles(Text who);
+
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
                                  U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
                                  U"obrigado", U"obrigada", U"makasih"};
+  // Vietnamese closes "cho X xem" with the verb of watching.
+  static const List watching = {U"xem", U"nghe"};
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
-    if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower)) break;
+    const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
+    if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower) && !one_of(watching, last.lower) && !thai_particles) break;
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
   return who;
@@ -549,14 +554,24 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
 
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
+  // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
+  // After an article only a copula or a colon makes it a label ("the public sector" is none).
+  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
+  const Text labelled = without_leading(clause, {&definite});
+  const bool with_article = labelled.size() < clause.size();
   for (const auto& label : audience_labels()) {
-    if (!starts_with_phrase(clause, label)) continue;
+    if (!starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
-    while (i < clause.size() && (is_space(clause.lower[i]) || clause.lower[i] == U':' || clause.lower[i] == U'：')) ++i;
-    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sont ", U"es ", U"são "}) {
-      if (clause.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    while (i < labelled.size() && (is_space(labelled.lower[i]) || labelled.lower[i] == U':' || labelled.lower[i] == U'：')) ++i;
+    const std::size_t before_verb = i;
+    const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：") != std::u32string::npos;
+    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
+                                     U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
+                                     U"wordt ", U"worden ", U"adalah "}) {
+      if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
-    const Text who = trimmed(clause.slice(i, clause.size()));
+    if (with_article && !colon && i == before_verb) continue;
+    const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
@@ -1116,8 +1131,12 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
+    // "Va" of "Va dirigida a …", "will be" of "It will be aimed at …": the auxiliary before a participle of aim.
+    static const List auxiliaries = {U"va", U"van", U"está", U"estará", U"vai", U"estará", U"fica", U"est", U"sera", U"ist", U"wird",
+                                     U"is", U"will", U"be", U"was", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude",
+                                     U"wordt", U"blir", U"är", U"akan", U"sẽ", U"được"};
     if (!found->rest.empty() &&
-        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects})) {
+        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects, &auxiliaries})) {
       found->rest = Text();
     }
     return found;
@@ -1159,10 +1178,27 @@ bool only_names_listeners(std::string_view utf8) {
   return true;
 }
 
+namespace {
+
+// "คนดูเป็น X", "Смотреть будут X", "見るのは X なので": a sentence of who watches, or one that gives them as the
+// reason for what is asked, said whole where listeners were expected: only them.
+Text listeners_of_sentence(const Text& said) {
+  using namespace reading;
+  static const List reasons = {U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까"};
+  Text who = said;
+  if (auto named = watchers_named(said); named && named->rest.empty() && !named->who.empty()) who = Text::of(named->who);
+  for (const auto& reason : reasons) {
+    if (who.size() > reason.size() + 1 && who.lower.ends_with(reason)) return trimmed(who.slice(0, who.size() - reason.size()));
+  }
+  return who;
+}
+
+}  // namespace
+
 std::string audience_without_lead(std::string_view audience) {
   using namespace reading;
   // "para pelaku UMKM": in Indonesian and Malay "para" is the plural article of people, no "for".
-  const Text whole = trimmed(Text::of(audience));
+  const Text whole = listeners_of_sentence(trimmed(Text::of(audience)));
   const auto language = identified_language(whole.utf8());
   bool malay = false;
   if (starts_with_phrase(whole, U"para") && !(language && (*language == "es" || *language == "pt"))) {

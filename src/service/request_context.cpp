@@ -409,7 +409,9 @@ const List& role_copulas() {
 const List& closing_words() {
   static const List list = longest_first({U"です", U"でした", U"だ", U"でございます", U"입니다", U"이에요", U"예요", U"이고요",
                                           U"이야", U"야", U"हैं", U"है", U"होंगे", U"होंगी", U"olacak", U"olacaklar", U"ครับ",
-                                          U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih"});
+                                          U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih",
+                                          // "…なので", "…이라서": a reason that goes on to what is asked.
+                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까"});
   return list;
 }
 
@@ -482,7 +484,7 @@ std::optional<AudienceFound> by_passive(const Text& clause) {
   static const List deck_and_auxiliaries = {
       U"it", U"they", U"this", U"these", U"will", U"be", U"is", U"are", U"going", U"to", U"mostly", U"mainly", U"elle", U"il",
       U"elles", U"ils", U"sera", U"seront", U"est", U"sont", U"va", U"être", U"ella", U"él", U"será", U"serán", U"es", U"son",
-      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"sẽ", U"được",
+      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"nanti", U"nantinya", U"sẽ", U"được",
       U"nó", U"cái", U"này"};
   for (const auto& word : watched) {
     const std::size_t at = find_phrase(clause, word);
@@ -490,6 +492,14 @@ std::optional<AudienceFound> by_passive(const Text& clause) {
       continue;
     }
     const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+    // Indonesian and Malay may leave out "oleh": "Nanti ditonton ibu-ibu arisan".
+    static const List bare_agent = {U"ditonton", U"disaksikan", U"didengar", U"dilihat"};
+    if (one_of(bare_agent, word) && !after.empty() && std::none_of(agents.begin(), agents.end(), [&](const auto& a) { return starts_with_phrase(after, a); })) {
+      const Text who = without_particles_at_end(trimmed(after, U" .!?。"));
+      if (word_count(who) <= 8 && !holds_subject_marker(who) && !nothing_but(who, {&asking_pronouns(), &not_listeners()})) {
+        return AudienceFound{who.utf8(), Text()};
+      }
+    }
     for (const auto& agent : agents) {
       if (agent.size() >= after.size() || !starts_with_phrase(after, agent)) continue;
       const Text who = without_particles_at_end(trimmed(after.slice(agent.size(), after.size()), U" .!?。"));
@@ -531,9 +541,14 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   }
   // Romance languages may put the verb first, with the deck as its pronoun: "La verán los alumnos", "Vão
   // assistir os pais", "La regarderont des élèves".
+  // Slavic languages put it first with its auxiliary too ("Смотреть будут гости из …", "Oglądać będą uczniowie").
   static const List watching_first = longest_first({U"la verán", U"lo verán", U"las verán", U"los verán", U"la verá", U"la van a ver",
                                                     U"la vão ver", U"vão assistir", U"vai assistir", U"vão ver", U"la verront",
-                                                    U"la regarderont", U"la vedranno", U"la guarderanno"});
+                                                    U"la regarderont", U"la vedranno", U"la guarderanno", U"смотреть будут",
+                                                    U"будут смотреть", U"слушать будут", U"будут слушать", U"посмотрят",
+                                                    U"дивитимуться", U"дивитися будуть", U"будуть дивитися", U"oglądać będą",
+                                                    U"będą oglądać", U"słuchać będą", U"będą słuchać", U"dívat se budou",
+                                                    U"budou se dívat"});
   for (const auto& verb : watching_first) {
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text who = trimmed(text.slice(verb.size(), text.size()));
@@ -545,7 +560,9 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
                                              U"akan nonton", U"akan melihat", U"yang akan nonton", U"sẽ xem", U"sẽ nghe"});
   for (const auto& verb : closing) {
     if (verb.size() >= text.size() || !ends_with_phrase(text, verb)) continue;
-    const Text who = trimmed(text.slice(0, text.size() - verb.size()));
+    // "इसे …", "ये स्लाइड्स …": the deck as the object before them is no part of them.
+    static const List deck_objects = {U"इसे", U"इसको", U"इन्हें", U"उसे", U"ये", U"यह", U"ये स्लाइड्स", U"यह प्रेजेंटेशन", U"it", U"ini"};
+    const Text who = without_leading(trimmed(text.slice(0, text.size() - verb.size())), {&deck_objects});
     const auto first = words(who);
     if (who.empty() || word_count(who) > 6 || one_of(asking_pronouns(), first.front().lower) || holds_subject_marker(who)) continue;
     return AudienceFound{who.utf8(), Text()};
@@ -765,6 +782,8 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
 }
 
 }  // namespace
+
+Text without_watchers_closing(const Text& who) { return without_closing(who); }
 
 std::optional<AudienceFound> watchers_named(const Text& clause) {
   if (auto found = shown_to_sentence(clause)) return found;

@@ -6,6 +6,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
 #include "service/request_reading.h"
@@ -128,7 +129,9 @@ const List& reason_joiners() {
                                           U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
                                           U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
                                           U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
-                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此"});
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此", U"так что",
+                                          U"поэтому", U"тому", U"отже", U"więc", U"dlatego", U"takže", U"proto", U"så",
+                                          U"därför", U"derfor", U"bu yüzden", U"o yüzden", U"dolayısıyla", U"لذا", U"لذلك"});
   return list;
 }
 
@@ -556,6 +559,19 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Ce sera pour des importateurs, donc …", "Смотреть будут гости из Китая, так что …": the reason given is who
+// watches, which the brief keeps.
+bool names_whom_alone(const Text& reason) {
+  // "Студенты из Китая, поэтому …": listeners alone, as said in answer.
+  if (listeners_answer(reason)) return true;
+  const auto found = audience_of(reason, false, false);
+  return found && nothing_but(found->rest, {&filler_words(), &polite_words()});
+}
+
+}  // namespace
+
 Text without_reasons_for_language(const Text& text) {
   static const std::u32string_view clause_marks = U",，、;；";
   static const std::u32string_view stops = U".!?。！？\n";
@@ -588,7 +604,12 @@ Text without_reasons_for_language(const Text& text) {
       if (word_count(reason) < 3 || listeners || counted || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
       std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
       // What follows starts a sentence of its own where the reason did.
-      if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      if (!after.empty()) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      // A reason that says who watches stays, a sentence of its own, and only the joiner goes.
+      if (names_whom_alone(reason)) {
+        return without_reasons_for_language(Text::of(text.typed.substr(0, mark - 1) + U". " + after));
+      }
+      if (start == 0) after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
       return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
     }
   }

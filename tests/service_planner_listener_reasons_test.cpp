@@ -1,0 +1,56 @@
+// Who watches, named in a sentence that goes on to what follows from them ("…, so in German"), or as the
+// subject of a verb of watching or a copula, with what is said around them taken off.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheListeners) {
+  planner_testing::expect_reads({
+      {{"Prépare une présentation sur la lavande de Provence. Ce sera pour des acheteurs japonais, donc en anglais s'il te plaît."},
+       "La lavande de Provence", std::nullopt, std::nullopt, "en", "des acheteurs japonais"},
+      {{"Quiero una presentación sobre el aceite de oliva. Va dirigida a profesores de Oporto, así que mejor hazla en portugués."},
+       "El aceite de oliva", std::vector<std::string>{}, std::nullopt, "pt", "profesores de Oporto"},
+      {{"Quero 8 slides sobre a pesca artesanal. O público são turistas alemães, então faz em alemão."}, "A pesca artesanal",
+       std::vector<std::string>{}, 8, "de", "turistas alemães"},
+      {{"Maak een presentatie over windmolens. Het is voor Spaanse studenten, dus in het Spaans graag."}, "Windmolens",
+       std::vector<std::string>{}, std::nullopt, "es", "Spaanse studenten"},
+      {{"Erstelle eine Präsentation über Windkraft an der Küste. Die ist für Lehrerinnen aus Polen, also bitte auf Englisch."},
+       "Windkraft an der Küste", std::vector<std::string>{}, std::nullopt, "en", "Lehrerinnen aus Polen"},
+      {{"Сделай презентацию про Алтай. Смотреть будут туристы из Германии, так что сделай на немецком."}, "Алтай",
+       std::vector<std::string>{}, std::nullopt, "de", "туристы из Германии"},
+      // A reason that names no listeners is no content and no audience.
+      {{"A deck on tacos please. Half of them are from Mexico, so please write it in Spanish."}, "Tacos", std::vector<std::string>{},
+       std::nullopt, "es", nullptr},
+      {{"Presentación sobre la paella. La mayoría de nosotros creció en Valencia, así que hazla en inglés."}, "La paella",
+       std::vector<std::string>{}, std::nullopt, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnlyThemselves) {
+  planner_testing::expect_reads({
+      {{"मुझे सौर ऊर्जा पर एक प्रेजेंटेशन चाहिए। इसे गाँव के किसान देखेंगे।"}, std::nullopt, std::nullopt, std::nullopt, "hi", "गाँव के किसान"},
+      {{"मुझे योग पर एक प्रेजेंटेशन चाहिए। दर्शक शिक्षक और अभिभावक होंगे।"}, std::nullopt, std::nullopt, std::nullopt, "hi",
+       "शिक्षक और अभिभावक"},
+      {{"Bisa buat presentasi tentang batik?", "Nanti ditonton ibu-ibu arisan."}, "Batik", std::nullopt, std::nullopt, "id",
+       "ibu-ibu arisan"},
+      {{"Thuyết trình về cà phê Việt Nam.", "Cho khách du lịch Hàn Quốc xem, 8 slide."}, std::nullopt, std::nullopt, 8, "vi",
+       "khách du lịch Hàn Quốc"},
+      {{"ทำสไลด์เรื่องการแยกขยะให้นักเรียน ป.3 หน่อยค่ะ เอา 8 สไลด์"}, "การแยกขยะ", std::nullopt, 8, "th", "นักเรียน ป.3"},
+      {{"อยากได้พรีเซนเทชันเรื่องกาแฟไทย", "คนดูเป็นนักเรียนต่างชาติ ช่วยทำเป็นภาษาอังกฤษนะคะ"}, std::nullopt, std::nullopt, std::nullopt,
+       "en", "นักเรียนต่างชาติ"},
+      {{"北海道の温泉についてのスライドを作ってください。見るのはアメリカからの観光客なので、英語でお願いします。"}, "北海道の温泉", std::nullopt,
+       std::nullopt, "en", "アメリカからの観光客"},
+      {{"Сделай презентацию про грибы.", "Смотреть будут школьники."}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "школьники"},
+      // Near-misses: a participle of seeing inside the subject, a label word inside the subject.
+      {{"The universe as seen by Hubble: a deck of 6 slides"}, "The universe as seen by Hubble", std::nullopt, 6, "en", nullptr},
+      {{"The public transport of Vienna, a short deck please"}, "The public transport of Vienna", std::nullopt, std::nullopt, "en",
+       nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
