@@ -52,5 +52,24 @@ TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnl
   });
 }
 
+TEST(PlannerReadsListenerReasons, WhatIsSaidAroundListenersAfterAWordOfPurposeIsNoPartOfThem) {
+  planner_testing::expect_reads({
+      // What they use it for closes the clause of whom it is given to.
+      {{"帮我做个关于短视频运营的PPT，给实习生培训用。"}, "短视频运营", std::nullopt, std::nullopt, "zh", "实习生"},
+      {{"给初一的学生讲作用力，做6页PPT"}, std::nullopt, std::nullopt, 6, "zh", "初一的学生"},
+      // How the deck should be, after a word of purpose, names no one; kinship before people opens them.
+      {{"Làm thuyết trình về trồng lúa, 8 slide thôi cho ngắn gọn."}, "Trồng lúa", std::nullopt, 8, "vi", nullptr},
+      {{"Giúp mình làm thuyết trình về nuôi cá cho bà con ngư dân ở Phú Quốc, 6 slide thôi cho dễ hiểu."}, "Nuôi cá", std::nullopt,
+       6, "vi", "bà con ngư dân ở Phú Quốc"},
+      {{"Giúp mình làm thuyết trình về trồng lúa cho học sinh lớp 5, 8 slide thôi cho dễ hiểu."}, "Trồng lúa", std::nullopt, 8,
+       "vi", "học sinh lớp 5"},
+      // An interjection and a conjunction that open the answer; a word that only starts like one stays.
+      {{"부산 야경 발표 자료 만들어 줘. 6장.", "아 그리고 중국인 유학생들한테 보여줄 거라서 중국어로 해 줘"}, "부산 야경", std::nullopt, 6, "zh",
+       "중국인 유학생들"},
+      {{"Make a deck about kites.", "Oh and it is for my nephews"}, "Kites", std::nullopt, std::nullopt, "en", "my nephews"},
+      {{"분리수거 요령 슬라이드 만들어 주세요. 아파트 주민들이 볼 거예요."}, std::nullopt, std::nullopt, std::nullopt, "ko", "아파트 주민들"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

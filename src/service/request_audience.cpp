@@ -79,6 +79,13 @@ bool listener_word_in(const Text& word) {
   return false;
 }
 
+// Vietnamese words of kinship that address people before their noun: "bà con nông dân", "cô chú công nhân".
+const List& kin_words() {
+  static const List list = longest_first({U"bà con", U"cô chú", U"anh chị em", U"anh chị", U"cô bác", U"ông bà", U"bà", U"bác",
+                                          U"cô", U"chú", U"chị"});
+  return list;
+}
+
 // Listeners are what the phrase is about: its last word ("our retail partners", not "our community
 // garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
 bool listeners_in(const Text& text) {
@@ -123,6 +130,8 @@ bool listeners_in(const Text& text) {
       if (listener_word_in(trimmed(text.slice(0, end)))) return true;
     }
   }
+  const Text after_kin = without_leading(text, {&kin_words()});
+  if (after_kin.size() < text.size() && listeners_in(after_kin)) return true;
   // A listener word followed by their ages: "kids aged 8 to 10", "Kinder von 6 bis 8".
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (!listener_word_in(trimmed(all[i]))) continue;
@@ -258,6 +267,14 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach) {
   return end;
 }
 
+// "cho ngắn gọn", "cho dễ hiểu": after a word of purpose, how the deck should be, never whom it is for.
+bool names_manner(const Text& who) {
+  static const List qualities = {U"ngắn gọn", U"gọn", U"gọn gàng", U"dễ hiểu", U"dễ nhớ", U"dễ theo dõi", U"vui", U"đẹp",
+                                 U"sinh động", U"hấp dẫn", U"rõ ràng", U"đơn giản", U"nhanh", U"chuyên nghiệp", U"chi tiết",
+                                 U"đầy đủ", U"ngắn", U"hay", U"ổn"};
+  return std::any_of(qualities.begin(), qualities.end(), [&](const auto& q) { return starts_with_phrase(who, q); });
+}
+
 // "my class", "la mia classe", "nos voisins", "моих коллег": a possessive opens listeners after "for".
 bool opens_with_possessive(const Text& who) {
   static const List articles = {U"the", U"la", U"le", U"les", U"il", U"i", U"gli", U"lo", U"os", U"as", U"o", U"a",
@@ -384,6 +401,14 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   for (const auto& relative : people_relatives()) {
     const std::size_t at = find_phrase(clause, relative, from);
     if (at != npos && at > from && describes_listeners(clause, from, at, relative)) return clause.size();
+  }
+  // Words of kinship that open them are no markers ("bà con": "con" is "with" elsewhere).
+  const Text kin_after = clause.slice(from, clause.size());
+  for (const auto& kin : kin_words()) {
+    if (kin.size() < kin_after.size() && starts_with_phrase(kin_after, kin)) {
+      from += kin.size();
+      break;
+    }
   }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
@@ -538,7 +563,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
   if ((own || bare) && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
-  if (who.empty() || !benefit_shape(who, clause, lead, own, bare)) return std::nullopt;
+  if (who.empty() || names_manner(who) || !benefit_shape(who, clause, lead, own, bare)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
   std::size_t cut_from = at;
   if (closes) {
@@ -578,8 +603,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
   // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
   static const List shown_leads = {U"给", U"給", U"为", U"為", U"面向", U"针对", U"針對", U"ให้"};
-  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹",
-                                U"展示", U"ดู", U"ฟัง", U"的"};
+  // "给新员工培训用", "给学生上课用": what they use it for, closing the clause, goes with the verb.
+  static const List watching = {U"培训用", U"培訓用", U"上课用", U"上課用", U"学习用", U"學習用", U"讲课用", U"講課用", U"看的", U"看",
+                                U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹", U"展示",
+                                U"ดู", U"ฟัง", U"的"};
   // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
   // the one who asks.
   // Japanese writes "給" and "為" inside words of its own ("給水所", "給料"): no leads there.
@@ -706,8 +733,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
-      // "for my homework", "cho bài tập nhóm": what the deck is for.
-      if (names_purpose(who)) continue;
+      // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
+      if (names_purpose(who) || names_manner(who)) continue;
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
@@ -1185,8 +1212,19 @@ namespace {
 Text listeners_of_sentence(const Text& said) {
   using namespace reading;
   static const List reasons = {U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까"};
+  // "아 그리고 …", "oh and …", "à mà …": an interjection and a conjunction that open the sentence, no part of them.
+  // Korean ones open longer words too ("아파트"): the first word whole.
+  static const List interjections = {U"아", U"어", U"음", U"참", U"oh", U"ah", U"ach", U"à", U"ờ", U"eh", U"euh"};
   Text who = said;
-  if (auto named = watchers_named(said); named && named->rest.empty() && !named->who.empty()) who = Text::of(named->who);
+  const auto all = words(said);
+  const Text opened = all.size() > 2 && one_of(interjections, trimmed(all.front(), U" ,").lower)
+                          ? trimmed(said.slice(all.front().size(), said.size()), U" ,")
+                          : said;
+  if (opened.size() < said.size()) {
+    const Text joined = without_leading(opened, {&conjunctions()});
+    who = word_count(joined) >= 1 ? joined : opened;
+  }
+  if (auto named = watchers_named(who); named && named->rest.empty() && !named->who.empty()) who = Text::of(named->who);
   for (const auto& reason : reasons) {
     if (who.size() > reason.size() + 1 && who.lower.ends_with(reason)) return trimmed(who.slice(0, who.size() - reason.size()));
   }
