@@ -71,5 +71,21 @@ TEST(PlannerReadsListenerReasons, WhatIsSaidAroundListenersAfterAWordOfPurposeIs
   });
 }
 
+TEST(PlannerReadsListenerReasons, ALanguageAskedAfterAContrastOrBeforeACountIsRead) {
+  planner_testing::expect_reads({
+      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "แต่ขอเป็นภาษาอังกฤษนะคะ"}, "ผ้าไหมไทย", std::vector<std::string>{}, std::nullopt, "en"},
+      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "ผู้ชมเป็นนักท่องเที่ยวจากเกาหลี แต่ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์"}, "ผ้าไหมไทย", std::nullopt, 8, "en",
+       "นักท่องเที่ยวจากเกาหลี"},
+      {{"Làm thuyết trình về phở, nhưng bằng tiếng Anh nhé."}, "Phở", std::vector<std::string>{}, std::nullopt, "en"},
+      {{"Buat presentasi tentang kopi Aceh, tapi dalam bahasa Inggris ya."}, "Kopi Aceh", std::vector<std::string>{}, std::nullopt,
+       "en"},
+      {{"A deck on Roman roads, but in French."}, "Roman roads", std::vector<std::string>{}, std::nullopt, "fr"},
+      {{"A deck about Lisbon trams in Portuguese please, 8 slides"}, "Lisbon trams", std::nullopt, 8, "pt"},
+      // A word that only starts as a contrast does, and a postposition that is one elsewhere, stay.
+      {{"ช่วยแต่งสไลด์เรื่องผ้าไหมไทย"}, std::nullopt, std::nullopt, std::nullopt, "th"},
+      {{"A talk for men in Spanish about heart health"}, "Heart health", std::nullopt, std::nullopt, "es", "men"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

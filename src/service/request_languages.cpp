@@ -135,12 +135,27 @@ const List& reason_joiners() {
   return list;
 }
 
+// Words of contrast that open the asking for a language ("…, but in English", "แต่ขอเป็นภาษาอังกฤษ").
+const List& contrasts() {
+  static const List list = longest_first({U"but", U"pero", U"mais", U"aber", U"ma", U"mas", U"maar", U"tapi", U"tetapi",
+                                          U"namun", U"nhưng", U"nhưng mà", U"แต่", U"但是", U"但", U"不过", U"不過", U"でも",
+                                          U"けど", U"하지만", U"근데", U"लेकिन", U"но", U"ale", U"lakin"});
+  return list;
+}
+
 // Where the asking for a language at the end of a clause starts: before the words of asking that lead
 // to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
 // which says why and is no content. A clause that asks for the deck itself keeps what comes first.
 std::size_t reason_before(const Text& clause, std::size_t from) {
   const Text head = without_trailing(trimmed(clause.slice(0, from)), {&edit_verbs(), &deck_pronouns(), &making_verbs(),
                                                                       &asking_modals(), &asking_pronouns(), &polite_words()});
+  // "… phở, nhưng | bằng tiếng Anh": the contrast goes with the asking.
+  const Text before_contrast = without_trailing(head, {&contrasts()});
+  if (before_contrast.size() < head.size() && !before_contrast.empty()) {
+    std::size_t end = before_contrast.size();
+    while (end > 0 && std::u32string_view(U" ,").find(clause.typed[end - 1]) != std::u32string_view::npos) --end;
+    return end;
+  }
   for (const auto& joiner : reason_joiners()) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
@@ -181,8 +196,17 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     break;
   }
   const Text rest = trimmed(clause.slice(to, clause.size()));
-  const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
-                                                                      &language_politeness()}));
+  // "ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์", "in English please, 8 slides": a count after the politeness closes the clause too, and stays.
+  std::size_t closing_end = clause.size();
+  const auto count_after = count_span(rest);
+  if (count_after && count_after->from > 0 && trimmed(rest.slice(count_after->to, rest.size()), U" .!?").empty() &&
+      nothing_but(trimmed(rest.slice(0, count_after->from), U" ,"), {&filler_words(), &request_tails(), &polite_words(), &language_politeness()})) {
+    std::size_t rest_at = to;
+    while (rest_at < clause.size() && is_space(clause.lower[rest_at])) ++rest_at;
+    closing_end = rest_at + count_after->from;
+  }
+  const bool closes = from > 0 && (rest.empty() || closing_end < clause.size() ||
+                                   nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -224,7 +248,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     if (head.empty() || nothing_but(head, {&polite_words(), &request_leads()})) return LanguageWithin{code, trimmed(raw.slice(1, raw.size()))};
     return LanguageWithin{code, Text::of(head.typed + raw.typed)};
   }
-  return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
+  return LanguageWithin{code, cut_out(clause, from, closes ? closing_end : to)};
 }
 
 // The words of a text in scripts that put spaces between them, where each stands: a hyphen parts them
@@ -497,6 +521,17 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
 }
 
 std::optional<LanguageWithin> language_within(const Text& clause) {
+  // "แต่ขอเป็นภาษาอังกฤษนะคะ", "but in English please": a word of contrast opening the asking is no content.
+  for (const auto& contrast : contrasts()) {
+    const bool joined = spaceless(contrast.front());
+    if (contrast.size() + 1 >= clause.size()) continue;
+    // Thai "แต่ง" (to compose) starts as "แต่" does.
+    if (joined ? !clause.lower.starts_with(contrast) || clause.lower[contrast.size()] == U'ง' : !starts_with_phrase(clause, contrast)) continue;
+    const Text asking = trimmed(clause.slice(contrast.size(), clause.size()), U" ,");
+    if (auto asked = language_asked(asking); asked && !asked->empty()) return LanguageWithin{*asked, Text()};
+    if (auto asked = language_within(asking)) return asked;
+    break;
+  }
   if (auto placed = language_in_position(clause)) return placed;
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
