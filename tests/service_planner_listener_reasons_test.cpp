@@ -87,5 +87,24 @@ TEST(PlannerReadsListenerReasons, ALanguageAskedAfterAContrastOrBeforeACountIsRe
   });
 }
 
+TEST(PlannerReadsListenerReasons, ListenersOfAHeadingEndAtItsColon) {
+  planner_testing::expect_reads({
+      {{"Präsentation für die neuen Praktikanten: Datenschutz im Büro"}, "Datenschutz im Büro", std::vector<std::string>{},
+       std::nullopt, "de", "die neuen Praktikanten"},
+      {{"Presentasi untuk siswa kelas 4: Siklus Air"}, "Siklus Air", std::vector<std::string>{}, std::nullopt, "id", "siswa kelas 4"},
+      {{"A presentation for first-year nurses: Hand hygiene"}, "Hand hygiene", std::vector<std::string>{}, std::nullopt, "en",
+       "first-year nurses"},
+      {{"Une présentation pour les nouveaux bénévoles : le tri des dons"}, "Le tri des dons", std::vector<std::string>{}, std::nullopt,
+       "fr", "les nouveaux bénévoles"},
+      {{"Hi, ich brauche eine Präsentation für Quereinsteiger: Grundlagen der Buchhaltung.", "Mach 12 Folien draus."},
+       "Grundlagen der Buchhaltung", std::nullopt, 12, "de", "Quereinsteiger"},
+      // No kind before the phrase: it and its colon are the subject's own; a marker after the listeners ends them first.
+      {{"Recipes for summer: cold soups and salads, 6 slides"}, "Recipes for summer", std::vector<std::string>{"cold soups", "salads"}, 6,
+       "en", nullptr},
+      {{"A presentation for my team on goals: Q3 and Q4"}, "Goals", std::vector<std::string>{"Q3", "Q4"}, std::nullopt, "en",
+       "my team"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -267,6 +267,28 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach) {
   return end;
 }
 
+// Where a colon with something after it stands from `from` on, or the clause's end.
+std::size_t colon_after(const Text& clause, std::size_t from) {
+  const std::size_t colon = clause.typed.find_first_of(U":：", from);
+  if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return clause.size();
+  return colon;
+}
+
+// "Presentation for X: S", "ich brauche eine Präsentation für X: S": with only the kind and the asking before the
+// listeners, and a colon after them, what the colon opens is the subject alone.
+bool heading_before(const Text& clause, std::size_t at) {
+  const Text before = trimmed(clause.slice(0, at));
+  return before.empty() || (vehicle_in(before).from != npos &&
+                            nothing_but(before, {&articles(), &vehicle_words(), &request_leads(), &polite_words(), &wanting_verbs(),
+                                                 &asking_pronouns(), &filler_words()}));
+}
+
+std::optional<Text> subject_after_heading(const Text& clause, std::size_t at, std::size_t end) {
+  if (end >= clause.size() || std::u32string_view(U":：").find(clause.typed[end]) == std::u32string_view::npos) return std::nullopt;
+  if (!heading_before(clause, at)) return std::nullopt;
+  return trimmed(clause.slice(end + 1, clause.size()));
+}
+
 // "cho ngắn gọn", "cho dễ hiểu": after a word of purpose, how the deck should be, never whom it is for.
 bool names_manner(const Text& who) {
   static const List qualities = {U"ngắn gọn", U"gọn", U"gọn gàng", U"dễ hiểu", U"dễ nhớ", U"dễ theo dõi", U"vui", U"đẹp",
@@ -336,6 +358,8 @@ bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size
   // Scripts without plurals ("สำหรับอาสาสมัครใหม่ของมูลนิธิเรื่อง…") leave the place between kind and subject to tell.
   const bool plural = spaceless(last) || std::u32string_view(U"sxnrei").find(last) != std::u32string_view::npos;
   if (!listeners_in(who) && !(determined && listener_word_in(trimmed(all[head]))) && (place || !plural)) return false;
+  // A colon stands for the marker in a heading ("Präsentation für Quereinsteiger: Buchhaltung").
+  if (std::u32string_view(U":：").find(clause.typed[end]) != std::u32string_view::npos) return true;
   return std::any_of(subject_markers().begin(), subject_markers().end(),
                      [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
@@ -559,6 +583,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   if (!one_of(benefit, lead)) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
+  if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
   if ((own || bare) && !closes) return std::nullopt;
@@ -574,6 +599,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
     while (start > 0 && !is_space(clause.lower[start - 1])) --start;
     if (start > 0 && one_of(making_verbs(), clause.lower.substr(start, verb_end - start))) cut_from = start;
   }
+  if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
   return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
 }
 
@@ -718,6 +744,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
+      // ("Tips for beginners: …" is a subject of its own).
+      if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
       std::size_t last = end;
       while (last > from && is_space(clause.lower[last - 1])) --last;
@@ -764,6 +793,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (who.empty() || (!whole && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
+      if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
   }
