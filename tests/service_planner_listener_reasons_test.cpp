@@ -98,6 +98,10 @@ TEST(PlannerReadsListenerReasons, ListenersOfAHeadingEndAtItsColon) {
        "fr", "les nouveaux bénévoles"},
       {{"Hi, ich brauche eine Präsentation für Quereinsteiger: Grundlagen der Buchhaltung.", "Mach 12 Folien draus."},
        "Grundlagen der Buchhaltung", std::nullopt, 12, "de", "Quereinsteiger"},
+      {{"Hallo, ich bin Lehrerin und brauche eine Präsentation für Quereinsteiger: Grundlagen der Buchhaltung.", "Mach 12 Folien draus."},
+       "Grundlagen der Buchhaltung", std::vector<std::string>{}, 12, "de", "Quereinsteiger"},
+      {{"I run a gym and need a deck for new members: safe lifting basics"}, "Safe lifting basics", std::vector<std::string>{},
+       std::nullopt, "en", "new members"},
       // No kind before the phrase: it and its colon are the subject's own; a marker after the listeners ends them first.
       {{"Recipes for summer: cold soups and salads, 6 slides"}, "Recipes for summer", std::vector<std::string>{"cold soups", "salads"}, 6,
        "en", nullptr},

@@ -274,13 +274,21 @@ std::size_t colon_after(const Text& clause, std::size_t from) {
   return colon;
 }
 
-// "Presentation for X: S", "ich brauche eine Präsentation für X: S": with only the kind and the asking before the
-// listeners, and a colon after them, what the colon opens is the subject alone.
-bool heading_before(const Text& clause, std::size_t at) {
+// "Presentation for X: S", "ich bin Lehrerin und brauche eine Präsentation für X: S": with the kind right before the
+// listeners and a colon after them, what the colon opens is the subject alone; what comes before asks.
+bool only_kind_before(const Text& clause, std::size_t at) {
   const Text before = trimmed(clause.slice(0, at));
   return before.empty() || (vehicle_in(before).from != npos &&
                             nothing_but(before, {&articles(), &vehicle_words(), &request_leads(), &polite_words(), &wanting_verbs(),
                                                  &asking_pronouns(), &filler_words()}));
+}
+
+// The phrase at `at` opens the clause or follows the kind of presentation right away ("… eine Präsentation | für …").
+bool heading_before(const Text& clause, std::size_t at) {
+  if (only_kind_before(clause, at)) return true;
+  const Text before = trimmed(clause.slice(0, at));
+  const VehicleAt kind = vehicle_in(before);
+  return kind.from != npos && trimmed(before.slice(kind.to, before.size())).empty();
 }
 
 std::optional<Text> subject_after_heading(const Text& clause, std::size_t at, std::size_t end) {
