@@ -110,5 +110,23 @@ TEST(PlannerReadsListenerReasons, ListenersOfAHeadingEndAtItsColon) {
   });
 }
 
+TEST(PlannerReadsListenerReasons, ListenersKeepTheirOwnPlaceAndQualifier) {
+  planner_testing::expect_reads({
+      // A place of their own after them, a possessive opening it.
+      {{"Could you help me with a presentation for the nurses at my clinic?"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "the nurses at my clinic"},
+      // A phrase of "with" closing the clause says which of them.
+      {{"Quero fazer uma apresentação sobre alimentação para utentes com mais de 70 anos."}, "Alimentação", std::nullopt, std::nullopt,
+       "pt", "utentes com mais de 70 anos"},
+      {{"A deck on exercise for adults with back pain"}, "Exercise", std::nullopt, std::nullopt, "en", "adults with back pain"},
+      {{"Eine Präsentation über Ernährung für Menschen mit Diabetes"}, "Ernährung", std::nullopt, std::nullopt, "de",
+       "Menschen mit Diabetes"},
+      // Near-misses: what the deck holds, and a count, are no qualifier of them.
+      {{"A deck on exercise for adults with lots of pictures, please"}, std::nullopt, std::nullopt, std::nullopt, "en", "adults"},
+      {{"Eine Präsentation über Ernährung für Schüler mit vielen Bildern"}, std::nullopt, std::nullopt, std::nullopt, "de", "Schüler"},
+      {{"A deck on exercise for adults with 5 slides"}, "Exercise", std::nullopt, 5, "en", "adults"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -423,6 +423,26 @@ const List& listener_tails() {
   return list;
 }
 
+// "adults | with back pain", "utentes | com mais de 65 anos", "Menschen | mit Diabetes": a phrase of "with" closing the
+// clause after people says which of them, unless it counts the slides or names the kind.
+bool qualifies_them(const Text& clause, std::size_t from, std::size_t at, std::u32string_view word) {
+  static const List with = {U"with", U"com", U"con", U"mit", U"avec", U"met", U"dengan", U"với", U"z", U"ze", U"с", U"со"};
+  if (!one_of(with, word) || at <= from) return false;
+  const Text after = trimmed(clause.slice(at + word.size(), clause.size()), U" .!?");
+  if (after.empty() || word_count(after) > 6 || count_span(after) || vehicle_in(after).from != npos ||
+      after.typed.find_first_of(U",;:") != npos || !listeners_in(trimmed(clause.slice(from, at)))) {
+    return false;
+  }
+  // "with examples", "mit vielen Bildern", "con muchas fotos": what the deck should hold, by its stems.
+  static const List features = {U"example", U"picture", U"image", U"photo", U"chart", U"graph", U"diagram", U"video", U"visual",
+                                U"quiz", U"exercise", U"note", U"tip", U"joke", U"humo", U"emoji", U"animation", U"icon", U"stat",
+                                U"case stud", U"exemple", U"ejemplo", U"exemplo", U"beispiel", U"bild", U"foto", U"imag", U"gráfic",
+                                U"grafik", U"graphique", U"vídeo", U"ejercicio", U"exercício", U"übung", U"contoh", U"gambar",
+                                U"ví dụ", U"hình", U"lots of", U"many", U"plenty", U"muchas", U"muchos", U"muitas", U"muitos",
+                                U"beaucoup", U"viele", U"vielen", U"banyak", U"nhiều"};
+  return std::none_of(features.begin(), features.end(), [&](const auto& f) { return after.lower.find(f) != npos; });
+}
+
 // Where a phrase of benefit that closes the request ends: at a relative that opens a clause of its own, or at a
 // time ("for my team | next week"), unless the time belongs to a noun ("mon atelier du jeudi"). After a named
 // subject the listeners keep their own place ("on our ward", "en Lyon", "in gita"); before it, a marker of the
@@ -458,7 +478,8 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
     for (const auto& word : *list) {
       if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
       std::size_t found = find_phrase(clause, word, from);
-      while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found))) {
+      while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found) ||
+                               qualifies_them(clause, from, found, word))) {
         found = find_phrase(clause, word, found + 1);
       }
       if (found != npos && found > from && !describes_listeners(clause, from, found, word)) end = std::min(end, found);
@@ -591,6 +612,8 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   if (!one_of(benefit, lead)) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
+  // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
+  if (end < clause.size() && listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, Reach::clause);
   if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
