@@ -128,5 +128,16 @@ TEST(PlannerReadsListenerReasons, ListenersKeepTheirOwnPlaceAndQualifier) {
   });
 }
 
+TEST(PlannerReadsListenerReasons, AJapaneseClauseQualifyingTheListenersGoesWithThem) {
+  planner_testing::expect_reads({
+      {{"味噌の作り方についてのスライドを作ってください。工場見学に来る小学生向けです。"}, "味噌の作り方", std::vector<std::string>{},
+       std::nullopt, "ja", "工場見学に来る小学生"},
+      {{"東京に住む留学生向けのスライドを作ってください。テーマは防災です。"}, "防災", std::nullopt, std::nullopt, "ja", "東京に住む留学生"},
+      // A subject's marker before them, and a particle with no verb after it, end them.
+      {{"防災についての新入社員向けスライドを作ってください。"}, "防災", std::nullopt, std::nullopt, "ja", "新入社員"},
+      {{"地震に強い家についてのスライドを作ってください。"}, "地震に強い家", std::nullopt, std::nullopt, "ja", nullptr},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

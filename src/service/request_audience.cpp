@@ -297,6 +297,26 @@ std::optional<Text> subject_after_heading(const Text& clause, std::size_t at, st
   return trimmed(clause.slice(end + 1, clause.size()));
 }
 
+// Whether a Japanese verb in the form that qualifies a noun starts at `at`: a stem of one to three kanji and a
+// plain ending ("来る", "住む", "働いている", "参加する", "来た") before the noun it qualifies.
+bool japanese_relative_at(const Text& clause, std::size_t at) {
+  const auto kanji = [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; };
+  const auto hiragana = [](char32_t c) { return c >= 0x3041 && c <= 0x309F; };
+  std::size_t k = at;
+  while (k < clause.size() && k < at + 3 && kanji(clause.lower[k])) ++k;
+  if (k == at || k >= clause.size()) return false;
+  const std::u32string_view after = std::u32string_view(clause.lower).substr(k);
+  for (std::u32string_view ending : {U"する", U"した", U"している", U"ている", U"ていた", U"いている"}) {
+    if (after.starts_with(ending) && (after.size() == ending.size() || !hiragana(after[ending.size()]) ||
+                                      std::u32string_view(U"おご").find(after[ending.size()]) != std::u32string_view::npos)) {
+      return true;
+    }
+  }
+  if (after.size() < 2 || std::u32string_view(U"るうくすつぬむぶぐたいだ").find(after[0]) == std::u32string_view::npos) return false;
+  // The noun after it: kanji or katakana, or an honorific that opens one ("お客様").
+  return !hiragana(after[1]) || std::u32string_view(U"おご").find(after[1]) != std::u32string_view::npos;
+}
+
 // "cho ngắn gọn", "cho dễ hiểu": after a word of purpose, how the deck should be, never whom it is for.
 bool names_manner(const Text& who) {
   static const List qualities = {U"ngắn gọn", U"gọn", U"gọn gàng", U"dễ hiểu", U"dễ nhớ", U"dễ theo dõi", U"vui", U"đẹp",
@@ -898,7 +918,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           const std::u32string_view before = std::u32string_view(clause.lower).substr(0, from - 1);
           if (from - 1 == 0 || std::any_of(subject_ends.begin(), subject_ends.end(), [&](const auto& e) { return before.ends_with(e); })) break;
         } else if (std::u32string_view(U"をはがにでと、。，").find(c) != std::u32string_view::npos) {
-          break;
+          // "酒蔵見学に | 来るお客様": a particle inside a clause that qualifies them, its verb right after it.
+          if (std::u32string_view(U"にでをと").find(c) == std::u32string_view::npos || !japanese_relative_at(clause, from)) break;
         }
         --from;
       }
