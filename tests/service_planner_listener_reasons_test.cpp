@@ -21,6 +21,11 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        "Windkraft an der Küste", std::vector<std::string>{}, std::nullopt, "en", "Lehrerinnen aus Polen"},
       {{"Сделай презентацию про Алтай. Смотреть будут туристы из Германии, так что сделай на немецком."}, "Алтай",
        std::vector<std::string>{}, std::nullopt, "de", "туристы из Германии"},
+      {{"Preciso de uma apresentação sobre o Carnaval. Vai ser para investidores franceses, então em francês."}, "O Carnaval",
+       std::vector<std::string>{}, std::nullopt, "fr", "investidores franceses"},
+      {{"做一个关于长城的PPT。是给美国游客看的，所以用英文。"}, "长城", std::vector<std::string>{}, std::nullopt, "en", "美国游客"},
+      {{"Fammi una presentazione sul caffè espresso. È per dei turisti giapponesi, quindi in inglese per favore."}, std::nullopt,
+       std::vector<std::string>{}, std::nullopt, "en", "dei turisti giapponesi"},
       // A reason that names no listeners is no content and no audience.
       {{"A deck on tacos please. Half of them are from Mexico, so please write it in Spanish."}, "Tacos", std::vector<std::string>{},
        std::nullopt, "es", nullptr},

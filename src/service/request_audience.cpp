@@ -408,6 +408,16 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 
 const List& opening_copulas();
 
+// "Va" of "Va dirigida a …", "Vai ser" of "Vai ser para …", "是" of "是给…看的": the auxiliary or copula that stands
+// before a participle of aim or a word of purpose, the deck its unsaid subject.
+const List& aim_auxiliaries() {
+  static const List list = longest_first({U"va", U"van", U"va a ser", U"está", U"estará", U"vai", U"vai ser", U"vão ser", U"ser",
+                                          U"fica", U"est", U"sera", U"ça sera", U"ist", U"wird", U"is", U"will", U"be", U"was",
+                                          U"going to be", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude", U"wordt",
+                                          U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是"});
+  return list;
+}
+
 // Thai glues its particles of politeness onto the last word ("พนักงานใหม่หน่อยค่ะ"): off the end of the listeners.
 Text without_glued_particles(Text who) {
   static const List particles = longest_first({U"หน่อย", U"ด้วย", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า"});
@@ -1240,12 +1250,9 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
-    // "Va" of "Va dirigida a …", "will be" of "It will be aimed at …": the auxiliary before a participle of aim.
-    static const List auxiliaries = {U"va", U"van", U"está", U"estará", U"vai", U"estará", U"fica", U"est", U"sera", U"ist", U"wird",
-                                     U"is", U"will", U"be", U"was", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude",
-                                     U"wordt", U"blir", U"är", U"akan", U"sẽ", U"được"};
     if (!found->rest.empty() &&
-        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects, &auxiliaries})) {
+        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
+                                  &aim_auxiliaries()})) {
       found->rest = Text();
     }
     return found;
