@@ -50,6 +50,8 @@ TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnl
        std::nullopt, "en", "アメリカからの観光客"},
       {{"Сделай презентацию про грибы.", "Смотреть будут школьники."}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "школьники"},
+      {{"做一个关于茶的PPT，大学新生会看。"}, "茶", std::vector<std::string>{}, std::nullopt, "zh", "大学新生"},
+      {{"做一个关于茶的PPT。家长们要来看。"}, "茶", std::vector<std::string>{}, std::nullopt, "zh", "家长们"},
       // Near-misses: a participle of seeing inside the subject, a label word inside the subject.
       {{"The universe as seen by Hubble: a deck of 6 slides"}, "The universe as seen by Hubble", std::nullopt, 6, "en", nullptr},
       {{"The public transport of Vienna, a short deck please"}, "The public transport of Vienna", std::nullopt, std::nullopt, "en",
