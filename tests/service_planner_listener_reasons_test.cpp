@@ -26,11 +26,19 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
       {{"做一个关于长城的PPT。是给美国游客看的，所以用英文。"}, "长城", std::vector<std::string>{}, std::nullopt, "en", "美国游客"},
       {{"Fammi una presentazione sul caffè espresso. È per dei turisti giapponesi, quindi in inglese per favore."}, std::nullopt,
        std::vector<std::string>{}, std::nullopt, "en", "dei turisti giapponesi"},
+      {{"Làm thuyết trình về áo dài, cho khách du lịch Nhật xem nên làm bằng tiếng Nhật nhé."}, "Áo dài", std::vector<std::string>{},
+       std::nullopt, "ja", "khách du lịch Nhật"},
+      {{"Make a deck on Dutch cheese. Our viewers are buyers from Korea, so please do it in Korean."}, "Dutch cheese",
+       std::vector<std::string>{}, std::nullopt, "ko", "buyers from Korea"},
+      {{"Eine Präsentation über Bier. Zuschauen werden Gäste aus Japan, deshalb auf Japanisch."}, "Bier", std::vector<std::string>{},
+       std::nullopt, "ja", "Gäste aus Japan"},
       // A reason that names no listeners is no content and no audience.
       {{"A deck on tacos please. Half of them are from Mexico, so please write it in Spanish."}, "Tacos", std::vector<std::string>{},
        std::nullopt, "es", nullptr},
       {{"Presentación sobre la paella. La mayoría de nosotros creció en Valencia, así que hazla en inglés."}, "La paella",
        std::vector<std::string>{}, std::nullopt, "en", nullptr},
+      {{"Most of them speak Spanish so do it in Spanish. A deck on tacos."}, "Tacos", std::vector<std::string>{}, std::nullopt, "es",
+       nullptr},
   });
 }
 

@@ -440,7 +440,11 @@ Text without_closing(Text who) {
   return who;
 }
 
-std::optional<AudienceFound> by_role(const Text& clause) {
+std::optional<AudienceFound> by_role(const Text& said) {
+  // "Our viewers are …", "Nos spectateurs seront …": the role may take a possessive of those who ask.
+  static const List owners = {U"our", U"my", U"nos", U"mes", U"nuestros", U"mis", U"nossos", U"meus", U"unsere", U"meine", U"onze",
+                              U"mijn", U"i nostri", U"i miei"};
+  const Text clause = without_leading(said, {&owners});
   for (const auto& role : watcher_roles()) {
     if (role.size() >= clause.size() || !starts_with_phrase(clause, role)) continue;
     // "Listeners' attention spans …": the role's own possessive opens a sentence about something else.
@@ -559,7 +563,8 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
                                                     U"будут смотреть", U"слушать будут", U"будут слушать", U"посмотрят",
                                                     U"дивитимуться", U"дивитися будуть", U"будуть дивитися", U"oglądać będą",
                                                     U"będą oglądać", U"słuchać będą", U"będą słuchać", U"dívat se budou",
-                                                    U"budou se dívat"});
+                                                    U"budou se dívat", U"zuschauen werden", U"zusehen werden", U"zuhören werden",
+                                                    U"kijken zullen", U"luisteren zullen"});
   for (const auto& verb : watching_first) {
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text who = trimmed(text.slice(verb.size(), text.size()));

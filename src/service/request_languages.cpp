@@ -123,6 +123,15 @@ std::optional<std::string> language_asked(const Text& said) {
 
 namespace {
 
+// "Ce sera pour des importateurs, donc …", "Смотреть будут гости из Китая, так что …": the reason given is who
+// watches, which the brief keeps.
+bool names_whom_alone(const Text& reason) {
+  // "Студенты из Китая, поэтому …": listeners alone, as said in answer.
+  if (listeners_answer(reason)) return true;
+  const auto found = audience_of(reason, false, false);
+  return found && nothing_but(found->rest, {&filler_words(), &polite_words()});
+}
+
 // Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
 const List& reason_joiners() {
   static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
@@ -160,6 +169,8 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
     if (vehicle_in(reason).from != npos) break;
+    // "cho khách Nhật xem nên …": a reason that names who watches stays, without its joiner.
+    if (names_whom_alone(reason)) return head.size() - joiner.size();
     return 0;
   }
   return from;
@@ -594,18 +605,6 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
   return std::nullopt;
 }
 
-namespace {
-
-// "Ce sera pour des importateurs, donc …", "Смотреть будут гости из Китая, так что …": the reason given is who
-// watches, which the brief keeps.
-bool names_whom_alone(const Text& reason) {
-  // "Студенты из Китая, поэтому …": listeners alone, as said in answer.
-  if (listeners_answer(reason)) return true;
-  const auto found = audience_of(reason, false, false);
-  return found && nothing_but(found->rest, {&filler_words(), &polite_words()});
-}
-
-}  // namespace
 
 Text without_reasons_for_language(const Text& text) {
   static const std::u32string_view clause_marks = U",，、;；";
