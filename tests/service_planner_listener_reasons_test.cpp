@@ -60,7 +60,12 @@ TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnl
        "школьники"},
       {{"做一个关于茶的PPT，大学新生会看。"}, "茶", std::vector<std::string>{}, std::nullopt, "zh", "大学新生"},
       {{"做一个关于茶的PPT。家长们要来看。"}, "茶", std::vector<std::string>{}, std::nullopt, "zh", "家长们"},
-      // Near-misses: a participle of seeing inside the subject, a label word inside the subject.
+      {{"ทำสไลด์เรื่องชาไทย", "นักเรียนต่างชาติจะดูค่ะ"}, "ชาไทย", std::nullopt, std::nullopt, "th", "นักเรียนต่างชาติ"},
+      {{"Gör en presentation om te. Målgruppen är nya medarbetare."}, std::nullopt, std::vector<std::string>{}, std::nullopt,
+       std::nullopt, "nya medarbetare"},
+      // Near-misses: a verb that only starts as one of watching ("จะดูแล": will take care of), a participle of seeing inside
+      // the subject, a label word inside the subject.
+      {{"ทำสไลด์เรื่องวิธีที่จะดูแลสุขภาพ"}, "วิธีที่จะดูแลสุขภาพ", std::nullopt, std::nullopt, "th", nullptr},
       {{"The universe as seen by Hubble: a deck of 6 slides"}, "The universe as seen by Hubble", std::nullopt, 6, "en", nullptr},
       {{"The public transport of Vienna, a short deck please"}, "The public transport of Vienna", std::nullopt, std::nullopt, "en",
        nullptr},

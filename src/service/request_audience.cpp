@@ -671,7 +671,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
   const Text labelled = without_leading(clause, {&definite});
   const bool with_article = labelled.size() < clause.size();
-  for (const auto& label : audience_labels()) {
+  // Scandinavian writes the article on the noun ("Målgruppen är …", "Publikummet er …").
+  static const List suffixed = {U"målgruppen", U"publiken", U"åhörarna", U"målgruppa", U"publikummet", U"tilhørerne"};
+  static const List labels = [&] {
+    List out = audience_labels();
+    out.insert(out.end(), suffixed.begin(), suffixed.end());
+    return longest_first(out);
+  }();
+  for (const auto& label : labels) {
     if (!starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
     while (i < labelled.size() && (is_space(labelled.lower[i]) || labelled.lower[i] == U':' || labelled.lower[i] == U'：')) ++i;
@@ -679,7 +686,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：") != std::u32string::npos;
     for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
                                      U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
-                                     U"wordt ", U"worden ", U"adalah "}) {
+                                     U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
     if (with_article && !colon && i == before_verb) continue;

@@ -543,9 +543,17 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     const Text who = trimmed(text.slice(0, at));
     if (!who.empty()) return AudienceFound{who.utf8(), Text()};
   }
-  // Chinese: "大学新生会看", "家长们要来看": the watchers, then a modal and the verb, closing the sentence.
+  // Chinese and Thai: "大学新生会看", "家长们要来看", "นักเรียนจะดู": the watchers, then a modal and the verb, closing the
+  // sentence (Thai politeness after it aside).
   for (std::u32string_view verb : {U"会来看", U"會來看", U"要来看", U"要來看", U"会看", U"會看", U"要看", U"来看", U"來看",
-                                   U"会听", U"會聽", U"会观看", U"會觀看"}) {
+                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะมาดู", U"จะดู", U"จะฟัง", U"จะมาฟัง"}) {
+    if (thai(verb.front())) {
+      const std::size_t at = text.lower.rfind(verb);
+      if (at == npos || at == 0 || !nothing_but(trimmed(text.slice(at + verb.size(), text.size())), {&closing_words()})) continue;
+      const Text who = trimmed(text.slice(0, at));
+      if (who.lower.find(U' ') == npos && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+      continue;
+    }
     if (text.size() <= verb.size() || !text.lower.ends_with(verb)) continue;
     const Text who = trimmed(text.slice(0, text.size() - verb.size()), U" ，,");
     const bool speaker = who.lower.find_first_of(U"我你您谁誰") != npos;
