@@ -139,6 +139,8 @@ TEST(PlannerReadsListenerReasons, ListenersKeepTheirOwnPlaceAndQualifier) {
       {{"Quero fazer uma apresentação sobre alimentação para utentes com mais de 70 anos."}, "Alimentação", std::nullopt, std::nullopt,
        "pt", "utentes com mais de 70 anos"},
       {{"A deck on exercise for adults with back pain"}, "Exercise", std::nullopt, std::nullopt, "en", "adults with back pain"},
+      {{"A deck on exercise for adults with multiple sclerosis"}, "Exercise", std::nullopt, std::nullopt, "en",
+       "adults with multiple sclerosis"},
       {{"Eine Präsentation über Ernährung für Menschen mit Diabetes"}, "Ernährung", std::nullopt, std::nullopt, "de",
        "Menschen mit Diabetes"},
       // Near-misses: what the deck holds, and a count, are no qualifier of them.

@@ -470,7 +470,13 @@ bool qualifies_them(const Text& clause, std::size_t from, std::size_t at, std::u
                                 U"grafik", U"graphique", U"vídeo", U"ejercicio", U"exercício", U"übung", U"contoh", U"gambar",
                                 U"ví dụ", U"hình", U"lots of", U"many", U"plenty", U"muchas", U"muchos", U"muitas", U"muitos",
                                 U"beaucoup", U"viele", U"vielen", U"banyak", U"nhiều"};
-  return std::none_of(features.begin(), features.end(), [&](const auto& f) { return after.lower.find(f) != npos; });
+  // Stems open a word ("tip" is none of "multiple").
+  return std::none_of(features.begin(), features.end(), [&](const auto& f) {
+    for (std::size_t at = after.lower.find(f); at != npos; at = after.lower.find(f, at + 1)) {
+      if (at == 0 || !word_char(after.lower[at - 1])) return true;
+    }
+    return false;
+  });
 }
 
 // Where a phrase of benefit that closes the request ends: at a relative that opens a clause of its own, or at a
