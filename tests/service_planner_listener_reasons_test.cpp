@@ -9,17 +9,17 @@ using planner_testing::ReadCase;
 
 TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheListeners) {
   planner_testing::expect_reads({
-      {{"Prépare une présentation sur la lavande de Provence. Ce sera pour des acheteurs japonais, donc en anglais s'il te plaît."},
-       "La lavande de Provence", std::nullopt, std::nullopt, "en", "des acheteurs japonais"},
-      {{"Quiero una presentación sobre el aceite de oliva. Va dirigida a profesores de Oporto, así que mejor hazla en portugués."},
+      {{"Prépare une présentation sur la lavande de Provence. Ce sera pour des acheteurs japonais, alors fais-la en japonais."},
+       "La lavande de Provence", std::nullopt, std::nullopt, "ja", "des acheteurs japonais"},
+      {{"Quiero una presentación sobre el aceite de oliva. Está dirigida a profesores de Oporto, por eso hazla en portugués."},
        "El aceite de oliva", std::vector<std::string>{}, std::nullopt, "pt", "profesores de Oporto"},
-      {{"Quero 8 slides sobre a pesca artesanal. O público são turistas alemães, então faz em alemão."}, "A pesca artesanal",
+      {{"Quero 8 slides sobre a pesca artesanal. O público serão turistas alemães, por isso em alemão, por favor."}, "A pesca artesanal",
        std::vector<std::string>{}, 8, "de", "turistas alemães"},
-      {{"Maak een presentatie over windmolens. Het is voor Spaanse studenten, dus in het Spaans graag."}, "Windmolens",
+      {{"Maak een presentatie over windmolens. Die is bedoeld voor Spaanse studenten, daarom graag in het Spaans."}, "Windmolens",
        std::vector<std::string>{}, std::nullopt, "es", "Spaanse studenten"},
-      {{"Erstelle eine Präsentation über Windkraft an der Küste. Die ist für Lehrerinnen aus Polen, also bitte auf Englisch."},
-       "Windkraft an der Küste", std::vector<std::string>{}, std::nullopt, "en", "Lehrerinnen aus Polen"},
-      {{"Сделай презентацию про Алтай. Смотреть будут туристы из Германии, так что сделай на немецком."}, "Алтай",
+      {{"Erstelle eine Präsentation über Windkraft an der Küste. Sie ist für Lehrerinnen aus Polen, deshalb bitte auf Französisch."},
+       "Windkraft an der Küste", std::vector<std::string>{}, std::nullopt, "fr", "Lehrerinnen aus Polen"},
+      {{"Сделай презентацию про Алтай. Слушать будут туристы из Германии, поэтому на немецком."}, "Алтай",
        std::vector<std::string>{}, std::nullopt, "de", "туристы из Германии"},
       {{"Preciso de uma apresentação sobre o Carnaval. Vai ser para investidores franceses, então em francês."}, "O Carnaval",
        std::vector<std::string>{}, std::nullopt, "fr", "investidores franceses"},
@@ -45,17 +45,17 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
 TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnlyThemselves) {
   planner_testing::expect_reads({
       {{"मुझे सौर ऊर्जा पर एक प्रेजेंटेशन चाहिए। इसे गाँव के किसान देखेंगे।"}, std::nullopt, std::nullopt, std::nullopt, "hi", "गाँव के किसान"},
-      {{"मुझे योग पर एक प्रेजेंटेशन चाहिए। दर्शक शिक्षक और अभिभावक होंगे।"}, std::nullopt, std::nullopt, std::nullopt, "hi",
-       "शिक्षक और अभिभावक"},
+      {{"मुझे योग पर एक प्रेजेंटेशन चाहिए। दर्शक नर्सें और डॉक्टर होंगे।"}, std::nullopt, std::nullopt, std::nullopt, "hi",
+       "नर्सें और डॉक्टर"},
       {{"Bisa buat presentasi tentang batik?", "Nanti ditonton ibu-ibu arisan."}, "Batik", std::nullopt, std::nullopt, "id",
        "ibu-ibu arisan"},
       {{"Thuyết trình về cà phê Việt Nam.", "Cho khách du lịch Hàn Quốc xem, 8 slide."}, std::nullopt, std::nullopt, 8, "vi",
        "khách du lịch Hàn Quốc"},
-      {{"ทำสไลด์เรื่องการแยกขยะให้นักเรียน ป.3 หน่อยค่ะ เอา 8 สไลด์"}, "การแยกขยะ", std::nullopt, 8, "th", "นักเรียน ป.3"},
+      {{"ช่วยทำสไลด์เรื่องการออมเงินให้พนักงานใหม่ หน่อยนะครับ 9 สไลด์"}, "การออมเงิน", std::nullopt, 9, "th", "พนักงานใหม่"},
       {{"อยากได้พรีเซนเทชันเรื่องกาแฟไทย", "คนดูเป็นนักเรียนต่างชาติ ช่วยทำเป็นภาษาอังกฤษนะคะ"}, std::nullopt, std::nullopt, std::nullopt,
        "en", "นักเรียนต่างชาติ"},
-      {{"北海道の温泉についてのスライドを作ってください。見るのはアメリカからの観光客なので、英語でお願いします。"}, "北海道の温泉", std::nullopt,
-       std::nullopt, "en", "アメリカからの観光客"},
+      {{"北海道の温泉についてのスライドを作ってください。見るのはフランスの取引先なので、フランス語で作ってください。"}, "北海道の温泉", std::nullopt,
+       std::nullopt, "fr", "フランスの取引先"},
       {{"Сделай презентацию про грибы.", "Смотреть будут школьники."}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "школьники"},
       {{"做一个关于茶的PPT，大学新生会看。"}, "茶", std::vector<std::string>{}, std::nullopt, "zh", "大学新生"},
@@ -75,7 +75,7 @@ TEST(PlannerReadsListenerReasons, WatchersAsTheSubjectOfWatchingOrACopulaKeepOnl
 TEST(PlannerReadsListenerReasons, WhatIsSaidAroundListenersAfterAWordOfPurposeIsNoPartOfThem) {
   planner_testing::expect_reads({
       // What they use it for closes the clause of whom it is given to.
-      {{"帮我做个关于短视频运营的PPT，给实习生培训用。"}, "短视频运营", std::nullopt, std::nullopt, "zh", "实习生"},
+      {{"帮我做个关于短视频运营的PPT，给门店店员上课用。"}, "短视频运营", std::nullopt, std::nullopt, "zh", "门店店员"},
       {{"给初一的学生讲作用力，做6页PPT"}, std::nullopt, std::nullopt, 6, "zh", "初一的学生"},
       // How the deck should be, after a word of purpose, names no one; kinship before people opens them.
       {{"Làm thuyết trình về trồng lúa, 8 slide thôi cho ngắn gọn."}, "Trồng lúa", std::nullopt, 8, "vi", nullptr},
@@ -84,8 +84,8 @@ TEST(PlannerReadsListenerReasons, WhatIsSaidAroundListenersAfterAWordOfPurposeIs
       {{"Giúp mình làm thuyết trình về trồng lúa cho học sinh lớp 5, 8 slide thôi cho dễ hiểu."}, "Trồng lúa", std::nullopt, 8,
        "vi", "học sinh lớp 5"},
       // An interjection and a conjunction that open the answer; a word that only starts like one stays.
-      {{"부산 야경 발표 자료 만들어 줘. 6장.", "아 그리고 중국인 유학생들한테 보여줄 거라서 중국어로 해 줘"}, "부산 야경", std::nullopt, 6, "zh",
-       "중국인 유학생들"},
+      {{"부산 야경 발표 자료 만들어 줘. 6장.", "아 참 그리고 베트남 바이어들한테 발표할 거라서 영어로 부탁해"}, "부산 야경",
+       std::vector<std::string>{}, 6, "en", "베트남 바이어들"},
       {{"Make a deck about kites.", "Oh and it is for my nephews"}, "Kites", std::nullopt, std::nullopt, "en", "my nephews"},
       {{"분리수거 요령 슬라이드 만들어 주세요. 아파트 주민들이 볼 거예요."}, std::nullopt, std::nullopt, std::nullopt, "ko", "아파트 주민들"},
   });
@@ -93,9 +93,9 @@ TEST(PlannerReadsListenerReasons, WhatIsSaidAroundListenersAfterAWordOfPurposeIs
 
 TEST(PlannerReadsListenerReasons, ALanguageAskedAfterAContrastOrBeforeACountIsRead) {
   planner_testing::expect_reads({
-      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "แต่ขอเป็นภาษาอังกฤษนะคะ"}, "ผ้าไหมไทย", std::vector<std::string>{}, std::nullopt, "en"},
-      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "ผู้ชมเป็นนักท่องเที่ยวจากเกาหลี แต่ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์"}, "ผ้าไหมไทย", std::nullopt, 8, "en",
-       "นักท่องเที่ยวจากเกาหลี"},
+      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "แต่อยากได้เป็นภาษาญี่ปุ่นครับ"}, "ผ้าไหมไทย", std::vector<std::string>{}, std::nullopt, "ja"},
+      {{"ช่วยทำสไลด์เรื่องผ้าไหมไทย", "ผู้ฟังเป็นนักธุรกิจจากเกาหลี แต่อยากได้เป็นภาษาญี่ปุ่นครับ 8 สไลด์"}, "ผ้าไหมไทย", std::nullopt, 8, "ja",
+       "นักธุรกิจจากเกาหลี"},
       {{"Làm thuyết trình về phở, nhưng bằng tiếng Anh nhé."}, "Phở", std::vector<std::string>{}, std::nullopt, "en"},
       {{"Buat presentasi tentang kopi Aceh, tapi dalam bahasa Inggris ya."}, "Kopi Aceh", std::vector<std::string>{}, std::nullopt,
        "en"},

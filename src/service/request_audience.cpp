@@ -1314,14 +1314,14 @@ namespace {
 Text listeners_of_sentence(const Text& said) {
   using namespace reading;
   static const List reasons = {U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까"};
-  // "아 그리고 …", "oh and …", "à mà …": an interjection and a conjunction that open the sentence, no part of them.
+  // "아 그리고 …", "oh and …", "à …": an interjection and a conjunction that open the sentence, not the listeners.
   // Korean ones open longer words too ("아파트"): the first word whole.
   static const List interjections = {U"아", U"어", U"음", U"참", U"oh", U"ah", U"ach", U"à", U"ờ", U"eh", U"euh"};
   Text who = said;
-  const auto all = words(said);
-  const Text opened = all.size() > 2 && one_of(interjections, trimmed(all.front(), U" ,").lower)
-                          ? trimmed(said.slice(all.front().size(), said.size()), U" ,")
-                          : said;
+  Text opened = said;
+  for (auto all = words(opened); all.size() > 2 && one_of(interjections, trimmed(all.front(), U" ,").lower); all = words(opened)) {
+    opened = trimmed(opened.slice(all.front().size(), opened.size()), U" ,");
+  }
   if (opened.size() < said.size()) {
     const Text joined = without_leading(opened, {&conjunctions()});
     who = word_count(joined) >= 1 ? joined : opened;

@@ -584,7 +584,7 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
                                              U"akan nonton", U"akan melihat", U"yang akan nonton", U"sẽ xem", U"sẽ nghe"});
   for (const auto& verb : closing) {
     if (verb.size() >= text.size() || !ends_with_phrase(text, verb)) continue;
-    // "इसे …", "ये स्लाइड्स …": the deck as the object before them is no part of them.
+    // "इसे …", "ये स्लाइड्स …": the deck as the object before them stays out of them.
     static const List deck_objects = {U"इसे", U"इसको", U"इन्हें", U"उसे", U"ये", U"यह", U"ये स्लाइड्स", U"यह प्रेजेंटेशन", U"it", U"ini"};
     const Text who = without_leading(trimmed(text.slice(0, text.size() - verb.size())), {&deck_objects});
     const auto first = words(who);

@@ -106,6 +106,8 @@ Text with_case_endings_off(const Text& clause) {
 std::optional<std::string> language_asked_by_words(const Text& clause);
 bool follows_subject_marker(const Text& clause, std::size_t at);
 
+const List& language_politeness();
+
 std::optional<std::string> language_asked(const Text& said) {
   const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code, locales] : deck_language_names()) {
@@ -114,7 +116,8 @@ std::optional<std::string> language_asked(const Text& said) {
     const std::size_t at = find_phrase(clause, name);
     if (at == npos || follows_subject_marker(clause, at)) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
-                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(),
+                             &language_politeness()})) {
       return code;
     }
   }
@@ -138,7 +141,7 @@ const List& reason_joiners() {
                                           U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
                                           U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
                                           U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
-                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此", U"так что",
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"거라서", U"거니까", U"거라", U"所以", U"因此", U"так что",
                                           U"поэтому", U"тому", U"отже", U"więc", U"dlatego", U"takže", U"proto", U"så",
                                           U"därför", U"derfor", U"bu yüzden", U"o yüzden", U"dolayısıyla", U"لذا", U"لذلك"});
   return list;
@@ -189,7 +192,7 @@ bool starts_with_vehicle(const Text& text) {
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
                             U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
-                            U"mısın", U"musun", U"müsün"};
+                            U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다"};
   return list;
 }
 
