@@ -143,6 +143,12 @@ TEST(PlannerReadsListenerReasons, ListenersKeepTheirOwnPlaceAndQualifier) {
        "adults with multiple sclerosis"},
       {{"Eine Präsentation über Ernährung für Menschen mit Diabetes"}, "Ernährung", std::nullopt, std::nullopt, "de",
        "Menschen mit Diabetes"},
+      // A noun of a group names people when its members do.
+      {{"Prépare une présentation sur la lavande. Ce sera pour un groupe d'acheteurs japonais."}, "La lavande", std::nullopt,
+       std::nullopt, "fr", "un groupe d'acheteurs japonais"},
+      {{"Presentación sobre el vino para un grupo de turistas alemanes"}, "El vino", std::nullopt, std::nullopt, "es",
+       "un grupo de turistas alemanes"},
+      {{"A deck on the team of the year for my club"}, "The team of the year", std::nullopt, std::nullopt, "en", "my club"},
       // Near-misses: what the deck holds, and a count, are no qualifier of them.
       {{"A deck on exercise for adults with lots of pictures, please"}, std::nullopt, std::nullopt, std::nullopt, "en", "adults"},
       {{"Eine Präsentation über Ernährung für Schüler mit vielen Bildern"}, std::nullopt, std::nullopt, std::nullopt, "de", "Schüler"},

@@ -86,11 +86,38 @@ const List& kin_words() {
   return list;
 }
 
+// "a group of buyers", "un groupe d'acheteurs", "eine Gruppe von Lehrern", "группа туристов": a noun of a group names
+// people when its members do; the members, with the word that ties them.
+std::optional<Text> members_of_group(const Text& text) {
+  static const List openers = {U"a", U"an", U"the", U"one", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"einer",
+                               U"een", U"la", U"le", U"el", U"o", U"il", U"lo", U"die", U"de", U"het", U"our", U"my", U"notre",
+                               U"mon", U"nuestro", U"nossa", U"unsere", U"onze"};
+  static const List groups = {U"group", U"groupe", U"grupo", U"gruppo", U"gruppe", U"groep", U"grupa", U"skupina", U"группа",
+                              U"группу", U"kelompok", U"rombongan", U"nhóm", U"đoàn", U"delegation", U"délégation", U"delegación",
+                              U"delegação", U"delegazione", U"delegatie", U"bunch", U"team", U"équipe", U"equipo", U"equipa"};
+  static const List ties = {U"of", U"de", U"d'", U"d’", U"di", U"do", U"da", U"dos", U"das", U"von", U"aus", U"van", U"z", U"ze"};
+  auto all = words(text);
+  std::size_t k = 0;
+  if (k < all.size() && one_of(openers, all[k].lower)) ++k;
+  if (k + 1 >= all.size() || !one_of(groups, all[k].lower)) return std::nullopt;
+  const std::size_t after_group = text.lower.find(all[k].lower, k == 0 ? 0 : text.lower.find(all[0].lower) + all[0].size()) + all[k].size();
+  Text rest = trimmed(text.slice(after_group, text.size()));
+  for (const auto& tie : ties) {
+    if (tie.size() < rest.size() && starts_with_phrase(rest, tie)) {
+      rest = trimmed(rest.slice(tie.size(), rest.size()));
+      break;
+    }
+  }
+  if (rest.empty()) return std::nullopt;
+  return rest;
+}
+
 // Listeners are what the phrase is about: its last word ("our retail partners", not "our community
 // garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
 bool listeners_in(const Text& text) {
   const auto all = words(trimmed(text));
   if (all.empty()) return false;
+  if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
   static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
