@@ -167,5 +167,17 @@ TEST(PlannerReadsListenerReasons, AJapaneseClauseQualifyingTheListenersGoesWithT
   });
 }
 
+TEST(PlannerReadsListenerReasons, PolitenessAndWhomOneAsksAfterTheListenersAreNotThem) {
+  planner_testing::expect_reads({
+      {{"Buat presentasi tentang teh untuk karyawan baru ya kak"}, "Teh", std::nullopt, std::nullopt, "id", "karyawan baru"},
+      {{"Làm thuyết trình về trà cho nhân viên mới nhé bạn"}, "Trà", std::nullopt, std::nullopt, "vi", "nhân viên mới"},
+      {{"Haz una presentación sobre el té para los alumnos de tercero porfa"}, "El té", std::nullopt, std::nullopt, "es",
+       "los alumnos de tercero"},
+      // Near-misses: a word of address that is the listeners, or one inside them.
+      {{"Làm thuyết trình về trà cho các em"}, "Trà", std::nullopt, std::nullopt, "vi", "các em"},
+      {{"Buat presentasi tentang teh untuk guru dan kak pembina"}, "Teh", std::nullopt, std::nullopt, "id", "guru dan kak pembina"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -265,9 +265,18 @@ Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
                                  U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
-                                 U"obrigado", U"obrigada", U"makasih"};
+                                 U"obrigado", U"obrigada", U"makasih", U"porfa", U"porfis", U"pls", U"grazie", U"bitte"};
   // Vietnamese closes "cho X xem" with the verb of watching.
   static const List watching = {U"xem", U"nghe"};
+  // "… ya kak", "… nhé bạn": whom one asks, named after a particle.
+  static const List addressed = {U"kak", U"mas", U"mbak", U"bang", U"pak", U"bu", U"gan", U"min", U"bạn", U"anh", U"chị", U"em",
+                                 U"ad", U"nhé"};
+  for (auto all = words(who); all.size() > 2; all = words(who)) {
+    const Text last = trimmed(all.back(), U".!?。");
+    const Text before = trimmed(all[all.size() - 2], U".!?。,");
+    if (!one_of(addressed, last.lower) || !one_of(particles, before.lower)) break;
+    who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
+  }
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
