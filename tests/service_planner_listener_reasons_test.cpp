@@ -32,6 +32,12 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        std::vector<std::string>{}, std::nullopt, "ko", "buyers from Korea"},
       {{"Eine Präsentation über Bier. Zuschauen werden Gäste aus Japan, deshalb auf Japanisch."}, "Bier", std::vector<std::string>{},
        std::nullopt, "ja", "Gäste aus Japan"},
+      {{"Fais une présentation sur le thé. Elle s’adresse à des étudiants étrangers, donc en anglais."}, "Le thé",
+       std::vector<std::string>{}, std::nullopt, "en", "des étudiants étrangers"},
+      {{"Mach eine Präsentation über Tee. Die Präsentation richtet sich an Studierende aus Spanien."}, "Tee", std::vector<std::string>{},
+       std::nullopt, "de", "Studierende aus Spanien"},
+      // A verb of addressing inside the subject names no listeners.
+      {{"Une présentation sur comment on s’adresse à des clients difficiles"}, std::nullopt, std::nullopt, std::nullopt, "fr", nullptr},
       // A reason that names no listeners is no content and no audience.
       {{"A deck on tacos please. Half of them are from Mexico, so please write it in Spanish."}, "Tacos", std::vector<std::string>{},
        std::nullopt, "es", nullptr},

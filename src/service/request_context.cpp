@@ -380,6 +380,14 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
   return std::nullopt;
 }
 
+// The deck as the subject before a verb of its own ("elle", "sie", "it", "die Präsentation", "diese").
+const List& opening_copulas_of_deck() {
+  static const List list = {U"elle", U"il", U"sie", U"es", U"er", U"it", U"this", U"ella", U"ela", U"essa", U"esta", U"este",
+                            U"die", U"der", U"das", U"diese", U"dieser", U"la", U"le", U"the", U"cette", U"ce", U"ze", U"hij",
+                            U"deze", U"den", U"det", U"ona", U"ta", U"mostly", U"mainly", U"surtout", U"vor allem"};
+  return list;
+}
+
 // Nouns of the watchers' role that open a sentence naming them ("Penontonnya X", "izleyiciler X",
 // "देखने वाले X हैं", "生徒は X です", "Người xem là X").
 const List& watcher_roles() {
@@ -809,8 +817,35 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
 
 Text without_watchers_closing(const Text& who) { return without_closing(who); }
 
+namespace {
+
+// "Elle s'adresse à des étudiants", "Sie richtet sich an Lehrer", "It is geared towards retirees": a verb of
+// addressing with the deck (said or not) as its subject names whom it is for.
+std::optional<AudienceFound> addressed_to(const Text& clause) {
+  static const List addressing = longest_first({U"s'adresse à", U"s’adresse à", U"s'adresse aux", U"s’adresse aux",
+                                                U"s'adressera à", U"s’adressera à", U"s'adressera aux", U"s’adressera aux",
+                                                U"richtet sich an", U"wendet sich an", U"richtet sich vor allem an",
+                                                U"se dirige a", U"se dirige aos", U"se dirige às", U"is geared towards",
+                                                U"is geared toward", U"is geared to", U"is addressed to", U"si rivolge a",
+                                                U"si rivolge ai", U"si rivolge agli", U"si rivolge alle", U"richt zich op",
+                                                U"is gericht op", U"riktar sig till", U"skierowana jest do"});
+  for (const auto& verb : addressing) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at == npos) continue;
+    // Before it only the deck, as a pronoun or named ("Die Präsentation", "This deck").
+    if (!nothing_but(clause.slice(0, at), {&deck_pronouns(), &articles(), &vehicle_words(), &opening_copulas_of_deck()})) continue;
+    const Text who = without_closing(trimmed(clause.slice(at + verb.size(), clause.size()), U" .!?。"));
+    if (who.empty() || word_count(who) > 8 || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> watchers_named(const Text& clause) {
   if (auto found = shown_to_sentence(clause)) return found;
+  if (auto found = addressed_to(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);
