@@ -38,7 +38,13 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        std::nullopt, "de", "Studierende aus Spanien"},
       // A verb of addressing inside the subject names no listeners.
       {{"Une présentation sur comment on s’adresse à des clients difficiles"}, std::nullopt, std::nullopt, std::nullopt, "fr", nullptr},
+      {{"김치 발표 자료 만들어 줘. 청중이 프랑스 요리사들이라서 프랑스어로 해 줘."}, "김치", std::vector<std::string>{}, std::nullopt, "fr",
+       "프랑스 요리사들"},
+      {{"김치 발표 자료 만들어 줘. 듣는 사람은 일본 학생들이라서 일본어로 부탁해요."}, "김치", std::vector<std::string>{}, std::nullopt,
+       "ja", "일본 학생들"},
       // A reason that names no listeners is no content and no audience.
+      {{"김치 발표 자료 만들어 줘. 프랑스 요리사들이라서 프랑스어로 해 줘."}, "김치", std::vector<std::string>{}, std::nullopt, "fr",
+       nullptr},
       {{"A deck on tacos please. Half of them are from Mexico, so please write it in Spanish."}, "Tacos", std::vector<std::string>{},
        std::nullopt, "es", nullptr},
       {{"Presentación sobre la paella. La mayoría de nosotros creció en Valencia, así que hazla en inglés."}, "La paella",

@@ -381,7 +381,7 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
 }
 
 // The deck as the subject before a verb of its own ("elle", "sie", "it", "die Präsentation", "diese").
-const List& opening_copulas_of_deck() {
+const List& deck_as_subject() {
   static const List list = {U"elle", U"il", U"sie", U"es", U"er", U"it", U"this", U"ella", U"ela", U"essa", U"esta", U"este",
                             U"die", U"der", U"das", U"diese", U"dieser", U"la", U"le", U"the", U"cette", U"ce", U"ze", U"hij",
                             U"deze", U"den", U"det", U"ona", U"ta", U"mostly", U"mainly", U"surtout", U"vor allem"};
@@ -833,7 +833,7 @@ std::optional<AudienceFound> addressed_to(const Text& clause) {
     const std::size_t at = find_phrase(clause, verb);
     if (at == npos) continue;
     // Before it only the deck, as a pronoun or named ("Die Präsentation", "This deck").
-    if (!nothing_but(clause.slice(0, at), {&deck_pronouns(), &articles(), &vehicle_words(), &opening_copulas_of_deck()})) continue;
+    if (!nothing_but(clause.slice(0, at), {&deck_pronouns(), &articles(), &vehicle_words(), &deck_as_subject()})) continue;
     const Text who = without_closing(trimmed(clause.slice(at + verb.size(), clause.size()), U" .!?。"));
     if (who.empty() || word_count(who) > 8 || holds_subject_marker(who)) continue;
     return AudienceFound{who.utf8(), Text()};

@@ -609,7 +609,34 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
 }
 
 
-Text without_reasons_for_language(const Text& text) {
+// "청중이 프랑스 요리사들이라서 프랑스어로 해 줘": Korean glues "because they are" onto the noun; people named so
+// end a sentence of their own before the language asked for.
+Text with_korean_reasons_apart(const Text& text) {
+  static const List endings = longest_first({U"이라서", U"라서", U"이니까", U"이어서", U"여서"});
+  for (const auto& word : words(text)) {
+    for (const auto& ending : endings) {
+      if (word.size() <= ending.size() + 1 || !word.lower.ends_with(ending) || !hangul(word.lower[word.size() - ending.size() - 1])) continue;
+      const Text stem = word.slice(0, word.size() - ending.size());
+      if (!names_people(stem)) continue;
+      const std::size_t at = text.lower.find(word.lower);
+      const Text after = trimmed(text.slice(at + word.size(), text.size()), U" .!?");
+      const auto within = language_within(after);
+      if (!language_asked(after) && !(within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &request_leads()}))) continue;
+      // Only a sentence that names them as who watches ("청중이 …"); a bare noun would be read as content.
+      std::size_t start = at;
+      while (start > 0 && std::u32string_view(U".!?。\n").find(text.typed[start - 1]) == std::u32string_view::npos) --start;
+      // The copula the ending stood for closes it.
+      const std::u32string said = stem.typed + U"입니다";
+      const auto named = audience_of(trimmed(Text::of(text.typed.substr(start, at - start) + said)), false, false);
+      if (!named || !trimmed(named->rest).empty()) continue;
+      return Text::of(text.typed.substr(0, at) + said + U". " + text.typed.substr(at + word.size()));
+    }
+  }
+  return text;
+}
+
+Text without_reasons_for_language(const Text& said) {
+  const Text text = with_korean_reasons_apart(said);
   static const std::u32string_view clause_marks = U",，、;；";
   static const std::u32string_view stops = U".!?。！？\n";
   for (const auto& joiner : reason_joiners()) {
