@@ -42,6 +42,10 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        "프랑스 요리사들"},
       {{"김치 발표 자료 만들어 줘. 듣는 사람은 일본 학생들이라서 일본어로 부탁해요."}, "김치", std::vector<std::string>{}, std::nullopt,
        "ja", "일본 학생들"},
+      {{"Làm thuyết trình về trà. Bài này dành cho khách Hàn Quốc nên làm bằng tiếng Hàn nhé."}, "Trà", std::vector<std::string>{},
+       std::nullopt, "ko", "khách Hàn Quốc"},
+      {{"मुझे चाय पर एक प्रेजेंटेशन चाहिए। यह विदेशी मेहमानों के लिए है, इसलिए अंग्रेज़ी में बनाइए।"}, std::nullopt, std::vector<std::string>{},
+       std::nullopt, "en", "विदेशी मेहमानों"},
       // A reason that names no listeners is no content and no audience.
       {{"김치 발표 자료 만들어 줘. 프랑스 요리사들이라서 프랑스어로 해 줘."}, "김치", std::vector<std::string>{}, std::nullopt, "fr",
        nullptr},

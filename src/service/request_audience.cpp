@@ -1039,7 +1039,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         whole_clause = true;
       }
     }
-    const Text who = trimmed(clause.slice(from, at));
+    // "यह …", "ये स्लाइड्स …": the deck named before them, as the sentence's subject.
+    static const List deck_before = longest_first({U"यह", U"ये", U"ये स्लाइड्स", U"यह प्रेजेंटेशन", U"यह प्रस्तुति"});
+    const Text who = without_leading(trimmed(clause.slice(from, at)), {&deck_before});
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
     static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"한테", U"대상", U"대상으로",
                                         U"대상의"};
@@ -1050,7 +1052,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠",
                                      // "회원들 앞에서 할 거예요": in front of them it will be done
                                      U"할 거예요", U"할 거에요", U"할 거야", U"할 겁니다", U"발표할 거예요", U"발표해요",
-                                     U"발표합니다", U"해요", U"합니다"};
+                                     U"발표합니다", U"해요", U"합니다",
+                                     // "यह … के लिए है": Hindi closes it with its copula.
+                                     U"है", U"हैं", U"होगी", U"होगा", U"होंगे"};
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
     const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
@@ -1298,7 +1302,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
-    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
+    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
+                                       U"bài này", U"này", U"ini", U"यह", U"ये"};
     if (!found->rest.empty() &&
         nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
                                   &aim_auxiliaries()})) {

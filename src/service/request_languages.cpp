@@ -131,8 +131,10 @@ namespace {
 bool names_whom_alone(const Text& reason) {
   // "Студенты из Китая, поэтому …": listeners alone, as said in answer.
   if (listeners_answer(reason)) return true;
+  // The deck may be named as the one it is for ("Bài này dành cho …", "Ini buat …").
+  static const List deck = {U"này", U"bài này", U"bài", U"ini", U"itu", U"यह", U"ये", U"this", U"it", U"it's", U"this is"};
   const auto found = audience_of(reason, false, false);
-  return found && nothing_but(found->rest, {&filler_words(), &polite_words()});
+  return found && nothing_but(found->rest, {&filler_words(), &polite_words(), &deck_pronouns(), &vehicle_words(), &deck});
 }
 
 // Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
