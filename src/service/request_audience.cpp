@@ -79,11 +79,45 @@ bool listener_word_in(const Text& word) {
   return false;
 }
 
+// Vietnamese words of kinship that address people before their noun: "bà con nông dân", "cô chú công nhân".
+const List& kin_words() {
+  static const List list = longest_first({U"bà con", U"cô chú", U"anh chị em", U"anh chị", U"cô bác", U"ông bà", U"bà", U"bác",
+                                          U"cô", U"chú", U"chị"});
+  return list;
+}
+
+// "a group of buyers", "un groupe d'acheteurs", "eine Gruppe von Lehrern", "группа туристов": a noun of a group names
+// people when its members do; the members, with the word that ties them.
+std::optional<Text> members_of_group(const Text& text) {
+  static const List openers = {U"a", U"an", U"the", U"one", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"einer",
+                               U"een", U"la", U"le", U"el", U"o", U"il", U"lo", U"die", U"de", U"het", U"our", U"my", U"notre",
+                               U"mon", U"nuestro", U"nossa", U"unsere", U"onze"};
+  static const List groups = {U"group", U"groupe", U"grupo", U"gruppo", U"gruppe", U"groep", U"grupa", U"skupina", U"группа",
+                              U"группу", U"kelompok", U"rombongan", U"nhóm", U"đoàn", U"delegation", U"délégation", U"delegación",
+                              U"delegação", U"delegazione", U"delegatie", U"bunch", U"team", U"équipe", U"equipo", U"equipa"};
+  static const List ties = {U"of", U"de", U"d'", U"d’", U"di", U"do", U"da", U"dos", U"das", U"von", U"aus", U"van", U"z", U"ze"};
+  auto all = words(text);
+  std::size_t k = 0;
+  if (k < all.size() && one_of(openers, all[k].lower)) ++k;
+  if (k + 1 >= all.size() || !one_of(groups, all[k].lower)) return std::nullopt;
+  const std::size_t after_group = text.lower.find(all[k].lower, k == 0 ? 0 : text.lower.find(all[0].lower) + all[0].size()) + all[k].size();
+  Text rest = trimmed(text.slice(after_group, text.size()));
+  for (const auto& tie : ties) {
+    if (tie.size() < rest.size() && starts_with_phrase(rest, tie)) {
+      rest = trimmed(rest.slice(tie.size(), rest.size()));
+      break;
+    }
+  }
+  if (rest.empty()) return std::nullopt;
+  return rest;
+}
+
 // Listeners are what the phrase is about: its last word ("our retail partners", not "our community
 // garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
 bool listeners_in(const Text& text) {
   const auto all = words(trimmed(text));
   if (all.empty()) return false;
+  if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
   static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
@@ -123,6 +157,8 @@ bool listeners_in(const Text& text) {
       if (listener_word_in(trimmed(text.slice(0, end)))) return true;
     }
   }
+  const Text after_kin = without_leading(text, {&kin_words()});
+  if (after_kin.size() < text.size() && listeners_in(after_kin)) return true;
   // A listener word followed by their ages: "kids aged 8 to 10", "Kinder von 6 bis 8".
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (!listener_word_in(trimmed(all[i]))) continue;
@@ -222,15 +258,29 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   return first;
 }
 
+Text without_glued_particles(Text who);
+
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
                                  U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
-                                 U"obrigado", U"obrigada", U"makasih"};
+                                 U"obrigado", U"obrigada", U"makasih", U"porfa", U"porfis", U"pls", U"grazie", U"bitte"};
+  // Vietnamese closes "cho X xem" with the verb of watching.
+  static const List watching = {U"xem", U"nghe"};
+  // "… ya kak", "… nhé bạn": whom one asks, named after a particle.
+  static const List addressed = {U"kak", U"mas", U"mbak", U"bang", U"pak", U"bu", U"gan", U"min", U"bạn", U"anh", U"chị", U"em",
+                                 U"ad", U"nhé"};
+  for (auto all = words(who); all.size() > 2; all = words(who)) {
+    const Text last = trimmed(all.back(), U".!?。");
+    const Text before = trimmed(all[all.size() - 2], U".!?。,");
+    if (!one_of(addressed, last.lower) || !one_of(particles, before.lower)) break;
+    who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
+  }
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
-    if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower)) break;
+    const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
+    if (!one_of(particles, last.lower) && !one_of(polite_words(), last.lower) && !one_of(watching, last.lower) && !thai_particles) break;
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
   return who;
@@ -251,6 +301,64 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach) {
     return later == npos ? clause.size() : later;
   }
   return end;
+}
+
+// Where a colon with something after it stands from `from` on, or the clause's end.
+std::size_t colon_after(const Text& clause, std::size_t from) {
+  const std::size_t colon = clause.typed.find_first_of(U":：", from);
+  if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return clause.size();
+  return colon;
+}
+
+// "Presentation for X: S", "ich bin Lehrerin und brauche eine Präsentation für X: S": with the kind right before the
+// listeners and a colon after them, what the colon opens is the subject alone; what comes before asks.
+bool only_kind_before(const Text& clause, std::size_t at) {
+  const Text before = trimmed(clause.slice(0, at));
+  return before.empty() || (vehicle_in(before).from != npos &&
+                            nothing_but(before, {&articles(), &vehicle_words(), &request_leads(), &polite_words(), &wanting_verbs(),
+                                                 &asking_pronouns(), &filler_words()}));
+}
+
+// The phrase at `at` opens the clause or follows the kind of presentation right away ("… eine Präsentation | für …").
+bool heading_before(const Text& clause, std::size_t at) {
+  if (only_kind_before(clause, at)) return true;
+  const Text before = trimmed(clause.slice(0, at));
+  const VehicleAt kind = vehicle_in(before);
+  return kind.from != npos && trimmed(before.slice(kind.to, before.size())).empty();
+}
+
+std::optional<Text> subject_after_heading(const Text& clause, std::size_t at, std::size_t end) {
+  if (end >= clause.size() || std::u32string_view(U":：").find(clause.typed[end]) == std::u32string_view::npos) return std::nullopt;
+  if (!heading_before(clause, at)) return std::nullopt;
+  return trimmed(clause.slice(end + 1, clause.size()));
+}
+
+// Whether a Japanese verb in the form that qualifies a noun starts at `at`: a stem of one to three kanji and a
+// plain ending ("来る", "住む", "働いている", "参加する", "来た") before the noun it qualifies.
+bool japanese_relative_at(const Text& clause, std::size_t at) {
+  const auto kanji = [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; };
+  const auto hiragana = [](char32_t c) { return c >= 0x3041 && c <= 0x309F; };
+  std::size_t k = at;
+  while (k < clause.size() && k < at + 3 && kanji(clause.lower[k])) ++k;
+  if (k == at || k >= clause.size()) return false;
+  const std::u32string_view after = std::u32string_view(clause.lower).substr(k);
+  for (std::u32string_view ending : {U"する", U"した", U"している", U"ている", U"ていた", U"いている"}) {
+    if (after.starts_with(ending) && (after.size() == ending.size() || !hiragana(after[ending.size()]) ||
+                                      std::u32string_view(U"おご").find(after[ending.size()]) != std::u32string_view::npos)) {
+      return true;
+    }
+  }
+  if (after.size() < 2 || std::u32string_view(U"るうくすつぬむぶぐたいだ").find(after[0]) == std::u32string_view::npos) return false;
+  // The noun after it: kanji or katakana, or an honorific that opens one ("お客様").
+  return !hiragana(after[1]) || std::u32string_view(U"おご").find(after[1]) != std::u32string_view::npos;
+}
+
+// "cho ngắn gọn", "cho dễ hiểu": after a word of purpose, how the deck should be, never whom it is for.
+bool names_manner(const Text& who) {
+  static const List qualities = {U"ngắn gọn", U"gọn", U"gọn gàng", U"dễ hiểu", U"dễ nhớ", U"dễ theo dõi", U"vui", U"đẹp",
+                                 U"sinh động", U"hấp dẫn", U"rõ ràng", U"đơn giản", U"nhanh", U"chuyên nghiệp", U"chi tiết",
+                                 U"đầy đủ", U"ngắn", U"hay", U"ổn"};
+  return std::any_of(qualities.begin(), qualities.end(), [&](const auto& q) { return starts_with_phrase(who, q); });
 }
 
 // "my class", "la mia classe", "nos voisins", "моих коллег": a possessive opens listeners after "for".
@@ -314,6 +422,8 @@ bool between_kind_and_subject(const Text& clause, std::size_t lead_at, std::size
   // Scripts without plurals ("สำหรับอาสาสมัครใหม่ของมูลนิธิเรื่อง…") leave the place between kind and subject to tell.
   const bool plural = spaceless(last) || std::u32string_view(U"sxnrei").find(last) != std::u32string_view::npos;
   if (!listeners_in(who) && !(determined && listener_word_in(trimmed(all[head]))) && (place || !plural)) return false;
+  // A colon stands for the marker in a heading ("Präsentation für Quereinsteiger: Buchhaltung").
+  if (std::u32string_view(U":：").find(clause.typed[end]) != std::u32string_view::npos) return true;
   return std::any_of(subject_markers().begin(), subject_markers().end(),
                      [&](const auto& marker) { return find_phrase(clause, marker, end) == end; });
 }
@@ -333,6 +443,16 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 }
 
 const List& opening_copulas();
+
+// "Va" of "Va dirigida a …", "Vai ser" of "Vai ser para …", "是" of "是给…看的": the auxiliary or copula that stands
+// before a participle of aim or a word of purpose, the deck its unsaid subject.
+const List& aim_auxiliaries() {
+  static const List list = longest_first({U"va", U"van", U"va a ser", U"está", U"estará", U"vai", U"vai ser", U"vão ser", U"ser",
+                                          U"fica", U"est", U"sera", U"ça sera", U"ist", U"wird", U"is", U"will", U"be", U"was",
+                                          U"going to be", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude", U"wordt",
+                                          U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是"});
+  return list;
+}
 
 // Thai glues its particles of politeness onto the last word ("พนักงานใหม่หน่อยค่ะ"): off the end of the listeners.
 Text without_glued_particles(Text who) {
@@ -369,6 +489,32 @@ const List& listener_tails() {
   return list;
 }
 
+// "adults | with back pain", "utentes | com mais de 65 anos", "Menschen | mit Diabetes": a phrase of "with" closing the
+// clause after people says which of them, unless it counts the slides or names the kind.
+bool qualifies_them(const Text& clause, std::size_t from, std::size_t at, std::u32string_view word) {
+  static const List with = {U"with", U"com", U"con", U"mit", U"avec", U"met", U"dengan", U"với", U"z", U"ze", U"с", U"со"};
+  if (!one_of(with, word) || at <= from) return false;
+  const Text after = trimmed(clause.slice(at + word.size(), clause.size()), U" .!?");
+  if (after.empty() || word_count(after) > 6 || count_span(after) || vehicle_in(after).from != npos ||
+      after.typed.find_first_of(U",;:") != npos || !listeners_in(trimmed(clause.slice(from, at)))) {
+    return false;
+  }
+  // "with examples", "mit vielen Bildern", "con muchas fotos": what the deck should hold, by its stems.
+  static const List features = {U"example", U"picture", U"image", U"photo", U"chart", U"graph", U"diagram", U"video", U"visual",
+                                U"quiz", U"exercise", U"note", U"tip", U"joke", U"humo", U"emoji", U"animation", U"icon", U"stat",
+                                U"case stud", U"exemple", U"ejemplo", U"exemplo", U"beispiel", U"bild", U"foto", U"imag", U"gráfic",
+                                U"grafik", U"graphique", U"vídeo", U"ejercicio", U"exercício", U"übung", U"contoh", U"gambar",
+                                U"ví dụ", U"hình", U"lots of", U"many", U"plenty", U"muchas", U"muchos", U"muitas", U"muitos",
+                                U"beaucoup", U"viele", U"vielen", U"banyak", U"nhiều"};
+  // Stems open a word ("tip" is none of "multiple").
+  return std::none_of(features.begin(), features.end(), [&](const auto& f) {
+    for (std::size_t at = after.lower.find(f); at != npos; at = after.lower.find(f, at + 1)) {
+      if (at == 0 || !word_char(after.lower[at - 1])) return true;
+    }
+    return false;
+  });
+}
+
 // Where a phrase of benefit that closes the request ends: at a relative that opens a clause of its own, or at a
 // time ("for my team | next week"), unless the time belongs to a noun ("mon atelier du jeudi"). After a named
 // subject the listeners keep their own place ("on our ward", "en Lyon", "in gita"); before it, a marker of the
@@ -379,6 +525,14 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   for (const auto& relative : people_relatives()) {
     const std::size_t at = find_phrase(clause, relative, from);
     if (at != npos && at > from && describes_listeners(clause, from, at, relative)) return clause.size();
+  }
+  // Words of kinship that open them are no markers ("bà con": "con" is "with" elsewhere).
+  const Text kin_after = clause.slice(from, clause.size());
+  for (const auto& kin : kin_words()) {
+    if (kin.size() < kin_after.size() && starts_with_phrase(kin_after, kin)) {
+      from += kin.size();
+      break;
+    }
   }
   std::size_t end = other_clause_at(clause, from, Reach::own_clause);
   if (end == npos) end = clause.size();
@@ -396,7 +550,8 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
     for (const auto& word : *list) {
       if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
       std::size_t found = find_phrase(clause, word, from);
-      while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found))) {
+      while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found) ||
+                               qualifies_them(clause, from, found, word))) {
         found = find_phrase(clause, word, found + 1);
       }
       if (found != npos && found > from && !describes_listeners(clause, from, found, word)) end = std::min(end, found);
@@ -529,11 +684,14 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   if (!one_of(benefit, lead)) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
+  // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
+  if (end < clause.size() && listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, Reach::clause);
+  if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
   if ((own || bare) && !closes) return std::nullopt;
   if (closes && identified_language(clause.utf8()) == std::optional<std::string>("de")) who = without_final_verb(who);
-  if (who.empty() || !benefit_shape(who, clause, lead, own, bare)) return std::nullopt;
+  if (who.empty() || names_manner(who) || !benefit_shape(who, clause, lead, own, bare)) return std::nullopt;
   // "… maken voor mijn collega's?": a verb of making just before listeners that close the clause asks.
   std::size_t cut_from = at;
   if (closes) {
@@ -544,27 +702,47 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
     while (start > 0 && !is_space(clause.lower[start - 1])) --start;
     if (start > 0 && one_of(making_verbs(), clause.lower.substr(start, verb_end - start))) cut_from = start;
   }
+  if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
   return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
 }
 
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
-  for (const auto& label : audience_labels()) {
-    if (!starts_with_phrase(clause, label)) continue;
+  // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
+  // After an article only a copula or a colon makes it a label ("the public sector" is none).
+  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
+  const Text labelled = without_leading(clause, {&definite});
+  const bool with_article = labelled.size() < clause.size();
+  // Scandinavian writes the article on the noun ("Målgruppen är …", "Publikummet er …").
+  static const List suffixed = {U"målgruppen", U"publiken", U"åhörarna", U"målgruppa", U"publikummet", U"tilhørerne"};
+  static const List labels = [&] {
+    List out = audience_labels();
+    out.insert(out.end(), suffixed.begin(), suffixed.end());
+    return longest_first(out);
+  }();
+  for (const auto& label : labels) {
+    if (!starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
-    while (i < clause.size() && (is_space(clause.lower[i]) || clause.lower[i] == U':' || clause.lower[i] == U'：')) ++i;
-    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sont ", U"es ", U"são "}) {
-      if (clause.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    while (i < labelled.size() && (is_space(labelled.lower[i]) || labelled.lower[i] == U':' || labelled.lower[i] == U'：')) ++i;
+    const std::size_t before_verb = i;
+    const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：") != std::u32string::npos;
+    for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
+                                     U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
+                                     U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver "}) {
+      if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
-    const Text who = trimmed(clause.slice(i, clause.size()));
+    if (with_article && !colon && i == before_verb) continue;
+    const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
   // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
   // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
   static const List shown_leads = {U"给", U"給", U"为", U"為", U"面向", U"针对", U"針對", U"ให้"};
-  static const List watching = {U"看的", U"看", U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹",
-                                U"展示", U"ดู", U"ฟัง", U"的"};
+  // "给新员工培训用", "给学生上课用": what they use it for, closing the clause, goes with the verb.
+  static const List watching = {U"培训用", U"培訓用", U"上课用", U"上課用", U"学习用", U"學習用", U"讲课用", U"講課用", U"看的", U"看",
+                                U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹", U"展示",
+                                U"ดู", U"ฟัง", U"的"};
   // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
   // the one who asks.
   // Japanese writes "給" and "為" inside words of its own ("給水所", "給料"): no leads there.
@@ -676,6 +854,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
+      // ("Tips for beginners: …" is a subject of its own).
+      if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
       std::size_t last = end;
       while (last > from && is_space(clause.lower[last - 1])) --last;
@@ -691,8 +872,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
-      // "for my homework", "cho bài tập nhóm": what the deck is for.
-      if (names_purpose(who)) continue;
+      // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
+      if (names_purpose(who) || names_manner(who)) continue;
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
@@ -722,6 +903,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (who.empty() || (!whole && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
+      if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
   }
@@ -795,7 +977,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           const std::u32string_view before = std::u32string_view(clause.lower).substr(0, from - 1);
           if (from - 1 == 0 || std::any_of(subject_ends.begin(), subject_ends.end(), [&](const auto& e) { return before.ends_with(e); })) break;
         } else if (std::u32string_view(U"をはがにでと、。，").find(c) != std::u32string_view::npos) {
-          break;
+          // "酒蔵見学に | 来るお客様": a particle inside a clause that qualifies them, its verb right after it.
+          if (std::u32string_view(U"にでをと").find(c) == std::u32string_view::npos || !japanese_relative_at(clause, from)) break;
         }
         --from;
       }
@@ -856,7 +1039,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         whole_clause = true;
       }
     }
-    const Text who = trimmed(clause.slice(from, at));
+    // "यह …", "ये स्लाइड्स …": the deck named before them, as the sentence's subject.
+    static const List deck_before = longest_first({U"यह", U"ये", U"ये स्लाइड्स", U"यह प्रेजेंटेशन", U"यह प्रस्तुति"});
+    const Text who = without_leading(trimmed(clause.slice(from, at)), {&deck_before});
     // "向け" and "에게" name listeners whatever the noun; "을 위한" may name a purpose ("건강을 위한").
     static const List only_listeners = {U"向け", U"向けの", U"に向けた", U"に向けて", U"に向け", U"에게", U"한테", U"대상", U"대상으로",
                                         U"대상의"};
@@ -867,7 +1052,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     static const List its_copulas = {U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"것이에요", U"거고요", U"거죠",
                                      // "회원들 앞에서 할 거예요": in front of them it will be done
                                      U"할 거예요", U"할 거에요", U"할 거야", U"할 겁니다", U"발표할 거예요", U"발표해요",
-                                     U"발표합니다", U"해요", U"합니다"};
+                                     U"발표합니다", U"해요", U"합니다",
+                                     // "यह … के लिए है": Hindi closes it with its copula.
+                                     U"है", U"हैं", U"होगी", U"होगा", U"होंगे"};
     const Text after_tail = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
     const bool own_clause = (!holds_subject || whole_clause) && from == 0 && (after_tail.empty() || nothing_but(after_tail, {&its_copulas}));
     // "किसानों के लिए ड्रिप सिंचाई पर …": before the subject and its marker, a plural names people too.
@@ -1115,9 +1302,11 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
-    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on"};
+    static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
+                                       U"bài này", U"này", U"ini", U"यह", U"ये"};
     if (!found->rest.empty() &&
-        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects})) {
+        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
+                                  &aim_auxiliaries()})) {
       found->rest = Text();
     }
     return found;
@@ -1159,10 +1348,38 @@ bool only_names_listeners(std::string_view utf8) {
   return true;
 }
 
+namespace {
+
+// "คนดูเป็น X", "Смотреть будут X", "見るのは X なので": a sentence of who watches, or one that gives them as the
+// reason for what is asked, said whole where listeners were expected: only them.
+Text listeners_of_sentence(const Text& said) {
+  using namespace reading;
+  static const List reasons = {U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까"};
+  // "아 그리고 …", "oh and …", "à …": an interjection and a conjunction that open the sentence, not the listeners.
+  // Korean ones open longer words too ("아파트"): the first word whole.
+  static const List interjections = {U"아", U"어", U"음", U"참", U"oh", U"ah", U"ach", U"à", U"ờ", U"eh", U"euh"};
+  Text who = said;
+  Text opened = said;
+  for (auto all = words(opened); all.size() > 2 && one_of(interjections, trimmed(all.front(), U" ,").lower); all = words(opened)) {
+    opened = trimmed(opened.slice(all.front().size(), opened.size()), U" ,");
+  }
+  if (opened.size() < said.size()) {
+    const Text joined = without_leading(opened, {&conjunctions()});
+    who = word_count(joined) >= 1 ? joined : opened;
+  }
+  if (auto named = watchers_named(who); named && named->rest.empty() && !named->who.empty()) who = Text::of(named->who);
+  for (const auto& reason : reasons) {
+    if (who.size() > reason.size() + 1 && who.lower.ends_with(reason)) return trimmed(who.slice(0, who.size() - reason.size()));
+  }
+  return who;
+}
+
+}  // namespace
+
 std::string audience_without_lead(std::string_view audience) {
   using namespace reading;
   // "para pelaku UMKM": in Indonesian and Malay "para" is the plural article of people, no "for".
-  const Text whole = trimmed(Text::of(audience));
+  const Text whole = listeners_of_sentence(trimmed(Text::of(audience)));
   const auto language = identified_language(whole.utf8());
   bool malay = false;
   if (starts_with_phrase(whole, U"para") && !(language && (*language == "es" || *language == "pt"))) {

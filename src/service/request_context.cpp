@@ -380,6 +380,14 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
   return std::nullopt;
 }
 
+// The deck as the subject before a verb of its own ("elle", "sie", "it", "die Präsentation", "diese").
+const List& deck_as_subject() {
+  static const List list = {U"elle", U"il", U"sie", U"es", U"er", U"it", U"this", U"ella", U"ela", U"essa", U"esta", U"este",
+                            U"die", U"der", U"das", U"diese", U"dieser", U"la", U"le", U"the", U"cette", U"ce", U"ze", U"hij",
+                            U"deze", U"den", U"det", U"ona", U"ta", U"mostly", U"mainly", U"surtout", U"vor allem"};
+  return list;
+}
+
 // Nouns of the watchers' role that open a sentence naming them ("Penontonnya X", "izleyiciler X",
 // "देखने वाले X हैं", "生徒は X です", "Người xem là X").
 const List& watcher_roles() {
@@ -409,7 +417,9 @@ const List& role_copulas() {
 const List& closing_words() {
   static const List list = longest_first({U"です", U"でした", U"だ", U"でございます", U"입니다", U"이에요", U"예요", U"이고요",
                                           U"이야", U"야", U"हैं", U"है", U"होंगे", U"होंगी", U"olacak", U"olacaklar", U"ครับ",
-                                          U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih"});
+                                          U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih",
+                                          // "…なので", "…이라서": a reason that goes on to what is asked.
+                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까"});
   return list;
 }
 
@@ -438,7 +448,11 @@ Text without_closing(Text who) {
   return who;
 }
 
-std::optional<AudienceFound> by_role(const Text& clause) {
+std::optional<AudienceFound> by_role(const Text& said) {
+  // "Our viewers are …", "Nos spectateurs seront …": the role may take a possessive of those who ask.
+  static const List owners = {U"our", U"my", U"nos", U"mes", U"nuestros", U"mis", U"nossos", U"meus", U"unsere", U"meine", U"onze",
+                              U"mijn", U"i nostri", U"i miei"};
+  const Text clause = without_leading(said, {&owners});
   for (const auto& role : watcher_roles()) {
     if (role.size() >= clause.size() || !starts_with_phrase(clause, role)) continue;
     // "Listeners' attention spans …": the role's own possessive opens a sentence about something else.
@@ -482,7 +496,7 @@ std::optional<AudienceFound> by_passive(const Text& clause) {
   static const List deck_and_auxiliaries = {
       U"it", U"they", U"this", U"these", U"will", U"be", U"is", U"are", U"going", U"to", U"mostly", U"mainly", U"elle", U"il",
       U"elles", U"ils", U"sera", U"seront", U"est", U"sont", U"va", U"être", U"ella", U"él", U"será", U"serán", U"es", U"son",
-      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"sẽ", U"được",
+      U"ela", U"ele", U"vai", U"ser", U"é", U"são", U"sie", U"es", U"wird", U"werden", U"ini", U"akan", U"bakal", U"nanti", U"nantinya", U"sẽ", U"được",
       U"nó", U"cái", U"này"};
   for (const auto& word : watched) {
     const std::size_t at = find_phrase(clause, word);
@@ -490,6 +504,14 @@ std::optional<AudienceFound> by_passive(const Text& clause) {
       continue;
     }
     const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
+    // Indonesian and Malay may leave out "oleh": "Nanti ditonton ibu-ibu arisan".
+    static const List bare_agent = {U"ditonton", U"disaksikan", U"didengar", U"dilihat"};
+    if (one_of(bare_agent, word) && !after.empty() && std::none_of(agents.begin(), agents.end(), [&](const auto& a) { return starts_with_phrase(after, a); })) {
+      const Text who = without_particles_at_end(trimmed(after, U" .!?。"));
+      if (word_count(who) <= 8 && !holds_subject_marker(who) && !nothing_but(who, {&asking_pronouns(), &not_listeners()})) {
+        return AudienceFound{who.utf8(), Text()};
+      }
+    }
     for (const auto& agent : agents) {
       if (agent.size() >= after.size() || !starts_with_phrase(after, agent)) continue;
       const Text who = without_particles_at_end(trimmed(after.slice(agent.size(), after.size()), U" .!?。"));
@@ -529,11 +551,36 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     const Text who = trimmed(text.slice(0, at));
     if (!who.empty()) return AudienceFound{who.utf8(), Text()};
   }
+  // Chinese and Thai: "大学新生会看", "家长们要来看", "นักเรียนจะดู": the watchers, then a modal and the verb, closing the
+  // sentence (Thai politeness after it aside).
+  for (std::u32string_view verb : {U"会来看", U"會來看", U"要来看", U"要來看", U"会看", U"會看", U"要看", U"来看", U"來看",
+                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะมาดู", U"จะดู", U"จะฟัง", U"จะมาฟัง"}) {
+    if (thai(verb.front())) {
+      const std::size_t at = text.lower.rfind(verb);
+      if (at == npos || at == 0 || !nothing_but(trimmed(text.slice(at + verb.size(), text.size())), {&closing_words()})) continue;
+      const Text who = trimmed(text.slice(0, at));
+      if (who.lower.find(U' ') == npos && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+      continue;
+    }
+    if (text.size() <= verb.size() || !text.lower.ends_with(verb)) continue;
+    const Text who = trimmed(text.slice(0, text.size() - verb.size()), U" ，,");
+    const bool speaker = who.lower.find_first_of(U"我你您谁誰") != npos;
+    if (!who.empty() && who.size() <= 12 && !speaker && who.lower.find_first_of(U"，,、") == npos && !holds_subject_marker(who) &&
+        vehicle_in(who).from == npos) {
+      return AudienceFound{who.utf8(), Text()};
+    }
+  }
   // Romance languages may put the verb first, with the deck as its pronoun: "La verán los alumnos", "Vão
   // assistir os pais", "La regarderont des élèves".
+  // Slavic languages put it first with its auxiliary too ("Смотреть будут гости из …", "Oglądać będą uczniowie").
   static const List watching_first = longest_first({U"la verán", U"lo verán", U"las verán", U"los verán", U"la verá", U"la van a ver",
                                                     U"la vão ver", U"vão assistir", U"vai assistir", U"vão ver", U"la verront",
-                                                    U"la regarderont", U"la vedranno", U"la guarderanno"});
+                                                    U"la regarderont", U"la vedranno", U"la guarderanno", U"смотреть будут",
+                                                    U"будут смотреть", U"слушать будут", U"будут слушать", U"посмотрят",
+                                                    U"дивитимуться", U"дивитися будуть", U"будуть дивитися", U"oglądać będą",
+                                                    U"będą oglądać", U"słuchać będą", U"będą słuchać", U"dívat se budou",
+                                                    U"budou se dívat", U"zuschauen werden", U"zusehen werden", U"zuhören werden",
+                                                    U"kijken zullen", U"luisteren zullen"});
   for (const auto& verb : watching_first) {
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text who = trimmed(text.slice(verb.size(), text.size()));
@@ -545,7 +592,9 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
                                              U"akan nonton", U"akan melihat", U"yang akan nonton", U"sẽ xem", U"sẽ nghe"});
   for (const auto& verb : closing) {
     if (verb.size() >= text.size() || !ends_with_phrase(text, verb)) continue;
-    const Text who = trimmed(text.slice(0, text.size() - verb.size()));
+    // "इसे …", "ये स्लाइड्स …": the deck as the object before them stays out of them.
+    static const List deck_objects = {U"इसे", U"इसको", U"इन्हें", U"उसे", U"ये", U"यह", U"ये स्लाइड्स", U"यह प्रेजेंटेशन", U"it", U"ini"};
+    const Text who = without_leading(trimmed(text.slice(0, text.size() - verb.size())), {&deck_objects});
     const auto first = words(who);
     if (who.empty() || word_count(who) > 6 || one_of(asking_pronouns(), first.front().lower) || holds_subject_marker(who)) continue;
     return AudienceFound{who.utf8(), Text()};
@@ -766,8 +815,37 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
 
 }  // namespace
 
+Text without_watchers_closing(const Text& who) { return without_closing(who); }
+
+namespace {
+
+// "Elle s'adresse à des étudiants", "Sie richtet sich an Lehrer", "It is geared towards retirees": a verb of
+// addressing with the deck (said or not) as its subject names whom it is for.
+std::optional<AudienceFound> addressed_to(const Text& clause) {
+  static const List addressing = longest_first({U"s'adresse à", U"s’adresse à", U"s'adresse aux", U"s’adresse aux",
+                                                U"s'adressera à", U"s’adressera à", U"s'adressera aux", U"s’adressera aux",
+                                                U"richtet sich an", U"wendet sich an", U"richtet sich vor allem an",
+                                                U"se dirige a", U"se dirige aos", U"se dirige às", U"is geared towards",
+                                                U"is geared toward", U"is geared to", U"is addressed to", U"si rivolge a",
+                                                U"si rivolge ai", U"si rivolge agli", U"si rivolge alle", U"richt zich op",
+                                                U"is gericht op", U"riktar sig till", U"skierowana jest do"});
+  for (const auto& verb : addressing) {
+    const std::size_t at = find_phrase(clause, verb);
+    if (at == npos) continue;
+    // Before it only the deck, as a pronoun or named ("Die Präsentation", "This deck").
+    if (!nothing_but(clause.slice(0, at), {&deck_pronouns(), &articles(), &vehicle_words(), &deck_as_subject()})) continue;
+    const Text who = without_closing(trimmed(clause.slice(at + verb.size(), clause.size()), U" .!?。"));
+    if (who.empty() || word_count(who) > 8 || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> watchers_named(const Text& clause) {
   if (auto found = shown_to_sentence(clause)) return found;
+  if (auto found = addressed_to(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);

@@ -26,6 +26,9 @@ AudienceFound without_verb_of_showing(AudienceFound found);
 // nothing left of the clause.
 std::optional<AudienceFound> watchers_named(const Text& clause);
 
+// Listeners without the copula or particles that close a sentence of who watches ("… होंगे", "… です", "… ครับ").
+Text without_watchers_closing(const Text& who);
+
 // The object of a verb of presenting that takes it bare before itself ("नई बिक्री रणनीति पेश करनी है"), or a
 // kind of work presented with a marker of its subject ("apresentar um trabalho sobre X"): its subject.
 std::optional<Text> told_subject(const Text& clause);

@@ -6,6 +6,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
 #include "service/request_reading.h"
@@ -105,6 +106,8 @@ Text with_case_endings_off(const Text& clause) {
 std::optional<std::string> language_asked_by_words(const Text& clause);
 bool follows_subject_marker(const Text& clause, std::size_t at);
 
+const List& language_politeness();
+
 std::optional<std::string> language_asked(const Text& said) {
   const Text clause = spaceless(said.lower.empty() ? U' ' : said.lower.front()) ? said : with_case_endings_off(with_verb_clitics_apart(said));
   for (const auto& [name, code, locales] : deck_language_names()) {
@@ -113,7 +116,8 @@ std::optional<std::string> language_asked(const Text& said) {
     const std::size_t at = find_phrase(clause, name);
     if (at == npos || follows_subject_marker(clause, at)) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
-                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads()})) {
+                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(),
+                             &language_politeness()})) {
       return code;
     }
   }
@@ -122,13 +126,34 @@ std::optional<std::string> language_asked(const Text& said) {
 
 namespace {
 
+// "Ce sera pour des importateurs, donc …", "Смотреть будут гости из Китая, так что …": the reason given is who
+// watches, which the brief keeps.
+bool names_whom_alone(const Text& reason) {
+  // "Студенты из Китая, поэтому …": listeners alone, as said in answer.
+  if (listeners_answer(reason)) return true;
+  // The deck may be named as the one it is for ("Bài này dành cho …", "Ini buat …").
+  static const List deck = {U"này", U"bài này", U"bài", U"ini", U"itu", U"यह", U"ये", U"this", U"it", U"it's", U"this is"};
+  const auto found = audience_of(reason, false, false);
+  return found && nothing_but(found->rest, {&filler_words(), &polite_words(), &deck_pronouns(), &vehicle_words(), &deck});
+}
+
 // Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
 const List& reason_joiners() {
   static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
                                           U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
                                           U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
                                           U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
-                                          U"だから", U"なので", U"그래서", U"그러니까", U"所以", U"因此"});
+                                          U"だから", U"なので", U"그래서", U"그러니까", U"거라서", U"거니까", U"거라", U"所以", U"因此", U"так что",
+                                          U"поэтому", U"тому", U"отже", U"więc", U"dlatego", U"takže", U"proto", U"så",
+                                          U"därför", U"derfor", U"bu yüzden", U"o yüzden", U"dolayısıyla", U"لذا", U"لذلك"});
+  return list;
+}
+
+// Words of contrast that open the asking for a language ("…, but in English", "แต่ขอเป็นภาษาอังกฤษ").
+const List& contrasts() {
+  static const List list = longest_first({U"but", U"pero", U"mais", U"aber", U"ma", U"mas", U"maar", U"tapi", U"tetapi",
+                                          U"namun", U"nhưng", U"nhưng mà", U"แต่", U"但是", U"但", U"不过", U"不過", U"でも",
+                                          U"けど", U"하지만", U"근데", U"लेकिन", U"но", U"ale", U"lakin"});
   return list;
 }
 
@@ -138,10 +163,19 @@ const List& reason_joiners() {
 std::size_t reason_before(const Text& clause, std::size_t from) {
   const Text head = without_trailing(trimmed(clause.slice(0, from)), {&edit_verbs(), &deck_pronouns(), &making_verbs(),
                                                                       &asking_modals(), &asking_pronouns(), &polite_words()});
+  // "… phở, nhưng | bằng tiếng Anh": the contrast goes with the asking.
+  const Text before_contrast = without_trailing(head, {&contrasts()});
+  if (before_contrast.size() < head.size() && !before_contrast.empty()) {
+    std::size_t end = before_contrast.size();
+    while (end > 0 && std::u32string_view(U" ,").find(clause.typed[end - 1]) != std::u32string_view::npos) --end;
+    return end;
+  }
   for (const auto& joiner : reason_joiners()) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
     if (vehicle_in(reason).from != npos) break;
+    // "cho khách Nhật xem nên …": a reason that names who watches stays, without its joiner.
+    if (names_whom_alone(reason)) return head.size() - joiner.size();
     return 0;
   }
   return from;
@@ -160,7 +194,7 @@ bool starts_with_vehicle(const Text& text) {
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
                             U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
-                            U"mısın", U"musun", U"müsün"};
+                            U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다"};
   return list;
 }
 
@@ -178,8 +212,17 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     break;
   }
   const Text rest = trimmed(clause.slice(to, clause.size()));
-  const bool closes = from > 0 && (rest.empty() || nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(),
-                                                                      &language_politeness()}));
+  // "ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์", "in English please, 8 slides": a count after the politeness closes the clause too, and stays.
+  std::size_t closing_end = clause.size();
+  const auto count_after = count_span(rest);
+  if (count_after && count_after->from > 0 && trimmed(rest.slice(count_after->to, rest.size()), U" .!?").empty() &&
+      nothing_but(trimmed(rest.slice(0, count_after->from), U" ,"), {&filler_words(), &request_tails(), &polite_words(), &language_politeness()})) {
+    std::size_t rest_at = to;
+    while (rest_at < clause.size() && is_space(clause.lower[rest_at])) ++rest_at;
+    closing_end = rest_at + count_after->from;
+  }
+  const bool closes = from > 0 && (rest.empty() || closing_end < clause.size() ||
+                                   nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -221,7 +264,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     if (head.empty() || nothing_but(head, {&polite_words(), &request_leads()})) return LanguageWithin{code, trimmed(raw.slice(1, raw.size()))};
     return LanguageWithin{code, Text::of(head.typed + raw.typed)};
   }
-  return LanguageWithin{code, cut_out(clause, from, closes ? clause.size() : to)};
+  return LanguageWithin{code, cut_out(clause, from, closes ? closing_end : to)};
 }
 
 // The words of a text in scripts that put spaces between them, where each stands: a hyphen parts them
@@ -494,6 +537,17 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
 }
 
 std::optional<LanguageWithin> language_within(const Text& clause) {
+  // "แต่ขอเป็นภาษาอังกฤษนะคะ", "but in English please": a word of contrast opening the asking is no content.
+  for (const auto& contrast : contrasts()) {
+    const bool joined = spaceless(contrast.front());
+    if (contrast.size() + 1 >= clause.size()) continue;
+    // Thai "แต่ง" (to compose) starts as "แต่" does.
+    if (joined ? !clause.lower.starts_with(contrast) || clause.lower[contrast.size()] == U'ง' : !starts_with_phrase(clause, contrast)) continue;
+    const Text asking = trimmed(clause.slice(contrast.size(), clause.size()), U" ,");
+    if (auto asked = language_asked(asking); asked && !asked->empty()) return LanguageWithin{*asked, Text()};
+    if (auto asked = language_within(asking)) return asked;
+    break;
+  }
   if (auto placed = language_in_position(clause)) return placed;
   // Before the name ("in Vietnamese", "en inglés", "dalam bahasa Inggris") or after it ("अंग्रेज़ी में").
   static const List before = longest_first({U"in", U"en", U"em", U"auf", U"dalam bahasa", U"dalam", U"bằng tiếng", U"bằng",
@@ -556,7 +610,35 @@ std::optional<LanguageWithin> language_within(const Text& clause) {
   return std::nullopt;
 }
 
-Text without_reasons_for_language(const Text& text) {
+
+// "청중이 프랑스 요리사들이라서 프랑스어로 해 줘": Korean glues "because they are" onto the noun; people named so
+// end a sentence of their own before the language asked for.
+Text with_korean_reasons_apart(const Text& text) {
+  static const List endings = longest_first({U"이라서", U"라서", U"이니까", U"이어서", U"여서"});
+  for (const auto& word : words(text)) {
+    for (const auto& ending : endings) {
+      if (word.size() <= ending.size() + 1 || !word.lower.ends_with(ending) || !hangul(word.lower[word.size() - ending.size() - 1])) continue;
+      const Text stem = word.slice(0, word.size() - ending.size());
+      if (!names_people(stem)) continue;
+      const std::size_t at = text.lower.find(word.lower);
+      const Text after = trimmed(text.slice(at + word.size(), text.size()), U" .!?");
+      const auto within = language_within(after);
+      if (!language_asked(after) && !(within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &request_leads()}))) continue;
+      // Only a sentence that names them as who watches ("청중이 …"); a bare noun would be read as content.
+      std::size_t start = at;
+      while (start > 0 && std::u32string_view(U".!?。\n").find(text.typed[start - 1]) == std::u32string_view::npos) --start;
+      // The copula the ending stood for closes it.
+      const std::u32string said = stem.typed + U"입니다";
+      const auto named = audience_of(trimmed(Text::of(text.typed.substr(start, at - start) + said)), false, false);
+      if (!named || !trimmed(named->rest).empty()) continue;
+      return Text::of(text.typed.substr(0, at) + said + U". " + text.typed.substr(at + word.size()));
+    }
+  }
+  return text;
+}
+
+Text without_reasons_for_language(const Text& said) {
+  const Text text = with_korean_reasons_apart(said);
   static const std::u32string_view clause_marks = U",，、;；";
   static const std::u32string_view stops = U".!?。！？\n";
   for (const auto& joiner : reason_joiners()) {
@@ -588,7 +670,12 @@ Text without_reasons_for_language(const Text& text) {
       if (word_count(reason) < 3 || listeners || counted || vehicle_in(reason).from != npos || holds_subject_marker(reason)) continue;
       std::u32string after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
       // What follows starts a sentence of its own where the reason did.
-      if (!after.empty() && start > 0) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      if (!after.empty()) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
+      // A reason that says who watches stays, a sentence of its own, and only the joiner goes.
+      if (names_whom_alone(reason)) {
+        return without_reasons_for_language(Text::of(text.typed.substr(0, mark - 1) + U". " + after));
+      }
+      if (start == 0) after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
       return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
     }
   }
