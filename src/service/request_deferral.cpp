@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "service/planner_lexicon.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -253,6 +254,206 @@ const List& contrasts() {
   return list;
 }
 
+// Words that tie a clause to another: of reason, consequence and addition, and the copulas left of a
+// cleft or a reason once its listeners are read ("是…的", "대상이라").
+const List& tying_words() {
+  static const List list = longest_first({
+      U"so", U"so that", U"therefore", U"that's why", U"thus", U"hence", U"because", U"since", U"and also", U"also",
+      U"plus", U"besides", U"then", U"and then",
+      U"also", U"deshalb", U"daher", U"darum", U"deswegen", U"weil", U"denn", U"außerdem", U"zudem", U"und auch", U"sodass",
+      U"donc", U"alors", U"du coup", U"parce que", U"car", U"c'est pourquoi", U"et aussi", U"aussi", U"en plus", U"de plus",
+      U"puis", U"ensuite",
+      U"así que", U"por eso", U"por lo tanto", U"entonces", U"porque", U"pues", U"además", U"y también", U"luego",
+      U"então", U"entao", U"por isso", U"portanto", U"pois", U"aí", U"além disso", U"e também", U"daí",
+      U"quindi", U"perciò", U"dunque", U"allora", U"perché", U"inoltre", U"e anche", U"poi",
+      U"dus", U"daarom", U"omdat", U"want", U"en ook", U"verder",
+      U"soalnya", U"karena", U"karna", U"jadi", U"makanya", U"maka", U"sebab", U"terus", U"lalu", U"juga", U"dan juga",
+      U"selain itu", U"oleh karena itu", U"karena itu",
+      U"vì", U"vì vậy", U"vậy nên", U"nên", U"do đó", U"cho nên", U"thế nên", U"ngoài ra", U"thêm nữa", U"với lại",
+      U"เพราะ", U"เพราะว่า", U"เลย", U"ก็เลย", U"ดังนั้น", U"แล้วก็", U"นอกจากนี้", U"อีกอย่าง",
+      U"क्योंकि", U"इसलिए", U"तो", U"साथ ही", U"इसके अलावा",
+      U"因为", U"因為", U"所以", U"因此", U"还有", U"還有", U"另外", U"而且", U"然后", U"是", U"的", U"就",
+      U"それと", U"あと", U"それから", U"また", U"そして", U"だから", U"なので", U"ので", U"から", U"それで", U"さらに",
+      U"그래서", U"그리고", U"또", U"또한", U"이라", U"이라서", U"라서", U"이니까", U"니까", U"이어서", U"때문에",
+      U"그러니까",
+      U"так что", U"поэтому", U"потому что", U"так как", U"а также", U"также", U"ещё", U"еще", U"и ещё", U"тож", U"тому",
+      U"також", U"więc", U"dlatego", U"ponieważ", U"także", U"a także", U"takže", U"proto", U"protože", U"také",
+      U"bu yüzden", U"o yüzden", U"çünkü", U"ayrıca", U"därför", U"eftersom", U"också", U"لذلك", U"لذا", U"لأن", U"أيضا",
+      U"أيضاً",
+  });
+  return list;
+}
+
+// Arabic verbs of making with the deck as their object written on ("اجعله", "اعملها").
+const List& arabic_making_it() {
+  static const List list = longest_first({U"اجعل", U"اجعله", U"اجعلها", U"اعمله", U"اعملها", U"سويه", U"سوّيه", U"سويها",
+                                          U"جهزه", U"جهّزه", U"جهزها", U"حضره", U"حضّره", U"حضرها", U"اكتبه", U"اكتبها"});
+  return list;
+}
+
+// Arabic writes "so" and "and" on to the next word ("فاجعله"): they stand apart here, the length kept
+// but for the space.
+Text with_arabic_conjunctions_apart(const Text& clause) {
+  std::u32string out;
+  for (const Text& word : words(clause)) {
+    const std::u32string& w = word.typed;
+    const bool joined = w.size() > 3 && (w.front() == U'ف' || w.front() == U'و') &&
+                        (one_of(arabic_making_it(), w.substr(1)) || one_of(making_verbs(), w.substr(1)) || one_of(tying_words(), w.substr(1)));
+    if (!out.empty()) out += U' ';
+    out += joined ? w.substr(0, 1) + U" " + w.substr(1) : w;
+  }
+  return Text::of(out);
+}
+
+const List& arabic_conjunctions() {
+  static const List list = {U"ف", U"و"};
+  return list;
+}
+
+bool only_ties(const Text& clause) {
+  const Text text = with_arabic_conjunctions_apart(trimmed(clause, U" .,!?。、！？،"));
+  if (text.empty() || !(holds_any(text, tying_words()) || holds_any(text, arabic_conjunctions()))) return false;
+  return nothing_but(text, {&tying_words(), &making_verbs(), &arabic_making_it(), &arabic_conjunctions(), &deck_pronouns(),
+                            &filler_words(), &polite_words()});
+}
+
+// Meant for no one and nothing in particular: "no particular audience", "keine bestimmten Punkte".
+const List& particular_words() {
+  static const List list = longest_first({
+      U"specific", U"particular", U"special", U"certain", U"bestimmten", U"bestimmtes", U"bestimmte", U"bestimmter",
+      U"besonderen", U"besonderes", U"spezielles", U"speziellen", U"précis", U"précise", U"particuliers", U"particulier",
+      U"particulière", U"spécifique", U"específicos", U"específico", U"específica", U"concretos", U"concreto", U"concreta",
+      U"especial", U"especiais", U"particolari", U"particolare", U"specifico", U"specifica", U"specifieke", U"specifiek",
+      U"bepaald", U"bepaalde", U"khusus", U"tertentu", U"cụ thể", U"riêng", U"เฉพาะ", U"विशेष", U"खास", U"特定", U"特别",
+      U"特別", U"특정", U"особой", U"особая", U"конкретной", U"определённой", U"определенной", U"szczególnej",
+      U"konkretnej", U"konkrétní", U"özel", U"belirli", U"särskild", U"särskilt", U"محدد", U"معين",
+  });
+  return list;
+}
+
+// Saying it is for everyone: "just general", "einfach allgemein", "en général", "umum aja".
+const List& general_words() {
+  static const List list = longest_first({
+      U"general", U"in general", U"generally", U"allgemein", U"generell", U"général", U"générale", U"en général",
+      U"generalista", U"generale", U"in generale", U"geral", U"em geral", U"en general", U"algemeen", U"umum",
+      U"secara umum", U"chung", U"nói chung", U"ทั่วไป", U"सामान्य", U"一般", U"通用", U"普通", U"일반", U"일반적으로",
+      U"общая", U"общий", U"в целом", U"ogólnie", U"ogólna", U"obecně", U"obecná", U"genel", U"allmän", U"allmänt", U"عام",
+  });
+  return list;
+}
+
+// Words that say "only" or "simply" around a word of generality.
+const List& simply_words() {
+  static const List list = longest_first({U"just", U"simply", U"einfach", U"nur", U"simplement", U"juste", U"simplemente",
+                                          U"solo", U"só", U"apenas", U"simplesmente", U"semplicemente", U"gewoon", U"cuma",
+                                          U"hanya", U"chỉ", U"แค่", U"बस", U"只是", U"就是", U"ただ", U"그냥", U"просто",
+                                          U"po prostu", U"prostě", U"sadece", U"bara", U"فقط", U"for", U"für", U"pour",
+                                          U"para", U"per", U"voor", U"untuk", U"cho", U"สำหรับ", U"के लिए", U"给", U"向け",
+                                          U"대상", U"для", U"dla", U"pro", U"için", U"för", U"لـ", U"a", U"an", U"the",
+                                          U"audience", U"public", U"publikum"});
+  return list;
+}
+
+bool meant_for_none_in_particular(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  if (text.empty()) return false;
+  const bool negated = std::any_of(negations().begin(), negations().end(), [&](const auto& n) { return starts_with_phrase(text, n); });
+  if (negated && holds_any(text, particular_words()) &&
+      nothing_but(text, {&negations(), &particular_words(), &audience_labels(), &point_labels(), &filler_words(), &polite_words()})) {
+    return true;
+  }
+  return holds_any(text, general_words()) && nothing_but(text, {&general_words(), &simply_words(), &filler_words(), &polite_words()});
+}
+
+// The rest left as it is: "keep the rest", "mantém o resto", "der Rest bleibt", "其他不变", "나머지는 그대로".
+const List& rest_words() {
+  static const List list = longest_first({
+      U"rest", U"the rest", U"everything else", U"all else", U"resto", U"o resto", U"el resto", U"le reste", U"reste",
+      U"tout le reste", U"der rest", U"den rest", U"alles andere", U"il resto", U"tutto il resto", U"de rest", U"sisanya",
+      U"yang lain", U"phần còn lại", U"những cái khác", U"ส่วนที่เหลือ", U"ที่เหลือ", U"बाकी", U"बाक़ी", U"其他", U"其余",
+      U"其它", U"别的", U"他", U"他は", U"残り", U"残りは", U"その他", U"나머지", U"나머지는", U"остальное", U"всё остальное",
+      U"resztę", U"reszta", U"zbytek", U"ostatní", U"geri kalanı", U"gerisi", U"resten", U"الباقي", U"resto todo",
+  });
+  return list;
+}
+const List& unchanged_words() {
+  static const List list = longest_first({
+      U"keep", U"leave", U"stays", U"stay", U"same", U"the same", U"as is", U"as it is", U"unchanged", U"untouched",
+      U"mantém", U"mantem", U"mantenha", U"manter", U"deixa", U"deixe", U"igual", U"como está", U"como esta", U"mantén",
+      U"mantenga", U"mantener", U"deja", U"dejá", U"queda", U"garde", U"gardez", U"laisse", U"laissez", U"pareil",
+      U"tel quel", U"inchangé", U"bleibt", U"bleiben", U"gleich", U"lass", U"lassen", U"wie es ist", U"unverändert",
+      U"uguale", U"lascia", U"mantieni", U"così com'è", U"resta", U"blijft", U"hetzelfde", U"laat", U"houd", U"tetap",
+      U"sama", U"biarkan", U"giữ nguyên", U"giữ", U"như cũ", U"เหมือนเดิม", U"คงไว้", U"ไว้", U"वैसा ही", U"वैसे ही",
+      U"रहने दें", U"रहने दो", U"不变", U"不變", U"保持", U"照旧", U"照舊", U"そのまま", U"그대로", U"оставь", U"оставьте",
+      U"без изменений", U"zostaw", U"bez zmian", U"beze změny", U"nech", U"aynı", U"kalsın", U"behåll", U"samma",
+      U"كما هو", U"اترك",
+  });
+  return list;
+}
+
+bool keeps_the_rest(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, rest_words()) && holds_any(text, unchanged_words()) &&
+         nothing_but(text, {&rest_words(), &unchanged_words(), &filler_words(), &polite_words()});
+}
+
+// Who presents saying only that: "I'll present", "vou apresentar", "ich präsentiere es", "발표할 거예요".
+const List& presenting_forms() {
+  static const List list = longest_first({
+      U"present", U"presenting", U"presented", U"presents", U"give it", U"giving it", U"présenter", U"présente",
+      U"présenterai", U"présentons", U"presentar", U"presento", U"presentaré", U"presentarlo", U"presentarla",
+      U"presentamos", U"apresentar", U"apresento", U"apresentarei", U"apresentamos", U"presentare", U"presenterò",
+      U"presenteren", U"presenteer", U"präsentieren", U"präsentiere", U"präsentiert", U"vorstellen", U"vortragen",
+      U"presentasi", U"presentasikan", U"mempresentasikan", U"thuyết trình", U"trình bày", U"นำเสนอ", U"प्रस्तुत",
+      U"प्रेजेंट", U"发表", U"演讲", U"汇报", U"発表", U"プレゼン", U"발표", U"представлять", U"представлю",
+      U"выступать", U"выступлю", U"prezentować", U"zaprezentuję", U"prezentovat", U"sunacağım", U"sunuyorum",
+      U"presentera", U"presenterar", U"سأقدم", U"أقدم",
+  });
+  return list;
+}
+const List& presenting_frame() {
+  static const List list = longest_first({
+      U"will", U"'ll", U"i'll", U"we'll", U"am", U"are", U"going to", U"gonna", U"to", U"vou", U"vamos", U"voy a", U"vamos a",
+      U"je vais", U"vais", U"on va", U"nous allons", U"va", U"werde", U"werden", U"wird", U"vado a", U"andrò a", U"ga", U"gaan",
+      U"akan", U"mau", U"sẽ", U"จะ", U"करूँगा", U"करूंगी", U"करूँगी", U"करूंगा", U"करेंगे", U"要", U"会", U"します",
+      U"する", U"할", U"거예요", U"거야", U"합니다", U"해요", U"буду", U"będę", U"budu", U"ben", U"ska", U"kommer att",
+      U"il", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"ich", U"je", U"eu", U"yo", U"io", U"ik", U"saya", U"aku",
+      U"tôi", U"मैं", U"我", U"私が", U"私", U"제가", U"내가", U"я", U"ja", U"jag",
+  });
+  return list;
+}
+
+bool only_presents(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, presenting_forms()) &&
+         nothing_but(text, {&presenting_forms(), &presenting_frame(), &asking_pronouns(), &deck_pronouns(), &filler_words(),
+                            &polite_words()});
+}
+
+// The deck as the subject of a verb of showing, giving or holding, with where or when ("Die Präsentation
+// wird in Bern gezeigt", "the talk will be given at the town hall", "a apresentação vai ser em Lisboa").
+const List& shown_verbs() {
+  static const List list = longest_first({
+      U"shown", U"given", U"held", U"presented", U"screened", U"projected", U"take place", U"takes place", U"taking place",
+      U"gezeigt", U"gehalten", U"präsentiert", U"vorgestellt", U"vorgeführt", U"findet", U"stattfinden", U"statt",
+      U"montrée", U"montré", U"présentée", U"présenté", U"projetée", U"projeté", U"aura lieu", U"a lieu", U"donnée",
+      U"mostrada", U"mostrado", U"presentada", U"presentado", U"proyectada", U"tendrá lugar", U"dada", U"apresentada",
+      U"apresentado", U"exibida", U"projetada", U"acontece", U"vai acontecer", U"mostrata", U"presentata", U"proiettata",
+      U"si terrà", U"getoond", U"gepresenteerd", U"gehouden", U"ditampilkan", U"dipresentasikan", U"diadakan",
+      U"diputar", U"được trình chiếu", U"được trình bày", U"diễn ra", U"показана", U"показывать", U"будут показывать",
+      U"пройдёт", U"пройдет", U"pokazana", U"zaprezentowana", U"gösterilecek", U"sunulacak", U"visas", U"hålls",
+  });
+  return list;
+}
+
+bool tells_where_shown(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  const auto vehicle = vehicle_in(text);
+  if (vehicle.from == npos || holds_subject_marker(text) || !holds_any(text, shown_verbs())) return false;
+  // The deck opens the clause as its subject, only an article or a possessive before it.
+  return nothing_but(text.slice(0, vehicle.from), {&articles(), &possessives(), &deck_pronouns(), &filler_words()});
+}
+
 }  // namespace
 
 bool leaves_choice(const Text& clause) {
@@ -293,6 +494,30 @@ std::optional<Text> after_leaving_choice(const Text& clause) {
     return trimmed(clause.slice(at + word.size(), clause.size()));
   }
   return std::nullopt;
+}
+
+// What is left of a clause that asked for a language "wholly" ("bitte komplett auf Französisch", "all in
+// English", "entièrement en anglais"): the adverb alone.
+const List& wholly_words() {
+  static const List list = longest_first({
+      U"all", U"entirely", U"completely", U"fully", U"whole", U"everything", U"komplett", U"ganz", U"vollständig",
+      U"durchgehend", U"entièrement", U"complètement", U"tout", U"totalement", U"completamente", U"enteramente",
+      U"totalmente", U"todo", U"toda", U"inteiramente", U"tudo", U"interamente", U"tutto", U"tutta", U"volledig",
+      U"helemaal", U"sepenuhnya", U"semuanya", U"full", U"hoàn toàn", U"toàn bộ", U"ทั้งหมด", U"ทั้งหมดเลย", U"पूरी", U"पूरा",
+      U"全部", U"全都", U"すべて", U"全部で", U"전부", U"모두", U"полностью", U"целиком", U"всю", U"całkowicie", U"całą",
+      U"úplně", U"celou", U"tamamen", U"tamamıyla", U"helt", U"بالكامل", U"كاملا", U"كاملاً",
+  });
+  return list;
+}
+
+bool only_wholly(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, wholly_words()) && nothing_but(text, {&wholly_words(), &filler_words(), &polite_words()});
+}
+
+bool asks_nothing_of_content(const Text& clause) {
+  return only_ties(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
+         tells_where_shown(clause);
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -16,4 +16,10 @@ bool leaves_choice(const Text& clause);
 // words that leave the choice; none when the clause does not open so.
 std::optional<Text> after_leaving_choice(const Text& clause);
 
+// A clause that asks nothing of the content: words that tie it to another and nothing else ("soalnya",
+// "так что сделай", "فاجعله", "それと", "이라"), no listeners or points in particular ("kein bestimmtes
+// Publikum", "just general"), the rest kept as it is, who presents saying only that ("vou apresentar"),
+// or where and how the deck is shown ("the slides will be shown in Lyon").
+bool asks_nothing_of_content(const Text& clause);
+
 }  // namespace tessaron::service::planner::reading

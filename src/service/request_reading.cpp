@@ -97,6 +97,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
@@ -217,7 +218,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   if (!holds_subject && !listed &&
-      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause)))
+      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
+       asks_nothing_of_content(clause)))
     return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
