@@ -170,6 +170,92 @@ std::size_t find_slide_word(const Text& text, std::u32string_view word, std::siz
   return at;
 }
 
+// Words that take up a bare figure as the count: accepting it ("pode ser 7", "let's say 9", "sagen wir 8")
+// or making the deck so ("fais-en 13", "make it 9", "hazlas 8"), said before the figure.
+const List& count_asking_before() {
+  static const List list = longest_first({
+      U"can be", U"could be", U"let's say", U"lets say", U"say", U"make it", U"make them", U"let's do", U"go with",
+      U"sagen wir", U"sagen wir mal", U"nehmen wir", U"mach", U"mach es", U"mach sie", U"machen wir", U"disons", U"mettons",
+      U"fais-en", U"faites-en", U"fais-la", U"fais-le", U"faisons", U"on dit", U"puede ser", U"pueden ser", U"digamos",
+      U"hazla", U"hazlo", U"hazlas", U"hazme", U"pon", U"ponle", U"pode ser", U"podem ser", U"pode", U"faz", U"faça",
+      U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"può essere", U"laten we zeggen", U"maak er",
+      U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
+      U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
+      U"låt oss säga", U"gör",
+  });
+  return list;
+}
+
+// Words that make the deck so after a bare figure: Hindi light verbs ("दस कर दीजिए"), Japanese and
+// Korean endings ("12にしてください", "12개로 해 주세요").
+const List& count_asking_after() {
+  static const List list = longest_first({
+      U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करो", U"कीजिए", U"करें", U"रखें", U"रखिए", U"रखो", U"रख दीजिए",
+      U"にしてください", U"にして", U"でお願いします", U"로 해 주세요", U"로 해주세요", U"로 해줘", U"으로 해 주세요",
+      U"으로 해주세요", U"으로 해줘", U"吧", U"it is", U"then", U"alors", U"dann", U"entonces", U"então", U"aja", U"saja",
+      U"ya",
+  });
+  return list;
+}
+
+// A former count said after the count that replaces it ("14 slides instead of 10", "13 au lieu de 10").
+const List& instead_of_words() {
+  static const List list = longest_first({
+      U"instead of", U"rather than", U"not", U"statt", U"anstatt", U"anstelle von", U"au lieu de", U"au lieu des",
+      U"plutôt que", U"et non", U"en vez de", U"en lugar de", U"y no", U"em vez de", U"em lugar de", U"e não",
+      U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
+      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för",
+      U"بدلا من", U"بدلاً من",
+  });
+  return list;
+}
+
+// Where a former count after `to` ends ("… instead of 10", "… au lieu de 10 diapos"); `to` when none.
+std::size_t with_former_count_after(const Text& text, std::size_t to) {
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  for (const auto& word : instead_of_words()) {
+    if (text.lower.compare(from, word.size(), word) != 0) continue;
+    std::size_t at = from + word.size();
+    if (at < text.size() && word_char(text.lower[at]) && !spaceless(word.back())) continue;
+    while (at < text.size() && is_space(text.lower[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !is_space(text.lower[end]) && std::u32string_view(U".,;!?。、").find(text.lower[end]) == npos) ++end;
+    if (end == at || !number_ending_at(text, end) || number_ending_at(text, end)->first != at) continue;
+    // The slide word may follow the former figure too.
+    std::size_t after = end;
+    while (after < text.size() && is_space(text.lower[after])) ++after;
+    for (const auto& slide : slide_words()) {
+      if (text.lower.compare(after, slide.size(), slide) == 0 &&
+          (after + slide.size() == text.size() || !word_char(text.lower[after + slide.size()]))) {
+        return after + slide.size();
+      }
+    }
+    return end;
+  }
+  return to;
+}
+
+// A slide word in the plural before its figure, alone in the clause ("Слайдов 10", "Folien 8"): a word
+// that only begins another slide word is a singular ("slide" of "slides"), which numbers a slide instead.
+std::optional<CountSpan> slide_word_then_figure(const Text& text) {
+  const Text said = trimmed(without_trailing(trimmed(text, U" .!?"), {&bounds_after()}), U" .!?");
+  const Text bare = without_leading(said, {&filler_words(), &count_qualifiers()});
+  const auto all = words(bare);
+  if (all.size() != 2 || spaceless(bare.lower.front()) || hangul(bare.lower.front())) return std::nullopt;
+  const std::u32string word = trimmed(all[0], U":-=").lower;
+  if (!one_of(slide_words(), word)) return std::nullopt;
+  const bool singular = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
+    return other.size() > word.size() && other.starts_with(word);
+  });
+  if (singular) return std::nullopt;
+  const auto number = number_ending_at(all[1], all[1].size());
+  if (!number || number->first != 0 || number->second < 2) return std::nullopt;
+  const std::size_t from = text.lower.find(bare.lower);
+  if (from == npos) return std::nullopt;
+  return CountSpan{from, from + bare.size(), number->second};
+}
+
 }  // namespace
 
 std::optional<CountSpan> count_span(const Text& text) {
@@ -193,8 +279,8 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, with_range_before(text, number->first)), with_bound_after(text, at + word.size()),
-                           number->second, at};
+          return CountSpan{with_qualifier(text, with_range_before(text, number->first)),
+                           with_former_count_after(text, with_bound_after(text, at + word.size())), number->second, at};
         }
       }
     }
@@ -209,9 +295,11 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
     }
   }
+  if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
-  const Text said = without_trailing(trimmed(text), {&bounds_after()});
-  Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
+  const Text said = without_trailing(trimmed(text), {&bounds_after(), &count_asking_after()});
+  Text bare = trimmed(
+      without_phrases(without_leading(said, {&count_qualifiers(), &filler_words(), &count_asking_before()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
@@ -224,6 +312,25 @@ std::optional<CountSpan> count_span(const Text& text) {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Words that prefer one count to another: "better 12", "lieber 9", "plutôt 13", "лучше 8".
+const List& preferring_words() {
+  static const List list = longest_first({U"better", U"rather", U"preferably", U"lieber", U"besser", U"plutôt", U"mieux",
+                                          U"mejor", U"melhor", U"meglio", U"piuttosto", U"liever", U"beter", U"lebih baik",
+                                          U"mending", U"tốt hơn", U"thà", U"ดีกว่า", U"बेहतर", U"最好", U"还是", U"むしろ",
+                                          U"차라리", U"лучше", U"lepiej", U"raději", U"daha iyi", U"hellre", U"الأفضل"});
+  return list;
+}
+
+}  // namespace
+
+bool only_a_count(const Text& clause) {
+  const auto span = count_span(clause);
+  return span && nothing_but(cut_out(clause, span->from, span->to), {&filler_words(), &count_qualifiers(), &polite_words(),
+                                                                     &conjunctions(), &slide_words(), &preferring_words()});
 }
 
 }  // namespace tessaron::service::planner::reading

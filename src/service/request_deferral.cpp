@@ -515,8 +515,22 @@ bool only_wholly(const Text& clause) {
   return holds_any(text, wholly_words()) && nothing_but(text, {&wholly_words(), &filler_words(), &polite_words()});
 }
 
+// "No" said alone before a correction ("नहीं, दस कर दीजिए", "Nein, lieber 8"): the correction says it all.
+const List& no_words() {
+  static const List list = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"nao", U"tidak",
+                                          U"nggak", U"gak", U"enggak", U"bukan", U"không", U"ไม่", U"ไม่ใช่", U"नहीं", U"ना",
+                                          U"नही", U"不", U"不是", U"不对", U"不對", U"いいえ", U"いや", U"아니", U"아니요", U"아뇨",
+                                          U"нет", U"ні", U"nie", U"ne", U"hayır", U"nej", U"لا", U"كلا"});
+  return list;
+}
+
+bool only_no(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, no_words()) && nothing_but(text, {&no_words(), &filler_words(), &polite_words()});
+}
+
 bool asks_nothing_of_content(const Text& clause) {
-  return only_ties(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
+  return only_ties(clause) || only_no(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
          tells_where_shown(clause);
 }
 

@@ -1,0 +1,49 @@
+// A count said in a clause of its own however the clause is built: a bare figure taken up by a word of
+// accepting or making, a slide word before its figure, a former count after the new one.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsCountClauses, AWordOfAcceptingOrMakingTakesUpABareFigure) {
+  planner_testing::expect_reads({
+      {{"Presentation on bread, 6 slides: flour, oven.", "Let's say 9."}, {}, Points{"flour", "oven"}, 9, "en", {}, {}},
+      {{"Präsentation über Brot, 6 Folien: Mehl, Ofen.", "Sagen wir 11."}, {}, Points{"Mehl", "Ofen"}, 11, "de", {}, {}},
+      {{"Apresentação sobre pão.", "Para padeiros.", "Pode ser 7. Inclui farinha e forno."},
+       {}, Points{"farinha", "forno"}, 7, "pt", {}, {}},
+      {{"Presentación sobre pan, 6 diapositivas: harina, horno.", "Al final, hazlas 9."}, {}, Points{"harina", "horno"}, 9, "es", {}, {}},
+      {{"Diaporama sur le pain, 6 diapos : farine, four.", "Finalement, fais-en 11."}, {}, {}, 11, "fr", {}, {}},
+      // Hindi makes it so after the figure; "no" alone before the correction is no point.
+      {{"विषय: चाय। अदरक और इलायची शामिल करें।", "पाँच स्लाइड काफी होंगी।", "नहीं, नौ कर दीजिए, और तुलसी भी जोड़ दीजिए।"},
+       {}, {}, 9, "hi", {}, {}},
+      // A figure with something to count other than slides stays what it is.
+      {{"Presentation on bread, 6 slides.", "Let's say 3 kinds of flour."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
+  planner_testing::expect_reads({
+      {{"Презентация про хлеб. Аудитория: пекари.", "Слайдов 7, пункты: тесто, печь."}, {}, {}, 7, {}, "пекари", {}},
+      {{"Prezentacja o chlebie: mąka, piec.", "Slajdów 9."}, {}, Points{"mąka", "piec"}, 9, {}, {}, {}},
+      // A singular numbers one slide.
+      {{"Presentation on bread, 6 slides: flour, oven.", "Slide 4."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, AFormerCountAfterTheNewOneIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation on bread, 6 slides: flour, oven.", "Add rye. And better 12 slides instead of 6."},
+       {}, Points{"flour", "oven", "rye"}, 12, "en", {}, {}},
+      {{"Diaporama sur le pain : farine, four.", "Ajoute le seigle. Plutôt 13 diapos au lieu de 8."}, {}, {}, 13, "fr", {}, {}},
+      {{"Presentación: «Pan de masa madre»", "Incluye harina y horno.", "Añade también centeno. Y mejor 12 diapositivas en vez de 8."},
+       {}, Points{"harina", "horno", "centeno"}, 12, "es", {}, {}},
+      // A point in place of another is still a swap.
+      {{"Presentation on bread, 6 slides: flour, oven.", "Use wheat instead of flour."}, {}, Points{"wheat", "oven"}, 6, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
