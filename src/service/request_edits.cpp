@@ -646,10 +646,54 @@ const List& more_drop_leads() {
   return list;
 }
 
+// Dropping said without a doer: impersonal and modal leads ("se quita X", "pode tirar X", "можно убрать X").
+const List& impersonal_drop_leads() {
+  static const List list = longest_first({
+      U"se quita", U"se puede quitar", U"se puede eliminar", U"se puede sacar", U"se elimina", U"pode tirar", U"pode remover",
+      U"pode retirar", U"pode excluir", U"pode cortar", U"on peut enlever", U"on peut supprimer", U"on peut retirer",
+      U"on enlève", U"on supprime", U"on retire", U"si può togliere", U"puoi togliere", U"можно убрать", U"можно удалить",
+      U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉",
+  });
+  return list;
+}
+
+// Dropping said of what goes, in the passive or as not needed, after it ("X dihapus aja", "X pode ser
+// retirado", "X ist nicht nötig", "X не нужен", "X는 없어도 돼요").
+const List& passive_drop_tails() {
+  static const List list = longest_first({
+      U"should be removed", U"should be dropped", U"can be cut", U"can be deleted", U"is not needed", U"isn't needed",
+      U"not needed", U"should go", U"has to go", U"must go", U"is unnecessary", U"ist nicht nötig", U"ist unnötig",
+      U"brauchen wir nicht", U"brauche ich nicht", U"fällt weg", U"entfällt", U"kann raus", U"kann weg", U"muss raus",
+      U"peut être supprimé", U"peut être supprimée", U"peut être enlevé", U"peut être enlevée", U"peut sauter",
+      U"n'est pas nécessaire", U"à enlever", U"à supprimer", U"se quita", U"se puede quitar", U"se puede eliminar",
+      U"sobra", U"no hace falta", U"puede ir fuera", U"pode ser retirado", U"pode ser retirada", U"pode ser removido",
+      U"pode ser removida", U"pode ser tirado", U"pode ser tirada", U"pode sair", U"não precisa", U"va tolto", U"va tolta",
+      U"può essere tolto", U"può essere tolta", U"non serve", U"mag eruit", U"kan eruit", U"moet eruit", U"is niet nodig",
+      U"dihapus", U"dibuang", U"dihilangkan", U"dicoret", U"ditiadakan", U"nggak usah", U"gak usah", U"ga usah",
+      U"tidak usah", U"tidak perlu", U"nggak perlu", U"gak perlu", U"không cần nữa", U"bỏ đi", U"xóa đi", U"ไม่ต้องมี",
+      U"ไม่ต้อง", U"की ज़रूरत नहीं", U"की जरूरत नहीं", U"नहीं चाहिए", U"हटा दिया जाए", U"不用了", U"不需要了", U"不需要",
+      U"就不要了", U"はいらないです", U"は不要です", U"はなくていいです", U"はなくていい", U"は省略で", U"は抜いて",
+      U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
+      U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
+      U"olmasın", U"kan strykas", U"behövs inte",
+  });
+  return list;
+}
+
+const List& all_drop_tails() {
+  static const List list = [] {
+    List all = drop_tails();
+    all.insert(all.end(), passive_drop_tails().begin(), passive_drop_tails().end());
+    return longest_first(std::move(all));
+  }();
+  return list;
+}
+
 const List& all_drop_leads() {
   static const List list = [] {
     List all = drop_leads();
     all.insert(all.end(), more_drop_leads().begin(), more_drop_leads().end());
+    all.insert(all.end(), impersonal_drop_leads().begin(), impersonal_drop_leads().end());
     return longest_first(std::move(all));
   }();
   return list;
@@ -699,7 +743,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   }
   // The tail as said ("…は外してください"), or once the politeness after it is off ("…外して ください").
   for (const Text& said : {trimmed(clause), text}) {
-    for (const auto& tail : drop_tails()) {
+    for (const auto& tail : all_drop_tails()) {
       if (what) break;
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
       if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
@@ -730,7 +774,7 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"关于", U"有关"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
+  Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
   // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
   if (auto framed = named_after_part(named)) named = *framed;

@@ -289,15 +289,16 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
-// ("tire", "cut", "sin") opens an item, not an edit: between two items, or after two.
+// ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
  public:
   // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
   std::optional<Text> item_or(const Text& clause, const Text* next, const Reading& reading, bool no_item, ReadIt read_it) {
-    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && dropped_of(clause) &&
-        !added_of(clause)) {
+    // "歴史、翻訳、豆の種類": a word of translating among them is an item too.
+    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
+        ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
     }
