@@ -726,6 +726,155 @@ const List& closing_particles() {
   return list;
 }
 
+namespace {
+
+// Verbs of changing that take the subject's noun and then what it becomes ("change the title to X").
+const List& changing_verbs() {
+  static const List list = longest_first({
+      U"change", U"switch", U"set", U"update", U"make", U"muda", U"mude", U"mudar", U"troca", U"troque", U"trocar",
+      U"altera", U"altere", U"alterar", U"cambia", U"cambie", U"cambiar", U"pon", U"ponle", U"change", U"changez",
+      U"modifie", U"modifiez", U"mets", U"mettez", U"ändere", U"änder", U"ändert", U"setze", U"setz", U"wechsle", U"mach",
+      U"mache", U"modifica", U"metti", U"verander", U"wijzig", U"maak", U"ganti", U"ubah", U"gantikan", U"jadikan",
+      U"đổi", U"thay", U"sửa", U"เปลี่ยน", U"แก้", U"смени", U"поменяй", U"измени", U"замени", U"смените", U"поменяйте",
+      U"измените", U"zmień", U"zmieńcie", U"změň", U"ändra", U"byt", U"غيّر", U"غير", U"بدّل", U"بدل",
+  });
+  return list;
+}
+
+// Verbs of naming that carry the noun themselves ("rename it to X", "call it X", "appelle-la X").
+const List& naming_verbs() {
+  static const List list = longest_first({
+      U"rename", U"retitle", U"call", U"name", U"title", U"umbenennen", U"benenne", U"nenne", U"renomme", U"renommez",
+      U"appelle", U"appelez", U"intitule", U"renombra", U"renombre", U"llama", U"llámala", U"llámalo", U"titula",
+      U"renomeia", U"renomeie", U"chama", U"chame", U"intitula", U"rinomina", U"chiama", U"intitola", U"hernoem",
+      U"noem", U"beri judul", U"namai", U"đặt tên", U"ตั้งชื่อ", U"переименуй", U"назови", U"назовите",
+  });
+  return list;
+}
+
+// Nouns of the subject and the title, in the forms a verb of changing takes them.
+const List& subject_nouns() {
+  static const List list = longest_first({
+      U"topic", U"title", U"subject", U"theme", U"name", U"heading", U"tema", U"título", U"titulo", U"assunto", U"nome",
+      U"sujet", U"thème", U"titre", U"nom", U"thema", U"titel", U"onderwerp", U"naam", U"argomento", U"titolo", U"topik",
+      U"judul", U"judulnya", U"topiknya", U"temanya", U"tema", U"chủ đề", U"tiêu đề", U"tên", U"หัวข้อ", U"ชื่อเรื่อง", U"ชื่อ", U"विषय", U"शीर्षक", U"тему",
+      U"тема", U"название", U"заголовок", U"temat", U"tytuł", U"téma", U"název", U"ämnet", U"ämne", U"titeln",
+      U"الموضوع", U"العنوان",
+  });
+  return list;
+}
+
+// What stands between the verb, its noun and the new subject: articles, the deck's own name, "to", "pra".
+const List& renaming_frame() {
+  static const List list = longest_first({
+      U"the", U"its", U"your", U"our", U"my", U"of", U"it", U"this", U"o", U"a", U"do", U"da", U"de", U"el", U"la",
+      U"del", U"le", U"l'", U"du", U"das", U"den", U"der", U"des", U"die", U"es", U"sie", U"il", U"lo", U"het", U"dari",
+      U"của", U"ของ", U"la", U"lo", U"seu", U"sua", U"su", U"son", U"sa", U"ihr", U"ihren", U"sein", U"seinen",
+  });
+  return list;
+}
+
+// Words that say what the subject becomes: "to", "into", "pra", "por", "en", "zu", "in", "jadi", "thành".
+const List& becoming_words() {
+  static const List list = longest_first({
+      U"to", U"into", U"as", U"pra", U"para", U"por", U"a", U"en", U"à", U"pour", U"zu", U"in", U"auf", U"naar", U"menjadi",
+      U"jadi", U"ke", U"thành", U"sang", U"là", U"เป็น", U"на", U"в", U"na", U"till", U"إلى", U"الى", U"con",
+  });
+  return list;
+}
+
+Text without_quotes_around(const Text& text) { return trimmed(text, U" \"'«»“”‘’„「」『』《》.!?。！"); }
+
+std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
+  rest = without_leading(trimmed(rest), {&renaming_frame()});
+  // "rename the deck to X": the deck named, then what it becomes.
+  const Text past_deck = without_leading(rest, {&vehicle_words(), &renaming_frame()});
+  if (past_deck.size() < rest.size() &&
+      std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(past_deck, w); })) {
+    rest = past_deck;
+  }
+  const Text before = rest;
+  rest = without_leading(rest, {&becoming_words()});
+  const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+  if (needs_becoming && rest.size() == before.size() && !quoted) {
+    return std::nullopt;
+  }
+  const Text named = without_quotes_around(rest);
+  // "to something catchier" names no subject yet.
+  static const List placeholders = {U"something", U"anything", U"algo", U"quelque chose", U"etwas", U"sesuatu", U"qualcosa",
+                                    U"iets", U"coś", U"что-то", U"cái gì đó", U"一个更", U"何か", U"뭔가"};
+  if (std::any_of(placeholders.begin(), placeholders.end(), [&](const auto& p) { return starts_with_phrase(named, p); })) return std::nullopt;
+  if (named.empty() || word_count(named) > 12 || nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return std::nullopt;
+  return named;
+}
+
+}  // namespace
+
+// Words said before a change of mind: "actually", "na verdade", "eigentlich", "sebenarnya".
+const List& afterthought_words() {
+  static const List list = longest_first({
+      U"actually", U"oh", U"and", U"also", U"ok", U"okay", U"hmm", U"wait", U"no", U"on second thought", U"na verdade",
+      U"então", U"aliás", U"en fait", U"finalement", U"et", U"eigentlich", U"doch", U"und", U"en realidad", U"de hecho",
+      U"bueno", U"mejor", U"y", U"in realtà", U"anzi", U"eigenlijk", U"sebenarnya", U"eh", U"oh iya", U"terus", U"thật ra",
+      U"à", U"จริงๆ", U"असल में", U"其实", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
+  });
+  return list;
+}
+
+std::optional<Text> renamed_subject(const Text& clause) {
+  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  if (text.empty()) return std::nullopt;
+  for (const auto& verb : changing_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
+    for (const auto& noun : subject_nouns()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      // "change the title of the deck to X": the deck may be named between.
+      Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      after = without_leading(after, {&renaming_frame(), &vehicle_words()});
+      if (auto named = new_subject_after(after, true)) return named;
+    }
+  }
+  for (const auto& verb : naming_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    // "call it X", "rename the deck to X": the deck named after the verb, or what it becomes.
+    const Text rest = trimmed(text.slice(verb.size(), text.size()));
+    const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+    const Text unframed = without_leading(rest, {&renaming_frame()});
+    const auto opens = [](const Text& t, const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+    };
+    if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    if (auto named = new_subject_after(rest, false)) return named;
+  }
+  // Japanese and Korean put the verb last: "テーマを「X」に変えてください", "제목을 X로 바꿔 주세요".
+  static const List verb_last_nouns = longest_first({U"テーマを", U"テーマは", U"タイトルを", U"タイトルは", U"題名を",
+                                                     U"주제를", U"주제는", U"제목을", U"제목은", U"主题", U"标题", U"題目", U"主題",
+                                                     U"標題", U"把主题", U"把标题"});
+  static const List verb_last_ends = longest_first({U"に変えてください", U"に変えて", U"に変更してください", U"に変更して",
+                                                    U"にしてください", U"にして", U"으로 바꿔 주세요", U"로 바꿔 주세요",
+                                                    U"으로 바꿔줘", U"로 바꿔줘", U"으로 변경해 주세요", U"로 변경해 주세요",
+                                                    U"으로 해 주세요", U"로 해 주세요"});
+  static const List chinese_becoming = longest_first({U"改成", U"改为", U"改為", U"换成", U"換成", U"变成", U"變成"});
+  const Text bare = trimmed(text, U" .!?。！");
+  for (const auto& noun : verb_last_nouns) {
+    if (!bare.lower.starts_with(noun)) continue;
+    for (const auto& end : verb_last_ends) {
+      if (bare.size() > noun.size() + end.size() && bare.lower.ends_with(end)) {
+        const Text named = without_quotes_around(bare.slice(noun.size(), bare.size() - end.size()));
+        if (!named.empty()) return named;
+      }
+    }
+    for (const auto& becoming : chinese_becoming) {
+      const std::size_t at = bare.lower.find(becoming, noun.size());
+      if (at == npos) continue;
+      const Text named = without_quotes_around(without_trailing(bare.slice(at + becoming.size(), bare.size()), {&filler_words()}));
+      if (!named.empty()) return named;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> dropped_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   std::optional<Text> what;

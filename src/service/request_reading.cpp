@@ -105,6 +105,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
+  if (auto renamed = holds_subject ? std::nullopt : renamed_subject(clause)) {
+    reading.renamed = renamed->utf8();
+    return std::nullopt;
+  }
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;

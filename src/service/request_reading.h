@@ -19,6 +19,7 @@ struct Reading {
   std::optional<std::string> audience;  // without its lead-in ("for", "pour", "के लिए")
   std::optional<std::string> language;  // a deck language asked for ("in German")
   std::optional<std::string> subject;   // what a label or a quoted title names ("Topic: X", titled "X")
+  std::optional<std::string> renamed;   // the subject changed to ("change the topic to X")
   bool refers_back = false;             // "I already listed them above"
   bool asks_translation = false;        // "translate it", with or without a language
   int count_step = 0;                   // "make it shorter" -1, "more detail" +1
