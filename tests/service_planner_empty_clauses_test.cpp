@@ -66,5 +66,21 @@ TEST(PlannerReadsEmptyClauses, WhoPresentsSayingOnlyThatNamesTheListenersAlone) 
   });
 }
 
+TEST(PlannerReadsEmptyClauses, WhoAsksTellingWhatTheyRunIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "We run a small toy shop and this is for a Saturday workshop. The audience is parents."},
+       {}, Points{"frames", "tails"}, 8, "en", json("parents"), {}},
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.",
+        "Wir haben einen kleinen Spielzeugladen und das ist für einen Kurs am Samstag. Das Publikum sind Eltern."},
+       {}, Points{"Rahmen", "Schnüre"}, 8, "de", json("Eltern"), {}},
+      {{"Presentación sobre cometas, 8 diapositivas: marcos, colas.",
+        "Tengo una pequeña juguetería y es para un taller del sábado. El público son padres."},
+       {}, Points{"marcos", "colas"}, 8, "es", json("padres"), {}},
+      // What they ask after telling it still counts.
+      {{"Deck about kites, 8 slides: frames, tails.", "We run a kite club. Please add safety rules too."},
+       {}, Points{"frames", "tails", "safety rules"}, 8, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

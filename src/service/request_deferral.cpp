@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "service/planner_lexicon.h"
+#include "service/request_opening.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -532,6 +533,66 @@ bool only_no(const Text& clause) {
 bool asks_nothing_of_content(const Text& clause) {
   return only_ties(clause) || only_no(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
          tells_where_shown(clause);
+}
+
+namespace {
+
+// Who asks, as the subject of what they run or do.
+const List& asker_pronouns() {
+  static const List list = longest_first({U"i", U"we", U"ich", U"wir", U"je", U"nous", U"on", U"yo", U"nosotros", U"eu", U"nós",
+                                          U"a gente", U"io", U"noi", U"ik", U"wij", U"saya", U"aku", U"kami", U"kita", U"tôi",
+                                          U"chúng tôi", U"я", U"мы", U"ja", U"my", U"jag", U"vi", U"ben", U"biz"});
+  return list;
+}
+
+// Verbs of running, owning, working and being that tell of who asks ("run", "führe", "tiens", "tengo").
+const List& running_verbs() {
+  static const List list = longest_first({
+      U"run", U"own", U"have", U"manage", U"work", U"am", U"are", U"'m", U"'re", U"operate", U"teach", U"coach", U"lead",
+      U"habe", U"haben", U"führe", U"führen", U"betreibe", U"betreiben", U"leite", U"leiten", U"arbeite", U"arbeiten",
+      U"bin", U"sind", U"unterrichte", U"tiens", U"tenons", U"tient", U"ai", U"avons", U"a", U"gère", U"gérons", U"gère",
+      U"travaille", U"travaillons", U"suis", U"sommes", U"est", U"enseigne", U"tengo", U"tenemos", U"llevo", U"llevamos",
+      U"dirijo", U"dirigimos", U"trabajo", U"trabajamos", U"soy", U"somos", U"tenho", U"temos", U"tem", U"toco", U"tocamos",
+      U"gerencio", U"trabalho", U"trabalhamos", U"sou", U"somos", U"dou aulas", U"ho", U"abbiamo", U"gestisco",
+      U"gestiamo", U"lavoro", U"lavoriamo", U"sono", U"siamo", U"heb", U"hebben", U"werk", U"werken", U"ben", U"zijn",
+      U"punya", U"mengelola", U"kerja", U"bekerja", U"adalah", U"có", U"làm", U"là", U"quản lý", U"держу", U"держим",
+      U"работаю", U"работаем", U"веду", U"mam", U"mamy", U"prowadzę", U"pracuję", U"har", U"driver", U"jobbar",
+  });
+  return list;
+}
+
+bool tells_what_asker_runs(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?");
+  const auto all = words(text);
+  if (all.size() < 3 || vehicle_in(text).from != npos || holds_subject_marker(text)) return false;
+  std::size_t verb = 0;
+  if (one_of(asker_pronouns(), trimmed(all[0]).lower)) verb = 1;
+  // "I'm a baker", "we're a small team": the verb written on to the pronoun.
+  const std::u32string first = trimmed(all[0]).lower;
+  const bool joined = first == U"i'm" || first == U"we're" || first == U"im";
+  if (!joined && (verb == 0 || !one_of(running_verbs(), trimmed(all[verb]).lower))) {
+    // "Tengo una panadería", "Soy profesora": the verb alone, its person in its ending.
+    static const List personal = {U"tengo", U"tenemos", U"llevo", U"soy", U"somos", U"tenho", U"temos", U"sou", U"trabajo",
+                                  U"trabalho", U"lavoro", U"gestisco", U"abbiamo", U"siamo", U"mam", U"mamy", U"prowadzę",
+                                  U"pracuję", U"работаю", U"держу"};
+    if (!one_of(personal, first)) return false;
+  }
+  return tells_of_asker(text);
+}
+
+}  // namespace
+
+std::optional<Text> after_asker_told(const Text& clause) {
+  if (tells_what_asker_runs(clause)) return Text{};
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at), U" ,");
+      if (!tells_what_asker_runs(before)) continue;
+      return trimmed(clause.slice(at + word.size(), clause.size()));
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tessaron::service::planner::reading

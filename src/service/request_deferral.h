@@ -22,4 +22,9 @@ std::optional<Text> after_leaving_choice(const Text& clause);
 // or where and how the deck is shown ("the slides will be shown in Lyon").
 bool asks_nothing_of_content(const Text& clause);
 
+// "We run a small bakery and this is for a class", "Je tiens une librairie": who asks telling what they run,
+// have or do for a living. What follows the telling (empty when nothing does); none when the clause does
+// not open so.
+std::optional<Text> after_asker_told(const Text& clause);
+
 }  // namespace tessaron::service::planner::reading

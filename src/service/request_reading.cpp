@@ -98,6 +98,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
   if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
+  if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
+    if (after->empty()) return std::nullopt;
+    clause = *after;
+  }
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
