@@ -1357,6 +1357,63 @@ std::optional<Text> named_after_part(const Text& what) {
   return std::nullopt;
 }
 
+namespace {
+
+// Verbs of taking that add what they take with a word of "also" or a tail of adding ("nimm noch X dazu",
+// "take X in as well", "neem ook X mee", "prends aussi X").
+const List& taking_leads() {
+  static const List list = longest_first({U"take", U"nimm", U"nehmt", U"nehmen sie", U"neem", U"prends", U"prenez",
+                                          U"toma", U"tomá", U"pega", U"pegue", U"prendi", U"weź", U"возьми", U"ambil"});
+  return list;
+}
+
+// What a verb of taking adds: "nimm noch Helm" gives "Helm"; none without a word of "also" after the verb.
+std::optional<Text> taken_with_also(const Text& said) {
+  const Text text = without_leading(said, {&also_words(), &filler_words()});
+  for (const auto& lead : taking_leads()) {
+    if (!starts_with_phrase(text, lead)) continue;
+    const Text rest = trimmed(text.slice(lead.size(), text.size()));
+    const Text after = without_leading(rest, {&also_words()});
+    if (after.size() == rest.size() || after.empty()) return std::nullopt;
+    return after;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
+  // With an object pronoun written on ("ponle", "colócale", "mettici") or apart ("mets-y").
+  static const List verbs = longest_first({U"ponle", U"ponles", U"pónle", U"colócale", U"colócales", U"pon", U"coloca",
+                                           U"coloque", U"põe", U"ponha", U"bota", U"bote", U"mets-y", U"mettez-y", U"mets",
+                                           U"mettez", U"metti", U"mettici", U"put in", U"nimm", U"nehmt", U"zet", U"neem",
+                                           U"masukkan", U"masukin", U"taruh"});
+  static const List pronouns = {U"le", U"les", U"lhe", U"y", U"ci", U"rein", U"in", U"er"};
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &request_leads(), &polite_words()});
+  for (const auto& verb : verbs) {
+    if (!starts_with_phrase(text, verb)) continue;
+    static const List also = {U"also", U"too", U"noch", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"juga"};
+    static const List quantities = {U"más", U"mais", U"plus", U"più", U"more", U"mehr", U"meer", U"lebih", U"menos", U"moins",
+                                    U"less", U"weniger", U"minder", U"meno", U"poco", U"pouco", U"peu", U"un poco", U"um pouco"};
+    const Text said = without_leading(trimmed(text.slice(verb.size(), text.size())), {&pronouns});
+    const Text item = without_leading(said, {&also});
+    const auto opens_any = [](const Text& t, const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+    };
+    // "pon más fotos", "mets une diapo sur X", "coloca isso no fim": a count, a slide or a place, not an item.
+    if (item.empty() || word_count(item) > 5 || opens_any(item, articles()) || opens_any(item, more_words()) ||
+        opens_any(said, quantities) || opens_any(item, quantities) ||
+        opens_any(item, deck_pronouns()) || count_span(item) || vehicle_in(item).from != npos ||
+        std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(item, w) != npos; })) {
+      return std::nullopt;
+    }
+    const Text then = trimmed(next);
+    if (then.empty() || word_count(then) > 5 || count_span(then) || edits_a_point(then.utf8())) return std::nullopt;
+    return item;
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> added_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
@@ -1382,7 +1439,13 @@ std::optional<Text> added_of(const Text& clause) {
     if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
     // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    // "nimm noch X dazu": a verb of taking before it.
+    if (auto taken = taken_with_also(*what)) what = taken;
     break;
+  }
+  if (!what) {
+    const Text asked = without_leading(text, {&filler_words(), &request_leads(), &polite_words()});
+    if (auto taken = taken_with_also(asked)) what = taken;
   }
   // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
   bool placing = false;

@@ -75,6 +75,10 @@ std::optional<Replaced> replaced_of(const Text& clause);
 // "把主题改成X". The new subject, without its quotes.
 std::optional<Text> renamed_subject(const Text& clause);
 
+// "Coloca Donga, Cartola e Clara Nunes", "Ponle contraseñas, copias…": a verb of putting before the first of
+// a list of items adds them; the first item without the verb, when `clause` opens so and `next` is an item.
+std::optional<Text> placed_first_item(const Text& clause, const Text& next);
+
 // Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);

@@ -321,11 +321,20 @@ class ItemRun {
   int items_ = 0;
 };
 
+// "Coloca Donga, Cartola e Clara Nunes": the verb of putting before the first of the items is none of it.
+std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
+  for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+    if (clauses[k].listed || clauses[k + 1].listed) continue;
+    if (auto item = placed_first_item(clauses[k].text, clauses[k + 1].text)) clauses[k].text = *item;
+  }
+  return clauses;
+}
+
 }  // namespace
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
-  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true));
+  const auto clauses = placing_verb_off(edits_apart(clauses_by_line(without_reasons_for_language(Text::of(text)), true)));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {

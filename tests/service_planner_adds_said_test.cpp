@@ -1,0 +1,38 @@
+// Points added by a verb of putting before the first of a list of items, or by a verb of taking with a
+// word of "also"; the verb is none of the point.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsAddsSaid, AVerbOfPuttingBeforeTheFirstItemIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Hazme 9 diapositivas sobre huertos urbanos.", "Ponle riego, compost y plagas."},
+       {}, Points{"riego", "compost", "plagas"}, 9, {}, {}, {}},
+      {{"Apresentação: história do jazz, 9 slides.", "Coloca Armstrong, Ellington e Basie."},
+       {}, Points{"Armstrong", "Ellington", "Basie"}, 9, "pt", {}, {}},
+      {{"Présentation sur le vélo.", "Mets pistes cyclables, stationnement et sécurité."},
+       {}, Points{"pistes cyclables", "stationnement", "sécurité"}, {}, "fr", {}, {}},
+      // More of something, a slide, or a place: no list of items.
+      {{"Presentación sobre huertos: riego, compost.", "Pon más fotos, y que sea corta."}, {}, Points{"riego", "compost"}, {}, "es", {}, {}},
+      {{"Presentación sobre huertos: riego, compost.", "Pon una diapositiva sobre plagas, y otra sobre semillas."},
+       {}, Points{"riego", "compost", "plagas", "semillas"}, {}, "es", {}, {}},
+  });
+}
+
+TEST(PlannerReadsAddsSaid, AVerbOfTakingWithAWordOfAlsoAdds) {
+  planner_testing::expect_reads({
+      {{"Präsentation zum Thema Docker, 9 Folien", "Images, Container, Volumes. Ach, und nimm noch Compose dazu."},
+       {}, Points{"Images", "Container", "Volumes", "Compose"}, 9, "de", {}, {}},
+      {{"Presentación sobre Docker: imágenes, volúmenes.", "Toma también las redes."},
+       {}, Points{"imágenes", "volúmenes", "las redes"}, {}, "es", {}, {}},
+      // Without it, taking adds nothing.
+      {{"Präsentation zum Thema Docker, 9 Folien: Images, Volumes.", "Nimm dir Zeit."}, {}, Points{"Images", "Volumes"}, 9, "de", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
