@@ -82,5 +82,24 @@ TEST(PlannerReadsEmptyClauses, WhoAsksTellingWhatTheyRunIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsEmptyClauses, WordsThatCloseTheRequestAreNoPoint) {
+  planner_testing::expect_reads({
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Danke im Voraus, das war's."},
+       {}, Points{"Rahmen", "Schnüre"}, 8, "de", json(nullptr), {}},
+      {{"Presentación sobre cometas, 8 diapositivas: marcos, colas. Eso es todo, gracias de antemano."},
+       {}, Points{"marcos", "colas"}, 8, "es", {}, {}},
+      {{"Presentasi tentang layangan, 8 slide: rangka, ekor. Itu saja, makasih ya."}, {}, Points{"rangka", "ekor"}, 8, "id", {}, {}},
+      {{"凧についてのプレゼンを8枚で。骨組み、しっぽ。以上です、よろしくお願いします。"}, {}, Points{"骨組み", "しっぽ"}, 8, "ja", {}, {}},
+      {{"연에 대한 발표 자료 8장. 뼈대, 꼬리. 이상입니다, 잘 부탁드려요."}, {}, Points{"뼈대", "꼬리"}, 8, "ko", {}, {}},
+      {{"做一个关于风筝的PPT，八页：骨架、尾巴。就这些，谢谢！"}, {}, Points{"骨架", "尾巴"}, 8, "zh", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails. Let me know if you need anything else."}, {}, Points{"frames", "tails"}, 8, "en", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails. Hope that makes sense!"}, {}, Points{"frames", "tails"}, 8, "en", {}, {}},
+      // Points that hold such a word stay.
+      {{"Deck about TVs, 8 slides: Samsung, LG, Sony."}, {}, Points{"Samsung", "LG", "Sony"}, 8, "en", {}, {}},
+      {{"Deck about testing, 8 slides: unit tests, mocks.", "Also add best practices. Thanks!"},
+       {}, Points{"unit tests", "mocks", "best practices"}, 8, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

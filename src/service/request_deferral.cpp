@@ -497,6 +497,8 @@ std::optional<Text> after_leaving_choice(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
 // What is left of a clause that asked for a language "wholly" ("bitte komplett auf Französisch", "all in
 // English", "entièrement en anglais"): the adverb alone.
 const List& wholly_words() {
@@ -530,8 +532,113 @@ bool only_no(const Text& clause) {
   return holds_any(text, no_words()) && nothing_but(text, {&no_words(), &filler_words(), &polite_words()});
 }
 
+// Who hopes: "I hope", "we hope", "ich hoffe", "espero".
+const List& asker_pronouns_for_hope() {
+  static const List list = {U"i", U"we", U"ich", U"wir", U"je", U"nous", U"eu", U"io", U"ik", U"saya", U"aku", U"tôi", U"mình",
+                            U"я", U"ja", U"jag", U"我", U"私は", U"저는"};
+  return list;
+}
+
+// Thanks, said alone or ahead of time: "thanks in advance", "danke im Voraus", "merci d'avance", "valeu".
+const List& thanking_words() {
+  static const List list = longest_first({
+      U"thanks", U"thank you", U"thx", U"ty", U"cheers", U"danke", U"vielen dank", U"dankeschön", U"merci", U"gracias",
+      U"obrigado", U"obrigada", U"valeu", U"grazie", U"bedankt", U"dank je", U"dank u", U"makasih", U"terima kasih",
+      U"trims", U"cảm ơn", U"cám ơn", U"ขอบคุณ", U"ขอบคุณครับ", U"ขอบคุณค่ะ", U"धन्यवाद", U"शुक्रिया", U"谢谢", U"謝謝",
+      U"多谢", U"ありがとう", U"ありがとうございます", U"감사합니다", U"감사해요", U"고마워요", U"고마워", U"спасибо",
+      U"дякую", U"dziękuję", U"dzięki", U"děkuji", U"díky", U"teşekkürler", U"sağ ol", U"tack", U"شكرا", U"شكراً",
+  });
+  return list;
+}
+const List& ahead_words() {
+  static const List list = longest_first({
+      U"in advance", U"ahead of time", U"so much", U"a lot", U"very much", U"a bunch", U"again", U"im voraus", U"vorab",
+      U"vielmals", U"schon mal", U"d'avance", U"par avance", U"beaucoup", U"de antemano", U"por adelantado", U"mucho",
+      U"muchas", U"desde já", U"antecipadamente", U"muito", U"in anticipo", U"mille", U"alvast", U"heel erg", U"sebelumnya",
+      U"banyak", U"trước", U"nhiều", U"ล่วงหน้า", U"มาก", U"पहले से", U"बहुत", U"先", U"提前", U"非常", U"どうも",
+      U"미리", U"정말", U"заранее", U"большое", U"z góry", U"bardzo", U"předem", U"moc", U"şimdiden", U"på förhand",
+      U"så mycket", U"مقدما", U"مقدماً", U"جزيلا", U"جزيلاً",
+  });
+  return list;
+}
+
+// The request closed: "that's all", "c'est tout", "é isso", "itu saja", "以上です", "이상입니다", "就这些".
+const List& closing_words() {
+  static const List list = longest_first({
+      U"that's all", U"that's it", U"that is all", U"that is it", U"that should be it", U"das war's", U"das wär's",
+      U"das ist alles", U"das wars", U"c'est tout", U"ce sera tout", U"eso es todo", U"es todo", U"nada más", U"é isso",
+      U"é só isso", U"só isso", U"era isso", U"è tutto", U"tutto qui", U"dat is alles", U"dat was het", U"itu saja",
+      U"itu aja", U"sekian", U"segitu aja", U"segitu saja", U"vậy thôi", U"thế thôi", U"chỉ vậy thôi", U"vậy đó",
+      U"แค่นี้", U"แค่นั้น", U"เท่านี้", U"बस इतना ही", U"बस इतना", U"就这些", U"就這些", U"就这样", U"就這樣", U"以上です",
+      U"以上となります", U"以上", U"이상입니다", U"이상이에요", U"이상", U"вот и всё", U"вот и все", U"это всё", U"это все",
+      U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"هذا كل شيء", U"هذا كل ما",
+      // courtesy that closes a request
+      U"よろしくお願いします", U"よろしくお願いいたします", U"よろしくお願い致します", U"よろしく", U"잘 부탁드려요",
+      U"잘 부탁드립니다", U"잘 부탁해요", U"잘 부탁해", U"regards", U"best regards", U"kind regards", U"liebe grüße",
+      U"viele grüße", U"cordialement", U"bien à vous", U"saludos", U"un saludo", U"abraço", U"abraços", U"beijos",
+      U"cumprimentos", U"saluti", U"cordiali saluti", U"groetjes", U"salam", U"trân trọng", U"с уважением", U"pozdrawiam",
+  });
+  return list;
+}
+
+// "let me know if you need anything", "sag Bescheid, wenn …", "me avisa se …": asking to be told, on a condition.
+const List& tell_me_words() {
+  static const List list = longest_first({
+      U"let me know", U"lemme know", U"tell me", U"lass es mich wissen", U"sag bescheid", U"sag mir", U"dis-moi", U"dites-moi",
+      U"fais-moi signe", U"tiens-moi au courant", U"avísame", U"dime", U"me avisa", U"me avise", U"me fala", U"me diga",
+      U"fammi sapere", U"dimmi", U"laat maar weten", U"laat het weten", U"kabari", U"kabarin", U"kasih tahu", U"cho mình biết",
+      U"báo mình", U"บอกได้", U"บอกนะ", U"बताना", U"बताइए", U"告诉我", U"跟我说", U"教えてください", U"知らせてください",
+      U"알려 주세요", U"알려주세요", U"말씀해 주세요", U"дай знать", U"дайте знать", U"скажи", U"daj znać", U"dej vědět",
+      U"haber ver", U"hör av dig", U"أخبرني",
+  });
+  return list;
+}
+const List& condition_words() {
+  static const List list = longest_first({U"if", U"in case", U"wenn", U"falls", U"si", U"se", U"als", U"kalau", U"jika",
+                                          U"nếu", U"ถ้า", U"अगर", U"如果", U"要是", U"なら", U"たら", U"면", U"если",
+                                          U"jeśli", U"jestli", U"eğer", U"om", U"إذا"});
+  return list;
+}
+
+// "hope that makes sense", "j'espère que c'est clair", "espero que se entienda": hoping it is understood.
+const List& hoping_words() {
+  static const List list = longest_first({U"hope", U"hoping", U"hoffe", U"hoffentlich", U"j'espère", U"espère", U"espero",
+                                          U"spero", U"hoop", U"hopelijk", U"semoga", U"mudah-mudahan", U"hy vọng", U"หวังว่า",
+                                          U"उम्मीद", U"希望", U"надеюсь", U"mam nadzieję", U"doufám", U"umarım", U"hoppas"});
+  return list;
+}
+const List& understood_words() {
+  static const List list = longest_first({U"makes sense", U"make sense", U"helps", U"clear", U"understandable", U"verständlich",
+                                          U"klar", U"sinn", U"sens", U"clair", U"compréhensible", U"sentido", U"claro", U"entienda",
+                                          U"entenda", U"chiaro", U"senso", U"duidelijk", U"jelas", U"dimengerti", U"rõ", U"hiểu",
+                                          U"ชัดเจน", U"เข้าใจ", U"समझ", U"清楚", U"明白", U"понятно", U"jasne", U"zrozumiałe",
+                                          U"jasné", U"anlaşılır", U"begripligt", U"tydligt"});
+  return list;
+}
+
+bool closes_the_request(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？~");
+  if (text.empty()) return false;
+  if (holds_any(text, thanking_words()) &&
+      nothing_but(text, {&thanking_words(), &ahead_words(), &closing_words(), &filler_words(), &polite_words(), &addressees()})) {
+    return true;
+  }
+  if (holds_any(text, closing_words()) &&
+      nothing_but(text, {&closing_words(), &thanking_words(), &ahead_words(), &filler_words(), &polite_words()})) {
+    return true;
+  }
+  const auto opens = [&](const Text& t, const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+  };
+  const Text unled = without_leading(text, {&asker_pronouns_for_hope()});
+  if (opens(text, tell_me_words()) && holds_any(text, condition_words())) return true;
+  return opens(unled, hoping_words()) && word_count(text) <= 7 && holds_any(text, understood_words());
+}
+
+}  // namespace
+
 bool asks_nothing_of_content(const Text& clause) {
-  return only_ties(clause) || only_no(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
+  return only_ties(clause) || only_no(clause) || closes_the_request(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
          tells_where_shown(clause);
 }
 
