@@ -24,6 +24,18 @@ TEST(PlannerReadsCountClauses, AWordOfAcceptingOrMakingTakesUpABareFigure) {
   });
 }
 
+TEST(PlannerReadsCountClauses, AFigurePreferredOrAskedForAsPossibleIsTheCount) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "Can we do 12 instead?"}, {}, Points{"frames", "tails"}, 12, "en", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Actually, 11 would be better."}, {}, Points{"frames", "tails"}, 11, "en", {}, {}},
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Können wir auf 12 gehen?"}, {}, Points{"Rahmen", "Schnüre"}, 12, "de", {}, {}},
+      {{"Présentation sur les cerfs-volants, 8 diapos : cadres, queues.", "On peut faire 9 ?"}, {}, Points{"cadres", "queues"}, 9, "fr", {}, {}},
+      {{"Apresentação sobre pipas, 8 slides: armação, rabiola.", "12 seria melhor."}, {}, Points{"armação", "rabiola"}, 12, "pt", {}, {}},
+      // A figure of something else is no count.
+      {{"Deck about kites, 8 slides: frames, tails.", "Do 3 examples."}, {}, {}, 8, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
   planner_testing::expect_reads({
       {{"Презентация про хлеб. Аудитория: пекари.", "Слайдов 7, пункты: тесто, печь."}, {}, {}, 7, {}, "пекари", {}},

@@ -62,6 +62,12 @@ std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, st
   return std::nullopt;
 }
 
+std::size_t leading_space(const Text& text) {
+  std::size_t at = 0;
+  while (at < text.size() && is_space(text.lower[at])) ++at;
+  return at;
+}
+
 std::size_t skip_spaces_back(const Text& text, std::size_t end) {
   while (end > 0 && (is_space(text.lower[end - 1]) || text.lower[end - 1] == U'-')) --end;
   return end;
@@ -182,6 +188,12 @@ const List& count_asking_before() {
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör",
+      // asking whether it may be so: "can we do 12", "können wir auf 12 (gehen)", "on peut faire 12"
+      U"can we do", U"could we do", U"can we go with", U"could we go with", U"can you do", U"could you do", U"do", U"go for",
+      U"können wir", U"könnten wir", U"können wir auf", U"könnten wir auf", U"gehen wir auf", U"lass uns", U"on peut faire",
+      U"on pourrait faire", U"tu peux faire", U"podemos hacer", U"podríamos hacer", U"puedes hacer", U"podemos fazer",
+      U"poderia fazer", U"pode fazer", U"possiamo fare", U"potremmo fare", U"kunnen we", U"bisa jadi", U"bisa bikin",
+      U"có thể làm", U"ทำเป็น", U"可以做", U"能做", U"можно", U"можем сделать",
   });
   return list;
 }
@@ -194,6 +206,15 @@ const List& count_asking_after() {
       U"にしてください", U"にして", U"でお願いします", U"로 해 주세요", U"로 해주세요", U"로 해줘", U"으로 해 주세요",
       U"으로 해주세요", U"으로 해줘", U"吧", U"it is", U"then", U"alors", U"dann", U"entonces", U"então", U"aja", U"saja",
       U"ya",
+      // preferred over what was said: "12 would be better", "12 wäre besser", "12 instead"
+      U"instead", U"would be better", U"is better", U"would be good", U"would be great", U"would be fine", U"works",
+      U"works better", U"is ok", U"is okay", U"wäre besser", U"ist besser", U"wäre gut", U"passt", U"passt besser",
+      U"stattdessen", U"serait mieux", U"c'est mieux", U"à la place", U"sería mejor", U"es mejor", U"en su lugar",
+      U"seria melhor", U"é melhor", U"fica melhor", U"em vez disso", U"sarebbe meglio", U"è meglio", U"invece",
+      U"is beter", U"zou beter zijn", U"lebih baik", U"lebih bagus", U"sebagai gantinya", U"tốt hơn", U"thì tốt hơn",
+      U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
+      U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
+      U"vore bättre", U"gehen", U"machen",
   });
   return list;
 }
@@ -297,9 +318,9 @@ std::optional<CountSpan> count_span(const Text& text) {
   }
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
-  const Text said = without_trailing(trimmed(text), {&bounds_after(), &count_asking_after()});
+  const Text said = without_trailing(trimmed(text, U" ?!.？！"), {&bounds_after(), &count_asking_after()});
   Text bare = trimmed(
-      without_phrases(without_leading(said, {&count_qualifiers(), &filler_words(), &count_asking_before()}), {&filler_words()}));
+      without_phrases(without_leading(said, {&count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
@@ -308,7 +329,12 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (!bare.empty()) {
     if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0 && (!counted || number->second >= 2)) {
       const std::size_t from = text.lower.find(bare.lower);
-      if (from != npos) return CountSpan{with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
+      // "on peut faire 9": the words that asked for it go with the count.
+      const bool asked = std::any_of(count_asking_before().begin(), count_asking_before().end(), [&](const auto& w) {
+        const std::size_t at = find_phrase(text, w);
+        return at != npos && at < from;
+      });
+      if (from != npos) return CountSpan{asked ? leading_space(text) : with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
     }
   }
   return std::nullopt;
