@@ -22,6 +22,11 @@ TEST(PlannerReadsDropsSaid, APointSaidToGoInThePassiveOrAsNotNeededIsDropped) {
        {}, Points{"Geschichte", "Sorten"}, 7, "de", {}, {}},
       {{"Presentation on tea, 7 slides: history, varieties, price.", "The price is not needed."},
        {}, Points{"history", "varieties"}, 7, "en", {}, {}},
+      {{"Présentation sur les cerfs-volants : histoire, cadres, queues.", "Pas besoin de l'histoire."},
+       {}, Points{"cadres", "queues"}, {}, "fr", {}, {}},
+      {{"Présentation sur les cerfs-volants : l'histoire, cadres, queues.", "Enlève histoire."}, {}, Points{"cadres", "queues"}, {}, "fr", {}, {}},
+      {{"ทำพรีเซนต์เรื่องว่าว: ประวัติ, โครง, หาง", "ไม่ต้องมีประวัติ"}, {}, Points{"โครง", "หาง"}, {}, "th", {}, {}},
+      {{"पतंग पर प्रेजेंटेशन: इतिहास, ढांचा, पूंछ।", "इतिहास की ज़रूरत नहीं है।"}, {}, Points{"ढांचा", "पूंछ"}, {}, "hi", {}, {}},
       // The passive alone names nothing to drop.
       {{"Presentation on tea, 7 slides: history, varieties, price.", "Dihapus."}, {}, Points{"history", "varieties", "price"}, 7, "en", {}, {}},
   });

@@ -652,7 +652,8 @@ const List& impersonal_drop_leads() {
       U"se quita", U"se puede quitar", U"se puede eliminar", U"se puede sacar", U"se elimina", U"pode tirar", U"pode remover",
       U"pode retirar", U"pode excluir", U"pode cortar", U"on peut enlever", U"on peut supprimer", U"on peut retirer",
       U"on enlève", U"on supprime", U"on retire", U"si può togliere", U"puoi togliere", U"можно убрать", U"можно удалить",
-      U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉",
+      U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉", U"ไม่ต้องมี",
+      U"ไม่ต้องใส่", U"ไม่ต้องพูดถึง", U"ไม่ต้อง",
   });
   return list;
 }
@@ -671,7 +672,8 @@ const List& passive_drop_tails() {
       U"può essere tolto", U"può essere tolta", U"non serve", U"mag eruit", U"kan eruit", U"moet eruit", U"is niet nodig",
       U"dihapus", U"dibuang", U"dihilangkan", U"dicoret", U"ditiadakan", U"nggak usah", U"gak usah", U"ga usah",
       U"tidak usah", U"tidak perlu", U"nggak perlu", U"gak perlu", U"không cần nữa", U"bỏ đi", U"xóa đi", U"ไม่ต้องมี",
-      U"ไม่ต้อง", U"की ज़रूरत नहीं", U"की जरूरत नहीं", U"नहीं चाहिए", U"हटा दिया जाए", U"不用了", U"不需要了", U"不需要",
+      U"ไม่ต้อง", U"की ज़रूरत नहीं है", U"की जरूरत नहीं है", U"की आवश्यकता नहीं है", U"की आवश्यकता नहीं",
+      U"की ज़रूरत नहीं", U"की जरूरत नहीं", U"नहीं चाहिए", U"हटा दिया जाए", U"不用了", U"不需要了", U"不需要",
       U"就不要了", U"はいらないです", U"は不要です", U"はなくていいです", U"はなくていい", U"は省略で", U"は抜いて",
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
@@ -925,6 +927,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
+
   // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
   if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
@@ -1788,9 +1791,21 @@ bool edits_a_point(std::string_view message) {
   return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
 }
 
+namespace {
+
+// "l'histoire" names "histoire" and the other way round: an article elided on to the word.
+Text without_elided_article(const Text& text) {
+  for (std::u32string_view elided : {U"l'", U"l’", U"d'", U"d’", U"dell'", U"dall'", U"nell'", U"all'", U"sull'"}) {
+    if (text.lower.starts_with(elided) && text.size() > elided.size() + 1) return trimmed(text.slice(elided.size(), text.size()));
+  }
+  return text;
+}
+
+}  // namespace
+
 bool names_point(std::string_view named, std::string_view point) {
-  const Text a = trimmed(Text::of(named));
-  const Text b = trimmed(Text::of(point));
+  const Text a = without_elided_article(trimmed(Text::of(named)));
+  const Text b = without_elided_article(trimmed(Text::of(point)));
   if (a.empty() || b.empty()) return false;
   // "AI 콘텐츠는", "背景の設定は": the topic or object particle on what is named.
   static const reading::List particles = {U"은", U"는", U"을", U"를", U"도", U"이", U"가", U"は", U"を", U"も"};
