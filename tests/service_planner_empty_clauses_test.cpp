@@ -94,6 +94,9 @@ TEST(PlannerReadsEmptyClauses, WordsThatCloseTheRequestAreNoPoint) {
       {{"做一个关于风筝的PPT，八页：骨架、尾巴。就这些，谢谢！"}, {}, Points{"骨架", "尾巴"}, 8, "zh", {}, {}},
       {{"Deck about kites, 8 slides: frames, tails. Let me know if you need anything else."}, {}, Points{"frames", "tails"}, 8, "en", {}, {}},
       {{"Deck about kites, 8 slides: frames, tails. Hope that makes sense!"}, {}, Points{"frames", "tails"}, 8, "en", {}, {}},
+      {{"Présentation sur les cerfs-volants, 8 diapos : cadres, queues.", "Désolé pour les fautes, rien ne presse."},
+       {}, Points{"cadres", "queues"}, 8, "fr", json(nullptr), {}},
+      {{"Deck about kites, 8 slides: frames, tails. No rush, sorry for my English."}, {}, Points{"frames", "tails"}, 8, "en", {}, {}},
       // Points that hold such a word stay.
       {{"Deck about TVs, 8 slides: Samsung, LG, Sony."}, {}, Points{"Samsung", "LG", "Sony"}, 8, "en", {}, {}},
       {{"Deck about testing, 8 slides: unit tests, mocks.", "Also add best practices. Thanks!"},

@@ -616,6 +616,42 @@ const List& understood_words() {
   return list;
 }
 
+// No hurry: "no rush", "keine Eile", "sin prisa", "không gấp", "不急".
+const List& no_hurry_words() {
+  static const List list = longest_first({
+      U"no rush", U"no hurry", U"take your time", U"whenever", U"keine eile", U"kein stress", U"ohne eile", U"pas pressé",
+      U"rien ne presse", U"prends ton temps", U"sin prisa", U"no hay prisa", U"tómate tu tiempo", U"sem pressa",
+      U"não tem pressa", U"com calma", U"con calma", U"senza fretta", U"nessuna fretta", U"geen haast", U"santai aja",
+      U"santai saja", U"nggak buru-buru", U"tidak buru-buru", U"không gấp", U"từ từ", U"ไม่รีบ", U"कोई जल्दी नहीं", U"不急",
+      U"不着急", U"急ぎません", U"急がなくていいです", U"급하지 않아요", U"천천히", U"не спеши", U"не торопись", U"bez pośpiechu",
+      U"nespěchá", U"acele yok", U"ingen brådska",
+  });
+  return list;
+}
+
+// Apologies for how it is written: "sorry for the typos", "désolé pour les fautes", "maaf typo".
+const List& apology_words() {
+  static const List list = longest_first({
+      U"sorry", U"apologies", U"excuse", U"entschuldigung", U"entschuldige", U"sorry für", U"désolé", U"désolée", U"pardon",
+      U"perdón", U"perdona", U"disculpa", U"disculpen", U"desculpa", U"desculpe", U"scusa", U"scusate", U"scusi", U"maaf",
+      U"xin lỗi", U"ขอโทษ", U"माफ़ कीजिए", U"माफ कीजिए", U"माफ़ करना", U"不好意思", U"抱歉", U"すみません", U"ごめんなさい",
+      U"ごめん", U"죄송해요", U"죄송합니다", U"미안해요", U"извини", U"извините", U"przepraszam", U"promiň", U"özür dilerim",
+      U"förlåt", U"آسف",
+  });
+  return list;
+}
+const List& apology_objects() {
+  static const List list = longest_first({
+      U"for", U"the", U"my", U"any", U"typos", U"typo", U"spelling", U"mistakes", U"errors", U"english", U"grammar", U"für",
+      U"die", U"tippfehler", U"fehler", U"mein", U"deutsch", U"pour", U"les", U"fautes", U"mon", U"français", U"por", U"las",
+      U"faltas", U"errores", U"mi", U"español", U"pelos", U"os", U"erros", U"meu", U"português", U"per", U"gli", U"errori",
+      U"il", U"mio", U"italiano", U"voor", U"de", U"typfouten", U"fouten", U"atas", U"salah ketik", U"vì", U"lỗi chính tả",
+      U"lỗi", U"สะกดผิด", U"टाइपो", U"错别字", U"打错字", U"誤字", U"오타", U"за", U"ошибки", U"опечатки", U"za", U"błędy",
+      U"literówki",
+  });
+  return list;
+}
+
 bool closes_the_request(const Text& clause) {
   const Text text = trimmed(clause, U" .,!?。、！？~");
   if (text.empty()) return false;
@@ -630,6 +666,13 @@ bool closes_the_request(const Text& clause) {
   const auto opens = [&](const Text& t, const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
   };
+  if (holds_any(text, no_hurry_words()) && nothing_but(text, {&no_hurry_words(), &filler_words(), &polite_words(), &addressees()})) {
+    return true;
+  }
+  if (opens(text, apology_words()) && word_count(text) <= 6 &&
+      nothing_but(text, {&apology_words(), &apology_objects(), &filler_words(), &polite_words()})) {
+    return true;
+  }
   const Text unled = without_leading(text, {&asker_pronouns_for_hope()});
   if (opens(text, tell_me_words()) && holds_any(text, condition_words())) return true;
   return opens(unled, hoping_words()) && word_count(text) <= 7 && holds_any(text, understood_words());
