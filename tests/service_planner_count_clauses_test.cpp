@@ -40,6 +40,10 @@ TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
   planner_testing::expect_reads({
       {{"Презентация про хлеб. Аудитория: пекари.", "Слайдов 7, пункты: тесто, печь."}, {}, {}, 7, {}, "пекари", {}},
       {{"Prezentacja o chlebie: mąka, piec.", "Slajdów 9."}, {}, Points{"mąka", "piec"}, 9, {}, {}, {}},
+      {{"Presentasi tentang layangan, jumlah slidenya 9."}, {}, Points{}, 9, "id", {}, {}},
+      {{"पतंग पर प्रेजेंटेशन, स्लाइड्स की संख्या 9 रखें।"}, {}, Points{}, 9, "hi", {}, {}},
+      {{"Презентация про воздушных змеев, слайдов на 9."}, {}, Points{}, 9, {}, {}, {}},
+      {{"Presentation on bread: flour, oven.", "The number of slides is 7."}, {}, Points{"flour", "oven"}, 7, "en", {}, {}},
       // A singular numbers one slide.
       {{"Presentation on bread, 6 slides: flour, oven.", "Slide 4."}, {}, {}, 6, "en", {}, {}},
   });

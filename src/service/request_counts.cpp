@@ -257,24 +257,54 @@ std::size_t with_former_count_after(const Text& text, std::size_t to) {
   return to;
 }
 
-// A slide word in the plural before its figure, alone in the clause ("Слайдов 10", "Folien 8"): a word
-// that only begins another slide word is a singular ("slide" of "slides"), which numbers a slide instead.
+// Nouns for how many there are ("number", "jumlah", "संख्या", "количество") and the words that join them to
+// the slides and the figure ("of", "की", "is", "là", "на"), said around a count without a verb of making.
+const List& count_nouns() {
+  static const List list = longest_first({U"number", U"count", U"amount", U"anzahl", U"nombre", U"número", U"numero",
+                                          U"quantidade", U"cantidad", U"aantal", U"jumlah", U"banyaknya", U"số lượng", U"số",
+                                          U"จำนวน", U"संख्या", U"количество", U"число", U"liczba", U"ilość", U"počet",
+                                          U"sayısı", U"sayı", U"antal", U"عدد"});
+  return list;
+}
+const List& count_links() {
+  static const List list = longest_first({U"of", U"is", U"are", U"be", U"should be", U"der", U"die", U"ist", U"sind", U"de",
+                                          U"des", U"est", U"es", U"é", U"è", U"di", U"van", U"adalah", U"nya", U"là", U"คือ",
+                                          U"की", U"के", U"का", U"है", U"रखें", U"रखिए", U"रखो", U"करें", U"на", U"—", U"-",
+                                          U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total",
+                                          U"en total", U"no total", U"olsun"});
+  return list;
+}
+
+// A slide word before its figure, with nothing but how many they are around it ("Слайдов 10", "jumlah slidenya
+// 9", "स्लाइड्स की संख्या 9 रखें", "слайдов на 9"). Without a noun of number, the slide word is in the plural:
+// a word that only begins another slide word is a singular ("slide" of "slides"), which numbers a slide instead.
 std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   const Text said = trimmed(without_trailing(trimmed(text, U" .!?"), {&bounds_after()}), U" .!?");
-  const Text bare = without_leading(said, {&filler_words(), &count_qualifiers()});
-  const auto all = words(bare);
-  if (all.size() != 2 || spaceless(bare.lower.front()) || hangul(bare.lower.front())) return std::nullopt;
-  const std::u32string word = trimmed(all[0], U":-=").lower;
-  if (!one_of(slide_words(), word)) return std::nullopt;
-  const bool singular = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
-    return other.size() > word.size() && other.starts_with(word);
+  if (said.empty() || spaceless(said.lower.front()) || hangul(said.lower.front())) return std::nullopt;
+  const bool counted = std::any_of(count_nouns().begin(), count_nouns().end(), [&](const auto& w) { return find_phrase(said, w) != npos; });
+  std::size_t slide_at = npos;
+  std::u32string slide;
+  for (const auto& word : slide_words()) {
+    const std::size_t at = find_phrase(said, word);
+    if (at != npos && at < slide_at) slide_at = at, slide = word;
+  }
+  const bool nya = find_phrase(said, U"slidenya") != npos || find_phrase(said, U"halamannya") != npos;
+  if (slide_at == npos && !nya) return std::nullopt;
+  const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
+    return other.size() > slide.size() && other.starts_with(slide);
   });
-  if (singular) return std::nullopt;
-  const auto number = number_ending_at(all[1], all[1].size());
+  if (singular && !counted) return std::nullopt;
+  const Text bare = collapsed(without_phrases(said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
+                                                     &count_qualifiers(), &polite_words()}));
+  if (bare.empty() || words(bare).size() != 1) return std::nullopt;
+  const auto number = number_ending_at(bare, bare.size());
   if (!number || number->first != 0 || number->second < 2) return std::nullopt;
-  const std::size_t from = text.lower.find(bare.lower);
+  // The figure comes after the slide word: "10 слайдов" is read the usual way.
+  const std::size_t figure = find_phrase(said, bare.lower);
+  if (figure == npos || (slide_at != npos && figure < slide_at)) return std::nullopt;
+  const std::size_t from = text.lower.find(said.lower);
   if (from == npos) return std::nullopt;
-  return CountSpan{from, from + bare.size(), number->second};
+  return CountSpan{from, from + said.size(), number->second};
 }
 
 }  // namespace
