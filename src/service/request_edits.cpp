@@ -72,7 +72,10 @@ const List& keep_verbs() {
                                           U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör",
                                           // verbs that give it a tone ("ponle un tono divertido", "dale", "gib ihr")
                                           U"pon", U"ponle", U"dale", U"dai", U"dagli", U"donne", U"donnez", U"gib", U"give",
-                                          U"dá", U"dê"});
+                                          U"dá", U"dê",
+                                          // "deixa mais descontraído", "torna-a mais leve", "bikin lebih santai"
+                                          U"deixa", U"deixe", U"torna", U"torne", U"faz", U"faça", U"bikin", U"jadikan",
+                                          U"сделайте", U"rendila", U"rendilo"});
   return list;
 }
 

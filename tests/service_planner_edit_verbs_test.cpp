@@ -1,5 +1,5 @@
-// Points added by a verb of putting before the first of a list of items, or by a verb of taking with a
-// word of "also"; the verb is none of the point.
+// Verbs of editing however they are said: putting before the first of a list of items, taking with a word of
+// "also", leaving or turning the deck into a tone. The verb is none of a point.
 #include "planner_test_support.h"
 
 namespace tessaron::service {
@@ -31,6 +31,16 @@ TEST(PlannerReadsAddsSaid, AVerbOfTakingWithAWordOfAlsoAdds) {
        {}, Points{"imágenes", "volúmenes", "las redes"}, {}, "es", {}, {}},
       // Without it, taking adds nothing.
       {{"Präsentation zum Thema Docker, 9 Folien: Images, Volumes.", "Nimm dir Zeit."}, {}, Points{"Images", "Volumes"}, 9, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsAddsSaid, AVerbOfLeavingOrTurningWithAToneAsksForTheTone) {
+  planner_testing::expect_reads({
+      {{"Apresentação sobre pipas, 8 slides: armação, rabiola.", "Deixa mais descontraído."},
+       {}, Points{"armação", "rabiola"}, 8, "pt", nlohmann::json(nullptr), "descontraído"},
+      {{"Presentasi tentang layangan, 8 slide: rangka, ekor.", "Bikin lebih santai ya."}, {}, Points{"rangka", "ekor"}, 8, "id", {}, {}},
+      // A figure after the same verb is the count.
+      {{"Apresentação sobre pipas, 8 slides: armação, rabiola.", "Faz 12."}, {}, Points{"armação", "rabiola"}, 12, "pt", {}, {}},
   });
 }
 
