@@ -39,7 +39,8 @@ TEST(PlannerReadsEmptyClauses, NoOneOrNothingInParticularNamesNoPoint) {
        {}, Points{"Bienenstöcke", "Honigernte"}, 6, "de", json(nullptr), {}},
       {{"Fais une présentation sur l'apiculture, 6 diapos : ruches, récolte.", "Pas de public particulier, en général."},
        {}, Points{"ruches", "récolte"}, 6, "fr", json(nullptr), {}},
-      // A point that opens with "general" is a point.
+      // The general public is an audience, and a point that opens with "general" is a point.
+      {{"Deck about kites, 8 slides.", "General public."}, {}, {}, 8, "en", json("General public"), {}},
       {{"Presentation on physics, 6 slides: general relativity, optics."}, {}, Points{"general relativity", "optics"}, 6, "en", {}, {}},
   });
 }
