@@ -36,6 +36,15 @@ TEST(PlannerReadsCountClauses, AFigurePreferredOrAskedForAsPossibleIsTheCount) {
   });
 }
 
+TEST(PlannerReadsCountClauses, SlidesLongerOrShorterByAFigureChangeTheCount) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "Make it 3 slides longer."}, {}, Points{"frames", "tails"}, 11, "en", {}, {}},
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Mach sie zwei Folien länger."}, {}, {}, 10, "de", {}, {}},
+      // A figure of slides with nothing that lengthens or shortens is the count itself.
+      {{"Deck about kites, 8 slides: frames, tails.", "Make it 6 slides."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
   planner_testing::expect_reads({
       {{"Презентация про хлеб. Аудитория: пекари.", "Слайдов 7, пункты: тесто, печь."}, {}, {}, 7, {}, "пекари", {}},
@@ -43,6 +52,7 @@ TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
       {{"Presentasi tentang layangan, jumlah slidenya 9."}, {}, Points{}, 9, "id", {}, {}},
       {{"पतंग पर प्रेजेंटेशन, स्लाइड्स की संख्या 9 रखें।"}, {}, Points{}, 9, "hi", {}, {}},
       {{"Презентация про воздушных змеев, слайдов на 9."}, {}, Points{}, 9, {}, {}, {}},
+      {{"Презентация про змеев, 8 слайдов: каркас, хвост.", "Слайдов должно быть 12."}, {}, Points{"каркас", "хвост"}, 12, {}, {}, {}},
       {{"Presentation on bread: flour, oven.", "The number of slides is 7."}, {}, Points{"flour", "oven"}, 7, "en", {}, {}},
       // A singular numbers one slide.
       {{"Presentation on bread, 6 slides: flour, oven.", "Slide 4."}, {}, {}, 6, "en", {}, {}},

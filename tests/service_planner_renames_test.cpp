@@ -18,6 +18,8 @@ TEST(PlannerReadsRenames, AChangedSubjectBecomesTheTitleAndTheRestStays) {
       {{"Präsentation über Tee: Herkunft, Zubereitung.", "Ändere das Thema zu „Grüner Tee“."},
        "Grüner Tee", Points{"Herkunft", "Zubereitung"}, {}, "de", {}, {}},
       {{"Presentasi tentang teh: asal, penyeduhan.", "Ganti judulnya jadi Teh hijau."}, "Teh hijau", Points{"asal", "penyeduhan"}, {}, "id", {}, {}},
+      {{"Presentation on tea for customers: origin, brewing.", "Call it \"Tea time\". The rest is fine."},
+       "Tea time", Points{"origin", "brewing"}, {}, "en", "customers", {}},
       {{"Presentation on tea: origin, brewing.", "Rename the deck to Tea basics."}, "Tea basics", Points{"origin", "brewing"}, {}, "en", {}, {}},
       {{"Presentation on tea: origin, brewing.", "Call it \"Tea time\"."}, "Tea time", Points{"origin", "brewing"}, {}, "en", {}, {}},
       {{"お茶についてのプレゼンをお願いします。", "テーマを「緑茶の楽しみ方」に変えてください。"}, "緑茶の楽しみ方", {}, {}, "ja", {}, {}},

@@ -271,7 +271,8 @@ const List& count_links() {
                                           U"des", U"est", U"es", U"é", U"è", U"di", U"van", U"adalah", U"nya", U"là", U"คือ",
                                           U"की", U"के", U"का", U"है", U"रखें", U"रखिए", U"रखो", U"करें", U"на", U"—", U"-",
                                           U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total",
-                                          U"en total", U"no total", U"olsun"});
+                                          U"en total", U"no total", U"olsun", U"должно быть", U"должно", U"будет", U"пусть будет",
+                                          U"powinno być", U"ma być", U"sollen", U"sollten", U"sein"});
   return list;
 }
 

@@ -387,6 +387,10 @@ const List& unchanged_words() {
       U"रहने दें", U"रहने दो", U"不变", U"不變", U"保持", U"照旧", U"照舊", U"そのまま", U"그대로", U"оставь", U"оставьте",
       U"без изменений", U"zostaw", U"bez zmian", U"beze změny", U"nech", U"aynı", U"kalsın", U"behåll", U"samma",
       U"كما هو", U"اترك",
+      // "the rest is fine", "der Rest passt", "o resto está bom"
+      U"is fine", U"fine", U"is ok", U"is okay", U"is good", U"looks good", U"passt", U"ist gut", U"ça va", U"est bien",
+      U"está bien", U"está bom", U"tá bom", U"ta bom", U"va bene", U"is goed", U"sudah oke", U"oke", U"ổn", U"โอเค",
+      U"ठीक है", U"没问题", U"可以", U"でいいです", U"はいいです", U"괜찮아요", U"нормально", U"в порядке",
   });
   return list;
 }

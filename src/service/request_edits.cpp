@@ -1502,6 +1502,13 @@ int count_change_of(const Text& clause) {
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
                                           U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"більше", U"ще", U"fler",
                                           U"daha", U"أكثر", U"もう", U"더", U"増やして", U"늘려"});
+  // "3 slides longer", "dos diapositivas más corta": a comparative of length, which holds "more" in some languages.
+  static const List longer = longest_first({U"longer", U"länger", U"plus longue", U"plus long", U"más larga", U"más largo",
+                                            U"mais longa", U"mais longo", U"più lunga", U"più lungo", U"langer",
+                                            U"lebih panjang", U"dài hơn", U"длиннее"});
+  static const List shorter = longest_first({U"shorter", U"kürzer", U"plus courte", U"plus court", U"más corta", U"más corto",
+                                             U"mais curta", U"mais curto", U"più corta", U"più corto", U"korter",
+                                             U"lebih pendek", U"ngắn hơn", U"короче"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
                                            U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
                                            U"färre", U"أقل", U"減らして", U"줄여", U"减少"});
@@ -1517,8 +1524,9 @@ int count_change_of(const Text& clause) {
                                             U"lebih dari", U"kurang dari"});
   if (holds(bounds)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
-  const bool adds = holds(add_leads()) || holds(add_tails()) || holds(plus);
-  const bool drops = holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
+  const bool compared = holds(longer) || holds(shorter);
+  const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
+  const bool drops = compared ? holds(shorter) : holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
   std::optional<int> how_many;
@@ -1555,10 +1563,10 @@ int count_change_of(const Text& clause) {
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
-  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus)) return 0;
+  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+  if (!nothing_but(rest, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
                           &counters(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
