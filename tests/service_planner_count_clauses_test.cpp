@@ -40,6 +40,8 @@ TEST(PlannerReadsCountClauses, SlidesLongerOrShorterByAFigureChangeTheCount) {
   planner_testing::expect_reads({
       {{"Deck about kites, 8 slides: frames, tails.", "Make it 3 slides longer."}, {}, Points{"frames", "tails"}, 11, "en", {}, {}},
       {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Mach sie zwei Folien länger."}, {}, {}, 10, "de", {}, {}},
+      {{"Deck about kites, 9 slides: frames, tails.", "Make it two slides shorter."}, {}, Points{"frames", "tails"}, 7, "en", {}, {}},
+      {{"Apresentação sobre pipas, 9 slides: armação, rabiola.", "Deixa 2 slides mais curta."}, {}, {}, 7, "pt", {}, {}},
       // A figure of slides with nothing that lengthens or shortens is the count itself.
       {{"Deck about kites, 8 slides: frames, tails.", "Make it 6 slides."}, {}, {}, 6, "en", {}, {}},
   });

@@ -381,6 +381,8 @@ std::optional<Replaced> replaced_of(const Text& clause) {
 }
 
 std::optional<StepByVehicle> step_by_vehicle(const Text& clause) {
+  // "two slides shorter" changes the count by two.
+  if (count_change_of(clause) != 0) return std::nullopt;
   const auto all = words(clause);
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (!one_of(vehicle_words(), trimmed(all[i]).lower)) continue;
