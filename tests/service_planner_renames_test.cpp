@@ -25,6 +25,17 @@ TEST(PlannerReadsRenames, AChangedSubjectBecomesTheTitleAndTheRestStays) {
       {{"お茶についてのプレゼンをお願いします。", "テーマを「緑茶の楽しみ方」に変えてください。"}, "緑茶の楽しみ方", {}, {}, "ja", {}, {}},
       {{"차에 대한 발표 자료 만들어 주세요.", "제목을 녹차 이야기로 바꿔 주세요."}, "녹차 이야기", {}, {}, "ko", {}, {}},
       {{"做一个关于茶的PPT", "把主题改成绿茶文化吧"}, "绿茶文化", {}, {}, "zh", {}, {}},
+      {{"Presentación sobre té: origen, preparación.", "Cambia el título a «Té de montaña»."}, "Té de montaña", {}, {}, "es", {}, {}},
+  });
+}
+
+TEST(PlannerReadsRenames, AChangedAudienceNamesTheNewListeners) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "Change the audience to teenagers."}, "Kites", Points{"frames", "tails"}, 8, "en", "teenagers", {}},
+      {{"Präsentation über Drachen: Rahmen, Schnüre.", "Ändere die Zielgruppe auf Lehrer."}, {}, {}, {}, "de", "Lehrer", {}},
+      {{"Presentación sobre cometas: marcos, colas.", "Cambia el público a niños de primaria."}, {}, {}, {}, "es", "niños de primaria", {}},
+      // A slide of that name is no audience.
+      {{"Deck about kites for kids: frames, tails.", "Change the title slide to include a photo."}, "Kites", {}, {}, "en", "kids", {}},
   });
 }
 

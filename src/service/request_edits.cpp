@@ -793,7 +793,16 @@ const List& becoming_words() {
 Text without_quotes_around(const Text& text) { return trimmed(text, U" \"'«»“”‘’„「」『』《》.!?。！"); }
 
 std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
-  rest = without_leading(trimmed(rest), {&renaming_frame()});
+  // "a" and "de" are both a frame and what the subject becomes ("cambia el público a niños").
+  const auto becomes = [](const Text& t) {
+    return std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+  };
+  rest = trimmed(rest);
+  if (becomes(rest) && !becomes(without_leading(rest, {&renaming_frame()}))) {
+    const Text named = without_quotes_around(without_leading(rest, {&becoming_words()}));
+    if (!named.empty() && word_count(named) <= 12 && !nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return named;
+  }
+  rest = without_leading(rest, {&renaming_frame()});
   // "rename the deck to X": the deck named, then what it becomes.
   const Text past_deck = without_leading(rest, {&vehicle_words(), &renaming_frame()});
   if (past_deck.size() < rest.size() &&
@@ -828,6 +837,19 @@ const List& afterthought_words() {
   return list;
 }
 
+std::optional<Text> changed_audience(const Text& clause) {
+  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  for (const auto& verb : changing_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
+    for (const auto& noun : audience_labels()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      if (auto who = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return who;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> renamed_subject(const Text& clause) {
   const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
   if (text.empty()) return std::nullopt;
@@ -837,9 +859,7 @@ std::optional<Text> renamed_subject(const Text& clause) {
     for (const auto& noun : subject_nouns()) {
       if (!starts_with_phrase(rest, noun)) continue;
       // "change the title of the deck to X": the deck may be named between.
-      Text after = trimmed(rest.slice(noun.size(), rest.size()));
-      after = without_leading(after, {&renaming_frame(), &vehicle_words()});
-      if (auto named = new_subject_after(after, true)) return named;
+      if (auto named = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return named;
     }
   }
   for (const auto& verb : naming_verbs()) {

@@ -113,6 +113,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.renamed = renamed->utf8();
     return std::nullopt;
   }
+  if (auto who = holds_subject ? std::nullopt : changed_audience(clause)) {
+    reading.audience = who->utf8();
+    return std::nullopt;
+  }
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;
