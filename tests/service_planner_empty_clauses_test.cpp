@@ -37,6 +37,7 @@ TEST(PlannerReadsEmptyClauses, NoOneOrNothingInParticularNamesNoPoint) {
        {}, Points{"hive types", "smoke", "honey harvest"}, 6, "en", json(nullptr), {}},
       {{"Mach eine Präsentation über Imkerei, 6 Folien: Bienenstöcke, Honigernte.", "Keine bestimmte Zielgruppe, einfach allgemein."},
        {}, Points{"Bienenstöcke", "Honigernte"}, 6, "de", json(nullptr), {}},
+      {{"Präsentation über Tee, 8 Folien. Allgemein gehalten."}, {}, Points{}, 8, "de", json(nullptr), {}},
       {{"Fais une présentation sur l'apiculture, 6 diapos : ruches, récolte.", "Pas de public particulier, en général."},
        {}, Points{"ruches", "récolte"}, 6, "fr", json(nullptr), {}},
       // The general public is an audience, and a point that opens with "general" is a point.

@@ -26,6 +26,10 @@ TEST(PlannerReadsRenames, AChangedSubjectBecomesTheTitleAndTheRestStays) {
       {{"차에 대한 발표 자료 만들어 주세요.", "제목을 녹차 이야기로 바꿔 주세요."}, "녹차 이야기", {}, {}, "ko", {}, {}},
       {{"做一个关于茶的PPT", "把主题改成绿茶文化吧"}, "绿茶文化", {}, {}, "zh", {}, {}},
       {{"Presentación sobre té: origen, preparación.", "Cambia el título a «Té de montaña»."}, "Té de montaña", {}, {}, "es", {}, {}},
+      {{"Presentation about tea, 8 slides: history, types.", "Actually the topic should be coffee."}, "Coffee", Points{"history", "types"}, 8, "en", {}, {}},
+      {{"Präsentation über Tee: Geschichte, Sorten.", "Das Thema soll Kaffee sein."}, "Kaffee", {}, {}, "de", {}, {}},
+      // A title named in the opening message is the title.
+      {{"Make a deck about tea, 8 slides. Call it \"Tea time\"."}, "Tea time", Points{}, 8, "en", {}, {}},
   });
 }
 
@@ -44,6 +48,8 @@ TEST(PlannerReadsRenames, AVerbOfNamingWithoutTheDeckOrAPlaceholderChangesNoSubj
       {{"Presentation on tea: origin, brewing.", "Name the risks."}, "Tea", {}, {}, "en", {}, {}},
       {{"Presentation on tea: origin, brewing.", "Make the title shorter."}, "Tea", {}, {}, "en", {}, {}},
       {{"Presentation on tea: origin, brewing.", "Change the title to something catchier."}, "Tea", {}, {}, "en", {}, {}},
+      {{"Presentation about tea, 8 slides: history, types.", "The title should be shorter."}, "Tea", {}, {}, "en", {}, {}},
+      {{"Presentation about tea, 8 slides: history, types.", "The subject must be covered well."}, "Tea", {}, {}, "en", {}, {}},
       {{"Presentation on tea for customers: origin, brewing.", "Change the tone to casual."}, "Tea", Points{"origin", "brewing"}, {}, "en", {}, {}},
   });
 }

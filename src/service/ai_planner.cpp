@@ -343,7 +343,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["slideCount"] = range.clamp(now + said.count_step * std::max(2, now / 4));
   }
   if (said.tone) brief["tone"] = *said.tone;
-  if (!opening && said.renamed) brief["topic"] = clamp_text(*said.renamed, limits::prompt);
+  if (said.renamed) brief["topic"] = clamp_text(*said.renamed, limits::prompt);
   if (said.audience) {
     brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&

@@ -350,7 +350,10 @@ const List& simply_words() {
                                           U"hanya", U"chỉ", U"แค่", U"बस", U"只是", U"就是", U"ただ", U"그냥", U"просто",
                                           U"po prostu", U"prostě", U"sadece", U"bara", U"فقط", U"for", U"für", U"pour",
                                           U"para", U"per", U"voor", U"untuk", U"cho", U"สำหรับ", U"के लिए", U"给", U"向け",
-                                          U"대상", U"для", U"dla", U"pro", U"için", U"för", U"لـ", U"a", U"an", U"the"});
+                                          U"대상", U"для", U"dla", U"pro", U"için", U"för", U"لـ", U"a", U"an", U"the",
+                                          // "allgemein gehalten", "keep it general"
+                                          U"keep it", U"kept", U"gehalten", U"halten", U"halte es", U"garde-le", U"mantenlo",
+                                          U"mantenha", U"mantieni", U"houd het"});
   return list;
 }
 

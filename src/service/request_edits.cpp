@@ -874,6 +874,30 @@ std::optional<Text> renamed_subject(const Text& clause) {
     if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
     if (auto named = new_subject_after(rest, false)) return named;
   }
+  // "the topic should be X", "das Thema soll X sein", "o tema deve ser X": the noun, a modal of being, the subject.
+  static const List ought_to_be = longest_first({
+      U"should be", U"needs to be", U"must be", U"has to be", U"should now be", U"soll", U"sollte", U"muss", U"doit être",
+      U"devrait être", U"debe ser", U"debería ser", U"tiene que ser", U"deve ser", U"deveria ser", U"tem que ser",
+      U"dovrebbe essere", U"deve essere", U"moet", U"harus", U"sebaiknya", U"nên là", U"phải là", U"ควรเป็น", U"должна быть",
+      U"должен быть", U"powinien być", U"powinno być", U"ska vara", U"olmalı"});
+  {
+    const Text rest = without_leading(text, {&renaming_frame()});
+    for (const auto& noun : subject_nouns()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      const Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      for (const auto& modal : ought_to_be) {
+        if (!starts_with_phrase(after, modal)) continue;
+        static const List being = {U"sein", U"werden", U"zijn"};
+        const Text named = without_quotes_around(without_trailing(trimmed(after.slice(modal.size(), after.size()), U" .!?"), {&being}));
+        if (named.empty() || word_count(named) > 12 || nothing_but(named, {&filler_words(), &deck_pronouns()})) continue;
+        // "should be shorter", "must be covered well", "soll klarer sein": a comparative or a participle says how it is.
+        const std::u32string first = trimmed(words(named).front()).lower;
+        const bool how = (first.ends_with(U"er") && word_count(named) == 1) || first.ends_with(U"ed") ||
+                         one_of(more_words(), first) || one_of(fewer_words(), first) || one_of(extent_words(), first);
+        if (!how) return named;
+      }
+    }
+  }
   // Japanese and Korean put the verb last: "テーマを「X」に変えてください", "제목을 X로 바꿔 주세요".
   static const List verb_last_nouns = longest_first({U"テーマを", U"テーマは", U"タイトルを", U"タイトルは", U"題名を",
                                                      U"주제를", U"주제는", U"제목을", U"제목은", U"主题", U"标题", U"題目", U"主題",
