@@ -16,6 +16,9 @@ TEST(PlannerReadsAddsSaid, AVerbOfPuttingBeforeTheFirstItemIsNoPartOfIt) {
        {}, Points{"Armstrong", "Ellington", "Basie"}, 9, "pt", {}, {}},
       {{"Présentation sur le vélo.", "Mets pistes cyclables, stationnement et sécurité."},
        {}, Points{"pistes cyclables", "stationnement", "sécurité"}, {}, "fr", {}, {}},
+      // In the opening message too, in a later sentence or on a line of its own.
+      {{"Presentación sobre té. Pon verde, negro y oolong."}, {}, Points{"verde", "negro", "oolong"}, {}, "es", {}, {}},
+      {{"Apresentação sobre samba, 9 slides.\nColoca Cartola, Donga e Noel."}, {}, Points{"Cartola", "Donga", "Noel"}, 9, "pt", {}, {}},
       // More of something, a slide, or a place: no list of items.
       {{"Presentación sobre huertos: riego, compost.", "Pon más fotos, y que sea corta."}, {}, Points{"riego", "compost"}, {}, "es", {}, {}},
       {{"Presentación sobre huertos: riego, compost.", "Pon una diapositiva sobre plagas, y otra sobre semillas."},

@@ -606,7 +606,10 @@ Request read_request(std::string_view text, std::size_t point_limit) {
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
-    const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+      if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
+    }
     ItemRun run;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
@@ -618,7 +621,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    const auto clauses = clauses_by_line(lines[l], subject_named);
+    const auto clauses = placing_verb_off(clauses_by_line(lines[l], subject_named));
     std::vector<Text> texts;
     for (const auto& clause : clauses) texts.push_back(clause.text);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
