@@ -334,7 +334,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (said.language) brief["language"] = *said.language;
   // A new subject stands in quotes, so that its own colon or comma never splits it when read again.
-  if (said.renamed && !opening) brief["topic"] = clamp_text("\u201C" + *said.renamed + "\u201D", limits::prompt);
+  if (said.renamed) brief["topic"] = clamp_text(opening ? *said.renamed : "\u201C" + *said.renamed + "\u201D", limits::prompt);
   std::optional<int> moved;
   if (said.slide_count) {
     const int count = range.clamp(*said.slide_count);

@@ -341,6 +341,7 @@ const std::vector<std::u32string>& polite_words() {
       U"làm ơn", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
       U"per piacere", U"cortesemente", U"gentilmente", U"alstublieft", U"proszę", U"prosze", U"prosím", U"prosim",
       U"будь ласка", U"lütfen", U"snälla", U"vær så snill", U"vær sød", U"رجاء", U"رجاءً", U"لو سمحت", U"من فضلك",
+      U"se faz favor", U"faz favor", U"por gentileza", U"si vous voulez bien", U"wenn's geht", U"wenn es geht",
       U"te rog", U"vă rog", U"kérlek", U"kérem", U"légyszi", U"παρακαλώ",
       U"proszę o", U"prosím o", U"prosím vás",
   });

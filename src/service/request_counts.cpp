@@ -62,6 +62,12 @@ std::optional<std::pair<std::size_t, int>> number_ending_at(const Text& text, st
   return std::nullopt;
 }
 
+std::size_t leading_space(const Text& text) {
+  std::size_t at = 0;
+  while (at < text.size() && is_space(text.lower[at])) ++at;
+  return at;
+}
+
 std::size_t skip_spaces_back(const Text& text, std::size_t end) {
   while (end > 0 && (is_space(text.lower[end - 1]) || text.lower[end - 1] == U'-')) --end;
   return end;
@@ -170,6 +176,138 @@ std::size_t find_slide_word(const Text& text, std::u32string_view word, std::siz
   return at;
 }
 
+// Words that take up a bare figure as the count: accepting it ("pode ser 7", "let's say 9", "sagen wir 8")
+// or making the deck so ("fais-en 13", "make it 9", "hazlas 8"), said before the figure.
+const List& count_asking_before() {
+  static const List list = longest_first({
+      U"can be", U"could be", U"let's say", U"lets say", U"say", U"make it", U"make them", U"let's do", U"go with",
+      U"sagen wir", U"sagen wir mal", U"nehmen wir", U"mach", U"mach es", U"mach sie", U"machen wir", U"disons", U"mettons",
+      U"fais-en", U"faites-en", U"fais-la", U"fais-le", U"faisons", U"on dit", U"puede ser", U"pueden ser", U"digamos",
+      U"hazla", U"hazlo", U"hazlas", U"hazme", U"pon", U"ponle", U"pode ser", U"podem ser", U"pode", U"faz", U"faça",
+      U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"può essere", U"laten we zeggen", U"maak er",
+      U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
+      U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
+      U"låt oss säga", U"gör",
+      // asking whether it may be so: "can we do 12", "können wir auf 12 (gehen)", "on peut faire 12"
+      U"can we do", U"could we do", U"can we go with", U"could we go with", U"can you do", U"could you do", U"do", U"go for",
+      U"können wir", U"könnten wir", U"können wir auf", U"könnten wir auf", U"gehen wir auf", U"lass uns", U"on peut faire",
+      U"on pourrait faire", U"tu peux faire", U"podemos hacer", U"podríamos hacer", U"puedes hacer", U"podemos fazer",
+      U"poderia fazer", U"pode fazer", U"possiamo fare", U"potremmo fare", U"kunnen we", U"bisa jadi", U"bisa bikin",
+      U"có thể làm", U"ทำเป็น", U"可以做", U"能做", U"можно", U"можем сделать",
+  });
+  return list;
+}
+
+// Words that make the deck so after a bare figure: Hindi light verbs ("दस कर दीजिए"), Japanese and
+// Korean endings ("12にしてください", "12개로 해 주세요").
+const List& count_asking_after() {
+  static const List list = longest_first({
+      U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करो", U"कीजिए", U"करें", U"रखें", U"रखिए", U"रखो", U"रख दीजिए",
+      U"にしてください", U"にして", U"でお願いします", U"로 해 주세요", U"로 해주세요", U"로 해줘", U"으로 해 주세요",
+      U"으로 해주세요", U"으로 해줘", U"吧", U"it is", U"then", U"alors", U"dann", U"entonces", U"então", U"aja", U"saja",
+      U"ya",
+      // preferred over what was said: "12 would be better", "12 wäre besser", "12 instead"
+      U"instead", U"would be better", U"is better", U"would be good", U"would be great", U"would be fine", U"works",
+      U"works better", U"is ok", U"is okay", U"wäre besser", U"ist besser", U"wäre gut", U"passt", U"passt besser",
+      U"stattdessen", U"serait mieux", U"c'est mieux", U"à la place", U"sería mejor", U"es mejor", U"en su lugar",
+      U"seria melhor", U"é melhor", U"fica melhor", U"em vez disso", U"sarebbe meglio", U"è meglio", U"invece",
+      U"is beter", U"zou beter zijn", U"lebih baik", U"lebih bagus", U"sebagai gantinya", U"tốt hơn", U"thì tốt hơn",
+      U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
+      U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
+      U"vore bättre", U"gehen", U"machen",
+  });
+  return list;
+}
+
+// A former count said after the count that replaces it ("14 slides instead of 10", "13 au lieu de 10").
+const List& instead_of_words() {
+  static const List list = longest_first({
+      U"instead of", U"rather than", U"not", U"statt", U"anstatt", U"anstelle von", U"au lieu de", U"au lieu des",
+      U"plutôt que", U"et non", U"en vez de", U"en lugar de", U"y no", U"em vez de", U"em lugar de", U"e não",
+      U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
+      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för",
+      U"بدلا من", U"بدلاً من",
+  });
+  return list;
+}
+
+// Where a former count after `to` ends ("… instead of 10", "… au lieu de 10 diapos"); `to` when none.
+std::size_t with_former_count_after(const Text& text, std::size_t to) {
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  for (const auto& word : instead_of_words()) {
+    if (text.lower.compare(from, word.size(), word) != 0) continue;
+    std::size_t at = from + word.size();
+    if (at < text.size() && word_char(text.lower[at]) && !spaceless(word.back())) continue;
+    while (at < text.size() && is_space(text.lower[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !is_space(text.lower[end]) && std::u32string_view(U".,;!?。、").find(text.lower[end]) == npos) ++end;
+    if (end == at || !number_ending_at(text, end) || number_ending_at(text, end)->first != at) continue;
+    // The slide word may follow the former figure too.
+    std::size_t after = end;
+    while (after < text.size() && is_space(text.lower[after])) ++after;
+    for (const auto& slide : slide_words()) {
+      if (text.lower.compare(after, slide.size(), slide) == 0 &&
+          (after + slide.size() == text.size() || !word_char(text.lower[after + slide.size()]))) {
+        return after + slide.size();
+      }
+    }
+    return end;
+  }
+  return to;
+}
+
+// Nouns for how many there are ("number", "jumlah", "संख्या", "количество") and the words that join them to
+// the slides and the figure ("of", "की", "is", "là", "на"), said around a count without a verb of making.
+const List& count_nouns() {
+  static const List list = longest_first({U"number", U"count", U"amount", U"anzahl", U"nombre", U"número", U"numero",
+                                          U"quantidade", U"cantidad", U"aantal", U"jumlah", U"banyaknya", U"số lượng", U"số",
+                                          U"จำนวน", U"संख्या", U"количество", U"число", U"liczba", U"ilość", U"počet",
+                                          U"sayısı", U"sayı", U"antal", U"عدد"});
+  return list;
+}
+const List& count_links() {
+  static const List list = longest_first({U"of", U"is", U"are", U"be", U"should be", U"der", U"die", U"ist", U"sind", U"de",
+                                          U"des", U"est", U"es", U"é", U"è", U"di", U"van", U"adalah", U"nya", U"là", U"คือ",
+                                          U"की", U"के", U"का", U"है", U"रखें", U"रखिए", U"रखो", U"करें", U"на", U"—", U"-",
+                                          U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total",
+                                          U"en total", U"no total", U"olsun", U"должно быть", U"должно", U"будет", U"пусть будет",
+                                          U"powinno być", U"ma być", U"sollen", U"sollten", U"sein"});
+  return list;
+}
+
+// A slide word before its figure, with nothing but how many they are around it ("Слайдов 10", "jumlah slidenya
+// 9", "स्लाइड्स की संख्या 9 रखें", "слайдов на 9"). Without a noun of number, the slide word is in the plural:
+// a word that only begins another slide word is a singular ("slide" of "slides"), which numbers a slide instead.
+std::optional<CountSpan> slide_word_then_figure(const Text& text) {
+  const Text said = trimmed(without_trailing(trimmed(text, U" .!?"), {&bounds_after()}), U" .!?");
+  if (said.empty() || spaceless(said.lower.front()) || hangul(said.lower.front())) return std::nullopt;
+  const bool counted = std::any_of(count_nouns().begin(), count_nouns().end(), [&](const auto& w) { return find_phrase(said, w) != npos; });
+  std::size_t slide_at = npos;
+  std::u32string slide;
+  for (const auto& word : slide_words()) {
+    const std::size_t at = find_phrase(said, word);
+    if (at != npos && at < slide_at) slide_at = at, slide = word;
+  }
+  const bool nya = find_phrase(said, U"slidenya") != npos || find_phrase(said, U"halamannya") != npos;
+  if (slide_at == npos && !nya) return std::nullopt;
+  const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
+    return other.size() > slide.size() && other.starts_with(slide);
+  });
+  if (singular && !counted) return std::nullopt;
+  const Text bare = collapsed(without_phrases(said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
+                                                     &count_qualifiers(), &polite_words()}));
+  if (bare.empty() || words(bare).size() != 1) return std::nullopt;
+  const auto number = number_ending_at(bare, bare.size());
+  if (!number || number->first != 0 || number->second < 2) return std::nullopt;
+  // The figure comes after the slide word: "10 слайдов" is read the usual way.
+  const std::size_t figure = find_phrase(said, bare.lower);
+  if (figure == npos || (slide_at != npos && figure < slide_at)) return std::nullopt;
+  const std::size_t from = text.lower.find(said.lower);
+  if (from == npos) return std::nullopt;
+  return CountSpan{from, from + said.size(), number->second};
+}
+
 }  // namespace
 
 std::optional<CountSpan> count_span(const Text& text) {
@@ -193,8 +331,8 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, with_range_before(text, number->first)), with_bound_after(text, at + word.size()),
-                           number->second, at};
+          return CountSpan{with_qualifier(text, with_range_before(text, number->first)),
+                           with_former_count_after(text, with_bound_after(text, at + word.size())), number->second, at};
         }
       }
     }
@@ -209,9 +347,11 @@ std::optional<CountSpan> count_span(const Text& text) {
       }
     }
   }
+  if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
-  const Text said = without_trailing(trimmed(text), {&bounds_after()});
-  Text bare = trimmed(without_phrases(without_leading(said, {&count_qualifiers(), &filler_words()}), {&filler_words()}));
+  const Text said = without_trailing(trimmed(text, U" ?!.？！"), {&bounds_after(), &count_asking_after()});
+  Text bare = trimmed(
+      without_phrases(without_leading(said, {&count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
@@ -220,10 +360,34 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (!bare.empty()) {
     if (auto number = number_ending_at(bare, bare.size()); number && number->first == 0 && (!counted || number->second >= 2)) {
       const std::size_t from = text.lower.find(bare.lower);
-      if (from != npos) return CountSpan{with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
+      // "on peut faire 9": the words that asked for it go with the count.
+      const bool asked = std::any_of(count_asking_before().begin(), count_asking_before().end(), [&](const auto& w) {
+        const std::size_t at = find_phrase(text, w);
+        return at != npos && at < from;
+      });
+      if (from != npos) return CountSpan{asked ? leading_space(text) : with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Words that prefer one count to another: "better 12", "lieber 9", "plutôt 13", "лучше 8".
+const List& preferring_words() {
+  static const List list = longest_first({U"better", U"rather", U"preferably", U"lieber", U"besser", U"plutôt", U"mieux",
+                                          U"mejor", U"melhor", U"meglio", U"piuttosto", U"liever", U"beter", U"lebih baik",
+                                          U"mending", U"tốt hơn", U"thà", U"ดีกว่า", U"बेहतर", U"最好", U"还是", U"むしろ",
+                                          U"차라리", U"лучше", U"lepiej", U"raději", U"daha iyi", U"hellre", U"الأفضل"});
+  return list;
+}
+
+}  // namespace
+
+bool only_a_count(const Text& clause) {
+  const auto span = count_span(clause);
+  return span && nothing_but(cut_out(clause, span->from, span->to), {&filler_words(), &count_qualifiers(), &polite_words(),
+                                                                     &conjunctions(), &slide_words(), &preferring_words()});
 }
 
 }  // namespace tessaron::service::planner::reading

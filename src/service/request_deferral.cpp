@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "service/planner_lexicon.h"
+#include "service/request_opening.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -253,6 +255,216 @@ const List& contrasts() {
   return list;
 }
 
+// Words that tie a clause to another: of reason, consequence and addition, and the copulas left of a
+// cleft or a reason once its listeners are read ("是…的", "대상이라").
+const List& tying_words() {
+  static const List list = longest_first({
+      U"so", U"so that", U"therefore", U"that's why", U"thus", U"hence", U"because", U"since", U"and also", U"also",
+      U"plus", U"besides", U"then", U"and then",
+      U"also", U"deshalb", U"daher", U"darum", U"deswegen", U"weil", U"denn", U"außerdem", U"zudem", U"und auch", U"sodass",
+      U"donc", U"alors", U"du coup", U"parce que", U"car", U"c'est pourquoi", U"et aussi", U"aussi", U"en plus", U"de plus",
+      U"puis", U"ensuite",
+      U"así que", U"por eso", U"por lo tanto", U"entonces", U"porque", U"pues", U"además", U"y también", U"luego",
+      U"então", U"entao", U"por isso", U"portanto", U"pois", U"aí", U"além disso", U"e também", U"daí",
+      U"quindi", U"perciò", U"dunque", U"allora", U"perché", U"inoltre", U"e anche", U"poi",
+      U"dus", U"daarom", U"omdat", U"want", U"en ook", U"verder",
+      U"soalnya", U"karena", U"karna", U"jadi", U"makanya", U"maka", U"sebab", U"terus", U"lalu", U"juga", U"dan juga",
+      U"selain itu", U"oleh karena itu", U"karena itu",
+      U"vì", U"vì vậy", U"vậy nên", U"nên", U"do đó", U"cho nên", U"thế nên", U"ngoài ra", U"thêm nữa", U"với lại",
+      U"เพราะ", U"เพราะว่า", U"เลย", U"ก็เลย", U"ดังนั้น", U"แล้วก็", U"นอกจากนี้", U"อีกอย่าง",
+      U"क्योंकि", U"इसलिए", U"तो", U"साथ ही", U"इसके अलावा",
+      U"因为", U"因為", U"所以", U"因此", U"还有", U"還有", U"另外", U"而且", U"然后", U"是", U"的", U"就",
+      U"それと", U"あと", U"それから", U"また", U"そして", U"だから", U"なので", U"ので", U"から", U"それで", U"さらに",
+      U"그래서", U"그리고", U"또", U"또한", U"이라", U"이라서", U"라서", U"이니까", U"니까", U"이어서", U"때문에",
+      U"그러니까",
+      U"так что", U"поэтому", U"потому что", U"так как", U"а также", U"также", U"ещё", U"еще", U"и ещё", U"тож", U"тому",
+      U"також", U"więc", U"dlatego", U"ponieważ", U"także", U"a także", U"takže", U"proto", U"protože", U"také",
+      U"bu yüzden", U"o yüzden", U"çünkü", U"ayrıca", U"därför", U"eftersom", U"också", U"لذلك", U"لذا", U"لأن", U"أيضا",
+      U"أيضاً",
+  });
+  return list;
+}
+
+// Arabic verbs of making with the deck as their object written on ("اجعله", "اعملها").
+const List& arabic_making_it() {
+  static const List list = longest_first({U"اجعل", U"اجعله", U"اجعلها", U"اعمله", U"اعملها", U"سويه", U"سوّيه", U"سويها",
+                                          U"جهزه", U"جهّزه", U"جهزها", U"حضره", U"حضّره", U"حضرها", U"اكتبه", U"اكتبها"});
+  return list;
+}
+
+// Arabic writes "so" and "and" on to the next word ("فاجعله"): they stand apart here, the length kept
+// but for the space.
+Text with_arabic_conjunctions_apart(const Text& clause) {
+  std::u32string out;
+  for (const Text& word : words(clause)) {
+    const std::u32string& w = word.typed;
+    const bool joined = w.size() > 3 && (w.front() == U'ف' || w.front() == U'و') &&
+                        (one_of(arabic_making_it(), w.substr(1)) || one_of(making_verbs(), w.substr(1)) || one_of(tying_words(), w.substr(1)));
+    if (!out.empty()) out += U' ';
+    out += joined ? w.substr(0, 1) + U" " + w.substr(1) : w;
+  }
+  return Text::of(out);
+}
+
+const List& arabic_conjunctions() {
+  static const List list = {U"ف", U"و"};
+  return list;
+}
+
+bool only_ties(const Text& clause) {
+  const Text text = with_arabic_conjunctions_apart(trimmed(clause, U" .,!?。、！？،"));
+  if (text.empty() || !(holds_any(text, tying_words()) || holds_any(text, arabic_conjunctions()))) return false;
+  return nothing_but(text, {&tying_words(), &making_verbs(), &arabic_making_it(), &arabic_conjunctions(), &deck_pronouns(),
+                            &filler_words(), &polite_words()});
+}
+
+// Meant for no one and nothing in particular: "no particular audience", "keine bestimmten Punkte".
+const List& particular_words() {
+  static const List list = longest_first({
+      U"specific", U"particular", U"special", U"certain", U"bestimmten", U"bestimmtes", U"bestimmte", U"bestimmter",
+      U"besonderen", U"besonderes", U"spezielles", U"speziellen", U"précis", U"précise", U"particuliers", U"particulier",
+      U"particulière", U"spécifique", U"específicos", U"específico", U"específica", U"concretos", U"concreto", U"concreta",
+      U"especial", U"especiais", U"particolari", U"particolare", U"specifico", U"specifica", U"specifieke", U"specifiek",
+      U"bepaald", U"bepaalde", U"khusus", U"tertentu", U"cụ thể", U"riêng", U"เฉพาะ", U"विशेष", U"खास", U"特定", U"特别",
+      U"特別", U"특정", U"особой", U"особая", U"конкретной", U"определённой", U"определенной", U"szczególnej",
+      U"konkretnej", U"konkrétní", U"özel", U"belirli", U"särskild", U"särskilt", U"محدد", U"معين",
+  });
+  return list;
+}
+
+// Saying it is for everyone: "just general", "einfach allgemein", "en général", "umum aja".
+const List& general_words() {
+  static const List list = longest_first({
+      U"general", U"in general", U"generally", U"allgemein", U"generell", U"général", U"générale", U"en général",
+      U"generalista", U"generale", U"in generale", U"geral", U"em geral", U"en general", U"algemeen", U"umum",
+      U"secara umum", U"chung", U"nói chung", U"ทั่วไป", U"सामान्य", U"一般", U"通用", U"普通", U"일반", U"일반적으로",
+      U"общая", U"общий", U"в целом", U"ogólnie", U"ogólna", U"obecně", U"obecná", U"genel", U"allmän", U"allmänt", U"عام",
+  });
+  return list;
+}
+
+// Words that say "only" or "simply" around a word of generality.
+const List& simply_words() {
+  static const List list = longest_first({U"just", U"simply", U"einfach", U"nur", U"simplement", U"juste", U"simplemente",
+                                          U"solo", U"só", U"apenas", U"simplesmente", U"semplicemente", U"gewoon", U"cuma",
+                                          U"hanya", U"chỉ", U"แค่", U"बस", U"只是", U"就是", U"ただ", U"그냥", U"просто",
+                                          U"po prostu", U"prostě", U"sadece", U"bara", U"فقط", U"for", U"für", U"pour",
+                                          U"para", U"per", U"voor", U"untuk", U"cho", U"สำหรับ", U"के लिए", U"给", U"向け",
+                                          U"대상", U"для", U"dla", U"pro", U"için", U"för", U"لـ", U"a", U"an", U"the",
+                                          // "allgemein gehalten", "keep it general"
+                                          U"keep it", U"kept", U"gehalten", U"halten", U"halte es", U"garde-le", U"mantenlo",
+                                          U"mantenha", U"mantieni", U"houd het"});
+  return list;
+}
+
+bool meant_for_none_in_particular(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  if (text.empty()) return false;
+  const bool negated = std::any_of(negations().begin(), negations().end(), [&](const auto& n) { return starts_with_phrase(text, n); });
+  if (negated && holds_any(text, particular_words()) &&
+      nothing_but(text, {&negations(), &particular_words(), &audience_labels(), &point_labels(), &filler_words(), &polite_words()})) {
+    return true;
+  }
+  return holds_any(text, general_words()) && nothing_but(text, {&general_words(), &simply_words(), &filler_words(), &polite_words()});
+}
+
+// The rest left as it is: "keep the rest", "mantém o resto", "der Rest bleibt", "其他不变", "나머지는 그대로".
+const List& rest_words() {
+  static const List list = longest_first({
+      U"rest", U"the rest", U"everything else", U"all else", U"resto", U"o resto", U"el resto", U"le reste", U"reste",
+      U"tout le reste", U"der rest", U"den rest", U"alles andere", U"il resto", U"tutto il resto", U"de rest", U"sisanya",
+      U"yang lain", U"phần còn lại", U"những cái khác", U"ส่วนที่เหลือ", U"ที่เหลือ", U"बाकी", U"बाक़ी", U"其他", U"其余",
+      U"其它", U"别的", U"他", U"他は", U"残り", U"残りは", U"その他", U"나머지", U"나머지는", U"остальное", U"всё остальное",
+      U"resztę", U"reszta", U"zbytek", U"ostatní", U"geri kalanı", U"gerisi", U"resten", U"الباقي", U"resto todo",
+  });
+  return list;
+}
+const List& unchanged_words() {
+  static const List list = longest_first({
+      U"keep", U"leave", U"stays", U"stay", U"same", U"the same", U"as is", U"as it is", U"unchanged", U"untouched",
+      U"mantém", U"mantem", U"mantenha", U"manter", U"deixa", U"deixe", U"igual", U"como está", U"como esta", U"mantén",
+      U"mantenga", U"mantener", U"deja", U"dejá", U"queda", U"garde", U"gardez", U"laisse", U"laissez", U"pareil",
+      U"tel quel", U"inchangé", U"bleibt", U"bleiben", U"gleich", U"lass", U"lassen", U"wie es ist", U"unverändert",
+      U"uguale", U"lascia", U"mantieni", U"così com'è", U"resta", U"blijft", U"hetzelfde", U"laat", U"houd", U"tetap",
+      U"sama", U"biarkan", U"giữ nguyên", U"giữ", U"như cũ", U"เหมือนเดิม", U"คงไว้", U"ไว้", U"वैसा ही", U"वैसे ही",
+      U"रहने दें", U"रहने दो", U"不变", U"不變", U"保持", U"照旧", U"照舊", U"そのまま", U"그대로", U"оставь", U"оставьте",
+      U"без изменений", U"zostaw", U"bez zmian", U"beze změny", U"nech", U"aynı", U"kalsın", U"behåll", U"samma",
+      U"كما هو", U"اترك",
+      // "the rest is fine", "der Rest passt", "o resto está bom"
+      U"is fine", U"fine", U"is ok", U"is okay", U"is good", U"looks good", U"passt", U"ist gut", U"ça va", U"est bien",
+      U"está bien", U"está bom", U"tá bom", U"ta bom", U"va bene", U"is goed", U"sudah oke", U"oke", U"ổn", U"โอเค",
+      U"ठीक है", U"没问题", U"可以", U"でいいです", U"はいいです", U"괜찮아요", U"нормально", U"в порядке",
+  });
+  return list;
+}
+
+}  // namespace
+
+bool keeps_the_rest(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, rest_words()) && holds_any(text, unchanged_words()) &&
+         nothing_but(text, {&rest_words(), &unchanged_words(), &filler_words(), &polite_words()});
+}
+
+namespace {
+
+// Who presents saying only that: "I'll present", "vou apresentar", "ich präsentiere es", "발표할 거예요".
+const List& presenting_forms() {
+  static const List list = longest_first({
+      U"present", U"presenting", U"presented", U"presents", U"give it", U"giving it", U"présenter", U"présente",
+      U"présenterai", U"présentons", U"presentar", U"presento", U"presentaré", U"presentarlo", U"presentarla",
+      U"presentamos", U"apresentar", U"apresento", U"apresentarei", U"apresentamos", U"presentare", U"presenterò",
+      U"presenteren", U"presenteer", U"präsentieren", U"präsentiere", U"präsentiert", U"vorstellen", U"vortragen",
+      U"presentasi", U"presentasikan", U"mempresentasikan", U"thuyết trình", U"trình bày", U"นำเสนอ", U"प्रस्तुत",
+      U"प्रेजेंट", U"发表", U"演讲", U"汇报", U"発表", U"プレゼン", U"발표", U"представлять", U"представлю",
+      U"выступать", U"выступлю", U"prezentować", U"zaprezentuję", U"prezentovat", U"sunacağım", U"sunuyorum",
+      U"presentera", U"presenterar", U"سأقدم", U"أقدم",
+  });
+  return list;
+}
+const List& presenting_frame() {
+  static const List list = longest_first({
+      U"will", U"'ll", U"i'll", U"we'll", U"am", U"are", U"going to", U"gonna", U"to", U"vou", U"vamos", U"voy a", U"vamos a",
+      U"je vais", U"vais", U"on va", U"nous allons", U"va", U"werde", U"werden", U"wird", U"vado a", U"andrò a", U"ga", U"gaan",
+      U"akan", U"mau", U"sẽ", U"จะ", U"करूँगा", U"करूंगी", U"करूँगी", U"करूंगा", U"करेंगे", U"要", U"会", U"します",
+      U"する", U"할", U"거예요", U"거야", U"합니다", U"해요", U"буду", U"będę", U"budu", U"ben", U"ska", U"kommer att",
+      U"il", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"ich", U"je", U"eu", U"yo", U"io", U"ik", U"saya", U"aku",
+      U"tôi", U"मैं", U"我", U"私が", U"私", U"제가", U"내가", U"я", U"ja", U"jag",
+  });
+  return list;
+}
+
+bool only_presents(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, presenting_forms()) &&
+         nothing_but(text, {&presenting_forms(), &presenting_frame(), &asking_pronouns(), &deck_pronouns(), &filler_words(),
+                            &polite_words()});
+}
+
+// The deck as the subject of a verb of showing, giving or holding, with where or when ("Die Präsentation
+// wird in Bern gezeigt", "the talk will be given at the town hall", "a apresentação vai ser em Lisboa").
+const List& shown_verbs() {
+  static const List list = longest_first({
+      U"shown", U"given", U"held", U"presented", U"screened", U"projected", U"take place", U"takes place", U"taking place",
+      U"gezeigt", U"gehalten", U"präsentiert", U"vorgestellt", U"vorgeführt", U"findet", U"stattfinden", U"statt",
+      U"montrée", U"montré", U"présentée", U"présenté", U"projetée", U"projeté", U"aura lieu", U"a lieu", U"donnée",
+      U"mostrada", U"mostrado", U"presentada", U"presentado", U"proyectada", U"tendrá lugar", U"dada", U"apresentada",
+      U"apresentado", U"exibida", U"projetada", U"acontece", U"vai acontecer", U"mostrata", U"presentata", U"proiettata",
+      U"si terrà", U"getoond", U"gepresenteerd", U"gehouden", U"ditampilkan", U"dipresentasikan", U"diadakan",
+      U"diputar", U"được trình chiếu", U"được trình bày", U"diễn ra", U"показана", U"показывать", U"будут показывать",
+      U"пройдёт", U"пройдет", U"pokazana", U"zaprezentowana", U"gösterilecek", U"sunulacak", U"visas", U"hålls",
+  });
+  return list;
+}
+
+bool tells_where_shown(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  const auto vehicle = vehicle_in(text);
+  if (vehicle.from == npos || holds_subject_marker(text) || !holds_any(text, shown_verbs())) return false;
+  // The deck opens the clause as its subject, only an article or a possessive before it.
+  return nothing_but(text.slice(0, vehicle.from), {&articles(), &possessives(), &deck_pronouns(), &filler_words()});
+}
+
 }  // namespace
 
 bool leaves_choice(const Text& clause) {
@@ -291,6 +503,254 @@ std::optional<Text> after_leaving_choice(const Text& clause) {
     if (at == npos || at == 0) continue;
     if (!leaves_choice(clause.slice(0, at))) continue;
     return trimmed(clause.slice(at + word.size(), clause.size()));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// What is left of a clause that asked for a language "wholly" ("bitte komplett auf Französisch", "all in
+// English", "entièrement en anglais"): the adverb alone.
+const List& wholly_words() {
+  static const List list = longest_first({
+      U"all", U"entirely", U"completely", U"fully", U"whole", U"everything", U"komplett", U"ganz", U"vollständig",
+      U"durchgehend", U"entièrement", U"complètement", U"tout", U"totalement", U"completamente", U"enteramente",
+      U"totalmente", U"todo", U"toda", U"inteiramente", U"tudo", U"interamente", U"tutto", U"tutta", U"volledig",
+      U"helemaal", U"sepenuhnya", U"semuanya", U"full", U"hoàn toàn", U"toàn bộ", U"ทั้งหมด", U"ทั้งหมดเลย", U"पूरी", U"पूरा",
+      U"全部", U"全都", U"すべて", U"全部で", U"전부", U"모두", U"полностью", U"целиком", U"всю", U"całkowicie", U"całą",
+      U"úplně", U"celou", U"tamamen", U"tamamıyla", U"helt", U"بالكامل", U"كاملا", U"كاملاً",
+  });
+  return list;
+}
+
+bool only_wholly(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, wholly_words()) && nothing_but(text, {&wholly_words(), &filler_words(), &polite_words()});
+}
+
+// "No" said alone before a correction ("नहीं, दस कर दीजिए", "Nein, lieber 8"): the correction says it all.
+const List& no_words() {
+  static const List list = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"nao", U"tidak",
+                                          U"nggak", U"gak", U"enggak", U"bukan", U"không", U"ไม่", U"ไม่ใช่", U"नहीं", U"ना",
+                                          U"नही", U"不", U"不是", U"不对", U"不對", U"いいえ", U"いや", U"아니", U"아니요", U"아뇨",
+                                          U"нет", U"ні", U"nie", U"ne", U"hayır", U"nej", U"لا", U"كلا"});
+  return list;
+}
+
+bool only_no(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？");
+  return holds_any(text, no_words()) && nothing_but(text, {&no_words(), &filler_words(), &polite_words()});
+}
+
+// Who hopes: "I hope", "we hope", "ich hoffe", "espero".
+const List& asker_pronouns_for_hope() {
+  static const List list = {U"i", U"we", U"ich", U"wir", U"je", U"nous", U"eu", U"io", U"ik", U"saya", U"aku", U"tôi", U"mình",
+                            U"я", U"ja", U"jag", U"我", U"私は", U"저는"};
+  return list;
+}
+
+// Thanks, said alone or ahead of time: "thanks in advance", "danke im Voraus", "merci d'avance", "valeu".
+const List& thanking_words() {
+  static const List list = longest_first({
+      U"thanks", U"thank you", U"thx", U"ty", U"cheers", U"danke", U"vielen dank", U"dankeschön", U"merci", U"gracias",
+      U"obrigado", U"obrigada", U"valeu", U"grazie", U"bedankt", U"dank je", U"dank u", U"makasih", U"terima kasih",
+      U"trims", U"cảm ơn", U"cám ơn", U"ขอบคุณ", U"ขอบคุณครับ", U"ขอบคุณค่ะ", U"धन्यवाद", U"शुक्रिया", U"谢谢", U"謝謝",
+      U"多谢", U"ありがとう", U"ありがとうございます", U"감사합니다", U"감사해요", U"고마워요", U"고마워", U"спасибо",
+      U"дякую", U"dziękuję", U"dzięki", U"děkuji", U"díky", U"teşekkürler", U"sağ ol", U"tack", U"شكرا", U"شكراً",
+  });
+  return list;
+}
+const List& ahead_words() {
+  static const List list = longest_first({
+      U"in advance", U"ahead of time", U"so much", U"a lot", U"very much", U"a bunch", U"again", U"im voraus", U"vorab",
+      U"vielmals", U"schon mal", U"d'avance", U"par avance", U"beaucoup", U"de antemano", U"por adelantado", U"mucho",
+      U"muchas", U"desde já", U"antecipadamente", U"muito", U"in anticipo", U"mille", U"alvast", U"heel erg", U"sebelumnya",
+      U"banyak", U"trước", U"nhiều", U"ล่วงหน้า", U"มาก", U"पहले से", U"बहुत", U"先", U"提前", U"非常", U"どうも",
+      U"미리", U"정말", U"заранее", U"большое", U"z góry", U"bardzo", U"předem", U"moc", U"şimdiden", U"på förhand",
+      U"så mycket", U"مقدما", U"مقدماً", U"جزيلا", U"جزيلاً",
+  });
+  return list;
+}
+
+// The request closed: "that's all", "c'est tout", "é isso", "itu saja", "以上です", "이상입니다", "就这些".
+const List& closing_words() {
+  static const List list = longest_first({
+      U"that's all", U"that's it", U"that is all", U"that is it", U"that should be it", U"das war's", U"das wär's",
+      U"das ist alles", U"das wars", U"c'est tout", U"ce sera tout", U"eso es todo", U"es todo", U"nada más", U"é isso",
+      U"é só isso", U"só isso", U"era isso", U"è tutto", U"tutto qui", U"dat is alles", U"dat was het", U"itu saja",
+      U"itu aja", U"sekian", U"segitu aja", U"segitu saja", U"vậy thôi", U"thế thôi", U"chỉ vậy thôi", U"vậy đó",
+      U"แค่นี้", U"แค่นั้น", U"เท่านี้", U"बस इतना ही", U"बस इतना", U"就这些", U"就這些", U"就这样", U"就這樣", U"以上です",
+      U"以上となります", U"以上", U"이상입니다", U"이상이에요", U"이상", U"вот и всё", U"вот и все", U"это всё", U"это все",
+      U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"هذا كل شيء", U"هذا كل ما",
+      // courtesy that closes a request
+      U"よろしくお願いします", U"よろしくお願いいたします", U"よろしくお願い致します", U"よろしく", U"잘 부탁드려요",
+      U"잘 부탁드립니다", U"잘 부탁해요", U"잘 부탁해", U"regards", U"best regards", U"kind regards", U"liebe grüße",
+      U"viele grüße", U"cordialement", U"bien à vous", U"saludos", U"un saludo", U"abraço", U"abraços", U"beijos",
+      U"cumprimentos", U"saluti", U"cordiali saluti", U"groetjes", U"salam", U"trân trọng", U"с уважением", U"pozdrawiam",
+  });
+  return list;
+}
+
+// "let me know if you need anything", "sag Bescheid, wenn …", "me avisa se …": asking to be told, on a condition.
+const List& tell_me_words() {
+  static const List list = longest_first({
+      U"let me know", U"lemme know", U"tell me", U"lass es mich wissen", U"sag bescheid", U"sag mir", U"dis-moi", U"dites-moi",
+      U"fais-moi signe", U"tiens-moi au courant", U"avísame", U"dime", U"me avisa", U"me avise", U"me fala", U"me diga",
+      U"fammi sapere", U"dimmi", U"laat maar weten", U"laat het weten", U"kabari", U"kabarin", U"kasih tahu", U"cho mình biết",
+      U"báo mình", U"บอกได้", U"บอกนะ", U"बताना", U"बताइए", U"告诉我", U"跟我说", U"教えてください", U"知らせてください",
+      U"알려 주세요", U"알려주세요", U"말씀해 주세요", U"дай знать", U"дайте знать", U"скажи", U"daj znać", U"dej vědět",
+      U"haber ver", U"hör av dig", U"أخبرني",
+  });
+  return list;
+}
+const List& condition_words() {
+  static const List list = longest_first({U"if", U"in case", U"wenn", U"falls", U"si", U"se", U"als", U"kalau", U"jika",
+                                          U"nếu", U"ถ้า", U"अगर", U"如果", U"要是", U"なら", U"たら", U"면", U"если",
+                                          U"jeśli", U"jestli", U"eğer", U"om", U"إذا"});
+  return list;
+}
+
+// "hope that makes sense", "j'espère que c'est clair", "espero que se entienda": hoping it is understood.
+const List& hoping_words() {
+  static const List list = longest_first({U"hope", U"hoping", U"hoffe", U"hoffentlich", U"j'espère", U"espère", U"espero",
+                                          U"spero", U"hoop", U"hopelijk", U"semoga", U"mudah-mudahan", U"hy vọng", U"หวังว่า",
+                                          U"उम्मीद", U"希望", U"надеюсь", U"mam nadzieję", U"doufám", U"umarım", U"hoppas"});
+  return list;
+}
+const List& understood_words() {
+  static const List list = longest_first({U"makes sense", U"make sense", U"helps", U"clear", U"understandable", U"verständlich",
+                                          U"klar", U"sinn", U"sens", U"clair", U"compréhensible", U"sentido", U"claro", U"entienda",
+                                          U"entenda", U"chiaro", U"senso", U"duidelijk", U"jelas", U"dimengerti", U"rõ", U"hiểu",
+                                          U"ชัดเจน", U"เข้าใจ", U"समझ", U"清楚", U"明白", U"понятно", U"jasne", U"zrozumiałe",
+                                          U"jasné", U"anlaşılır", U"begripligt", U"tydligt"});
+  return list;
+}
+
+// No hurry: "no rush", "keine Eile", "sin prisa", "không gấp", "不急".
+const List& no_hurry_words() {
+  static const List list = longest_first({
+      U"no rush", U"no hurry", U"take your time", U"whenever", U"keine eile", U"kein stress", U"ohne eile", U"pas pressé",
+      U"rien ne presse", U"prends ton temps", U"sin prisa", U"no hay prisa", U"tómate tu tiempo", U"sem pressa",
+      U"não tem pressa", U"com calma", U"con calma", U"senza fretta", U"nessuna fretta", U"geen haast", U"santai aja",
+      U"santai saja", U"nggak buru-buru", U"tidak buru-buru", U"không gấp", U"từ từ", U"ไม่รีบ", U"कोई जल्दी नहीं", U"不急",
+      U"不着急", U"急ぎません", U"急がなくていいです", U"급하지 않아요", U"천천히", U"не спеши", U"не торопись", U"bez pośpiechu",
+      U"nespěchá", U"acele yok", U"ingen brådska",
+  });
+  return list;
+}
+
+// Apologies for how it is written: "sorry for the typos", "désolé pour les fautes", "maaf typo".
+const List& apology_words() {
+  static const List list = longest_first({
+      U"sorry", U"apologies", U"excuse", U"entschuldigung", U"entschuldige", U"sorry für", U"désolé", U"désolée", U"pardon",
+      U"perdón", U"perdona", U"disculpa", U"disculpen", U"desculpa", U"desculpe", U"scusa", U"scusate", U"scusi", U"maaf",
+      U"xin lỗi", U"ขอโทษ", U"माफ़ कीजिए", U"माफ कीजिए", U"माफ़ करना", U"不好意思", U"抱歉", U"すみません", U"ごめんなさい",
+      U"ごめん", U"죄송해요", U"죄송합니다", U"미안해요", U"извини", U"извините", U"przepraszam", U"promiň", U"özür dilerim",
+      U"förlåt", U"آسف",
+  });
+  return list;
+}
+const List& apology_objects() {
+  static const List list = longest_first({
+      U"for", U"the", U"my", U"any", U"typos", U"typo", U"spelling", U"mistakes", U"errors", U"english", U"grammar", U"für",
+      U"die", U"tippfehler", U"fehler", U"mein", U"deutsch", U"pour", U"les", U"fautes", U"mon", U"français", U"por", U"las",
+      U"faltas", U"errores", U"mi", U"español", U"pelos", U"os", U"erros", U"meu", U"português", U"per", U"gli", U"errori",
+      U"il", U"mio", U"italiano", U"voor", U"de", U"typfouten", U"fouten", U"atas", U"salah ketik", U"vì", U"lỗi chính tả",
+      U"lỗi", U"สะกดผิด", U"टाइपो", U"错别字", U"打错字", U"誤字", U"오타", U"за", U"ошибки", U"опечатки", U"za", U"błędy",
+      U"literówki",
+  });
+  return list;
+}
+
+bool closes_the_request(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?。、！？~");
+  if (text.empty()) return false;
+  if (holds_any(text, thanking_words()) &&
+      nothing_but(text, {&thanking_words(), &ahead_words(), &closing_words(), &filler_words(), &polite_words(), &addressees()})) {
+    return true;
+  }
+  if (holds_any(text, closing_words()) &&
+      nothing_but(text, {&closing_words(), &thanking_words(), &ahead_words(), &filler_words(), &polite_words()})) {
+    return true;
+  }
+  const auto opens = [&](const Text& t, const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+  };
+  if (holds_any(text, no_hurry_words()) && nothing_but(text, {&no_hurry_words(), &filler_words(), &polite_words(), &addressees()})) {
+    return true;
+  }
+  if (opens(text, apology_words()) && word_count(text) <= 6 &&
+      nothing_but(text, {&apology_words(), &apology_objects(), &filler_words(), &polite_words()})) {
+    return true;
+  }
+  const Text unled = without_leading(text, {&asker_pronouns_for_hope()});
+  if (opens(text, tell_me_words()) && holds_any(text, condition_words())) return true;
+  return opens(unled, hoping_words()) && word_count(text) <= 7 && holds_any(text, understood_words());
+}
+
+}  // namespace
+
+bool asks_nothing_of_content(const Text& clause) {
+  return only_ties(clause) || only_no(clause) || closes_the_request(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
+         tells_where_shown(clause);
+}
+
+namespace {
+
+// Who asks, as the subject of what they run or do.
+const List& asker_pronouns() {
+  static const List list = longest_first({U"i", U"we", U"ich", U"wir", U"je", U"nous", U"on", U"yo", U"nosotros", U"eu", U"nós",
+                                          U"a gente", U"io", U"noi", U"ik", U"wij", U"saya", U"aku", U"kami", U"kita", U"tôi",
+                                          U"chúng tôi", U"я", U"мы", U"ja", U"my", U"jag", U"vi", U"ben", U"biz"});
+  return list;
+}
+
+// Verbs of running, owning, working and being that tell of who asks ("run", "führe", "tiens", "tengo").
+const List& running_verbs() {
+  static const List list = longest_first({
+      U"run", U"own", U"have", U"manage", U"work", U"am", U"are", U"'m", U"'re", U"operate", U"teach", U"coach", U"lead",
+      U"habe", U"haben", U"führe", U"führen", U"betreibe", U"betreiben", U"leite", U"leiten", U"arbeite", U"arbeiten",
+      U"bin", U"sind", U"unterrichte", U"tiens", U"tenons", U"tient", U"ai", U"avons", U"a", U"gère", U"gérons", U"gère",
+      U"travaille", U"travaillons", U"suis", U"sommes", U"est", U"enseigne", U"tengo", U"tenemos", U"llevo", U"llevamos",
+      U"dirijo", U"dirigimos", U"trabajo", U"trabajamos", U"soy", U"somos", U"tenho", U"temos", U"tem", U"toco", U"tocamos",
+      U"gerencio", U"trabalho", U"trabalhamos", U"sou", U"somos", U"dou aulas", U"ho", U"abbiamo", U"gestisco",
+      U"gestiamo", U"lavoro", U"lavoriamo", U"sono", U"siamo", U"heb", U"hebben", U"werk", U"werken", U"ben", U"zijn",
+      U"punya", U"mengelola", U"kerja", U"bekerja", U"adalah", U"có", U"làm", U"là", U"quản lý", U"держу", U"держим",
+      U"работаю", U"работаем", U"веду", U"mam", U"mamy", U"prowadzę", U"pracuję", U"har", U"driver", U"jobbar",
+  });
+  return list;
+}
+
+bool tells_what_asker_runs(const Text& clause) {
+  const Text text = trimmed(clause, U" .,!?");
+  const auto all = words(text);
+  if (all.size() < 3 || vehicle_in(text).from != npos || holds_subject_marker(text)) return false;
+  std::size_t verb = 0;
+  if (one_of(asker_pronouns(), trimmed(all[0]).lower)) verb = 1;
+  // "I'm a baker", "we're a small team": the verb written on to the pronoun.
+  const std::u32string first = trimmed(all[0]).lower;
+  const bool joined = first == U"i'm" || first == U"we're" || first == U"im";
+  if (!joined && (verb == 0 || !one_of(running_verbs(), trimmed(all[verb]).lower))) {
+    // "Tengo una panadería", "Soy profesora": the verb alone, its person in its ending.
+    static const List personal = {U"tengo", U"tenemos", U"llevo", U"soy", U"somos", U"tenho", U"temos", U"sou", U"trabajo",
+                                  U"trabalho", U"lavoro", U"gestisco", U"abbiamo", U"siamo", U"mam", U"mamy", U"prowadzę",
+                                  U"pracuję", U"работаю", U"держу"};
+    if (!one_of(personal, first)) return false;
+  }
+  return tells_of_asker(text);
+}
+
+}  // namespace
+
+std::optional<Text> after_asker_told(const Text& clause) {
+  if (tells_what_asker_runs(clause)) return Text{};
+  for (const auto& word : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at), U" ,");
+      if (!tells_what_asker_runs(before)) continue;
+      return trimmed(clause.slice(at + word.size(), clause.size()));
+    }
   }
   return std::nullopt;
 }

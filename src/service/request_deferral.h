@@ -16,4 +16,18 @@ bool leaves_choice(const Text& clause);
 // words that leave the choice; none when the clause does not open so.
 std::optional<Text> after_leaving_choice(const Text& clause);
 
+// A clause that asks nothing of the content: words that tie it to another and nothing else ("soalnya",
+// "так что сделай", "فاجعله", "それと", "이라"), no listeners or points in particular ("kein bestimmtes
+// Publikum", "just general"), the rest kept as it is, who presents saying only that ("vou apresentar"),
+// or where and how the deck is shown ("the slides will be shown in Lyon").
+bool asks_nothing_of_content(const Text& clause);
+
+// "keep the rest", "o resto está bom", "残りはそのまま": said of the other points, none of them.
+bool keeps_the_rest(const Text& clause);
+
+// "We run a small bakery and this is for a class", "Je tiens une librairie": who asks telling what they run,
+// have or do for a living. What follows the telling (empty when nothing does); none when the clause does
+// not open so.
+std::optional<Text> after_asker_told(const Text& clause);
+
 }  // namespace tessaron::service::planner::reading

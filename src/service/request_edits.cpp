@@ -10,6 +10,7 @@
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
+#include "service/request_labels.h"
 #include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -72,7 +73,10 @@ const List& keep_verbs() {
                                           U"zrób", U"сделай", U"buat", U"làm", U"tutun", U"håll", U"gör",
                                           // verbs that give it a tone ("ponle un tono divertido", "dale", "gib ihr")
                                           U"pon", U"ponle", U"dale", U"dai", U"dagli", U"donne", U"donnez", U"gib", U"give",
-                                          U"dá", U"dê"});
+                                          U"dá", U"dê",
+                                          // "deixa mais descontraído", "torna-a mais leve", "bikin lebih santai"
+                                          U"deixa", U"deixe", U"torna", U"torne", U"faz", U"faça", U"bikin", U"jadikan",
+                                          U"сделайте", U"rendila", U"rendilo"});
   return list;
 }
 
@@ -378,6 +382,8 @@ std::optional<Replaced> replaced_of(const Text& clause) {
 }
 
 std::optional<StepByVehicle> step_by_vehicle(const Text& clause) {
+  // "two slides shorter" changes the count by two.
+  if (count_change_of(clause) != 0) return std::nullopt;
   const auto all = words(clause);
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (!one_of(vehicle_words(), trimmed(all[i]).lower)) continue;
@@ -646,10 +652,56 @@ const List& more_drop_leads() {
   return list;
 }
 
+// Dropping said without a doer: impersonal and modal leads ("se quita X", "pode tirar X", "можно убрать X").
+const List& impersonal_drop_leads() {
+  static const List list = longest_first({
+      U"se quita", U"se puede quitar", U"se puede eliminar", U"se puede sacar", U"se elimina", U"pode tirar", U"pode remover",
+      U"pode retirar", U"pode excluir", U"pode cortar", U"on peut enlever", U"on peut supprimer", U"on peut retirer",
+      U"on enlève", U"on supprime", U"on retire", U"si può togliere", U"puoi togliere", U"можно убрать", U"можно удалить",
+      U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉", U"ไม่ต้องมี",
+      U"ไม่ต้องใส่", U"ไม่ต้องพูดถึง", U"ไม่ต้อง",
+  });
+  return list;
+}
+
+// Dropping said of what goes, in the passive or as not needed, after it ("X dihapus aja", "X pode ser
+// retirado", "X ist nicht nötig", "X не нужен", "X는 없어도 돼요").
+const List& passive_drop_tails() {
+  static const List list = longest_first({
+      U"should be removed", U"should be dropped", U"can be cut", U"can be deleted", U"is not needed", U"isn't needed",
+      U"not needed", U"should go", U"has to go", U"must go", U"is unnecessary", U"ist nicht nötig", U"ist unnötig",
+      U"brauchen wir nicht", U"brauche ich nicht", U"fällt weg", U"entfällt", U"kann raus", U"kann weg", U"muss raus",
+      U"peut être supprimé", U"peut être supprimée", U"peut être enlevé", U"peut être enlevée", U"peut sauter",
+      U"n'est pas nécessaire", U"à enlever", U"à supprimer", U"se quita", U"se puede quitar", U"se puede eliminar",
+      U"sobra", U"no hace falta", U"puede ir fuera", U"pode ser retirado", U"pode ser retirada", U"pode ser removido",
+      U"pode ser removida", U"pode ser tirado", U"pode ser tirada", U"pode sair", U"não precisa", U"va tolto", U"va tolta",
+      U"può essere tolto", U"può essere tolta", U"non serve", U"mag eruit", U"kan eruit", U"moet eruit", U"is niet nodig",
+      U"dihapus", U"dibuang", U"dihilangkan", U"dicoret", U"ditiadakan", U"nggak usah", U"gak usah", U"ga usah",
+      U"tidak usah", U"tidak perlu", U"nggak perlu", U"gak perlu", U"không cần nữa", U"bỏ đi", U"xóa đi", U"ไม่ต้องมี",
+      U"ไม่ต้อง", U"की ज़रूरत नहीं है", U"की जरूरत नहीं है", U"की आवश्यकता नहीं है", U"की आवश्यकता नहीं",
+      U"की ज़रूरत नहीं", U"की जरूरत नहीं", U"नहीं चाहिए", U"हटा दिया जाए", U"不用了", U"不需要了", U"不需要",
+      U"就不要了", U"はいらないです", U"は不要です", U"はなくていいです", U"はなくていい", U"は省略で", U"は抜いて",
+      U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
+      U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
+      U"olmasın", U"kan strykas", U"behövs inte",
+  });
+  return list;
+}
+
+const List& all_drop_tails() {
+  static const List list = [] {
+    List all = drop_tails();
+    all.insert(all.end(), passive_drop_tails().begin(), passive_drop_tails().end());
+    return longest_first(std::move(all));
+  }();
+  return list;
+}
+
 const List& all_drop_leads() {
   static const List list = [] {
     List all = drop_leads();
     all.insert(all.end(), more_drop_leads().begin(), more_drop_leads().end());
+    all.insert(all.end(), impersonal_drop_leads().begin(), impersonal_drop_leads().end());
     return longest_first(std::move(all));
   }();
   return list;
@@ -682,6 +734,204 @@ const List& closing_particles() {
   return list;
 }
 
+namespace {
+
+// Verbs of changing that take the subject's noun and then what it becomes ("change the title to X").
+const List& changing_verbs() {
+  static const List list = longest_first({
+      U"change", U"switch", U"set", U"update", U"make", U"muda", U"mude", U"mudar", U"troca", U"troque", U"trocar",
+      U"altera", U"altere", U"alterar", U"cambia", U"cambie", U"cambiar", U"pon", U"ponle", U"change", U"changez",
+      U"modifie", U"modifiez", U"mets", U"mettez", U"ändere", U"änder", U"ändert", U"setze", U"setz", U"wechsle", U"mach",
+      U"mache", U"modifica", U"metti", U"verander", U"wijzig", U"maak", U"ganti", U"ubah", U"gantikan", U"jadikan",
+      U"đổi", U"thay", U"sửa", U"เปลี่ยน", U"แก้", U"смени", U"поменяй", U"измени", U"замени", U"смените", U"поменяйте",
+      U"измените", U"zmień", U"zmieńcie", U"změň", U"ändra", U"byt", U"غيّر", U"غير", U"بدّل", U"بدل",
+  });
+  return list;
+}
+
+// Verbs of naming that carry the noun themselves ("rename it to X", "call it X", "appelle-la X").
+const List& naming_verbs() {
+  static const List list = longest_first({
+      U"rename", U"retitle", U"call", U"name", U"title", U"umbenennen", U"benenne", U"nenne", U"renomme", U"renommez",
+      U"appelle", U"appelez", U"intitule", U"renombra", U"renombre", U"llama", U"llámala", U"llámalo", U"titula",
+      U"renomeia", U"renomeie", U"chama", U"chame", U"intitula", U"rinomina", U"chiama", U"intitola", U"hernoem",
+      U"noem", U"beri judul", U"namai", U"đặt tên", U"ตั้งชื่อ", U"переименуй", U"назови", U"назовите",
+  });
+  return list;
+}
+
+// Nouns of the subject and the title, in the forms a verb of changing takes them.
+const List& subject_nouns() {
+  static const List list = longest_first({
+      U"topic", U"title", U"subject", U"theme", U"name", U"heading", U"tema", U"título", U"titulo", U"assunto", U"nome",
+      U"sujet", U"thème", U"titre", U"nom", U"thema", U"titel", U"onderwerp", U"naam", U"argomento", U"titolo", U"topik",
+      U"judul", U"judulnya", U"topiknya", U"temanya", U"tema", U"chủ đề", U"tiêu đề", U"tên", U"หัวข้อ", U"ชื่อเรื่อง", U"ชื่อ", U"विषय", U"शीर्षक", U"тему",
+      U"тема", U"название", U"заголовок", U"temat", U"tytuł", U"téma", U"název", U"ämnet", U"ämne", U"titeln",
+      U"الموضوع", U"العنوان",
+  });
+  return list;
+}
+
+// What stands between the verb, its noun and the new subject: articles, the deck's own name, "to", "pra".
+const List& renaming_frame() {
+  static const List list = longest_first({
+      U"the", U"its", U"your", U"our", U"my", U"of", U"it", U"this", U"o", U"a", U"do", U"da", U"de", U"el", U"la",
+      U"del", U"le", U"l'", U"du", U"das", U"den", U"der", U"des", U"die", U"es", U"sie", U"il", U"lo", U"het", U"dari",
+      U"của", U"ของ", U"la", U"lo", U"seu", U"sua", U"su", U"son", U"sa", U"ihr", U"ihren", U"sein", U"seinen",
+  });
+  return list;
+}
+
+// Words that say what the subject becomes: "to", "into", "pra", "por", "en", "zu", "in", "jadi", "thành".
+const List& becoming_words() {
+  static const List list = longest_first({
+      U"to", U"into", U"as", U"pra", U"para", U"por", U"a", U"en", U"à", U"pour", U"zu", U"in", U"auf", U"naar", U"menjadi",
+      U"jadi", U"ke", U"thành", U"sang", U"là", U"เป็น", U"на", U"в", U"na", U"till", U"إلى", U"الى", U"con",
+  });
+  return list;
+}
+
+Text without_quotes_around(const Text& text) { return trimmed(text, U" \"'«»“”‘’„「」『』《》.!?。！"); }
+
+// "to something catchier" names no subject yet.
+bool names_no_subject_yet(const Text& named) {
+  static const List placeholders = {U"something", U"anything", U"algo", U"quelque chose", U"etwas", U"sesuatu", U"qualcosa",
+                                    U"iets", U"coś", U"что-то", U"cái gì đó", U"一个更", U"何か", U"뭔가"};
+  return std::any_of(placeholders.begin(), placeholders.end(), [&](const auto& p) { return starts_with_phrase(named, p); });
+}
+
+std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
+  // "a" and "de" are both a frame and what the subject becomes ("cambia el público a niños").
+  const auto becomes = [](const Text& t) {
+    return std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+  };
+  rest = trimmed(rest);
+  if (becomes(rest) && !becomes(without_leading(rest, {&renaming_frame()}))) {
+    const Text named = without_quotes_around(without_leading(rest, {&becoming_words()}));
+    if (!named.empty() && word_count(named) <= 12 && !nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return named;
+  }
+  rest = without_leading(rest, {&renaming_frame()});
+  // "rename the deck to X": the deck named, then what it becomes.
+  const Text past_deck = without_leading(rest, {&vehicle_words(), &renaming_frame()});
+  if (past_deck.size() < rest.size() &&
+      std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(past_deck, w); })) {
+    rest = past_deck;
+  }
+  const Text before = rest;
+  rest = without_leading(rest, {&becoming_words()});
+  const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+  if (needs_becoming && rest.size() == before.size() && !quoted) {
+    return std::nullopt;
+  }
+  const Text named = without_quotes_around(rest);
+  if (names_no_subject_yet(named)) return std::nullopt;
+  if (named.empty() || word_count(named) > 12 || nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return std::nullopt;
+  return named;
+}
+
+}  // namespace
+
+// Words said before a change of mind: "actually", "na verdade", "eigentlich", "sebenarnya".
+const List& afterthought_words() {
+  static const List list = longest_first({
+      U"actually", U"oh", U"and", U"also", U"ok", U"okay", U"hmm", U"wait", U"no", U"on second thought", U"na verdade",
+      U"então", U"aliás", U"en fait", U"finalement", U"et", U"eigentlich", U"doch", U"und", U"en realidad", U"de hecho",
+      U"bueno", U"mejor", U"y", U"in realtà", U"anzi", U"eigenlijk", U"sebenarnya", U"eh", U"oh iya", U"terus", U"thật ra",
+      U"à", U"จริงๆ", U"असल में", U"其实", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
+  });
+  return list;
+}
+
+std::optional<Text> changed_audience(const Text& clause) {
+  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  for (const auto& verb : changing_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
+    for (const auto& noun : audience_labels()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      if (auto who = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return who;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Text> renamed_subject(const Text& clause) {
+  if (auto by_label = renamed_by_label(clause)) return names_no_subject_yet(*by_label) ? std::nullopt : by_label;
+  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  if (text.empty()) return std::nullopt;
+  for (const auto& verb : changing_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
+    for (const auto& noun : subject_nouns()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      // "change the title of the deck to X": the deck may be named between.
+      if (auto named = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return named;
+    }
+  }
+  for (const auto& verb : naming_verbs()) {
+    if (!starts_with_phrase(text, verb)) continue;
+    // "call it X", "rename the deck to X": the deck named after the verb, or what it becomes.
+    const Text rest = trimmed(text.slice(verb.size(), text.size()));
+    const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+    const Text unframed = without_leading(rest, {&renaming_frame()});
+    const auto opens = [](const Text& t, const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+    };
+    if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    if (auto named = new_subject_after(rest, false)) return named;
+  }
+  // "the topic should be X", "das Thema soll X sein", "o tema deve ser X": the noun, a modal of being, the subject.
+  static const List ought_to_be = longest_first({
+      U"should be", U"needs to be", U"must be", U"has to be", U"should now be", U"soll", U"sollte", U"muss", U"doit être",
+      U"devrait être", U"debe ser", U"debería ser", U"tiene que ser", U"deve ser", U"deveria ser", U"tem que ser",
+      U"dovrebbe essere", U"deve essere", U"moet", U"harus", U"sebaiknya", U"nên là", U"phải là", U"ควรเป็น", U"должна быть",
+      U"должен быть", U"powinien być", U"powinno być", U"ska vara", U"olmalı"});
+  {
+    const Text rest = without_leading(text, {&renaming_frame()});
+    for (const auto& noun : subject_nouns()) {
+      if (!starts_with_phrase(rest, noun)) continue;
+      const Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      for (const auto& modal : ought_to_be) {
+        if (!starts_with_phrase(after, modal)) continue;
+        static const List being = {U"sein", U"werden", U"zijn"};
+        const Text named = without_quotes_around(without_trailing(trimmed(after.slice(modal.size(), after.size()), U" .!?"), {&being}));
+        if (named.empty() || word_count(named) > 12 || nothing_but(named, {&filler_words(), &deck_pronouns()})) continue;
+        // "should be shorter", "must be covered well", "soll klarer sein": a comparative or a participle says how it is.
+        const std::u32string first = trimmed(words(named).front()).lower;
+        const bool how = (first.ends_with(U"er") && word_count(named) == 1) || first.ends_with(U"ed") ||
+                         one_of(more_words(), first) || one_of(fewer_words(), first) || one_of(extent_words(), first);
+        if (!how) return named;
+      }
+    }
+  }
+  // Japanese and Korean put the verb last: "テーマを「X」に変えてください", "제목을 X로 바꿔 주세요".
+  static const List verb_last_nouns = longest_first({U"テーマを", U"テーマは", U"タイトルを", U"タイトルは", U"題名を",
+                                                     U"주제를", U"주제는", U"제목을", U"제목은", U"主题", U"标题", U"題目", U"主題",
+                                                     U"標題", U"把主题", U"把标题"});
+  static const List verb_last_ends = longest_first({U"に変えてください", U"に変えて", U"に変更してください", U"に変更して",
+                                                    U"にしてください", U"にして", U"으로 바꿔 주세요", U"로 바꿔 주세요",
+                                                    U"으로 바꿔줘", U"로 바꿔줘", U"으로 변경해 주세요", U"로 변경해 주세요",
+                                                    U"으로 해 주세요", U"로 해 주세요"});
+  static const List chinese_becoming = longest_first({U"改成", U"改为", U"改為", U"换成", U"換成", U"变成", U"變成"});
+  const Text bare = trimmed(text, U" .!?。！");
+  for (const auto& noun : verb_last_nouns) {
+    if (!bare.lower.starts_with(noun)) continue;
+    for (const auto& end : verb_last_ends) {
+      if (bare.size() > noun.size() + end.size() && bare.lower.ends_with(end)) {
+        const Text named = without_quotes_around(bare.slice(noun.size(), bare.size() - end.size()));
+        if (!named.empty()) return named;
+      }
+    }
+    for (const auto& becoming : chinese_becoming) {
+      const std::size_t at = bare.lower.find(becoming, noun.size());
+      if (at == npos) continue;
+      const Text named = without_quotes_around(without_trailing(bare.slice(at + becoming.size(), bare.size()), {&filler_words()}));
+      if (!named.empty()) return named;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> dropped_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   std::optional<Text> what;
@@ -699,7 +949,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   }
   // The tail as said ("…は外してください"), or once the politeness after it is off ("…外して ください").
   for (const Text& said : {trimmed(clause), text}) {
-    for (const auto& tail : drop_tails()) {
+    for (const auto& tail : all_drop_tails()) {
       if (what) break;
       const bool joined = spaceless(tail.front()) || (tail.front() >= 0xAC00 && tail.front() <= 0xD7AF);
       if (tail.size() >= said.size() || said.lower.compare(said.size() - tail.size(), tail.size(), tail) != 0) continue;
@@ -730,8 +980,9 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"关于", U"有关"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
-  Text named = without_frame(without_trailing(*what, {&drop_tails(), &request_tails(), &frame_tails, &no_longer}));
+  Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
+
   // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
   if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
@@ -1164,6 +1415,63 @@ std::optional<Text> named_after_part(const Text& what) {
   return std::nullopt;
 }
 
+namespace {
+
+// Verbs of taking that add what they take with a word of "also" or a tail of adding ("nimm noch X dazu",
+// "take X in as well", "neem ook X mee", "prends aussi X").
+const List& taking_leads() {
+  static const List list = longest_first({U"take", U"nimm", U"nehmt", U"nehmen sie", U"neem", U"prends", U"prenez",
+                                          U"toma", U"tomá", U"pega", U"pegue", U"prendi", U"weź", U"возьми", U"ambil"});
+  return list;
+}
+
+// What a verb of taking adds: "nimm noch Helm" gives "Helm"; none without a word of "also" after the verb.
+std::optional<Text> taken_with_also(const Text& said) {
+  const Text text = without_leading(said, {&also_words(), &filler_words()});
+  for (const auto& lead : taking_leads()) {
+    if (!starts_with_phrase(text, lead)) continue;
+    const Text rest = trimmed(text.slice(lead.size(), text.size()));
+    const Text after = without_leading(rest, {&also_words()});
+    if (after.size() == rest.size() || after.empty()) return std::nullopt;
+    return after;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
+  // With an object pronoun written on ("ponle", "colócale", "mettici") or apart ("mets-y").
+  static const List verbs = longest_first({U"ponle", U"ponles", U"pónle", U"colócale", U"colócales", U"pon", U"coloca",
+                                           U"coloque", U"põe", U"ponha", U"bota", U"bote", U"mets-y", U"mettez-y", U"mets",
+                                           U"mettez", U"metti", U"mettici", U"put in", U"nimm", U"nehmt", U"zet", U"neem",
+                                           U"masukkan", U"masukin", U"taruh"});
+  static const List pronouns = {U"le", U"les", U"lhe", U"y", U"ci", U"rein", U"in", U"er"};
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &request_leads(), &polite_words()});
+  for (const auto& verb : verbs) {
+    if (!starts_with_phrase(text, verb)) continue;
+    static const List also = {U"also", U"too", U"noch", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"juga"};
+    static const List quantities = {U"más", U"mais", U"plus", U"più", U"more", U"mehr", U"meer", U"lebih", U"menos", U"moins",
+                                    U"less", U"weniger", U"minder", U"meno", U"poco", U"pouco", U"peu", U"un poco", U"um pouco"};
+    const Text said = without_leading(trimmed(text.slice(verb.size(), text.size())), {&pronouns});
+    const Text item = without_leading(said, {&also});
+    const auto opens_any = [](const Text& t, const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
+    };
+    // "pon más fotos", "mets une diapo sur X", "coloca isso no fim": a count, a slide or a place, not an item.
+    if (item.empty() || word_count(item) > 5 || opens_any(item, articles()) || opens_any(item, more_words()) ||
+        opens_any(said, quantities) || opens_any(item, quantities) ||
+        opens_any(item, deck_pronouns()) || count_span(item) || vehicle_in(item).from != npos ||
+        std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(item, w) != npos; })) {
+      return std::nullopt;
+    }
+    const Text then = trimmed(next);
+    if (then.empty() || word_count(then) > 5 || count_span(then) || edits_a_point(then.utf8())) return std::nullopt;
+    return item;
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> added_of(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
@@ -1189,7 +1497,13 @@ std::optional<Text> added_of(const Text& clause) {
     if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
     // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    // "nimm noch X dazu": a verb of taking before it.
+    if (auto taken = taken_with_also(*what)) what = taken;
     break;
+  }
+  if (!what) {
+    const Text asked = without_leading(text, {&filler_words(), &request_leads(), &polite_words()});
+    if (auto taken = taken_with_also(asked)) what = taken;
   }
   // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
   bool placing = false;
@@ -1240,6 +1554,13 @@ int count_change_of(const Text& clause) {
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
                                           U"tambahan", U"nữa", U"thêm", U"víc", U"více", U"більше", U"ще", U"fler",
                                           U"daha", U"أكثر", U"もう", U"더", U"増やして", U"늘려"});
+  // "3 slides longer", "dos diapositivas más corta": a comparative of length, which holds "more" in some languages.
+  static const List longer = longest_first({U"longer", U"länger", U"plus longue", U"plus long", U"más larga", U"más largo",
+                                            U"mais longa", U"mais longo", U"più lunga", U"più lungo", U"langer",
+                                            U"lebih panjang", U"dài hơn", U"длиннее"});
+  static const List shorter = longest_first({U"shorter", U"kürzer", U"plus courte", U"plus court", U"más corta", U"más corto",
+                                             U"mais curta", U"mais curto", U"più corta", U"più corto", U"korter",
+                                             U"lebih pendek", U"ngắn hơn", U"короче"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
                                            U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
                                            U"färre", U"أقل", U"減らして", U"줄여", U"减少"});
@@ -1255,8 +1576,9 @@ int count_change_of(const Text& clause) {
                                             U"lebih dari", U"kurang dari"});
   if (holds(bounds)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
-  const bool adds = holds(add_leads()) || holds(add_tails()) || holds(plus);
-  const bool drops = holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
+  const bool compared = holds(longer) || holds(shorter);
+  const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
+  const bool drops = compared ? holds(shorter) : holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
   std::optional<int> how_many;
@@ -1293,10 +1615,10 @@ int count_change_of(const Text& clause) {
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
-  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus)) return 0;
+  if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
   static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+  if (!nothing_but(rest, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
                           &counters(), &numbers, &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
@@ -1532,9 +1854,21 @@ bool edits_a_point(std::string_view message) {
   return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
 }
 
+namespace {
+
+// "l'histoire" names "histoire" and the other way round: an article elided on to the word.
+Text without_elided_article(const Text& text) {
+  for (std::u32string_view elided : {U"l'", U"l’", U"d'", U"d’", U"dell'", U"dall'", U"nell'", U"all'", U"sull'"}) {
+    if (text.lower.starts_with(elided) && text.size() > elided.size() + 1) return trimmed(text.slice(elided.size(), text.size()));
+  }
+  return text;
+}
+
+}  // namespace
+
 bool names_point(std::string_view named, std::string_view point) {
-  const Text a = trimmed(Text::of(named));
-  const Text b = trimmed(Text::of(point));
+  const Text a = without_elided_article(trimmed(Text::of(named)));
+  const Text b = without_elided_article(trimmed(Text::of(point)));
   if (a.empty() || b.empty()) return false;
   // "AI 콘텐츠는", "背景の設定は": the topic or object particle on what is named.
   static const reading::List particles = {U"은", U"는", U"을", U"를", U"도", U"이", U"가", U"は", U"を", U"も"};

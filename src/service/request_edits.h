@@ -71,6 +71,17 @@ struct Replaced {
 };
 std::optional<Replaced> replaced_of(const Text& clause);
 
+// The subject changed: "change the topic to X", "muda o tema pra 'X'", "renomme-la « X »", "テーマを「X」に変えて",
+// "把主题改成X". The new subject, without its quotes.
+std::optional<Text> renamed_subject(const Text& clause);
+
+// The listeners changed: "change the audience to teenagers", "ändere die Zielgruppe auf Lehrer". Who they are now.
+std::optional<Text> changed_audience(const Text& clause);
+
+// "Coloca Donga, Cartola e Clara Nunes", "Ponle contraseñas, copias…": a verb of putting before the first of
+// a list of items adds them; the first item without the verb, when `clause` opens so and `next` is an item.
+std::optional<Text> placed_first_item(const Text& clause, const Text& next);
+
 // Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);

@@ -1127,7 +1127,7 @@ std::optional<Renaming> renaming_with_label_first(const Text& clause) {
 
 }  // namespace
 
-std::optional<Text> renamed_subject(const Text& clause) {
+std::optional<Text> renamed_by_label(const Text& clause) {
   auto found = renaming_in(clause);
   if (!found) found = renaming_with_label_first(clause);
   return found ? std::optional<Text>(found->value) : std::nullopt;
@@ -1137,27 +1137,6 @@ std::optional<Titled> quoted_renaming(const Text& text) {
   auto found = renaming_in(text);
   if (!found || !found->quoted) return std::nullopt;
   return Titled{found->value, cut_out(text, found->from, found->to)};
-}
-
-bool keeps_the_rest(const Text& clause) {
-  static const List rest = longest_first({U"the rest", U"everything else", U"all else", U"rest", U"o resto", U"resto",
-                                          U"el resto", U"lo demás", U"le reste", U"tout le reste", U"der rest", U"den rest",
-                                          U"alles andere", U"il resto", U"tutto il resto", U"de rest", U"reszta", U"resztę",
-                                          U"остальное", U"всё остальное", U"sisanya", U"yang lain", U"phần còn lại",
-                                          U"còn lại", U"resten", U"zbytek"});
-  static const List keeping = longest_first({U"keep", U"leave", U"stays", U"stay", U"as is", U"the same", U"unchanged",
-                                             U"mantém", U"mantenha", U"mantem", U"deixa", U"deixe", U"igual", U"como está",
-                                             U"mantén", U"mantener", U"deja", U"como está", U"garde", U"gardez", U"pareil",
-                                             U"ne change pas", U"tel quel", U"inchangé", U"behalte", U"behalt", U"lass",
-                                             U"bleibt", U"gleich", U"so", U"wie er ist", U"tieni", U"lascia", U"uguale",
-                                             U"houd", U"laat", U"blijft", U"hetzelfde", U"zostaw", U"bez zmian",
-                                             U"оставь", U"оставьте", U"без изменений", U"biarkan", U"tetap", U"sama",
-                                             U"giữ", U"giữ nguyên", U"nguyên", U"như cũ", U"behåll", U"ponech", U"is", U"as it is",
-                                             U"is fine", U"ok", U"okay", U"está bien", U"tá bom", U"está bom"});
-  const Text t = trimmed(clause);
-  bool names_rest = false;
-  for (const auto& r : rest) names_rest = names_rest || find_phrase(t, r) != npos;
-  return names_rest && nothing_but(t, {&rest, &keeping, &label_determiners(), &filler_words()});
 }
 
 }  // namespace tessaron::service::planner::reading

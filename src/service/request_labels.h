@@ -102,15 +102,12 @@ std::optional<Titled> field_heading(const Text& line);
 
 // A later message that changes the subject: a verb of changing, the label of the subject and what it
 // becomes ("change the topic to X", "muda o tema pra 'X'", "ändere den Titel in X", "đổi chủ đề thành
-// X"). The new subject, without quotes; nullopt when the clause does not read so.
-std::optional<Text> renamed_subject(const Text& clause);
+// X", "テーマをXに変えて"). The new subject, without quotes; nullopt when the clause does not read so.
+std::optional<Text> renamed_by_label(const Text& clause);
 
 // The same, with the new subject in quotes, read from a whole message before it is cut into clauses:
 // the subject, and the message without the change.
 std::optional<Titled> quoted_renaming(const Text& text);
 
-// "keep the rest", "mantém o resto", "le reste ne change pas", "der Rest bleibt": beside a change, the
-// rest stays as it is; the clause names no point.
-bool keeps_the_rest(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

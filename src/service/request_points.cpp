@@ -11,6 +11,7 @@
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_deferral.h"
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
@@ -454,6 +455,31 @@ const List& listener_leads() {
 }
 
 // Whether a conjunction opens the text ("… and tell"): a verb before it is an item of a pair, no lead.
+}  // namespace
+
+namespace reading {
+
+bool asks_only_for_manner(const Text& clause) {
+  static const List reflexives = {U"dir", U"mir", U"sich", U"euch", U"te", U"me", U"se", U"toi", U"yourself"};
+  const Text t = trimmed(clause);
+  for (const auto& verb : opening_verbs()) {
+    if (verb.size() >= t.size() || !starts_with_phrase(t, verb)) continue;
+    const Text rest = trimmed(t.slice(verb.size(), t.size()));
+    const auto opens_any = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(rest, w); });
+    };
+    // "mais um slide sobre X" adds a slide on X.
+    const bool names_a_part = std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& w) { return find_phrase(rest, w) != npos; }) ||
+                              std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& w) { return find_phrase(rest, w) != npos; });
+    return !names_a_part && (opens_any(more_words()) || opens_any(reflexives));
+  }
+  return false;
+}
+
+}  // namespace reading
+
+namespace {
+
 bool opens_with_conjunction(const Text& text) {
   return std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) {
     return !spaceless(c.front()) && starts_with_phrase(text, c);
@@ -518,7 +544,7 @@ Text without_point_opening(Text text) {
   // A verb opens a point, unless a conjunction follows it: then it is an item of a pair ("Show and tell").
   auto strip_verb = [&](Text& t) {
     const Text was = t;
-    if (!strip(t, opening_verbs())) return false;
+    if (asks_only_for_manner(t) || !strip(t, opening_verbs())) return false;
     if (!opens_with_conjunction(t)) return true;
     t = was;
     return false;
@@ -1733,38 +1759,6 @@ Text without_unclosed_quote(const Text& point) {
   return trimmed(point.slice(1, point.size()));
 }
 
-// Whether the text asks to keep the other points as they are ("keep the rest", "mantém o resto", "der Rest
-// bleibt", "残りはそのまま", "나머지는 그대로", "其他不变"): said of the list, no point of it.
-bool keeps_the_rest(const Text& text) {
-  static const List keeping = longest_first({U"keep", U"leave", U"mantém", U"mantenha", U"mantem", U"deixa", U"deixe",
-                                             U"mantén", U"mantenga", U"deja", U"garde", U"gardez", U"laisse", U"laissez",
-                                             U"behalte", U"behalt", U"lass", U"lascia", U"mantieni", U"houd", U"laat",
-                                             U"zostaw", U"оставь", U"оставьте", U"giữ", U"giữ nguyên", U"pertahankan",
-                                             U"biarkan"});
-  static const List rest = longest_first({U"the rest", U"everything else", U"all the rest", U"o resto", U"todo o resto",
-                                          U"lo demás", U"el resto", U"todo lo demás", U"le reste", U"tout le reste",
-                                          U"den rest", U"alles andere", U"il resto", U"tutto il resto", U"de rest",
-                                          U"resztę", U"остальное", U"phần còn lại", U"sisanya", U"yang lain"});
-  static const List as_is = longest_first({U"as is", U"as it is", U"the same", U"como está", U"igual", U"tal cual",
-                                           U"como estão", U"tel quel", U"comme ça", U"so", U"wie es ist", U"com'è",
-                                           U"così", U"zo", U"như cũ", U"seperti itu"});
-  const Text bare = without_leading(trimmed(text), {&point_joiners(), &polite_words()});
-  for (const auto& verb : keeping) {
-    if (verb.size() >= bare.size() || !starts_with_phrase(bare, verb)) continue;
-    const Text after = trimmed(bare.slice(verb.size(), bare.size()));
-    for (const auto& words_of_rest : rest) {
-      if (starts_with_phrase(after, words_of_rest)) {
-        return nothing_but(Text::of(after.typed.substr(words_of_rest.size())), {&as_is}) || trimmed(after.slice(words_of_rest.size(), after.size())).empty();
-      }
-    }
-  }
-  static const List written_on = {U"残りはそのまま", U"その他はそのまま", U"ほかはそのまま", U"나머지는 그대로", U"나머지는 유지",
-                                  U"其他不变", U"其余不变", U"其他保持不变", U"其他的不变", U"其他不變", U"其餘不變",
-                                  U"der rest bleibt", U"rest bleibt", U"le reste ne change pas", U"o resto fica igual",
-                                  U"lo demás igual", U"el resto igual"};
-  return std::any_of(written_on.begin(), written_on.end(), [&](const auto& phrase) { return bare.lower.starts_with(phrase); });
-}
-
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
 Text as_written(const Text& point, std::string_view source) {
   if (source.empty()) return point;
@@ -2171,7 +2165,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || only_a_part_noun(point) ||
+        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }

@@ -24,6 +24,10 @@ bool closes_with_covering_verb(const Text& clause);
 // "… bahset", "…에 대해 이야기해 주세요").
 bool tells_last(const Text& text);
 
+// "pon más fotos", "nimm dir Zeit": a verb of putting with an amount or a reflexive pronoun after it asks
+// how the deck should be, and names no item.
+bool asks_only_for_manner(const Text& clause);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 

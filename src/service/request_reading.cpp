@@ -97,6 +97,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
+  if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
+  if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
+    if (after->empty()) return std::nullopt;
+    clause = *after;
+  }
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
@@ -108,7 +114,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.renamed = renamed->utf8();
     return std::nullopt;
   }
-  if (!holds_subject && !listed && keeps_the_rest(clause)) return std::nullopt;
+  if (auto who = holds_subject ? std::nullopt : changed_audience(clause)) {
+    reading.audience = who->utf8();
+    return std::nullopt;
+  }
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;
@@ -155,7 +164,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.count_change = change;
     return std::nullopt;
   }
-  if (!holds_subject && !answering && read_placement(clause, reading)) return std::nullopt;
+  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -225,7 +234,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   if (!holds_subject && !listed &&
-      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause)))
+      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
+       asks_nothing_of_content(clause)))
     return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
@@ -295,15 +305,16 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 
 
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
-// ("tire", "cut", "sin") opens an item, not an edit: between two items, or after two.
+// ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
  public:
   // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
   std::optional<Text> item_or(const Text& clause, const Text* next, const Reading& reading, bool no_item, ReadIt read_it) {
-    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && dropped_of(clause) &&
-        !added_of(clause)) {
+    // "歴史、翻訳、豆の種類": a word of translating among them is an item too.
+    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
+        ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
     }
@@ -354,6 +365,15 @@ Reading with_marks_given_back(Reading reading) {
   return reading;
 }
 
+// "Coloca Donga, Cartola e Clara Nunes": the verb of putting before the first of the items is none of it.
+std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
+  for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+    if (clauses[k].listed || clauses[k + 1].listed) continue;
+    if (auto item = placed_first_item(clauses[k].text, clauses[k + 1].text)) clauses[k].text = *item;
+  }
+  return clauses;
+}
+
 }  // namespace
 
 Reading read_message(std::string_view text, bool answering_audience) {
@@ -371,7 +391,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return with_marks_given_back(std::move(read));
   }
   message = with_quoted_items_bare(message);
-  const auto clauses = edits_apart(clauses_by_line(without_reasons_for_language(message), true));
+  const auto clauses = placing_verb_off(edits_apart(clauses_by_line(without_reasons_for_language(message), true)));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
@@ -723,7 +743,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
-    const auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
+    for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+      if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
+    }
     ItemRun run;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
@@ -735,7 +758,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
   }
   for (std::size_t l = 1; l < lines.size(); ++l) {
-    const auto clauses = clauses_by_line(lines[l], subject_named);
+    const auto clauses = placing_verb_off(clauses_by_line(lines[l], subject_named));
     std::vector<Text> texts;
     for (const auto& clause : clauses) texts.push_back(clause.text);
     for (std::size_t k = 0; k < clauses.size(); ++k) {

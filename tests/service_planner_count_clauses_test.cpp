@@ -1,0 +1,77 @@
+// A count said in a clause of its own however the clause is built: a bare figure taken up by a word of
+// accepting or making, a slide word before its figure, a former count after the new one.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsCountClauses, AWordOfAcceptingOrMakingTakesUpABareFigure) {
+  planner_testing::expect_reads({
+      {{"Presentation on bread, 6 slides: flour, oven.", "Let's say 9."}, {}, Points{"flour", "oven"}, 9, "en", {}, {}},
+      {{"Präsentation über Brot, 6 Folien: Mehl, Ofen.", "Sagen wir 11."}, {}, Points{"Mehl", "Ofen"}, 11, "de", {}, {}},
+      {{"Apresentação sobre pão.", "Para padeiros.", "Pode ser 7. Inclui farinha e forno."},
+       {}, Points{"farinha", "forno"}, 7, "pt", {}, {}},
+      {{"Presentación sobre pan, 6 diapositivas: harina, horno.", "Al final, hazlas 9."}, {}, Points{"harina", "horno"}, 9, "es", {}, {}},
+      {{"Diaporama sur le pain, 6 diapos : farine, four.", "Finalement, fais-en 11."}, {}, {}, 11, "fr", {}, {}},
+      // Hindi makes it so after the figure; "no" alone before the correction is no point.
+      {{"विषय: चाय। अदरक और इलायची शामिल करें।", "पाँच स्लाइड काफी होंगी।", "नहीं, नौ कर दीजिए, और तुलसी भी जोड़ दीजिए।"},
+       {}, {}, 9, "hi", {}, {}},
+      // A figure with something to count other than slides stays what it is.
+      {{"Presentation on bread, 6 slides.", "Let's say 3 kinds of flour."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, AFigurePreferredOrAskedForAsPossibleIsTheCount) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "Can we do 12 instead?"}, {}, Points{"frames", "tails"}, 12, "en", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Actually, 11 would be better."}, {}, Points{"frames", "tails"}, 11, "en", {}, {}},
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Können wir auf 12 gehen?"}, {}, Points{"Rahmen", "Schnüre"}, 12, "de", {}, {}},
+      {{"Présentation sur les cerfs-volants, 8 diapos : cadres, queues.", "On peut faire 9 ?"}, {}, Points{"cadres", "queues"}, 9, "fr", {}, {}},
+      {{"Apresentação sobre pipas, 8 slides: armação, rabiola.", "12 seria melhor."}, {}, Points{"armação", "rabiola"}, 12, "pt", {}, {}},
+      // A figure of something else is no count.
+      {{"Deck about kites, 8 slides: frames, tails.", "Do 3 examples."}, {}, {}, 8, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, SlidesLongerOrShorterByAFigureChangeTheCount) {
+  planner_testing::expect_reads({
+      {{"Deck about kites, 8 slides: frames, tails.", "Make it 3 slides longer."}, {}, Points{"frames", "tails"}, 11, "en", {}, {}},
+      {{"Präsentation über Drachen, 8 Folien: Rahmen, Schnüre.", "Mach sie zwei Folien länger."}, {}, {}, 10, "de", {}, {}},
+      {{"Deck about kites, 9 slides: frames, tails.", "Make it two slides shorter."}, {}, Points{"frames", "tails"}, 7, "en", {}, {}},
+      {{"Apresentação sobre pipas, 9 slides: armação, rabiola.", "Deixa 2 slides mais curta."}, {}, {}, 7, "pt", {}, {}},
+      // A figure of slides with nothing that lengthens or shortens is the count itself.
+      {{"Deck about kites, 8 slides: frames, tails.", "Make it 6 slides."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, APluralSlideWordBeforeItsFigureCounts) {
+  planner_testing::expect_reads({
+      {{"Презентация про хлеб. Аудитория: пекари.", "Слайдов 7, пункты: тесто, печь."}, {}, {}, 7, {}, "пекари", {}},
+      {{"Prezentacja o chlebie: mąka, piec.", "Slajdów 9."}, {}, Points{"mąka", "piec"}, 9, {}, {}, {}},
+      {{"Presentasi tentang layangan, jumlah slidenya 9."}, {}, Points{}, 9, "id", {}, {}},
+      {{"पतंग पर प्रेजेंटेशन, स्लाइड्स की संख्या 9 रखें।"}, {}, Points{}, 9, "hi", {}, {}},
+      {{"Презентация про воздушных змеев, слайдов на 9."}, {}, Points{}, 9, {}, {}, {}},
+      {{"Презентация про змеев, 8 слайдов: каркас, хвост.", "Слайдов должно быть 12."}, {}, Points{"каркас", "хвост"}, 12, {}, {}, {}},
+      {{"Presentation on bread: flour, oven.", "The number of slides is 7."}, {}, Points{"flour", "oven"}, 7, "en", {}, {}},
+      // A singular numbers one slide.
+      {{"Presentation on bread, 6 slides: flour, oven.", "Slide 4."}, {}, {}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, AFormerCountAfterTheNewOneIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation on bread, 6 slides: flour, oven.", "Add rye. And better 12 slides instead of 6."},
+       {}, Points{"flour", "oven", "rye"}, 12, "en", {}, {}},
+      {{"Diaporama sur le pain : farine, four.", "Ajoute le seigle. Plutôt 13 diapos au lieu de 8."}, {}, {}, 13, "fr", {}, {}},
+      {{"Presentación: «Pan de masa madre»", "Incluye harina y horno.", "Añade también centeno. Y mejor 12 diapositivas en vez de 8."},
+       {}, Points{"harina", "horno", "centeno"}, 12, "es", {}, {}},
+      // A point in place of another is still a swap.
+      {{"Presentation on bread, 6 slides: flour, oven.", "Use wheat instead of flour."}, {}, Points{"wheat", "oven"}, 6, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
