@@ -78,7 +78,7 @@ std::optional<Text> renamed_subject(const Text& clause);
 // The listeners changed: "change the audience to teenagers", "ändere die Zielgruppe auf Lehrer". Who they are now.
 std::optional<Text> changed_audience(const Text& clause);
 
-// "Coloca Donga, Cartola e Clara Nunes", "Ponle contraseñas, copias…": a verb of putting before the first of
+// "Coloca Pixinguinha, Noel e Elizeth", "Ponle filtros, respaldos…": a verb of putting before the first of
 // a list of items adds them; the first item without the verb, when `clause` opens so and `next` is an item.
 std::optional<Text> placed_first_item(const Text& clause, const Text& next);
 

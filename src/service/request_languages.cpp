@@ -126,7 +126,7 @@ std::optional<std::string> language_asked(const Text& said) {
 
 namespace {
 
-// "Ce sera pour des importateurs, donc …", "Смотреть будут гости из Китая, так что …": the reason given is who
+// "Ce sera pour des importateurs, donc …", "Смотреть будут студенты из Казани, так что …": the reason given is who
 // watches, which the brief keeps.
 bool names_whom_alone(const Text& reason) {
   // "Студенты из Китая, поэтому …": listeners alone, as said in answer.

@@ -487,7 +487,7 @@ bool aside_of_context(const Text& clause) {
 
 namespace {
 
-// Emoji and pictographs set beside a subject ("Budgeting basics 🎓", "Café especial ☕") say no word of it.
+// Emoji and pictographs set beside a subject ("Knitting for starters 🧶", "Chá verde ☘") say no word of it.
 bool pictograph(char32_t c) {
   return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) || c == 0xFE0F ||
          c == 0x200D || (c >= 0x1F1E6 && c <= 0x1F1FF) || c == 0x20E3;

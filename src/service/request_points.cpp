@@ -221,7 +221,7 @@ Text without_korean_copula(const Text& text) {
   return text;
 }
 
-// Turkish closes a list with a noun of topic in its case and the verb after it ("…, kahvehaneler ve fal
+// Turkish closes a list with a noun of topic in its case and the verb after it ("…, çay bahçeleri ve demlik
 // konularını ekle", "… başlıklarını anlat"): neither is part of the last item.
 Text without_turkish_topic_noun(const Text& text) {
   static const List verbs = longest_first({U"ekle", U"ekleyin", U"ekler misin", U"anlat", U"anlatın", U"anlatır mısın",
@@ -1723,7 +1723,7 @@ bool only_a_count(const Text& point) {
 }
 
 // The point with the bracket that closes one it opened, where the text it came from shows it right after
-// ("numéros utiles (3020)"): trimming the marks at its end took it.
+// ("contacts (112)"): trimming the marks at its end took it.
 Text with_closing_bracket(const Text& point, const Text& source) {
   static const std::u32string_view opens = U"(（[";
   static const std::u32string_view closes = U")）]";

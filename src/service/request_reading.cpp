@@ -365,7 +365,7 @@ Reading with_marks_given_back(Reading reading) {
   return reading;
 }
 
-// "Coloca Donga, Cartola e Clara Nunes": the verb of putting before the first of the items is none of it.
+// "Coloca Pixinguinha, Noel e Elizeth": the verb of putting before the first of the items is none of it.
 std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
   for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
     if (clauses[k].listed || clauses[k + 1].listed) continue;
@@ -663,7 +663,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     return request;
   }
   if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(lines.front()));
-  // "Para el equipo de ventas:" on a line of its own over the line that asks: whom it is for.
+  // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
     const Text head = trimmed(lines.front(), U" \t");
     const bool colon = !head.empty() && (head.typed.back() == U':' || head.typed.back() == U'：');
@@ -687,7 +687,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   if (headed) {
     request.said.subject = headed->title.utf8();
     lines.front() = headed->rest;
-    // "Präsentation für die neuen Azubis": whom the kind is for, with the subject said apart.
+    // "Präsentation für die neuen Kollegen": whom the kind is for, with the subject said apart.
     const std::size_t kind_end = vehicle_in(headed->rest).to;
     const std::size_t stop = headed->rest.typed.find_first_of(U".!?。！？", kind_end);
     const Text for_whom = trimmed(headed->rest.slice(kind_end, stop == npos ? headed->rest.size() : stop));
