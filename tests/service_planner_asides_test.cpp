@@ -35,6 +35,25 @@ TEST(PlannerReadsAsides, AClauseAboutWhoAsksJoinedBeforeTheAsking) {
       {{"Ik ben verpleegkundige en ik wil een presentatie over handhygiëne."}, "Handhygiëne"},
       {{"मैं एक किसान हूँ और मुझे जैविक खेती पर प्रेजेंटेशन चाहिए"}, "जैविक खेती"},
       {{"Ben öğretmenim ve deprem güvenliği hakkında bir sunum istiyorum"}, "Deprem güvenliği"},
+      // What who asks runs or leads, with the pronoun of a plural ("we") or none.
+      {{"We run a small pottery studio in Bath and I'd like a presentation on glazing safety"}, "Glazing safety", Points{}},
+      {{"Tenemos una floristería y quiero una presentación sobre flores de temporada"}, "Flores de temporada", Points{}},
+      {{"Ich leite einen Chor und brauche Folien über Stimmbildung"}, "Stimmbildung", Points{}},
+  });
+}
+
+TEST(PlannerReadsAsides, AMessageThatOnlyTellsOfWhoAsksNamesNoSubjectYet) {
+  planner_testing::expect_reads({
+      {{"Hi! We run a climbing gym in Graz.", "Could you make a presentation on belaying?"}, "Belaying", Points{}, 10, "en",
+       nlohmann::json(nullptr)},
+      {{"Ich arbeite in einer Gärtnerei.", "Kannst du eine Präsentation über Rosenschnitt machen?"}, "Rosenschnitt", Points{}, 10,
+       "de", nlohmann::json(nullptr)},
+      {{"Kami koperasi petani kopi di Flores.", "Butuh presentasi tentang pasca panen kopi"}, "Pasca panen kopi", Points{}, 10, "id",
+       nlohmann::json(nullptr)},
+      {{"Je tiens une petite fromagerie.", "Une présentation sur l'affinage, pour mes apprentis"}, "L'affinage", Points{}, 10, "fr",
+       "mes apprentis"},
+      // A subject said after who asks is still the subject.
+      {{"I run a bakery. Sourdough basics."}, "Sourdough basics"},
   });
 }
 

@@ -456,12 +456,24 @@ bool asks_with_subject(const Text& clause) {
 
 bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
 
+// "We run a small bike shop": the whole clause tells what who asks runs, has or works as.
+bool told_of_asker_only(const Text& clause) {
+  const auto after = after_asker_told(clause);
+  return after && after->empty();
+}
+
 // The sentence that asks for the deck: the first that names a kind of presentation or slides, when
 // only short exclamations and questions ("Hi!", "Thanks!", "Olá, tudo bem?", "はじめまして。") stand before it;
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
   if (sentences.empty()) return 0;
+  // "Hi! We run a bike shop in Kiel.": a message that only tells of who asks names no subject yet.
+  std::size_t greeted = 0;
+  while (greeted < sentences.size() && nothing_but(trimmed(sentences[greeted], U" .!?。！？"), {&filler_words()})) ++greeted;
+  if (greeted < sentences.size() && std::all_of(sentences.begin() + static_cast<std::ptrdiff_t>(greeted), sentences.end(), tells_of_asker)) {
+    return sentences.size();
+  }
   // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
   // context before the one that asks for the deck and names its subject.
   if (!asks_with_subject(sentences.front())) {
@@ -521,6 +533,12 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
+  }
+  // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
+  std::size_t told = 0;
+  while (told + 1 < clauses.size() && (tells_of_asker(clauses[told]) || told_of_asker_only(clauses[told]))) ++told;
+  for (std::size_t i = told; told > 0 && i < clauses.size(); ++i) {
+    if (asks_with_subject(clauses[i])) return i;
   }
   // "Our family reunion is in August and I want a slideshow about X", "我是小学老师，要讲春节习俗": a
   // clause of context says what is, and a later one asks or tells what is presented.
@@ -811,6 +829,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   if (auto after = asked_after_context(asked)) asked = *after;
   // "मैं एक शिक्षक हूँ और मुझे … चाहिए": what asks after who asks tells of themselves.
   else if (auto after_asker = asked_after_asker(asked)) asked = *after_asker;
+  // "We run a bike shop and I'd like …": the pronoun that tells of who asks is no lead of the asking.
+  else if (auto told = asked_after_asker(rest.front())) asked = *told;
+  else if (auto ran = after_asker_told(rest.front()); ran && !ran->empty()) asked = without_request_leads(*ran);
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
