@@ -57,6 +57,23 @@ TEST(PlannerReadsAsides, AMessageThatOnlyTellsOfWhoAsksNamesNoSubjectYet) {
   });
 }
 
+TEST(PlannerReadsAsides, AStatementOfWhatWhoAsksOwnsOrDoesBeforeTheAskingNamesNoSubject) {
+  planner_testing::expect_reads({
+      // What is owned, said first or after the noun, on a line or in a sentence before the one that asks.
+      {{"Our farm grows heirloom apples.\nCould you make a presentation on cider pressing?"}, "Cider pressing", Points{}},
+      {{"Unser Verein betreibt ein kleines Freibad. Kannst du eine Präsentation über Badeaufsicht machen?"}, "Badeaufsicht", Points{}},
+      {{"Tiệm mình bán bánh mì.\nMình muốn làm slide về cách bảo quản bánh mì"}, "Cách bảo quản bánh mì", Points{}},
+      {{"บริษัทเราผลิตเฟอร์นิเจอร์ไม้\nอยากทำพรีเซนเทชันเรื่องการดูแลเฟอร์นิเจอร์ไม้"}, "การดูแลเฟอร์นิเจอร์ไม้", Points{}},
+      {{"Toko kami menjual batik tulis. Tolong buatkan presentasi tentang merawat batik"}, "Merawat batik", Points{}},
+      // Japanese and Korean leave the pronoun out of a statement of background.
+      {{"パン屋を経営しています\n天然酵母についてのスライドを作ってください。"}, "天然酵母", Points{}},
+      {{"학교에서 도서관 업무를 맡았는데요\n독서 습관에 대해 발표 자료를 만들어 주세요."}, "독서 습관", Points{}},
+      // With nothing that asks after it, what is owned may be the subject itself.
+      {{"Our family recipes from Sicily, 6 slides"}, "Our family recipes from Sicily", std::nullopt, 6},
+      {{"Sejarah kota kami, 7 slide"}, "Sejarah kota kami", std::nullopt, 7},
+  });
+}
+
 TEST(PlannerReadsAsides, AReasonBesideAnEditIsNoPoint) {
   planner_testing::expect_reads({
       {{"Slides sobre reciclagem", "meus vizinhos", "papel, vidro, plástico", "faz em espanhol, afinal muitos são da Bolívia"},

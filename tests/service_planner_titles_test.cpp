@@ -25,6 +25,14 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
       {{"Buatkan presentasi dengan tema \"Kopi: dari kebun ke cangkir\" untuk mahasiswa"}, "Kopi: dari kebun ke cangkir", Points{}, {}, "id", "mahasiswa", {}},
       {{"“Kahve: tarih ve kültür” başlıklı bir sunum hazırla"}, "Kahve: tarih ve kültür", Points{}, {}, {}, {}, {}},
       {{"Présentation, titre : « Le vélo, un choix d’avenir »"}, "Le vélo, un choix d’avenir", Points{}, {}, "fr", {}, {}},
+      // Words that name a title in Polish, Czech, Greek and Romanian.
+      {{"Przygotuj prezentację o tytule „Ogrody na dachach: pierwsze kroki”, 8 slajdów"}, "Ogrody na dachach: pierwsze kroki", Points{},
+       8, {}, {}, {}},
+      {{"Zrobisz prezentację pt. „Rower w mieście”?"}, "Rower w mieście", Points{}, {}, {}, {}, {}},
+      {{"Udělej prezentaci s názvem „Kompost na balkoně“, 6 slidů"}, "Kompost na balkoně", Points{}, 6, {}, {}, {}},
+      {{"Φτιάξε μια παρουσίαση με τίτλο «Το μέλι: από την κυψέλη στο τραπέζι»"}, "Το μέλι: από την κυψέλη στο τραπέζι", Points{}, {},
+       {}, {}, {}},
+      {{"Fă o prezentare cu titlul „Reciclarea în școală”, 7 slide-uri"}, "Reciclarea în școală", Points{}, 7, {}, {}, {}},
       // After a colon that closes the request, a quote that ends it is the title.
       {{"We need a deck for the gala: 'Ten years: a look back'"}, "Ten years: a look back", Points{}, {}, "en", {}, {}},
       // Languages that put the subject first frame the quote after it.

@@ -654,7 +654,9 @@ const List& title_markers() {
       U"intitulée", U"appelé", U"appelée", U"nommé", U"nommée", U"titulado", U"titulada", U"llamado", U"llamada",
       U"intitulado", U"intitulada", U"chamado", U"chamada", U"intitolato", U"intitolata", U"chiamato", U"chiamata",
       U"mit dem titel", U"mit titel", U"namens", U"genannt", U"getiteld", U"met de titel", U"genaamd",
-      U"pod tytułem", U"zatytułowany", U"zatytułowana", U"под названием", U"с названием", U"на тему", U"başlıklı",
+      U"pod tytułem", U"pt.", U"o tytule", U"z tytułem", U"zatytułowany", U"zatytułowana", U"zatytułowaną", U"s názvem",
+      U"s titulem", U"pod názvem", U"nazvanou", U"με τίτλο", U"με θέμα", U"cu titlul", U"intitulată", U"під назвою",
+      U"з назвою", U"под названием", U"с названием", U"на тему", U"başlıklı",
       U"adlı", U"med titeln", U"berjudul", U"dengan judul", U"có tiêu đề", U"với tiêu đề", U"tên là", U"ชื่อ",
       U"शीर्षक", U"题为", U"題為", U"名为", U"名為", U"标题为", U"標題為", U"제목은", U"제목", U"タイトルは", U"題名は",
   });

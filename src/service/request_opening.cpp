@@ -327,6 +327,46 @@ bool tells_of_asker(const Text& sentence) {
   return opens_with_asker(text);
 }
 
+// "Our shop sells hand-woven silk.", "Cửa hàng mình bán đồ mây tre.", "手芸店を経営しています。": a statement
+// about who asks, said through what they own or with the pronoun left out, before a sentence that asks.
+bool tells_of_asker_before_asking(const Text& sentence, bool asked_after) {
+  if (tells_of_asker(sentence)) return true;
+  const Text text = trimmed(sentence, U" .!。！");
+  if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text) || presented_subject(text) ||
+      subject_by_marker(text)) {
+    return false;
+  }
+  static const List owners_before = {U"my", U"our", U"mi", U"mis", U"nuestro", U"nuestra", U"nuestros", U"nuestras", U"mon",
+                                     U"ma", U"mes", U"notre", U"nos", U"mein", U"meine", U"unser", U"unsere", U"meu", U"minha",
+                                     U"nosso", U"nossa", U"il mio", U"la mia", U"il nostro", U"la nostra", U"mijn", U"onze",
+                                     U"moja", U"mój", U"nasz", U"nasza", U"мой", U"моя", U"наш", U"наша", U"min", U"mitt",
+                                     U"vår", U"vårt", U"मेरी", U"मेरा", U"हमारी", U"हमारा", U"我的", U"我们的", U"我們的"};
+  // Vietnamese, Thai and Indonesian put the owner after the noun it owns ("cửa hàng mình", "ร้านเรา", "toko kami").
+  static const List owners_after = {U"mình", U"tôi", U"chúng tôi", U"em", U"của mình", U"của tôi", U"เรา", U"ผม", U"ฉัน",
+                                    U"ของเรา", U"ของผม", U"ของฉัน", U"saya", U"kami", U"aku", U"kita"};
+  // Said of what is owned, a statement and a subject said alone ("Our family recipes") look alike: only
+  // a sentence that asks after it tells them apart.
+  const auto all = words(text);
+  if (asked_after && all.size() >= 4 && one_of(owners_before, trimmed(all.front()).lower)) return true;
+  if (asked_after && all.size() >= 4) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+      if (one_of(owners_after, trimmed(all[k]).lower)) return true;
+    }
+  }
+  // Written without spaces ("ร้านเราขาย…"), the owner stands a short noun in.
+  if (asked_after && all.size() < 3 && std::any_of(owners_after.begin(), owners_after.end(), [&](const auto& o) {
+        const std::size_t at = text.lower.find(o);
+        return at != npos && at >= 1 && at <= 6;
+      })) {
+    return true;
+  }
+  // Japanese and Korean leave the pronoun out and close a statement of background: "…を経営しています",
+  // "…を担当しております", "…맡았는데요", "…하고 있어요".
+  static const List background_endings = {U"ています", U"ております", U"ていて", U"는데요", U"는데", U"었는데요", U"았는데요",
+                                          U"거든요", U"고 있어요", U"고 있습니다", U"하고 있는데요"};
+  return std::any_of(background_endings.begin(), background_endings.end(), [&](const auto& e) { return text.lower.ends_with(e); });
+}
+
 std::optional<Text> asked_after_asker(const Text& clause) {
   for (const auto& word : conjunctions()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {

@@ -33,6 +33,10 @@ bool aside_of_context(const Text& clause);
 // "Я медсестра.", "Küçük bir butik otelim var.") and asks for nothing: it names no subject.
 bool tells_of_asker(const Text& sentence);
 
+// The same, or a statement of who asks made with the pronoun left out ("手芸店を経営しています"), or, when a
+// sentence after it asks (`asked_after`), through what they own ("Our shop sells silk.", "ร้านเราขายผ้าไหม").
+bool tells_of_asker_before_asking(const Text& sentence, bool asked_after);
+
 // "I'm a teacher and I need slides on X", "Ich bin Ingenieurin bei … und soll X vorstellen": what follows
 // a first clause that tells of who asks; nullopt when the clause does not open so.
 std::optional<Text> asked_after_asker(const Text& clause);

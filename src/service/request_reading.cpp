@@ -462,6 +462,18 @@ bool told_of_asker_only(const Text& clause) {
   return after && after->empty();
 }
 
+// Whether a line, past a greeting, only tells of who asks ("Hi! We run a bike shop.", "ร้านเราขายผ้าไหม").
+bool only_tells_of_asker(const Text& line) {
+  const auto sentences = split_sentences(line);
+  std::size_t greeted = 0;
+  while (greeted < sentences.size() && nothing_but(trimmed(sentences[greeted], U" .!?。！？"), {&filler_words()})) ++greeted;
+  return greeted < sentences.size() && std::all_of(sentences.begin() + static_cast<std::ptrdiff_t>(greeted), sentences.end(),
+                                                   [](const Text& s) { return tells_of_asker_before_asking(s, true); });
+}
+
+// Whether a line names a kind of presentation, as the line that asks does.
+bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
+
 // The sentence that asks for the deck: the first that names a kind of presentation or slides, when
 // only short exclamations and questions ("Hi!", "Thanks!", "Olá, tudo bem?", "はじめまして。") stand before it;
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
@@ -471,7 +483,8 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   // "Hi! We run a bike shop in Kiel.": a message that only tells of who asks names no subject yet.
   std::size_t greeted = 0;
   while (greeted < sentences.size() && nothing_but(trimmed(sentences[greeted], U" .!?。！？"), {&filler_words()})) ++greeted;
-  if (greeted < sentences.size() && std::all_of(sentences.begin() + static_cast<std::ptrdiff_t>(greeted), sentences.end(), tells_of_asker)) {
+  if (greeted < sentences.size() && std::all_of(sentences.begin() + static_cast<std::ptrdiff_t>(greeted), sentences.end(),
+                                                 [](const Text& s) { return tells_of_asker_before_asking(s, false); })) {
     return sentences.size();
   }
   // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
@@ -496,7 +509,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
   // asks stand before the one that asks.
   std::size_t told = 0;
-  while (told + 1 < sentences.size() && told < 2 && tells_of_asker(sentences[told])) ++told;
+  while (told + 1 < sentences.size() && told < 2 && tells_of_asker_before_asking(sentences[told], true)) ++told;
   if (told > 0) {
     // "I'm a teacher. My class loves dinosaurs. Can you make slides about fossils?": the one that asks for
     // the kind and names its subject.
@@ -713,6 +726,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     else if (auto named = listeners_in_heading(for_whom)) request.said.audience = named->utf8();
   }
   lines = lines_of_form(lines);
+  // "Chào bạn! Cửa hàng mình bán …\nMình muốn làm slide về …": lines that only tell of who asks stand
+  // before the line that asks.
+  while (lines.size() > 1 && only_tells_of_asker(lines.front()) && asks_in(lines[1])) {
+    for (const auto& clause : split_clauses(lines.front())) read_clause(clause, false, request.said);
+    lines.erase(lines.begin());
+  }
   if (lines.empty()) return request;
 
   // The first sentence asks; every clause of it that is no count, tone, audience or instruction is kept.
