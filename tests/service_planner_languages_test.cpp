@@ -111,5 +111,17 @@ TEST(PlannerReadsLanguages, LanguagesThatAreNoDeckLanguageLeaveNothingBehind) {
   });
 }
 
+TEST(PlannerReadsLanguages, TheKindOfPresentationSaidWithTheLanguageIsNoContent) {
+  const nlohmann::json none = nullptr;
+  planner_testing::expect_reads({
+      {{"Une présentation sur les volcans d'Auvergne.", "La présentation en espagnol, merci."}, std::nullopt, Points{}, {}, "es", none},
+      {{"Una presentación sobre el Camino de Santiago.", "Las diapositivas en francés, por favor."}, std::nullopt, Points{}, {}, "fr",
+       none},
+      {{"Efes antik kenti hakkında bir sunum lazım.", "Sunum Fransızca olsun."}, std::nullopt, Points{}, {}, "fr", none},
+      // The kind with a subject of its own stays the request.
+      {{"Eine Präsentation auf Englisch über Solarzellen"}, "Solarzellen", Points{}, {}, "en", none},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

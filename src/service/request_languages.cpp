@@ -117,7 +117,7 @@ std::optional<std::string> language_asked(const Text& said) {
     if (at == npos || follows_subject_marker(clause, at)) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
                              &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(),
-                             &language_politeness()})) {
+                             &language_politeness(), &vehicle_words(), &articles()})) {
       return code;
     }
   }

@@ -145,6 +145,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
+    // "La présentation en anglais, merci": the kind alone is left once the language went.
+    if (const VehicleAt kind = vehicle_in(clause); !holds_subject && kind.from != npos &&
+        nothing_but(cut_out(clause, kind.from, kind.to), {&articles(), &deck_pronouns(), &filler_words(), &polite_words()})) {
+      return std::nullopt;
+    }
     // Read as if the language were never said: "erstelle die Präsentation auf Englisch: X" labels its subject.
     if (labelled_field(clause)) return read_clause(clause, answering, reading, holds_subject);
   }
