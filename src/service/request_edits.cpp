@@ -736,18 +736,6 @@ const List& closing_particles() {
 
 namespace {
 
-// Verbs of changing that take the subject's noun and then what it becomes ("change the title to X").
-const List& changing_verbs() {
-  static const List list = longest_first({
-      U"change", U"switch", U"set", U"update", U"make", U"muda", U"mude", U"mudar", U"troca", U"troque", U"trocar",
-      U"altera", U"altere", U"alterar", U"cambia", U"cambie", U"cambiar", U"pon", U"ponle", U"change", U"changez",
-      U"modifie", U"modifiez", U"mets", U"mettez", U"ändere", U"änder", U"ändert", U"setze", U"setz", U"wechsle", U"mach",
-      U"mache", U"modifica", U"metti", U"verander", U"wijzig", U"maak", U"ganti", U"ubah", U"gantikan", U"jadikan",
-      U"đổi", U"thay", U"sửa", U"เปลี่ยน", U"แก้", U"смени", U"поменяй", U"измени", U"замени", U"смените", U"поменяйте",
-      U"измените", U"zmień", U"zmieńcie", U"změň", U"ändra", U"byt", U"غيّر", U"غير", U"بدّل", U"بدل",
-  });
-  return list;
-}
 
 // Verbs of naming that carry the noun themselves ("rename it to X", "call it X", "appelle-la X").
 const List& naming_verbs() {

@@ -999,6 +999,9 @@ std::optional<Titled> headed_subject(const Text& line) {
 
 namespace {
 
+}  // namespace
+
+// Verbs of changing that take the subject's or the listeners' noun and then what it becomes ("change the title to X").
 const List& changing_verbs() {
   static const List list = longest_first({
       U"change", U"switch", U"rename", U"make", U"set", U"update", U"cambia", U"cambie", U"cambiar", U"pon", U"ponle",
@@ -1007,9 +1010,13 @@ const List& changing_verbs() {
       U"põe", U"coloca", U"coloque", U"metti", U"modifica", U"verander", U"wijzig", U"maak", U"noem", U"zmień",
       U"поменяй", U"поменяйте", U"измени", U"измените", U"смени", U"смените", U"ganti", U"ubah", U"jadikan", U"đổi",
       U"sửa", U"değiştir", U"ändra", U"byt", U"změň",
+      U"trocar", U"alterar", U"ändert", U"setze", U"wechsle", U"mache", U"gantikan", U"thay", U"เปลี่ยน", U"แก้", U"замени", U"zmieńcie", U"غيّر", U"غير", U"بدّل", U"بدل",
   });
   return list;
 }
+
+namespace {
+
 
 // What joins the label to its new value: "to", "pra", "in", "en", "thành", "jadi", a copula or a colon.
 const List& into_words() {

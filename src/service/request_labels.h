@@ -105,6 +105,9 @@ std::optional<Titled> field_heading(const Text& line);
 // X", "テーマをXに変えて"). The new subject, without quotes; nullopt when the clause does not read so.
 std::optional<Text> renamed_by_label(const Text& clause);
 
+// Verbs of changing that take the noun of a field and then what it becomes ("change the title to X").
+const List& changing_verbs();
+
 // The same, with the new subject in quotes, read from a whole message before it is cut into clauses:
 // the subject, and the message without the change.
 std::optional<Titled> quoted_renaming(const Text& text);
