@@ -264,6 +264,24 @@ std::vector<std::u32string> inflected(const std::u32string& name) {
   return out;
 }
 
+// The names of standard spoken Chinese, with the languages each is written in.
+const std::vector<std::pair<std::u32string, std::vector<const char*>>>& spoken_chinese_names() {
+  static const std::vector<std::pair<std::u32string, std::vector<const char*>>> names = {
+      {U"mandarin", {"en", "id", "ms", "de", "nl", "sv", "da", "nb", "tr"}},
+      {U"mandarín", {"es"}},
+      {U"mandarim", {"pt"}},
+      {U"mandarino", {"it"}},
+      {U"mandarijn", {"nl"}},
+      {U"quan thoại", {"vi"}},
+      {U"จีนกลาง", {"th"}},
+      {U"普通话", {"zh"}},
+      {U"普通話", {"zh"}},
+      {U"华语", {"zh"}},
+      {U"華語", {"zh"}},
+  };
+  return names;
+}
+
 }  // namespace
 
 const std::vector<LanguageName>& deck_language_names() {
@@ -298,6 +316,12 @@ const std::vector<LanguageName>& deck_language_names() {
         // Korean as well, with 문 for 어 ("영문", "영어").
         if (lower.size() >= 2 && lower.back() == U'어') emplace(lower.substr(0, lower.size() - 1) + U"문", code);
       }
+    }
+    // The standard spoken Chinese is named apart from the written language in many languages ("bahasa Mandarin",
+    // "en mandarín", "普通话"); a deck in it is a deck in Chinese. The locale data leave that name out.
+    for (const auto& [name, languages] : spoken_chinese_names()) {
+      for (const char* language : languages) written_in[name].insert(language);
+      found.emplace(name, "zh");
     }
     std::vector<LanguageName> out;
     for (auto& [name, code] : found) {

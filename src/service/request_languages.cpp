@@ -39,6 +39,10 @@ const List& language_asking() {
       // switching now: "agora passa pra inglês", "bytt till engelska"
       U"pra", U"para", U"agora", U"muda", U"troca", U"mudar", U"trocar", U"ahora", U"jetzt", U"maintenant", U"adesso", U"nu",
       U"teraz", U"теперь", U"зараз", U"sekarang", U"bây giờ", U"bytt", U"byt", U"zmień", U"поменяй", U"değiştir",
+      // whole and preferred: "hazla entera en inglés", "meglio farla in tedesco", "فالأفضل أن يكون بالفرنسية"
+      U"entera", U"entero", U"enteras", U"inteira", U"inteiro", U"entière", U"entier", U"intera", U"intero", U"komplett",
+      U"vollständig", U"completely", U"fully", U"better", U"best", U"besser", U"mieux", U"melhor", U"meglio", U"beter",
+      U"lebih baik", U"sebaiknya", U"tốt hơn", U"الأفضل", U"فالأفضل", U"من الأفضل", U"أن", U"يكون", U"تكون",
   });
   return list;
 }
@@ -69,12 +73,17 @@ Text with_verb_clitics_apart(const Text& clause) {
     std::u32string kept = word.typed;
     const std::u32string bare = folded(word.lower);
     for (const auto& clitic : clitics) {
-      if (bare.size() <= clitic.size() + 3 || bare.compare(bare.size() - clitic.size(), clitic.size(), clitic) != 0) continue;
+      if (bare.size() < clitic.size() + 3 || bare.compare(bare.size() - clitic.size(), clitic.size(), clitic) != 0) continue;
       const std::u32string verb = bare.substr(0, bare.size() - clitic.size());
-      const bool listed = std::any_of(translate_verbs().begin(), translate_verbs().end(), [&](const auto& v) { return folded(v) == verb; }) ||
-                          std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& v) { return folded(v) == verb; });
-      if (listed) {
-        kept = verb + U" " + clitic;
+      // Italian drops the infinitive's last vowel before the pronoun ("farla", "tradurla"): the verb as listed.
+      std::u32string listed;
+      for (const List* verbs : {&translate_verbs(), &edit_verbs(), &making_verbs()}) {
+        for (const auto& v : *verbs) {
+          if (listed.empty() && (folded(v) == verb || folded(v) == verb + U"e")) listed = v;
+        }
+      }
+      if (!listed.empty()) {
+        kept = listed + U" " + clitic;
         break;
       }
     }
@@ -116,7 +125,7 @@ std::optional<std::string> language_asked(const Text& said) {
     const std::size_t at = find_phrase(clause, name);
     if (at == npos || follows_subject_marker(clause, at)) continue;
     if (nothing_but(clause, {&language_names_apart(), &translate_words(), &translate_verbs(), &filler_words(), &language_asking(),
-                             &edit_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(),
+                             &edit_verbs(), &making_verbs(), &deck_pronouns(), &conjunctions(), &request_tails(), &request_leads(),
                              &language_politeness(), &vehicle_words(), &articles()})) {
       return code;
     }
@@ -637,7 +646,129 @@ Text with_korean_reasons_apart(const Text& text) {
   return text;
 }
 
-Text without_reasons_for_language(const Text& said) {
+Text without_reasons_before_language(const Text& said);
+
+namespace {
+
+// Words that give a reason after what it explains ("in English because the team is international").
+const List& because_words() {
+  static const List list = longest_first({U"because", U"since", U"porque", U"pois", U"já que", U"ya que", U"parce que",
+                                          U"car", U"puisque", U"weil", U"denn", U"perché", U"poiché", U"omdat", U"karena",
+                                          U"sebab", U"soalnya", U"vì", U"bởi vì", U"vì là", U"เพราะ", U"เพราะว่า", U"因为", U"因為",
+                                          U"ponieważ", U"bo", U"protože", U"потому что", U"так как", U"çünkü", U"eftersom",
+                                          U"fordi", U"لأن"});
+  return list;
+}
+
+// Verbs that state what is or what one has ("the class is in Munich", "Temos estagiários de fora"): a
+// clause with one states a fact.
+const List& stating_verbs() {
+  static const List list = {U"is", U"are", U"was", U"were", U"has", U"have", U"es", U"son", U"está", U"están", U"era", U"hay",
+                            U"tiene", U"tienen", U"tenemos", U"é", U"são", U"estão", U"tem", U"têm", U"temos", U"há", U"est",
+                            U"sont", U"ont", U"avons", U"ist", U"sind", U"hat", U"haben", U"è", U"sono", U"ha", U"hanno",
+                            U"abbiamo", U"zijn", U"heeft", U"hebben", U"adalah", U"ada", U"punya", U"là", U"có", U"jest",
+                            U"są", U"mamy", U"je", U"jsou", U"máme", U"är", U"har", U"var", U"er", U"kommer", U"vienen",
+                            U"vêm", U"viennent", U"kommen", U"vengono", U"parlano", U"hablan", U"falam", U"parlent",
+                            U"sprechen", U"speak", U"speaks", U"berasal", U"đến"};
+  return list;
+}
+
+// Whether a clause asks for a deck language and nothing else ("Oh, and make the whole thing in German").
+bool asks_only_language(const Text& clause) {
+  if (clause.empty()) return false;
+  if (language_asked(clause)) return true;
+  std::u32string apart = clause.typed;
+  std::replace(apart.begin(), apart.end(), U'-', U' ');
+  const auto within = language_within(Text::of(apart));
+  return within && nothing_but(within->rest, {&filler_words(), &edit_verbs(), &deck_pronouns(), &request_leads(), &polite_words(),
+                                              &making_verbs(), &language_asking(), &conjunctions()});
+}
+
+// Whether a clause said after the asking for a language only gives its reason: a statement of what is
+// ("la junta es internacional") or, after a word of cause, anything that asks nothing and names no content.
+bool gives_reason(const Text& reason, bool caused) {
+  if (reason.empty() || (word_count(reason) < 2 && !spaceless(reason.lower.front())) || reason.typed.find_first_of(U":：") != npos) {
+    return false;
+  }
+  if (holds_subject_marker(reason) || count_span(reason) || asks_only_language(reason)) return false;
+  if (std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return find_phrase(reason, l) != npos; })) return false;
+  // A request opens with its verb or its asking ("add …", "please …"); "do" of "do Canadá" is no verb there.
+  const auto all = words(reason);
+  for (const List* asking : {&making_verbs(), &point_verbs(), &request_leads(), &polite_words(), &edit_verbs(), &asking_modals()}) {
+    if (one_of(*asking, trimmed(all.front()).lower)) return false;
+  }
+  if (std::any_of(polite_words().begin(), polite_words().end(), [&](const auto& p) { return find_phrase(reason, p) != npos; })) return false;
+  const bool states = std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(stating_verbs(), trimmed(w).lower); });
+  // A kind of presentation in it is the deck asked for, but where a verb states something of it ("the class is in Munich").
+  if (vehicle_in(reason).from != npos && !states) return false;
+  return caused || states;
+}
+
+bool clause_mark(char32_t c) { return std::u32string_view(U",，、;；—–").find(c) != std::u32string_view::npos; }
+bool sentence_stop(char32_t c) { return std::u32string_view(U".!?。！？\n").find(c) != std::u32string_view::npos; }
+
+// Where the clause that ends at `at` starts: after the mark or stop before it.
+std::size_t clause_start(const Text& text, std::size_t at) {
+  while (at > 0 && !clause_mark(text.typed[at - 1]) && !sentence_stop(text.typed[at - 1])) --at;
+  return at;
+}
+
+// Where the clause that starts at `at` ends: at the next mark or stop.
+std::size_t clause_end(const Text& text, std::size_t at) {
+  while (at < text.size() && !clause_mark(text.typed[at]) && !sentence_stop(text.typed[at])) ++at;
+  return at;
+}
+
+// "make the whole thing in German — the class is in Munich", "hazla en inglés, la junta es internacional",
+// "em inglês porque a equipe é de vários países", "faz em inglês. Temos estagiários de fora.": the reason said
+// after the asking for a language, in its clause or the sentence after it, is no content.
+Text without_reasons_after_language(const Text& text) {
+  // A word of cause right after the asking.
+  for (const auto& word : because_words()) {
+    for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
+      const std::size_t from = clause_start(text, at);
+      if (!asks_only_language(trimmed(text.slice(from, at)))) continue;
+      const std::size_t end = clause_end(text, at + word.size());
+      if (!gives_reason(trimmed(text.slice(at + word.size(), end)), true)) continue;
+      std::size_t cut = at;
+      while (cut > from && is_space(text.typed[cut - 1])) --cut;
+      return without_reasons_after_language(cut_out(text, cut, end));
+    }
+  }
+  for (std::size_t mark = 1; mark < text.size(); ++mark) {
+    const char32_t c = text.typed[mark];
+    const bool stop = sentence_stop(c) && c != U'\n';
+    if (!clause_mark(c) && !stop) continue;
+    // Before a stop the whole sentence asks, politeness and all ("Ah, faz em inglês, por favor.").
+    std::size_t from = clause_start(text, mark);
+    while (stop && from > 0 && !sentence_stop(text.typed[from - 1])) from = clause_start(text, from - 1);
+    if (!asks_only_language(trimmed(text.slice(from, mark)))) continue;
+    std::size_t next = mark + 1;
+    while (next < text.size() && is_space(text.typed[next]) && text.typed[next] != U'\n') ++next;
+    if (next >= text.size() || text.typed[next] == U'\n') continue;
+    std::size_t end = clause_end(text, next);
+    const Text reason = trimmed(text.slice(next, end));
+    if (stop) {
+      // A sentence of its own gives a reason when it states something of people ("Temos estagiários de fora").
+      while (end < text.size() && clause_mark(text.typed[end])) end = clause_end(text, end + 1);
+      const Text sentence = trimmed(text.slice(next, end));
+      const auto all = words(sentence);
+      const bool of_people = std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); });
+      if (!of_people || word_count(sentence) > 8 || !gives_reason(sentence, false)) continue;
+      if (end < text.size() && text.typed[end] != U'\n') ++end;
+      return without_reasons_after_language(cut_out(text, mark + 1, end));
+    }
+    if (!gives_reason(reason, false)) continue;
+    return without_reasons_after_language(cut_out(text, mark, end));
+  }
+  return text;
+}
+
+}  // namespace
+
+Text without_reasons_for_language(const Text& said) { return without_reasons_after_language(without_reasons_before_language(said)); }
+
+Text without_reasons_before_language(const Text& said) {
   const Text text = with_korean_reasons_apart(said);
   static const std::u32string_view clause_marks = U",，、;；";
   static const std::u32string_view stops = U".!?。！？\n";
@@ -673,10 +804,10 @@ Text without_reasons_for_language(const Text& said) {
       if (!after.empty()) after[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(after[0])));
       // A reason that says who watches stays, a sentence of its own, and only the joiner goes.
       if (names_whom_alone(reason)) {
-        return without_reasons_for_language(Text::of(text.typed.substr(0, mark - 1) + U". " + after));
+        return without_reasons_before_language(Text::of(text.typed.substr(0, mark - 1) + U". " + after));
       }
       if (start == 0) after = std::u32string(trimmed(text.slice(at + joiner.size(), text.size())).typed);
-      return without_reasons_for_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
+      return without_reasons_before_language(Text::of(text.typed.substr(0, start) + (start > 0 ? U" " : U"") + after));
     }
   }
   return text;
