@@ -711,8 +711,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
   // After an article only a copula or a colon makes it a label ("the public sector" is none).
   static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
-  const Text labelled = without_leading(clause, {&definite});
-  const bool with_article = labelled.size() < clause.size();
+  // "…, and the audience is …": a conjunction may join the sentence to the one before.
+  const Text joined = without_leading(clause, {&conjunctions()});
+  const Text labelled = without_leading(joined, {&definite});
+  const bool with_article = labelled.size() < joined.size();
   // Scandinavian writes the article on the noun ("Målgruppen är …", "Publikummet er …").
   static const List suffixed = {U"målgruppen", U"publiken", U"åhörarna", U"målgruppa", U"publikummet", U"tilhørerne"};
   static const List labels = [&] {
@@ -723,12 +725,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   for (const auto& label : labels) {
     if (!starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
-    while (i < labelled.size() && (is_space(labelled.lower[i]) || labelled.lower[i] == U':' || labelled.lower[i] == U'：')) ++i;
+    // "Le public, ce sont …": a comma may stand between the label and its copula.
+    while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
     const std::size_t before_verb = i;
-    const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：") != std::u32string::npos;
+    const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：,，") != std::u32string::npos;
+    // The copulas of a label, the French with their pronoun ("ce sont"), the Slavic with theirs ("to").
     for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
                                      U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
-                                     U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver "}) {
+                                     U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver ", U"ce sont ",
+                                     U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
+                                     U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
     if (with_article && !colon && i == before_verb) continue;
@@ -1153,6 +1159,12 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 bool names_people(const Text& word) { return listener_word_in(word); }
 
+bool audience_label_alone(const Text& text) {
+  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
+  const Text label = trimmed(without_leading(without_leading(trimmed(text), {&conjunctions()}), {&definite}));
+  return !label.empty() && one_of(audience_labels(), label.lower);
+}
+
 // "kids to grandparents", "de 8 a 12 años": a range of people, whom one end of it names.
 bool range_of_people(const Text& part) {
   static const List through = {U"to", U"through", U"à", U"a", U"bis", U"até", U"hingga", U"sampai", U"đến", U"ถึง"};
@@ -1391,6 +1403,11 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
+  // "Zielgruppe: unsere Kunden" read whole elsewhere: the label and its colon go.
+  if (auto labelled = audience_in(text, false, false); labelled && labelled->rest.empty() && !labelled->who.empty() &&
+                                                       text.typed.find_first_of(U":：") != npos) {
+    text = Text::of(labelled->who);
+  }
   // "お茶好きの留学生です。作ってください": the listeners without the clause that asks and their copula.
   if (auto first = split_before_asking(text)) {
     text = first->who;

@@ -26,6 +26,10 @@ bool names_people(const Text& word);
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
+// "Le public", "The audience", "Posluchači": a label of who watches alone, its article aside, which a comma
+// parts from what names them ("Le public, ce sont les membres du club").
+bool audience_label_alone(const Text& text);
+
 // "… sobre educação financeira para crianças, para os pais da escola": a clause from `from` on that is only a
 // phrase of benefit naming listeners, so an earlier phrase of benefit belongs to the subject.
 bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from);

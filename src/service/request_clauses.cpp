@@ -8,6 +8,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
 #include "service/request_points.h"
@@ -372,6 +373,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
+    if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {
