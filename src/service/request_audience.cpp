@@ -1317,14 +1317,19 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
                                        U"bài này", U"này", U"ini", U"यह", U"ये"};
     if (!found->rest.empty() &&
-        nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
-                                  &aim_auxiliaries()})) {
+        (nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
+                                   &aim_auxiliaries()}) ||
+         only_telling(found->rest))) {
       found->rest = Text();
     }
     return found;
   }
   // "presentar X ante la junta", "向董事会汇报X": listeners told to.
-  if (auto told = listeners_told_to(clause)) return without_verb_of_showing(std::move(*told));
+  if (auto told = listeners_told_to(clause)) {
+    AudienceFound found = without_verb_of_showing(std::move(*told));
+    if (only_telling(found.rest)) found.rest = Text();
+    return found;
+  }
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

@@ -79,7 +79,7 @@ const List& strong_markers() {
   return list;
 }
 const List& weak_markers() {
-  static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"ao", U"ke",
+  static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"pras", U"pros", U"ao", U"ke",
                                           U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför"});
   return list;
 }
@@ -730,6 +730,20 @@ const List& showers() {
 }
 
 }  // namespace
+
+bool only_telling(const Text& clause) {
+  static const List before = longest_first({
+      U"to", U"in order to", U"i", U"we", U"i'm", U"we're", U"going to", U"will", U"want to", U"need to", U"have to", U"it", U"this",
+      U"é", U"es", U"está", U"pra", U"para", U"vou", U"vamos", U"eu", U"voy a", U"vamos a", U"la", U"lo", U"a", U"o", U"pour",
+      U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
+      U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
+      U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
+  });
+  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before});
+  if (rest.empty()) return false;
+  const Found verb = telling_verb(rest);
+  return verb.at == 0 && trimmed(rest.slice(verb.end, rest.size()), U" .!?。,").empty();
+}
 
 AudienceFound without_verb_of_showing(AudienceFound found) {
   // "… mostrar a mis vecinos", "… una charla a pequeños empresarios" read after "para": a verb of showing or a

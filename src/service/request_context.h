@@ -22,6 +22,11 @@ std::optional<AudienceFound> listeners_told_to(const Text& clause);
 // purpose of showing the kind was made for ("des diapos … à montrer").
 AudienceFound without_verb_of_showing(AudienceFound found);
 
+// "É pra mostrar", "để trình bày", "La voy a presentar", "I'm going to present it": a verb of telling or showing
+// with only who tells, a word of purpose or time and the deck's pronoun before it, what is left when the
+// listeners after it are read.
+bool only_telling(const Text& clause);
+
 // A sentence that only says who watches, by their role or as the one who watches: the listeners, and
 // nothing left of the clause.
 std::optional<AudienceFound> watchers_named(const Text& clause);
