@@ -450,7 +450,9 @@ const List& aim_auxiliaries() {
   static const List list = longest_first({U"va", U"van", U"va a ser", U"está", U"estará", U"vai", U"vai ser", U"vão ser", U"ser",
                                           U"fica", U"est", U"sera", U"ça sera", U"ist", U"wird", U"is", U"will", U"be", U"was",
                                           U"going to be", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude", U"wordt",
-                                          U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是"});
+                                          U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是",
+                                          // "要给…看", "会给…讲": a modal before the lead of whom it is shown to
+                                          U"要", U"会", U"會", U"将", U"將", U"想", U"主要是"});
   return list;
 }
 
@@ -1408,10 +1410,10 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
-  // "Zielgruppe: unsere Kunden" read whole elsewhere: the label and its colon go.
-  if (auto labelled = audience_in(text, false, false); labelled && labelled->rest.empty() && !labelled->who.empty() &&
-                                                       text.typed.find_first_of(U":：") != npos) {
-    text = Text::of(labelled->who);
+  // "Zielgruppe: unsere Kunden", "是给德国客户看的", "要給客戶看" read whole elsewhere: the label, the lead and the verb of
+  // watching go.
+  if (auto inner = audience_of(text, false, false); inner && inner->rest.empty() && !inner->who.empty() && inner->who.size() < text.utf8().size()) {
+    text = Text::of(inner->who);
   }
   // "お茶好きの留学生です。作ってください": the listeners without the clause that asks and their copula.
   if (auto first = split_before_asking(text)) {

@@ -799,9 +799,10 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
   static const List showing = {U"見せ", U"発表", U"説明", U"話", U"プレゼン", U"紹介", U"教え", U"伝え",
                                U"보여", U"발표", U"설명", U"소개", U"알려", U"가르"};
   const auto kana_or_hangul = [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || hangul(c) || is_space(c); };
+  // The dative right before the verb: one before it may belong to a clause that qualifies them ("教室に来る生徒さんに").
   for (const auto& dative : datives) {
-    const std::size_t at = text.lower.find(dative);
-    if (at == npos || at == 0) continue;
+   for (std::size_t at = text.lower.find(dative); at != npos; at = text.lower.find(dative, at + 1)) {
+    if (at == 0) continue;
     std::size_t verb_at = at + dative.size();
     while (verb_at < text.size() && is_space(text.lower[verb_at])) ++verb_at;
     const std::u32string_view after = std::u32string_view(text.lower).substr(verb_at);
@@ -815,14 +816,17 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     if (who.empty() || word_count(who) > 5 || who.lower.find_first_of(U"をはがで、，,") != npos) continue;
     const auto all = words(who);
     static const List korean_particles = {U"을", U"를", U"은", U"는", U"이", U"가", U"에서"};
-    if (std::any_of(all.begin(), all.end(), [](const Text& w) {
-          return std::any_of(korean_particles.begin(), korean_particles.end(), [&](const auto& p) {
+    // "절에 다니는 아이들": after a word of its own a verb qualifying them ends in "는" as a topic does.
+    const auto qualifying = [&](const Text& w) { return &w != &all.front() && &w != &all.back() && w.lower.ends_with(U"는"); };
+    if (std::any_of(all.begin(), all.end(), [&](const Text& w) {
+          return !qualifying(w) && std::any_of(korean_particles.begin(), korean_particles.end(), [&](const auto& p) {
             return hangul(w.lower.back()) && w.lower.ends_with(p) && !w.lower.ends_with(U"들이");
           });
         })) {
       continue;
     }
     return AudienceFound{who.utf8(), Text()};
+   }
   }
   return std::nullopt;
 }
