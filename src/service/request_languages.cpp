@@ -684,9 +684,19 @@ bool asks_only_language(const Text& clause) {
                                               &making_verbs(), &language_asking(), &conjunctions()});
 }
 
-// Whether a clause said after the asking for a language only gives its reason: a statement of what is
-// ("la junta es internacional") or, after a word of cause, anything that asks nothing and names no content.
-bool gives_reason(const Text& reason, bool caused) {
+// Whether a clause closes with the language asked for ("Fais une présentation sur le compost en anglais"), after
+// a request or alone.
+bool closes_with_language(const Text& clause) {
+  if (asks_only_language(clause)) return true;
+  const auto within = language_within(clause);
+  if (!within || within->code.empty()) return false;
+  const Text rest = trimmed(within->rest);
+  return !rest.empty() && clause.typed.starts_with(rest.typed);
+}
+
+// Whether a clause said after the asking for a language only gives its reason: a statement of what is or what
+// one has ("la junta es internacional", "Temos estagiários de fora") that asks nothing and names no content.
+bool gives_reason(const Text& reason) {
   if (reason.empty() || (word_count(reason) < 2 && !spaceless(reason.lower.front())) || reason.typed.find_first_of(U":：") != npos) {
     return false;
   }
@@ -694,14 +704,12 @@ bool gives_reason(const Text& reason, bool caused) {
   if (std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return find_phrase(reason, l) != npos; })) return false;
   // A request opens with its verb or its asking ("add …", "please …"); "do" of "do Canadá" is no verb there.
   const auto all = words(reason);
-  for (const List* asking : {&making_verbs(), &point_verbs(), &request_leads(), &polite_words(), &edit_verbs(), &asking_modals()}) {
+  for (const List* asking : {&making_verbs(), &point_verbs(), &polite_words(), &edit_verbs(), &asking_modals()}) {
     if (one_of(*asking, trimmed(all.front()).lower)) return false;
   }
   if (std::any_of(polite_words().begin(), polite_words().end(), [&](const auto& p) { return find_phrase(reason, p) != npos; })) return false;
-  const bool states = std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(stating_verbs(), trimmed(w).lower); });
-  // A kind of presentation in it is the deck asked for, but where a verb states something of it ("the class is in Munich").
-  if (vehicle_in(reason).from != npos && !states) return false;
-  return caused || states;
+  // A kind of presentation in it is no request where a verb states something of it ("the class is in Munich").
+  return std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(stating_verbs(), trimmed(w).lower); });
 }
 
 bool clause_mark(char32_t c) { return std::u32string_view(U",，、;；—–").find(c) != std::u32string_view::npos; }
@@ -726,12 +734,14 @@ Text without_reasons_after_language(const Text& text) {
   // A word of cause right after the asking.
   for (const auto& word : because_words()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
-      const std::size_t from = clause_start(text, at);
-      if (!asks_only_language(trimmed(text.slice(from, at)))) continue;
-      const std::size_t end = clause_end(text, at + word.size());
-      if (!gives_reason(trimmed(text.slice(at + word.size(), end)), true)) continue;
+      // A comma may stand before the word of cause ("…en anglais, car …").
       std::size_t cut = at;
-      while (cut > from && is_space(text.typed[cut - 1])) --cut;
+      while (cut > 0 && is_space(text.typed[cut - 1])) --cut;
+      if (cut > 0 && clause_mark(text.typed[cut - 1])) --cut;
+      const std::size_t from = clause_start(text, cut);
+      if (!closes_with_language(trimmed(text.slice(from, cut)))) continue;
+      const std::size_t end = clause_end(text, at + word.size());
+      if (!gives_reason(trimmed(text.slice(at + word.size(), end)))) continue;
       return without_reasons_after_language(cut_out(text, cut, end));
     }
   }
@@ -754,11 +764,11 @@ Text without_reasons_after_language(const Text& text) {
       const Text sentence = trimmed(text.slice(next, end));
       const auto all = words(sentence);
       const bool of_people = std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); });
-      if (!of_people || word_count(sentence) > 8 || !gives_reason(sentence, false)) continue;
+      if (!of_people || word_count(sentence) > 8 || !gives_reason(sentence)) continue;
       if (end < text.size() && text.typed[end] != U'\n') ++end;
       return without_reasons_after_language(cut_out(text, mark + 1, end));
     }
-    if (!gives_reason(reason, false)) continue;
+    if (!gives_reason(reason)) continue;
     return without_reasons_after_language(cut_out(text, mark, end));
   }
   return text;

@@ -1,0 +1,80 @@
+// Who watches named by a label and its copula, by the verb that shows the deck to them, and the reason given
+// after the language asked for, none of which is content.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsAudienceLabels, ReasonSaidAfterTheLanguageIsNoContent) {
+  planner_testing::expect_reads({
+      {{"I'd like a deck on bread baking for my neighbours.", "Oh, and make the whole thing in Spanish — the street is mostly from Peru."},
+       "Bread baking", Points{}, std::nullopt, "es", "my neighbours"},
+      {{"Necesito 6 diapositivas sobre el cultivo de setas.", "Mejor hazla entera en alemán, el club es de Viena."}, "El cultivo de setas",
+       Points{}, 6, "de", nullptr},
+      {{"Preciso de slides, em espanhol porque os alunos são de Bogotá, sobre reciclagem: papel, vidro, plástico."}, "Reciclagem",
+       Points{"papel", "vidro", "plástico"}, std::nullopt, "es"},
+      {{"Pão caseiro — 5 slides — público: vizinhos do bairro", "Ah, faz em inglês, por favor. Temos vizinhos de Londres."},
+       "Pão caseiro", Points{}, 5, "en", "vizinhos do bairro"},
+      {{"Vorrei una presentazione sulla vela.", "Meglio farla in spagnolo. 8 slide."}, "Vela", Points{}, 8, "es"},
+      {{"Fais une présentation sur le compost en anglais, car nos voisins sont irlandais."}, "Le compost", Points{}, std::nullopt, "en"},
+      {{"أحتاج عرضاً عن تربية النحل", "الجمهور: مزارعون من تونس، فالأفضل أن يكون بالفرنسية"}, std::nullopt, Points{}, std::nullopt, "fr",
+       "مزارعون من تونس"},
+      {{"Tolong buat presentasi tentang kopi Gayo.", "Pesertanya rombongan dari Shanghai, jadi buat dalam bahasa Mandarin ya."},
+       "Kopi Gayo", Points{}, std::nullopt, "zh", "rombongan dari Shanghai"},
+      // A statement that names content, or one after no language asked for, stays.
+      {{"A deck on tea in English. Tea is popular in China and India."}, "Tea", Points{"Tea is popular in China", "India"},
+       std::nullopt, "en"},
+      {{"Eine Präsentation über Tee auf Englisch: Sorten, Zubereitung, Geschichte."}, "Tee", Points{"Sorten", "Zubereitung", "Geschichte"},
+       std::nullopt, "en"},
+      {{"Hazme una presentación sobre naranjas mandarinas."}, "Naranjas mandarinas", Points{}, std::nullopt, "es"},
+  });
+}
+
+TEST(PlannerReadsAudienceLabels, LabelOfWhoWatchesWithItsCopula) {
+  planner_testing::expect_reads({
+      {{"A deck on saving water. Six slides, and the audience is nurses at our clinic."}, "Saving water", Points{}, 6, "en",
+       "nurses at our clinic"},
+      {{"Une présentation sur les abeilles. Le public, ce sont les membres du club."}, "Les abeilles", Points{}, std::nullopt, "fr",
+       "les membres du club"},
+      {{"Une présentation sur les abeilles. Le public ce sont des retraités."}, "Les abeilles", Points{}, std::nullopt, "fr",
+       "des retraités"},
+      {{"Una charla sobre el sueño. El público, padres de alumnos."}, "El sueño", Points{}, std::nullopt, "es", "padres de alumnos"},
+      {{"Prezentace o včelách. Posluchači jsou členové našeho spolku."}, std::nullopt, Points{}, std::nullopt, std::nullopt,
+       "členové našeho spolku"},
+      {{"Prezentace o včelách. Posluchači: členové našeho spolku."}, std::nullopt, Points{}, std::nullopt, std::nullopt,
+       "členové našeho spolku"},
+      {{"Prezentacja o pszczołach. Słuchacze to emeryci z naszego osiedla."}, std::nullopt, Points{}, std::nullopt, std::nullopt,
+       "emeryci z naszego osiedla"},
+      {{"Eine Präsentation über Bienen.", "Zielgruppe: unsere neuen Mitglieder. Mach sie bitte auf Englisch."}, "Bienen", Points{},
+       std::nullopt, "en", "unsere neuen Mitglieder"},
+      // The word as a noun of the subject is no label.
+      {{"A deck on the public sector, and the budget is tight"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsAudienceLabels, VerbOfShowingBeforeTheListenersIsNoContent) {
+  planner_testing::expect_reads({
+      {{"Preciso de uma apresentação sobre abelhas.", "É pra mostrar pros alunos da escola"}, "Abelhas", Points{}, std::nullopt, "pt",
+       "alunos da escola"},
+      {{"Queria slides sobre abelhas", "pras crianças da catequese"}, "Abelhas", Points{}, std::nullopt, "pt", "crianças da catequese"},
+      {{"Làm giúp mình 5 slide về trà, để trình bày cho khách du lịch ở khách sạn."}, "Trà", Points{}, 5, "vi",
+       "khách du lịch ở khách sạn"},
+      {{"Cho mình ba slide về trà, để giới thiệu với khách nước ngoài ở quán."}, "Trà", Points{}, std::nullopt, "vi",
+       "khách nước ngoài ở quán"},
+      {{"请帮我做一份关于茶文化的简报", "是给德国客户看的，用德语做吧"}, "茶文化", Points{}, std::nullopt, "de", "德国客户"},
+      {{"可以幫我做一份關於茶文化的簡報嗎？", "要給德國來的客戶看，請用德文"}, "茶文化", Points{}, std::nullopt, "de", "德國來的客戶"},
+      {{"请帮我做一份关于茶文化的简报", "要给德国客户看"}, "茶文化", Points{}, std::nullopt, "zh", "德国客户"},
+      {{"養蜂の基本についてのスライドを作ってください。教室に来る生徒さんに見せます。", "道具、巣箱、蜂蜜。7枚で。"}, "養蜂の基本",
+       Points{"道具", "巣箱", "蜂蜜"}, 7, "ja", "教室に来る生徒さん"},
+      {{"금붕어 키우기 발표 자료 만들어 주세요", "학교에 다니는 아이들한테 보여 줄 거예요."}, "금붕어 키우기", Points{}, std::nullopt, "ko",
+       "학교에 다니는 아이들"},
+      // What is shown is the subject where no one is shown it.
+      {{"A deck on how to present data to a board"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
