@@ -76,5 +76,24 @@ TEST(PlannerReadsAudienceLabels, VerbOfShowingBeforeTheListenersIsNoContent) {
   });
 }
 
+TEST(PlannerReadsAudienceLabels, ListenersAfterForKeepWhatQualifiesThem) {
+  planner_testing::expect_reads({
+      {{"Necesito una presentación sobre el cacao. Es para turistas que visitan la plantación. Diez diapositivas."}, "El cacao", Points{},
+       10, "es", "turistas que visitan la plantación"},
+      {{"Une présentation sur le fromage pour des élèves qui visitent la ferme."}, "Le fromage", Points{}, std::nullopt, "fr",
+       "des élèves qui visitent la ferme"},
+      {{"Ich brauche Folien zum Wassersparen: Dusche, Garten, Küche.",
+        "Die Präsentation ist für unser Team in Hamburg, also mach sie komplett auf Englisch. 7 Folien."},
+       "Wassersparen", Points{"Dusche", "Garten", "Küche"}, 7, "en", "unser Team in Hamburg"},
+      {{"Kan du göra 9 bilder om hur man sparar el, på engelska, till vår golfklubb på Mallorca?"}, "Hur man sparar el", Points{}, 9,
+       "en", "vår golfklubb på Mallorca"},
+      {{"我想做一份關於垃圾分類的簡報，給社區管委會看。"}, "垃圾分類", Points{}, std::nullopt, "zh", "社區管委會"},
+      // A relative of a thing, a place that names the subject and a language after "till" name no listeners.
+      {{"Una presentación sobre el cacao que crece en Ghana."}, "El cacao que crece en Ghana", Points{}, std::nullopt, "es", nullptr},
+      {{"Gör en presentation om resan till Italien."}, "Resan till Italien", Points{}, std::nullopt, std::nullopt, nullptr},
+      {{"Gör en presentation om bin.", "Översätt den till engelska."}, "Bin", Points{}, std::nullopt, "en", nullptr},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

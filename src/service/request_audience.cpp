@@ -205,7 +205,8 @@ bool thai_syllable_edges(const Text& text, std::size_t from, std::size_t to) {
 
 // Relatives that say who people are.
 const List& people_relatives() {
-  static const List list = {U"who", U"yang", U"जो", U"mà", U"die", U"kteří", U"которые", U"którzy"};
+  static const List list = {U"who", U"yang", U"जो", U"mà", U"die", U"kteří", U"которые", U"którzy", U"que", U"qui", U"che",
+                            U"som", U"welche", U"der", U"kdo", U"kto"};
   return list;
 }
 
@@ -286,17 +287,24 @@ Text without_closing_particles(Text who) {
   return who;
 }
 
+bool opens_with_possessive(const Text& who);
+
 // "for teens at our youth center", "pour les élèves de notre école": a place or group the listeners
 // belong to, which a possessive opens, goes on past the word that would end them.
-std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach) {
+// "für unser Team | in Lyon", "till vår förening | på Costa del Sol": listeners of ours go on to the name of their place.
+std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
   static const List places = {U"at", U"in", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
-                              U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của"};
+                              U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
+                              U"w", U"v", U"op"};
   if (end >= clause.size()) return end;
   for (const auto& place : places) {
     if (find_phrase(clause, place, end) != end) continue;
     const Text after = trimmed(clause.slice(end + place.size(), clause.size()));
     const bool owned = std::any_of(possessives().begin(), possessives().end(), [&](const auto& p) { return starts_with_phrase(after, p); });
-    if (!owned) continue;
+    const auto next = words(after);
+    const bool named = !next.empty() && opens_with_possessive(who) && next.front().typed.front() != next.front().lower.front() &&
+                       !one_of(time_words(), trimmed(next.front()).lower);
+    if (!owned && !named) continue;
     const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
     return later == npos ? clause.size() : later;
   }
@@ -687,7 +695,9 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
   // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
-  if (end < clause.size() && listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, Reach::clause);
+  if (end < clause.size() && listeners_in(trimmed(clause.slice(from, end)))) {
+    end = with_own_place(clause, end, Reach::clause, trimmed(clause.slice(from, end)));
+  }
   if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
   Text who = without_glued_particles(without_closing_particles(trimmed(clause.slice(from, end))));
   const bool closes = trimmed(clause.slice(end, clause.size()), U" .!?。").empty();
@@ -878,7 +888,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         }
       }
       // "teens at our youth center": a place of their own after the listeners belongs to them.
-      if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach);
+      if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach, trimmed(clause.slice(from, end)));
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
@@ -1319,8 +1329,9 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
                                        U"bài này", U"này", U"ini", U"यह", U"ये"};
     if (!found->rest.empty() &&
+        // "Die Präsentation ist" of "Die Präsentation ist für …": the deck named as the copula's subject.
         (nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,
-                                   &aim_auxiliaries()}) ||
+                                   &aim_auxiliaries(), &articles(), &vehicle_words()}) ||
          only_telling(found->rest))) {
       found->rest = Text();
     }

@@ -565,7 +565,9 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     if (text.size() <= verb.size() || !text.lower.ends_with(verb)) continue;
     const Text who = trimmed(text.slice(0, text.size() - verb.size()), U" ，,");
     const bool speaker = who.lower.find_first_of(U"我你您谁誰") != npos;
-    if (!who.empty() && who.size() <= 12 && !speaker && who.lower.find_first_of(U"，,、") == npos && !holds_subject_marker(who) &&
+    // "給社區管委會看": after the lead of whom it is shown to, "會" may end their noun; the lead reads them.
+    const bool given = who.lower.starts_with(U"给") || who.lower.starts_with(U"給");
+    if (!who.empty() && who.size() <= 12 && !speaker && !given && who.lower.find_first_of(U"，,、") == npos && !holds_subject_marker(who) &&
         vehicle_in(who).from == npos) {
       return AudienceFound{who.utf8(), Text()};
     }
