@@ -95,5 +95,24 @@ TEST(PlannerReadsAudienceLabels, ListenersAfterForKeepWhatQualifiesThem) {
   });
 }
 
+TEST(PlannerReadsAudienceLabels, GatheringWhereTheDeckIsShownIsNoContent) {
+  planner_testing::expect_reads({
+      {{"家庭菜園についてスライドを作りたいです。", "町内会の集まりで使います。聞き手は町内会の皆さんです。", "トマト、きゅうり、なす。8枚。"},
+       "家庭菜園", Points{"トマト", "きゅうり", "なす"}, 8, "ja", "町内会の皆さん"},
+      {{"自転車の交通ルールについての資料を作ってください", "全校集会で生徒たちに見せます"}, "自転車の交通ルール", Points{},
+       std::nullopt, "ja", "生徒たち"},
+      {{"텃밭 가꾸기에 대한 발표를 하려고 해요.", "주민 모임에서 할 거예요. 청중은 주민들입니다.", "내용: 토마토, 오이, 가지."}, "텃밭 가꾸기",
+       Points{"토마토", "오이", "가지"}, std::nullopt, "ko", "주민들"},
+      {{"Bonsoir, pouvez-vous préparer des diapos sur le compost ?", "Pour une réunion de quartier, le public ce sont des retraités."},
+       "Le compost", Points{}, std::nullopt, "fr", "des retraités"},
+      {{"Necesito diapositivas sobre el huerto urbano.", "Para la asamblea de vecinos. Puntos: riego, semillas, compost."},
+       "El huerto urbano", Points{"riego", "semillas", "compost"}, std::nullopt, "es"},
+      // A gathering the subject is about stays.
+      {{"Slides on composting: bins, worms, for the annual meeting"}, "Composting", Points{"bins", "worms"}, std::nullopt, "en"},
+      {{"会議の進め方についてのスライドを作ってください。", "内容：議題、時間管理、議事録。"}, "会議の進め方", Points{"議題", "時間管理", "議事録"},
+       std::nullopt, "ja"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

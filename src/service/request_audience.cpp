@@ -1171,6 +1171,78 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 bool names_people(const Text& word) { return listener_word_in(word); }
 
+namespace {
+
+// Nouns of a gathering where a deck is shown.
+const List& occasion_nouns() {
+  static const List list = longest_first({
+      U"meeting", U"event", U"conference", U"workshop", U"seminar", U"assembly", U"session", U"gathering", U"evening",
+      U"conférence", U"réunion", U"soirée", U"atelier", U"séminaire", U"assemblée", U"journée", U"rencontre",
+      U"reunión", U"conferencia", U"jornada", U"asamblea", U"taller", U"encuentro", U"evento", U"reunião", U"palestra",
+      U"oficina", U"encontro", U"conferência", U"assembleia", U"riunione", U"conferenza", U"serata", U"incontro",
+      U"treffen", U"sitzung", U"veranstaltung", U"konferenz", U"versammlung", U"tagung", U"abend",
+      U"rapat", U"acara", U"pertemuan", U"lokakarya", U"buổi họp", U"cuộc họp", U"hội nghị", U"sự kiện", U"hội thảo",
+      U"การประชุม", U"งานสัมมนา", U"สัมมนา",
+      U"集まり", U"集会", U"会議", U"イベント", U"セミナー", U"研修会", U"説明会", U"勉強会", U"発表会", U"総会", U"例会",
+      U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
+      U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍"});
+  return list;
+}
+
+// Whether a noun phrase ends in a noun of a gathering ("自治会の集まり", "입주민 대표 회의").
+bool ends_in_occasion(const Text& phrase) {
+  return std::any_of(occasion_nouns().begin(), occasion_nouns().end(), [&](const auto& noun) {
+    const bool joined = spaceless(noun.front()) || hangul(noun.front());
+    return phrase.size() > noun.size() && (joined ? phrase.lower.ends_with(noun) : ends_with_phrase(phrase, noun));
+  });
+}
+
+}  // namespace
+
+bool names_only_occasion(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。！？");
+  // A kind of presentation may be the gathering ("une conférence"), never named apart from it.
+  if (text.empty() || text.typed.find_first_of(U",，、:：") != npos || holds_subject_marker(text)) return false;
+  // Japanese and Korean: the gathering, its particle of place and a verb of using or doing ("で使います", "에서 할 거예요").
+  static const List places = {U"で", U"에서"};
+  static const List doing = longest_first({U"使います", U"使う", U"使いたいです", U"使いたい", U"使用します", U"やります",
+                                           U"見せます", U"見せる", U"見せたいです", U"流します", U"보여 줄 거예요", U"보여줄 거예요",
+                                           U"発表します", U"話します", U"です", U"할 거예요", U"할 거에요", U"할 겁니다",
+                                           U"쓸 거예요", U"쓸 겁니다", U"사용할 거예요", U"발표할 거예요", U"발표해요", U"발표합니다",
+                                           U"할 예정이에요", U"할 예정입니다", U"해요", U"합니다"});
+  for (const auto& place : places) {
+    Text before = text;
+    for (const auto& verb : doing) {
+      if (before.size() > verb.size() && before.lower.ends_with(verb)) {
+        before = trimmed(before.slice(0, before.size() - verb.size()));
+        break;
+      }
+    }
+    if (before.size() > place.size() && before.lower.ends_with(place) &&
+        ends_in_occasion(trimmed(before.slice(0, before.size() - place.size())))) {
+      return true;
+    }
+  }
+  // Elsewhere a word of purpose or place, an article and the gathering, a few words qualifying it at most
+  // ("Pour une conférence citoyenne", "For the annual meeting", "Para la reunión de vecinos").
+  static const List leads = {U"for", U"at", U"pour", U"à", U"lors de", U"para", U"en", U"na", U"no", U"em", U"für", U"bei", U"auf",
+                             U"per", U"untuk", U"di", U"cho", U"tại"};
+  const Text after_lead = without_leading(text, {&leads});
+  if (after_lead.size() == text.size()) return false;
+  static const List openers = {U"a", U"an", U"the", U"our", U"my", U"une", U"un", U"la", U"le", U"l'", U"notre", U"ma", U"una",
+                               U"el", U"nuestra", U"mi", U"uma", U"um", U"a", U"o", U"nossa", U"minha", U"eine", U"einen", U"die",
+                               U"der", U"unsere", U"meine", U"unser", U"einer", U"un'", U"il", U"buổi", U"sebuah"};
+  const auto all = words(without_leading(after_lead, {&openers}));
+  if (all.empty() || all.size() > 4) return false;
+  // The noun first in languages that put adjectives after it, last in those that put them before.
+  for (std::size_t n = 1; n <= all.size(); ++n) {
+    std::u32string head;
+    for (std::size_t k = 0; k < n; ++k) head += (k ? U" " : U"") + trimmed(all[k]).lower;
+    if (one_of(occasion_nouns(), head)) return true;
+  }
+  return ends_in_occasion(Text::of(all.back().typed)) || one_of(occasion_nouns(), trimmed(all.back()).lower);
+}
+
 bool audience_label_alone(const Text& text) {
   static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
   const Text label = trimmed(without_leading(without_leading(trimmed(text), {&conjunctions()}), {&definite}));

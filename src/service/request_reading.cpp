@@ -240,7 +240,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
-       asks_nothing_of_content(clause)))
+       asks_nothing_of_content(clause) || names_only_occasion(clause)))
     return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request.
   if (!holds_subject) {
