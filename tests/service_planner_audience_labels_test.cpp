@@ -71,6 +71,12 @@ TEST(PlannerReadsAudienceLabels, VerbOfShowingBeforeTheListenersIsNoContent) {
        Points{"道具", "巣箱", "蜂蜜"}, 7, "ja", "教室に来る生徒さん"},
       {{"금붕어 키우기 발표 자료 만들어 주세요", "학교에 다니는 아이들한테 보여 줄 거예요."}, "금붕어 키우기", Points{}, std::nullopt, "ko",
        "학교에 다니는 아이들"},
+      {{"¿Me haces una presentación sobre las tortugas? La voy a presentar a los visitantes de la feria de ciencias del colegio."},
+       "Las tortugas", Points{}, std::nullopt, "es", "los visitantes de la feria de ciencias del colegio"},
+      {{"Preciso de uma apresentação sobre abelhas. Vou apresentar para os donos de pequenas lojas do bairro."}, "Abelhas", Points{},
+       std::nullopt, "pt", "os donos de pequenas lojas do bairro"},
+      {{"Make a deck on budgeting. I will present it to the team tomorrow."}, "Budgeting", Points{}, std::nullopt, "en", "the team"},
+      {{"Quiero explicar a mis hijos cómo ahorrar"}, "Cómo ahorrar", std::nullopt, std::nullopt, "es", "mis hijos"},
       // What is shown is the subject where no one is shown it.
       {{"A deck on how to present data to a board"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
   });

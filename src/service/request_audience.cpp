@@ -932,7 +932,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                   U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
                                   U"menjelaskan"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
-                                             U"kepada", U"aan"});
+                                             U"kepada", U"aan", U"para", U"pra", U"pros", U"pras"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
   static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
                                    U"vor"};
@@ -967,14 +967,35 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
       // "a presentation to convince investors": a verb after "to", not listeners.
       const auto first = words(who);
-      if (!first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
-          !listener_word_in(trimmed(first.front()))) {
-        continue;
-      }
-      if (!who.empty() && word_count(who) <= 6 && listeners_in(who)) {
+      const bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
+                              !listener_word_in(trimmed(first.front()));
+      if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      }
+      // "La voy a presentar a los visitantes de la feria", "Vou apresentar para os donos de pequenos comércios": a
+      // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
+      // whoever they are.
+      const Text closing = without_closing_particles(trimmed(clause.slice(at + dative.size(), clause.size()), U" .!?"));
+      const auto closing_words = words(closing);
+      static const List determiners = {U"the", U"los", U"las", U"les", U"la", U"le", U"el", U"os", U"as", U"o", U"a", U"i", U"gli",
+                                       U"die", U"der", U"den", U"het", U"unos", U"unas", U"uns", U"umas"};
+      const bool determined = !closing_words.empty() && (one_of(determiners, closing_words.front().lower) ||
+                                                         one_of(articles(), closing_words.front().lower) ||
+                                                         one_of(possessives(), closing_words.front().lower));
+      const bool asks_how = std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(closing, h) != npos; });
+      // "a mis alumnos | las reglas del ajedrez": an article not tied on by "de" opens the object after them.
+      static const List ties = {U"de", U"del", U"do", U"da", U"dos", U"das", U"of", U"di", U"von", U"van", U"du", U"des", U"em", U"en",
+                                U"in", U"at", U"no", U"na"};
+      bool object_after = false;
+      for (std::size_t k = 1; k < closing_words.size(); ++k) {
+        object_after = object_after || (one_of(determiners, closing_words[k].lower) && !one_of(ties, closing_words[k - 1].lower));
+      }
+      if (determined && !object_after && closing_words.size() <= 10 && closing.typed.find_first_of(U",;:") == npos &&
+          vehicle_in(clause.slice(0, said)).from == npos && vehicle_in(closing).from == npos && !asks_how && !holds_subject_marker(clause.slice(0, at)) &&
+          !holds_subject_marker(closing)) {
+        return AudienceFound{closing.utf8(), cut_out(clause, at, clause.size())};
       }
     }
     break;
