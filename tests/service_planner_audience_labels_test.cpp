@@ -101,6 +101,22 @@ TEST(PlannerReadsAudienceLabels, ListenersAfterForKeepWhatQualifiesThem) {
   });
 }
 
+TEST(PlannerReadsAudienceLabels, ListenersAfterForCloseTheSubject) {
+  planner_testing::expect_reads({
+      {{"Trabalho numa padaria e quero uma apresentação sobre higiene alimentar para a equipa da loja"}, "Higiene alimentar", Points{},
+       std::nullopt, "pt", "a equipa da loja"},
+      {{"Presentasi tentang Hari Kartini untuk anak SD: sejarah, kebaya, surat. 5 slide."}, "Hari Kartini",
+       Points{"sejarah", "kebaya", "surat"}, 5, "id", "anak SD"},
+      {{"Je prépare une présentation sur le recyclage pour des apprentis boulangers."}, "Le recyclage", Points{}, std::nullopt, "fr",
+       "des apprentis boulangers"},
+      {{"Mình cần 6 slide về dinh dưỡng cho người nhà bệnh nhân: ăn uống, nghỉ ngơi."}, "Dinh dưỡng", Points{"ăn uống", "nghỉ ngơi"}, 6,
+       "vi", "người nhà bệnh nhân"},
+      // People named inside the subject, or a meeting, are no listeners.
+      {{"Presentasi tentang gizi anak: sayur, buah, susu."}, "Gizi anak", Points{"sayur", "buah", "susu"}, std::nullopt, "id", nullptr},
+      {{"Necesito una presentación sobre el reciclaje para la junta de mañana."}, std::nullopt, std::nullopt, std::nullopt, "es", nullptr},
+  });
+}
+
 TEST(PlannerReadsAudienceLabels, GatheringWhereTheDeckIsShownIsNoContent) {
   planner_testing::expect_reads({
       {{"家庭菜園についてスライドを作りたいです。", "町内会の集まりで使います。聞き手は町内会の皆さんです。", "トマト、きゅうり、なす。8枚。"},
