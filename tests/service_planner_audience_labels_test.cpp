@@ -24,6 +24,12 @@ TEST(PlannerReadsAudienceLabels, ReasonSaidAfterTheLanguageIsNoContent) {
        "مزارعون من تونس"},
       {{"Tolong buat presentasi tentang kopi Gayo.", "Pesertanya rombongan dari Shanghai, jadi buat dalam bahasa Mandarin ya."},
        "Kopi Gayo", Points{}, std::nullopt, "zh", "rombongan dari Shanghai"},
+      {{"来月の交流会で留学生に見せるので、英語で日本の茶道についてスライドを8枚作ってください。"}, "日本の茶道", Points{}, 8, "en", "留学生"},
+      {{"영어로 된 주방 위생 기준 슬라이드 7장 부탁해요."}, "주방 위생 기준", Points{}, 7, "en"},
+      {{"織物についてのスライドが必要です。", "フランス語でお願いします。"}, "織物", Points{}, std::nullopt, "fr"},
+      // A language that qualifies the subject is no language asked for.
+      {{"영어로 된 책 읽기에 대한 발표 자료 만들어 주세요."}, "영어로 된 책 읽기", Points{}, std::nullopt, "ko"},
+      {{"英語の本の読み方についてのスライドを作ってください。"}, "英語の本の読み方", Points{}, std::nullopt, "ja"},
       // A statement that names content, or one after no language asked for, stays.
       {{"A deck on tea in English. Tea is popular in China and India."}, "Tea", Points{"Tea is popular in China", "India"},
        std::nullopt, "en"},

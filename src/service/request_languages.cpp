@@ -216,7 +216,18 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   for (const auto& word : qualifying) {
     const Text after = trimmed(clause.slice(to, clause.size()), U" ");
     const bool joined = after.lower.starts_with(word) && (hangul(word.front()) ? starts_with_phrase(after, word) : true);
-    if (!joined || !starts_with_vehicle(trimmed(after.slice(word.size(), after.size()), U" "))) continue;
+    // The kind may follow the subject it is about ("영어로 된 객실 청소 기준 슬라이드").
+    const Text qualified = trimmed(after.slice(word.size(), after.size()), U" ");
+    // "영어로 된 책 읽기에 대한 발표": a subject marked after it holds the language itself.
+    const bool marked = holds_subject_marker(qualified) ||
+                        std::any_of(subject_postpositions().begin(), subject_postpositions().end(),
+                                    [&](const auto& p) { return qualified.lower.find(p) != npos; });
+    // "영어로 된 동화책 읽기 발표": an activity named by a verb ("읽기", "말하기") is done with the thing in that language.
+    const std::size_t kind_at = vehicle_in(qualified).from;
+    const Text before_kind = kind_at == npos ? Text() : trimmed(qualified.slice(0, kind_at));
+    const bool activity = !before_kind.empty() && before_kind.lower.back() == U'기';
+    const bool kind_later = hangul(word.front()) && kind_at != npos && !marked && !activity;
+    if (!joined || (!starts_with_vehicle(qualified) && !kind_later)) continue;
     to = clause.size() - after.size() + word.size();
     break;
   }
@@ -230,8 +241,10 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     while (rest_at < clause.size() && is_space(clause.lower[rest_at])) ++rest_at;
     closing_end = rest_at + count_after->from;
   }
-  const bool closes = from > 0 && (rest.empty() || closing_end < clause.size() ||
-                                   nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}));
+  // Scripts without spaces ask with the name first and politeness alone after it ("ドイツ語でお願いします", "영어로 부탁해요").
+  const bool unspaced = !clause.empty() && (spaceless(clause.lower.front()) || hangul(clause.lower.front()));
+  const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
+                                                 nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -262,8 +275,14 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
                           (lists && starts_with_vehicle(without_leading(trimmed(raw.slice(1, raw.size())), {&articles()})));
   // "请用西班牙语做…": at the start of the clause, politeness aside.
   const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
+  // "英語で京都の町家についてスライドを作って", "영어로 된 객실 청소 기준 슬라이드": opening the request in a script without
+  // spaces, the language is followed by the subject and the kind asked for, in that order.
+  // A qualifier left after it ("영어로 된 책", "英語の本") makes the language part of what it qualifies.
+  const bool qualifies_other = std::any_of(qualifying.begin(), qualifying.end(), [&](const auto& w) { return rest.lower.starts_with(w); });
+  const bool opens_request = starts && unspaced && !qualifies_other && vehicle_in(rest).from != npos &&
+                             (holds_subject_marker(rest) || vehicle_in(rest).from > 0);
   const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
-                     (from > 0 && opens(audience_leads()));
+                     (from > 0 && opens(audience_leads())) || opens_request;
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
   // "erstelle die Präsentation auf Englisch: X" reads as "erstelle die Präsentation: X", a label of its subject.
