@@ -83,6 +83,8 @@ TEST(PlannerReadsAudienceLabels, VerbOfShowingBeforeTheListenersIsNoContent) {
        std::nullopt, "pt", "os donos de pequenas lojas do bairro"},
       {{"Make a deck on budgeting. I will present it to the team tomorrow."}, "Budgeting", Points{}, std::nullopt, "en", "the team"},
       {{"Quiero explicar a mis hijos cómo ahorrar"}, "Cómo ahorrar", std::nullopt, std::nullopt, "es", "mis hijos"},
+      {{"ช่วยทำสไลด์เกี่ยวกับการทำขนมไทยหน่อย", "จะนำเสนอให้นักศึกษาแลกเปลี่ยนชาวเกาหลี ทำเป็นภาษาเกาหลีได้ไหม"}, "การทำขนมไทย", Points{},
+       std::nullopt, "ko", "นักศึกษาแลกเปลี่ยนชาวเกาหลี"},
       // What is shown is the subject where no one is shown it.
       {{"A deck on how to present data to a board"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
   });

@@ -740,6 +740,7 @@ bool only_telling(const Text& clause) {
       U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
+      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
   });
   const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before});
   if (rest.empty()) return false;

@@ -187,6 +187,9 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
     if (names_whom_alone(reason)) return head.size() - joiner.size();
     return 0;
   }
+  // "… ชาวเกาหลี ทำ|เป็นภาษาเกาหลี": in Thai the verb of making said right before the language goes with it.
+  const Text before_verb = without_trailing(trimmed(clause.slice(0, from)), {&making_verbs()});
+  if (!head.empty() && thai(head.lower.back()) && before_verb.size() < trimmed(clause.slice(0, from)).size()) return before_verb.size();
   return from;
 }
 
@@ -203,7 +206,9 @@ bool starts_with_vehicle(const Text& text) {
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
                             U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
-                            U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다"};
+                            U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다",
+                            // "can you?" closing the asking in Thai
+                            U"ได้ไหม", U"ได้มั้ย", U"ได้ไหมครับ", U"ได้ไหมคะ", U"ได้มั้ยครับ", U"ได้มั้ยคะ"};
   return list;
 }
 
