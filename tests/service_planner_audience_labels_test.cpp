@@ -102,6 +102,9 @@ TEST(PlannerReadsAudienceLabels, ListenersAfterForKeepWhatQualifiesThem) {
       {{"Kan du göra 9 bilder om hur man sparar el, på engelska, till vår golfklubb på Mallorca?"}, "Hur man sparar el", Points{}, 9,
        "en", "vår golfklubb på Mallorca"},
       {{"我想做一份關於垃圾分類的簡報，給社區管委會看。"}, "垃圾分類", Points{}, std::nullopt, "zh", "社區管委會"},
+      {{"ทำสไลด์เรื่องวันลอยกระทงให้เด็กๆ ในชมรมศิลปะของโรงเรียน 6 สไลด์ ประเด็นคือ ประวัติ, กระทง, เพลง"}, "วันลอยกระทง",
+       Points{"ประวัติ", "กระทง", "เพลง"}, 6, "th", "เด็กๆ ในชมรมศิลปะของโรงเรียน"},
+      {{"สไลด์เรื่องรถไฟฟ้า: การชาร์จ ในบ้าน และราคา"}, "รถไฟฟ้า", Points{"การชาร์จ", "ในบ้าน", "ราคา"}, std::nullopt, "th", nullptr},
       // A relative of a thing, a place that names the subject and a language after "till" name no listeners.
       {{"Una presentación sobre el cacao que crece en Ghana."}, "El cacao que crece en Ghana", Points{}, std::nullopt, "es", nullptr},
       {{"Gör en presentation om resan till Italien."}, "Resan till Italien", Points{}, std::nullopt, std::nullopt, nullptr},

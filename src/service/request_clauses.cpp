@@ -44,6 +44,15 @@ bool vietnamese_abbreviation_at(const std::u32string& s, std::size_t stop) {
   });
 }
 
+// Whether a Thai word of place starts at `at` ("ในโรงเรียน", "จากวัด"), never one of doing ("ในการ").
+bool thai_place_after(const std::u32string& s, std::size_t at) {
+  const std::u32string_view after = std::u32string_view(s).substr(at);
+  for (std::u32string_view place : {U"ใน", U"จาก", U"ที่"}) {
+    if (after.starts_with(place) && !after.starts_with(U"ในการ") && after.size() > place.size() + 2) return true;
+  }
+  return false;
+}
+
 // Whether a Thai abbreviation starts at `at` ("ป.4" in "เด็ก ป.4"): it qualifies the word before it.
 bool thai_abbreviation_after(const std::u32string& s, std::size_t at) {
   std::size_t end = at;
@@ -371,6 +380,13 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
+    // "ให้เด็กๆ ในโรงเรียนวันอาทิตย์": after people, a place they belong to goes on with the phrase.
+    if (split && c == U' ' && i > 0 && thai_place_after(s, i + 1)) {
+      std::size_t word = i;
+      while (word > 0 && !is_space(s[word - 1])) --word;
+      const Text people = Text::of(s.substr(word, i - word));
+      if (s[i - 1] == U'ๆ' || names_people(people)) split = false;
+    }
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
