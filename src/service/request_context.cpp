@@ -737,6 +737,7 @@ bool only_telling(const Text& clause) {
   static const List before = longest_first({
       U"to", U"in order to", U"i", U"we", U"i'm", U"we're", U"going to", U"will", U"want to", U"need to", U"have to", U"it", U"this",
       U"é", U"es", U"está", U"pra", U"para", U"vou", U"vamos", U"eu", U"voy a", U"vamos a", U"la", U"lo", U"a", U"o", U"pour",
+      U"vai", U"vai ser", U"ser", U"va a ser", U"va",
       U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",

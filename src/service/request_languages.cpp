@@ -40,7 +40,7 @@ const List& language_asking() {
       U"pra", U"para", U"agora", U"muda", U"troca", U"mudar", U"trocar", U"ahora", U"jetzt", U"maintenant", U"adesso", U"nu",
       U"teraz", U"теперь", U"зараз", U"sekarang", U"bây giờ", U"bytt", U"byt", U"zmień", U"поменяй", U"değiştir",
       // whole and preferred: "hazla entera en inglés", "meglio farla in tedesco", "فالأفضل أن يكون بالفرنسية"
-      U"entera", U"entero", U"enteras", U"inteira", U"inteiro", U"entière", U"entier", U"intera", U"intero", U"komplett",
+      U"entera", U"entero", U"enteras", U"toda", U"todas", U"inteira", U"inteiro", U"entière", U"entier", U"intera", U"intero", U"komplett",
       U"vollständig", U"completely", U"fully", U"better", U"best", U"besser", U"mieux", U"melhor", U"meglio", U"beter",
       U"lebih baik", U"sebaiknya", U"tốt hơn", U"الأفضل", U"فالأفضل", U"من الأفضل", U"أن", U"يكون", U"تكون",
   });
