@@ -2,6 +2,8 @@
 #include "service/request_reading.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -56,7 +58,7 @@ const List& opening_verbs() {
              U"menciona", U"apresenta", U"apresente", U"descreve", U"descreva", U"aborde", U"mencione", U"expliquez",
              U"présente", U"présentez", U"décris", U"décrivez", U"raconte", U"racontez", U"évoque", U"évoquez",
              U"abordez", U"spiega", U"spiegate", U"descrivi", U"racconta", U"menziona", U"erzähl", U"erzähle",
-             U"erkläre", U"erklär", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
+             U"erkläre", U"erklär", U"behandle", U"behandelt", U"bespreche", U"thematisiere", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
              U"покажи", U"покажите", U"опиши", U"опишите", U"рассмотри", U"рассмотрите", U"упомяни", U"упомяните",
              U"wyjaśnij", U"pokaż", U"opisz", U"przedstaw", U"ceritakan", U"jelaskan", U"terangkan", U"tunjukkan",
              U"sebutkan", U"perkenalkan", U"tampilkan", U"bicarakan", U"uraikan", U"kể về", U"giải thích",
@@ -2022,6 +2024,12 @@ bool closes_with_covering_verb(const Text& clause) {
   return korean_covering_verb(last) && std::u32string_view(U"고서며").find(last.back()) != std::u32string_view::npos;
 }
 
+bool opens_with_covering_verb(const Text& clause) {
+  const Text t = without_leading(trimmed(clause), {&request_leads(), &point_joiners(), &filler_words(), &polite_words()});
+  return std::any_of(opening_verbs().begin(), opening_verbs().end(),
+                     [&](const auto& verb) { return verb.size() < t.size() && starts_with_phrase(t, verb); });
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
@@ -2033,6 +2041,7 @@ bool adds_point(std::string_view text) { return reading::adds_point(Text::of(tex
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
+  if (std::getenv("PTS_TRACE")) { for (const auto& c : clauses) fprintf(stderr, "IN[%s]\n", c.c_str()); }
   std::vector<Text> parts;
   std::string all;
   for (const auto& clause : clauses) all += clause + "\n";

@@ -814,7 +814,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
     for (std::size_t k = 0; k < rest.size(); ++k) {
       // "Підготуй, будь ласка, презентацію": the kind alone, cut from its asking by a comma, is no point.
-      if (k != asking_left && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
+      // A sentence read as the asking one after a label named the subject may open with a verb of covering
+      // ("Sujet : X. Aborde A, B et C"): its first clause holds the first point.
+      const bool asks = k == asking_left && !opens_with_covering_verb(rest[k]);
+      if (!asks && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
