@@ -255,7 +255,7 @@ const List& ordering_verbs() {
     }
     // Written on in Thai ("เริ่มจาก X", "ต่อด้วย X", "ปิดท้ายด้วย X") and Chinese ("接着是 X").
     for (const char32_t* word : {U"เริ่มจาก", U"เริ่มด้วย", U"เริ่มต้นด้วย", U"เริ่มต้นจาก", U"ต่อด้วย", U"ตามด้วย", U"ต่อมาคือ",
-                                 U"ปิดท้ายด้วย", U"จบด้วย", U"ปิดด้วย", U"ลงท้ายด้วย", U"शुरुआत", U"接着是", U"接下来是",
+                                 U"ปิดท้ายด้วย", U"จบด้วย", U"ปิดด้วย", U"ลงท้ายด้วย", U"शुरुआत में", U"接着是", U"接下来是",
                                  U"最后是", U"首先是"}) {
       out.push_back(word);
     }
@@ -400,6 +400,30 @@ bool tells_of_purpose(const Text& text) {
 bool opens_with_drop(const Text& text) {
   const Text bare = without_leading(trimmed(text), {&request_leads(), &filler_words()});
   return std::any_of(drop_leads().begin(), drop_leads().end(), [&](const auto& lead) { return starts_with_phrase(bare, lead); });
+}
+
+namespace {
+
+const List& question_words() {
+  static const List list = longest_first({
+      U"how", U"why", U"what", U"when", U"where", U"who", U"which", U"wie", U"warum", U"weshalb", U"wieso", U"was", U"wann",
+      U"wo", U"wer", U"welche", U"comment", U"pourquoi", U"quoi", U"quand", U"où", U"qui", U"ce que", U"ce qu'", U"cómo",
+      U"como", U"por qué", U"por que", U"porque", U"porquê", U"qué", U"que", U"o que", U"quién", U"quiénes", U"quem",
+      U"cuándo", U"quando", U"dónde", U"onde", U"come", U"perché", U"cosa", U"chi", U"dove", U"hoe", U"waarom", U"wat",
+      U"wanneer", U"bagaimana", U"mengapa", U"kenapa", U"apa", U"kapan", U"di mana", U"siapa", U"tại sao", U"vì sao",
+      U"làm sao", U"làm thế nào", U"thế nào", U"như thế nào", U"cái gì", U"ทำไม", U"อย่างไร", U"ยังไง", U"อะไร",
+      U"क्यों", U"कैसे", U"क्या", U"कब", U"कहाँ", U"jak", U"dlaczego", U"co", U"kiedy", U"как", U"почему", U"что",
+      U"зачем", U"як", U"чому", U"що", U"hur", U"varför", U"vad", U"proč", U"nasıl", U"neden", U"niçin",
+  });
+  return list;
+}
+
+}  // namespace
+
+bool opens_with_question_word(const Text& text) {
+  const Text t = trimmed(text);
+  return std::any_of(question_words().begin(), question_words().end(),
+                     [&](const auto& word) { return word.size() < t.size() && starts_with_phrase(t, word); });
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -547,6 +547,14 @@ Text without_point_opening(Text text) {
   auto strip_verb = [&](Text& t) {
     const Text was = t;
     if (asks_only_for_manner(t) || !strip(t, opening_verbs())) return false;
+    // "hablar con los hijos", "talk with the team": a verb of speaking with whom is itself the point.
+    static const List company = {U"con", U"with", U"mit", U"avec", U"com", U"met", U"z", U"ze", U"с", U"со", U"з",
+                                 U"med", U"dengan", U"với", U"ile", U"insieme", U"junto"};
+    const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(was, v); });
+    if (speaking && std::any_of(company.begin(), company.end(), [&](const auto& w) { return starts_with_phrase(t, w); })) {
+      t = was;
+      return false;
+    }
     if (!opens_with_conjunction(t)) return true;
     t = was;
     return false;
