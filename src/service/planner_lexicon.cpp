@@ -275,7 +275,9 @@ const std::vector<std::u32string>& wanting_verbs() {
   static const List list = longest_first({
       U"need", U"want", U"like", U"love", U"wondering", U"hoping", U"looking for", U"require",
       U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"wollen", U"wollte", U"wollten", U"hätte gern", U"hätte gerne", U"benötige",
-      U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"nous avons besoin d'",
+      U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"il me faudrait", U"il nous faut", U"il nous faudrait", U"j'aurais besoin de", U"j'aurais besoin d'",
+      U"nous avons besoin d'", U"me haría falta", U"me hace falta", U"nos haría falta", U"necesitaría", U"precisaria de",
+      U"precisaria", U"i'd need", U"we'd need", U"i would need",
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",

@@ -109,6 +109,10 @@ const List& covering_leads() {
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
       // imperatives of covering in Nordic, Slavic, Dutch, Italian, Malay and Arabic requests ("Ta upp X", "Omów X")
+      // "Fokus ke:", "focus on:" over a list lead into it
+      U"focus on", U"focusing on", U"fokus ke", U"fokus pada", U"fokus di", U"fokuskan pada", U"tập trung vào",
+      U"tập trung", U"concentre-toi sur", U"concentrez-vous sur", U"céntrate en", U"enfócate en", U"foque em",
+      U"foca em", U"concentrati su", U"konzentrier dich auf", U"fokussiere dich auf", U"เน้น",
       U"ta upp", U"gå igenom", U"berätta om", U"prata om", U"tala om", U"förklara", U"ta med", U"fokusera på",
       U"gennemgå", U"fortæl om", U"ta opp", U"gå gjennom", U"fortell om", U"ga in op", U"vertel over", U"leg uit",
       U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
@@ -2180,7 +2184,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
     if (point.empty() || points.size() >= limit ||
-        nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
+        nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {

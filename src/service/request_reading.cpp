@@ -195,7 +195,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     while (last > 0 && is_space(clause.typed[last - 1])) --last;
     const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
-    const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
+    // "Il me faudrait 30 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
+    const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
+    const bool before_is_asking = !holds_subject && !before.empty() && (word_count(before) <= 2 || only_wish) && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
