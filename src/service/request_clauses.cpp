@@ -405,6 +405,40 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   return out;
 }
 
+Text with_bracketed_list_below(const Text& text) {
+  const std::size_t line_end = std::min(text.typed.find(U'\n'), text.size());
+  const Text line = text.slice(0, line_end);
+  const std::size_t open = line.typed.find_first_of(U"(（");
+  if (open == npos || open == 0) return text;
+  const std::size_t close = line.typed.find_first_of(U")）", open);
+  if (close == npos || line.typed.find_first_of(U"(（", open + 1) < close) return text;
+  // The bracket follows what asks for the deck and names its subject.
+  const Text before = trimmed(line.slice(0, open));
+  if (vehicle_in(before).from == npos || before.empty() || !word_char(before.lower.back())) return text;
+  const Text inside = line.slice(open + 1, close);
+  if (count_span(inside)) return text;
+  std::vector<Text> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= inside.size(); ++i) {
+    if (i < inside.size() && std::u32string_view(U",，、;；").find(inside.typed[i]) == std::u32string_view::npos) continue;
+    items.push_back(trimmed(inside.slice(start, i)));
+    start = i + 1;
+  }
+  // Two items only with a joiner between the last ones ("(leaven, kneading and baking)").
+  const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(items.back(), c) != npos; });
+  if (items.size() < 2 || (items.size() == 2 && !joined)) return text;
+  for (const Text& item : items) {
+    if (item.empty() || word_count(item) > 5) return text;
+  }
+  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a sentence.
+  std::u32string out = line.typed.substr(0, open);
+  while (!out.empty() && is_space(out.back())) out.pop_back();
+  out += line.typed.substr(close + 1);
+  for (const Text& item : items) out += U"\n- " + item.typed;
+  out += text.typed.substr(line_end);
+  return Text::of(out);
+}
+
 Text listed(const Text& item) { return Text::of(U"• " + item.typed); }
 
 Text without_asking_after_item(const Text& clause) {

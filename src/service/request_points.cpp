@@ -2183,7 +2183,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
-    if (point.empty() || points.size() >= limit ||
+    // "）" left of a bracket whose count and listeners were read names nothing.
+    const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
+    if (point.empty() || wordless || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||

@@ -688,7 +688,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   Request request;
   std::vector<Text> lines;
   {
-    const Text whole = without_reasons_for_language(Text::of(text));
+    const Text whole = with_bracketed_list_below(without_reasons_for_language(Text::of(text)));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
