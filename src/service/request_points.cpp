@@ -1952,6 +1952,30 @@ std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken)
   return list;
 }
 
+// "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
+// items that points back at them with a verb of putting names none of its own.
+bool points_back_at_items(const Text& clause) {
+  static const List pointing = {U"these", U"those", U"them", U"ces", U"ceux-ci", U"estos", U"estas", U"esos", U"esas",
+                                U"estes", U"essas", U"esses", U"questi", U"queste", U"diese", U"deze", U"ini", U"itu",
+                                U"những", U"các", U"này", U"ये", U"यह", U"इन", U"इन्हें", U"इनको", U"ty", U"te", U"эти",
+                                U"ці", U"bunları", U"bu", U"dessa", U"de här"};
+  static const List item_nouns = {U"points", U"topics", U"things", U"items", U"parts", U"sujets", U"thèmes", U"éléments",
+                                  U"puntos", U"temas", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti", U"temi",
+                                  U"punkte", U"themen", U"dinge", U"punten", U"onderwerpen", U"poin", U"hal", U"topik",
+                                  U"ý", U"nội dung", U"điểm", U"बिंदु", U"बिंदुओं", U"बातें", U"बातों", U"विषय",
+                                  U"मुद्दे", U"punkty", U"tematy", U"пункты", U"темы", U"пункти", U"теми", U"maddeleri",
+                                  U"konuları", U"punkter", U"ämnen"};
+  static const List putting = {U"रखिए", U"रखें", U"रखो", U"रखना", U"डालिए", U"डालें", U"जोड़िए", U"जोड़ें", U"लीजिए",
+                               U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
+                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
+  if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
+  const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  return points && nouns &&
+         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
+                              &request_leads(), &filler_words(), &point_joiners()});
+}
+
 }  // namespace
 
 namespace reading {
@@ -2094,7 +2118,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
-    std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
+    std::erase_if(parts, [](const Text& part) {
+      return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part) || points_back_at_items(part);
+    });
     parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
@@ -2188,7 +2214,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
+        names_list_alone(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
