@@ -449,6 +449,8 @@ const std::vector<std::u32string>& request_tails() {
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
       U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしい",
+      U"を作ってくれる", U"作ってくれる", U"を作ってくれない", U"作ってくれない", U"作ってくれますか", U"作ってくれませんか",
+      U"を作ってもらえる", U"作ってもらえる", U"作ってもらえない", U"만들어 줄래", U"만들어줄래", U"만들어 줄 수 있어",
       // politeness as people shorten it
       U"pls", U"plz", U"svp", U"stp", U"tack", U"ya", U"dong", U"yuk", U"deh",
       // the question particle that closes a Turkish request, and please and thanks said last

@@ -243,7 +243,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
   if (!holds_subject && !listed &&
-      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
+      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
        asks_nothing_of_content(clause)))
     return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request; "was wir tun
