@@ -253,6 +253,29 @@ std::vector<Text> split_clauses_at_marks(const Text& text);
 
 namespace {
 
+// Whether the spaced dash at `at` joins two names of one word each, the second closing the clause
+// ("Bắc – Nam", "Nord – Süd", "Lisboa – Porto"): a pair that is one name, not an aside.
+bool names_pair_across(const Text& text, std::size_t at) {
+  const auto& s = text.typed;
+  std::size_t end = at + 1;
+  while (end < s.size() && is_space(s[end])) ++end;
+  const std::size_t next = end;
+  while (end < s.size() && word_char(s[end])) ++end;
+  if (end == next || u_isupper(static_cast<UChar32>(s[next])) == 0) return false;
+  std::size_t after = end;
+  while (after < s.size() && is_space(s[after])) ++after;
+  if (after < s.size() && !clause_mark(s[after]) && std::u32string_view(U".!?。！？)）").find(s[after]) == std::u32string_view::npos) return false;
+  std::size_t prev = at;
+  while (prev > 0 && is_space(s[prev - 1])) --prev;
+  std::size_t first = prev;
+  while (first > 0 && word_char(s[first - 1])) --first;
+  return first < prev && u_isupper(static_cast<UChar32>(s[first])) != 0;
+}
+
+}  // namespace
+
+namespace {
+
 // Where a colon opens a list in a clause that more clauses follow: what follows it is the first item
 // (short, naming no kind of presentation) and what precedes it is neither the label of a field nor a
 // lead-in of the list ("Incluye:", "the following:"), which the points are read without.
@@ -376,7 +399,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {
       // "topic - mobile app security": a dash after a label joins it to its value.
-      split = c == U'/' || c == U'|' || !label_alone(text.slice(start, i));
+      split = c == U'/' || c == U'|' || (!label_alone(text.slice(start, i)) && !names_pair_across(text, i));
     }
     if (split) {
       flush(i);
