@@ -199,6 +199,19 @@ Text without_covering_lead(Text text) {
   return text;
 }
 
+// "송편, 차례, 성묘 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in
+// ("내용", "부분", "관련 내용") names what is put in, no part of the item.
+Text without_korean_content_noun(const Text& point, const Text& item) {
+  static const List nouns = {U"관련 내용", U"관련 부분", U"내용", U"부분", U"내용도", U"부분도"};
+  const auto all = words(item);
+  const bool put_in = std::any_of(all.begin(), all.end(), [](const Text& w) { return korean_covering_verb(trimmed(w).lower); });
+  if (!put_in) return point;
+  for (const auto& noun : nouns) {
+    if (noun.size() + 1 < point.size() && ends_with_phrase(point, noun)) return trimmed(point.slice(0, point.size() - noun.size()));
+  }
+  return point;
+}
+
 // Adverbs of insisting between the last item and a Korean verb of putting in ("정전협정 꼭 넣어 주세요",
 // "요금표도 반드시 포함해 줘"): no part of the item.
 Text without_korean_adverb_before_verb(const Text& text) {
@@ -2133,7 +2146,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = after_list_opening(without_marker(parts[k]));
-    const Text clause = without_order_after(without_point_lead(bare));
+    const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
