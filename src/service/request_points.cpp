@@ -17,6 +17,7 @@
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner {
@@ -1965,6 +1966,44 @@ std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken)
   return list;
 }
 
+// "ich halte ein Referat im Studium", "I'm giving it at a conference", "je fais un exposé en cours": who asks,
+// a verb of their own and what they do, telling why the deck is asked for. A wish, a verb of covering or
+// of order after the pronoun leads into points instead ("we'll cover X", "I want to show X").
+bool tells_of_own_doing(const Text& clause) {
+  // "i" is an Italian article as well: only "I" as written says who asks.
+  static const List subjects = longest_first({U"i", U"i'm", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous",
+                                              U"yo", U"eu", U"nós", U"io", U"noi", U"ik", U"wij", U"jag", U"я", U"мы",
+                                              U"já", U"biz", U"jeg"});
+  static const List modal_or_tense = {U"present", U"explain", U"show", U"cover", U"discuss", U"introduce", U"erkläre",
+                                      U"zeige", U"präsentiere", U"présente", U"explique", U"montre", U"presento",
+                                      U"explico", U"muestro", U"apresento", U"mostro", U"spiego", U"presenteer", U"leg",
+U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must",
+                                      U"werde", U"werden", U"will", U"wollen", U"möchte", U"möchten", U"sollte", U"muss",
+                                      U"müssen", U"kann", U"können", U"auch", U"vais", U"allons", U"voudrais", U"veux",
+                                      U"dois", U"devons", U"aimerais", U"voy", U"vamos", U"quiero", U"quisiera", U"debo",
+                                      U"vou", U"vamos", U"quero", U"devo", U"voglio", U"vorrei", U"wil", U"willen",
+                                      U"zal", U"ska", U"vill", U"måste"};
+  const auto all = words(trimmed(clause));
+  if (all.size() < 2 || !one_of(subjects, trimmed(all.front()).lower)) return false;
+  const std::u32string first = trimmed(all.front()).typed;
+  if (first == U"i" || first.starts_with(U"i'")) return false;
+  const Text rest = trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()));
+  const std::u32string verb = trimmed(all[1]).lower;
+  if (one_of(modal_or_tense, verb) || one_of(wanting_verbs(), verb) || one_of(asking_modals(), verb)) return false;
+  const auto opens = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& v) { return starts_with_phrase(rest, v); });
+  };
+  if (opens(opening_verbs()) || opens(covering_leads()) || opens(ordering_verbs()) || opens(wanting_verbs()) ||
+      opens(request_leads())) {
+    return false;
+  }
+  // "ich halte ein Referat im Studium": what is presented is a talk of their own, not a point of it.
+  const Text presented = without_presenting_lead(clause);
+  if (presented.size() == clause.size()) return true;
+  const VehicleAt kind = vehicle_in(presented);
+  return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
+}
+
 // "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
 // items that points back at them with a verb of putting names none of its own.
 bool points_back_at_items(const Text& clause) {
@@ -2132,7 +2171,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
     std::erase_if(parts, [](const Text& part) {
-      return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part) || points_back_at_items(part);
+      return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+             points_back_at_items(part);
     });
     parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
