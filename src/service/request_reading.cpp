@@ -1,8 +1,6 @@
 #include "service/request_reading.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -95,30 +93,30 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
                                 bool listeners_apart = false) {
   clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
-    if (after->empty()) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    if (after->empty()) return std::nullopt;
     clause = *after;
   }
-  if (!holds_subject && leaves_points_open(clause)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
-  if (!holds_subject && !listed && asks_nothing_of_content(clause)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
-  if (!holds_subject && !listed && asks_only_for_manner(clause)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+  if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
+  if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
   if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
-    if (after->empty()) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    if (after->empty()) return std::nullopt;
     clause = *after;
   }
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
     const std::size_t colon = clause.typed.find_first_of(U":：");
-    if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    if (colon == npos || trimmed(clause.slice(colon + 1, clause.size())).empty()) return std::nullopt;
     clause = trimmed(clause.slice(colon + 1, clause.size()));
   }
   if (auto renamed = holds_subject ? std::nullopt : renamed_subject(clause)) {
     reading.renamed = renamed->utf8();
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto who = holds_subject ? std::nullopt : changed_audience(clause)) {
     reading.audience = who->utf8();
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
@@ -142,7 +140,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // ("Gör en presentation på engelska, om Vasaskeppet").
   if (auto language = language_asked(clause); language && !(holds_subject && vehicle_in(clause).from != npos && language_within(clause))) {
     if (!language->empty()) reading.language = *language;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
@@ -150,7 +148,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "La présentation en anglais, merci": the kind alone is left once the language went.
     if (const VehicleAt kind = vehicle_in(clause); !holds_subject && kind.from != npos &&
         nothing_but(cut_out(clause, kind.from, kind.to), {&articles(), &deck_pronouns(), &filler_words(), &polite_words()})) {
-      return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+      return std::nullopt;
     }
     // Read as if the language were never said: "erstelle die Präsentation auf Englisch: X" labels its subject.
     if (labelled_field(clause)) return read_clause(clause, answering, reading, holds_subject);
@@ -165,23 +163,23 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (const int change = holds_subject ? 0 : count_change_of(clause)) {
     reading.count_change = change;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
-  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
     reading.added.push_back(named->utf8());
     return named;
   }
-  if (!holds_subject && names_only_slides(clause)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+  if (!holds_subject && names_only_slides(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto span = count_span(clause)) {
     reading.slide_count = span->value;
@@ -204,33 +202,33 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
                             std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
     clause = cut_out(clause, before_is_asking ? 0 : span->from,
                      names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
-    if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   } else if (auto both = step_with_tone(clause)) {
     reading.count_step = both->step;
     reading.tone = both->tone;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto swap = replaced_of(clause)) {
     reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto watchers = listed ? std::nullopt : watchers_in_cleft(clause)) {
     reading.audience = watchers->utf8();
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   // A line of a list names a point whole ("3. Best times to go out"): it drops one only when a verb of
   // dropping opens it ("- remove the intro").
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
     drops_listed_before(clause, *named, reading);
     reading.dropped.push_back(named->utf8());
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   if (auto tone = tone_of(clause)) {
     reading.tone = *tone;
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   }
   // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
   // listeners only when they are all it says.
@@ -238,14 +236,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
-    if (nothing_but(clause, {&filler_words()})) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
   clause = trimmed(clause);
-  if (clause.empty() || nothing_but(clause, {&filler_words()})) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+  if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
        asks_nothing_of_content(clause)))
-    return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+    return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request; "was wir tun
   // können" is an item said as a question.
   if (!holds_subject && !opens_with_question_word(clause)) {
@@ -267,10 +265,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
     if (asks && word_count(left) <= 1 && without_presenting_lead(clause).size() == clause.size() &&
         std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
-      return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+      return std::nullopt;
     }
   }
-  if (!holds_subject && !listed && continues_drop(clause, reading)) return (std::getenv("RC_TRACE") && fprintf(stderr,"RC %d [%s]\n",__LINE__,clause.utf8().c_str())), std::nullopt;
+  if (!holds_subject && !listed && continues_drop(clause, reading)) return std::nullopt;
   return clause;
 }
 
@@ -802,7 +800,6 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
     ItemRun run;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
-      if (std::getenv("RC_TRACE")) fprintf(stderr, "LATER[%s]\n", clauses[k].utf8().c_str());
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
       else if (auto left = run.item_or(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr, request.said, false,
                                        [&] { return read_clause(clauses[k], false, request.said); })) {
