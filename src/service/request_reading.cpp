@@ -315,11 +315,16 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
 // ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
+  // A clause that may be the next item of a list: a few words, no count and no label.
+  static bool short_item(const Text& clause) {
+    return word_count(clause) <= 5 && !count_span(clause) && !labelled_field(clause) && !edits_a_point(clause.utf8());
+  }
+
  public:
   // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
-  std::optional<Text> item_or(const Text& clause, const Text* next, const Reading& reading, bool no_item, ReadIt read_it) {
+  std::optional<Text> item_or(const Text& clause, const Text* next, Reading& reading, bool no_item, ReadIt read_it) {
     // "歴史、翻訳、豆の種類": a word of translating among them is an item too.
     if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
         ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
@@ -333,7 +338,15 @@ class ItemRun {
       return trimmed(clause);
     }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
+    const auto audience = reading.audience;
     auto left = read_it();
+    // "tư thế nằm, cho ăn qua sonde, tập vận động": between two items, a clause read whole as the listeners
+    // opens with a word that also begins a verb or a noun ("cho ăn" is "feeding"); it is one more item.
+    if (!no_item && !left && items_ >= 1 && reading.audience != audience && next && short_item(*next)) {
+      reading.audience = audience;
+      ++items_;
+      return trimmed(clause);
+    }
     const bool item = left && !no_item && reading.dropped.size() == dropped && reading.added.size() == added;
     items_ = item ? items_ + 1 : 0;
     return left;
