@@ -2,8 +2,6 @@
 #include "service/request_reading.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -2129,7 +2127,6 @@ bool adds_point(std::string_view text) { return reading::adds_point(Text::of(tex
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
-  if (std::getenv("PTS_TRACE")) { for (const auto& c : clauses) fprintf(stderr, "IN[%s]\n", c.c_str()); }
   std::vector<Text> parts;
   std::string all;
   for (const auto& clause : clauses) all += clause + "\n";

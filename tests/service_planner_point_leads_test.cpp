@@ -1,0 +1,136 @@
+// How a request leads into its points: the verb or colon before the first item, the words that only
+// lead in or settle for the list, and the clauses around it that name no item.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPointLeads, AVerbOfCoveringAfterALabelledSubjectKeepsTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Bonjour, il me faut 12 diapositives, sujet : entretien des vélos, pour nos mécaniciens. Aborde la sécurité, les freins et la chaîne."},
+       "Entretien des vélos", Points{"la sécurité", "les freins", "la chaîne"}, 12, "fr", "nos mécaniciens", {}},
+      {{"Topic: composting at home. Cover worms, bins and smells."},
+       "Composting at home", Points{"worms", "bins", "smells"}, {}, "en", {}, {}},
+      {{"Thema: Fahrradpflege. Behandle Sicherheit, Bremsen und Ketten."},
+       "Fahrradpflege", Points{"Sicherheit", "Bremsen", "Ketten"}, {}, "de", {}, {}},
+      {{"Tema: el huerto escolar. Explica el riego, las semillas y la cosecha."},
+       "El huerto escolar", Points{"el riego", "las semillas", "la cosecha"}, {}, "es", {}, {}},
+      // A sentence of presenting after the label names no item.
+      {{"Sujet : entretien des vélos. Je dois présenter ça demain."}, "Entretien des vélos", Points{}, {}, "fr", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, AnItemSaidAsAQuestionOrWithWhomStaysWhole) {
+  planner_testing::expect_reads({
+      {{"Quero slides sobre o azulejo. Pontos: de onde veio, quem o trouxe, porque se tornou símbolo de Lisboa"},
+       "O azulejo", Points{"de onde veio", "quem o trouxe", "porque se tornou símbolo de Lisboa"}, {}, "pt", {}, {}},
+      {{"Kurzvortrag über Bienen, 5 Folien, Themen: Bestäubung, Gefahren, was wir tun können"},
+       {}, Points{"Bestäubung", "Gefahren", "was wir tun können"}, 5, "de", {}, {}},
+      {{"मुझे बागवानी पर प्रेजेंटेशन चाहिए\nमुख्य बिंदु: यह क्यों ज़रूरी है, शुरुआत कैसे करें, पानी कितना दें"},
+       "बागवानी", Points{"यह क्यों ज़रूरी है", "शुरुआत कैसे करें", "पानी कितना दें"}, {}, "hi", {}, {}},
+      // A verb of speaking with whom is the item itself; with what is spoken of it leads in.
+      {{"Necesito una presentación sobre el sueño infantil. Puntos: rutinas, pantallas, hablar con los abuelos."},
+       "El sueño infantil", Points{"rutinas", "pantallas", "hablar con los abuelos"}, {}, "es", {}, {}},
+      {{"I need slides on parenting. Points: sleep, food, talking with teachers"},
+       "Parenting", Points{"sleep", "food", "talking with teachers"}, {}, "en", {}, {}},
+      {{"Necesito una presentación sobre bicicletas. Hablar de los frenos y la cadena."},
+       "Bicicletas", Points{"los frenos", "la cadena"}, {}, "es", {}, {}},
+      // Initials in capitals are an item, whatever word of refusal they spell.
+      {{"Slides sobre robôs na escola", "Pontos: NAO, LEGO, Arduino"}, {}, Points{"NAO", "LEGO", "Arduino"}, {}, "pt", {}, {}},
+      {{"Slides on bees please", "No"}, "Bees", Points{}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, WordsThatLeadIntoOrPointBackAtAListAreNoItems) {
+  planner_testing::expect_reads({
+      {{"Je prépare une présentation sur le jardinage pour des retraités. Il me faudrait 12 diapositives : semis, arrosage, récolte."},
+       "Le jardinage", Points{"semis", "arrosage", "récolte"}, 12, "fr", "des retraités", {}},
+      {{"Halo! Mau presentasi soal kopi", "Untuk tim barista, 7 slide.", "Fokus ke:\n- biji\n- sangrai\n- seduh"},
+       "Kopi", Points{"biji", "sangrai", "seduh"}, 7, "id", {}, {}},
+      {{"Mình cần bài thuyết trình về cà phê", "Khoảng 10 slide, gồm:\n- chọn hạt\n- rang\n- pha phin"},
+       "Cà phê", Points{"chọn hạt", "rang", "pha phin"}, 10, "vi", {}, {}},
+      {{"I need slides on tea. Focus on green tea, oolong and matcha."}, "Tea", Points{"green tea", "oolong", "matcha"}, {}, "en", {}, {}},
+      {{"मुझे चाय पर एक प्रस्तुति बनानी है", "इतिहास, किस्में, बनाने का तरीका — ये बिंदु रखिए। 6 स्लाइड।"},
+       "चाय", Points{"इतिहास", "किस्में", "बनाने का तरीका"}, 6, "hi", {}, {}},
+      {{"Slides on tea please.", "history, kinds, brewing - include these points"}, "Tea", Points{"history", "kinds", "brewing"}, {}, "en", {}, {}},
+      // Korean: a noun of content before the verb of putting in; inside an item it stays.
+      {{"설날에 대한 발표 자료 부탁드려요", "떡국, 세배, 윷놀이 내용 넣어 주세요."}, "설날", Points{"떡국", "세배", "윷놀이"}, {}, "ko", {}, {}},
+      {{"김치 발표 자료 만들어 주세요. 내용: 재료, 교육 내용, 역사"}, "김치", Points{"재료", "교육 내용", "역사"}, {}, "ko", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, ApprovalsAndQuestionsOfWhetherItCanBeDoneNameNoItem) {
+  planner_testing::expect_reads({
+      {{"Un diaporama sur les champignons pour mon club, huit diapos, ce serait top."},
+       "Les champignons", Points{}, 8, "fr", "mon club", {}},
+      {{"Une présentation sur la voile, c'est possible ?", "Avec : nœuds, météo, sécurité"},
+       "La voile", Points{"nœuds", "météo", "sécurité"}, {}, "fr", {}, {}},
+      {{"A deck on tea for my club, would that be possible?", "Points: green tea, oolong"},
+       "Tea", Points{"green tea", "oolong"}, {}, "en", "my club", {}},
+      {{"Folien über Tee, 8 Folien wären super."}, "Tee", Points{}, 8, "de", {}, {}},
+      // The item before the approval stays.
+      {{"Slides about tea: green tea, that would be great"}, "Tea", Points{"green tea"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, AClauseOfWhatWhoAsksDoesIsNoItem) {
+  planner_testing::expect_reads({
+      {{"Mach mir bitte eine Präsentation über Gartenbau, ich halte einen Vortrag im Verein.", "12 Folien"},
+       "Gartenbau", Points{}, 12, "de", {}, {}},
+      {{"Slides on bees please, I'm giving a talk at the garden club."}, "Bees", Points{}, {}, "en", {}, {}},
+      {{"Fais une présentation sur les abeilles, je donne un cours au lycée."}, "Les abeilles", Points{}, {}, "fr", {}, {}},
+      {{"Slides sobre abejas, yo trabajo en una granja"}, "Abejas", Points{}, {}, "es", {}, {}},
+      // What they will cover, or start with, leads into items; "i" is an Italian article.
+      {{"Make me a deck on bees, I'll cover pollination and honey"}, "Bees", Points{"pollination", "honey"}, {}, "en", {}, {}},
+      {{"Make me a deck on bees, we start with pollination, then honey"}, "Bees", Points{"pollination", "honey"}, {}, "en", {}, {}},
+      {{"Presentazione sulla pittura: i colori primari, i pennelli, la tela"},
+       {}, Points{"i colori primari", "i pennelli", "la tela"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, AListInBracketsAfterTheSubjectGivesThePoints) {
+  planner_testing::expect_reads({
+      {{"Make a deck on coffee basics (beans, roasting, grinding, brewing)? 10 slides"},
+       "Coffee basics", Points{"beans", "roasting", "grinding", "brewing"}, 10, "en", {}, {}},
+      {{"Une présentation sur le pain (levain, pétrissage et cuisson) pour mes élèves"},
+       "Le pain", Points{"levain", "pétrissage", "cuisson"}, {}, "fr", "mes élèves", {}},
+      {{"Präsentation über Gartenvögel (Meisen, Spatzen, Amseln), 8 Folien"},
+       "Gartenvögel", Points{"Meisen", "Spatzen", "Amseln"}, 8, "de", {}, {}},
+      // A bracket of the count and the listeners holds no item, and leaves none behind.
+      {{"家庭でできる省エネ対策のスライド（6枚、町内会の皆さん向け）", "断熱、照明、待機電力を入れてください。"},
+       "家庭でできる省エネ対策", Points{"断熱", "照明", "待機電力"}, 6, "ja", "町内会の皆さん", {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, WhatIsLeftOfTheAskingOrOfTheListenersIsNoItem) {
+  planner_testing::expect_reads({
+      {{"お茶について、茶道教室の生徒に向けて5枚のスライドを作ってくれる？抹茶、煎茶、茶器も入れて。"},
+       "お茶", Points{"抹茶", "煎茶", "茶器"}, 5, "ja", "茶道教室の生徒", {}},
+      {{"お茶についてプレゼン資料を作りたいです", "茶道教室の生徒に向けたものです", "抹茶、煎茶、茶器でお願いします。"},
+       "お茶", Points{"抹茶", "煎茶", "茶器"}, {}, "ja", "茶道教室の生徒", {}},
+      // "もの" begins a word of its own.
+      {{"お茶の資料を作って", "内容：もの作り、茶器"}, "お茶", Points{"もの作り", "茶器"}, {}, "ja", {}, {}},
+      // Vietnamese "cho" before a verb begins an item ("cho bú"); before people it says for whom.
+      {{"Mình là giáo viên, cần 8 slide về chăm sóc trẻ sơ sinh cho các bà mẹ trẻ: tắm bé, cho bú, ngủ an toàn."},
+       "Chăm sóc trẻ sơ sinh", Points{"tắm bé", "cho bú", "ngủ an toàn"}, 8, "vi", "các bà mẹ trẻ", {}},
+      {{"Slides on baby care: bathing, sleep, for new parents"}, "Baby care", Points{"bathing", "sleep"}, {}, "en", "new parents", {}},
+      {{"Diapositivas sobre bebés: baño, sueño, para padres primerizos, 8 diapositivas"},
+       "Bebés", Points{"baño", "sueño"}, 8, "es", "padres primerizos", {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
+  planner_testing::expect_reads({
+      {{"Tạo bài thuyết trình về lịch sử quốc lộ Đông – Tây.", "Ý chính: thời kỳ đầu, mở rộng, hiện nay"},
+       "Lịch sử quốc lộ Đông – Tây", Points{"thời kỳ đầu", "mở rộng", "hiện nay"}, {}, "vi", {}, {}},
+      {{"Slides zur Bahnstrecke Hamburg – Berlin, 8 Folien"}, "Bahnstrecke Hamburg – Berlin", Points{}, 8, "de", {}, {}},
+      // A dash before a list in lower case still parts it from the subject.
+      {{"Slides on bees – pollination, honey, hives"}, "Bees", Points{"pollination", "honey", "hives"}, {}, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
