@@ -117,6 +117,12 @@ TEST(PlannerReadsPointLeads, WhatIsLeftOfTheAskingOrOfTheListenersIsNoItem) {
       {{"Mình là giáo viên, cần 8 slide về chăm sóc trẻ sơ sinh cho các bà mẹ trẻ: tắm bé, cho bú, ngủ an toàn."},
        "Chăm sóc trẻ sơ sinh", Points{"tắm bé", "cho bú", "ngủ an toàn"}, 8, "vi", "các bà mẹ trẻ", {}},
       {{"Slides on baby care: bathing, sleep, for new parents"}, "Baby care", Points{"bathing", "sleep"}, {}, "en", "new parents", {}},
+      // A word of purpose and a verb of presenting, or a verb of putting, left once the rest was read.
+      {{"Làm giúp mình 6 slide về trà, để trình bày cho khách ở quán."}, "Trà", Points{}, 6, "vi", "khách ở quán", {}},
+      {{"Preciso de uma apresentação sobre chá para os vizinhos.", "Faz em inglês. E coloca 9 slides."},
+       "Chá", Points{}, 9, "en", "os vizinhos", {}},
+      {{"Folien über Sprache: Lesen, Hören und Sprechen"}, "Sprache", Points{"Lesen", "Hören", "Sprechen"}, {}, "de", {}, {}},
+      {{"Slides sobre idiomas: leer, escribir, hablar"}, "Idiomas", Points{"leer", "escribir", "hablar"}, {}, "es", {}, {}},
       {{"Diapositivas sobre bebés: baño, sueño, para padres primerizos, 8 diapositivas"},
        "Bebés", Points{"baño", "sueño"}, 8, "es", "padres primerizos", {}},
   });

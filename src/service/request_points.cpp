@@ -2002,6 +2002,27 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
+// "để trình bày", "untuk presentasi": a word of purpose and a verb of presenting, what is left once the
+// listeners after them were read, say why and name no item.
+bool only_purpose_of_presenting(const Text& point) {
+  static const List purpose = {U"để", U"nhằm", U"untuk", U"buat", U"guna", U"เพื่อ", U"ไว้", U"to", U"pour", U"para", U"um"};
+  static const List presenting = longest_first({U"trình bày", U"giới thiệu", U"thuyết trình", U"chiếu", U"dạy", U"nói",
+                                                U"kể", U"cho xem", U"presentasi", U"menjelaskan", U"memperkenalkan",
+                                                U"mengajar", U"ditampilkan", U"นำเสนอ", U"สอน", U"อธิบาย", U"present",
+                                                U"show", U"teach", U"présenter", U"montrer", U"presentar", U"mostrar",
+                                                U"apresentar", U"zeigen", U"präsentieren"});
+  const auto all = words(point);
+  return all.size() >= 2 && one_of(purpose, trimmed(all.front()).lower) && nothing_but(point, {&purpose, &presenting});
+}
+
+// "E coloca 9 slides": a verb of putting left alone in lower case once its count was read. An infinitive
+// or a noun written with a capital ("Lesen, Hören und Sprechen") is an item.
+bool only_an_imperative(const Text& point) {
+  const Text bare = trimmed(point);
+  if (words(bare).size() != 1 || bare.typed != bare.lower || one_of(speaking_verbs(), bare.lower)) return false;
+  return one_of(opening_verbs(), bare.lower);
+}
+
 // "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
 // items that points back at them with a verb of putting names none of its own.
 bool points_back_at_items(const Text& clause) {
@@ -2266,7 +2287,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || only_purpose_of_presenting(point) ||
+        only_an_imperative(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
