@@ -20,6 +20,11 @@ TEST(PlannerReadsPointLeads, AVerbOfCoveringAfterALabelledSubjectKeepsTheFirstIt
        "El huerto escolar", Points{"el riego", "las semillas", "la cosecha"}, {}, "es", {}, {}},
       // A sentence of presenting after the label names no item.
       {{"Sujet : entretien des vélos. Je dois présenter ça demain."}, "Entretien des vélos", Points{}, {}, "fr", {}, {}},
+      // The article after a verb of putting stays with the first item; a pronoun joined on goes.
+      {{"Fais-moi une présentation sur le cyclisme.", "Mets les vélos de course, les grandes étapes, le dopage."},
+       "Le cyclisme", Points{"les vélos de course", "les grandes étapes", "le dopage"}, {}, "fr", {}, {}},
+      {{"Haz una presentación sobre el ciclismo.", "Ponle los puertos, las etapas, el dopaje."},
+       "El ciclismo", Points{"los puertos", "las etapas", "el dopaje"}, {}, "es", {}, {}},
   });
 }
 
