@@ -96,6 +96,19 @@ TEST(PlannerReadsPointLeads, AClauseOfWhatWhoAsksDoesIsNoItem) {
   });
 }
 
+TEST(PlannerReadsPointLeads, AQuestionOfWhatTheMakerCanDoIsNoItem) {
+  planner_testing::expect_reads({
+      {{"I need slides on bees. How can you help?"}, "Bees", Points{}, {}, "en", {}, {}},
+      {{"Brauche Folien über Bienen. Wie kannst du helfen?"}, "Bienen", Points{}, {}, "de", {}, {}},
+      {{"Quiero diapositivas sobre abejas. ¿Cómo me puedes ayudar?"}, "Abejas", Points{}, {}, "es", {}, {}},
+      // Said of others, or within a list, it is an item.
+      {{"Slides on bees: pollination, how you can help"}, "Bees", Points{"pollination", "how you can help"}, {}, "en", {}, {}},
+      {{"Slides on saving energy: insulation, what can you do"}, "Saving energy", Points{"insulation", "what can you do"}, {}, "en", {}, {}},
+      {{"Folien über Bienen: Bestäubung, was du tun kannst, Honig"},
+       "Bienen", Points{"Bestäubung", "was du tun kannst", "Honig"}, {}, "de", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointLeads, AListInBracketsAfterTheSubjectGivesThePoints) {
   planner_testing::expect_reads({
       {{"Make a deck on coffee basics (beans, roasting, grinding, brewing)? 10 slides"},

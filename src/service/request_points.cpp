@@ -2023,6 +2023,40 @@ bool only_an_imperative(const Text& point) {
   return one_of(opening_verbs(), bare.lower);
 }
 
+// "How can you help?", "Wie kannst du helfen?", "¿Cómo me puedes ayudar?": a question to the one making the
+// deck about what it can do, no item. "how you can help the bees" names one.
+bool asks_what_the_maker_can_do(const Text& point, const Text& source) {
+  // A sentence of its own, asked: never an item of a list.
+  const std::size_t at = source.lower.find(trimmed(point).lower);
+  if (at == npos) return false;
+  std::size_t before = at, after = at + trimmed(point).size();
+  while (before > 0 && is_space(source.typed[before - 1])) --before;
+  while (after < source.size() && is_space(source.typed[after])) ++after;
+  const bool own_sentence = before == 0 || std::u32string_view(U".!?。！？¿\n").find(source.typed[before - 1]) != std::u32string_view::npos;
+  const bool asked = after < source.size() && (source.typed[after] == U'?' || source.typed[after] == U'？');
+  if (!own_sentence || !asked) return false;
+  // The modal before whom it asks, as a question puts it ("can you"), or said in the second person.
+  static const List modals = {U"can", U"could", U"would", U"will", U"kannst", U"könntest", U"können", U"kann", U"puedes",
+                              U"puede", U"podrías", U"podes", U"pode", U"podia", U"peux", U"pouvez", U"pourrais",
+                              U"puoi", U"può", U"potresti", U"kun", U"kan", U"bisa", U"можешь", U"можете"};
+  static const List second_person = {U"kannst", U"könntest", U"puedes", U"podrías", U"podes", U"peux", U"pourrais", U"puoi",
+                                     U"potresti", U"можешь"};
+  static const List addressed = {U"you", U"u", U"du", U"tu", U"vous", U"tú", U"usted", U"você", U"voce", U"jij", U"je",
+                                 U"kamu", U"anda", U"bạn", U"ты", U"вы", U"sie"};
+  static const List doing = {U"help", U"do", U"assist", U"helfen", U"machen", U"tun", U"ayudar", U"ayudarme", U"hacer",
+                             U"aider", U"faire", U"ajudar", U"ajudar-me", U"fazer", U"aiutare", U"aiutarmi", U"fare",
+                             U"helpen", U"doen", U"bantu", U"membantu", U"giúp", U"làm", U"помочь", U"сделать"};
+  const auto all = words(trimmed(point));
+  if (all.size() < 3 || all.size() > 6 || !opens_with_question_word(point)) return false;
+  std::size_t modal = 1;
+  while (modal < 3 && !one_of(modals, trimmed(all[modal]).lower)) ++modal;
+  if (modal == 3) return false;
+  const bool to_maker = one_of(second_person, trimmed(all[modal]).lower) ||
+                        (modal + 1 < all.size() && one_of(addressed, trimmed(all[modal + 1]).lower));
+  const bool does = std::any_of(all.begin() + 2, all.end(), [](const Text& w) { return one_of(doing, trimmed(w).lower); });
+  return to_maker && does && one_of(doing, trimmed(all.back()).lower);
+}
+
 // "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
 // items that points back at them with a verb of putting names none of its own.
 bool points_back_at_items(const Text& clause) {
@@ -2287,7 +2321,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || only_purpose_of_presenting(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
