@@ -18,6 +18,10 @@ TEST(PlannerReadsPointLeads, AVerbOfCoveringAfterALabelledSubjectKeepsTheFirstIt
        "Fahrradpflege", Points{"Sicherheit", "Bremsen", "Ketten"}, {}, "de", {}, {}},
       {{"Tema: el huerto escolar. Explica el riego, las semillas y la cosecha."},
        "El huerto escolar", Points{"el riego", "las semillas", "la cosecha"}, {}, "es", {}, {}},
+      {{"Topik: kopi Nusantara. Bahas sejarah, jenis biji, dan cara seduh."},
+       "Kopi Nusantara", Points{"sejarah", "jenis biji", "cara seduh"}, {}, "id", {}, {}},
+      {{"Chủ đề: cà phê Việt. Giới thiệu lịch sử, hạt cà phê và cách pha."},
+       "Cà phê Việt", Points{"lịch sử", "hạt cà phê", "cách pha"}, {}, "vi", {}, {}},
       // A sentence of presenting after the label names no item.
       {{"Sujet : entretien des vélos. Je dois présenter ça demain."}, "Entretien des vélos", Points{}, {}, "fr", {}, {}},
       // The article after a verb of putting stays with the first item; a pronoun joined on goes.
@@ -88,6 +92,12 @@ TEST(PlannerReadsPointLeads, AClauseOfWhatWhoAsksDoesIsNoItem) {
       {{"Slides on bees please, I'm giving a talk at the garden club."}, "Bees", Points{}, {}, "en", {}, {}},
       {{"Fais une présentation sur les abeilles, je donne un cours au lycée."}, "Les abeilles", Points{}, {}, "fr", {}, {}},
       {{"Slides sobre abejas, yo trabajo en una granja"}, "Abejas", Points{}, {}, "es", {}, {}},
+      // The pronoun left out, a verb of giving a talk of their own.
+      {{"Quero slides sobre abelhas, dou uma palestra na escola"}, "Abelhas", Points{}, {}, "pt", {}, {}},
+      {{"Slides sobre abejas, tengo una charla el viernes"}, "Abejas", Points{}, {}, "es", {}, {}},
+      {{"Vorrei slide sulle api, faccio una lezione all'università"}, "Api", Points{}, {}, {}, {}, {}},
+      {{"Slides sobre oratoria: respiración, cómo dar una charla, nervios"},
+       "Oratoria", Points{"respiración", "cómo dar una charla", "nervios"}, {}, "es", {}, {}},
       // What they will cover, or start with, leads into items; "i" is an Italian article.
       {{"Make me a deck on bees, I'll cover pollination and honey"}, "Bees", Points{"pollination", "honey"}, {}, "en", {}, {}},
       {{"Make me a deck on bees, we start with pollination, then honey"}, "Bees", Points{"pollination", "honey"}, {}, "en", {}, {}},

@@ -1967,7 +1967,23 @@ std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken)
 // "ich halte ein Referat im Studium", "I'm giving it at a conference", "je fais un exposé en cours": who asks,
 // a verb of their own and what they do, telling why the deck is asked for. A wish, a verb of covering or
 // of order after the pronoun leads into points instead ("we'll cover X", "I want to show X").
+// Verbs of giving, holding or preparing a talk, in the first person with the pronoun left out ("doy una
+// charla", "faccio una lezione", "prowadzę wykład", "tenemos una reunión").
+bool gives_own_talk(const Text& clause) {
+  static const List verbs = {U"doy", U"damos", U"tengo", U"tenemos", U"hago", U"hacemos", U"preparo", U"preparamos",
+                             U"imparto", U"dou", U"damos", U"tenho", U"temos", U"faço", U"fazemos", U"faccio",
+                             U"facciamo", U"tengo", U"teniamo", U"ho", U"abbiamo", U"prowadzę", U"prowadzimy", U"mam",
+                             U"mamy", U"robię", U"robimy", U"przygotowuję", U"даю", U"делаю", U"веду", U"готовлю",
+                             U"проводжу", U"роблю", U"mám", U"dělám", U"vedu", U"donne", U"fais", U"tiens"};
+  const auto all = words(trimmed(clause));
+  if (all.size() < 2 || !one_of(verbs, trimmed(all.front()).lower)) return false;
+  const Text rest = trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()));
+  const VehicleAt kind = vehicle_in(rest);
+  return kind.from != npos && nothing_but(rest.slice(0, kind.from), {&articles()});
+}
+
 bool tells_of_own_doing(const Text& clause) {
+  if (gives_own_talk(clause)) return true;
   // "i" is an Italian article as well: only "I" as written says who asks.
   static const List subjects = longest_first({U"i", U"i'm", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous",
                                               U"yo", U"eu", U"nós", U"io", U"noi", U"ik", U"wij", U"jag", U"я", U"мы",
