@@ -55,6 +55,13 @@ TEST(PlannerReadsPointLeads, AnItemSaidAsAQuestionOrWithWhomStaysWhole) {
 
 TEST(PlannerReadsPointLeads, WordsThatLeadIntoOrPointBackAtAListAreNoItems) {
   planner_testing::expect_reads({
+      // A relative clause of covering before the colon ends the subject.
+      {{"Preciso de slides sobre sabão que falem de: óleos, soda, cura"}, "Sabão", Points{"óleos", "soda", "cura"}, {}, "pt", {}, {}},
+      {{"Necesito diapositivas sobre jabón que hablen de: aceites, sosa, curado"},
+       "Jabón", Points{"aceites", "sosa", "curado"}, {}, "es", {}, {}},
+      {{"Mi servono slide sul sapone che trattino: oli, soda, stagionatura"}, "Sapone", Points{"oli", "soda", "stagionatura"}, {}, {}, {}, {}},
+      // Words of the subject that only begin like one stay.
+      {{"Quiero una presentación sobre la ciudad que queda cerca"}, "La ciudad que queda cerca", Points{}, {}, "es", {}, {}},
       {{"Je prépare une présentation sur le jardinage pour des retraités. Il me faudrait 12 diapositives : semis, arrosage, récolte."},
        "Le jardinage", Points{"semis", "arrosage", "récolte"}, 12, "fr", "des retraités", {}},
       {{"Halo! Mau presentasi soal kopi", "Untuk tim barista, 7 slide.", "Fokus ke:\n- biji\n- sangrai\n- seduh"},

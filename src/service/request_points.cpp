@@ -2111,7 +2111,12 @@ List relative_openings() {
                              U"goes over", U"discuss", U"discusses", U"parle de", U"parle des", U"parle du",
                              U"traite de", U"traite", U"aborde", U"couvre", U"trate", U"trate de", U"trata de",
                              U"hable de", U"habla de", U"cubra", U"fale de", U"fale sobre", U"trate de", U"parli di",
-                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup"};
+                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup",
+                             // the plural and the subjunctive, when the slides are what covers
+                             U"falem de", U"falem sobre", U"fale de", U"tratem de", U"abordem", U"cubram", U"cubra",
+                             U"hablen de", U"hablen sobre", U"traten", U"traten de", U"aborden", U"cubran",
+                             U"parlino di", U"parli di", U"trattino", U"tratti", U"coprano", U"copra",
+                             U"parlent de", U"parlent des", U"traitent de", U"abordent", U"couvrent"};
   List out;
   for (const auto& pronoun : pronouns) for (const auto& verb : verbs) out.push_back(pronoun + U" " + verb);
   return out;
