@@ -72,6 +72,11 @@ TEST(PlannerReadsPointLeads, WordsThatLeadIntoOrPointBackAtAListAreNoItems) {
       {{"मुझे चाय पर एक प्रस्तुति बनानी है", "इतिहास, किस्में, बनाने का तरीका — ये बिंदु रखिए। 6 स्लाइड।"},
        "चाय", Points{"इतिहास", "किस्में", "बनाने का तरीका"}, 6, "hi", {}, {}},
       {{"Slides on tea please.", "history, kinds, brewing - include these points"}, "Tea", Points{"history", "kinds", "brewing"}, {}, "en", {}, {}},
+      // A word that points on to the list below it, once its noun and verb went.
+      {{"石鹸作りのスライドをお願いします。", "以下の内容を入れてください：油、苛性ソーダ、熟成"},
+       "石鹸作り", Points{"油", "苛性ソーダ", "熟成"}, {}, "ja", {}, {}},
+      {{"비누 만들기 발표 자료 부탁해요", "다음 내용을 넣어 주세요: 오일, 가성소다, 숙성"},
+       "비누 만들기", Points{"오일", "가성소다", "숙성"}, {}, "ko", {}, {}},
       // Korean: a noun of content before the verb of putting in; inside an item it stays.
       {{"설날에 대한 발표 자료 부탁드려요", "떡국, 세배, 윷놀이 내용 넣어 주세요."}, "설날", Points{"떡국", "세배", "윷놀이"}, {}, "ko", {}, {}},
       {{"김치 발표 자료 만들어 주세요. 내용: 재료, 교육 내용, 역사"}, "김치", Points{"재료", "교육 내용", "역사"}, {}, "ko", {}, {}},

@@ -2335,6 +2335,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
+    // "以下の内容を入れて：", "다음 내용을 넣어 주세요:": the word that points on to the list, once its noun and verb went.
+    static const List following = {U"以下", U"下記", U"次", U"以下の", U"下記の", U"次の", U"다음", U"아래", U"如下",
+                                   U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
+                                   U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
+                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
     // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
     static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다"};
     // "）" left of a bracket whose count and listeners were read names nothing.
@@ -2342,7 +2347,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
