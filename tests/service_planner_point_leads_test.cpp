@@ -83,6 +83,26 @@ TEST(PlannerReadsPointLeads, WordsThatLeadIntoOrPointBackAtAListAreNoItems) {
   });
 }
 
+TEST(PlannerReadsPointLeads, ALabelWithAVerbOfIncludingOrWhatMattersLeadsIntoTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Slides on soap please. Key topics include oils, lye and curing."}, "Soap", Points{"oils", "lye", "curing"}, {}, "en", {}, {}},
+      {{"Présentation sur le savon. Les points incluent les huiles, la soude et le séchage."},
+       "Le savon", Points{"les huiles", "la soude", "le séchage"}, {}, "fr", {}, {}},
+      {{"Folien über Seife. Die Punkte umfassen Öle, Lauge und Reifung."}, "Seife", Points{"Öle", "Lauge", "Reifung"}, {}, "de", {}, {}},
+      {{"Folien über Seife. Wichtig sind mir Öle, Lauge und Reifung."}, "Seife", Points{"Öle", "Lauge", "Reifung"}, {}, "de", {}, {}},
+      // After a wish, a verb of seeing or appearing leads in as well.
+      {{"Presentación sobre jabón. Quiero que salgan los aceites, la sosa y el curado."},
+       "Jabón", Points{"los aceites", "la sosa", "el curado"}, {}, "es", {}, {}},
+      {{"Slides on soap please. I'd like to see oils, lye and curing."}, "Soap", Points{"oils", "lye", "curing"}, {}, "en", {}, {}},
+      // Alone it is part of the item; so are "key" and an article that no label follows.
+      {{"Presentación sobre cine: ver películas, directores, festivales"},
+       "Cine", Points{"ver películas", "directores", "festivales"}, {}, "es", {}, {}},
+      {{"Slides on security: key management, passwords, backups"},
+       "Security", Points{"key management", "passwords", "backups"}, {}, "en", {}, {}},
+      {{"Slides sobre sabão: os óleos, a soda, a cura"}, "Sabão", Points{"os óleos", "a soda", "a cura"}, {}, "pt", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointLeads, ApprovalsAndQuestionsOfWhetherItCanBeDoneNameNoItem) {
   planner_testing::expect_reads({
       {{"Un diaporama sur les champignons pour mon club, huit diapos, ce serait top."},

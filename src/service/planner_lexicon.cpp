@@ -597,7 +597,7 @@ const std::vector<std::u32string>& point_openers() {
       U"it", U"we", U"i", U"you", U"let's", U"we'll", U"should", U"will", U"want", U"to", U"please", U"a", U"an",
       U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
       U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
-      U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
+      U"una", U"devemos", U"dovremmo", U"main", U"key", U"de", U"du", U"des", U"les", U"los", U"las", U"os", U"die", U"gli",
       // what an added slide is, before its subject ("add something about X")
       U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
       U"einen", U"punkt", U"point", U"punto", U"ponto",

@@ -108,6 +108,10 @@ const List& covering_leads() {
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
       // imperatives of covering in Nordic, Slavic, Dutch, Italian, Malay and Arabic requests ("Ta upp X", "Omów X")
+      // what matters to who asks, and wanting to see: "Wichtig sind mir X", "lo importante es X", "que salgan X"
+      U"wichtig sind mir", U"wichtig ist mir", U"wichtig sind uns", U"wichtig ist uns", U"mir ist wichtig",
+      U"what matters is", U"what matters most is", U"lo importante es", U"lo que importa es", U"o importante é",
+      U"o que importa é", U"l'importante è", U"ce qui compte c'est", U"l'important c'est",
       // "Fokus ke:", "focus on:" over a list lead into it
       U"focus on", U"focusing on", U"fokus ke", U"fokus pada", U"fokus di", U"fokuskan pada", U"tập trung vào",
       U"tập trung", U"concentre-toi sur", U"concentrez-vous sur", U"céntrate en", U"enfócate en", U"foque em",
@@ -180,6 +184,14 @@ Text without_covering_lead(Text text) {
     if (!found) break;
   }
   for (const auto& lead : covering_leads()) {
+    if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
+  }
+  // After a wish only, a verb of seeing or appearing leads as well ("I'd like to see X", "quiero que salgan X");
+  // "ver películas" is an item.
+  static const List seeing = longest_first({U"to see", U"see", U"voir", U"ver", U"vedere", U"sehen", U"zien", U"lihat",
+                                            U"salgan", U"salga", U"aparezcan", U"aparezca", U"apareçam", U"apareça",
+                                            U"apparaissent", U"apparaisse", U"compaiano", U"compaia"});
+  for (const auto& lead : opened ? seeing : List{}) {
     if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
   }
   // After the noun of content a marker of the subject leads as well ("the content is about X").
@@ -508,8 +520,12 @@ bool opens_with_conjunction(const Text& text) {
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
   // "the main points are X", "内容有X", "内容は X"
+  // Or a verb of including in their place: "key topics include X", "die Punkte umfassen X".
   static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn", U"有", U"是",
-                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ"};
+                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ", U"include", U"includes",
+                               U"would include", U"should include", U"umfassen", U"beinhalten", U"incluyen", U"serían",
+                               U"serán", U"comprennent", U"incluent", U"seront", U"incluem", U"serão", U"includono",
+                               U"saranno", U"omvatten", U"meliputi", U"mencakup", U"gồm", U"bao gồm"};
   // After a verb of speaking, the preposition it takes: "parlare di X", "hablar de X", "talk of X".
   static const List complements = longest_first({U"of", U"de", U"d'", U"del", U"di", U"dei", U"delle", U"della", U"do",
                                                  U"da", U"dos", U"das", U"des", U"du", U"von", U"о", U"об", U"про"});
