@@ -72,6 +72,14 @@ TEST(PlannerReadsPointLeads, WordsThatLeadIntoOrPointBackAtAListAreNoItems) {
       {{"मुझे चाय पर एक प्रस्तुति बनानी है", "इतिहास, किस्में, बनाने का तरीका — ये बिंदु रखिए। 6 स्लाइड।"},
        "चाय", Points{"इतिहास", "किस्में", "बनाने का तरीका"}, 6, "hi", {}, {}},
       {{"Slides on tea please.", "history, kinds, brewing - include these points"}, "Tea", Points{"history", "kinds", "brewing"}, {}, "en", {}, {}},
+      {{"Présentation sur le savon.", "huiles, soude, séchage, voilà les points."}, "Le savon", Points{"huiles", "soude", "séchage"}, {}, "fr", {}, {}},
+      {{"Presentación sobre jabón.", "aceites, sosa, curado: esos son los temas."}, "Jabón", Points{"aceites", "sosa", "curado"}, {}, "es", {}, {}},
+      {{"Slides tentang sabun", "minyak, soda api, pengeringan. Itu poinnya."},
+       "Sabun", Points{"minyak", "soda api", "pengeringan"}, {}, "id", {}, {}},
+      {{"Slide về xà phòng", "dầu, xút, ủ. Đó là các ý chính."}, "Xà phòng", Points{"dầu", "xút", "ủ"}, {}, "vi", {}, {}},
+      // A noun after the article is an item of its own.
+      {{"Presentación sobre jabón: los puntos de saturación, la sosa"},
+       "Jabón", Points{"los puntos de saturación", "la sosa"}, {}, "es", {}, {}},
       // A word that points on to the list below it, once its noun and verb went.
       {{"石鹸作りのスライドをお願いします。", "以下の内容を入れてください：油、苛性ソーダ、熟成"},
        "石鹸作り", Points{"油", "苛性ソーダ", "熟成"}, {}, "ja", {}, {}},

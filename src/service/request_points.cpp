@@ -2089,29 +2089,6 @@ bool asks_what_the_maker_can_do(const Text& point, const Text& source) {
   return to_maker && does && one_of(doing, trimmed(all.back()).lower);
 }
 
-// "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
-// items that points back at them with a verb of putting names none of its own.
-bool points_back_at_items(const Text& clause) {
-  static const List pointing = {U"these", U"those", U"them", U"ces", U"ceux-ci", U"estos", U"estas", U"esos", U"esas",
-                                U"estes", U"essas", U"esses", U"questi", U"queste", U"diese", U"deze", U"ini", U"itu",
-                                U"những", U"các", U"này", U"ये", U"यह", U"इन", U"इन्हें", U"इनको", U"ty", U"te", U"эти",
-                                U"ці", U"bunları", U"bu", U"dessa", U"de här"};
-  static const List item_nouns = {U"points", U"topics", U"things", U"items", U"parts", U"sujets", U"thèmes", U"éléments",
-                                  U"puntos", U"temas", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti", U"temi",
-                                  U"punkte", U"themen", U"dinge", U"punten", U"onderwerpen", U"poin", U"hal", U"topik",
-                                  U"ý", U"nội dung", U"điểm", U"बिंदु", U"बिंदुओं", U"बातें", U"बातों", U"विषय",
-                                  U"मुद्दे", U"punkty", U"tematy", U"пункты", U"темы", U"пункти", U"теми", U"maddeleri",
-                                  U"konuları", U"punkter", U"ämnen"};
-  static const List putting = {U"रखिए", U"रखें", U"रखो", U"रखना", U"डालिए", U"डालें", U"जोड़िए", U"जोड़ें", U"लीजिए",
-                               U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
-                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
-  if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
-  const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
-  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
-  return points && nouns &&
-         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
-                              &request_leads(), &filler_words(), &point_joiners()});
-}
 
 }  // namespace
 
@@ -2202,6 +2179,37 @@ bool closes_with_covering_verb(const Text& clause) {
   return korean_covering_verb(last) && std::u32string_view(U"고서며").find(last.back()) != std::u32string_view::npos;
 }
 
+// "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
+// items that points back at them with a verb of putting names none of its own.
+bool points_back_at_items(const Text& clause) {
+  if (clause.empty()) return false;
+  static const List pointing = {U"these", U"those", U"them", U"ces", U"ceux-ci", U"estos", U"estas", U"esos", U"esas",
+                                U"estes", U"essas", U"esses", U"questi", U"queste", U"diese", U"deze", U"ini", U"itu",
+                                U"những", U"các", U"này", U"ये", U"यह", U"इन", U"इन्हें", U"इनको", U"ty", U"te", U"эти",
+                                U"ці", U"bunları", U"bu", U"dessa", U"de här", U"those are", U"these are", U"that's", U"voilà",
+                                U"voici", U"ce sont", U"esos son", U"estos son", U"esas son", U"estas son", U"son",
+                                U"esses são", U"estes são", U"são", U"das sind", U"dies sind", U"sind", U"itu",
+                                U"itulah", U"đó là", U"đây là", U"questi sono", U"ecco", U"dit zijn", U"dat zijn"};
+  static const List item_nouns = {U"points", U"topics", U"things", U"items", U"parts", U"sujets", U"thèmes", U"éléments",
+                                  U"puntos", U"temas", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti", U"temi",
+                                  U"punkte", U"themen", U"dinge", U"punten", U"onderwerpen", U"poin", U"hal", U"topik",
+                                  U"ý", U"nội dung", U"điểm", U"बिंदु", U"बिंदुओं", U"बातें", U"बातों", U"विषय",
+                                  U"मुद्दे", U"punkty", U"tematy", U"пункты", U"темы", U"пункти", U"теми", U"maddeleri",
+                                  U"konuları", U"punkter", U"ämnen", U"poinnya", U"topiknya", U"ý chính", U"các ý",
+                                  U"các ý chính", U"nội dung chính", U"the points", U"the topics", U"les points",
+                                  U"les sujets", U"los temas", U"los puntos", U"os pontos", U"os temas", U"die punkte",
+                                  U"die themen", U"i punti", U"i temi"};
+  static const List putting = {U"रखिए", U"रखें", U"रखो", U"रखना", U"डालिए", U"डालें", U"जोड़िए", U"जोड़ें", U"लीजिए",
+                               U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
+                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
+  if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
+  const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  return points && nouns &&
+         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
+                              &request_leads(), &filler_words(), &point_joiners()});
+}
+
 bool opens_with_covering_verb(const Text& clause) {
   const Text t = without_leading(trimmed(clause), {&request_leads(), &point_joiners(), &filler_words(), &polite_words()});
   return std::any_of(opening_verbs().begin(), opening_verbs().end(),
@@ -2259,6 +2267,13 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
+    // "curado: esos son los temas": what the colon leads to only points back at the items.
+    for (auto& part : parts) {
+      const std::size_t colon = part.typed.find_first_of(U":：");
+      if (colon != npos && colon > 0 && points_back_at_items(trimmed(part.slice(colon + 1, part.size())))) {
+        part = trimmed(part.slice(0, colon));
+      }
+    }
     std::erase_if(parts, [](const Text& part) {
       return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part);

@@ -32,6 +32,10 @@ bool asks_only_for_manner(const Text& clause);
 // ("Aborde la sécurité", "cover safety", "nimm X dazu").
 bool opens_with_covering_verb(const Text& clause);
 
+// Whether a clause only points back at the items said with it, with a verb of putting or a copula ("— ये
+// बिंदु रखिए", "those are the points", "voilà les sujets"): it names none of its own.
+bool points_back_at_items(const Text& clause);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 
