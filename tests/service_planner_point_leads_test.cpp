@@ -200,8 +200,9 @@ TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
   planner_testing::expect_reads({
       {{"Tạo bài thuyết trình về lịch sử quốc lộ Đông – Tây.", "Ý chính: thời kỳ đầu, mở rộng, hiện nay"},
        "Lịch sử quốc lộ Đông – Tây", Points{"thời kỳ đầu", "mở rộng", "hiện nay"}, {}, "vi", {}, {}},
-      {{"Slides zur Bahnstrecke Hamburg – Berlin, 8 Folien"}, "Bahnstrecke Hamburg – Berlin", Points{}, 8, "de", {}, {}},
-      // A dash before a list in lower case still parts it from the subject.
+      {{"Slides zur Bahnstrecke Hamburg – Berlin. 8 Folien"}, "Bahnstrecke Hamburg – Berlin", Points{}, 8, "de", {}, {}},
+      // A dash before a list still parts it from the subject.
+      {{"Präsentation über Kaffee – Röstung, Mahlen, Brühen"}, "Kaffee", Points{"Röstung", "Mahlen", "Brühen"}, {}, "de", {}, {}},
       {{"Slides on bees – pollination, honey, hives"}, "Bees", Points{"pollination", "honey", "hives"}, {}, "en", {}, {}},
   });
 }

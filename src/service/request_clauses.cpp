@@ -253,7 +253,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text);
 
 namespace {
 
-// Whether the spaced dash at `at` joins two names of one word each, the second closing the clause
+// Whether the spaced dash at `at` joins two names of one word each, the second closing the sentence
 // ("Bắc – Nam", "Nord – Süd", "Lisboa – Porto"): a pair that is one name, not an aside.
 bool names_pair_across(const Text& text, std::size_t at) {
   const auto& s = text.typed;
@@ -264,7 +264,8 @@ bool names_pair_across(const Text& text, std::size_t at) {
   if (end == next || u_isupper(static_cast<UChar32>(s[next])) == 0) return false;
   std::size_t after = end;
   while (after < s.size() && is_space(s[after])) ++after;
-  if (after < s.size() && !clause_mark(s[after]) && std::u32string_view(U".!?。！？)）").find(s[after]) == std::u32string_view::npos) return false;
+  // It closes the sentence: before a comma the dash may part a subject from its first point ("Kaffee – Röstung, Mahlen").
+  if (after < s.size() && std::u32string_view(U".!?。！？)）\n").find(s[after]) == std::u32string_view::npos) return false;
   std::size_t prev = at;
   while (prev > 0 && is_space(s[prev - 1])) --prev;
   std::size_t first = prev;
