@@ -167,7 +167,10 @@ TEST(PlannerReadsPointLeads, AListInBracketsAfterTheSubjectGivesThePoints) {
        "Le pain", Points{"levain", "pétrissage", "cuisson"}, {}, "fr", "mes élèves", {}},
       {{"Präsentation über Gartenvögel (Meisen, Spatzen, Amseln), 8 Folien"},
        "Gartenvögel", Points{"Meisen", "Spatzen", "Amseln"}, 8, "de", {}, {}},
-      // A bracket of the count and the listeners holds no item, and leaves none behind.
+      {{"Slides on volcanoes (Etna, Vesuvius, Stromboli) for my class of 9 year olds"},
+       "Volcanoes", Points{"Etna", "Vesuvius", "Stromboli"}, {}, "en", "my class of 9 year olds", {}},
+      // A bracket of the listeners, the language and the count holds no item, and leaves none behind.
+      {{"Slides on photosynthesis (for kids, in English, fun tone)"}, "Photosynthesis", Points{}, {}, "en", "kids", {}},
       {{"家庭でできる省エネ対策のスライド（6枚、町内会の皆さん向け）", "断熱、照明、待機電力を入れてください。"},
        "家庭でできる省エネ対策", Points{"断熱", "照明", "待機電力"}, 6, "ja", "町内会の皆さん", {}},
   });
