@@ -36,6 +36,12 @@ TEST(PlannerReadsPointLeads, AnItemSaidAsAQuestionOrWithWhomStaysWhole) {
   planner_testing::expect_reads({
       {{"Quero slides sobre o azulejo. Pontos: de onde veio, quem o trouxe, porque se tornou símbolo de Lisboa"},
        "O azulejo", Points{"de onde veio", "quem o trouxe", "porque se tornou símbolo de Lisboa"}, {}, "pt", {}, {}},
+      {{"Vorrei slide sul caffè. Punti: da dove viene, chi lo beve, perché è così amato"},
+       "Caffè", Points{"da dove viene", "chi lo beve", "perché è così amato"}, {}, {}, {}, {}},
+      {{"Quiero diapositivas sobre el café. Puntos: de dónde viene, quién lo toma, porque se volvió popular"},
+       "El café", Points{"de dónde viene", "quién lo toma", "porque se volvió popular"}, {}, "es", {}, {}},
+      // A reason said beside the request, with no items before it, stays none.
+      {{"Vorrei slide sul caffè per i clienti, perché lo chiedono spesso"}, "Caffè", Points{}, {}, {}, "i clienti", {}},
       {{"Kurzvortrag über Bienen, 5 Folien, Themen: Bestäubung, Gefahren, was wir tun können"},
        {}, Points{"Bestäubung", "Gefahren", "was wir tun können"}, 5, "de", {}, {}},
       {{"मुझे बागवानी पर प्रेजेंटेशन चाहिए\nमुख्य बिंदु: यह क्यों ज़रूरी है, शुरुआत कैसे करें, पानी कितना दें"},
