@@ -152,11 +152,17 @@ TEST(PlannerReadsPointLeads, AClauseOfWhatWhoAsksDoesIsNoItem) {
   });
 }
 
-TEST(PlannerReadsPointLeads, AQuestionOfWhatTheMakerCanDoIsNoItem) {
+TEST(PlannerReadsPointLeads, AQuestionToTheMakerOfWhatItCanDoOrNeedsIsNoItem) {
   planner_testing::expect_reads({
       {{"I need slides on bees. How can you help?"}, "Bees", Points{}, {}, "en", {}, {}},
       {{"Brauche Folien über Bienen. Wie kannst du helfen?"}, "Bienen", Points{}, {}, "de", {}, {}},
       {{"Quiero diapositivas sobre abejas. ¿Cómo me puedes ayudar?"}, "Abejas", Points{}, {}, "es", {}, {}},
+      {{"Slides on bees please. What do you need from me?"}, "Bees", Points{}, {}, "en", {}, {}},
+      {{"Folien über Bienen bitte. Was brauchst du noch?"}, "Bienen", Points{}, {}, "de", {}, {}},
+      {{"Diapositivas sobre abejas. ¿Qué necesitas?"}, "Abejas", Points{}, {}, "es", {}, {}},
+      // Questions of the subject, said to anyone, are items.
+      {{"Slides on gardening. Why should you plant native flowers? How do you compost?"},
+       "Gardening", Points{"Why should you plant native flowers", "How do you compost"}, {}, "en", {}, {}},
       // Said of others, or within a list, it is an item.
       {{"Slides on bees: pollination, how you can help"}, "Bees", Points{"pollination", "how you can help"}, {}, "en", {}, {}},
       {{"Slides on saving energy: insulation, what can you do"}, "Saving energy", Points{"insulation", "what can you do"}, {}, "en", {}, {}},

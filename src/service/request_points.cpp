@@ -2068,25 +2068,33 @@ bool asks_what_the_maker_can_do(const Text& point, const Text& source) {
   const bool asked = after < source.size() && (source.typed[after] == U'?' || source.typed[after] == U'？');
   if (!own_sentence || !asked) return false;
   // The modal before whom it asks, as a question puts it ("can you"), or said in the second person.
-  static const List modals = {U"can", U"could", U"would", U"will", U"kannst", U"könntest", U"können", U"kann", U"puedes",
+  static const List modals = {U"can", U"could", U"would", U"will", U"do", U"does", U"kannst", U"könntest", U"können", U"kann", U"puedes",
                               U"puede", U"podrías", U"podes", U"pode", U"podia", U"peux", U"pouvez", U"pourrais",
                               U"puoi", U"può", U"potresti", U"kun", U"kan", U"bisa", U"можешь", U"можете"};
   static const List second_person = {U"kannst", U"könntest", U"puedes", U"podrías", U"podes", U"peux", U"pourrais", U"puoi",
-                                     U"potresti", U"можешь"};
+                                     U"potresti", U"можешь", U"brauchst", U"denkst", U"meinst", U"empfiehlst", U"willst",
+                                     U"necesitas", U"piensas", U"sugieres", U"recomiendas", U"quieres", U"precisas", U"achas",
+                                     U"sugeres", U"queres", U"pensi", U"suggerisci", U"consigli", U"vuoi"};
+  // What the one making the deck needs, thinks or suggests: asked of it, never of the subject.
+  static const List minding = {U"need", U"needs", U"think", U"suggest", U"recommend", U"propose", U"brauchst", U"denkst",
+                               U"meinst", U"empfiehlst", U"necesitas", U"piensas", U"sugieres", U"recomiendas", U"precisas",
+                               U"achas", U"sugeres", U"pensi", U"suggerisci", U"consigli"};
   static const List addressed = {U"you", U"u", U"du", U"tu", U"vous", U"tú", U"usted", U"você", U"voce", U"jij", U"je",
                                  U"kamu", U"anda", U"bạn", U"ты", U"вы", U"sie"};
   static const List doing = {U"help", U"do", U"assist", U"helfen", U"machen", U"tun", U"ayudar", U"ayudarme", U"hacer",
                              U"aider", U"faire", U"ajudar", U"ajudar-me", U"fazer", U"aiutare", U"aiutarmi", U"fare",
                              U"helpen", U"doen", U"bantu", U"membantu", U"giúp", U"làm", U"помочь", U"сделать"};
   const auto all = words(trimmed(point));
-  if (all.size() < 3 || all.size() > 6 || !opens_with_question_word(point)) return false;
+  if (all.size() < 2 || all.size() > 6 || !opens_with_question_word(point)) return false;
+  const std::size_t reach = std::min<std::size_t>(3, all.size());
+  bool addressed_verb = false;
+  for (std::size_t k = 1; k < reach; ++k) addressed_verb = addressed_verb || one_of(second_person, trimmed(all[k]).lower);
   std::size_t modal = 1;
-  while (modal < 3 && !one_of(modals, trimmed(all[modal]).lower)) ++modal;
-  if (modal == 3) return false;
-  const bool to_maker = one_of(second_person, trimmed(all[modal]).lower) ||
-                        (modal + 1 < all.size() && one_of(addressed, trimmed(all[modal + 1]).lower));
-  const bool does = std::any_of(all.begin() + 2, all.end(), [](const Text& w) { return one_of(doing, trimmed(w).lower); });
-  return to_maker && does && one_of(doing, trimmed(all.back()).lower);
+  while (modal < reach && !one_of(modals, trimmed(all[modal]).lower)) ++modal;
+  if (modal == reach && !addressed_verb) return false;
+  const bool to_maker = addressed_verb || (modal + 1 < all.size() && one_of(addressed, trimmed(all[modal + 1]).lower));
+  const bool minds = std::any_of(all.begin() + 1, all.end(), [](const Text& w) { return one_of(minding, trimmed(w).lower); });
+  return to_maker && (minds || one_of(doing, trimmed(all.back()).lower));
 }
 
 
