@@ -275,7 +275,9 @@ const std::vector<std::u32string>& wanting_verbs() {
   static const List list = longest_first({
       U"need", U"want", U"like", U"love", U"wondering", U"hoping", U"looking for", U"require",
       U"brauche", U"brauchen", U"bräuchte", U"möchte", U"möchten", U"wollen", U"wollte", U"wollten", U"hätte gern", U"hätte gerne", U"benötige",
-      U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"nous avons besoin d'",
+      U"voudrais", U"veux", U"aimerais", U"j'ai besoin d'", U"j'ai besoin de", U"il me faut", U"il me faudrait", U"il nous faut", U"il nous faudrait", U"j'aurais besoin de", U"j'aurais besoin d'",
+      U"nous avons besoin d'", U"me haría falta", U"me hace falta", U"nos haría falta", U"necesitaría", U"precisaria de",
+      U"precisaria", U"i'd need", U"we'd need", U"i would need",
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
@@ -447,6 +449,8 @@ const std::vector<std::u32string>& request_tails() {
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
       U"を作ってもらえますか", U"作ってもらえますか", U"作ってもらえませんか", U"作っていただけますか", U"作ってほしい",
+      U"を作ってくれる", U"作ってくれる", U"を作ってくれない", U"作ってくれない", U"作ってくれますか", U"作ってくれませんか",
+      U"を作ってもらえる", U"作ってもらえる", U"作ってもらえない", U"만들어 줄래", U"만들어줄래", U"만들어 줄 수 있어",
       // politeness as people shorten it
       U"pls", U"plz", U"svp", U"stp", U"tack", U"ya", U"dong", U"yuk", U"deh",
       // the question particle that closes a Turkish request, and please and thanks said last
@@ -593,7 +597,7 @@ const std::vector<std::u32string>& point_openers() {
       U"it", U"we", U"i", U"you", U"let's", U"we'll", U"should", U"will", U"want", U"to", U"please", U"a", U"an",
       U"the", U"one", U"another", U"slide", U"section", U"which", U"that", U"wir", U"sollten", U"es", U"soll",
       U"bitte", U"noch", U"eine", U"folie", U"nous", U"devrions", U"on", U"doit", U"une", U"diapo", U"deberíamos",
-      U"una", U"devemos", U"dovremmo", U"main", U"de", U"du", U"des",
+      U"una", U"devemos", U"dovremmo", U"main", U"key", U"de", U"du", U"des", U"les", U"los", U"las", U"os", U"die", U"gli",
       // what an added slide is, before its subject ("add something about X")
       U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
       U"einen", U"punkt", U"point", U"punto", U"ponto",

@@ -263,6 +263,30 @@ std::vector<Text> split_clauses_at_marks(const Text& text);
 
 namespace {
 
+// Whether the spaced dash at `at` joins two names of one word each, the second closing the sentence
+// ("Bắc – Nam", "Nord – Süd", "Lisboa – Porto"): a pair that is one name, not an aside.
+bool names_pair_across(const Text& text, std::size_t at) {
+  const auto& s = text.typed;
+  std::size_t end = at + 1;
+  while (end < s.size() && is_space(s[end])) ++end;
+  const std::size_t next = end;
+  while (end < s.size() && word_char(s[end])) ++end;
+  if (end == next || u_isupper(static_cast<UChar32>(s[next])) == 0) return false;
+  std::size_t after = end;
+  while (after < s.size() && is_space(s[after])) ++after;
+  // It closes the sentence: before a comma the dash may part a subject from its first point ("Kaffee – Röstung, Mahlen").
+  if (after < s.size() && std::u32string_view(U".!?。！？)）\n").find(s[after]) == std::u32string_view::npos) return false;
+  std::size_t prev = at;
+  while (prev > 0 && is_space(s[prev - 1])) --prev;
+  std::size_t first = prev;
+  while (first > 0 && word_char(s[first - 1])) --first;
+  return first < prev && u_isupper(static_cast<UChar32>(s[first])) != 0;
+}
+
+}  // namespace
+
+namespace {
+
 // Where a colon opens a list in a clause that more clauses follow: what follows it is the first item
 // (short, naming no kind of presentation) and what precedes it is neither the label of a field nor a
 // lead-in of the list ("Incluye:", "the following:"), which the points are read without.
@@ -272,7 +296,7 @@ std::size_t list_colon(const Text& clause) {
   const Text head = trimmed(clause.slice(0, at));
   const Text item = trimmed(clause.slice(at + 1, clause.size()));
   if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head)) return npos;
-  if (vehicle_in(item).from != npos || holds_subject_marker(item)) return npos;
+  if (vehicle_in(item).from != npos || holds_subject_marker(item) || points_back_at_items(item)) return npos;
   static const List following = {U"following", U"folgende", U"folgenden", U"suivants", U"suivantes", U"siguientes",
                                  U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",
                                  U"important", U"importants", U"importante", U"importantes", U"wichtig", U"key", U"main",
@@ -394,7 +418,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {
       // "topic - mobile app security": a dash after a label joins it to its value.
-      split = c == U'/' || c == U'|' || !label_alone(text.slice(start, i));
+      split = c == U'/' || c == U'|' || (!label_alone(text.slice(start, i)) && !names_pair_across(text, i));
     }
     if (split) {
       flush(i);
@@ -421,6 +445,40 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
     for (auto& clause : split_clauses(line, nullptr, subject_named)) out.push_back({std::move(clause), false});
   }
   return out;
+}
+
+Text with_bracketed_list_below(const Text& text) {
+  const std::size_t line_end = std::min(text.typed.find(U'\n'), text.size());
+  const Text line = text.slice(0, line_end);
+  const std::size_t open = line.typed.find_first_of(U"(（");
+  if (open == npos || open == 0) return text;
+  const std::size_t close = line.typed.find_first_of(U")）", open);
+  if (close == npos || line.typed.find_first_of(U"(（", open + 1) < close) return text;
+  // The bracket follows what asks for the deck and names its subject.
+  const Text before = trimmed(line.slice(0, open));
+  if (vehicle_in(before).from == npos || before.empty() || !word_char(before.lower.back())) return text;
+  const Text inside = line.slice(open + 1, close);
+  if (count_span(inside)) return text;
+  std::vector<Text> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= inside.size(); ++i) {
+    if (i < inside.size() && std::u32string_view(U",，、;；").find(inside.typed[i]) == std::u32string_view::npos) continue;
+    items.push_back(trimmed(inside.slice(start, i)));
+    start = i + 1;
+  }
+  // Two items only with a joiner between the last ones ("(leaven, kneading and baking)").
+  const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(items.back(), c) != npos; });
+  if (items.size() < 2 || (items.size() == 2 && !joined)) return text;
+  for (const Text& item : items) {
+    if (item.empty() || word_count(item) > 5) return text;
+  }
+  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a sentence.
+  std::u32string out = line.typed.substr(0, open);
+  while (!out.empty() && is_space(out.back())) out.pop_back();
+  out += line.typed.substr(close + 1);
+  for (const Text& item : items) out += U"\n- " + item.typed;
+  out += text.typed.substr(line_end);
+  return Text::of(out);
 }
 
 Text listed(const Text& item) { return Text::of(U"• " + item.typed); }

@@ -36,6 +36,11 @@ Text listed(const Text& item);
 // ("make it X") give "대응 방안", "対策".
 Text without_asking_after_item(const Text& clause);
 
+// The text with a list in brackets after the subject on its first line ("a deck on knots (reef, bowline,
+// clove hitch)?") set below that line as a list of lines, so that its items are points and the
+// subject ends before the bracket. A bracket with a count or two items or fewer stays.
+Text with_bracketed_list_below(const Text& text);
+
 // The sentences of a line: split at sentence stops in every script ("9. Klasse" stays whole).
 std::vector<Text> split_sentences(const Text& line);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unicode/uchar.h>
+
 #include "service/planner_lexicon.h"
 #include "service/request_opening.h"
 #include "service/request_subject.h"
@@ -539,6 +541,11 @@ const List& no_words() {
 
 bool only_no(const Text& clause) {
   const Text text = trimmed(clause, U" .,!?。、！？");
+  // "NIE", "NON" in a list are initials of a name, never a refusal said in passing.
+  const bool initials = text.size() >= 3 && std::all_of(text.typed.begin(), text.typed.end(), [](char32_t c) {
+    return u_isupper(static_cast<UChar32>(c)) != 0;
+  });
+  if (initials) return false;
   return holds_any(text, no_words()) && nothing_but(text, {&no_words(), &filler_words(), &polite_words()});
 }
 

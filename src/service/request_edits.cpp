@@ -1441,7 +1441,10 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
     static const List also = {U"also", U"too", U"noch", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"juga"};
     static const List quantities = {U"más", U"mais", U"plus", U"più", U"more", U"mehr", U"meer", U"lebih", U"menos", U"moins",
                                     U"less", U"weniger", U"minder", U"meno", U"poco", U"pouco", U"peu", U"un poco", U"um pouco"};
-    const Text said = without_leading(trimmed(text.slice(verb.size(), text.size())), {&pronouns});
+    // "mets-les X" takes the pronoun; "mets les maillots" an article that stays with the item.
+    static const List apart = {U"lhe", U"y", U"ci", U"rein", U"in", U"er"};
+    const bool hyphened = verb.size() < text.size() && text.typed[verb.size()] == U'-';
+    const Text said = without_leading(trimmed(text.slice(verb.size() + (hyphened ? 1 : 0), text.size())), {hyphened ? &pronouns : &apart});
     const Text item = without_leading(said, {&also});
     const auto opens_any = [](const Text& t, const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });

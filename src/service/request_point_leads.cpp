@@ -255,7 +255,7 @@ const List& ordering_verbs() {
     }
     // Written on in Thai ("เริ่มจาก X", "ต่อด้วย X", "ปิดท้ายด้วย X") and Chinese ("接着是 X").
     for (const char32_t* word : {U"เริ่มจาก", U"เริ่มด้วย", U"เริ่มต้นด้วย", U"เริ่มต้นจาก", U"ต่อด้วย", U"ตามด้วย", U"ต่อมาคือ",
-                                 U"ปิดท้ายด้วย", U"จบด้วย", U"ปิดด้วย", U"ลงท้ายด้วย", U"शुरुआत", U"接着是", U"接下来是",
+                                 U"ปิดท้ายด้วย", U"จบด้วย", U"ปิดด้วย", U"ลงท้ายด้วย", U"शुरुआत में", U"接着是", U"接下来是",
                                  U"最后是", U"首先是"}) {
       out.push_back(word);
     }
@@ -329,12 +329,12 @@ Text without_acceptance(const Text& text) {
     List out;
     const std::pair<List, List> phrasings[] = {
         {{U"would be", U"would be really", U"'d be", U"sounds"},
-         {U"great", U"nice", U"good", U"perfect", U"fine", U"enough", U"ideal", U"awesome", U"cool"}},
-        {{U"wären", U"wäre"}, {U"super", U"gut", U"toll", U"perfekt", U"genug", U"prima", U"schön", U"ideal"}},
-        {{U"ce serait", U"ça serait", U"serait"}, {U"bien", U"super", U"parfait", U"génial", U"top", U"suffisant", U"assez"}},
-        {{U"sería", U"serían", U"estaría"}, {U"genial", U"bien", U"perfecto", U"ideal", U"suficiente"}},
-        {{U"seria", U"seriam"}, {U"ótimo", U"bom", U"perfeito", U"ideal", U"suficiente", U"legal"}},
-        {{U"sarebbe", U"sarebbero", U"va"}, {U"ottimo", U"perfetto", U"bene", U"ideale", U"abbastanza"}},
+         {U"great", U"nice", U"good", U"perfect", U"fine", U"enough", U"ideal", U"awesome", U"cool", U"possible"}},
+        {{U"wären", U"wäre"}, {U"super", U"gut", U"toll", U"perfekt", U"genug", U"prima", U"schön", U"ideal", U"möglich", U"machbar"}},
+        {{U"ce serait", U"ça serait", U"serait"}, {U"bien", U"super", U"parfait", U"génial", U"top", U"suffisant", U"assez", U"possible", U"faisable"}},
+        {{U"sería", U"serían", U"estaría"}, {U"genial", U"bien", U"perfecto", U"ideal", U"suficiente", U"posible"}},
+        {{U"seria", U"seriam"}, {U"ótimo", U"bom", U"perfeito", U"ideal", U"suficiente", U"legal", U"possível"}},
+        {{U"sarebbe", U"sarebbero", U"va"}, {U"ottimo", U"perfetto", U"bene", U"ideale", U"abbastanza", U"possibile", U"fattibile"}},
     };
     for (const auto& [verbs, approvals] : phrasings) {
       for (const auto& verb : verbs) for (const auto& approval : approvals) out.push_back(verb + U" " + approval);
@@ -348,7 +348,22 @@ Text without_acceptance(const Text& text) {
     }
     return longest_first(std::move(out));
   }();
+  // "would that be possible?", "c'est possible ?", "geht das?": asking whether it can be done names nothing.
+  static const List feasible = longest_first({
+      U"would that be possible", U"would it be possible", U"is that possible", U"is it possible", U"can you do that",
+      U"c'est possible", U"est-ce possible", U"est-ce que c'est possible", U"ce serait possible", U"ça serait possible",
+      U"wäre das möglich", U"ist das möglich", U"geht das", U"ginge das", U"es posible", U"sería posible", U"se puede",
+      U"é possível", U"seria possível", U"dá para fazer", U"è possibile", U"sarebbe possibile", U"si può fare",
+      U"is dat mogelijk", U"kan dat", U"bisa", U"bisa nggak", U"bisa tidak", U"được không", U"có được không",
+      U"ได้ไหม", U"ได้มั้ย", U"हो सकता है", U"可以吗", U"可以嗎", U"行吗", U"できますか", U"가능할까요", U"가능한가요",
+  });
+  if (!trimmed(text).empty() && nothing_but(text, {&feasible})) return Text{};
   Text t = without_trailing(text, {&tails});
+  // "ce serait parfait", "ça serait possible", "that would be great": the pronoun the approval points back
+  // with is none of the items.
+  static const List pointing_back = {U"ce", U"ça", U"cela", U"c'", U"that", U"it", U"this", U"das", U"es", U"dies",
+                                     U"eso", U"esto", U"ello", U"isso", U"isto", U"questo", U"ciò", U"dat", U"het"};
+  if (t.size() < text.size() && nothing_but(t, {&pointing_back})) return Text{};
   // Korean settles with a condition and a verb of sufficing: "음악 정도면 돼요", "음악이면 좋겠어요".
   static const List sufficing = {U"돼요", U"됩니다", U"돼", U"좋겠어요", U"좋겠습니다", U"좋아요", U"충분해요", U"괜찮아요"};
   const auto all = words(t);
@@ -400,6 +415,30 @@ bool tells_of_purpose(const Text& text) {
 bool opens_with_drop(const Text& text) {
   const Text bare = without_leading(trimmed(text), {&request_leads(), &filler_words()});
   return std::any_of(drop_leads().begin(), drop_leads().end(), [&](const auto& lead) { return starts_with_phrase(bare, lead); });
+}
+
+namespace {
+
+const List& question_words() {
+  static const List list = longest_first({
+      U"how", U"why", U"what", U"when", U"where", U"who", U"which", U"wie", U"warum", U"weshalb", U"wieso", U"was", U"wann",
+      U"wo", U"wer", U"welche", U"comment", U"pourquoi", U"quoi", U"quand", U"où", U"qui", U"ce que", U"ce qu'", U"cómo",
+      U"como", U"por qué", U"por que", U"porque", U"porquê", U"qué", U"que", U"o que", U"quién", U"quiénes", U"quem",
+      U"cuándo", U"quando", U"dónde", U"onde", U"come", U"perché", U"cosa", U"chi", U"dove", U"hoe", U"waarom", U"wat",
+      U"wanneer", U"bagaimana", U"mengapa", U"kenapa", U"apa", U"kapan", U"di mana", U"siapa", U"tại sao", U"vì sao",
+      U"làm sao", U"làm thế nào", U"thế nào", U"như thế nào", U"cái gì", U"ทำไม", U"อย่างไร", U"ยังไง", U"อะไร",
+      U"क्यों", U"कैसे", U"क्या", U"कब", U"कहाँ", U"jak", U"dlaczego", U"co", U"kiedy", U"как", U"почему", U"что",
+      U"зачем", U"як", U"чому", U"що", U"hur", U"varför", U"vad", U"proč", U"nasıl", U"neden", U"niçin",
+  });
+  return list;
+}
+
+}  // namespace
+
+bool opens_with_question_word(const Text& text) {
+  const Text t = trimmed(text);
+  return std::any_of(question_words().begin(), question_words().end(),
+                     [&](const auto& word) { return word.size() < t.size() && starts_with_phrase(t, word); });
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -54,4 +54,8 @@ bool tells_of_purpose(const Text& text);
 // Whether a verb of dropping opens the text, after words of asking ("remove the intro", "bitte streiche X").
 bool opens_with_drop(const Text& text);
 
+// Whether a question word opens the text ("how to start", "was wir tun können", "porque se tornou X",
+// "cómo se reparte"): an item said as an indirect question, never a clause of asking.
+bool opens_with_question_word(const Text& text);
+
 }  // namespace tessaron::service::planner::reading

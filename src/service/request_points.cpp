@@ -15,6 +15,7 @@
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
+#include "service/request_subject.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner {
@@ -56,7 +57,7 @@ const List& opening_verbs() {
              U"menciona", U"apresenta", U"apresente", U"descreve", U"descreva", U"aborde", U"mencione", U"expliquez",
              U"présente", U"présentez", U"décris", U"décrivez", U"raconte", U"racontez", U"évoque", U"évoquez",
              U"abordez", U"spiega", U"spiegate", U"descrivi", U"racconta", U"menziona", U"erzähl", U"erzähle",
-             U"erkläre", U"erklär", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
+             U"erkläre", U"erklär", U"behandle", U"behandelt", U"bespreche", U"thematisiere", U"zeig", U"zeige", U"beschreibe", U"beschreib", U"объясни", U"объясните",
              U"покажи", U"покажите", U"опиши", U"опишите", U"рассмотри", U"рассмотрите", U"упомяни", U"упомяните",
              U"wyjaśnij", U"pokaż", U"opisz", U"przedstaw", U"ceritakan", U"jelaskan", U"terangkan", U"tunjukkan",
              U"sebutkan", U"perkenalkan", U"tampilkan", U"bicarakan", U"uraikan", U"kể về", U"giải thích",
@@ -107,6 +108,14 @@ const List& covering_leads() {
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
       U"जैसे",
       // imperatives of covering in Nordic, Slavic, Dutch, Italian, Malay and Arabic requests ("Ta upp X", "Omów X")
+      // what matters to who asks, and wanting to see: "Wichtig sind mir X", "lo importante es X", "que salgan X"
+      U"wichtig sind mir", U"wichtig ist mir", U"wichtig sind uns", U"wichtig ist uns", U"mir ist wichtig",
+      U"what matters is", U"what matters most is", U"lo importante es", U"lo que importa es", U"o importante é",
+      U"o que importa é", U"l'importante è", U"ce qui compte c'est", U"l'important c'est",
+      // "Fokus ke:", "focus on:" over a list lead into it
+      U"focus on", U"focusing on", U"fokus ke", U"fokus pada", U"fokus di", U"fokuskan pada", U"tập trung vào",
+      U"tập trung", U"concentre-toi sur", U"concentrez-vous sur", U"céntrate en", U"enfócate en", U"foque em",
+      U"foca em", U"concentrati su", U"konzentrier dich auf", U"fokussiere dich auf", U"เน้น",
       U"ta upp", U"gå igenom", U"berätta om", U"prata om", U"tala om", U"förklara", U"ta med", U"fokusera på",
       U"gennemgå", U"fortæl om", U"ta opp", U"gå gjennom", U"fortell om", U"ga in op", U"vertel over", U"leg uit",
       U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
@@ -177,6 +186,14 @@ Text without_covering_lead(Text text) {
   for (const auto& lead : covering_leads()) {
     if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
   }
+  // After a wish only, a verb of seeing or appearing leads as well ("I'd like to see X", "quiero que salgan X");
+  // "ver películas" is an item.
+  static const List seeing = longest_first({U"to see", U"see", U"voir", U"ver", U"vedere", U"sehen", U"zien", U"lihat",
+                                            U"salgan", U"salga", U"aparezcan", U"aparezca", U"apareçam", U"apareça",
+                                            U"apparaissent", U"apparaisse", U"compaiano", U"compaia"});
+  for (const auto& lead : opened ? seeing : List{}) {
+    if (lead.size() < t.size() && starts_with_phrase(t, lead)) return trimmed(t.slice(lead.size(), t.size()));
+  }
   // After the noun of content a marker of the subject leads as well ("the content is about X").
   for (const auto& marker : content ? subject_markers() : List{}) {
     if (marker.size() < t.size() && starts_with_phrase(t, marker)) return trimmed(t.slice(marker.size(), t.size()));
@@ -191,6 +208,19 @@ Text without_covering_lead(Text text) {
     if (pronoun.size() < text.size() && starts_with_phrase(text, pronoun)) return trimmed(text.slice(pronoun.size(), text.size()));
   }
   return text;
+}
+
+// "송편, 차례, 성묘 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in
+// ("내용", "부분", "관련 내용") names what is put in, no part of the item.
+Text without_korean_content_noun(const Text& point, const Text& item) {
+  static const List nouns = {U"관련 내용", U"관련 부분", U"내용", U"부분", U"내용도", U"부분도"};
+  const auto all = words(item);
+  const bool put_in = std::any_of(all.begin(), all.end(), [](const Text& w) { return korean_covering_verb(trimmed(w).lower); });
+  if (!put_in) return point;
+  for (const auto& noun : nouns) {
+    if (noun.size() + 1 < point.size() && ends_with_phrase(point, noun)) return trimmed(point.slice(0, point.size() - noun.size()));
+  }
+  return point;
 }
 
 // Adverbs of insisting between the last item and a Korean verb of putting in ("정전협정 꼭 넣어 주세요",
@@ -490,8 +520,12 @@ bool opens_with_conjunction(const Text& text) {
 // "wir sollten über X", "the main points are X". The openers count only before a verb or marker.
 Text without_point_opening(Text text) {
   // "the main points are X", "内容有X", "内容は X"
+  // Or a verb of including in their place: "key topics include X", "die Punkte umfassen X".
   static const List copulas = {U"are", U"is", U"sind", U"ist", U"sont", U"son", U"são", U"sono", U"zijn", U"有", U"是",
-                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ"};
+                               U"为", U"は", U"은", U"는", U"adalah", U"là", U"คือ", U"include", U"includes",
+                               U"would include", U"should include", U"umfassen", U"beinhalten", U"incluyen", U"serían",
+                               U"serán", U"comprennent", U"incluent", U"seront", U"incluem", U"serão", U"includono",
+                               U"saranno", U"omvatten", U"meliputi", U"mencakup", U"gồm", U"bao gồm"};
   // After a verb of speaking, the preposition it takes: "parlare di X", "hablar de X", "talk of X".
   static const List complements = longest_first({U"of", U"de", U"d'", U"del", U"di", U"dei", U"delle", U"della", U"do",
                                                  U"da", U"dos", U"das", U"des", U"du", U"von", U"о", U"об", U"про"});
@@ -545,6 +579,14 @@ Text without_point_opening(Text text) {
   auto strip_verb = [&](Text& t) {
     const Text was = t;
     if (asks_only_for_manner(t) || !strip(t, opening_verbs())) return false;
+    // "hablar con los hijos", "talk with the team": a verb of speaking with whom is itself the point.
+    static const List company = {U"con", U"with", U"mit", U"avec", U"com", U"met", U"z", U"ze", U"с", U"со", U"з",
+                                 U"med", U"dengan", U"với", U"ile", U"insieme", U"junto"};
+    const bool speaking = std::any_of(speaking_verbs().begin(), speaking_verbs().end(), [&](const auto& v) { return starts_with_phrase(was, v); });
+    if (speaking && std::any_of(company.begin(), company.end(), [&](const auto& w) { return starts_with_phrase(t, w); })) {
+      t = was;
+      return false;
+    }
     if (!opens_with_conjunction(t)) return true;
     t = was;
     return false;
@@ -1938,6 +1980,124 @@ std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken)
   return list;
 }
 
+// "ich halte ein Referat im Studium", "I'm giving it at a conference", "je fais un exposé en cours": who asks,
+// a verb of their own and what they do, telling why the deck is asked for. A wish, a verb of covering or
+// of order after the pronoun leads into points instead ("we'll cover X", "I want to show X").
+// Verbs of giving, holding or preparing a talk, in the first person with the pronoun left out ("doy una
+// charla", "faccio una lezione", "prowadzę wykład", "tenemos una reunión").
+bool gives_own_talk(const Text& clause) {
+  static const List verbs = {U"doy", U"damos", U"tengo", U"tenemos", U"hago", U"hacemos", U"preparo", U"preparamos",
+                             U"imparto", U"dou", U"damos", U"tenho", U"temos", U"faço", U"fazemos", U"faccio",
+                             U"facciamo", U"tengo", U"teniamo", U"ho", U"abbiamo", U"prowadzę", U"prowadzimy", U"mam",
+                             U"mamy", U"robię", U"robimy", U"przygotowuję", U"даю", U"делаю", U"веду", U"готовлю",
+                             U"проводжу", U"роблю", U"mám", U"dělám", U"vedu", U"donne", U"fais", U"tiens"};
+  const auto all = words(trimmed(clause));
+  if (all.size() < 2 || !one_of(verbs, trimmed(all.front()).lower)) return false;
+  const Text rest = trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()));
+  const VehicleAt kind = vehicle_in(rest);
+  return kind.from != npos && nothing_but(rest.slice(0, kind.from), {&articles()});
+}
+
+bool tells_of_own_doing(const Text& clause) {
+  if (gives_own_talk(clause)) return true;
+  // "i" is an Italian article as well: only "I" as written says who asks.
+  static const List subjects = longest_first({U"i", U"i'm", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous",
+                                              U"yo", U"eu", U"nós", U"io", U"noi", U"ik", U"wij", U"jag", U"я", U"мы",
+                                              U"já", U"biz", U"jeg"});
+  static const List modal_or_tense = {U"present", U"explain", U"show", U"cover", U"discuss", U"introduce", U"erkläre",
+                                      U"zeige", U"präsentiere", U"présente", U"explique", U"montre", U"presento",
+                                      U"explico", U"muestro", U"apresento", U"mostro", U"spiego", U"presenteer", U"leg",
+U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must",
+                                      U"werde", U"werden", U"will", U"wollen", U"möchte", U"möchten", U"sollte", U"muss",
+                                      U"müssen", U"kann", U"können", U"auch", U"vais", U"allons", U"voudrais", U"veux",
+                                      U"dois", U"devons", U"aimerais", U"voy", U"vamos", U"quiero", U"quisiera", U"debo",
+                                      U"vou", U"vamos", U"quero", U"devo", U"voglio", U"vorrei", U"wil", U"willen",
+                                      U"zal", U"ska", U"vill", U"måste"};
+  const auto all = words(trimmed(clause));
+  if (all.size() < 2 || !one_of(subjects, trimmed(all.front()).lower)) return false;
+  const std::u32string first = trimmed(all.front()).typed;
+  if (first == U"i" || first.starts_with(U"i'")) return false;
+  const Text rest = trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()));
+  const std::u32string verb = trimmed(all[1]).lower;
+  if (one_of(modal_or_tense, verb) || one_of(wanting_verbs(), verb) || one_of(asking_modals(), verb)) return false;
+  const auto opens = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& v) { return starts_with_phrase(rest, v); });
+  };
+  if (opens(opening_verbs()) || opens(covering_leads()) || opens(ordering_verbs()) || opens(wanting_verbs()) ||
+      opens(request_leads())) {
+    return false;
+  }
+  // "ich halte ein Referat im Studium": what is presented is a talk of their own, not a point of it.
+  const Text presented = without_presenting_lead(clause);
+  if (presented.size() == clause.size()) return true;
+  const VehicleAt kind = vehicle_in(presented);
+  return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
+}
+
+// "để trình bày", "untuk presentasi": a word of purpose and a verb of presenting, what is left once the
+// listeners after them were read, say why and name no item.
+bool only_purpose_of_presenting(const Text& point) {
+  static const List purpose = {U"để", U"nhằm", U"untuk", U"buat", U"guna", U"เพื่อ", U"ไว้", U"to", U"pour", U"para", U"um"};
+  static const List presenting = longest_first({U"trình bày", U"giới thiệu", U"thuyết trình", U"chiếu", U"dạy", U"nói",
+                                                U"kể", U"cho xem", U"presentasi", U"menjelaskan", U"memperkenalkan",
+                                                U"mengajar", U"ditampilkan", U"นำเสนอ", U"สอน", U"อธิบาย", U"present",
+                                                U"show", U"teach", U"présenter", U"montrer", U"presentar", U"mostrar",
+                                                U"apresentar", U"zeigen", U"präsentieren"});
+  const auto all = words(point);
+  return all.size() >= 2 && one_of(purpose, trimmed(all.front()).lower) && nothing_but(point, {&purpose, &presenting});
+}
+
+// "E coloca 9 slides": a verb of putting left alone in lower case once its count was read. An infinitive
+// or a noun written with a capital ("Lesen, Hören und Sprechen") is an item.
+bool only_an_imperative(const Text& point) {
+  const Text bare = trimmed(point);
+  if (words(bare).size() != 1 || bare.typed != bare.lower || one_of(speaking_verbs(), bare.lower)) return false;
+  return one_of(opening_verbs(), bare.lower);
+}
+
+// "How can you help?", "Wie kannst du helfen?", "¿Cómo me puedes ayudar?": a question to the one making the
+// deck about what it can do, no item. "how you can help the bees" names one.
+bool asks_what_the_maker_can_do(const Text& point, const Text& source) {
+  // A sentence of its own, asked: never an item of a list.
+  const std::size_t at = source.lower.find(trimmed(point).lower);
+  if (at == npos) return false;
+  std::size_t before = at, after = at + trimmed(point).size();
+  while (before > 0 && is_space(source.typed[before - 1])) --before;
+  while (after < source.size() && is_space(source.typed[after])) ++after;
+  const bool own_sentence = before == 0 || std::u32string_view(U".!?。！？¿\n").find(source.typed[before - 1]) != std::u32string_view::npos;
+  const bool asked = after < source.size() && (source.typed[after] == U'?' || source.typed[after] == U'？');
+  if (!own_sentence || !asked) return false;
+  // The modal before whom it asks, as a question puts it ("can you"), or said in the second person.
+  static const List modals = {U"can", U"could", U"would", U"will", U"do", U"does", U"kannst", U"könntest", U"können", U"kann", U"puedes",
+                              U"puede", U"podrías", U"podes", U"pode", U"podia", U"peux", U"pouvez", U"pourrais",
+                              U"puoi", U"può", U"potresti", U"kun", U"kan", U"bisa", U"можешь", U"можете"};
+  static const List second_person = {U"kannst", U"könntest", U"puedes", U"podrías", U"podes", U"peux", U"pourrais", U"puoi",
+                                     U"potresti", U"можешь", U"brauchst", U"denkst", U"meinst", U"empfiehlst", U"willst",
+                                     U"necesitas", U"piensas", U"sugieres", U"recomiendas", U"quieres", U"precisas", U"achas",
+                                     U"sugeres", U"queres", U"pensi", U"suggerisci", U"consigli", U"vuoi"};
+  // What the one making the deck needs, thinks or suggests: asked of it, never of the subject.
+  static const List minding = {U"need", U"needs", U"think", U"suggest", U"recommend", U"propose", U"brauchst", U"denkst",
+                               U"meinst", U"empfiehlst", U"necesitas", U"piensas", U"sugieres", U"recomiendas", U"precisas",
+                               U"achas", U"sugeres", U"pensi", U"suggerisci", U"consigli"};
+  static const List addressed = {U"you", U"u", U"du", U"tu", U"vous", U"tú", U"usted", U"você", U"voce", U"jij", U"je",
+                                 U"kamu", U"anda", U"bạn", U"ты", U"вы", U"sie"};
+  static const List doing = {U"help", U"do", U"assist", U"helfen", U"machen", U"tun", U"ayudar", U"ayudarme", U"hacer",
+                             U"aider", U"faire", U"ajudar", U"ajudar-me", U"fazer", U"aiutare", U"aiutarmi", U"fare",
+                             U"helpen", U"doen", U"bantu", U"membantu", U"giúp", U"làm", U"помочь", U"сделать"};
+  const auto all = words(trimmed(point));
+  if (all.size() < 2 || all.size() > 6 || !opens_with_question_word(point)) return false;
+  const std::size_t reach = std::min<std::size_t>(3, all.size());
+  bool addressed_verb = false;
+  for (std::size_t k = 1; k < reach; ++k) addressed_verb = addressed_verb || one_of(second_person, trimmed(all[k]).lower);
+  std::size_t modal = 1;
+  while (modal < reach && !one_of(modals, trimmed(all[modal]).lower)) ++modal;
+  if (modal == reach && !addressed_verb) return false;
+  const bool to_maker = addressed_verb || (modal + 1 < all.size() && one_of(addressed, trimmed(all[modal + 1]).lower));
+  const bool minds = std::any_of(all.begin() + 1, all.end(), [](const Text& w) { return one_of(minding, trimmed(w).lower); });
+  return to_maker && (minds || one_of(doing, trimmed(all.back()).lower));
+}
+
+
 }  // namespace
 
 namespace reading {
@@ -1952,7 +2112,12 @@ List relative_openings() {
                              U"goes over", U"discuss", U"discusses", U"parle de", U"parle des", U"parle du",
                              U"traite de", U"traite", U"aborde", U"couvre", U"trate", U"trate de", U"trata de",
                              U"hable de", U"habla de", U"cubra", U"fale de", U"fale sobre", U"trate de", U"parli di",
-                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup"};
+                             U"isinya", U"membahas", U"berisi", U"meliputi", U"mencakup",
+                             // the plural and the subjunctive, when the slides are what covers
+                             U"falem de", U"falem sobre", U"fale de", U"tratem de", U"abordem", U"cubram", U"cubra",
+                             U"hablen de", U"hablen sobre", U"traten", U"traten de", U"aborden", U"cubran",
+                             U"parlino di", U"parli di", U"trattino", U"tratti", U"coprano", U"copra",
+                             U"parlent de", U"parlent des", U"traitent de", U"abordent", U"couvrent"};
   List out;
   for (const auto& pronoun : pronouns) for (const auto& verb : verbs) out.push_back(pronoun + U" " + verb);
   return out;
@@ -2022,6 +2187,43 @@ bool closes_with_covering_verb(const Text& clause) {
   return korean_covering_verb(last) && std::u32string_view(U"고서며").find(last.back()) != std::u32string_view::npos;
 }
 
+// "— ये बिंदु रखिए", "include these points", "mets ces sujets", "diese Themen bitte rein": a clause after the
+// items that points back at them with a verb of putting names none of its own.
+bool points_back_at_items(const Text& clause) {
+  if (clause.empty()) return false;
+  static const List pointing = {U"these", U"those", U"them", U"ces", U"ceux-ci", U"estos", U"estas", U"esos", U"esas",
+                                U"estes", U"essas", U"esses", U"questi", U"queste", U"diese", U"deze", U"ini", U"itu",
+                                U"những", U"các", U"này", U"ये", U"यह", U"इन", U"इन्हें", U"इनको", U"ty", U"te", U"эти",
+                                U"ці", U"bunları", U"bu", U"dessa", U"de här", U"those are", U"these are", U"that's", U"voilà",
+                                U"voici", U"ce sont", U"esos son", U"estos son", U"esas son", U"estas son", U"son",
+                                U"esses são", U"estes são", U"são", U"das sind", U"dies sind", U"sind", U"itu",
+                                U"itulah", U"đó là", U"đây là", U"questi sono", U"ecco", U"dit zijn", U"dat zijn"};
+  static const List item_nouns = {U"points", U"topics", U"things", U"items", U"parts", U"sujets", U"thèmes", U"éléments",
+                                  U"puntos", U"temas", U"cosas", U"pontos", U"tópicos", U"coisas", U"punti", U"temi",
+                                  U"punkte", U"themen", U"dinge", U"punten", U"onderwerpen", U"poin", U"hal", U"topik",
+                                  U"ý", U"nội dung", U"điểm", U"बिंदु", U"बिंदुओं", U"बातें", U"बातों", U"विषय",
+                                  U"मुद्दे", U"punkty", U"tematy", U"пункты", U"темы", U"пункти", U"теми", U"maddeleri",
+                                  U"konuları", U"punkter", U"ämnen", U"poinnya", U"topiknya", U"ý chính", U"các ý",
+                                  U"các ý chính", U"nội dung chính", U"the points", U"the topics", U"les points",
+                                  U"les sujets", U"los temas", U"los puntos", U"os pontos", U"os temas", U"die punkte",
+                                  U"die themen", U"i punti", U"i temi"};
+  static const List putting = {U"रखिए", U"रखें", U"रखो", U"रखना", U"डालिए", U"डालें", U"जोड़िए", U"जोड़ें", U"लीजिए",
+                               U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
+                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
+  if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
+  const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  return points && nouns &&
+         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
+                              &request_leads(), &filler_words(), &point_joiners()});
+}
+
+bool opens_with_covering_verb(const Text& clause) {
+  const Text t = without_leading(trimmed(clause), {&request_leads(), &point_joiners(), &filler_words(), &polite_words()});
+  return std::any_of(opening_verbs().begin(), opening_verbs().end(),
+                     [&](const auto& verb) { return verb.size() < t.size() && starts_with_phrase(t, verb); });
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
@@ -2073,7 +2275,17 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // intercambio escolar") or counting the items again ("those three things") is context, not a point.
   // Read only in a request as said (with its source), never in a deck's own text.
   if (!source.empty()) {
-    std::erase_if(parts, [](const Text& part) { return tells_of_others(part) || tells_of_purpose(part) || counts_the_items(part); });
+    // "curado: esos son los temas": what the colon leads to only points back at the items.
+    for (auto& part : parts) {
+      const std::size_t colon = part.typed.find_first_of(U":：");
+      if (colon != npos && colon > 0 && points_back_at_items(trimmed(part.slice(colon + 1, part.size())))) {
+        part = trimmed(part.slice(0, colon));
+      }
+    }
+    std::erase_if(parts, [](const Text& part) {
+      return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+             points_back_at_items(part);
+    });
     parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
@@ -2086,7 +2298,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = after_list_opening(without_marker(parts[k]));
-    const Text clause = without_order_after(without_point_lead(bare));
+    const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
@@ -2162,10 +2374,20 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     // "ได้แก่" standing alone before the list it opens, "Sections:" above it, "です" or "please" left
     // over; a verb alone may be a point ("Lesen, Hören und Sprechen").
-    if (point.empty() || points.size() >= limit ||
-        nothing_but(point, {&point_joiners(), &list_openings(), &point_labels(), &polite_words(), &request_tails(),
+    // "以下の内容を入れて：", "다음 내용을 넣어 주세요:": the word that points on to the list, once its noun and verb went.
+    static const List following = {U"以下", U"下記", U"次", U"以下の", U"下記の", U"次の", U"다음", U"아래", U"如下",
+                                   U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
+                                   U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
+                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
+    // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
+    static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다"};
+    // "）" left of a bracket whose count and listeners were read names nothing.
+    const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
+    if (point.empty() || wordless || points.size() >= limit ||
+        nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
+        only_an_imperative(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }

@@ -28,6 +28,14 @@ bool tells_last(const Text& text);
 // how the deck should be, and names no item.
 bool asks_only_for_manner(const Text& clause);
 
+// Whether a clause opens with an imperative of covering, putting in or talking of, with more after it
+// ("Aborde la sécurité", "cover safety", "nimm X dazu").
+bool opens_with_covering_verb(const Text& clause);
+
+// Whether a clause only points back at the items said with it, with a verb of putting or a copula ("— ये
+// बिंदु रखिए", "those are the points", "voilà les sujets"): it names none of its own.
+bool points_back_at_items(const Text& clause);
+
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 

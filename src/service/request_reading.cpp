@@ -193,7 +193,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     while (last > 0 && is_space(clause.typed[last - 1])) --last;
     const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
-    const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
+    // "Il me faudrait 30 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
+    const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
+    const bool before_is_asking = !holds_subject && !before.empty() && (word_count(before) <= 2 || only_wish) && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
@@ -239,11 +241,13 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
   if (!holds_subject && !listed &&
-      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
+      ((aside_of_context(clause) && !closes_with_covering_verb(clause)) ||
+       only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
        asks_nothing_of_content(clause) || names_only_occasion(clause)))
     return std::nullopt;
-  // "can you help?": a question of asking with at most one word besides, beside the request.
-  if (!holds_subject) {
+  // "can you help?": a question of asking with at most one word besides, beside the request; "was wir tun
+  // können" is an item said as a question.
+  if (!holds_subject && !opens_with_question_word(clause)) {
     // Two words of asking open it ("can you", "I need", "please help").
     Text rest = clause;
     int leading = 0;
@@ -312,19 +316,38 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
 // ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
+  // A clause that may be the next item of a list: a few words, no count and no label.
+  static bool short_item(const Text& clause) {
+    return word_count(clause) <= 5 && !count_span(clause) && !labelled_field(clause) && !edits_a_point(clause.utf8());
+  }
+
  public:
   // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
-  std::optional<Text> item_or(const Text& clause, const Text* next, const Reading& reading, bool no_item, ReadIt read_it) {
+  std::optional<Text> item_or(const Text& clause, const Text* next, Reading& reading, bool no_item, ReadIt read_it) {
     // "歴史、翻訳、豆の種類": a word of translating among them is an item too.
     if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
         ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
     }
+    // "de onde veio, quem foram as vozes, porque se tornou X": after two items, an indirect question opened by a
+    // word that may also give a reason is one more item.
+    if (!no_item && items_ >= 2 && opens_with_question_word(clause) && aside_of_context(clause)) {
+      ++items_;
+      return trimmed(clause);
+    }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
+    const auto audience = reading.audience;
     auto left = read_it();
+    // "tư thế nằm, cho ăn qua sonde, tập vận động": between two items, a clause read whole as the listeners
+    // opens with a word that also begins a verb or a noun ("cho ăn" is "feeding"); it is one more item.
+    if (!no_item && !left && items_ >= 1 && reading.audience != audience && next && short_item(*next)) {
+      reading.audience = audience;
+      ++items_;
+      return trimmed(clause);
+    }
     const bool item = left && !no_item && reading.dropped.size() == dropped && reading.added.size() == added;
     items_ = item ? items_ + 1 : 0;
     return left;
@@ -677,7 +700,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   Request request;
   std::vector<Text> lines;
   {
-    const Text whole = without_reasons_for_language(Text::of(text));
+    const Text whole = with_bracketed_list_below(without_reasons_for_language(Text::of(text)));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
@@ -814,7 +837,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // A label or a quoted title names the subject; the words that asked for the deck go, the rest are points.
     for (std::size_t k = 0; k < rest.size(); ++k) {
       // "Підготуй, будь ласка, презентацію": the kind alone, cut from its asking by a comma, is no point.
-      if (k != asking_left && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
+      // A sentence read as the asking one after a label named the subject may open with a verb of covering
+      // ("Sujet : X. Aborde A, B et C"): its first clause holds the first point.
+      const bool asks = k == asking_left && !opens_with_covering_verb(rest[k]);
+      if (!asks && !names_nothing_but_the_asking(rest[k].utf8())) points.push_back(rest[k].utf8());
     }
     for (const auto& t : later) points.push_back(t.utf8());
     request.points = points_of(points, point_limit, {}, text);
