@@ -132,6 +132,41 @@ Text without_dates(Text text) {
   return text;
 }
 
+// Greetings and the words that address the one asked, which open a first message and name nothing
+// ("coucou", "Pagi kak", "はじめまして", "您好", "हैलो").
+const List& greetings() {
+  static const List list = longest_first({
+      U"hiya", U"howdy", U"greetings", U"hey hey", U"dear", U"coucou", U"bonjour à vous", U"allô", U"moin", U"moin moin",
+      U"servus", U"grüß gott", U"grüezi", U"tag", U"qué tal", U"que tal", U"buen día", U"e aí", U"oiê", U"goedendag",
+      U"pagi", U"siang", U"sore", U"malam", U"kak", U"kakak", U"min", U"gan", U"pak", U"bu", U"mas", U"mbak",
+      U"chào bạn", U"chào anh", U"chào chị", U"chào em", U"xin chào bạn", U"ad ơi", U"bạn ơi", U"สวัสดีครับผม",
+      U"हैलो", U"हेलो", U"हाय", U"नमस्कार", U"प्रणाम", U"जी", U"はじめまして", U"初めまして", U"どうも", U"こんばんは",
+      U"よろしくお願いします", U"よろしく", U"您好", U"嗨", U"哈喽", U"大家好", U"안녕", U"안녕하십니까", U"처음 뵙겠습니다",
+      U"dobrý večer", U"ahojky", U"čau", U"witam", U"hejka", U"здравствуй", U"вітаю", U"доброго дня", U"iyi akşamlar",
+      U"selamlar", U"tjena", U"hallå", U"salam", U"أهلا", U"ciao a tutti",
+  });
+  return list;
+}
+
+// Forms of helping that the shared tables lack: asking for help with the deck names no subject ("tu peux
+// m'aider", "도와주실 수 있나요", "手伝ってもらえますか", "yardım eder misin", "můžete mi pomoct").
+const List& helping_forms() {
+  static const List list = longest_first({
+      U"assist", U"give me a hand", U"a hand", U"aidez-moi", U"aide-moi", U"ayudarías", U"ayudaría", U"ayudes", U"me echas una mano",
+      U"una mano", U"ajudaria", U"ajudam", U"me dá uma força", U"uma força", U"helpen", U"hilfe", U"aiutarci", U"aiuto",
+      U"도와주실", U"도와줄", U"도와주시겠어요", U"도와줄래요", U"도와줘", U"도와줘요", U"도와주시면", U"도움", U"도움이",
+      U"手伝い", U"お手伝い", U"手伝ってください", U"作り", U"作成", U"もらえますか", U"もらえませんか", U"いただけますか",
+      U"いただけませんか", U"くれますか", U"くれませんか", U"か", U"帮我", U"帮帮我", U"幫我", U"协助", U"協助", U"一下", U"吗", U"嗎",
+      U"कर", U"करेंगे", U"करेंगी", U"सकोगे", U"मेरी", U"हमारी", U"eder", U"eder misin", U"eder misiniz", U"misin", U"misiniz",
+      U"hazırlamama", U"hazırlamamıza", U"yapmama", U"edebilir", U"olur", U"pomoct", U"pomoci", U"pomozte", U"pomohl", U"pomohla",
+      U"pomóc", U"pomożecie", U"помочь с", U"bantuin", U"membantu", U"dibantu", U"bisa", U"được không", U"được chứ", U"không",
+      U"hjälpa mig", U"yardımcı", U"olabilir", U"misin", U"s", U"с", U"z", U"mi", U"with", U"avec", U"con", U"com", U"bei", U"mit",
+      U"met", U"pour", U"para", U"en", U"in", U"on", U"dengan", U"với", U"about", U"einer", U"einem", U"поможешь", U"поможете",
+      U"pomůžete", U"pomożesz mi", U"🙏", U"😊", U"🙂", U"👋",
+  });
+  return list;
+}
+
 // What a count is asked with besides the deck: the deck as a pronoun and "out of it" ("Mach 14 Folien
 // draus", "Hazla de 12 diapositivas", "make it 12 slides", "fais-en 13").
 const List& made_of_it() {
@@ -160,7 +195,7 @@ bool clause_names_nothing(const Text& clause) {
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &numbers, &made_of_it()});
+                            &asking_remnants(), &numbers, &made_of_it(), &greetings(), &helping_forms()});
 }
 
 // A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
