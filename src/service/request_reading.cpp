@@ -127,7 +127,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
-    auto content = filled_from_label(*label, reading);
+    auto content = filled_from_label(*label, reading, listeners_apart);
     // "Isinya terserah kamu": the points' label with the choice left to the planner names none.
     if (content && !holds_subject && leaves_choice(*content)) content.reset();
     if (label->rest.empty()) return content;
@@ -755,7 +755,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
   bool watchers_later = false;
-  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
+  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
+    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
+  }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
@@ -767,7 +769,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
-      const bool apart = k == asking && (watchers_later || listeners_named_apart(clauses, k + 1));
+      // The subject, asked for or labelled, keeps its "for X" when a label after it names who watches.
+      const bool labels_after = std::any_of(clauses.begin() + k + 1, clauses.end(), labels_listeners);
+      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) ||
+                         (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       auto left = language_named_as_item(clauses, k)
                       ? std::optional<Text>(clauses[k])
