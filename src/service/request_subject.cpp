@@ -1364,7 +1364,60 @@ std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   return told_subject(clause);
 }
 
+namespace {
+
+// Words that agree with the assistant before the answer ("Sure, it's about X", "Claro, son sobre X").
+const List& agreements() {
+  static const List list = longest_first({
+      U"sure", U"yes", U"yeah", U"yep", U"ok", U"okay", U"of course", U"right", U"alright", U"well", U"claro", U"sí", U"si",
+      U"vale", U"por supuesto", U"bueno", U"pues", U"oui", U"bien sûr", U"d'accord", U"alors", U"eh bien", U"ja", U"klar",
+      U"natürlich", U"gerne", U"also", U"sim", U"certo", U"pois", U"então", U"certo", U"certamente", U"sì", U"allora", U"ja hoor",
+      U"nou", U"ya", U"iya", U"oke", U"baik", U"boleh", U"jadi", U"vâng", U"dạ", U"ừ", U"được", U"네", U"예", U"응", U"はい",
+      U"ええ", U"好的", U"好", U"当然", U"ใช่", U"ได้เลย", U"ได้", U"हाँ", U"हां", U"जी", U"ठीक है", U"evet", U"tabii", U"tak",
+      U"jasne", U"ano", U"jistě", U"да", U"конечно", U"так", U"звісно", U"visst", U"absolut", U"نعم", U"طبعا",
+  });
+  return list;
+}
+
+// "it is" or "they are" that opens an answer naming what the deck is about, before a marker of the
+// subject ("son sobre X", "c'est sur X", "het gaat over X", "nó là về X").
+const List& answer_copulas() {
+  static const List list = longest_first({
+      U"it's", U"it is", U"its", U"it’s", U"it'll be", U"it will be", U"it should be", U"they're", U"they are",
+      U"they'll be", U"the deck is", U"the slides are", U"es", U"son", U"será", U"serán", U"va", U"van",
+      U"é", U"são", U"vai ser", U"será", U"vão ser", U"c'est", U"ce sont", U"ce sera", U"ça sera", U"elle sera", U"elles seront",
+      U"es ist", U"sie sind", U"es wird", U"es soll", U"es sollte", U"è", U"sono", U"sarà", U"het is",
+      U"het gaat", U"het moet", U"ze gaan", U"itu", U"ini", U"nanti", U"là", U"nó là", U"sẽ là", U"to jest",
+      U"to będzie", U"będzie", U"это", U"это будет", U"будет", U"je to", U"bude to", U"bude", U"det är", U"det blir",
+  });
+  return list;
+}
+
+// What an answer of agreement, "it is" and a marker names: "Sure, it's about X", "Claro, son sobre X".
+std::optional<Text> subject_of_answer(const Text& clause) {
+  const Text answer = without_leading(trimmed(clause), {&agreements()});
+  const Text after = trimmed(answer, U" ,，、");
+  for (const auto& copula : answer_copulas()) {
+    if (copula.size() >= after.size() || !starts_with_phrase(after, copula)) continue;
+    const Text told = trimmed(after.slice(copula.size(), after.size()));
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() >= told.size() || !starts_with_phrase(told, marker)) continue;
+      const Text subject = trimmed(told.slice(marker.size(), told.size()));
+      if (!subject.empty()) return subject;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool only_agrees(const Text& clause) {
+  const Text said = trimmed(clause, U" ,.!?;:，、。！？");
+  return !said.empty() && nothing_but(said, {&agreements(), &filler_words(), &polite_words()});
+}
+
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
+  if (auto subject = subject_of_answer(clause)) return subject;
   static const List leads = longest_first({U"it's about", U"its about", U"it’s about", U"it is about", U"it will be about",
                                                 U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",

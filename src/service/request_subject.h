@@ -96,6 +96,9 @@ std::optional<Text> subject_before_kind(const Text& text);
 // kind it qualifies ("수면 과학이에요", "茶道で", "垃圾分类的演示文稿").
 Text labelled_value(const Text& value);
 
+// "Sure", "Claro", "Oui, bien sûr": a clause that only agrees with what was asked; it names nothing.
+bool only_agrees(const Text& clause);
+
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
 
