@@ -861,6 +861,14 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "We run a bike shop and I'd like …": the pronoun that tells of who asks is no lead of the asking.
   else if (auto told = asked_after_asker(rest.front())) asked = *told;
   else if (auto ran = after_asker_told(rest.front()); ran && !ran->empty()) asked = without_request_leads(*ran);
+  // "I'm a guide and I need slides: X": after who asks, the kind alone as the label names the subject.
+  if (asked.size() < rest.front().size()) {
+    if (auto label = labelled_field(asked); label && label->field == Field::subject && !label->value.empty() && label->rest.empty() &&
+                                            label->value.typed.find_first_of(U",、，") == npos) {
+      asked = trimmed(label->value);
+      asking = true;
+    }
+  }
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
