@@ -268,14 +268,23 @@ const List& first_person_being() {
   return list;
 }
 
+// Words after a verb of making that make it one of working somewhere ("làm ở bảo tàng", "làm việc tại",
+// "ทำงานที่"): no asking.
+const List& working_places() {
+  static const List list = {U"ở", U"tại", U"việc", U"bên", U"งาน"};
+  return list;
+}
+
 // Words of asking: a clause holding one asks for something.
 bool holds_asking(const Text& text) {
   const auto all = words(text);
-  return std::any_of(all.begin(), all.end(), [](const Text& w) {
-    const std::u32string word = trimmed(w).lower;
-    return one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(making_verbs(), word) ||
-           one_of(polite_words(), word);
-  });
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const bool working = k + 1 < all.size() && one_of(working_places(), trimmed(all[k + 1]).lower);
+    if (one_of(making_verbs(), word) && !working) return true;
+    if (one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(polite_words(), word)) return true;
+  }
+  return false;
 }
 
 // Whether a clause of three words or more opens with a word of the list as the subject of a statement.
