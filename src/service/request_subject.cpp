@@ -662,6 +662,25 @@ std::optional<Text> subject_by_marker(const Text& text) {
 
 namespace {
 
+// Korean joins a clause of context to what it asks with a connective ending ("도슨트인데", "교사라서",
+// "일하는데"): the subject starts after the last word that closes so.
+Text without_korean_context_before(const Text& subject) {
+  static const List connectives = {U"인데", U"는데", U"은데", U"인데요", U"는데요", U"라서", U"이라서", U"이니까", U"니까"};
+  const auto all = words(subject);
+  std::size_t cut = npos;
+  std::size_t at = 0;
+  for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+    at = subject.lower.find(all[w].lower, at);
+    const std::u32string word = trimmed(all[w], U" ,").lower;
+    const bool closes = std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) {
+      return word.size() > c.size() && word.ends_with(c) && hangul(word.front());
+    });
+    if (closes) cut = at + all[w].size();
+    at += all[w].size();
+  }
+  return cut == npos ? subject : trimmed(subject.slice(cut, subject.size()), U" ,");
+}
+
 std::optional<Text> subject_by_marker_as_said(const Text& text) {
   if (auto labelled = labelled_within(text)) return labelled;
   // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
@@ -681,7 +700,7 @@ std::optional<Text> subject_by_marker_as_said(const Text& text) {
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos || at == 0) continue;
-    Text before = without_time_before(without_request_leads(trimmed(text.slice(0, at))));
+    Text before = without_time_before(without_request_leads(without_korean_context_before(trimmed(text.slice(0, at)))));
     if (!before.empty()) return before;
   }
   // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
