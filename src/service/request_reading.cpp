@@ -1014,6 +1014,17 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
+  // "pourriez-vous préparer 8 diapositives, en anglais, sur X": the count took the kind with it, and the
+  // subject comes in the clause after the asides, opened by its marker.
+  if (!labelled && !named_apart && rest.size() > 1 && names_no_subject(title)) {
+    auto named = named_subject(rest[1], true);
+    if (!named) named = subject_opening(rest[1]);
+    if (named) {
+      title = subject = *named;
+      rest.erase(rest.begin() + 1);
+      named_apart = asking = true;
+    }
+  }
   // "I have to present something on Friday, can you help?": a talk told of, with no subject of its own.
   const bool told_only = !labelled && !named_apart && request.names_subject && tells_of_talk_only(with_context(rest, context));
   if (told_only) {
