@@ -196,8 +196,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool before_is_asking = !holds_subject && !before.empty() && word_count(before) <= 2 && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
+    // "7 dia's maken over X": the verb of making may stand between them.
+    const Text after_making = without_leading(after, {&making_verbs()});
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
-                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
+                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+                              return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
+                            });
     clause = cut_out(clause, before_is_asking ? 0 : span->from,
                      names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
