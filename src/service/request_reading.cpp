@@ -198,10 +198,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     // "7 dia's maken over X": the verb of making may stand between them.
     const Text after_making = without_leading(after, {&making_verbs()});
+    // "X hakkında 7 slayt hazırlar mısın", "X पर 7 स्लाइड बनाइए": or the subject before it, closed by a postposition.
+    const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
+      return before.size() > post.size() && ends_with_phrase(before, post);
+    });
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
-                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
-                              return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
-                            });
+                            (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+                               return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
+                             }));
     clause = cut_out(clause, before_is_asking ? 0 : span->from,
                      names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
@@ -1020,7 +1024,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "pourriez-vous préparer 8 diapositives, en anglais, sur X": the count took the kind with it, and the
   // subject comes in the clause after the asides, opened by its marker.
-  if (!labelled && !named_apart && rest.size() > 1 && names_no_subject(title)) {
+  if (!labelled && !named_apart && rest.size() > 1 && vehicle_in(asked).from == npos && names_no_subject(title)) {
     auto named = named_subject(rest[1], true);
     if (!named) named = subject_opening(rest[1]);
     if (named) {
