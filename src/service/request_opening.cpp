@@ -782,6 +782,53 @@ std::optional<Text> object_before_final_talking_verb(const Text& clause) {
 
 }  // namespace reading
 
+namespace {
+
+// Verbs of trading and running a business ("sells", "bán", "ขาย", "बेचती", "経営"): said of what who asks
+// owns, they tell of them.
+const List& trading_verbs() {
+  static const List list = longest_first({
+      U"sell", U"sells", U"run", U"runs", U"own", U"owns", U"make", U"makes", U"vend", U"vendons", U"vendez", U"tiens",
+      U"tenons", U"vendo", U"vende", U"vendemos", U"venden", U"vendem", U"llevo", U"llevamos", U"verkaufe", U"verkauft",
+      U"verkaufen", U"betreibe", U"betreiben", U"führe", U"führen", U"vendiamo", U"gestisco", U"verkopen", U"verkoopt",
+      U"verkoop", U"jual", U"menjual", U"jualan", U"bán", U"kinh doanh", U"mở", U"बेचती", U"बेचता", U"बेचते", U"चलाती",
+      U"चलाता", U"चलाते", U"है", U"satıyoruz", U"satıyorum", U"işletiyorum", U"sprzedaję", U"sprzedajemy", U"prowadzę",
+      U"продаю", U"продаём", U"продаем", U"держу", U"prodávám", U"prodáváme", U"provozuji", U"säljer", U"driver",
+  });
+  return list;
+}
+
+// The same, written joined to the words around them.
+const List& joined_trading_verbs() {
+  static const List list = {U"ขาย", U"เปิดร้าน", U"卖", U"賣", U"经营", U"經營", U"開了", U"开了", U"売って", U"経営", U"판매", U"팔고",
+                            U"운영"};
+  return list;
+}
+
+bool tells_of_trade(const Text& sentence) {
+  const auto all = words(sentence);
+  const bool spaced = std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(trading_verbs(), trimmed(w, U" ,.!?").lower); });
+  return spaced || std::any_of(joined_trading_verbs().begin(), joined_trading_verbs().end(),
+                               [&](const auto& v) { return sentence.lower.find(v) != npos; });
+}
+
+}  // namespace
+
+bool tells_only_of_asker(std::string_view message) {
+  bool told = false;
+  for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      const Text said = trimmed(clause, U" .!?。！？");
+      if (said.empty() || clause_names_nothing(said)) continue;
+      // "Tôi sẽ dạy … về thực vật": what they teach or present about is the subject.
+      if (holds_subject_marker(said)) return false;
+      if (!tells_of_asker(said) && !(tells_of_asker_before_asking(said, true) && tells_of_trade(said))) return false;
+      told = true;
+    }
+  }
+  return told;
+}
+
 bool names_nothing_but_the_asking(std::string_view message) {
   bool any = false;
   for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
