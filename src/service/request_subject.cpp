@@ -203,6 +203,21 @@ VehicleAt vehicle_in(const Text& text) {
     }
     start += word.size();
   }
+  // German and Dutch write the manner of a kind into it ("Kurzvortrag", "Impulsreferat", "korte presentatie"
+  // apart, "Kurzpräsentation" joined): the word is the kind.
+  static const List manners = {U"kurz", U"impuls", U"fach", U"gast", U"einführungs", U"mini", U"online", U"abschluss", U"eröffnungs"};
+  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing"};
+  start = 0;
+  for (const auto& word : words(text)) {
+    start = text.lower.find(word.lower, start);
+    if (start == npos) break;
+    const std::u32string bare = trimmed(word, U" ,.:;!?").lower;
+    for (const auto& manner : manners) {
+      if (!bare.starts_with(manner) || !one_of(kinds, bare.substr(manner.size()))) continue;
+      take(start, start + bare.size());
+    }
+    start += word.size();
+  }
   // Kinds named together are one ("プレゼン資料", "발표 자료", "slide deck").
   for (bool longer = found.to != npos; longer;) {
     longer = false;
@@ -434,7 +449,7 @@ Text without_shown_to_before(const Text& subject) {
 
 // "환경 보호를 주제로 한 (발표)", "和菓子をテーマにした(スライド)": the deck takes what comes before as its theme.
 Text without_theme_after(const Text& subject) {
-  static const List frames = longest_first({U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
+  static const List frames = longest_first({U" 주제로 한", U" 주제로 하는", U" 주제로", U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
                                             U"를 주제로", U"이라는 주제로", U"라는 주제로", U"이라는 주제의", U"라는 주제의",
                                             U"관련", U"관련된", U"에 관련된", U"와 관련된", U"과 관련된", U"をテーマにした",
                                             U"をテーマとした", U"をテーマに", U"を題材にした", U"を題材に", U"を主題にした",
