@@ -282,7 +282,9 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "explaining" is in English.
   if (best == npos) {
     static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"yang menjelaskan",
-                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
+                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan",
+                                                  U"讲讲", U"講講", U"讲解", U"講解", U"聊聊", U"说说", U"說說", U"谈谈", U"談談",
+                                                  U"说明", U"說明"});
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
     for (const auto& verb : explaining) {
@@ -765,6 +767,8 @@ const List& presenting_verbs() {
       U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
+      // said twice, the verb is done a little ("讲讲", "聊聊"): the same verb
+      U"讲讲", U"講講", U"聊聊", U"说说", U"說說", U"谈谈", U"談談", U"介绍介绍",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
       U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
       // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
@@ -780,7 +784,9 @@ const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
                                           U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
-                                          U"공유", U"발표", U"보고"});
+                                          U"공유", U"발표", U"보고",
+                                          // summing up what is said: "…をまとめて", "…를 정리해"
+                                          U"まとめ", U"정리"});
   return list;
 }
 
