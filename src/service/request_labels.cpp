@@ -669,6 +669,9 @@ const List& title_markers() {
       U"s titulem", U"pod názvem", U"nazvanou", U"με τίτλο", U"με θέμα", U"cu titlul", U"intitulată", U"під назвою",
       U"з назвою", U"под названием", U"с названием", U"на тему", U"başlıklı",
       U"adlı", U"med titeln", U"berjudul", U"dengan judul", U"có tiêu đề", U"với tiêu đề", U"tên là", U"ชื่อ",
+      // their plural forms, agreeing with the slides named ("des diapos intitulées", "láminas tituladas")
+      U"intitulés", U"intitulées", U"appelés", U"appelées", U"nommés", U"nommées", U"titulados", U"tituladas",
+      U"intitulados", U"intituladas", U"llamados", U"llamadas", U"chamados", U"chamadas", U"intitolati", U"intitolate",
       U"शीर्षक", U"题为", U"題為", U"名为", U"名為", U"标题为", U"標題為", U"제목은", U"제목", U"タイトルは", U"題名は",
   });
   return markers;
