@@ -132,13 +132,19 @@ Text without_dates(Text text) {
   return text;
 }
 
-// Greetings and the words that address the one asked, which open a first message and name nothing
-// ("coucou", "Pagi kak", "はじめまして", "您好", "हैलो").
+// Words that address the one asked or say the time of day beside a greeting ("Pagi kak", "Sore min"):
+// alone they may be words of a subject.
+const List& address_words() {
+  static const List list = longest_first({U"dear", U"tag", U"pagi", U"siang", U"sore", U"malam", U"kak", U"kakak", U"min",
+                                          U"gan", U"pak", U"bu", U"mas", U"mbak"});
+  return list;
+}
+
+// Greetings, which open a first message and name nothing ("coucou", "はじめまして", "您好", "हैलो").
 const List& greetings() {
   static const List list = longest_first({
-      U"hiya", U"howdy", U"greetings", U"hey hey", U"dear", U"coucou", U"bonjour à vous", U"allô", U"moin", U"moin moin",
-      U"servus", U"grüß gott", U"grüezi", U"tag", U"qué tal", U"que tal", U"buen día", U"e aí", U"oiê", U"goedendag",
-      U"pagi", U"siang", U"sore", U"malam", U"kak", U"kakak", U"min", U"gan", U"pak", U"bu", U"mas", U"mbak",
+      U"hiya", U"howdy", U"greetings", U"hey hey", U"coucou", U"bonjour à vous", U"allô", U"moin", U"moin moin",
+      U"servus", U"grüß gott", U"grüezi", U"qué tal", U"que tal", U"buen día", U"e aí", U"oiê", U"goedendag",
       U"chào bạn", U"chào anh", U"chào chị", U"chào em", U"xin chào bạn", U"ad ơi", U"bạn ơi", U"สวัสดีครับผม",
       U"हैलो", U"हेलो", U"हाय", U"नमस्कार", U"प्रणाम", U"जी", U"はじめまして", U"初めまして", U"どうも", U"こんばんは",
       U"よろしくお願いします", U"よろしく", U"您好", U"嗨", U"哈喽", U"大家好", U"안녕", U"안녕하십니까", U"처음 뵙겠습니다",
@@ -195,7 +201,7 @@ bool clause_names_nothing(const Text& clause) {
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &numbers, &made_of_it(), &greetings(), &helping_forms()});
+                            &asking_remnants(), &numbers, &made_of_it(), &greetings(), &address_words(), &helping_forms()});
 }
 
 // A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
@@ -813,6 +819,16 @@ bool tells_of_trade(const Text& sentence) {
 }
 
 }  // namespace
+
+namespace reading {
+
+bool greets_only(const Text& clause) {
+  const Text said = trimmed(clause, U" ,.!?;:，、。！？🙏😊🙂👋");
+  if (said.empty() || !nothing_but(said, {&greetings(), &address_words(), &filler_words(), &polite_words()})) return false;
+  return std::any_of(greetings().begin(), greetings().end(), [&](const auto& g) { return find_phrase(said, g) != npos; });
+}
+
+}  // namespace reading
 
 bool tells_only_of_asker(std::string_view message) {
   bool told = false;

@@ -21,6 +21,9 @@ bool tells_only_of_asker(std::string_view message);
 
 namespace reading {
 
+// "Moin", "Coucou !", "您好": a clause that only greets, with the words that address the one asked.
+bool greets_only(const Text& clause);
+
 // A clause that asks for the deck and names nothing else ("Kannst du Folien dafür machen?", "can you make
 // slides for it?"): it is no point.
 bool only_asks_for_deck(const Text& clause);

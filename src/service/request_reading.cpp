@@ -245,7 +245,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
   clause = trimmed(clause);
-  if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause)) return std::nullopt;
+  if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
        asks_nothing_of_content(clause)))
