@@ -1059,7 +1059,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
-    if (asks_for_deck_only(rest[k])) continue;
+    if (asks_for_deck_only(rest[k]) || asks_for_deck_on_it(rest[k])) continue;
     if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
     if (asking || k >= bare_end || k >= listed_from) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);

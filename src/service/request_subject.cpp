@@ -1127,6 +1127,14 @@ bool points_back(const Text& subject) {
   return !nothing_but(t, {&subject_label_words(), &articles()});
 }
 
+bool asks_for_deck_on_it(const Text& clause) {
+  if (vehicle_in(clause).from == npos) return false;
+  if (auto before = subject_before_vehicle(clause); before && points_back(*before)) return true;
+  bool vehicle_only = false;
+  const std::size_t at = after_vehicle(clause, &vehicle_only);
+  return at != npos && !vehicle_only && points_back(trimmed(clause.slice(at, clause.size()), U" .!?।"));
+}
+
 bool points_to_list(const Text& subject) {
   static const List pointing = longest_first({
       U"these", U"those", U"the following", U"following", U"the", U"estos", U"estas", U"esos", U"los siguientes",

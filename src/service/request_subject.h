@@ -57,6 +57,10 @@ Text without_time_after(Text subject);
 // tema"): the subject is what stands before.
 bool points_back(const Text& subject);
 
+// "X — इस पर एक प्रस्तुति बनाइए", "X: make a deck on this": a clause that asks for the deck on what was named
+// before it.
+bool asks_for_deck_on_it(const Text& clause);
+
 // Whether the subject only points on to the list that follows ("these points", "estos puntos", "इन
 // बिंदुओं"): the subject is what a sentence before presents.
 bool points_to_list(const Text& subject);
