@@ -345,6 +345,9 @@ Text without_leading_adjunct(const Text& subject) {
     const bool adjunct = (word.size() >= 3 && (word.ends_with(U"으로") || word.ends_with(U"에서") || word.ends_with(U"때문에"))) ||
                          (word.size() >= 2 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
     if (!adjunct || next.empty()) continue;
+    // "베란다에서 상추 키우기", "집에서 빵 굽기": where a verb made a noun with "기" is done is part of it.
+    const std::u32string last = trimmed(all.back()).lower;
+    if (word.ends_with(U"에서") && last.size() >= 2 && last.back() == U'기') return subject;
     // A modifier after it ("된", "바뀌는", "인한", "본"): a verb's form before a noun.
     static const List modifier_endings = {U"는", U"된", U"던", U"인한", U"만든"};
     static const List modifiers = {U"한", U"본", U"온", U"간", U"쓴", U"할", U"될", U"갈", U"볼", U"인", U"난"};
