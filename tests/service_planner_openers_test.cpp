@@ -28,6 +28,9 @@ TEST(PlannerReadsOpeners, AGreetingOrARequestForHelpAloneNamesNoSubject) {
        "छत पर बागवानी", Points{}, {}, "hi", {}, {}},
       {{"Selam, sunum hazırlamama yardım eder misiniz?", "Konu: evde ekşi maya"}, "Evde ekşi maya", Points{}, {}, {}, {}, {}},
       {{"Ahoj, můžeš mi pomoct s prezentací?", "Téma: chov včel na zahradě"}, "Chov včel na zahradě", Points{}, {}, {}, {}, {}},
+      // A greeting of its own before the request is no part of it.
+      {{"Moin, wir sind ein Hofladen und wollen eine Präsentation über Heumilch machen."}, "Heumilch", Points{}, {}, "de", {}, {}},
+      {{"您好！做个PPT讲解垃圾分类"}, "垃圾分类", {}, {}, "zh", {}, {}},
       // A first message that names its subject beside the greeting keeps it.
       {{"Hi! Can you help me with slides on tidal energy?"}, "Tidal energy", {}, {}, "en", {}, {}},
       {{"Coucou, une présentation sur les abeilles sauvages stp"}, "Les abeilles sauvages", {}, {}, "fr", {}, {}},
@@ -80,6 +83,15 @@ TEST(PlannerReadsOpeners, TheSubjectAfterTheAsidesOfCountLanguageAndPoliteness) 
       // A kind with its manner written in is the kind; a word that only starts alike is the subject.
       {{"Impulsvortrag über Stadtbäume im Klimawandel"}, "Stadtbäume im Klimawandel", {}, {}, "de", {}, {}},
       {{"Kurzarbeit im Handwerk"}, "Kurzarbeit im Handwerk", {}, {}, {}, {}, {}},
+      // A title named by a plural word agreeing with the slides, in quotes.
+      {{"Je voudrais dix diapos intitulées « Le verger partagé »."}, "Le verger partagé", Points{}, 10, "fr", {}, {}},
+      {{"Quiero ocho láminas tituladas «Huertos en la azotea»"}, "Huertos en la azotea", Points{}, 8, "es", {}, {}},
+      // A clause after the subject that asks for the deck on it.
+      {{"Ông già Noel — làm slide về chủ đề này"}, "Ông già Noel", Points{}, {}, "vi", {}, {}},
+      {{"जैविक खाद — इस पर एक प्रस्तुति बनाइए।"}, "जैविक खाद", Points{}, {}, "hi", {}, {}},
+      // Korean: where a verb made a noun is done stays; what the deck is made for goes.
+      {{"집에서 빵 굽기로 발표 자료 만들고 싶어요"}, "집에서 빵 굽기", {}, {}, "ko", {}, {}},
+      {{"동아리 과제로 도시 양봉 발표 자료"}, "도시 양봉", {}, {}, "ko", {}, {}},
       // A word in capitals closes its sentence where the next opens with a capital.
       {{"Topiknya tabungan pensiun untuk pekerja BUMN. Pesertanya karyawan baru kantor kami."},
        "Tabungan pensiun untuk pekerja BUMN", Points{}, {}, "id", "karyawan baru kantor kami", {}},
