@@ -1024,7 +1024,31 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "pourriez-vous préparer 8 diapositives, en anglais, sur X": the count took the kind with it, and the
   // subject comes in the clause after the asides, opened by its marker.
-  if (!labelled && !named_apart && rest.size() > 1 && vehicle_in(asked).from == npos && names_no_subject(title)) {
+  if (!labelled && !named_apart && rest.size() > 1 && !holds_subject_marker(asked) && names_no_subject(title)) {
+    // "Preciso de uns slides, em inglês porque …, sobre X": asides of the language, and why it is asked,
+    // may stand between; they are no points.
+    // The language, with the reason for it said after it ("em inglês porque …", "in French since …").
+    auto language_aside = [](const Text& clause) {
+      Text bare = clause;
+      std::size_t from = 0;
+      for (const auto& word : words(clause)) {
+        from = clause.lower.find(word.lower, from);
+        if (from > 0 && aside_of_context(trimmed(clause.slice(from, clause.size())))) {
+          bare = trimmed(clause.slice(0, from), U" ,;");
+          break;
+        }
+        from += word.size();
+      }
+      return bare.empty() ? std::optional<std::string>() : language_asked(bare);
+    };
+    std::size_t asides = 0;
+    for (std::size_t k = 1; k + 1 < rest.size() && (language_aside(rest[k]) || aside_of_context(rest[k])); ++k) ++asides;
+    if (asides > 0 && subject_opening(rest[1 + asides])) {
+      for (std::size_t k = 1; k <= asides; ++k) {
+        if (auto code = language_aside(rest[k]); code && !code->empty() && !request.said.language) request.said.language = *code;
+      }
+      rest.erase(rest.begin() + 1, rest.begin() + 1 + static_cast<std::ptrdiff_t>(asides));
+    }
     auto named = named_subject(rest[1], true);
     if (!named) named = subject_opening(rest[1]);
     if (named) {
