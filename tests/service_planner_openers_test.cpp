@@ -111,6 +111,11 @@ TEST(PlannerReadsOpeners, AForInTheSubjectStaysWhenALabelNamesTheListenersApart)
       {{"ขอสไลด์เรื่องการออมเงินสำหรับวัยรุ่น ผู้ฟังคือครูแนะแนว"}, "การออมเงินสำหรับวัยรุ่น", Points{}, {}, "th", "ครูแนะแนว", {}},
       {{"¿Podrías hacer una presentación sobre nutrición para deportistas? El público son entrenadores del club."},
        "Nutrición para deportistas", Points{}, {}, "es", "entrenadores del club", {}},
+      // Or by a later sentence that only says whom the deck is for.
+      {{"Can you make a deck on nutrition for athletes? It's for the coaches at our club."},
+       "Nutrition for athletes", Points{}, {}, "en", "the coaches at our club", {}},
+      {{"¿Me haces una presentación, en inglés por favor, sobre ahorro para jubilados? Es para los socios del casino, 6 diapositivas."},
+       "Ahorro para jubilados", Points{}, 6, "en", "los socios del casino", {}},
       // With no label apart, the "for" names the listeners and leaves the subject.
       {{"Need 6 slides on budgeting for first-year students."}, "Budgeting", Points{}, 6, "en", "first-year students", {}},
       {{"Làm slide về dinh dưỡng cho người cao tuổi"}, "Dinh dưỡng", Points{}, {}, "vi", "người cao tuổi", {}},

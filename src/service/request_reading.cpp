@@ -766,6 +766,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
     watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
   }
+  // "… sobre X para adolescentes? Es para los alumnos de mi taller, 8 diapositivas.": a later sentence
+  // whose first clause only says whom the deck is for.
+  bool for_whom_later = false;
+  for (std::size_t s = sentence + 1; s < sentences.size() && !for_whom_later; ++s) {
+    const auto clauses = split_clauses(sentences[s]);
+    if (clauses.empty()) continue;
+    const auto whom = audience_of(clauses.front(), false, false);
+    for_whom_later = whom && nothing_but(whom->rest, {&filler_words(), &polite_words()});
+  }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
@@ -779,7 +788,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
       // The subject, asked for or labelled, keeps its "for X" when a label after it names who watches.
       const bool labels_after = std::any_of(clauses.begin() + k + 1, clauses.end(), labels_listeners);
-      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) ||
+      const bool for_said_apart = for_whom_later && k >= asking && holds_subject_marker(clauses[k]);
+      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) || for_said_apart ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       auto left = language_named_as_item(clauses, k)
