@@ -68,6 +68,18 @@ TEST(PlannerReadsOpeners, WhoAsksAndWhatTheyRunBeforeTheAskingIsNoSubject) {
   });
 }
 
+TEST(PlannerReadsOpeners, WhereTheDeckIsUsedIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"防災についてスライドを作りたいです。", "町内会の会合で使います。", "非常食、避難経路、家具の固定を入れてください。"},
+       "防災", Points{"非常食", "避難経路", "家具の固定"}, {}, "ja", {}, {}},
+      {{"분리배출에 대한 발표를 하려고 해요.", "주민 센터 설명회에서 할 거예요.", "내용: 플라스틱, 종이, 음식물 쓰레기"},
+       "분리배출", Points{"플라스틱", "종이", "음식물 쓰레기"}, {}, "ko", {}, {}},
+      // What is done there as content stays a point.
+      {{"防災についてスライドを作りたいです。", "家庭で使える防災グッズを入れてください。"},
+       "防災", Points{"家庭で使える防災グッズ"}, {}, "ja", {}, {}},
+  });
+}
+
 TEST(PlannerReadsOpeners, TheSubjectAfterTheAsidesOfCountLanguageAndPoliteness) {
   planner_testing::expect_reads({
       {{"Pourriez-vous faire 6 diapositives, en espagnol s'il vous plaît, sur le tri des déchets ?"},

@@ -540,6 +540,26 @@ bool names_watchers(const Text& sentence) {
   return clauses.size() == 1 && (watchers_in_cleft(clauses.front()) || watchers_named(clauses.front()));
 }
 
+namespace {
+
+// "自治会の集まりで使います", "입주민 회의에서 할 거예요": where the deck is used or the talk given, a
+// phrase of setting and a verb of using or doing; no content.
+bool tells_where_used(const Text& clause) {
+  const Text text = trimmed(clause, U" .!。！");
+  static const List japanese = {U"で使います", U"で使う", U"で使いたいです", U"で使いたい", U"で使用します", U"で発表します",
+                                U"で発表する", U"で話します", U"で流します", U"で上映します"};
+  if (std::any_of(japanese.begin(), japanese.end(), [&](const auto& e) { return text.size() > e.size() + 1 && text.lower.ends_with(e); })) {
+    return true;
+  }
+  const std::size_t at = text.lower.rfind(U"에서 ");
+  if (at == npos || at == 0) return false;
+  static const List korean = {U"할", U"쓸", U"사용할", U"발표할", U"거예요", U"거", U"겁니다", U"예정이에요", U"예정입니다",
+                              U"합니다", U"해요", U"씁니다", U"써요", U"발표합니다", U"발표해요", U"사용합니다", U"사용해요"};
+  return nothing_but(text.slice(at + 3, text.size()), {&korean});
+}
+
+}  // namespace
+
 bool aside_of_context(const Text& clause) {
   // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
   static const List reasons = longest_first({
@@ -565,6 +585,7 @@ bool aside_of_context(const Text& clause) {
     return true;
   }
   if (says_only_when_due(text)) return true;
+  if (tells_where_used(text)) return true;
   const auto all = words(text);
   if (!all.empty() && hangul(text.typed.front())) {
     const std::u32string last = trimmed(all.back()).lower;
