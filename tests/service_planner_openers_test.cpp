@@ -74,6 +74,9 @@ TEST(PlannerReadsOpeners, WhereTheDeckIsUsedIsNoPoint) {
        "防災", Points{"非常食", "避難経路", "家具の固定"}, {}, "ja", {}, {}},
       {{"분리배출에 대한 발표를 하려고 해요.", "주민 센터 설명회에서 할 거예요.", "내용: 플라스틱, 종이, 음식물 쓰레기"},
        "분리배출", Points{"플라스틱", "종이", "음식물 쓰레기"}, {}, "ko", {}, {}},
+      // The purpose and its verb of telling, left when the listeners are read, are no point.
+      {{"Làm giúp mình slide về pha trà sen, để giới thiệu với khách du lịch."}, "Pha trà sen", Points{}, {}, "vi", "khách du lịch", {}},
+      {{"Six slides on beekeeping, to present to the garden club."}, "Beekeeping", Points{}, 6, "en", "the garden club", {}},
       // What is done there as content stays a point.
       {{"防災についてスライドを作りたいです。", "家庭で使える防災グッズを入れてください。"},
        "防災", Points{"家庭で使える防災グッズ"}, {}, "ja", {}, {}},
