@@ -319,7 +319,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const auto read = planner::read_request(latest, limits::keyPoints);
     said = read.said;
     points = read.points;
-    const bool names_none = !read.names_subject || planner::names_nothing_but_the_asking(latest);
+    const bool told_of_asker = planner::tells_only_of_asker(latest);
+    const bool only_asks = planner::names_nothing_but_the_asking(latest);
+    const bool names_none = !read.names_subject || only_asks || told_of_asker;
+    // Greetings, asking for help, and what who asks sells or runs are no point of the deck.
+    if (only_asks || told_of_asker) points.clear();
     // An answer to "what is it about?" that only asks again, or asks for a count ("Mach 14 Folien draus"),
     // leaves the question open.
     if (names_none && (!was_asked(request, &planner::PlannerTexts::ask_topic) || planner::names_nothing_but_the_asking(latest))) {

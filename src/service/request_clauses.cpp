@@ -145,6 +145,17 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
       stops[i] = true;
     }
   }
+  // "… with the NHS. Most of them …": a word in capitals closes a sentence where a capitalised word opens
+  // the next; the sentence rules read it as an abbreviation.
+  for (std::size_t i = 2; i + 3 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !u_isupper(static_cast<UChar32>(s[i + 2])) ||
+        !u_islower(static_cast<UChar32>(s[i + 3]))) {
+      continue;
+    }
+    std::size_t first = i;
+    while (first > 0 && u_isupper(static_cast<UChar32>(s[first - 1]))) --first;
+    if (i - first >= 2 && (first == 0 || !word_char(s[first - 1]))) stops[i] = true;
+  }
   // "… for grade 8. Then we …": a small figure closes a sentence where a capital opens the next,
   // except in languages that write ordinals with a stop ("9. Klasse", "5. sınıf").
   std::optional<bool> ordinals_with_stop;

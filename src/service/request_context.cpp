@@ -790,6 +790,15 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
       if (at >= kind.to) found.rest = trimmed(before.slice(0, at));
     }
   }
+  // "…, để giới thiệu | với khách", "…, to present | to the board": a clause of its own left with only the
+  // purpose and the verb of telling the listeners went with.
+  const Text left = trimmed(found.rest, U" ,.;");
+  const auto left_words = words(left);
+  if (left_words.size() >= 2 && one_of(purposes, left_words.front().lower)) {
+    const Text verb_part = trimmed(left.slice(left_words.front().size(), left.size()));
+    const Found verb = telling_verb(verb_part);
+    if (verb.at == 0 && verb.end == verb_part.size()) found.rest = Text();
+  }
   return found;
 }
 

@@ -490,20 +490,22 @@ std::optional<Labelled> labelled_field(const Text& clause) {
   return out;
 }
 
-std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading, bool listeners_apart) {
   switch (label.field) {
-    case Field::subject:
+    case Field::subject: {
       if (label.count) reading.slide_count = label.count;
       if (reading.subject) return label.value;
-      // "Presentation: volcanoes for 5th graders"; once the listeners are named, "for" is the subject's own
-      // ("… for the parents? Topic: screen time for kids").
-      if (auto who = reading.audience ? std::nullopt : audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
+      // "Presentation: volcanoes for 5th graders"; once the listeners are named, here or after it, "for" is
+      // the subject's own ("… for the parents? Topic: screen time for kids").
+      const bool named_apart = reading.audience || listeners_apart || labels_listeners(label.rest);
+      if (auto who = named_apart ? std::nullopt : audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
         reading.audience = who->who;
         reading.subject = trimmed(who->rest).utf8();
       } else {
         reading.subject = label.value.utf8();
       }
       return std::nullopt;
+    }
     case Field::listeners: reading.audience = label.value.utf8(); return std::nullopt;
     case Field::count: reading.slide_count = label.count; return std::nullopt;
     case Field::tone: reading.tone = label.value.utf8(); return std::nullopt;
@@ -513,6 +515,15 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading) {
       return label.value;
   }
   return std::nullopt;
+}
+
+bool labels_listeners(const Text& sentence) {
+  for (const auto& clause : split_clauses(sentence)) {
+    for (auto label = labelled_field(clause); label; label = label->rest.empty() ? std::nullopt : labelled_field(label->rest)) {
+      if (label->field == Field::listeners && !label->value.empty()) return true;
+    }
+  }
+  return false;
 }
 
 const List& subject_label_words() { return subject_labels(); }
@@ -658,6 +669,9 @@ const List& title_markers() {
       U"s titulem", U"pod názvem", U"nazvanou", U"με τίτλο", U"με θέμα", U"cu titlul", U"intitulată", U"під назвою",
       U"з назвою", U"под названием", U"с названием", U"на тему", U"başlıklı",
       U"adlı", U"med titeln", U"berjudul", U"dengan judul", U"có tiêu đề", U"với tiêu đề", U"tên là", U"ชื่อ",
+      // their plural forms, agreeing with the slides named ("des diapos intitulées", "láminas tituladas")
+      U"intitulés", U"intitulées", U"appelés", U"appelées", U"nommés", U"nommées", U"titulados", U"tituladas",
+      U"intitulados", U"intituladas", U"llamados", U"llamadas", U"chamados", U"chamadas", U"intitolati", U"intitolate",
       U"शीर्षक", U"题为", U"題為", U"名为", U"名為", U"标题为", U"標題為", U"제목은", U"제목", U"タイトルは", U"題名は",
   });
   return markers;

@@ -31,8 +31,13 @@ struct Labelled {
 std::optional<Labelled> labelled_field(const Text& clause);
 
 // Fills the reading's field from a label; what of it is content: a list label's value, or a subject
-// named when the reading already has one.
-std::optional<Text> filled_from_label(const Labelled& label, Reading& reading);
+// named when the reading already has one. `listeners_apart`: another sentence names who watches, so a
+// "for X" in the subject is the subject's own.
+std::optional<Text> filled_from_label(const Labelled& label, Reading& reading, bool listeners_apart = false);
+
+// Whether a clause of the sentence names who watches by their label ("the audience is", "Người xem là",
+// "청중은", "Dinleyiciler").
+bool labels_listeners(const Text& sentence);
 
 // The words that label the subject ("topic", "Thema", "विषय", "主题").
 const List& subject_label_words();

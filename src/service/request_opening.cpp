@@ -132,6 +132,47 @@ Text without_dates(Text text) {
   return text;
 }
 
+// Words that address the one asked or say the time of day beside a greeting ("Pagi kak", "Sore min"):
+// alone they may be words of a subject.
+const List& address_words() {
+  static const List list = longest_first({U"dear", U"tag", U"pagi", U"siang", U"sore", U"malam", U"kak", U"kakak", U"min",
+                                          U"gan", U"pak", U"bu", U"mas", U"mbak"});
+  return list;
+}
+
+// Greetings, which open a first message and name nothing ("coucou", "はじめまして", "您好", "हैलो").
+const List& greetings() {
+  static const List list = longest_first({
+      U"hiya", U"howdy", U"greetings", U"hey hey", U"coucou", U"bonjour à vous", U"allô", U"moin", U"moin moin",
+      U"servus", U"grüß gott", U"grüezi", U"qué tal", U"que tal", U"buen día", U"e aí", U"oiê", U"goedendag",
+      U"chào bạn", U"chào anh", U"chào chị", U"chào em", U"xin chào bạn", U"ad ơi", U"bạn ơi", U"สวัสดีครับผม",
+      U"हैलो", U"हेलो", U"हाय", U"नमस्कार", U"प्रणाम", U"जी", U"はじめまして", U"初めまして", U"どうも", U"こんばんは",
+      U"よろしくお願いします", U"よろしく", U"您好", U"嗨", U"哈喽", U"大家好", U"안녕", U"안녕하십니까", U"처음 뵙겠습니다",
+      U"dobrý večer", U"ahojky", U"čau", U"witam", U"hejka", U"здравствуй", U"вітаю", U"доброго дня", U"iyi akşamlar",
+      U"selamlar", U"tjena", U"hallå", U"salam", U"أهلا", U"ciao a tutti",
+  });
+  return list;
+}
+
+// Forms of helping that the shared tables lack: asking for help with the deck names no subject ("tu peux
+// m'aider", "도와주실 수 있나요", "手伝ってもらえますか", "yardım eder misin", "můžete mi pomoct").
+const List& helping_forms() {
+  static const List list = longest_first({
+      U"assist", U"give me a hand", U"a hand", U"aidez-moi", U"aide-moi", U"ayudarías", U"ayudaría", U"ayudes", U"me echas una mano",
+      U"una mano", U"ajudaria", U"ajudam", U"me dá uma força", U"uma força", U"helpen", U"hilfe", U"aiutarci", U"aiuto",
+      U"도와주실", U"도와줄", U"도와주시겠어요", U"도와줄래요", U"도와줘", U"도와줘요", U"도와주시면", U"도움", U"도움이",
+      U"手伝い", U"お手伝い", U"手伝ってください", U"作り", U"作成", U"もらえますか", U"もらえませんか", U"いただけますか",
+      U"いただけませんか", U"くれますか", U"くれませんか", U"か", U"帮我", U"帮帮我", U"幫我", U"协助", U"協助", U"一下", U"吗", U"嗎",
+      U"कर", U"करेंगे", U"करेंगी", U"सकोगे", U"मेरी", U"हमारी", U"eder", U"eder misin", U"eder misiniz", U"misin", U"misiniz",
+      U"hazırlamama", U"hazırlamamıza", U"yapmama", U"edebilir", U"olur", U"pomoct", U"pomoci", U"pomozte", U"pomohl", U"pomohla",
+      U"pomóc", U"pomożecie", U"помочь с", U"bantuin", U"membantu", U"dibantu", U"bisa", U"được không", U"được chứ", U"không",
+      U"hjälpa mig", U"yardımcı", U"olabilir", U"misin", U"s", U"с", U"z", U"mi", U"with", U"avec", U"con", U"com", U"bei", U"mit",
+      U"met", U"pour", U"para", U"en", U"in", U"on", U"dengan", U"với", U"about", U"einer", U"einem", U"поможешь", U"поможете",
+      U"pomůžete", U"pomożesz mi", U"🙏", U"😊", U"🙂", U"👋",
+  });
+  return list;
+}
+
 // What a count is asked with besides the deck: the deck as a pronoun and "out of it" ("Mach 14 Folien
 // draus", "Hazla de 12 diapositivas", "make it 12 slides", "fais-en 13").
 const List& made_of_it() {
@@ -160,7 +201,7 @@ bool clause_names_nothing(const Text& clause) {
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &numbers, &made_of_it()});
+                            &asking_remnants(), &numbers, &made_of_it(), &greetings(), &address_words(), &helping_forms()});
 }
 
 // A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
@@ -233,14 +274,23 @@ const List& first_person_being() {
   return list;
 }
 
+// Words after a verb of making that make it one of working somewhere ("làm ở bảo tàng", "làm việc tại",
+// "ทำงานที่"): no asking.
+const List& working_places() {
+  static const List list = {U"ở", U"tại", U"việc", U"bên", U"งาน"};
+  return list;
+}
+
 // Words of asking: a clause holding one asks for something.
 bool holds_asking(const Text& text) {
   const auto all = words(text);
-  return std::any_of(all.begin(), all.end(), [](const Text& w) {
-    const std::u32string word = trimmed(w).lower;
-    return one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(making_verbs(), word) ||
-           one_of(polite_words(), word);
-  });
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const bool working = k + 1 < all.size() && one_of(working_places(), trimmed(all[k + 1]).lower);
+    if (one_of(making_verbs(), word) && !working) return true;
+    if (one_of(wanting_verbs(), word) || one_of(asking_modals(), word) || one_of(polite_words(), word)) return true;
+  }
+  return false;
 }
 
 // Whether a clause of three words or more opens with a word of the list as the subject of a statement.
@@ -295,6 +345,9 @@ Text without_leading_adjunct(const Text& subject) {
     const bool adjunct = (word.size() >= 3 && (word.ends_with(U"으로") || word.ends_with(U"에서") || word.ends_with(U"때문에"))) ||
                          (word.size() >= 2 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
     if (!adjunct || next.empty()) continue;
+    // "베란다에서 상추 키우기", "집에서 빵 굽기": where a verb made a noun with "기" is done is part of it.
+    const std::u32string last = trimmed(all.back()).lower;
+    if (word.ends_with(U"에서") && last.size() >= 2 && last.back() == U'기') return subject;
     // A modifier after it ("된", "바뀌는", "인한", "본"): a verb's form before a noun.
     static const List modifier_endings = {U"는", U"된", U"던", U"인한", U"만든"};
     static const List modifiers = {U"한", U"본", U"온", U"간", U"쓴", U"할", U"될", U"갈", U"볼", U"인", U"난"};
@@ -487,6 +540,26 @@ bool names_watchers(const Text& sentence) {
   return clauses.size() == 1 && (watchers_in_cleft(clauses.front()) || watchers_named(clauses.front()));
 }
 
+namespace {
+
+// "自治会の集まりで使います", "입주민 회의에서 할 거예요": where the deck is used or the talk given, a
+// phrase of setting and a verb of using or doing; no content.
+bool tells_where_used(const Text& clause) {
+  const Text text = trimmed(clause, U" .!。！");
+  static const List japanese = {U"で使います", U"で使う", U"で使いたいです", U"で使いたい", U"で使用します", U"で発表します",
+                                U"で発表する", U"で話します", U"で流します", U"で上映します"};
+  if (std::any_of(japanese.begin(), japanese.end(), [&](const auto& e) { return text.size() > e.size() + 1 && text.lower.ends_with(e); })) {
+    return true;
+  }
+  const std::size_t at = text.lower.rfind(U"에서 ");
+  if (at == npos || at == 0) return false;
+  static const List korean = {U"할", U"쓸", U"사용할", U"발표할", U"거예요", U"거", U"겁니다", U"예정이에요", U"예정입니다",
+                              U"합니다", U"해요", U"씁니다", U"써요", U"발표합니다", U"발표해요", U"사용합니다", U"사용해요"};
+  return nothing_but(text.slice(at + 3, text.size()), {&korean});
+}
+
+}  // namespace
+
 bool aside_of_context(const Text& clause) {
   // "because most of them are from Spain", "porque a maioria é de Espanha", "weil", "karena", "因为".
   static const List reasons = longest_first({
@@ -512,6 +585,7 @@ bool aside_of_context(const Text& clause) {
     return true;
   }
   if (says_only_when_due(text)) return true;
+  if (tells_where_used(text)) return true;
   const auto all = words(text);
   if (!all.empty() && hangul(text.typed.front())) {
     const std::u32string last = trimmed(all.back()).lower;
@@ -737,6 +811,63 @@ std::optional<Text> object_before_final_talking_verb(const Text& clause) {
 }
 
 }  // namespace reading
+
+namespace {
+
+// Verbs of trading and running a business ("sells", "bán", "ขาย", "बेचती", "経営"): said of what who asks
+// owns, they tell of them.
+const List& trading_verbs() {
+  static const List list = longest_first({
+      U"sell", U"sells", U"run", U"runs", U"own", U"owns", U"make", U"makes", U"vend", U"vendons", U"vendez", U"tiens",
+      U"tenons", U"vendo", U"vende", U"vendemos", U"venden", U"vendem", U"llevo", U"llevamos", U"verkaufe", U"verkauft",
+      U"verkaufen", U"betreibe", U"betreiben", U"führe", U"führen", U"vendiamo", U"gestisco", U"verkopen", U"verkoopt",
+      U"verkoop", U"jual", U"menjual", U"jualan", U"bán", U"kinh doanh", U"mở", U"बेचती", U"बेचता", U"बेचते", U"चलाती",
+      U"चलाता", U"चलाते", U"है", U"satıyoruz", U"satıyorum", U"işletiyorum", U"sprzedaję", U"sprzedajemy", U"prowadzę",
+      U"продаю", U"продаём", U"продаем", U"держу", U"prodávám", U"prodáváme", U"provozuji", U"säljer", U"driver",
+  });
+  return list;
+}
+
+// The same, written joined to the words around them.
+const List& joined_trading_verbs() {
+  static const List list = {U"ขาย", U"เปิดร้าน", U"卖", U"賣", U"经营", U"經營", U"開了", U"开了", U"売って", U"経営", U"판매", U"팔고",
+                            U"운영"};
+  return list;
+}
+
+bool tells_of_trade(const Text& sentence) {
+  const auto all = words(sentence);
+  const bool spaced = std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(trading_verbs(), trimmed(w, U" ,.!?").lower); });
+  return spaced || std::any_of(joined_trading_verbs().begin(), joined_trading_verbs().end(),
+                               [&](const auto& v) { return sentence.lower.find(v) != npos; });
+}
+
+}  // namespace
+
+namespace reading {
+
+bool greets_only(const Text& clause) {
+  const Text said = trimmed(clause, U" ,.!?;:，、。！？🙏😊🙂👋");
+  if (said.empty() || !nothing_but(said, {&greetings(), &address_words(), &filler_words(), &polite_words()})) return false;
+  return std::any_of(greetings().begin(), greetings().end(), [&](const auto& g) { return find_phrase(said, g) != npos; });
+}
+
+}  // namespace reading
+
+bool tells_only_of_asker(std::string_view message) {
+  bool told = false;
+  for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      const Text said = trimmed(clause, U" .!?。！？");
+      if (said.empty() || clause_names_nothing(said)) continue;
+      // "Tôi sẽ dạy … về thực vật": what they teach or present about is the subject.
+      if (holds_subject_marker(said)) return false;
+      if (!tells_of_asker(said) && !(tells_of_asker_before_asking(said, true) && tells_of_trade(said))) return false;
+      told = true;
+    }
+  }
+  return told;
+}
 
 bool names_nothing_but_the_asking(std::string_view message) {
   bool any = false;

@@ -15,7 +15,14 @@ namespace tessaron::service::planner {
 // quick or short, counts and politeness.
 bool names_nothing_but_the_asking(std::string_view message);
 
+// Whether every clause of the message, past greetings, tells of who asks: who they are, or what they
+// sell or run ("Chào bạn! Cửa hàng mình bán đồ gốm.", "We run a small bakery."). It names no subject.
+bool tells_only_of_asker(std::string_view message);
+
 namespace reading {
+
+// "Moin", "Coucou !", "您好": a clause that only greets, with the words that address the one asked.
+bool greets_only(const Text& clause);
 
 // A clause that asks for the deck and names nothing else ("Kannst du Folien dafür machen?", "can you make
 // slides for it?"): it is no point.

@@ -127,7 +127,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
-    auto content = filled_from_label(*label, reading);
+    auto content = filled_from_label(*label, reading, listeners_apart);
     // "Isinya terserah kamu": the points' label with the choice left to the planner names none.
     if (content && !holds_subject && leaves_choice(*content)) content.reset();
     if (label->rest.empty()) return content;
@@ -198,8 +198,16 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool before_is_asking = !holds_subject && !before.empty() && (word_count(before) <= 2 || only_wish) && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
+    // "7 dia's maken over X": the verb of making may stand between them.
+    const Text after_making = without_leading(after, {&making_verbs()});
+    // "X hakkında 7 slayt hazırlar mısın", "X पर 7 स्लाइड बनाइए": or the subject before it, closed by a postposition.
+    const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
+      return before.size() > post.size() && ends_with_phrase(before, post);
+    });
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
-                            std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return starts_with_phrase(after, m); });
+                            (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+                               return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
+                             }));
     clause = cut_out(clause, before_is_asking ? 0 : span->from,
                      names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
@@ -239,7 +247,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
   clause = trimmed(clause);
-  if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) ||
        only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
@@ -778,7 +786,18 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
   bool watchers_later = false;
-  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) watchers_later = names_watchers(sentences[s]);
+  for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
+    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
+  }
+  // "… sobre X para adolescentes? Es para los alumnos de mi taller, 8 diapositivas.": a later sentence
+  // whose first clause only says whom the deck is for.
+  bool for_whom_later = false;
+  for (std::size_t s = sentence + 1; s < sentences.size() && !for_whom_later; ++s) {
+    const auto clauses = split_clauses(sentences[s]);
+    if (clauses.empty()) continue;
+    const auto whom = audience_of(clauses.front(), false, false);
+    for_whom_later = whom && nothing_but(whom->rest, {&filler_words(), &polite_words()});
+  }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
@@ -790,7 +809,11 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
       if (k > asking && k != list_from && request.said.language && reason_beside_edit(clauses[k])) continue;
-      const bool apart = k == asking && (watchers_later || listeners_named_apart(clauses, k + 1));
+      // The subject, asked for or labelled, keeps its "for X" when a label after it names who watches.
+      const bool labels_after = std::any_of(clauses.begin() + k + 1, clauses.end(), labels_listeners);
+      const bool for_said_apart = for_whom_later && k >= asking && holds_subject_marker(clauses[k]);
+      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) || for_said_apart ||
+                         (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       auto left = language_named_as_item(clauses, k)
                       ? std::optional<Text>(clauses[k])
@@ -882,6 +905,14 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "We run a bike shop and I'd like …": the pronoun that tells of who asks is no lead of the asking.
   else if (auto told = asked_after_asker(rest.front())) asked = *told;
   else if (auto ran = after_asker_told(rest.front()); ran && !ran->empty()) asked = without_request_leads(*ran);
+  // "I'm a guide and I need slides: X": after who asks, the kind alone as the label names the subject.
+  if (asked.size() < rest.front().size()) {
+    if (auto label = labelled_field(asked); label && label->field == Field::subject && !label->value.empty() && label->rest.empty() &&
+                                            label->value.typed.find_first_of(U",、，") == npos) {
+      asked = trimmed(label->value);
+      asking = true;
+    }
+  }
   // "Pitch for our app: the problem" and "a talk on bees covering pollination": points after.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
@@ -1027,6 +1058,41 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
+  // "pourriez-vous préparer 8 diapositives, en anglais, sur X": the count took the kind with it, and the
+  // subject comes in the clause after the asides, opened by its marker.
+  if (!labelled && !named_apart && rest.size() > 1 && !holds_subject_marker(asked) && names_no_subject(title)) {
+    // "Preciso de uns slides, em inglês porque …, sobre X": asides of the language, and why it is asked,
+    // may stand between; they are no points.
+    // The language, with the reason for it said after it ("em inglês porque …", "in French since …").
+    auto language_aside = [](const Text& clause) {
+      Text bare = clause;
+      std::size_t from = 0;
+      for (const auto& word : words(clause)) {
+        from = clause.lower.find(word.lower, from);
+        if (from > 0 && aside_of_context(trimmed(clause.slice(from, clause.size())))) {
+          bare = trimmed(clause.slice(0, from), U" ,;");
+          break;
+        }
+        from += word.size();
+      }
+      return bare.empty() ? std::optional<std::string>() : language_asked(bare);
+    };
+    std::size_t asides = 0;
+    for (std::size_t k = 1; k + 1 < rest.size() && (language_aside(rest[k]) || aside_of_context(rest[k])); ++k) ++asides;
+    if (asides > 0 && subject_opening(rest[1 + asides])) {
+      for (std::size_t k = 1; k <= asides; ++k) {
+        if (auto code = language_aside(rest[k]); code && !code->empty() && !request.said.language) request.said.language = *code;
+      }
+      rest.erase(rest.begin() + 1, rest.begin() + 1 + static_cast<std::ptrdiff_t>(asides));
+    }
+    auto named = named_subject(rest[1], true);
+    if (!named) named = subject_opening(rest[1]);
+    if (named) {
+      title = subject = *named;
+      rest.erase(rest.begin() + 1);
+      named_apart = asking = true;
+    }
+  }
   // "I have to present something on Friday, can you help?": a talk told of, with no subject of its own.
   const bool told_only = !labelled && !named_apart && request.names_subject && tells_of_talk_only(with_context(rest, context));
   if (told_only) {
@@ -1053,7 +1119,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
-    if (asks_for_deck_only(rest[k])) continue;
+    if (asks_for_deck_only(rest[k]) || asks_for_deck_on_it(rest[k])) continue;
     if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
     if (asking || k >= bare_end || k >= listed_from) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);

@@ -203,6 +203,21 @@ VehicleAt vehicle_in(const Text& text) {
     }
     start += word.size();
   }
+  // German and Dutch write the manner of a kind into it ("Kurzvortrag", "Impulsreferat", "korte presentatie"
+  // apart, "Kurzpräsentation" joined): the word is the kind.
+  static const List manners = {U"kurz", U"impuls", U"fach", U"gast", U"einführungs", U"mini", U"online", U"abschluss", U"eröffnungs"};
+  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing"};
+  start = 0;
+  for (const auto& word : words(text)) {
+    start = text.lower.find(word.lower, start);
+    if (start == npos) break;
+    const std::u32string bare = trimmed(word, U" ,.:;!?").lower;
+    for (const auto& manner : manners) {
+      if (!bare.starts_with(manner) || !one_of(kinds, bare.substr(manner.size()))) continue;
+      take(start, start + bare.size());
+    }
+    start += word.size();
+  }
   // Kinds named together are one ("プレゼン資料", "발표 자료", "slide deck").
   for (bool longer = found.to != npos; longer;) {
     longer = false;
@@ -267,7 +282,9 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "explaining" is in English.
   if (best == npos) {
     static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"yang menjelaskan",
-                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan"});
+                                                  U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan",
+                                                  U"讲讲", U"講講", U"讲解", U"講解", U"聊聊", U"说说", U"說說", U"谈谈", U"談談",
+                                                  U"说明", U"說明"});
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
     for (const auto& verb : explaining) {
@@ -434,7 +451,7 @@ Text without_shown_to_before(const Text& subject) {
 
 // "환경 보호를 주제로 한 (발표)", "和菓子をテーマにした(スライド)": the deck takes what comes before as its theme.
 Text without_theme_after(const Text& subject) {
-  static const List frames = longest_first({U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
+  static const List frames = longest_first({U" 주제로 한", U" 주제로 하는", U" 주제로", U"을 주제로 한", U"를 주제로 한", U"을 주제로 하는", U"를 주제로 하는", U"을 주제로",
                                             U"를 주제로", U"이라는 주제로", U"라는 주제로", U"이라는 주제의", U"라는 주제의",
                                             U"관련", U"관련된", U"에 관련된", U"와 관련된", U"과 관련된", U"をテーマにした",
                                             U"をテーマとした", U"をテーマに", U"を題材にした", U"を題材に", U"を主題にした",
@@ -662,6 +679,25 @@ std::optional<Text> subject_by_marker(const Text& text) {
 
 namespace {
 
+// Korean joins a clause of context to what it asks with a connective ending ("도슨트인데", "교사라서",
+// "일하는데"): the subject starts after the last word that closes so.
+Text without_korean_context_before(const Text& subject) {
+  static const List connectives = {U"인데", U"는데", U"은데", U"인데요", U"는데요", U"라서", U"이라서", U"이니까", U"니까"};
+  const auto all = words(subject);
+  std::size_t cut = npos;
+  std::size_t at = 0;
+  for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+    at = subject.lower.find(all[w].lower, at);
+    const std::u32string word = trimmed(all[w], U" ,").lower;
+    const bool closes = std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) {
+      return word.size() > c.size() && word.ends_with(c) && hangul(word.front());
+    });
+    if (closes) cut = at + all[w].size();
+    at += all[w].size();
+  }
+  return cut == npos ? subject : trimmed(subject.slice(cut, subject.size()), U" ,");
+}
+
 std::optional<Text> subject_by_marker_as_said(const Text& text) {
   if (auto labelled = labelled_within(text)) return labelled;
   // "क्रिकेट के नियम समझाने वाली", "환경 보호를 주제로 한": a verb or a frame of theme whose object closes the text.
@@ -681,7 +717,7 @@ std::optional<Text> subject_by_marker_as_said(const Text& text) {
                                      U"에 대해"}) {
     const std::size_t at = text.lower.find(marker);
     if (at == npos || at == 0) continue;
-    Text before = without_time_before(without_request_leads(trimmed(text.slice(0, at))));
+    Text before = without_time_before(without_request_leads(without_korean_context_before(trimmed(text.slice(0, at)))));
     if (!before.empty()) return before;
   }
   // "साइबर सुरक्षा पर", "küresel ısınma hakkında": a postposition of the subject ends what is left.
@@ -731,6 +767,8 @@ const List& presenting_verbs() {
       U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
+      // said twice, the verb is done a little ("讲讲", "聊聊"): the same verb
+      U"讲讲", U"講講", U"聊聊", U"说说", U"說說", U"谈谈", U"談談", U"介绍介绍",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
       U"汇报", U"匯報", U"trình bày", U"thuyết trình", U"báo cáo", U"chia sẻ", U"giới thiệu",
       // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
@@ -746,7 +784,9 @@ const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
                                           U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
-                                          U"공유", U"발표", U"보고"});
+                                          U"공유", U"발표", U"보고",
+                                          // summing up what is said: "…をまとめて", "…를 정리해"
+                                          U"まとめ", U"정리"});
   return list;
 }
 
@@ -1087,6 +1127,14 @@ bool points_back(const Text& subject) {
   return !nothing_but(t, {&subject_label_words(), &articles()});
 }
 
+bool asks_for_deck_on_it(const Text& clause) {
+  if (vehicle_in(clause).from == npos) return false;
+  if (auto before = subject_before_vehicle(clause); before && points_back(*before)) return true;
+  bool vehicle_only = false;
+  const std::size_t at = after_vehicle(clause, &vehicle_only);
+  return at != npos && !vehicle_only && points_back(trimmed(clause.slice(at, clause.size()), U" .!?।"));
+}
+
 bool points_to_list(const Text& subject) {
   static const List pointing = longest_first({
       U"these", U"those", U"the following", U"following", U"the", U"estos", U"estas", U"esos", U"los siguientes",
@@ -1364,7 +1412,60 @@ std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   return told_subject(clause);
 }
 
+namespace {
+
+// Words that agree with the assistant before the answer ("Sure, it's about X", "Claro, son sobre X").
+const List& agreements() {
+  static const List list = longest_first({
+      U"sure", U"yes", U"yeah", U"yep", U"ok", U"okay", U"of course", U"right", U"alright", U"well", U"claro", U"sí", U"si",
+      U"vale", U"por supuesto", U"bueno", U"pues", U"oui", U"bien sûr", U"d'accord", U"alors", U"eh bien", U"ja", U"klar",
+      U"natürlich", U"gerne", U"also", U"sim", U"certo", U"pois", U"então", U"certo", U"certamente", U"sì", U"allora", U"ja hoor",
+      U"nou", U"ya", U"iya", U"oke", U"baik", U"boleh", U"jadi", U"vâng", U"dạ", U"ừ", U"được", U"네", U"예", U"응", U"はい",
+      U"ええ", U"好的", U"好", U"当然", U"ใช่", U"ได้เลย", U"ได้", U"हाँ", U"हां", U"जी", U"ठीक है", U"evet", U"tabii", U"tak",
+      U"jasne", U"ano", U"jistě", U"да", U"конечно", U"так", U"звісно", U"visst", U"absolut", U"نعم", U"طبعا",
+  });
+  return list;
+}
+
+// "it is" or "they are" that opens an answer naming what the deck is about, before a marker of the
+// subject ("son sobre X", "c'est sur X", "het gaat over X", "nó là về X").
+const List& answer_copulas() {
+  static const List list = longest_first({
+      U"it's", U"it is", U"its", U"it’s", U"it'll be", U"it will be", U"it should be", U"they're", U"they are",
+      U"they'll be", U"the deck is", U"the slides are", U"es", U"son", U"será", U"serán", U"va", U"van",
+      U"é", U"são", U"vai ser", U"será", U"vão ser", U"c'est", U"ce sont", U"ce sera", U"ça sera", U"elle sera", U"elles seront",
+      U"es ist", U"sie sind", U"es wird", U"es soll", U"es sollte", U"è", U"sono", U"sarà", U"het is",
+      U"het gaat", U"het moet", U"ze gaan", U"itu", U"ini", U"nanti", U"là", U"nó là", U"sẽ là", U"to jest",
+      U"to będzie", U"będzie", U"это", U"это будет", U"будет", U"je to", U"bude to", U"bude", U"det är", U"det blir",
+  });
+  return list;
+}
+
+// What an answer of agreement, "it is" and a marker names: "Sure, it's about X", "Claro, son sobre X".
+std::optional<Text> subject_of_answer(const Text& clause) {
+  const Text answer = without_leading(trimmed(clause), {&agreements()});
+  const Text after = trimmed(answer, U" ,，、");
+  for (const auto& copula : answer_copulas()) {
+    if (copula.size() >= after.size() || !starts_with_phrase(after, copula)) continue;
+    const Text told = trimmed(after.slice(copula.size(), after.size()));
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() >= told.size() || !starts_with_phrase(told, marker)) continue;
+      const Text subject = trimmed(told.slice(marker.size(), told.size()));
+      if (!subject.empty()) return subject;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool only_agrees(const Text& clause) {
+  const Text said = trimmed(clause, U" ,.!?;:，、。！？");
+  return !said.empty() && nothing_but(said, {&agreements(), &filler_words(), &polite_words()});
+}
+
 std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
+  if (auto subject = subject_of_answer(clause)) return subject;
   static const List leads = longest_first({U"it's about", U"its about", U"it’s about", U"it is about", U"it will be about",
                                                 U"the topic is", U"topic", U"the topic", U"the subject is", U"subject", U"it's on", U"it is on",
                                                 U"about", U"thema", U"es geht um", U"sujet", U"le sujet est", U"tema",

@@ -57,6 +57,10 @@ Text without_time_after(Text subject);
 // tema"): the subject is what stands before.
 bool points_back(const Text& subject);
 
+// "X — इस पर एक प्रस्तुति बनाइए", "X: make a deck on this": a clause that asks for the deck on what was named
+// before it.
+bool asks_for_deck_on_it(const Text& clause);
+
 // Whether the subject only points on to the list that follows ("these points", "estos puntos", "इन
 // बिंदुओं"): the subject is what a sentence before presents.
 bool points_to_list(const Text& subject);
@@ -95,6 +99,9 @@ std::optional<Text> subject_before_kind(const Text& text);
 // What a label of the subject names, without the copula or particle that closes the sentence and the
 // kind it qualifies ("수면 과학이에요", "茶道で", "垃圾分类的演示文稿").
 Text labelled_value(const Text& value);
+
+// "Sure", "Claro", "Oui, bien sûr": a clause that only agrees with what was asked; it names nothing.
+bool only_agrees(const Text& clause);
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
