@@ -1618,7 +1618,7 @@ namespace {
 
 // A clause that edits the points or the deck by itself.
 bool edits_points(const Text& clause) {
-  return added_of(clause) || dropped_of(clause) || replaced_of(clause);
+  return added_of(clause) || dropped_of(clause) || replaced_of(clause) || moves_a_point(clause);
 }
 bool edits_deck(const Text& said) {
   // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
@@ -1662,6 +1662,12 @@ const List& edit_joiners() {
 // The second of two edits, or the slides a count said apart acts on ("X는 빼고 슬라이드를|9장으로").
 bool edits_or_names_slides(const Text& clause) {
   return edits_points(clause) || edits_deck(clause) || names_only_slides(clause);
+}
+
+Text without_joiner_before_edit(const Text& clause) {
+  const Text bare = trimmed(without_leading(trimmed(clause), {&edit_joiners()}));
+  if (bare.empty() || bare.size() == trimmed(clause).size() || !edits_points(bare)) return clause;
+  return bare;
 }
 
 std::optional<EditsJoined> edits_joined(const Text& clause) {

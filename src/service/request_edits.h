@@ -8,6 +8,7 @@
 
 #include "service/planner_text.h"
 #include "service/request_languages.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner {
 struct Reading;
@@ -95,6 +96,13 @@ struct EditsJoined {
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
 bool refers_back(const Text& clause);
+
+// Words that join one edit to the next: the conjunctions, "then", and "and" of the languages whose word
+// is another's article.
+const List& edit_joiners();
+
+// "and add X at the end", "แล้วเพิ่มX": the word joining an edit of the points to the one before, taken off.
+Text without_joiner_before_edit(const Text& clause);
 
 // A clause with no verb of its own after a drop and nothing else names more to drop ("drop the budget,
 // the timeline and hiring"): read into `reading`, true when it was.

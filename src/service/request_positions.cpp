@@ -38,6 +38,9 @@ const List& end_words() {
       U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
       // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
+      // where a point is moved to ("ke paling akhir", "맨 뒤로", "xuống cuối")
+      U"ke akhir", U"ke paling akhir", U"ke bagian akhir", U"ke urutan terakhir", U"xuống cuối", U"ra cuối",
+      U"맨 뒤로", U"맨 끝으로", U"제일 뒤로", U"最後にして", U"sist i listan",
       U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
       U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
       U"في الآخر", U"di hujung",
@@ -48,7 +51,7 @@ const List& start_words() {
   static const List list = longest_first({
       U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
-      U"al comienzo", U"en primer lugar", U"primero", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
+      U"al comienzo", U"en primer lugar", U"primero", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
       U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
@@ -56,6 +59,10 @@ const List& start_words() {
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
+      U"ke awal", U"ke paling awal", U"ke paling depan", U"ke depan", U"ke urutan pertama", U"lên trước", U"lên đầu tiên",
+      U"lên trên cùng", U"맨 앞으로", U"제일 앞으로", U"맨 처음으로", U"처음으로", U"最初にして", U"一番前に", U"先頭にして",
+      U"först i listan", U"på första plats", U"na první místo", U"na pierwsze miejsce", U"na sam początek",
+      U"на первое место", U"в самое начало", U"на перше місце",
       U"na początku", U"na początek", U"в начале", U"в начало", U"на початку", U"на початок", U"na začátek",
       U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
   });
@@ -289,12 +296,16 @@ const List& moving_verbs() {
                                           U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
                                           U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
                                           U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt", U"cho",
-                                          U"để", U"chuyển", U"วาง", U"ย้าย", U"把", U"将", U"將"});
+                                          U"để", U"chuyển", U"đưa", U"dời", U"วาง", U"ย้าย", U"เอา", U"把", U"将", U"將",
+                                          // Swedish, Danish, Norwegian, Polish, Czech, Russian, Ukrainian, Turkish
+                                          U"sätt", U"flytta", U"lägg", U"sæt", U"flyt", U"sett", U"przenieś", U"przesuń",
+                                          U"daj", U"dej", U"přesuň", U"posuň", U"поставь", U"перенеси", U"перемести",
+                                          U"постав", U"перенеси", U"перемісти", U"taşı", U"koy"});
   return list;
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
-                                          U"置いて", U"移して", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
+                                          U"置いて", U"移して", U"をしてください", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到"});
   return list;
 }
@@ -315,8 +326,15 @@ const List& asking_not_articles() {
   return list;
 }
 
+// "and put X first", "et mets X avant Y", "dan pindahkan X": the word joining it to an edit before is none of it.
+Text without_joiner_before_verb(const Text& text) {
+  const Text bare = trimmed(without_leading(text, {&edit_joiners()}));
+  if (bare.size() == text.size() || without_leading(bare, {&moving_verbs()}).size() == bare.size()) return text;
+  return bare;
+}
+
 std::optional<Text> moved_of(const Text& rest) {
-  const Text text = trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}));
+  const Text text = without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()})));
   // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
   std::optional<Text> point;
   const auto all = words(text);
@@ -582,12 +600,23 @@ std::optional<Text> instead_after_drop(const Text& text) {
   if (!worded && !verb_last) return std::nullopt;
   // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
+  // "Xを最初にして": a place named puts the point there, in no other's place.
+  if (!worded && !positions_in(text).empty()) return std::nullopt;
   const Text in = taken_point(without_phrases(text, {&instead_words()}));
   if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
   return in;
 }
 
 }  // namespace
+
+bool moves_a_point(const Text& clause) {
+  const Text text = trimmed(clause);
+  for (const auto& read : positions_in(text)) {
+    if (read.together) continue;
+    if (auto moved = moved_of(cut_out(text, read.from, read.to))) return !moved->empty();
+  }
+  return false;
+}
 
 bool puts_instead(const Text& clause) {
   const Text text = trimmed(clause);
@@ -792,6 +821,21 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     if (kept && !found) {
       points.insert(points.begin() + static_cast<std::ptrdiff_t>(kept->first), kept->second);
       continue;
+    }
+    // A point the deck has already is moved, as it was worded ("put the oven first" moves "Oven").
+    if (p.where != Placement::Where::instead && !kept) {
+      if (auto existing = index_of_named(points, p.point); existing && !(anchored && same_point(points[*existing], p.anchor))) {
+        const std::string point = points[*existing];
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(*existing));
+        std::size_t at = points.size();
+        if (p.where == Placement::Where::start) at = 0;
+        else if (p.where == Placement::Where::nth) at = std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(1, p.nth) - 1));
+        else if (anchored) {
+          if (auto named = index_of_named(points, p.anchor)) at = *named + (p.where == Placement::Where::after ? 1 : 0);
+        }
+        points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), point);
+        continue;
+      }
     }
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
     if (items.empty()) items = {found ? p.point : p.as_said};

@@ -35,6 +35,10 @@ namespace reading {
 // "enlève X, mets plutôt Y"): read into `reading`, true when it was.
 bool read_placement(const Text& clause, Reading& reading);
 
+// Whether a clause puts a point at a place with a verb of putting or moving ("put X first", "X를 맨 앞으로
+// 옮겨 주세요", "đưa X lên đầu"): an edit of the points, which names none of its own.
+bool moves_a_point(const Text& clause);
+
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.
 bool puts_instead(const Text& clause);
