@@ -294,6 +294,14 @@ Text without_numbers(Text text);
 const List& slide_count_nouns();
 const List& edit_joiners();
 
+namespace {
+// The mark that makes a point the object of a verb after it ("X को", "X를", "Xを").
+const List& object_particles_of_points() {
+  static const List list = {U"को", U"를", U"을", U"を", U"は"};
+  return list;
+}
+}  // namespace
+
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
                                            U"substitua", U"substituir", U"cambia", U"sustituye", U"reemplaza", U"remplace",
@@ -305,7 +313,12 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
                                            U"vyměň", U"vyměňte", U"nahraď", U"nahraďte", U"zaměň", U"zastąp", U"podmień",
                                            U"замени", U"замените", U"заміни", U"замініть", U"byt ut", U"byt", U"ersätt",
-                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan"});
+                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan",
+                                           // verbs of renaming ("rename X to Y", "Nenn X um in Y", "renomme X en Y")
+                                           U"rename", U"renomme", U"renommez", U"renombra", U"renomeia", U"renomeie",
+                                           U"rinomina", U"hernoem", U"nenn", U"nenne", U"benenn", U"benenne", U"zmień",
+                                           U"zmieńcie", U"переименуй", U"переименуйте", U"перейменуй", U"byt namn på",
+                                           U"döp om", U"přejmenuj", U"yeniden adlandır", U"đổi tên", U"เปลี่ยนชื่อ"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
                                            U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
@@ -323,11 +336,40 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                                 U"से बदल दें", U"से बदल दीजिए", U"से बदलें", U"に変えてください", U"に変えて",
                                                 U"に替えて", U"に置き換えて", U"に置き換えてください", U"으로 바꿔 주세요",
                                                 U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔줘", U"로 바꿔줘",
-                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘"});
+                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘",
+                                                // the joining ending of a first edit ("X를 Y로 바꾸고, …")
+                                                U"으로 바꾸고", U"로 바꾸고", U"으로 바꿔 주고", U"로 바꿔 주고",
+                                                U"으로 변경해 주세요", U"로 변경해 주세요", U"으로 변경하고", U"로 변경하고",
+                                                U"に変更して", U"に変更してください", U"に直して", U"に直してください"});
+  // Verbs that stand between what goes and what comes, said of the point ("X diganti jadi Y", "X का नाम
+  // बदलकर Y कर दो", "X đổi thành Y", "X เปลี่ยนเป็น Y").
+  static const List middle_verbs = longest_first({U"diganti jadi", U"diganti menjadi", U"diganti dengan", U"diubah jadi",
+                                                  U"diubah menjadi", U"ganti jadi", U"ganti menjadi", U"ubah jadi",
+                                                  U"đổi thành", U"đổi lại thành", U"sửa thành", U"thay bằng", U"thay thành",
+                                                  U"เปลี่ยนเป็น", U"แก้เป็น", U"का नाम बदलकर", U"को बदलकर", U"का नाम",
+                                                  U"zu", U"wird zu", U"devient", U"pasa a ser", U"vira"});
+  // What closes the point that comes in those ("Y कर दीजिए", "Y ya", "Y nhé").
+  static const List closing_tails = longest_first({U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करें", U"करो",
+                                                   U"रख दीजिए", U"रखिए", U"ya", U"aja", U"saja", U"deh", U"nhé", U"nha",
+                                                   U"giúp mình", U"giúp tôi", U"ครับ", U"ค่ะ", U"นะ", U"หน่อย", U"um",
+                                                   U"please", U"bitte", U"por favor", U"s'il te plaît", U"s'il vous plaît"});
   // Korean marks the object on its last word ("물 주기를 멀칭"): the mark joins.
   static const List object_marks = {U"를 ", U"을 "};
   // "actually swap X for Y", "oh and change X to Y"
-  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words()});
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words(), &edit_joiners()});
+  const auto closed = [&](const Text& said) {
+    return trimmed(without_trailing(trimmed(said), {&closing_tails, &polite_words(), &request_tails()}));
+  };
+  // German parts the verb from "um" ("Nenn X bitte um in Y", "Benenne X in Y um").
+  static const List separable = {U"um", U"bitte um", U"doch um", U"mal um"};
+  for (const auto& middle : middle_verbs) {
+    const std::size_t at = find_phrase(text, middle);
+    if (at == npos || at == 0 || middle.size() <= 2) continue;
+    const Text out = trimmed(without_trailing(trimmed(without_leading(text.slice(0, at), {&filler_words(), &polite_words()})),
+                                              {&object_particles_of_points()}));
+    const Text in = closed(text.slice(at + middle.size(), text.size()));
+    if (!out.empty() && !in.empty() && word_count(out) <= 8) return Replaced{out, in};
+  }
   Text body;
   for (const auto& verb : verbs) {
     if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
@@ -361,8 +403,9 @@ std::optional<Replaced> replaced_of(const Text& clause) {
   for (const auto& join : joins) {
     const std::size_t at = find_phrase(body, join);
     if (at == npos || at == 0) continue;
-    Text out = without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()});
-    Text in = trimmed(body.slice(at + join.size(), body.size()));
+    Text out = trimmed(without_trailing(without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()}),
+                                        {&separable, &polite_words()}));
+    Text in = trimmed(without_trailing(closed(body.slice(at + join.size(), body.size())), {&separable}));
     if (out.empty() || in.empty()) continue;
     if (nothing_but(out, {&deck_parts, &tone_markers(), &slide_words(), &vehicle_words(), &deck_pronouns(), &filler_words(),
                           &articles()})) {
@@ -866,6 +909,8 @@ std::optional<Text> renamed_subject(const Text& clause) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
     };
     if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    // "renomme « X » en « Y »": a point named and what it becomes renames the point, not the deck.
+    if (replaced_of(text)) continue;
     if (auto named = new_subject_after(rest, false)) return named;
   }
   // "the topic should be X", "das Thema soll X sein", "o tema deve ser X": the noun, a modal of being, the subject.
