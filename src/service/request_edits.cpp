@@ -290,6 +290,7 @@ const List& noun_articles();
 const List& counters();
 const List& object_particles();
 Text without_numbers(Text text);
+bool count_said_as_target(const Text& clause);
 }  // namespace
 const List& slide_count_nouns();
 const List& edit_joiners();
@@ -1505,7 +1506,20 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
   return std::nullopt;
 }
 
+namespace {
+std::optional<Text> added_as_said(const Text& clause);
+}  // namespace
+
 std::optional<Text> added_of(const Text& clause) {
+  auto named = added_as_said(clause);
+  // "增加到12页", "add up to 12": the count raised to a number adds no point.
+  static const List left_of_target = {U"到", U"至", U"成", U"为", U"為", U"to", U"up to", U"เป็น", U"lên", U"thành", U"jadi"};
+  if (named && count_said_as_target(clause) && nothing_but(*named, {&left_of_target, &target_markers(), &filler_words()})) return std::nullopt;
+  return named;
+}
+
+namespace {
+std::optional<Text> added_as_said(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
   for (const auto& tail : drop_tails()) {
@@ -1580,6 +1594,56 @@ std::optional<Text> added_of(const Text& clause) {
   }
   return named.named;
 }
+}  // namespace
+
+namespace {
+
+// Whether the number a raising or lowering verb takes is where the count ends, by a word before it ("increase
+// it to 12", "auf 12 erhöhen", "ขอเพิ่มเป็น 9", "增加到12页", "tăng lên 12") or after its counter ("8枚に増やして",
+// "12장으로 늘려", "12 स्लाइड तक"): the count is set, never added to.
+bool count_said_as_target(const Text& clause) {
+  static const List leads = longest_first({U"to", U"up to", U"down to", U"à", U"a", U"auf", U"para", U"pra", U"até", U"jadi",
+                                           U"menjadi", U"sampai", U"lên", U"xuống", U"thành", U"còn", U"เป็น", U"เหลือ", U"ถึง",
+                                           U"到", U"至", U"成", U"为", U"為", U"tot", U"naar", U"do", U"до", U"na", U"till", U"på",
+                                           U"a quota", U"fino a", U"hasta"});
+  static const List tails = longest_first({U"に", U"まで", U"으로", U"로", U"까지", U"तक", U"पर"});
+  const auto number_at = [&](std::size_t at) {
+    while (at < clause.size() && is_space(clause.lower[at])) ++at;
+    if (at >= clause.size()) return false;
+    if (digit_value(clause.lower[at]) >= 0) return true;
+    for (std::size_t to = std::min(clause.size(), at + 12); to > at; --to) {
+      if (!spaceless(clause.lower[at]) && to < clause.size() && word_char(clause.lower[to])) continue;
+      if (number_word_value(std::u32string_view(clause.lower).substr(at, to - at))) return true;
+    }
+    return false;
+  };
+  for (const auto& lead : leads) {
+    for (std::size_t at = clause.lower.find(lead); at != npos; at = clause.lower.find(lead, at + 1)) {
+      const bool opens = spaceless(lead.front()) || at == 0 || !word_char(clause.lower[at - 1]);
+      const std::size_t end = at + lead.size();
+      const bool closes = spaceless(lead.back()) || end >= clause.size() || !word_char(clause.lower[end]) || digit_value(clause.lower[end]) >= 0;
+      if (opens && closes && number_at(end)) return true;
+    }
+  }
+  for (std::size_t at = 0; at < clause.size(); ++at) {
+    if (digit_value(clause.lower[at]) < 0 || (at + 1 < clause.size() && digit_value(clause.lower[at + 1]) >= 0)) continue;
+    std::size_t end = at + 1;
+    while (end < clause.size() && is_space(clause.lower[end])) ++end;
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(end);
+    for (const List* words_after : {&slide_words(), &counters()}) {
+      for (const auto& counter : *words_after) {
+        if (counter.empty() || !after.starts_with(counter)) continue;
+        std::size_t past = end + counter.size();
+        while (past < clause.size() && is_space(clause.lower[past])) ++past;
+        const std::u32string_view rest = std::u32string_view(clause.lower).substr(past);
+        if (std::any_of(tails.begin(), tails.end(), [&](const auto& t) { return rest.starts_with(t); })) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int count_change_of(const Text& clause) {
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
@@ -1607,7 +1671,7 @@ int count_change_of(const Text& clause) {
   static const List bounds = longest_first({U"than", U"then", U"als", U"niż", U"чем", U"moins de", U"plus de", U"menos de",
                                             U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
                                             U"lebih dari", U"kurang dari"});
-  if (holds(bounds)) return 0;
+  if (holds(bounds) || count_said_as_target(clause)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
   const bool compared = holds(longer) || holds(shorter);
   const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
