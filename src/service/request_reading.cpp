@@ -416,6 +416,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return reading;
     }
     if (auto first = reading::listeners_before_asking(answer)) {
+      // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
+      if (!trimmed(first->rest).empty()) {
+        Reading more = read_message(first->rest.utf8());
+        if (reading.language) more.language = reading.language;
+        more.audience = first->who;
+        return more;
+      }
       reading.audience = first->who;
       return reading;
     }
