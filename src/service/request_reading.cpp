@@ -417,8 +417,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
     }
     if (auto first = reading::listeners_before_asking(answer)) {
       // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
-      if (!trimmed(first->rest).empty()) {
-        Reading more = read_message(first->rest.utf8());
+      // A clause about them ("vienen de otro colegio") is no point.
+      Reading more = trimmed(first->rest).empty() ? Reading() : read_message(first->rest.utf8());
+      const bool listed = more.rest.size() >= 2 && first->rest.typed.find_first_of(U":：") != npos;
+      const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
+                         more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
+      if (listed || edits) {
         if (reading.language) more.language = reading.language;
         more.audience = first->who;
         return more;
