@@ -188,6 +188,14 @@ std::optional<std::string> tone_as_listed(const Text& clause) {
   for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
   for (const auto& t : tone_words()) worded = worded || find_phrase(clause, t) != npos;
   if (!marked && !worded) return std::nullopt;
+  // "tangga nada", "Stimmton": a marker that closes a phrase of words of no tone is a noun of that phrase.
+  if (!worded) {
+    const auto all = words(clause);
+    const bool closes_only = all.size() >= 2 && !spaceless(clause.lower.front()) && !hangul(clause.lower.front()) &&
+                             std::none_of(all.begin(), all.end() - 1, [](const Text& w) { return one_of(tone_markers(), trimmed(w, U" :").lower); }) &&
+                             one_of(tone_markers(), trimmed(all.back()).lower) && clause.typed.find_first_of(U":=") == npos;
+    if (closes_only) return std::nullopt;
+  }
   const Text leftover = collapsed(without_phrases(clause, {&tone_words(), &tone_markers(), &filler_words(), &conjunctions()}));
   if (!leftover.empty()) {
     // "tone: something of its own" names a tone in a few words.
