@@ -1787,6 +1787,14 @@ Text without_joiner_before_edit(const Text& clause) {
   return bare;
 }
 
+std::optional<Text> replacement_across(const Text& first, const Text& second) {
+  // Each an edit of its own ("X拿掉" | "改成9頁") is no replacement parted.
+  if (edits_points(first) || edits_or_names_slides(second)) return std::nullopt;
+  const Text whole = Text::of(trimmed(first).typed + U" " + trimmed(second).typed);
+  if (!replaced_of(whole)) return std::nullopt;
+  return whole;
+}
+
 std::optional<EditsJoined> edits_joined(const Text& clause) {
   // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
   std::vector<std::pair<std::size_t, std::size_t>> joins;

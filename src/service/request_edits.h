@@ -87,6 +87,10 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next);
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);
 
+// "เปลี่ยน X" | "เป็น Y": a replacement parted where a script puts a space between phrases, said whole again;
+// none when the two are no replacement together.
+std::optional<Text> replacement_across(const Text& first, const Text& second);
+
 // Two edits in one clause, joined by a conjunction or by a verb's joining ending: "remove X and add Y",
 // "quita X y hazla más detallada", "agrega X al final y que sean 7", "X도 추가해 주고 좀 더 자세하게".
 // The first edit as it would be said alone, and the second.

@@ -371,6 +371,18 @@ Reading with_marks_given_back(Reading reading) {
   return reading;
 }
 
+// "เปลี่ยน "X" เป็น "Y"": a replacement parted at a space between phrases is one clause again.
+std::vector<Clause> replacements_whole(std::vector<Clause> clauses) {
+  for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+    if (clauses[k].listed || clauses[k + 1].listed) continue;
+    if (auto whole = replacement_across(clauses[k].text, clauses[k + 1].text)) {
+      clauses[k].text = *whole;
+      clauses.erase(clauses.begin() + static_cast<std::ptrdiff_t>(k + 1));
+    }
+  }
+  return clauses;
+}
+
 // "Coloca Pixinguinha, Noel e Elizeth": the verb of putting before the first of the items is none of it.
 std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
   for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
@@ -397,7 +409,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return with_marks_given_back(std::move(read));
   }
   message = with_quoted_items_bare(message);
-  const auto clauses = placing_verb_off(edits_apart(clauses_by_line(without_reasons_for_language(message), true)));
+  const auto clauses = placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message), true))));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
