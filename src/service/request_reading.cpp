@@ -239,6 +239,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()})) return std::nullopt;
+  // "）" left once a count and listeners in brackets were read: marks alone say nothing.
+  if (std::none_of(clause.lower.begin(), clause.lower.end(), word_char)) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) || only_asks_for_deck(clause) || only_watching(clause) ||
        asks_nothing_of_content(clause)))
