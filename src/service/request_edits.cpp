@@ -409,9 +409,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     }
   }
   if (body.empty()) return std::nullopt;
+  // The first word that joins them parts them ("rename X to clothing for rain": "for" is of what comes).
+  std::vector<std::pair<std::size_t, std::u32string>> found_joins;
   for (const auto& join : joins) {
     const std::size_t at = find_phrase(body, join);
-    if (at == npos || at == 0) continue;
+    if (at != npos && at > 0) found_joins.emplace_back(at, join);
+  }
+  std::stable_sort(found_joins.begin(), found_joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, join] : found_joins) {
     Text out = trimmed(without_trailing(without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()}),
                                         {&separable, &polite_words()}));
     Text in = trimmed(without_trailing(closed(body.slice(at + join.size(), body.size())), {&separable}));
@@ -1971,7 +1976,8 @@ namespace tessaron::service::planner {
 bool edits_a_point(std::string_view message) {
   // By its verb: "teachers rather than pupils" answers who watches.
   const Text text = trimmed(Text::of(message));
-  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
+  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text) ||
+         reading::moves_a_point(text);
 }
 
 namespace {

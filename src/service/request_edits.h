@@ -124,7 +124,7 @@ Text with_object_pronouns_off(const Text& clause);
 
 namespace tessaron::service::planner {
 
-// Whether a message adds, drops or replaces a point by its verb ("přidej X na začátek", "vyhoď X",
+// Whether a message adds, drops, replaces or moves a point by its verb ("přidej X na začátek", "vyhoď X",
 // "vyměň X za Y"): an edit, never an answer that names the listeners.
 bool edits_a_point(std::string_view message);
 
