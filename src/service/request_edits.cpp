@@ -658,8 +658,11 @@ std::optional<int> count_said_alone(const Text& clause) {
                                               // made out of the deck ("zrób z tego 8", "сделай из этого 8")
                                               U"out of it", U"z tego", U"z niej", U"z toho", U"из этого", U"из неё",
                                               U"из нее", U"з цього", U"з неї"});
+  // "e coloca 11 slides", "y ponle 9": a verb of putting asks for the count as well.
+  static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
+                               U"đặt", U"để", U"ใส่"};
   const Text left = cut_out(clause, span->from, span->to);
-  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
+  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(), &putting,
                           &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
                           &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
     return std::nullopt;

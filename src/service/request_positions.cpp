@@ -39,7 +39,7 @@ const List& end_words() {
       U"最后", U"末尾",
       // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
       // where a point is moved to ("ke paling akhir", "맨 뒤로", "xuống cuối")
-      U"ke akhir", U"ke paling akhir", U"ke bagian akhir", U"ke urutan terakhir", U"xuống cuối", U"ra cuối",
+      U"to the very end", U"to the bottom", U"per ultima", U"per ultimi", U"per ultime", U"ke akhir", U"ke paling akhir", U"ke bagian akhir", U"ke urutan terakhir", U"xuống cuối", U"ra cuối",
       U"맨 뒤로", U"맨 끝으로", U"제일 뒤로", U"最後にして", U"sist i listan",
       U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
       U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
@@ -50,6 +50,7 @@ const List& end_words() {
 const List& start_words() {
   static const List list = longest_first({
       U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
+      U"to the start", U"to the beginning", U"to the front", U"to the very top", U"per prima", U"per primi", U"per prime",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
       U"al comienzo", U"en primer lugar", U"primero", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
       U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
@@ -102,7 +103,7 @@ const List& before_tails() {
 // What opens the point named before one of those: the object of the verb ("病気をえさのあとに",
 // "X को Y के बाद", "把X放在Y后面") or where it is put ("在Y后面").
 const List& anchor_openers() {
-  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到", U"을", U"를"});
   return list;
 }
 // After a verb that comes last ("X nach dem Hochrad einfügen", "X na Y toevoegen"): the point named
@@ -305,7 +306,7 @@ const List& moving_verbs() {
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
-                                          U"置いて", U"移して", U"をしてください", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
+                                          U"置いて", U"移して", U"をしてください", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到"});
   return list;
 }
