@@ -332,7 +332,9 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
                                            U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
                                            U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
-                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى"});
+                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى",
+                                           // what a point is renamed to ("hernoem X naar Y", "переименуй X в Y", "改名为")
+                                           U"naar", U"в", U"como", U"改名为", U"改名為", U"改叫", U"更名为", U"更名為"});
   // What is changed is a point, never a part of the deck ("change the tone to playful").
   static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
                                                 U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
@@ -399,7 +401,8 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     }
   }
   // "浇水换成覆盖": the verb that joins them alone, in a script without spaces.
-  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為"});
+  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為",
+                                                   U"改名为", U"改名為", U"改叫", U"更名为", U"更名為"});
   if (body.empty() && !text.empty() && spaceless(text.lower.front())) {
     for (const auto& join : changed_into) {
       if (text.lower.find(join) != npos && text.lower.find(join) > 0) {

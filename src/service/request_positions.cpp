@@ -526,7 +526,7 @@ const List& taking_tails() {
                                           U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
                                           U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
                                           U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
-                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan"});
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan", U"yaz", U"yazın"});
   return list;
 }
 
