@@ -121,6 +121,9 @@ TEST(PlannerReadsMoves, APointRenamedTakesItsPlaceAndAnEditAfterItIsReadToo) {
 TEST(PlannerReadsMoves, ACountRaisedOrLoweredToANumberIsSetToIt) {
   planner_testing::expect_reads({
       {{"Slides on composting for our allotment club, 6 slides", "Increase it to 12 slides."}, {}, {}, 12},
+      {{"Slides on composting for our allotment club, 6 slides", "Bump it up to 10."}, {}, Points{}, 10},
+      {{"Prezentacja o kompoście dla klubu, 6 slajdów", "Zwiększ do 10 slajdów."}, {}, {}, 10},
+      {{"विषय: खाद बनाना। बागवानी क्लब के लिए 6 स्लाइड।", "10 स्लाइड तक बढ़ा दीजिए।"}, {}, {}, 10},
       {{"Apresentação sobre compostagem para o nosso clube, 6 slides", "Na verdade, e coloca 11 slides."}, {}, Points{}, 11},
       {{"Eine Präsentation über Kompost für unseren Gartenverein, 6 Folien", "Bitte auf 9 Folien erhöhen."}, {}, {}, 9},
       {{"Une présentation sur le compost pour notre club, 6 diapos", "Passe à 12 diapos."}, {}, {}, 12},

@@ -550,6 +550,7 @@ namespace {
 const List& resizing_verbs() {
   static const List list = longest_first({
       U"reduce", U"cut", U"cut down", U"cut it down", U"trim", U"bring", U"bring it down", U"take it down", U"get it down",
+      U"bump", U"bump it up", U"bump up", U"raise", U"lower",
       U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduzca",
       U"bájala", U"bájalo", U"baja", U"sube", U"amplía", U"reduz", U"reduza", U"diminui", U"diminua", U"aumenta",
       U"amplia", U"riduci", U"porta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
