@@ -65,6 +65,35 @@ TEST(PlannerReadsMoves, APointTheDeckHasMovesToThePlaceAskedAndTheOthersStay) {
   });
 }
 
+TEST(PlannerReadsMoves, StartingOrEndingWithAPointPutsItFirstOrLast) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping for hobby gardeners, 8 slides. Points: hives, swarming, honey harvest, winter care",
+        "Start with winter care."},
+       {}, Points{"winter care", "hives", "swarming", "honey harvest"}},
+      {{"Slides on beekeeping for hobby gardeners, 8 slides. Points: hives, swarming, honey harvest, winter care",
+        "Drop swarming and end with hives."},
+       {}, Points{"honey harvest", "winter care", "hives"}},
+      {{"Présentation sur la poterie pour mon atelier, 8 diapos. Points : l'argile, le tournage, la cuisson, l'émaillage",
+        "Commence par l'émaillage."},
+       {}, Points{"l'émaillage", "l'argile", "le tournage", "la cuisson"}},
+      {{"Präsentation über Töpfern für meinen Kurs, 8 Folien. Punkte: Ton, Drehscheibe, Brennen, Glasur", "Fang mit der Glasur an."},
+       {}, Points{"Glasur", "Ton", "Drehscheibe", "Brennen"}},
+      {{"Buat slide tentang keramik untuk kelas saya, 8 slide: tanah liat, putaran, pembakaran, glasir", "Mulai dengan glasir."},
+       {}, Points{"glasir", "tanah liat", "putaran", "pembakaran"}},
+      {{"陶芸の基本のスライドを8枚、教室の生徒向けに。内容：土の準備、ろくろ、窯焼き、釉薬", "釉薬から始めてください。"},
+       {}, Points{"釉薬", "土の準備", "ろくろ", "窯焼き"}},
+      {{"공방 수강생을 위한 도자기 발표 8장. 내용: 흙 반죽, 물레, 가마, 유약", "유약으로 시작해 주세요."},
+       {}, Points{"유약", "흙 반죽", "물레", "가마"}},
+      {{"给陶艺班做8页关于陶艺基础的简报。重点：揉泥、拉坯、烧窑、上釉", "从上釉开始。"}, {}, Points{"上釉", "揉泥", "拉坯", "烧窑"}},
+      {{"ทำสไลด์เรื่องงานปั้นดินเผา สำหรับนักเรียน 8 สไลด์ หัวข้อ: การนวดดิน, แป้นหมุน, การเผา, การเคลือบ", "เริ่มด้วยการเคลือบ"},
+       {}, Points{"การเคลือบ", "การนวดดิน", "แป้นหมุน", "การเผา"}},
+      // A point that asks how to start is a point; a request that opens so lists its points in order.
+      {{"给陶艺班做8页关于陶艺基础的简报。", "重点：材料、怎么开始、常见问题"}, {}, Points{"材料", "怎么开始", "常见问题"}},
+      {{"Make 8 slides on home composting for my neighbours: start with choosing a bin, then what to add, and end with using the compost"},
+       {}, Points{"choosing a bin", "what to add", "using the compost"}},
+  });
+}
+
 TEST(PlannerReadsMoves, APointRenamedTakesItsPlaceAndAnEditAfterItIsReadToo) {
   planner_testing::expect_reads({
       {{"Slides on cycling to work for our office, 8 slides. Points: route planning, rain gear, bike locks",

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <unicode/uchar.h>
 
@@ -608,9 +609,107 @@ std::optional<Text> instead_after_drop(const Text& text) {
   return in;
 }
 
+// "start with X", "commence par X", "fang mit X an", "Xから始めて", "从X开始": the point the deck opens or
+// closes with, after a verb of starting or ending and the word that joins it.
+const List& starting_leads() {
+  static const List list = longest_first({
+      U"start with", U"begin with", U"open with", U"kick off with", U"lead with", U"commence par", U"commencez par",
+      U"commence avec", U"débute par", U"débutez par", U"ouvre avec", U"empieza por", U"empieza con", U"empezá por",
+      U"comienza por", U"comienza con", U"empiece por", U"empiece con", U"arranca con", U"começa por", U"começa com",
+      U"começa pelo", U"começa pela", U"começa pelos", U"começa pelas", U"comece por", U"comece com", U"comece pelo",
+      U"comece pela", U"comece pelos", U"comece pelas", U"fang mit", U"fange mit", U"fangt mit", U"beginne mit",
+      U"beginn mit", U"starte mit", U"steig mit", U"inizia con", U"inizia da", U"inizia dalla", U"inizia dal",
+      U"inizia dagli", U"inizia dalle", U"comincia con", U"comincia da", U"comincia dal", U"comincia dalla",
+      U"parti da", U"parti dal", U"parti dalla", U"begin met", U"start met", U"mulai dengan", U"mulai dari",
+      U"awali dengan", U"buka dengan", U"bắt đầu bằng", U"bắt đầu với", U"bắt đầu từ", U"mở đầu bằng", U"เริ่มด้วย",
+      U"เริ่มจาก", U"เริ่มต้นด้วย", U"เปิดด้วย", U"以", U"zacznij od", U"zacznijmy od", U"начни с", U"начните с",
+      U"почни з", U"začni", U"začněte", U"börja med", U"从", U"從"});
+  return list;
+}
+const List& ending_leads() {
+  static const List list = longest_first({
+      U"end with", U"finish with", U"close with", U"wrap up with", U"termine par", U"terminez par", U"finis par",
+      U"finis avec", U"conclus par", U"termina con", U"acaba con", U"cierra con", U"termine con", U"termina com",
+      U"termine com", U"encerra com", U"feche com", U"hör mit", U"höre mit", U"schließe mit", U"schließ mit",
+      U"ende mit", U"finisci con", U"chiudi con", U"concludi con", U"eindig met", U"sluit af met", U"akhiri dengan",
+      U"tutup dengan", U"kết thúc bằng", U"kết thúc với", U"ปิดท้ายด้วย", U"จบด้วย", U"skończ na", U"zakończ na",
+      U"закончи на", U"закончите на", U"avsluta med"});
+  return list;
+}
+// What closes them where the verb comes last ("fang mit X an", "Xから始めて", "X로 시작해 주세요", "X से शुरू कीजिए").
+const List& starting_tails() {
+  static const List list = longest_first({
+      U"an", U"開始", U"开始", U"开头", U"開頭", U"から始めてください", U"から始めて", U"から始める", U"からスタートして",
+      U"으로 시작해 주세요", U"로 시작해 주세요", U"으로 시작해 줘", U"로 시작해 줘", U"으로 시작해", U"로 시작해",
+      U"으로 시작하고", U"로 시작하고", U"으로 시작", U"로 시작", U"부터 시작해 주세요", U"부터 시작해", U"부터 시작",
+      U"से शुरू कीजिए", U"से शुरू करें", U"से शुरू करो", U"से शुरुआत कीजिए",
+      U"से शुरुआत करें", U"ile başla", U"ile başlayın"});
+  return list;
+}
+const List& ending_tails() {
+  static const List list = longest_first({
+      U"auf", U"结尾", U"結尾", U"结束", U"結束", U"で締めてください", U"で締めて", U"で終わってください", U"で終えてください",
+      U"で終えて", U"で締めくくって", U"으로 마무리해 주세요", U"로 마무리해 주세요", U"으로 끝내 주세요", U"로 끝내 주세요",
+      U"으로 마무리해 줘", U"로 마무리해 줘", U"으로 마무리", U"로 마무리", U"पर ख़त्म कीजिए", U"पर खत्म कीजिए", U"पर ख़त्म करें", U"पर खत्म करें",
+      U"से ख़त्म कीजिए", U"से खत्म कीजिए", U"ile bitir", U"ile bitirin"});
+  return list;
+}
+
+struct Bounded {
+  Placement::Where where;
+  Text point;
+};
+
+// The point a clause says the deck starts or ends with; none when it says none.
+std::optional<Bounded> started_or_ended(const Text& clause) {
+  const Text text = trimmed(without_trailing(trimmed(without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &edit_joiners()}), U" .!?。！？"),
+                                             {&request_tails(), &polite_words(), &filler_words()}));
+  for (const auto& [leads, tails, where] : {std::tuple{&starting_leads(), &starting_tails(), Placement::Where::start},
+                                           std::tuple{&ending_leads(), &ending_tails(), Placement::Where::end}}) {
+    Text body = text;
+    bool led = false;
+    for (const auto& lead : *leads) {
+      const bool opens = spaceless(lead.front()) ? body.lower.starts_with(lead) : starts_with_phrase(body, lead);
+      if (lead.size() < body.size() && opens) {
+        body = trimmed(body.slice(lead.size(), body.size()));
+        led = true;
+        break;
+      }
+    }
+    bool tailed = false;
+    for (const auto& tail : *tails) {
+      if (tail.size() >= body.size() || !body.lower.ends_with(tail)) continue;
+      const std::size_t at = body.size() - tail.size();
+      if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(body.lower[at - 1])) continue;
+      body = trimmed(body.slice(0, at));
+      tailed = true;
+      break;
+    }
+    // A lead written together with its point ("从X开始", "以X开头") takes its tail as well; "an" and "auf" close
+    // only a German lead.
+    static const List han_leads = {U"从", U"從", U"以"};
+    const bool circumfix = led && std::any_of(han_leads.begin(), han_leads.end(), [&](const auto& l) { return text.lower.starts_with(l); });
+    const bool separable = led && (text.lower.starts_with(U"f") || text.lower.starts_with(U"h"));
+    if (!led && !tailed) continue;
+    if (circumfix && !tailed) continue;
+    if (tailed && led && !circumfix && !separable) continue;
+    if (tailed && !led && (body.lower.ends_with(U"an") || body.lower.ends_with(U"auf"))) continue;
+    // "怎么开始", "如何结束": the Chinese words of starting and ending close a point only after "从" or "以".
+    static const List circumfix_tails = {U"开始", U"開始", U"开头", U"開頭", U"结尾", U"結尾", U"结束", U"結束"};
+    if (!led && tailed && std::any_of(circumfix_tails.begin(), circumfix_tails.end(), [&](const auto& t) { return text.lower.ends_with(t); })) continue;
+    // Only polite words: a filler may close a point written without spaces ("유약" holds "약").
+    const Text point = trimmed(without_trailing(body, {&polite_words()}));
+    if (point.empty() || word_count(point) > 8 || count_span(point) || tone_of(point) || language_asked(point)) continue;
+    if (nothing_but(point, {&filler_words(), &deck_pronouns(), &articles(), &slide_words()})) continue;
+    return Bounded{where, point};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool moves_a_point(const Text& clause) {
+  if (started_or_ended(clause)) return true;
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
     if (read.together) continue;
@@ -696,6 +795,12 @@ bool read_placement(const Text& clause, Reading& reading) {
       reading.dropped.pop_back();
       return true;
     }
+  }
+  // "start with X, then Y" in the request itself lists its points in order.
+  if (auto bounded = reading.opening ? std::nullopt : started_or_ended(clause)) {
+    reading.added.push_back(bounded->point.utf8());
+    reading.placed.push_back({bounded->point.utf8(), bounded->point.utf8(), bounded->where, "", 0});
+    return true;
   }
   return read_placed_point(clause, reading);
 }

@@ -701,6 +701,7 @@ namespace {
 
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
+  request.said.opening = true;
   std::vector<Text> lines;
   {
     const Text whole = without_reasons_for_language(Text::of(text));
