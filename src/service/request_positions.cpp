@@ -756,7 +756,7 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
   return std::nullopt;
 }
 
-bool read_placement(const Text& clause, Reading& reading) {
+bool read_placement(const Text& clause, Reading& reading, bool listed) {
   if (auto pair = swapped_points(trimmed(clause))) {
     reading.added.push_back(pair->first.utf8());
     reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), 0});
@@ -797,7 +797,7 @@ bool read_placement(const Text& clause, Reading& reading) {
     }
   }
   // "start with X, then Y" in the request itself lists its points in order.
-  if (auto bounded = reading.opening ? std::nullopt : started_or_ended(clause)) {
+  if (auto bounded = reading.opening || listed ? std::nullopt : started_or_ended(clause)) {
     reading.added.push_back(bounded->point.utf8());
     reading.placed.push_back({bounded->point.utf8(), bounded->point.utf8(), bounded->where, "", 0});
     return true;

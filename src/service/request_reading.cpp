@@ -170,7 +170,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return std::nullopt;
   }
   if (!holds_subject && !listed) clause = without_joiner_before_edit(clause);
-  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading)) return std::nullopt;
+  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading, listed)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
