@@ -87,6 +87,8 @@ TEST(PlannerReadsMoves, StartingOrEndingWithAPointPutsItFirstOrLast) {
       {{"给陶艺班做8页关于陶艺基础的简报。重点：揉泥、拉坯、烧窑、上釉", "从上釉开始。"}, {}, Points{"上釉", "揉泥", "拉坯", "烧窑"}},
       {{"ทำสไลด์เรื่องงานปั้นดินเผา สำหรับนักเรียน 8 สไลด์ หัวข้อ: การนวดดิน, แป้นหมุน, การเผา, การเคลือบ", "เริ่มด้วยการเคลือบ"},
        {}, Points{"การเคลือบ", "การนวดดิน", "แป้นหมุน", "การเผา"}},
+      {{"Slides on beekeeping for hobby gardeners, 8 slides. Points: hives, swarming, honey harvest", "Start the deck with a quiz."},
+       {}, Points{"a quiz", "hives", "swarming", "honey harvest"}},
       // A point that asks how to start is a point; a request that opens so lists its points in order.
       {{"给陶艺班做8页关于陶艺基础的简报。", "重点：材料、怎么开始、常见问题"}, {}, Points{"材料", "怎么开始", "常见问题"}},
       {{"Make 8 slides on home composting for my neighbours: start with choosing a bin, then what to add, and end with using the compost"},

@@ -613,7 +613,8 @@ std::optional<Text> instead_after_drop(const Text& text) {
 // closes with, after a verb of starting or ending and the word that joins it.
 const List& starting_leads() {
   static const List list = longest_first({
-      U"start with", U"begin with", U"open with", U"kick off with", U"lead with", U"commence par", U"commencez par",
+      U"start with", U"begin with", U"open with", U"kick off with", U"lead with", U"start it with", U"start the deck with",
+      U"start the presentation with", U"begin it with", U"open it with", U"open the deck with", U"commence par", U"commencez par",
       U"commence avec", U"débute par", U"débutez par", U"ouvre avec", U"empieza por", U"empieza con", U"empezá por",
       U"comienza por", U"comienza con", U"empiece por", U"empiece con", U"arranca con", U"começa por", U"começa com",
       U"começa pelo", U"começa pela", U"começa pelos", U"começa pelas", U"comece por", U"comece com", U"comece pelo",
@@ -628,7 +629,8 @@ const List& starting_leads() {
 }
 const List& ending_leads() {
   static const List list = longest_first({
-      U"end with", U"finish with", U"close with", U"wrap up with", U"termine par", U"terminez par", U"finis par",
+      U"end with", U"finish with", U"close with", U"wrap up with", U"end it with", U"end the deck with",
+      U"end the presentation with", U"finish it with", U"close it with", U"termine par", U"terminez par", U"finis par",
       U"finis avec", U"conclus par", U"termina con", U"acaba con", U"cierra con", U"termine con", U"termina com",
       U"termine com", U"encerra com", U"feche com", U"hör mit", U"höre mit", U"schließe mit", U"schließ mit",
       U"ende mit", U"finisci con", U"chiudi con", U"concludi con", U"eindig met", U"sluit af met", U"akhiri dengan",
