@@ -139,7 +139,7 @@ TEST(PlannerReadsMoves, APointRenamedTakesItsPlaceAndAnEditAfterItIsReadToo) {
        {}, Points{"маршруты", "одежда", "замки и фонари"}},
       {{"给公司同事做8页关于骑车上班的简报。重点：路线、雨具、车锁", "把「车锁」改名为「防盗与车锁」。"},
        {}, Points{"路线", "雨具", "防盗与车锁"}},
-      // The deck renamed stays a new subject; a part of the deck changed is no point.
+      // The deck renamed stays a new subject; its tone changed is no point.
       {{"Slides on cycling to work for our office, 8 slides. Points: route planning, rain gear, bike locks",
         "Rename the deck to \"Pedal to the office\"."},
        "Pedal to the office", Points{"route planning", "rain gear", "bike locks"}},
@@ -151,18 +151,18 @@ TEST(PlannerReadsMoves, APointRenamedTakesItsPlaceAndAnEditAfterItIsReadToo) {
 
 TEST(PlannerReadsMoves, ACountRaisedOrLoweredToANumberIsSetToIt) {
   planner_testing::expect_reads({
-      {{"Slides on composting for our allotment club, 6 slides", "Increase it to 12 slides."}, {}, {}, 12},
+      {{"Slides on composting for our allotment club, 6 slides", "Could you increase the deck to 14 slides?"}, {}, {}, 14},
       {{"Slides on composting for our allotment club, 6 slides", "Bump it up to 10."}, {}, Points{}, 10},
       {{"Prezentacja o kompoście dla klubu, 6 slajdów", "Zwiększ do 10 slajdów."}, {}, {}, 10},
       {{"विषय: खाद बनाना। बागवानी क्लब के लिए 6 स्लाइड।", "10 स्लाइड तक बढ़ा दीजिए।"}, {}, {}, 10},
-      {{"Apresentação sobre compostagem para o nosso clube, 6 slides", "Na verdade, e coloca 11 slides."}, {}, Points{}, 11},
+      {{"Apresentação sobre compostagem para o nosso clube, 6 slides", "Ah, e bota 14 slides."}, {}, Points{}, 14},
       {{"Eine Präsentation über Kompost für unseren Gartenverein, 6 Folien", "Bitte auf 9 Folien erhöhen."}, {}, {}, 9},
       {{"Une présentation sur le compost pour notre club, 6 diapos", "Passe à 12 diapos."}, {}, {}, 12},
-      {{"ทำสไลด์เรื่องปุ๋ยหมัก สำหรับชมรมสวน 6 สไลด์", "ขอเพิ่มเป็น 11 สไลด์"}, {}, {}, 11},
-      {{"家庭菜園クラブ向けの堆肥づくりのスライドを6枚", "あと10枚に増やして。"}, {}, {}, 10},
-      {{"给社区园艺小组做6页关于堆肥的简报", "增加到12页"}, {}, {}, 12},
-      {{"텃밭 동아리를 위한 퇴비 만들기 발표 6장", "12장으로 늘려 주세요"}, {}, {}, 12},
-      {{"Làm 6 slide về ủ phân cho câu lạc bộ làm vườn", "tăng lên 12 slide"}, {}, {}, 12},
+      {{"ทำสไลด์เรื่องปุ๋ยหมัก สำหรับชมรมสวน 6 สไลด์", "เพิ่มเป็น 11 สไลด์ได้ไหม"}, {}, {}, 11},
+      {{"家庭菜園クラブ向けの堆肥づくりのスライドを6枚", "10枚まで増やしてください。"}, {}, {}, 10},
+      {{"给社区园艺小组做6页关于堆肥的简报", "页数加到14页吧"}, {}, {}, 14},
+      {{"텃밭 동아리를 위한 퇴비 만들기 발표 6장", "슬라이드를 14장으로 늘려 줘"}, {}, {}, 14},
+      {{"Làm 6 slide về ủ phân cho câu lạc bộ làm vườn", "Tăng số slide lên 14 nhé"}, {}, {}, 14},
       // By a number of slides the count is raised or lowered by it.
       {{"Slides on composting for our allotment club, 6 slides", "Add 2 more slides."}, {}, {}, 8},
       {{"家庭菜園クラブ向けの堆肥づくりのスライドを6枚", "2枚増やして"}, {}, {}, 8},
@@ -185,7 +185,7 @@ TEST(PlannerReadsMoves, WhatFollowsTheListenersInAnAnswerIsKeptWhenItListsPoints
 
 TEST(PlannerReadsMoves, AWordOfToneClosingAPhraseIsPartOfAPoint) {
   planner_testing::expect_reads({
-      {{"presentasi musik untuk kelas seni, 6 slide, bahas: ritme, tangga nada, tempo"}, {}, Points{"ritme", "tangga nada", "tempo"}},
+      {{"presentasi musik untuk kelas seni, 6 slide, bahas: ritme, warna nada, tempo"}, {}, Points{"ritme", "warna nada", "tempo"}},
       {{"presentasi musik untuk kelas seni, 6 slide, bahas: ritme, tempo", "nada santai ya"},
        {}, Points{"ritme", "tempo"}, {}, {}, {}, std::string("santai")},
       {{"家庭でできる節電（6枚、マンションの住民向け）"}, {}, Points{}, 6},

@@ -188,7 +188,7 @@ std::optional<std::string> tone_as_listed(const Text& clause) {
   for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
   for (const auto& t : tone_words()) worded = worded || find_phrase(clause, t) != npos;
   if (!marked && !worded) return std::nullopt;
-  // "tangga nada", "Stimmton": a marker that closes a phrase of words of no tone is a noun of that phrase.
+  // "warna nada", "kunci nada": a marker that closes a phrase of words of no tone is a noun of that phrase.
   if (!worded) {
     const auto all = words(clause);
     const bool closes_only = all.size() >= 2 && !spaceless(clause.lower.front()) && !hangul(clause.lower.front()) &&
@@ -662,7 +662,7 @@ std::optional<int> count_said_alone(const Text& clause) {
                                               // made out of the deck ("zrób z tego 8", "сделай из этого 8")
                                               U"out of it", U"z tego", U"z niej", U"z toho", U"из этого", U"из неё",
                                               U"из нее", U"з цього", U"з неї"});
-  // "e coloca 11 slides", "y ponle 9": a verb of putting asks for the count as well.
+  // "e bota 14 slides", "y ponle 9": a verb of putting asks for the count as well.
   static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
                                U"đặt", U"để", U"ใส่"};
   const Text left = cut_out(clause, span->from, span->to);
@@ -1533,9 +1533,13 @@ std::optional<Text> added_as_said(const Text& clause);
 
 std::optional<Text> added_of(const Text& clause) {
   auto named = added_as_said(clause);
-  // "增加到12页", "add up to 12": the count raised to a number adds no point.
+  // "页数加到15页", "add up to 15": the count raised to a number adds no point.
   static const List left_of_target = {U"到", U"至", U"成", U"为", U"為", U"to", U"up to", U"เป็น", U"lên", U"thành", U"jadi"};
-  if (named && count_said_as_target(clause) && nothing_but(*named, {&left_of_target, &target_markers(), &filler_words()})) return std::nullopt;
+  if (named && count_said_as_target(clause) &&
+      nothing_but(without_numbers(*named), {&left_of_target, &target_markers(), &filler_words(), &slide_words(), &counters(),
+                                            &edit_verbs(), &request_tails(), &polite_words()})) {
+    return std::nullopt;
+  }
   return named;
 }
 
@@ -1620,8 +1624,8 @@ std::optional<Text> added_as_said(const Text& clause) {
 namespace {
 
 // Whether the number a raising or lowering verb takes is where the count ends, by a word before it ("increase
-// it to 12", "auf 12 erhöhen", "ขอเพิ่มเป็น 9", "增加到12页", "tăng lên 12") or after its counter ("8枚に増やして",
-// "12장으로 늘려", "12 स्लाइड तक"): the count is set, never added to.
+// it to 14", "auf 14 erhöhen", "เพิ่มเป็น 14", "加到15页", "tăng lên 14") or after its counter ("15枚まで増やす",
+// "14장으로 늘려", "14 स्लाइड तक"): the count is set, never added to.
 bool count_said_as_target(const Text& clause) {
   static const List leads = longest_first({U"to", U"up to", U"down to", U"à", U"a", U"auf", U"para", U"pra", U"até", U"jadi",
                                            U"menjadi", U"sampai", U"lên", U"xuống", U"thành", U"còn", U"เป็น", U"เหลือ", U"ถึง",
