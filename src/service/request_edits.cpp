@@ -188,6 +188,14 @@ std::optional<std::string> tone_as_listed(const Text& clause) {
   for (const auto& m : tone_markers()) marked = marked || find_phrase(clause, m) != npos;
   for (const auto& t : tone_words()) worded = worded || find_phrase(clause, t) != npos;
   if (!marked && !worded) return std::nullopt;
+  // "warna nada", "kunci nada": a marker that closes a phrase of words of no tone is a noun of that phrase.
+  if (!worded) {
+    const auto all = words(clause);
+    const bool closes_only = all.size() >= 2 && !spaceless(clause.lower.front()) && !hangul(clause.lower.front()) &&
+                             std::none_of(all.begin(), all.end() - 1, [](const Text& w) { return one_of(tone_markers(), trimmed(w, U" :").lower); }) &&
+                             one_of(tone_markers(), trimmed(all.back()).lower) && clause.typed.find_first_of(U":=") == npos;
+    if (closes_only) return std::nullopt;
+  }
   const Text leftover = collapsed(without_phrases(clause, {&tone_words(), &tone_markers(), &filler_words(), &conjunctions()}));
   if (!leftover.empty()) {
     // "tone: something of its own" names a tone in a few words.
@@ -290,9 +298,18 @@ const List& noun_articles();
 const List& counters();
 const List& object_particles();
 Text without_numbers(Text text);
+bool count_said_as_target(const Text& clause);
 }  // namespace
 const List& slide_count_nouns();
 const List& edit_joiners();
+
+namespace {
+// The mark that makes a point the object of a verb after it ("X को", "X를", "Xを").
+const List& object_particles_of_points() {
+  static const List list = {U"को", U"를", U"을", U"を", U"は"};
+  return list;
+}
+}  // namespace
 
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
@@ -305,12 +322,19 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                            // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
                                            U"vyměň", U"vyměňte", U"nahraď", U"nahraďte", U"zaměň", U"zastąp", U"podmień",
                                            U"замени", U"замените", U"заміни", U"замініть", U"byt ut", U"byt", U"ersätt",
-                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan"});
+                                           U"استبدل", U"بدّل", U"غيّر", U"tukar", U"tukarkan", U"gantikan",
+                                           // verbs of renaming ("rename X to Y", "Nenn X um in Y", "renomme X en Y")
+                                           U"rename", U"renomme", U"renommez", U"renombra", U"renomeia", U"renomeie",
+                                           U"rinomina", U"hernoem", U"nenn", U"nenne", U"benenn", U"benenne", U"zmień",
+                                           U"zmieńcie", U"переименуй", U"переименуйте", U"перейменуй", U"byt namn på",
+                                           U"döp om", U"přejmenuj", U"yeniden adlandır", U"đổi tên", U"เปลี่ยนชื่อ"});
   static const List joins = longest_first({U"for", U"with", U"by", U"por", U"par", U"durch", U"gegen", U"con", U"met",
                                            U"na", U"dengan", U"bằng", U"to", U"into", U"in", U"en", U"em", U"thành", U"jadi",
                                            U"pela", U"pelo", U"pelas", U"pelos", U"para", U"sang", U"को", U"を",
                                            U"menjadi", U"เป็น", U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成",
-                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى"});
+                                           U"變成", U"改为", U"改為", U"za", U"на", U"mot", U"med", U"door", U"kepada", U"إلى", U"الى",
+                                           // what a point is renamed to ("hernoem X naar Y", "переименуй X в Y", "改名为")
+                                           U"naar", U"в", U"como", U"改名为", U"改名為", U"改叫", U"更名为", U"更名為"});
   // What is changed is a point, never a part of the deck ("change the tone to playful").
   static const List deck_parts = longest_first({U"tone", U"title", U"audience", U"language", U"style", U"length", U"ton",
                                                 U"titre", U"public", U"langue", U"tono", U"título", U"público", U"idioma",
@@ -323,11 +347,40 @@ std::optional<Replaced> replaced_of(const Text& clause) {
                                                 U"से बदल दें", U"से बदल दीजिए", U"से बदलें", U"に変えてください", U"に変えて",
                                                 U"に替えて", U"に置き換えて", U"に置き換えてください", U"으로 바꿔 주세요",
                                                 U"로 바꿔 주세요", U"으로 바꿔 줘", U"로 바꿔 줘", U"으로 바꿔줘", U"로 바꿔줘",
-                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘"});
+                                                U"으로 바꿔", U"로 바꿔", U"으로 교체해 줘", U"로 교체해 줘",
+                                                // the joining ending of a first edit ("X를 Y로 바꾸고, …")
+                                                U"으로 바꾸고", U"로 바꾸고", U"으로 바꿔 주고", U"로 바꿔 주고",
+                                                U"으로 변경해 주세요", U"로 변경해 주세요", U"으로 변경하고", U"로 변경하고",
+                                                U"に変更して", U"に変更してください", U"に直して", U"に直してください"});
+  // Verbs that stand between what goes and what comes, said of the point ("X diganti jadi Y", "X का नाम
+  // बदलकर Y कर दो", "X đổi thành Y", "X เปลี่ยนเป็น Y").
+  static const List middle_verbs = longest_first({U"diganti jadi", U"diganti menjadi", U"diganti dengan", U"diubah jadi",
+                                                  U"diubah menjadi", U"ganti jadi", U"ganti menjadi", U"ubah jadi",
+                                                  U"đổi thành", U"đổi lại thành", U"sửa thành", U"thay bằng", U"thay thành",
+                                                  U"เปลี่ยนเป็น", U"แก้เป็น", U"का नाम बदलकर", U"को बदलकर", U"का नाम",
+                                                  U"zu", U"wird zu", U"devient", U"pasa a ser", U"vira"});
+  // What closes the point that comes in those ("Y कर दीजिए", "Y ya", "Y nhé").
+  static const List closing_tails = longest_first({U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करें", U"करो",
+                                                   U"रख दीजिए", U"रखिए", U"ya", U"aja", U"saja", U"deh", U"nhé", U"nha",
+                                                   U"giúp mình", U"giúp tôi", U"ครับ", U"ค่ะ", U"นะ", U"หน่อย", U"um",
+                                                   U"please", U"bitte", U"por favor", U"s'il te plaît", U"s'il vous plaît"});
   // Korean marks the object on its last word ("물 주기를 멀칭"): the mark joins.
   static const List object_marks = {U"를 ", U"을 "};
   // "actually swap X for Y", "oh and change X to Y"
-  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words()});
+  const Text text = without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &also_words(), &edit_joiners()});
+  const auto closed = [&](const Text& said) {
+    return trimmed(without_trailing(trimmed(said), {&closing_tails, &polite_words(), &request_tails()}));
+  };
+  // German parts the verb from "um" ("Nenn X bitte um in Y", "Benenne X in Y um").
+  static const List separable = {U"um", U"bitte um", U"doch um", U"mal um"};
+  for (const auto& middle : middle_verbs) {
+    const std::size_t at = find_phrase(text, middle);
+    if (at == npos || at == 0 || middle.size() <= 2) continue;
+    const Text out = trimmed(without_trailing(trimmed(without_leading(text.slice(0, at), {&filler_words(), &polite_words()})),
+                                              {&object_particles_of_points()}));
+    const Text in = closed(text.slice(at + middle.size(), text.size()));
+    if (!out.empty() && !in.empty() && word_count(out) <= 8) return Replaced{out, in};
+  }
   Text body;
   for (const auto& verb : verbs) {
     if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
@@ -348,7 +401,8 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     }
   }
   // "浇水换成覆盖": the verb that joins them alone, in a script without spaces.
-  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為"});
+  static const List changed_into = longest_first({U"换成", U"換成", U"改成", U"替换成", U"替換成", U"变成", U"變成", U"改为", U"改為",
+                                                   U"改名为", U"改名為", U"改叫", U"更名为", U"更名為"});
   if (body.empty() && !text.empty() && spaceless(text.lower.front())) {
     for (const auto& join : changed_into) {
       if (text.lower.find(join) != npos && text.lower.find(join) > 0) {
@@ -358,11 +412,17 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     }
   }
   if (body.empty()) return std::nullopt;
+  // The first word that joins them parts them ("rename X to clothing for rain": "for" is of what comes).
+  std::vector<std::pair<std::size_t, std::u32string>> found_joins;
   for (const auto& join : joins) {
     const std::size_t at = find_phrase(body, join);
-    if (at == npos || at == 0) continue;
-    Text out = without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()});
-    Text in = trimmed(body.slice(at + join.size(), body.size()));
+    if (at != npos && at > 0) found_joins.emplace_back(at, join);
+  }
+  std::stable_sort(found_joins.begin(), found_joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, join] : found_joins) {
+    Text out = trimmed(without_trailing(without_leading(trimmed(body.slice(0, at)), {&filler_words(), &polite_words()}),
+                                        {&separable, &polite_words()}));
+    Text in = trimmed(without_trailing(closed(body.slice(at + join.size(), body.size())), {&separable}));
     if (out.empty() || in.empty()) continue;
     if (nothing_but(out, {&deck_parts, &tone_markers(), &slide_words(), &vehicle_words(), &deck_pronouns(), &filler_words(),
                           &articles()})) {
@@ -490,6 +550,7 @@ namespace {
 const List& resizing_verbs() {
   static const List list = longest_first({
       U"reduce", U"cut", U"cut down", U"cut it down", U"trim", U"bring", U"bring it down", U"take it down", U"get it down",
+      U"bump", U"bump it up", U"bump up", U"raise", U"lower",
       U"expand", U"extend", U"increase", U"grow", U"réduis", U"réduisez", U"ramène", U"passe", U"reduzca",
       U"bájala", U"bájalo", U"baja", U"sube", U"amplía", U"reduz", U"reduza", U"diminui", U"diminua", U"aumenta",
       U"amplia", U"riduci", U"porta", U"reduzier", U"reduziere", U"kürze", U"kürz", U"erweitere", U"erhöhe",
@@ -601,8 +662,11 @@ std::optional<int> count_said_alone(const Text& clause) {
                                               // made out of the deck ("zrób z tego 8", "сделай из этого 8")
                                               U"out of it", U"z tego", U"z niej", U"z toho", U"из этого", U"из неё",
                                               U"из нее", U"з цього", U"з неї"});
+  // "e bota 14 slides", "y ponle 9": a verb of putting asks for the count as well.
+  static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
+                               U"đặt", U"để", U"ใส่"};
   const Text left = cut_out(clause, span->from, span->to);
-  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(),
+  if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(), &putting,
                           &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
                           &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
     return std::nullopt;
@@ -866,6 +930,8 @@ std::optional<Text> renamed_subject(const Text& clause) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
     };
     if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    // "renomme « X » en « Y »": a point named and what it becomes renames the point, not the deck.
+    if (replaced_of(text)) continue;
     if (auto named = new_subject_after(rest, false)) return named;
   }
   // "the topic should be X", "das Thema soll X sein", "o tema deve ser X": the noun, a modal of being, the subject.
@@ -1020,7 +1086,8 @@ const List& add_tails() {
   static const List list = longest_first({
       U"hinzu", U"dazu", U"ein", U"einfügen", U"hinzufügen", U"ergänzen", U"toe", U"toevoegen", U"erbij", U"ekle", U"ekleyin", U"を追加してください", U"も追加してください",
       U"を追加して", U"も追加して", U"追加して", U"を入れてください", U"も入れてください", U"を入れて", U"も入れて",
-      U"を足して", U"も足して", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
+      U"を足して", U"も足して", U"を足してください", U"も足してください", U"を加えて", U"も加えて", U"を加えてください",
+      U"も加えてください", U"を足", U"も足", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
@@ -1463,7 +1530,24 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
   return std::nullopt;
 }
 
+namespace {
+std::optional<Text> added_as_said(const Text& clause);
+}  // namespace
+
 std::optional<Text> added_of(const Text& clause) {
+  auto named = added_as_said(clause);
+  // "页数加到15页", "add up to 15": the count raised to a number adds no point.
+  static const List left_of_target = {U"到", U"至", U"成", U"为", U"為", U"to", U"up to", U"เป็น", U"lên", U"thành", U"jadi"};
+  if (named && count_said_as_target(clause) &&
+      nothing_but(without_numbers(*named), {&left_of_target, &target_markers(), &filler_words(), &slide_words(), &counters(),
+                                            &edit_verbs(), &request_tails(), &polite_words()})) {
+    return std::nullopt;
+  }
+  return named;
+}
+
+namespace {
+std::optional<Text> added_as_said(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
   for (const auto& tail : drop_tails()) {
@@ -1538,6 +1622,56 @@ std::optional<Text> added_of(const Text& clause) {
   }
   return named.named;
 }
+}  // namespace
+
+namespace {
+
+// Whether the number a raising or lowering verb takes is where the count ends, by a word before it ("increase
+// it to 14", "auf 14 erhöhen", "เพิ่มเป็น 14", "加到15页", "tăng lên 14") or after its counter ("15枚まで増やす",
+// "14장으로 늘려", "14 स्लाइड तक"): the count is set, never added to.
+bool count_said_as_target(const Text& clause) {
+  static const List leads = longest_first({U"to", U"up to", U"down to", U"à", U"a", U"auf", U"para", U"pra", U"até", U"jadi",
+                                           U"menjadi", U"sampai", U"lên", U"xuống", U"thành", U"còn", U"เป็น", U"เหลือ", U"ถึง",
+                                           U"到", U"至", U"成", U"为", U"為", U"tot", U"naar", U"do", U"до", U"na", U"till", U"på",
+                                           U"a quota", U"fino a", U"hasta"});
+  static const List tails = longest_first({U"に", U"まで", U"으로", U"로", U"까지", U"तक", U"पर"});
+  const auto number_at = [&](std::size_t at) {
+    while (at < clause.size() && is_space(clause.lower[at])) ++at;
+    if (at >= clause.size()) return false;
+    if (digit_value(clause.lower[at]) >= 0) return true;
+    for (std::size_t to = std::min(clause.size(), at + 12); to > at; --to) {
+      if (!spaceless(clause.lower[at]) && to < clause.size() && word_char(clause.lower[to])) continue;
+      if (number_word_value(std::u32string_view(clause.lower).substr(at, to - at))) return true;
+    }
+    return false;
+  };
+  for (const auto& lead : leads) {
+    for (std::size_t at = clause.lower.find(lead); at != npos; at = clause.lower.find(lead, at + 1)) {
+      const bool opens = spaceless(lead.front()) || at == 0 || !word_char(clause.lower[at - 1]);
+      const std::size_t end = at + lead.size();
+      const bool closes = spaceless(lead.back()) || end >= clause.size() || !word_char(clause.lower[end]) || digit_value(clause.lower[end]) >= 0;
+      if (opens && closes && number_at(end)) return true;
+    }
+  }
+  for (std::size_t at = 0; at < clause.size(); ++at) {
+    if (digit_value(clause.lower[at]) < 0 || (at + 1 < clause.size() && digit_value(clause.lower[at + 1]) >= 0)) continue;
+    std::size_t end = at + 1;
+    while (end < clause.size() && is_space(clause.lower[end])) ++end;
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(end);
+    for (const List* words_after : {&slide_words(), &counters()}) {
+      for (const auto& counter : *words_after) {
+        if (counter.empty() || !after.starts_with(counter)) continue;
+        std::size_t past = end + counter.size();
+        while (past < clause.size() && is_space(clause.lower[past])) ++past;
+        const std::u32string_view rest = std::u32string_view(clause.lower).substr(past);
+        if (std::any_of(tails.begin(), tails.end(), [&](const auto& t) { return rest.starts_with(t); })) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int count_change_of(const Text& clause) {
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
@@ -1565,7 +1699,7 @@ int count_change_of(const Text& clause) {
   static const List bounds = longest_first({U"than", U"then", U"als", U"niż", U"чем", U"moins de", U"plus de", U"menos de",
                                             U"más de", U"mais de", U"meno di", U"più di", U"minder dan", U"meer dan",
                                             U"lebih dari", U"kurang dari"});
-  if (holds(bounds)) return 0;
+  if (holds(bounds) || count_said_as_target(clause)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
   const bool compared = holds(longer) || holds(shorter);
   const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
@@ -1621,7 +1755,7 @@ namespace {
 
 // A clause that edits the points or the deck by itself.
 bool edits_points(const Text& clause) {
-  return added_of(clause) || dropped_of(clause) || replaced_of(clause);
+  return added_of(clause) || dropped_of(clause) || replaced_of(clause) || moves_a_point(clause);
 }
 bool edits_deck(const Text& said) {
   // "rends-la plus détaillée": a pronoun written on its verb is a word of its own.
@@ -1665,6 +1799,20 @@ const List& edit_joiners() {
 // The second of two edits, or the slides a count said apart acts on ("X는 빼고 슬라이드를|9장으로").
 bool edits_or_names_slides(const Text& clause) {
   return edits_points(clause) || edits_deck(clause) || names_only_slides(clause);
+}
+
+Text without_joiner_before_edit(const Text& clause) {
+  const Text bare = trimmed(without_leading(trimmed(clause), {&edit_joiners()}));
+  if (bare.empty() || bare.size() == trimmed(clause).size() || !edits_points(bare)) return clause;
+  return bare;
+}
+
+std::optional<Text> replacement_across(const Text& first, const Text& second) {
+  // Each an edit of its own ("X拿掉" | "改成9頁") is no replacement parted.
+  if (edits_points(first) || edits_or_names_slides(second)) return std::nullopt;
+  const Text whole = Text::of(trimmed(first).typed + U" " + trimmed(second).typed);
+  if (!replaced_of(whole)) return std::nullopt;
+  return whole;
 }
 
 std::optional<EditsJoined> edits_joined(const Text& clause) {
@@ -1842,7 +1990,8 @@ namespace tessaron::service::planner {
 bool edits_a_point(std::string_view message) {
   // By its verb: "teachers rather than pupils" answers who watches.
   const Text text = trimmed(Text::of(message));
-  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text);
+  return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text) ||
+         reading::moves_a_point(text);
 }
 
 namespace {

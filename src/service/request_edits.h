@@ -8,6 +8,7 @@
 
 #include "service/planner_text.h"
 #include "service/request_languages.h"
+#include "service/request_text.h"
 
 namespace tessaron::service::planner {
 struct Reading;
@@ -86,6 +87,10 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next);
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);
 
+// "เปลี่ยน X" | "เป็น Y": a replacement parted where a script puts a space between phrases, said whole again;
+// none when the two are no replacement together.
+std::optional<Text> replacement_across(const Text& first, const Text& second);
+
 // Two edits in one clause, joined by a conjunction or by a verb's joining ending: "remove X and add Y",
 // "quita X y hazla más detallada", "agrega X al final y que sean 7", "X도 추가해 주고 좀 더 자세하게".
 // The first edit as it would be said alone, and the second.
@@ -95,6 +100,13 @@ struct EditsJoined {
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
 bool refers_back(const Text& clause);
+
+// Words that join one edit to the next: the conjunctions, "then", and "and" of the languages whose word
+// is another's article.
+const List& edit_joiners();
+
+// "and add X at the end", "แล้วเพิ่มX": the word joining an edit of the points to the one before, taken off.
+Text without_joiner_before_edit(const Text& clause);
 
 // A clause with no verb of its own after a drop and nothing else names more to drop ("drop the budget,
 // the timeline and hiring"): read into `reading`, true when it was.
@@ -112,7 +124,7 @@ Text with_object_pronouns_off(const Text& clause);
 
 namespace tessaron::service::planner {
 
-// Whether a message adds, drops or replaces a point by its verb ("přidej X na začátek", "vyhoď X",
+// Whether a message adds, drops, replaces or moves a point by its verb ("přidej X na začátek", "vyhoď X",
 // "vyměň X za Y"): an edit, never an answer that names the listeners.
 bool edits_a_point(std::string_view message);
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <unicode/uchar.h>
 
@@ -38,6 +39,9 @@ const List& end_words() {
       U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
       // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
+      // where a point is moved to ("ke paling akhir", "맨 뒤로", "xuống cuối")
+      U"to the very end", U"to the bottom", U"per ultima", U"per ultimi", U"per ultime", U"ke akhir", U"ke paling akhir", U"ke bagian akhir", U"ke urutan terakhir", U"xuống cuối", U"ra cuối",
+      U"맨 뒤로", U"맨 끝으로", U"제일 뒤로", U"最後にして", U"sist i listan",
       U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
       U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
       U"في الآخر", U"di hujung",
@@ -47,8 +51,9 @@ const List& end_words() {
 const List& start_words() {
   static const List list = longest_first({
       U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
+      U"to the start", U"to the beginning", U"to the front", U"to the very top", U"per prima", U"per primi", U"per prime",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
-      U"al comienzo", U"en primer lugar", U"primero", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
+      U"al comienzo", U"en primer lugar", U"primero", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
       U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
@@ -56,6 +61,10 @@ const List& start_words() {
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
+      U"ke awal", U"ke paling awal", U"ke paling depan", U"ke depan", U"ke urutan pertama", U"lên trước", U"lên đầu tiên",
+      U"lên trên cùng", U"맨 앞으로", U"제일 앞으로", U"맨 처음으로", U"처음으로", U"最初にして", U"一番前に", U"先頭にして",
+      U"först i listan", U"på första plats", U"na první místo", U"na pierwsze miejsce", U"na sam początek",
+      U"на первое место", U"в самое начало", U"на перше місце",
       U"na początku", U"na początek", U"в начале", U"в начало", U"на початку", U"на початок", U"na začátek",
       U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
   });
@@ -95,7 +104,7 @@ const List& before_tails() {
 // What opens the point named before one of those: the object of the verb ("病気をえさのあとに",
 // "X को Y के बाद", "把X放在Y后面") or where it is put ("在Y后面").
 const List& anchor_openers() {
-  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到", U"을", U"를"});
   return list;
 }
 // After a verb that comes last ("X nach dem Hochrad einfügen", "X na Y toevoegen"): the point named
@@ -289,12 +298,16 @@ const List& moving_verbs() {
                                           U"coloca", U"mueve", U"põe", U"coloque", U"coloca", U"move", U"mova", U"setz",
                                           U"setze", U"stell", U"stelle", U"verschieb", U"schieb", U"metti", U"sposta",
                                           U"zet", U"verplaats", U"taruh", U"letakkan", U"pindahkan", U"pindah", U"đặt", U"cho",
-                                          U"để", U"chuyển", U"วาง", U"ย้าย", U"把", U"将", U"將"});
+                                          U"để", U"chuyển", U"đưa", U"dời", U"วาง", U"ย้าย", U"เอา", U"把", U"将", U"將",
+                                          // Swedish, Danish, Norwegian, Polish, Czech, Russian, Ukrainian, Turkish
+                                          U"sätt", U"flytta", U"lägg", U"sæt", U"flyt", U"sett", U"przenieś", U"przesuń",
+                                          U"daj", U"dej", U"přesuň", U"posuň", U"поставь", U"перенеси", U"перемести",
+                                          U"постав", U"перенеси", U"перемісти", U"taşı", U"koy"});
   return list;
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
-                                          U"置いて", U"移して", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"넣어 줘", U"넣어",
+                                          U"置いて", U"移して", U"をしてください", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到"});
   return list;
 }
@@ -315,8 +328,15 @@ const List& asking_not_articles() {
   return list;
 }
 
+// "and put X first", "et mets X avant Y", "dan pindahkan X": the word joining it to an edit before is none of it.
+Text without_joiner_before_verb(const Text& text) {
+  const Text bare = trimmed(without_leading(text, {&edit_joiners()}));
+  if (bare.size() == text.size() || without_leading(bare, {&moving_verbs()}).size() == bare.size()) return text;
+  return bare;
+}
+
 std::optional<Text> moved_of(const Text& rest) {
-  const Text text = trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}));
+  const Text text = without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()})));
   // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
   std::optional<Text> point;
   const auto all = words(text);
@@ -507,7 +527,7 @@ const List& taking_tails() {
                                           U"로 바꿔", U"으로 해 주세요", U"로 해 주세요", U"으로 해 줘", U"로 해 줘", U"으로 해",
                                           U"로 해", U"으로", U"로", U"にしてください", U"にして", U"に変えてください", U"に変えて",
                                           U"に替えて", U"を入れて", U"रखो", U"रखें", U"रखिए", U"डालो", U"डालें", U"जोड़ो",
-                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan"});
+                                          U"जोड़ें", U"जोड़ दो", U"कर दो", U"करो", U"koy", U"koyun", U"olsun", U"ekle", U"kullan", U"yaz", U"yazın"});
   return list;
 }
 
@@ -582,12 +602,123 @@ std::optional<Text> instead_after_drop(const Text& text) {
   if (!worded && !verb_last) return std::nullopt;
   // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
+  // "Xを最初にして": a place named puts the point there, in no other's place.
+  if (!worded && !positions_in(text).empty()) return std::nullopt;
   const Text in = taken_point(without_phrases(text, {&instead_words()}));
   if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
   return in;
 }
 
+// "start with X", "commence par X", "fang mit X an", "Xから始めて", "从X开始": the point the deck opens or
+// closes with, after a verb of starting or ending and the word that joins it.
+const List& starting_leads() {
+  static const List list = longest_first({
+      U"start with", U"begin with", U"open with", U"kick off with", U"lead with", U"start it with", U"start the deck with",
+      U"start the presentation with", U"begin it with", U"open it with", U"open the deck with", U"commence par", U"commencez par",
+      U"commence avec", U"débute par", U"débutez par", U"ouvre avec", U"empieza por", U"empieza con", U"empezá por",
+      U"comienza por", U"comienza con", U"empiece por", U"empiece con", U"arranca con", U"começa por", U"começa com",
+      U"começa pelo", U"começa pela", U"começa pelos", U"começa pelas", U"comece por", U"comece com", U"comece pelo",
+      U"comece pela", U"comece pelos", U"comece pelas", U"fang mit", U"fange mit", U"fangt mit", U"beginne mit",
+      U"beginn mit", U"starte mit", U"steig mit", U"inizia con", U"inizia da", U"inizia dalla", U"inizia dal",
+      U"inizia dagli", U"inizia dalle", U"comincia con", U"comincia da", U"comincia dal", U"comincia dalla",
+      U"parti da", U"parti dal", U"parti dalla", U"begin met", U"start met", U"mulai dengan", U"mulai dari",
+      U"awali dengan", U"buka dengan", U"bắt đầu bằng", U"bắt đầu với", U"bắt đầu từ", U"mở đầu bằng", U"เริ่มด้วย",
+      U"เริ่มจาก", U"เริ่มต้นด้วย", U"เปิดด้วย", U"以", U"zacznij od", U"zacznijmy od", U"начни с", U"начните с",
+      U"почни з", U"začni", U"začněte", U"börja med", U"从", U"從"});
+  return list;
+}
+const List& ending_leads() {
+  static const List list = longest_first({
+      U"end with", U"finish with", U"close with", U"wrap up with", U"end it with", U"end the deck with",
+      U"end the presentation with", U"finish it with", U"close it with", U"termine par", U"terminez par", U"finis par",
+      U"finis avec", U"conclus par", U"termina con", U"acaba con", U"cierra con", U"termine con", U"termina com",
+      U"termine com", U"encerra com", U"feche com", U"hör mit", U"höre mit", U"schließe mit", U"schließ mit",
+      U"ende mit", U"finisci con", U"chiudi con", U"concludi con", U"eindig met", U"sluit af met", U"akhiri dengan",
+      U"tutup dengan", U"kết thúc bằng", U"kết thúc với", U"ปิดท้ายด้วย", U"จบด้วย", U"skończ na", U"zakończ na",
+      U"закончи на", U"закончите на", U"avsluta med"});
+  return list;
+}
+// What closes them where the verb comes last ("fang mit X an", "Xから始めて", "X로 시작해 주세요", "X से शुरू कीजिए").
+const List& starting_tails() {
+  static const List list = longest_first({
+      U"an", U"開始", U"开始", U"开头", U"開頭", U"から始めてください", U"から始めて", U"から始める", U"からスタートして",
+      U"으로 시작해 주세요", U"로 시작해 주세요", U"으로 시작해 줘", U"로 시작해 줘", U"으로 시작해", U"로 시작해",
+      U"으로 시작하고", U"로 시작하고", U"으로 시작", U"로 시작", U"부터 시작해 주세요", U"부터 시작해", U"부터 시작",
+      U"से शुरू कीजिए", U"से शुरू करें", U"से शुरू करो", U"से शुरुआत कीजिए",
+      U"से शुरुआत करें", U"ile başla", U"ile başlayın"});
+  return list;
+}
+const List& ending_tails() {
+  static const List list = longest_first({
+      U"auf", U"结尾", U"結尾", U"结束", U"結束", U"で締めてください", U"で締めて", U"で終わってください", U"で終えてください",
+      U"で終えて", U"で締めくくって", U"으로 마무리해 주세요", U"로 마무리해 주세요", U"으로 끝내 주세요", U"로 끝내 주세요",
+      U"으로 마무리해 줘", U"로 마무리해 줘", U"으로 마무리", U"로 마무리", U"पर ख़त्म कीजिए", U"पर खत्म कीजिए", U"पर ख़त्म करें", U"पर खत्म करें",
+      U"से ख़त्म कीजिए", U"से खत्म कीजिए", U"ile bitir", U"ile bitirin"});
+  return list;
+}
+
+struct Bounded {
+  Placement::Where where;
+  Text point;
+};
+
+// The point a clause says the deck starts or ends with; none when it says none.
+std::optional<Bounded> started_or_ended(const Text& clause) {
+  const Text text = trimmed(without_trailing(trimmed(without_leading(trimmed(clause), {&filler_words(), &polite_words(), &request_leads(), &edit_joiners()}), U" .!?。！？"),
+                                             {&request_tails(), &polite_words(), &filler_words()}));
+  for (const auto& [leads, tails, where] : {std::tuple{&starting_leads(), &starting_tails(), Placement::Where::start},
+                                           std::tuple{&ending_leads(), &ending_tails(), Placement::Where::end}}) {
+    Text body = text;
+    bool led = false;
+    for (const auto& lead : *leads) {
+      const bool opens = spaceless(lead.front()) ? body.lower.starts_with(lead) : starts_with_phrase(body, lead);
+      if (lead.size() < body.size() && opens) {
+        body = trimmed(body.slice(lead.size(), body.size()));
+        led = true;
+        break;
+      }
+    }
+    bool tailed = false;
+    for (const auto& tail : *tails) {
+      if (tail.size() >= body.size() || !body.lower.ends_with(tail)) continue;
+      const std::size_t at = body.size() - tail.size();
+      if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(body.lower[at - 1])) continue;
+      body = trimmed(body.slice(0, at));
+      tailed = true;
+      break;
+    }
+    // A lead written together with its point ("从X开始", "以X开头") takes its tail as well; "an" and "auf" close
+    // only a German lead.
+    static const List han_leads = {U"从", U"從", U"以"};
+    const bool circumfix = led && std::any_of(han_leads.begin(), han_leads.end(), [&](const auto& l) { return text.lower.starts_with(l); });
+    const bool separable = led && (text.lower.starts_with(U"f") || text.lower.starts_with(U"h"));
+    if (!led && !tailed) continue;
+    if (circumfix && !tailed) continue;
+    if (tailed && led && !circumfix && !separable) continue;
+    if (tailed && !led && (body.lower.ends_with(U"an") || body.lower.ends_with(U"auf"))) continue;
+    // "怎么开始", "如何结束": the Chinese words of starting and ending close a point only after "从" or "以".
+    static const List circumfix_tails = {U"开始", U"開始", U"开头", U"開頭", U"结尾", U"結尾", U"结束", U"結束"};
+    if (!led && tailed && std::any_of(circumfix_tails.begin(), circumfix_tails.end(), [&](const auto& t) { return text.lower.ends_with(t); })) continue;
+    // Only polite words: a filler may close a point written without spaces ("유약" holds "약").
+    const Text point = trimmed(without_trailing(body, {&polite_words()}));
+    if (point.empty() || word_count(point) > 8 || count_span(point) || tone_of(point) || language_asked(point)) continue;
+    if (nothing_but(point, {&filler_words(), &deck_pronouns(), &articles(), &slide_words()})) continue;
+    return Bounded{where, point};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool moves_a_point(const Text& clause) {
+  if (started_or_ended(clause)) return true;
+  const Text text = trimmed(clause);
+  for (const auto& read : positions_in(text)) {
+    if (read.together) continue;
+    if (auto moved = moved_of(cut_out(text, read.from, read.to))) return !moved->empty();
+  }
+  return false;
+}
 
 bool puts_instead(const Text& clause) {
   const Text text = trimmed(clause);
@@ -627,7 +758,7 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
   return std::nullopt;
 }
 
-bool read_placement(const Text& clause, Reading& reading) {
+bool read_placement(const Text& clause, Reading& reading, bool listed) {
   if (auto pair = swapped_points(trimmed(clause))) {
     reading.added.push_back(pair->first.utf8());
     reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), 0});
@@ -666,6 +797,12 @@ bool read_placement(const Text& clause, Reading& reading) {
       reading.dropped.pop_back();
       return true;
     }
+  }
+  // "start with X, then Y" in the request itself lists its points in order.
+  if (auto bounded = reading.opening || listed ? std::nullopt : started_or_ended(clause)) {
+    reading.added.push_back(bounded->point.utf8());
+    reading.placed.push_back({bounded->point.utf8(), bounded->point.utf8(), bounded->where, "", 0});
+    return true;
   }
   return read_placed_point(clause, reading);
 }
@@ -792,6 +929,21 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     if (kept && !found) {
       points.insert(points.begin() + static_cast<std::ptrdiff_t>(kept->first), kept->second);
       continue;
+    }
+    // A point the deck has already is moved, as it was worded ("put the oven first" moves "Oven").
+    if (p.where != Placement::Where::instead && !kept) {
+      if (auto existing = index_of_named(points, p.point); existing && !(anchored && same_point(points[*existing], p.anchor))) {
+        const std::string point = points[*existing];
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(*existing));
+        std::size_t at = points.size();
+        if (p.where == Placement::Where::start) at = 0;
+        else if (p.where == Placement::Where::nth) at = std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(1, p.nth) - 1));
+        else if (anchored) {
+          if (auto named = index_of_named(points, p.anchor)) at = *named + (p.where == Placement::Where::after ? 1 : 0);
+        }
+        points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), point);
+        continue;
+      }
     }
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
     if (items.empty()) items = {found ? p.point : p.as_said};

@@ -33,7 +33,12 @@ namespace reading {
 // A clause that adds a point with its place ("add X at the end"), that places the point the message
 // just added ("放在第二個"), or that puts a point in another's place ("Y instead of X", "X 대신 Y로 바꿔 줘",
 // "enlève X, mets plutôt Y"): read into `reading`, true when it was.
-bool read_placement(const Text& clause, Reading& reading);
+// `listed`: a line of a list, where "start with X" is a point of its own.
+bool read_placement(const Text& clause, Reading& reading, bool listed = false);
+
+// Whether a clause puts a point at a place with a verb of putting or moving ("put X first", "X를 맨 앞으로
+// 옮겨 주세요", "đưa X lên đầu"): an edit of the points, which names none of its own.
+bool moves_a_point(const Text& clause);
 
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.

@@ -169,7 +169,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.count_change = change;
     return std::nullopt;
   }
-  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading)) return std::nullopt;
+  if (!holds_subject && !listed) clause = without_joiner_before_edit(clause);
+  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading, listed)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -248,6 +249,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
+  // "）" left once a count and listeners in brackets were read: marks alone say nothing.
+  if (std::none_of(clause.lower.begin(), clause.lower.end(), word_char)) return std::nullopt;
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) ||
        only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
@@ -401,6 +404,18 @@ Reading with_marks_given_back(Reading reading) {
   return reading;
 }
 
+// "เปลี่ยน "X" เป็น "Y"": a replacement parted at a space between phrases is one clause again.
+std::vector<Clause> replacements_whole(std::vector<Clause> clauses) {
+  for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
+    if (clauses[k].listed || clauses[k + 1].listed) continue;
+    if (auto whole = replacement_across(clauses[k].text, clauses[k + 1].text)) {
+      clauses[k].text = *whole;
+      clauses.erase(clauses.begin() + static_cast<std::ptrdiff_t>(k + 1));
+    }
+  }
+  return clauses;
+}
+
 // "Coloca Pixinguinha, Noel e Elizeth": the verb of putting before the first of the items is none of it.
 std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
   for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
@@ -427,7 +442,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return with_marks_given_back(std::move(read));
   }
   message = with_quoted_items_bare(message);
-  const auto clauses = placing_verb_off(edits_apart(clauses_by_line(without_reasons_for_language(message), true)));
+  const auto clauses = placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message), true))));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
@@ -446,6 +461,17 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return reading;
     }
     if (auto first = reading::listeners_before_asking(answer)) {
+      // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
+      // A clause about them ("vienen de otro colegio") is no point.
+      Reading more = trimmed(first->rest).empty() ? Reading() : read_message(first->rest.utf8());
+      const bool listed = more.rest.size() >= 2 && first->rest.typed.find_first_of(U":：") != npos;
+      const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
+                         more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
+      if (listed || edits) {
+        if (reading.language) more.language = reading.language;
+        more.audience = first->who;
+        return more;
+      }
       reading.audience = first->who;
       return reading;
     }
@@ -706,6 +732,7 @@ namespace {
 
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
+  request.said.opening = true;
   std::vector<Text> lines;
   {
     const Text whole = with_bracketed_list_below(without_reasons_for_language(Text::of(text)));

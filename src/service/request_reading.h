@@ -29,6 +29,7 @@ struct Reading {
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
   std::vector<std::string> rest;        // the clauses that are none of those
+  bool opening = false;                 // the request that asks for the deck: no points yet to move
 };
 
 // `answering_audience`: the message answers "who will watch", so one clause alone names them.
