@@ -974,7 +974,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (auto told = listeners_told_to(clause)) return told;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
       }
-      // "La voy a presentar a los visitantes de la feria", "Vou apresentar para os donos de pequenos comércios": a
+      // "La voy a presentar a los socios del club", "Vou apresentar para os pais da turma": a
       // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
       // whoever they are.
       const Text closing = without_closing_particles(trimmed(clause.slice(at + dative.size(), clause.size()), U" .!?"));
@@ -1245,7 +1245,7 @@ bool names_only_occasion(const Text& clause) {
     }
   }
   // Elsewhere a word of purpose or place, an article and the gathering, a few words qualifying it at most
-  // ("Pour une conférence citoyenne", "For the annual meeting", "Para la reunión de vecinos").
+  // ("Pour la fête du quartier", "For the annual meeting", "Para la reunión de vecinos").
   static const List leads = {U"for", U"at", U"pour", U"à", U"lors de", U"para", U"en", U"na", U"no", U"em", U"für", U"bei", U"auf",
                              U"per", U"untuk", U"di", U"cho", U"tại"};
   const Text after_lead = without_leading(text, {&leads});

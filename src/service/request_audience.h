@@ -26,7 +26,7 @@ bool names_people(const Text& word);
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
-// "自治会の集まりで使います", "아파트 회의에서 할 거예요", "Pour une conférence citoyenne": a clause that only names the
+// "自治会の集まりで使います", "아파트 회의에서 할 거예요", "Pour la fête du quartier": a clause that only names the
 // gathering where the deck is shown, with no listeners and no content.
 bool names_only_occasion(const Text& clause);
 

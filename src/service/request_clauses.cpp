@@ -415,7 +415,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
-    // "ให้เด็กๆ ในโรงเรียนวันอาทิตย์": after people, a place they belong to goes on with the phrase.
+    // "ให้ผู้ปกครองในหมู่บ้าน": after people, a place they belong to goes on with the phrase.
     if (split && c == U' ' && i > 0 && thai_place_after(s, i + 1)) {
       std::size_t word = i;
       while (word > 0 && !is_space(s[word - 1])) --word;

@@ -1536,7 +1536,7 @@ std::optional<Text> added_as_said(const Text& clause);
 
 std::optional<Text> added_of(const Text& clause) {
   auto named = added_as_said(clause);
-  // "页数加到15页", "add up to 15": the count raised to a number adds no point.
+  // "页数加到12页", "add up to 15": the count raised to a number adds no point.
   static const List left_of_target = {U"到", U"至", U"成", U"为", U"為", U"to", U"up to", U"เป็น", U"lên", U"thành", U"jadi"};
   if (named && count_said_as_target(clause) &&
       nothing_but(without_numbers(*named), {&left_of_target, &target_markers(), &filler_words(), &slide_words(), &counters(),

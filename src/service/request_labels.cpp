@@ -496,7 +496,7 @@ std::optional<Text> filled_from_label(const Labelled& label, Reading& reading, b
       if (label.count) reading.slide_count = label.count;
       if (reading.subject) return label.value;
       // "Presentation: volcanoes for 5th graders"; once the listeners are named, here or after it, "for" is
-      // the subject's own ("… for the parents? Topic: screen time for kids").
+      // the subject's own ("… for the parents? Topic: reading apps for kids").
       const bool named_apart = reading.audience || listeners_apart || labels_listeners(label.rest);
       if (auto who = named_apart ? std::nullopt : audience_of(label.value, false, true); who && !trimmed(who->rest).empty()) {
         reading.audience = who->who;

@@ -221,7 +221,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   for (const auto& word : qualifying) {
     const Text after = trimmed(clause.slice(to, clause.size()), U" ");
     const bool joined = after.lower.starts_with(word) && (hangul(word.front()) ? starts_with_phrase(after, word) : true);
-    // The kind may follow the subject it is about ("영어로 된 객실 청소 기준 슬라이드").
+    // The kind may follow the subject it is about ("영어로 된 주차 안내 슬라이드").
     const Text qualified = trimmed(after.slice(word.size(), after.size()), U" ");
     // "영어로 된 책 읽기에 대한 발표": a subject marked after it holds the language itself.
     const bool marked = holds_subject_marker(qualified) ||
@@ -280,7 +280,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
                           (lists && starts_with_vehicle(without_leading(trimmed(raw.slice(1, raw.size())), {&articles()})));
   // "请用西班牙语做…": at the start of the clause, politeness aside.
   const bool starts = from == 0 || nothing_but(clause.slice(0, from), {&polite_words(), &request_leads()});
-  // "英語で京都の町家についてスライドを作って", "영어로 된 객실 청소 기준 슬라이드": opening the request in a script without
+  // "英語で茶道についてスライドを作って", "영어로 된 주차 안내 슬라이드": opening the request in a script without
   // spaces, the language is followed by the subject and the kind asked for, in that order.
   // A qualifier left after it ("영어로 된 책", "英語の本") makes the language part of what it qualifies.
   const bool qualifies_other = std::any_of(qualifying.begin(), qualifying.end(), [&](const auto& w) { return rest.lower.starts_with(w); });
@@ -684,7 +684,7 @@ const List& because_words() {
   return list;
 }
 
-// Verbs that state what is or what one has ("the class is in Munich", "Temos estagiários de fora"): a
+// Verbs that state what is or what one has ("the choir is in Lyon", "Temos sócios de Madrid"): a
 // clause with one states a fact.
 const List& stating_verbs() {
   static const List list = {U"is", U"are", U"was", U"were", U"has", U"have", U"es", U"son", U"está", U"están", U"era", U"hay",
@@ -697,7 +697,7 @@ const List& stating_verbs() {
   return list;
 }
 
-// Whether a clause asks for a deck language and nothing else ("Oh, and make the whole thing in German").
+// Whether a clause asks for a deck language and nothing else ("and do it all in Dutch").
 bool asks_only_language(const Text& clause) {
   if (clause.empty()) return false;
   if (language_asked(clause)) return true;
@@ -719,7 +719,7 @@ bool closes_with_language(const Text& clause) {
 }
 
 // Whether a clause said after the asking for a language only gives its reason: a statement of what is or what
-// one has ("la junta es internacional", "Temos estagiários de fora") that asks nothing and names no content.
+// one has ("el equipo es mixto", "Temos sócios de Madrid") that asks nothing and names no content.
 bool gives_reason(const Text& reason) {
   if (reason.empty() || (word_count(reason) < 2 && !spaceless(reason.lower.front())) || reason.typed.find_first_of(U":：") != npos) {
     return false;
@@ -732,7 +732,7 @@ bool gives_reason(const Text& reason) {
     if (one_of(*asking, trimmed(all.front()).lower)) return false;
   }
   if (std::any_of(polite_words().begin(), polite_words().end(), [&](const auto& p) { return find_phrase(reason, p) != npos; })) return false;
-  // A kind of presentation in it is no request where a verb states something of it ("the class is in Munich").
+  // A kind of presentation in it is no request where a verb states something of it ("the choir is in Lyon").
   return std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(stating_verbs(), trimmed(w).lower); });
 }
 
@@ -751,8 +751,8 @@ std::size_t clause_end(const Text& text, std::size_t at) {
   return at;
 }
 
-// "make the whole thing in German — the class is in Munich", "hazla en inglés, la junta es internacional",
-// "em inglês porque a equipe é de vários países", "faz em inglês. Temos estagiários de fora.": the reason said
+// "do it all in Dutch — the choir is in Utrecht", "hazla en francés, el equipo es mixto",
+// "em francês porque o grupo é de Lyon", "faz em alemão. Temos sócios de Viena.": the reason said
 // after the asking for a language, in its clause or the sentence after it, is no content.
 Text without_reasons_after_language(const Text& text) {
   // A word of cause right after the asking.
@@ -773,7 +773,7 @@ Text without_reasons_after_language(const Text& text) {
     const char32_t c = text.typed[mark];
     const bool stop = sentence_stop(c) && c != U'\n';
     if (!clause_mark(c) && !stop) continue;
-    // Before a stop the whole sentence asks, politeness and all ("Ah, faz em inglês, por favor.").
+    // Before a stop the whole sentence asks, politeness and all ("Faz em alemão, por favor.").
     std::size_t from = clause_start(text, mark);
     while (stop && from > 0 && !sentence_stop(text.typed[from - 1])) from = clause_start(text, from - 1);
     if (!asks_only_language(trimmed(text.slice(from, mark)))) continue;
@@ -783,7 +783,7 @@ Text without_reasons_after_language(const Text& text) {
     std::size_t end = clause_end(text, next);
     const Text reason = trimmed(text.slice(next, end));
     if (stop) {
-      // A sentence of its own gives a reason when it states something of people ("Temos estagiários de fora").
+      // A sentence of its own gives a reason when it states something of people ("Temos sócios de Viena").
       while (end < text.size() && clause_mark(text.typed[end])) end = clause_end(text, end + 1);
       const Text sentence = trimmed(text.slice(next, end));
       const auto all = words(sentence);

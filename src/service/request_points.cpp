@@ -210,7 +210,7 @@ Text without_covering_lead(Text text) {
   return text;
 }
 
-// "송편, 차례, 성묘 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in
+// "김치, 떡국, 세배 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in
 // ("내용", "부분", "관련 내용") names what is put in, no part of the item.
 Text without_korean_content_noun(const Text& point, const Text& item) {
   static const List nouns = {U"관련 내용", U"관련 부분", U"내용", U"부분", U"내용도", U"부분도"};
@@ -1980,7 +1980,7 @@ std::optional<InlineList> inline_list(const Text& line, bool first_marker_taken)
   return list;
 }
 
-// "ich halte ein Referat im Studium", "I'm giving it at a conference", "je fais un exposé en cours": who asks,
+// "ich halte einen Vortrag im Verein", "I'm giving it at a conference", "je fais un exposé en cours": who asks,
 // a verb of their own and what they do, telling why the deck is asked for. A wish, a verb of covering or
 // of order after the pronoun leads into points instead ("we'll cover X", "I want to show X").
 // Verbs of giving, holding or preparing a talk, in the first person with the pronoun left out ("doy una
@@ -2027,7 +2027,7 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
       opens(request_leads())) {
     return false;
   }
-  // "ich halte ein Referat im Studium": what is presented is a talk of their own, not a point of it.
+  // "ich halte einen Vortrag im Verein": what is presented is a talk of their own, not a point of it.
   const Text presented = without_presenting_lead(clause);
   if (presented.size() == clause.size()) return true;
   const VehicleAt kind = vehicle_in(presented);

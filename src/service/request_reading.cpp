@@ -194,14 +194,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     while (last > 0 && is_space(clause.typed[last - 1])) --last;
     const bool stopped = last > 0 && std::u32string_view(U".!?:;。！？").find(clause.typed[last - 1]) != std::u32string_view::npos;
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
-    // "Il me faudrait 30 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
+    // "Il me faudrait 9 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
     const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
     const bool before_is_asking = !holds_subject && !before.empty() && (word_count(before) <= 2 || only_wish) && !stopped && !joined &&
                                   !count_leaves_content(before) && !audience_of(before, false, false);
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     // "7 dia's maken over X": the verb of making may stand between them.
     const Text after_making = without_leading(after, {&making_verbs()});
-    // "X hakkında 7 slayt hazırlar mısın", "X पर 7 स्लाइड बनाइए": or the subject before it, closed by a postposition.
+    // "X hakkında 6 slayt yapar mısın", "X पर 6 स्लाइड बनाइए": or the subject before it, closed by a postposition.
     const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
       return before.size() > post.size() && ends_with_phrase(before, post);
     });
@@ -343,7 +343,7 @@ class ItemRun {
       ++items_;
       return trimmed(clause);
     }
-    // "de onde veio, quem foram as vozes, porque se tornou X": after two items, an indirect question opened by a
+    // "o que é, quem o faz, porque ficou famoso": after two items, an indirect question opened by a
     // word that may also give a reason is one more item.
     if (!no_item && items_ >= 2 && opens_with_question_word(clause) && aside_of_context(clause)) {
       ++items_;
@@ -352,7 +352,7 @@ class ItemRun {
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
     const auto audience = reading.audience;
     auto left = read_it();
-    // "tư thế nằm, cho ăn qua sonde, tập vận động": between two items, a clause read whole as the listeners
+    // "rửa tay, cho bé bú, tắm bé": between two items, a clause read whole as the listeners
     // opens with a word that also begins a verb or a noun ("cho ăn" is "feeding"); it is one more item.
     if (!no_item && !left && items_ >= 1 && reading.audience != audience && next && short_item(*next)) {
       reading.audience = audience;
@@ -816,7 +816,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
     watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
   }
-  // "… sobre X para adolescentes? Es para los alumnos de mi taller, 8 diapositivas.": a later sentence
+  // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
   bool for_whom_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !for_whom_later; ++s) {
@@ -1085,10 +1085,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
-  // "pourriez-vous préparer 8 diapositives, en anglais, sur X": the count took the kind with it, and the
+  // "vous pouvez faire 6 diapos, en allemand, sur X": the count took the kind with it, and the
   // subject comes in the clause after the asides, opened by its marker.
   if (!labelled && !named_apart && rest.size() > 1 && !holds_subject_marker(asked) && names_no_subject(title)) {
-    // "Preciso de uns slides, em inglês porque …, sobre X": asides of the language, and why it is asked,
+    // "Queria uns slides, em francês porque …, sobre X": asides of the language, and why it is asked,
     // may stand between; they are no points.
     // The language, with the reason for it said after it ("em inglês porque …", "in French since …").
     auto language_aside = [](const Text& clause) {
