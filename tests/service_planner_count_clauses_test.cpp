@@ -9,6 +9,7 @@ using planner_testing::ReadCase;
 using Points = std::vector<std::string>;
 
 TEST(PlannerReadsCountClauses, AWordOfAcceptingOrMakingTakesUpABareFigure) {
+  const nlohmann::json nobody = nullptr;
   planner_testing::expect_reads({
       {{"Presentation on bread, 6 slides: flour, oven.", "Let's say 9."}, {}, Points{"flour", "oven"}, 9, "en", {}, {}},
       {{"Präsentation über Brot, 6 Folien: Mehl, Ofen.", "Sagen wir 11."}, {}, Points{"Mehl", "Ofen"}, 11, "de", {}, {}},
@@ -19,6 +20,9 @@ TEST(PlannerReadsCountClauses, AWordOfAcceptingOrMakingTakesUpABareFigure) {
       // Hindi makes it so after the figure; "no" alone before the correction is no point.
       {{"विषय: चाय। अदरक और इलायची शामिल करें।", "पाँच स्लाइड काफी होंगी।", "नहीं, नौ कर दीजिए, और तुलसी भी जोड़ दीजिए।"},
        {}, {}, 9, "hi", {}, {}},
+      // "just" before the figure, and an interjection before it, ask nothing else.
+      {{"ऊन पर प्रस्तुति बनाओ, 8 स्लाइड", "बस 12 कर दो"}, {}, Points{}, 12, "hi", nobody, {}},
+      {{"뜨개질 발표 자료 만들어 주세요. 8장.", "아, 그냥 12장으로 해 주세요."}, {}, Points{}, 12, "ko", nobody, {}},
       // A figure with something to count other than slides stays what it is.
       {{"Presentation on bread, 6 slides.", "Let's say 3 kinds of flour."}, {}, {}, 6, "en", {}, {}},
   });

@@ -145,7 +145,7 @@ const std::vector<std::u32string>& filler_words() {
       U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
       U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
       U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"na verdade", U"de hecho", U"in realtà", U"ach", U"sebenarnya",
-      U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
+      U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"아", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
       // greetings and thanks in languages the decks are not written in
       U"salve", U"buonasera", U"cześć", U"dzień dobry", U"dziękuję", U"dzięki", U"привет", U"здравствуйте", U"спасибо",
       U"привіт", U"дякую", U"ahoj", U"dobrý den", U"dobrý deň", U"děkuji", U"díky", U"merhaba", U"selam",
@@ -543,7 +543,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"à peu près", U"seulement", U"unas", U"unos", U"alrededor de", U"aproximadamente", U"solo", U"cerca de",
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
       U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
-      U"करीब", U"yaklaşık", U"ungefär", U"cirka",
+      U"करीब", U"yaklaşık", U"ungefär", U"cirka", U"बस", U"सिर्फ", U"सिर्फ़", U"केवल",
       U"so um die", U"um die", U"so etwa", U"rund",
       // bounds ("under 6 slides", "no more than 8")
       U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
