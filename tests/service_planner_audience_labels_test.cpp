@@ -20,6 +20,8 @@ TEST(PlannerReadsAudienceLabels, ReasonSaidAfterTheLanguageIsNoContent) {
        "Pão caseiro", Points{}, 5, "de", "vizinhos do bairro"},
       {{"Vorrei una presentazione sulla vela.", "Sarebbe meglio farla in spagnolo, grazie. 8 slide."}, "Vela", Points{}, 8, "es"},
       {{"Fais une présentation sur le compost en anglais, car nos voisins sont irlandais."}, "Le compost", Points{}, std::nullopt, "en"},
+      {{"A deck on kayaking: paddles, rescue. Make it in French as the club is from Lyon."}, "Kayaking",
+       Points{"paddles", "rescue"}, std::nullopt, "fr"},
       {{"أحتاج عرضاً عن تربية النحل", "الجمهور: طلاب من السنغال، من الأفضل أن تكون بالفرنسية"}, std::nullopt, Points{}, std::nullopt,
        "fr", "طلاب من السنغال"},
       {{"Tolong buat presentasi tentang kopi Gayo.", "Yang hadir nanti tamu dari Beijing, jadi pakai bahasa Mandarin saja."},

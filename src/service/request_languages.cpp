@@ -676,7 +676,7 @@ namespace {
 
 // Words that give a reason after what it explains ("in English because the team is international").
 const List& because_words() {
-  static const List list = longest_first({U"because", U"since", U"porque", U"pois", U"já que", U"ya que", U"parce que",
+  static const List list = longest_first({U"because", U"since", U"as", U"porque", U"pois", U"já que", U"ya que", U"parce que",
                                           U"car", U"puisque", U"weil", U"denn", U"perché", U"poiché", U"omdat", U"karena",
                                           U"sebab", U"soalnya", U"vì", U"bởi vì", U"vì là", U"เพราะ", U"เพราะว่า", U"因为", U"因為",
                                           U"ponieważ", U"bo", U"protože", U"потому что", U"так как", U"çünkü", U"eftersom",
