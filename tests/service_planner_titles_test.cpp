@@ -134,6 +134,19 @@ TEST(PlannerReadsTitles, WordsThatOnlyLookLikeAskingStayInTheSubject) {
   });
 }
 
+TEST(PlannerReadsTitles, AWordThatAlsoNamesAnActivityStaysInTheSubject) {
+  planner_testing::expect_reads({
+      // "training" after what is trained is the activity, not the kind of deck.
+      {{"Strength training for beginners"}, "Strength training", Points{}, {}, "en", "beginners", {}},
+      {{"Sprint training and recovery", "The audience is our running club."}, "Sprint training and recovery", Points{}, {}, "en",
+       "our running club", {}},
+      {{"Puppy training basics, 7 slides"}, "Puppy training basics", Points{}, 7, "en", {}, {}},
+      // After an article or before what it is about, it is the kind.
+      {{"Make a training on ladder safety for new staff"}, "Ladder safety", Points{}, {}, "en", "new staff", {}},
+      {{"I need a training about password hygiene"}, "Password hygiene", Points{}, {}, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsTitles, ALaterMessageChangesTheSubject) {
   planner_testing::expect_reads({
       {{"Slides about tea for my book club", "Change the title to \"Tea: a short history\", keep the rest"},

@@ -188,10 +188,24 @@ VehicleAt vehicle_in(const Text& text) {
     while (start > 0 && !is_space(text.lower[start - 1])) --start;
     return start == end || !one_of(verb_context, text.lower.substr(start, end - start));
   };
+  // "strength training", "dog training": a word that also names an activity is the kind only after an
+  // article ("a training on X") or before a subject marker ("training about X"); else it is the subject's.
+  static const List activities = {U"training"};
+  auto as_kind = [&](std::u32string_view vehicle, std::size_t at) {
+    if (!one_of(activities, vehicle)) return true;
+    std::size_t end = at;
+    while (end > 0 && is_space(text.lower[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    if (start == end || one_of(articles(), text.lower.substr(start, end - start))) return true;
+    const Text after = trimmed(text.slice(at + vehicle.size(), text.size()));
+    return std::any_of(subject_markers().begin(), subject_markers().end(),
+                       [&](const auto& marker) { return starts_with_phrase(after, marker); });
+  };
   for (const List* list : {&vehicle_words(), &slides}) {
     for (const auto& vehicle : *list) {
       const std::size_t at = find_phrase(text, vehicle);
-      if (at != npos && as_noun(at)) take(at, at + vehicle.size());
+      if (at != npos && as_noun(at) && as_kind(vehicle, at)) take(at, at + vehicle.size());
     }
   }
   std::size_t start = 0;
@@ -759,7 +773,7 @@ namespace {
 const List& presenting_verbs() {
   static const List list = longest_first({
       U"present", U"presenting", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
-      U"teach", U"teaching", U"train", U"training", U"give a talk on", U"give a talk about",
+      U"teach", U"teaching", U"train", U"give a talk on", U"give a talk about",
       U"présenter", U"présente", U"expliquer", U"explique", U"parler de", U"parler du", U"parler des", U"former",
       U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
       U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
