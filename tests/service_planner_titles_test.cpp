@@ -108,6 +108,8 @@ TEST(PlannerReadsTitles, WordsOfAskingAroundTheSubjectAreNoPartOfIt) {
       {{"quick 4-slide thing on ladder safety"}, "Ladder safety", Points{}, {}, "en", {}, {}},
       {{"a short thing about recycling for my class"}, "Recycling", Points{}, {}, "en", "my class", {}},
       {{"Un petit truc sur le compost pour mes voisins"}, "Le compost", Points{}, {}, "fr", "mes voisins", {}},
+      // A marker written with its article ("übers" is "über das").
+      {{"Präsentation übers Zelten, 6 Folien"}, "Zelten", Points{}, 6, "de", {}, {}},
       // A second person that asks, with its pronoun ("me preparas"), and a training given on a subject.
       {{"¿Me preparas algo sobre la historia del tango?"}, "La historia del tango", Points{}, {}, "es", {}, {}},
       {{"Vou dar uma formação para os estagiários sobre atendimento ao cliente."}, "Atendimento ao cliente", Points{}, {}, "pt", "os estagiários", {}},

@@ -501,7 +501,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"that explains", U"which explains", U"to explain", U"that shows", U"showing",
                                           U"that introduces", U"to introduce", U"qui explique", U"die erklärt",
                                           U"que explica",
-                                          U"titled", U"called", U"on the topic of", U"über", U"zum thema", U"zu", U"zum", U"zur",
+                                          U"titled", U"called", U"on the topic of", U"über", U"übers", U"zum thema", U"zu", U"zum", U"zur",
                                           U"sur", U"à propos de", U"au sujet de", U"sobre", U"acerca de", U"tentang",
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关", U"關於", U"有關",
