@@ -45,6 +45,26 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
   });
 }
 
+TEST(PlannerReadsTitles, AQuoteRightBeforeTheKindIsTheTitle) {
+  planner_testing::expect_reads({
+      // A field may stand before it and a word that qualifies the kind between.
+      {{"화학 '산과 염기' 수업 자료 만들어 주세요"}, "산과 염기", Points{}, {}, "ko", {}, {}},
+      {{"化学の「酸とアルカリ」の授業スライドを作ってください"}, "酸とアルカリ", Points{}, {}, "ja", {}, {}},
+      {{"做一份化学“酸和碱”课件"}, "酸和碱", Points{}, {}, "zh", {}, {}},
+      {{"Make chemistry 'Acids and bases' lesson slides"}, "Acids and bases", Points{}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsTitles, AQuoteMarkWhosePartnerWasCutOffGoes) {
+  planner_testing::expect_reads({
+      {{"A talk about \"noise\" and its limits"}, "Noise and its limits", Points{}, {}, "en", {}, {}},
+      // Marks in pairs, apostrophes and the German pair stay.
+      {{"Slides on the \"Big Bang\" theory"}, "The \"Big Bang\" theory", Points{}, {}, "en", {}, {}},
+      {{"A deck on the parents' evening"}, "The parents' evening", Points{}, {}, "en", {}, {}},
+      {{"Präsentation zum Thema „Wasser, Quelle des Lebens“ bitte"}, "Wasser, Quelle des Lebens", Points{}, {}, "de", {}, {}},
+  });
+}
+
 TEST(PlannerReadsTitles, QuotesThatOnlySetAWordApartAreNoTitle) {
   planner_testing::expect_reads({
       // The clause goes on after the quote with words of its own: the subject is read as before.

@@ -803,6 +803,40 @@ Text with_quoted_marks_held(const Text& text) {
   return held == text.typed ? text : Text::of(held);
 }
 
+std::string without_unpaired_quotes(const std::string& text) {
+  static constexpr std::pair<char32_t, char32_t> pairs[] = {{U'"', U'"'}, {U'“', U'”'}, {U'«', U'»'}, {U'「', U'」'},
+                                                            {U'『', U'』'}, {U'《', U'》'}, {U'„', U'“'}, {U'‹', U'›'}};
+  std::u32string out = to_u32(text);
+  const bool low_opening = out.find(U'„') != std::u32string::npos;
+  for (const auto& [open, close] : pairs) {
+    // German opens low and closes with the mark English opens with ("„…“").
+    if (open == U'“' && low_opening) continue;
+    std::vector<std::size_t> opened;
+    std::vector<std::size_t> stray;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (open == close && out[i] == open) {
+        if (opened.empty()) opened.push_back(i);
+        else opened.pop_back();
+      } else if (out[i] == open) {
+        opened.push_back(i);
+      } else if (out[i] == close) {
+        if (opened.empty()) stray.push_back(i);
+        else opened.pop_back();
+      }
+    }
+    stray.insert(stray.end(), opened.begin(), opened.end());
+    std::sort(stray.rbegin(), stray.rend());
+    for (std::size_t at : stray) {
+      out.erase(at, 1);
+      if (at > 0 && at < out.size() && out[at - 1] == U' ' && out[at] == U' ') out.erase(at, 1);
+    }
+  }
+  const std::string cleaned = to_utf8(out);
+  const std::size_t first = cleaned.find_first_not_of(' ');
+  const std::size_t last = cleaned.find_last_not_of(' ');
+  return first == std::string::npos ? std::string{} : cleaned.substr(first, last - first + 1);
+}
+
 std::string with_quoted_marks_back(const std::string& text) {
   std::u32string out = to_u32(text);
   bool held = false;
@@ -961,6 +995,28 @@ std::size_t title_frame_after(const Text& text, std::size_t close) {
   return npos;
 }
 
+// "물리학 '빛의 굴절' 수업 자료", "「光の屈折」の授業スライド", "“光的折射”课件", "'Refraction' lesson slides": the kind
+// named right after the quote, with at most a particle of the genitive between, makes it the title.
+bool kind_follows(const Text& text, std::size_t close) {
+  if (close >= text.size()) return false;
+  std::size_t from = close + 1;
+  while (from < text.size() && is_space(text.typed[from])) ++from;
+  for (std::u32string_view particle : {U"の", U"的", U"의"}) {
+    if (text.lower.compare(from, particle.size(), particle) == 0) {
+      from += particle.size();
+      break;
+    }
+  }
+  while (from < text.size() && is_space(text.typed[from])) ++from;
+  if (from >= text.size()) return false;
+  const Text rest = text.slice(from, text.size());
+  const VehicleAt kind = vehicle_in(rest);
+  if (kind.from == npos) return false;
+  // A word that qualifies the kind may come first ("수업 자료", "授業スライド", "lesson slides").
+  const Text between = trimmed(rest.slice(0, kind.from));
+  return between.empty() || (word_count(between) == 1 && between.typed.find_first_of(U",.;:!?，。、") == npos);
+}
+
 }  // namespace
 
 std::optional<Titled> quoted_title(const Text& clause) {
@@ -973,6 +1029,8 @@ std::optional<Titled> quoted_title(const Text& clause) {
       if (const std::size_t after = title_frame_after(clause, close); after != npos) {
         frame = open;
         end = after;
+      } else if (kind_follows(clause, close)) {
+        frame = open;
       }
     }
     if (frame == npos) continue;

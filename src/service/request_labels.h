@@ -76,6 +76,10 @@ std::optional<Titled> quoted_title(const Text& clause);
 Text with_quoted_marks_held(const Text& text);
 std::string with_quoted_marks_back(const std::string& text);
 
+// The text without a quotation mark whose partner was cut off with the words around it ("Growth\" and its
+// limits", "Physique « La réfraction").
+std::string without_unpaired_quotes(const std::string& text);
+
 // A subtitle after a spaced dash ("Zrób prezentację: pierogi – historia i przepisy, 10 slajdów"): the
 // dash held as one of the marks above, so that the title and its subtitle stay one unit. The subtitle
 // is a short phrase after a short subject that a label, a colon or a marker names, and only a count, or

@@ -721,8 +721,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 Request read_request(std::string_view text, std::size_t point_limit) {
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  request.title = with_quoted_marks_back(request.title);
-  request.subject = with_quoted_marks_back(request.subject);
+  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(request.title)));
+  request.subject = without_unpaired_quotes(with_quoted_marks_back(request.subject));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
   return request;
