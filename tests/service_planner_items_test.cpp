@@ -8,6 +8,20 @@ namespace {
 using planner_testing::ReadCase;
 using Points = std::vector<std::string>;
 
+TEST(PlannerReadsItems, WhomAnItemIsForStaysInTheItem) {
+  planner_testing::expect_reads({
+      {{"Deck on our museum: opening hours, guided tours for children, the café. The audience is new volunteers."},
+       "Our museum", Points{"opening hours", "guided tours for children", "the café"}, {}, "en", "new volunteers", {}},
+      {{"Präsentation über unser Freibad: Öffnungszeiten, Kurse für Senioren, Preise"}, "Unser Freibad",
+       Points{"Öffnungszeiten", "Kurse für Senioren", "Preise"}, {}, "de", {}, {}},
+      {{"Presentación sobre el polideportivo: horarios, clases para mayores, precios"}, "El polideportivo",
+       Points{"horarios", "clases para mayores", "precios"}, {}, "es", {}, {}},
+      // Listeners said after the subject still name who watches.
+      {{"Deck on our museum for new volunteers: opening hours, tours"}, "Our museum", Points{"opening hours", "tours"}, {}, "en",
+       "new volunteers", {}},
+  });
+}
+
 TEST(PlannerReadsItems, AVerbOrPostpositionAfterTheLastItemIsNoPartOfIt) {
   planner_testing::expect_reads({
       // Korean: a verb of putting in joined on to a count, or to nothing.

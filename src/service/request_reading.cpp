@@ -359,6 +359,14 @@ class ItemRun {
       ++items_;
       return trimmed(clause);
     }
+    // "membership, story sessions for children, e-books": after an item, whom a few words are for is
+    // part of the item, not the deck's listeners.
+    if (left && !no_item && items_ >= 1 && reading.audience != audience && short_item(clause) &&
+        reading.dropped.size() == dropped && reading.added.size() == added) {
+      reading.audience = audience;
+      ++items_;
+      return trimmed(clause);
+    }
     const bool item = left && !no_item && reading.dropped.size() == dropped && reading.added.size() == added;
     items_ = item ? items_ + 1 : 0;
     return left;
