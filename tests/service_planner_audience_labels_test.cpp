@@ -56,6 +56,7 @@ TEST(PlannerReadsAudienceLabels, LabelOfWhoWatchesWithItsCopula) {
       {{"Prezentace o včelách. Diváci: rodiče žáků."}, std::nullopt, Points{}, std::nullopt, std::nullopt, "rodiče žáků"},
       {{"Prezentacja o pszczołach. Słuchacze to emeryci z naszego osiedla."}, std::nullopt, Points{}, std::nullopt, std::nullopt,
        "emeryci z naszego osiedla"},
+      {{"أحتاج عرضاً عن صناعة الصابون", "الجمهور هم طلاب الكيمياء."}, std::nullopt, Points{}, std::nullopt, "en", "طلاب الكيمياء"},
       {{"Eine Präsentation über Bienen.", "Zielgruppe: Austauschschüler aus Spanien. Bitte alles auf Spanisch."}, "Bienen", Points{},
        std::nullopt, "es", "Austauschschüler aus Spanien"},
       // The word as a noun of the subject is no label.

@@ -746,7 +746,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                      U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
                                      U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver ", U"ce sont ",
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
-                                     U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là "}) {
+                                     U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
     if (with_article && !colon && i == before_verb) continue;
