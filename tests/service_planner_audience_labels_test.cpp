@@ -76,6 +76,10 @@ TEST(PlannerReadsAudienceLabels, VerbOfShowingBeforeTheListenersIsNoContent) {
        "nhóm sinh viên trao đổi"},
       {{"请帮我做一份关于茶文化的简报", "这是给西班牙来的老师看的，请用西班牙语"}, "茶文化", Points{}, std::nullopt, "es", "西班牙来的老师"},
       {{"请帮我做一份关于茶文化的简报", "要给德国客户看"}, "茶文化", Points{}, std::nullopt, "zh", "德国客户"},
+      // Where or at what it is shown comes before whom, and is no point.
+      {{"水泳のスライドを作ってください。", "夏祭りで子ども会の皆さんに見せます。"}, "水泳", Points{}, std::nullopt, "ja", "子ども会の皆さん"},
+      {{"수영 발표 자료 만들어 주세요.", "여름 축제에서 어린이회 회원들에게 보여줄 거예요."}, "수영", Points{}, std::nullopt, "ko",
+       "어린이회 회원들"},
       {{"養蜂の基本についてのスライドを作ってください。体験会に参加する親子に見せます。", "道具、巣箱、蜂蜜。7枚で。"}, "養蜂の基本",
        Points{"道具", "巣箱", "蜂蜜"}, 7, "ja", "体験会に参加する親子"},
       {{"금붕어 키우기 발표 자료 만들어 주세요", "도서관에 오는 어르신들한테 보여 드릴 거예요."}, "금붕어 키우기", Points{}, std::nullopt, "ko",

@@ -824,7 +824,23 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     // Only the verb's own endings after it ("ます", "るつもりです", "줄 거예요").
     const std::u32string_view ending = after.substr(verb->size());
     if (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul)) continue;
-    const Text who = trimmed(text.slice(0, at));
+    Text who = trimmed(text.slice(0, at));
+    // "防災訓練で町内会の皆さんに見せます": where or at what it is shown comes first, closed by "で".
+    if (const std::size_t place = who.lower.find_last_of(U"で、，,"); place != npos && place > 0 && place + 1 < who.size() &&
+                                                                     !kana_or_hangul(who.lower[place + 1])) {
+      who = trimmed(who.slice(place + 1, who.size()));
+    }
+    // "설명회에서 주민들에게": in Korean the place closes with "에서".
+    {
+      std::size_t from = 0, cut = npos;
+      for (const auto& w : words(who)) {
+        from = who.lower.find(w.lower, from);
+        const std::u32string bare = trimmed(w, U" ,").lower;
+        if (bare.size() > 2 && hangul(bare.front()) && bare.ends_with(U"에서")) cut = from + w.size();
+        from += w.size();
+      }
+      if (cut != npos && cut < who.size()) who = trimmed(who.slice(cut, who.size()));
+    }
     // Whom alone: no object, topic or subject particle inside ("資料を部長に…").
     if (who.empty() || word_count(who) > 5 || who.lower.find_first_of(U"をはがで、，,") != npos) continue;
     const auto all = words(who);
