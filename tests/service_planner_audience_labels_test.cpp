@@ -30,6 +30,11 @@ TEST(PlannerReadsAudienceLabels, ReasonSaidAfterTheLanguageIsNoContent) {
        "海外スタッフ"},
       {{"영어로 된 안전 교육 슬라이드 7장 만들어 주세요."}, "안전 교육", Points{}, 7, "en"},
       {{"織物についてのスライドが必要です。", "フランス語でお願いします。"}, "織物", Points{}, std::nullopt, "fr"},
+      // A verb of using the language asks for it; a subject about using one stays the subject.
+      {{"Làm bài thuyết trình về gốm sứ.", "Dùng tiếng Anh nhé."}, "Gốm sứ", Points{}, std::nullopt, "en", nullptr},
+      {{"Haz una presentación sobre la cerámica.", "Usa el francés, por favor."}, "La cerámica", Points{}, std::nullopt, "fr", nullptr},
+      {{"Làm bài thuyết trình về cách dùng tiếng Anh khi đi du lịch"}, "Cách dùng tiếng Anh khi đi du lịch", Points{}, std::nullopt,
+       "vi"},
       // A language that qualifies the subject is no language asked for.
       {{"영어로 된 책 읽기에 대한 발표 자료 만들어 주세요."}, "영어로 된 책 읽기", Points{}, std::nullopt, "ko"},
       {{"英語の本の読み方についてのスライドを作ってください。"}, "英語の本の読み方", Points{}, std::nullopt, "ja"},

@@ -43,6 +43,9 @@ const List& language_asking() {
       U"entera", U"entero", U"enteras", U"toda", U"todas", U"inteira", U"inteiro", U"entière", U"entier", U"intera", U"intero", U"komplett",
       U"vollständig", U"completely", U"fully", U"better", U"best", U"besser", U"mieux", U"melhor", U"meglio", U"beter",
       U"lebih baik", U"sebaiknya", U"tốt hơn", U"الأفضل", U"فالأفضل", U"من الأفضل", U"أن", U"يكون", U"تكون",
+      // using a language: "usa el inglés", "dùng tiếng Anh", "verwende Englisch"
+      U"use", U"usa", U"usar", U"usa o", U"utiliza", U"utilize", U"utilise", U"utilisez", U"verwende", U"verwenden",
+      U"dùng", U"sử dụng",
   });
   return list;
 }
