@@ -735,7 +735,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   request.said.opening = true;
   std::vector<Text> lines;
   {
-    const Text whole = with_bracketed_list_below(without_reasons_for_language(Text::of(text)));
+    Text said = Text::of(text);
+    // "Because my parents will watch, keep it simple: …": who watches, and the request after the reason.
+    if (auto reason = watchers_given_as_reason(said)) {
+      request.said.audience = reason->who;
+      said = reason->rest;
+    }
+    const Text whole = with_bracketed_list_below(without_reasons_for_language(said));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
