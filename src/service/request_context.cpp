@@ -972,7 +972,7 @@ const List& cause_closers() {
       U"c'est pourquoi", U"deshalb", U"daher", U"darum", U"deswegen", U"also", U"então", U"por isso", U"quindi", U"perciò",
       U"per questo", U"dus", U"daarom", U"nên", U"cho nên", U"vì vậy", U"vậy nên", U"所以", U"因此", U"jadi", U"makanya",
       U"поэтому", U"так что", U"więc", U"dlatego", U"så", U"därför", U"इसलिए", U"ก็เลย", U"เลย", U"ดังนั้น", U"ので",
-      U"ですので", U"から", U"んで", U"ため", U"거라서", U"거니까", U"라서", U"니까", U"기 때문에", U"때문에"});
+      U"ですので", U"から", U"んで", U"ため", U"için", U"거라서", U"거니까", U"라서", U"니까", U"기 때문에", U"때문에"});
   return list;
 }
 
@@ -987,7 +987,8 @@ const List& watching_verbs() {
       U"menyaksikan", U"dengar", U"mendengarkan", U"xem", U"nghe", U"ดู", U"ฟัง", U"देखेंगे", U"देखेंगी", U"देखेगा",
       U"देखेगी", U"देखने", U"सुनेंगे", U"观看", U"看", U"听", U"聽", U"見る", U"見ます", U"観る", U"ご覧", U"聞く", U"聴く",
       U"見せる", U"見せます", U"보실", U"보시", U"볼", U"보여", U"들으실", U"들을", U"смотреть", U"посмотрят", U"слушать",
-      U"oglądać", U"obejrzą", U"słuchać", U"titta", U"tittar", U"lyssna", U"izleyecek", U"dinleyecek"});
+      U"oglądać", U"obejrzą", U"słuchać", U"titta", U"tittar", U"lyssna", U"izleyecek", U"izleyeceği", U"izleyecekleri",
+      U"dinleyecek", U"dinleyeceği", U"meekijken", U"kijken mee"});
   return list;
 }
 
@@ -1000,7 +1001,7 @@ const List& watching_helpers() {
       U"zu", U"sich", U"das", U"es", U"an", U"mit", U"auch", U"werden", U"wird", U"nanti", U"akan", U"juga", U"sẽ", U"cùng",
       U"đấy", U"จะ", U"ด้วย", U"กัน", U"นะ", U"要", U"会", U"會", U"也", U"都", U"的", U"が", U"は", U"も", U"に", U"로",
       U"이", U"가", U"께서", U"에게", U"한테", U"께", U"거", U"것", U"예정이라서", U"будут", U"будет", U"będą", U"ook",
-      U"gaan", U"zullen", U"sono", U"ya", U"ini", U"bakal"});
+      U"gaan", U"zullen", U"sono", U"ya", U"ini", U"bakal", U"ska", U"kommer att"});
   return list;
 }
 
@@ -1021,7 +1022,7 @@ const List& kin_who_watch() {
       U"bố mẹ", U"ba mẹ", U"cha mẹ", U"ông bà", U"con cái", U"gia đình", U"พ่อแม่", U"ปู่ย่า", U"ตายาย", U"ครอบครัว", U"ลูก",
       U"माता-पिता", U"दादा-दादी", U"नाना-नानी", U"परिवार", U"बच्चे", U"父母", U"爸妈", U"爷爷奶奶", U"家人", U"孩子",
       U"両親", U"祖父母", U"家族", U"子供", U"子ども", U"부모님", U"할머니", U"할아버지", U"가족", U"아이들", U"родители",
-      U"rodzice", U"dziadkowie", U"föräldrar"});
+      U"rodzice", U"dziadkowie", U"föräldrar", U"annem", U"babam", U"ailem", U"çocuklar"});
   return list;
 }
 
@@ -1135,7 +1136,15 @@ std::optional<AudienceFound> watchers_given_as_reason(const Text& text) {
   Text who = bare_watchers(text.slice(opener, verb));
   // "yang nonton orang tua saya", "Zuschauen werden die Eltern": the listeners after their verb, up to the
   // clause's mark.
-  const bool after_verb = !who.empty() && one_of(cleft_openers(), who.lower) && opener > 0;
+  // Helpers alone before the verb ("la guarderanno i miei nonni"), or an auxiliary of the future after it
+  // ("смотреть будут мои родители").
+  static const List futures = {U"будут", U"будет", U"werden", U"wird", U"będą", U"będzie"};
+  const Text before_verb = trimmed(text.slice(opener, verb));
+  const std::size_t after = skip_spaces(text, verb + verb_size);
+  const bool verb_first = (!before_verb.empty() && nothing_but(before_verb, {&cleft_openers(), &watching_helpers()})) ||
+                          (before_verb.empty() && std::any_of(futures.begin(), futures.end(),
+                                                              [&](const auto& f) { return find_phrase(text, f, after) == after; }));
+  const bool after_verb = verb_first && opener > 0;
   if (after_verb) {
     const std::size_t end = std::min(text.typed.find_first_of(U",，、:：.。!！?？\n", at), text.size());
     who = bare_watchers(text.slice(at, end));
@@ -1148,6 +1157,11 @@ std::optional<AudienceFound> watchers_given_as_reason(const Text& text) {
     return std::nullopt;
   }
   if (!names_who_watch(who)) return std::nullopt;
+  // "아이들이 TV를 볼", "子供がテレビを見る": what they watch is named, so the clause is about it.
+  for (const auto& word : words(who)) {
+    const Text w = trimmed(word);
+    if (w.lower.find(U'を') != npos || (w.size() > 1 && (w.lower.ends_with(U"을") || w.lower.ends_with(U"를")))) return std::nullopt;
+  }
   // "来月の交流会で留学生に見せる", "회의에서 직원들이 볼": the gathering where they watch is no part of them.
   for (std::u32string_view where : {U"で", U"에서"}) {
     const std::size_t cut = who.lower.rfind(where);
