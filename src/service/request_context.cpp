@@ -1019,7 +1019,8 @@ const List& kin_who_watch() {
       U"tíos", U"hijos", U"familia", U"grands-parents", U"grand-mère", U"grand-père", U"enfants", U"famille", U"eltern",
       U"großeltern", U"oma", U"opa", U"kinder", U"familie", U"pais", U"avós", U"avó", U"avô", U"filhos", U"família",
       U"genitori", U"nonni", U"ouders", U"grootouders", U"orang tua", U"kakek", U"nenek", U"anak-anak", U"keluarga",
-      U"bố mẹ", U"ba mẹ", U"cha mẹ", U"ông bà", U"con cái", U"gia đình", U"พ่อแม่", U"ปู่ย่า", U"ตายาย", U"ครอบครัว", U"ลูก",
+      U"bố mẹ", U"ba mẹ", U"cha mẹ", U"ông bà", U"con cái", U"gia đình", U"พ่อแม่", U"ปู่ย่า", U"ตายาย", U"คุณยาย", U"คุณย่า",
+      U"คุณตา", U"คุณปู่", U"ครอบครัว", U"ลูก",
       U"माता-पिता", U"दादा-दादी", U"नाना-नानी", U"परिवार", U"बच्चे", U"父母", U"爸妈", U"爷爷奶奶", U"家人", U"孩子",
       U"両親", U"祖父母", U"家族", U"子供", U"子ども", U"부모님", U"할머니", U"할아버지", U"가족", U"아이들", U"родители",
       U"rodzice", U"dziadkowie", U"föräldrar", U"annem", U"babam", U"ailem", U"çocuklar"});
@@ -1123,9 +1124,11 @@ std::optional<AudienceFound> watchers_given_as_reason(const Text& text) {
   }
   for (bool moved = true; moved && at < limit;) {
     moved = false;
-    const std::size_t next = skip_spaces(text, at, closed ? U"" : U",，、");
-    if (std::size_t n = !closed ? phrase_at(text, next, cause_closers()) : 0) {
-      at = next + n;
+    // A comma may stand before what closes the cause ("…, so"), never inside the verb's helpers.
+    const std::size_t next = skip_spaces(text, at);
+    const std::size_t past_comma = skip_spaces(text, at, U",，、");
+    if (std::size_t n = !closed ? phrase_at(text, past_comma, cause_closers()) : 0) {
+      at = past_comma + n;
       closed = moved = true;
     } else if (std::size_t h = !closed ? phrase_at(text, next, watching_helpers()) : 0) {
       at = next + h;
