@@ -62,8 +62,24 @@ TEST(PlannerReadsReasonsFirst, ReasonsThatNameNoOneWatchingAndSubjectsAboutWatch
       {{"子供がテレビを見るので、メディアとの付き合い方のスライドを作って"}, std::nullopt, std::nullopt, std::nullopt, "ja", nullptr},
       {{"아이들이 TV를 볼 거라서 걱정이에요, 미디어 교육 발표 자료 만들어 주세요"}, std::nullopt, std::nullopt, std::nullopt, "ko", nullptr},
       {{"Because my kids watch YouTube all day, make a deck on screen time"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
-      // Said later in the conversation, the reason still names who watches and asks nothing more.
+  });
+}
+
+TEST(PlannerReadsReasonsFirst, LaterInTheConversationTheReasonNamesWhoWatchesAndWhatFollowsIsReadAsSaid) {
+  planner_testing::expect_reads({
       {{"Deck about recycling", "My parents will watch, so keep it simple."}, "Recycling", Points{}, std::nullopt, "en", "My parents"},
+      {{"Präsentation über Vulkane", "Weil meine Eltern zuschauen, bitte einfach: 6 Folien"}, "Vulkane", Points{}, 6, "de",
+       "meine Eltern"},
+      {{"Une présentation sur les volcans", "Comme ce sont mes parents qui vont regarder, fais simple."}, "Les volcans", Points{},
+       std::nullopt, "fr", "mes parents"},
+      {{"做一份关于火山的简报", "因为我父母要看，所以字要大一点"}, "火山", Points{}, std::nullopt, "zh", "我父母"},
+      {{"スライドを作って、テーマは火山", "両親が見るので、わかりやすくお願いします。"}, "火山", Points{}, std::nullopt, "ja", "両親"},
+      {{"Presentasi tentang gunung berapi", "Karena yang nonton orang tua saya, tolong bikin sederhana ya"}, "Gunung berapi", Points{},
+       std::nullopt, "id", "orang tua saya"},
+      // The language or an edit asked for after the reason is read as said.
+      {{"화산 발표 자료 만들어 줘", "부모님이 보실 거라서 영어로 해 주세요"}, "화산", Points{}, std::nullopt, "en", "부모님"},
+      {{"Deck about volcanoes", "My parents will watch, so add a slide on lava flows"}, "Volcanoes", Points{"lava flows"}, std::nullopt,
+       "en", "My parents"},
   });
 }
 

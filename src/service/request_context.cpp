@@ -6,6 +6,7 @@
 
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
+#include "service/request_languages.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -1077,23 +1078,33 @@ bool names_who_watch(const Text& who) {
 
 // A wish of style said before the request ("keep it simple:", "字要大一点：", "わかりやすくお願いします。"): up to a
 // colon, or a clause of its own with a request after it; where the request starts.
-std::size_t after_style_wish(const Text& text, std::size_t from) {
+std::size_t after_style_wish(const Text& text, std::size_t from, bool alone) {
   const std::size_t colon = text.typed.find_first_of(U":：", from);
   const std::size_t stop = text.typed.find_first_of(U".!?。！？\n", from);
   const std::size_t mark = text.typed.find_first_of(U",，、", from);
   std::size_t end = npos;
   if (colon != npos && (stop == npos || colon < stop)) end = colon;
   else end = std::min(stop, mark);
-  if (end == npos) return from;
+  // Said alone in its message, the wish may end it.
+  if (end == npos && !alone) return from;
+  if (end == npos) end = text.size();
   const Text wish = trimmed(text.slice(from, end));
-  const std::size_t next = skip_spaces(text, end + 1);
-  if (wish.empty() || next >= text.size() || vehicle_in(wish).from != npos || holds_subject_marker(wish) || count_span(wish)) return from;
+  const std::size_t next = std::min(skip_spaces(text, end + 1), text.size());
+  if (wish.empty() || (next >= text.size() && !alone) || vehicle_in(wish).from != npos || holds_subject_marker(wish) || count_span(wish)) {
+    return from;
+  }
+  // "일본어로 해 줘", "英語で作ってください": the language asked for is read as said.
+  if (auto language = language_within(wish); language && !language->code.empty()) return from;
+  // "add …", "drop …": an edit is no wish of style.
+  for (const List* verbs : {&point_verbs(), &edit_verbs(), &drop_leads()}) {
+    if (std::any_of(verbs->begin(), verbs->end(), [&](const auto& verb) { return starts_with_phrase(wish, verb); })) return from;
+  }
   return next;
 }
 
 }  // namespace
 
-std::optional<AudienceFound> watchers_given_as_reason(const Text& text) {
+std::optional<AudienceFound> watchers_given_as_reason(const Text& text, bool alone) {
   const std::size_t limit = std::min(text.typed.find_first_of(U":：.!?。！？\n"), text.size());
   const std::size_t opener = phrase_at(text, 0, cause_openers());
   // The first verb of watching in the first clause of the sentence.
@@ -1173,8 +1184,9 @@ std::optional<AudienceFound> watchers_given_as_reason(const Text& text) {
     if (names_who_watch(after)) who = after;
   }
   const std::size_t from = skip_spaces(text, at, U",，、:：.。!！");
-  if (from >= text.size()) return std::nullopt;
-  return AudienceFound{who.utf8(), text.slice(after_style_wish(text, from), text.size())};
+  if (from >= text.size() && !alone) return std::nullopt;
+  if (from >= text.size()) return AudienceFound{who.utf8(), Text()};
+  return AudienceFound{who.utf8(), text.slice(after_style_wish(text, from, alone), text.size())};
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -435,6 +435,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
     reading.renamed = renamed->title.utf8();
     message = renamed->rest;
   }
+  // "Weil meine Eltern zuschauen, bitte einfach": who watches, given as the reason; what follows is read as said.
+  if (auto reason = watchers_given_as_reason(message, true)) {
+    Reading read = trimmed(reason->rest).empty() ? Reading() : read_message(reason->rest.utf8(), answering_audience);
+    if (!read.audience) read.audience = reason->who;
+    if (reading.renamed) read.renamed = reading.renamed;
+    return read;
+  }
   const Text held = with_quoted_marks_held(message);
   if (held.typed != message.typed) {
     Reading read = read_message(with_quoted_items_bare(held).utf8(), answering_audience);
