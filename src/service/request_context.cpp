@@ -1028,6 +1028,18 @@ const List& kin_who_watch() {
   return list;
 }
 
+// Words of how plain or large the deck should be, which a wish of style for those who watch holds.
+const List& style_words() {
+  static const List list = longest_first({
+      U"simple", U"simpler", U"easy", U"plain", U"clear", U"big", U"bigger", U"large", U"larger", U"short", U"sencilla", U"sencillo",
+      U"fácil", U"clara", U"grande", U"grandes", U"facile", U"clair", U"claire", U"gros", U"einfach", U"leicht", U"groß", U"große",
+      U"klar", U"simples", U"semplice", U"sederhana", U"simpel", U"mudah", U"besar", U"đơn giản", U"dễ hiểu", U"chữ to", U"ง่าย",
+      U"ใหญ่", U"आसान", U"सरल", U"बड़ा", U"बड़े", U"简单", U"大一点", U"易懂", U"わかりやすく", U"分かりやすく", U"簡単", U"大きく",
+      U"쉽게", U"크게", U"간단", U"eenvoudig", U"duidelijk", U"простой", U"попроще", U"проще", U"prosto", U"prosta", U"enkel",
+      U"basit", U"sade"});
+  return list;
+}
+
 std::size_t skip_spaces(const Text& text, std::size_t at, std::u32string_view also = U"") {
   while (at < text.size() && (is_space(text.typed[at]) || also.find(text.typed[at]) != std::u32string_view::npos)) ++at;
   return at;
@@ -1095,8 +1107,9 @@ std::size_t after_style_wish(const Text& text, std::size_t from, bool alone) {
   }
   // "일본어로 해 줘", "英語で作ってください": the language asked for is read as said.
   if (auto language = language_within(wish); language && !language->code.empty()) return from;
-  // "add …", "drop …": an edit is no wish of style.
-  for (const List* verbs : {&point_verbs(), &edit_verbs(), &drop_leads()}) {
+  // "add …", "drop …": an edit is no wish of style; "make it simple", "hazla sencilla" are.
+  const bool styled = std::any_of(style_words().begin(), style_words().end(), [&](const auto& w) { return find_phrase(wish, w) != npos; });
+  for (const List* verbs : {&point_verbs(), styled ? &point_verbs() : &edit_verbs(), &drop_leads()}) {
     if (std::any_of(verbs->begin(), verbs->end(), [&](const auto& verb) { return starts_with_phrase(wish, verb); })) return from;
   }
   return next;
