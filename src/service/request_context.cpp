@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "service/planner_lexicon.h"
+#include "service/request_counts.h"
+#include "service/request_languages.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -960,6 +962,260 @@ std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_lis
     if (auto told = presented_subject(clause); told && !nothing_but(*told, {&deck_pronouns()})) return std::make_pair(*told, listed);
   }
   return std::nullopt;
+}
+
+}  // namespace tessaron::service::planner::reading
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Words that open a clause of cause ("Because …", "Comme …", "因为 …").
+const List& cause_openers() {
+  static const List list = longest_first({
+      U"because", U"since", U"as", U"porque", U"como", U"ya que", U"dado que", U"puesto que", U"comme", U"parce que", U"puisque",
+      U"vu que", U"weil", U"da", U"já que", U"visto que", U"karena", U"soalnya", U"sebab", U"berhubung", U"vì", U"bởi vì",
+      U"tại vì", U"เพราะว่า", U"เพราะ", U"เนื่องจาก", U"क्योंकि", U"चूँकि", U"चूंकि", U"因为", U"因為", U"由于", U"由於",
+      U"siccome", U"poiché", U"perché", U"dato che", U"visto che", U"omdat", U"aangezien", U"так как", U"поскольку",
+      U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože"});
+  return list;
+}
+
+// Words that close a clause of cause by what follows from it ("…, so", "…, deshalb", "…nên", "…所以"), and the
+// endings that make a verb one of cause in Japanese and Korean ("見るので", "보실 거라서").
+const List& cause_closers() {
+  static const List list = longest_first({
+      U"and so", U"so", U"that's why", U"así que", U"por eso", U"por lo que", U"entonces", U"donc", U"alors", U"du coup",
+      U"c'est pourquoi", U"deshalb", U"daher", U"darum", U"deswegen", U"also", U"então", U"por isso", U"quindi", U"perciò",
+      U"per questo", U"dus", U"daarom", U"nên", U"cho nên", U"vì vậy", U"vậy nên", U"所以", U"因此", U"jadi", U"makanya",
+      U"поэтому", U"так что", U"więc", U"dlatego", U"så", U"därför", U"इसलिए", U"ก็เลย", U"เลย", U"ดังนั้น", U"ので",
+      U"ですので", U"から", U"んで", U"ため", U"için", U"거라서", U"거니까", U"라서", U"니까", U"기 때문에", U"때문에"});
+  return list;
+}
+
+// Verbs of watching or listening, and of showing to someone ("X에게 보여줄", "X に見せる"): Korean ones are
+// stems that take their endings on.
+const List& watching_verbs() {
+  static const List list = longest_first({
+      U"watch", U"watching", U"see", U"view", U"listen", U"listening", U"ver", U"mirar", U"escuchar", U"regarder", U"regardent",
+      U"voir", U"verront", U"écouter", U"zuschauen", U"zusehen", U"zuhören", U"schauen", U"schaut", U"sehen", U"ansehen",
+      U"anschauen", U"gucken", U"assistir", U"assistirão", U"assistem", U"ouvir", U"guardare", U"guarderanno", U"vedere",
+      U"ascoltare", U"kijken", U"zien", U"bekijken", U"luisteren", U"nonton", U"menonton", U"lihat", U"melihat",
+      U"menyaksikan", U"dengar", U"mendengarkan", U"xem", U"nghe", U"ดู", U"ฟัง", U"देखेंगे", U"देखेंगी", U"देखेगा",
+      U"देखेगी", U"देखने", U"सुनेंगे", U"观看", U"看", U"听", U"聽", U"見る", U"見ます", U"観る", U"ご覧", U"聞く", U"聴く",
+      U"見せる", U"見せます", U"보실", U"보시", U"볼", U"보여", U"들으실", U"들을", U"смотреть", U"посмотрят", U"слушать",
+      U"oglądać", U"obejrzą", U"słuchać", U"titta", U"tittar", U"lyssna", U"izleyecek", U"izleyeceği", U"izleyecekleri",
+      U"dinleyecek", U"dinleyeceği", U"meekijken", U"kijken mee"});
+  return list;
+}
+
+// What stands between the listeners and their verb, or after it, with no meaning of its own here: auxiliaries
+// of the future, the deck's pronoun, "too", Asian particles of the subject or of whom it is shown to.
+const List& watching_helpers() {
+  static const List list = longest_first({
+      U"will", U"'ll", U"are going to", U"is going to", U"are", U"is", U"gonna", U"be", U"it", U"this", U"too", U"also",
+      U"with us", U"la", U"lo", U"van a", U"va a", U"vão", U"vai", U"qui", U"que", U"who", U"vont", U"va", U"le", U"les",
+      U"zu", U"sich", U"das", U"es", U"an", U"mit", U"auch", U"werden", U"wird", U"nanti", U"akan", U"juga", U"sẽ", U"cùng",
+      U"đấy", U"จะ", U"ด้วย", U"กัน", U"นะ", U"要", U"会", U"會", U"也", U"都", U"的", U"が", U"は", U"も", U"に", U"로",
+      U"이", U"가", U"께서", U"에게", U"한테", U"께", U"거", U"것", U"예정이라서", U"будут", U"будет", U"będą", U"ook",
+      U"gaan", U"zullen", U"sono", U"ya", U"ini", U"bakal", U"ska", U"kommer att"});
+  return list;
+}
+
+// Words that open a cleft of who ("ce sont … qui", "yang nonton …", "it's … who").
+const List& cleft_openers() {
+  static const List list = longest_first({U"ce sont", U"c'est", U"c’est", U"ce seront", U"it's", U"it is", U"son", U"são",
+                                          U"es", U"é", U"sono", U"yang"});
+  return list;
+}
+
+// Family and close ones who watch at home: named without a role the listener nouns hold.
+const List& kin_who_watch() {
+  static const List list = longest_first({
+      U"parents", U"grandparents", U"grandma", U"grandpa", U"kids", U"family", U"padres", U"abuelos", U"abuela", U"abuelo",
+      U"tíos", U"hijos", U"familia", U"grands-parents", U"grand-mère", U"grand-père", U"enfants", U"famille", U"eltern",
+      U"großeltern", U"oma", U"opa", U"kinder", U"familie", U"pais", U"avós", U"avó", U"avô", U"filhos", U"família",
+      U"genitori", U"nonni", U"ouders", U"grootouders", U"orang tua", U"kakek", U"nenek", U"anak-anak", U"keluarga",
+      U"bố mẹ", U"ba mẹ", U"cha mẹ", U"ông bà", U"con cái", U"gia đình", U"พ่อแม่", U"ปู่ย่า", U"ตายาย", U"คุณยาย", U"คุณย่า",
+      U"คุณตา", U"คุณปู่", U"ครอบครัว", U"ลูก",
+      U"माता-पिता", U"दादा-दादी", U"नाना-नानी", U"परिवार", U"बच्चे", U"父母", U"爸妈", U"爷爷奶奶", U"家人", U"孩子",
+      U"両親", U"祖父母", U"家族", U"子供", U"子ども", U"부모님", U"할머니", U"할아버지", U"가족", U"아이들", U"родители",
+      U"rodzice", U"dziadkowie", U"föräldrar", U"annem", U"babam", U"ailem", U"çocuklar"});
+  return list;
+}
+
+// Words of how plain or large the deck should be, which a wish of style for those who watch holds.
+const List& style_words() {
+  static const List list = longest_first({
+      U"simple", U"simpler", U"easy", U"plain", U"clear", U"big", U"bigger", U"large", U"larger", U"short", U"sencilla", U"sencillo",
+      U"fácil", U"clara", U"grande", U"grandes", U"facile", U"clair", U"claire", U"gros", U"einfach", U"leicht", U"groß", U"große",
+      U"klar", U"simples", U"semplice", U"sederhana", U"simpel", U"mudah", U"besar", U"đơn giản", U"dễ hiểu", U"chữ to", U"ง่าย",
+      U"ใหญ่", U"आसान", U"सरल", U"बड़ा", U"बड़े", U"简单", U"大一点", U"易懂", U"わかりやすく", U"分かりやすく", U"簡単", U"大きく",
+      U"쉽게", U"크게", U"간단", U"eenvoudig", U"duidelijk", U"простой", U"попроще", U"проще", U"prosto", U"prosta", U"enkel",
+      U"basit", U"sade"});
+  return list;
+}
+
+std::size_t skip_spaces(const Text& text, std::size_t at, std::u32string_view also = U"") {
+  while (at < text.size() && (is_space(text.typed[at]) || also.find(text.typed[at]) != std::u32string_view::npos)) ++at;
+  return at;
+}
+
+// The longest word of `list` standing at `at`, as a whole word; its length, 0 when none.
+std::size_t phrase_at(const Text& text, std::size_t at, const List& list) {
+  for (const auto& word : list) {
+    if (find_phrase(text, word, at) == at) return word.size();
+  }
+  return 0;
+}
+
+// `who` without the helpers that close it ("mes parents qui vont" → "mes parents") and those that open a cleft.
+Text bare_watchers(Text who) {
+  for (bool cut = true; cut;) {
+    cut = false;
+    who = trimmed(who);
+    for (const auto& helper : watching_helpers()) {
+      if (helper.size() >= who.size()) continue;
+      const bool joined = !is_space(who.typed[who.size() - helper.size() - 1]);
+      // A particle written on the noun ("부모님이", "両親が"): taken off when the noun stays a word.
+      if (joined && !(spaceless(helper.front()) || (helper.front() >= 0xAC00 && helper.front() <= 0xD7AF))) continue;
+      if (!who.lower.ends_with(helper)) continue;
+      // Korean "이" follows a closed syllable only ("부모님이"), never "어린이".
+      if (helper == U"이") {
+        const char32_t before = who.lower[who.size() - 2];
+        if (before < 0xAC00 || before > 0xD7A3 || (before - 0xAC00) % 28 == 0) continue;
+      }
+      who = who.slice(0, who.size() - helper.size());
+      cut = true;
+      break;
+    }
+  }
+  for (const auto& opener : cleft_openers()) {
+    if (opener.size() < who.size() && starts_with_phrase(who, opener)) return trimmed(who.slice(opener.size(), who.size()));
+  }
+  return who;
+}
+
+bool names_who_watch(const Text& who) {
+  if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who) || count_span(who)) return false;
+  if (names_listeners(who.utf8())) return true;
+  const auto all = words(who);
+  if (std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); })) return true;
+  return std::any_of(kin_who_watch().begin(), kin_who_watch().end(), [&](const auto& kin) { return find_phrase(who, kin) != npos; });
+}
+
+// A wish of style said before the request ("keep it simple:", "字要大一点：", "わかりやすくお願いします。"): up to a
+// colon, or a clause of its own with a request after it; where the request starts.
+std::size_t after_style_wish(const Text& text, std::size_t from, bool alone) {
+  const std::size_t colon = text.typed.find_first_of(U":：", from);
+  const std::size_t stop = text.typed.find_first_of(U".!?。！？\n", from);
+  const std::size_t mark = text.typed.find_first_of(U",，、", from);
+  std::size_t end = npos;
+  if (colon != npos && (stop == npos || colon < stop)) end = colon;
+  else end = std::min(stop, mark);
+  // Said alone in its message, the wish may end it.
+  if (end == npos && !alone) return from;
+  if (end == npos) end = text.size();
+  const Text wish = trimmed(text.slice(from, end));
+  const std::size_t next = std::min(skip_spaces(text, end + 1), text.size());
+  if (wish.empty() || (next >= text.size() && !alone) || vehicle_in(wish).from != npos || holds_subject_marker(wish) || count_span(wish)) {
+    return from;
+  }
+  // "일본어로 해 줘", "英語で作ってください": the language asked for is read as said.
+  if (auto language = language_within(wish); language && !language->code.empty()) return from;
+  // "add …", "drop …": an edit is no wish of style; "make it simple", "hazla sencilla" are.
+  const bool styled = std::any_of(style_words().begin(), style_words().end(), [&](const auto& w) { return find_phrase(wish, w) != npos; });
+  for (const List* verbs : {&point_verbs(), styled ? &point_verbs() : &edit_verbs(), &drop_leads()}) {
+    if (std::any_of(verbs->begin(), verbs->end(), [&](const auto& verb) { return starts_with_phrase(wish, verb); })) return from;
+  }
+  return next;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> watchers_given_as_reason(const Text& text, bool alone) {
+  const std::size_t limit = std::min(text.typed.find_first_of(U":：.!?。！？\n"), text.size());
+  const std::size_t opener = phrase_at(text, 0, cause_openers());
+  // The first verb of watching in the first clause of the sentence.
+  std::size_t verb = npos, verb_size = 0;
+  for (const auto& word : watching_verbs()) {
+    const std::size_t at = find_phrase(text, word, opener);
+    if (at != npos && at < limit && (at < verb || (at == verb && word.size() > verb_size))) {
+      verb = at;
+      verb_size = word.size();
+    }
+  }
+  if (verb == npos) return std::nullopt;
+  // "ดูแล" is taking care, no watching.
+  if (text.lower.compare(verb, 3, U"ดูแล") == 0) return std::nullopt;
+  // What the verb takes on: its Korean ending ("보시니까" closes the cause itself), helpers, then a word that
+  // closes the cause.
+  std::size_t at = verb + verb_size;
+  bool closed = false;
+  while (!closed && at < text.size() && text.lower[at] >= 0xAC00 && text.lower[at] <= 0xD7A3) {
+    for (std::u32string_view ending : {U"라서", U"니까", U"어서", U"아서"}) {
+      if (text.lower.compare(at, ending.size(), ending) == 0) {
+        at += ending.size();
+        closed = true;
+        break;
+      }
+    }
+    if (!closed) ++at;
+  }
+  for (bool moved = true; moved && at < limit;) {
+    moved = false;
+    // A comma may stand before what closes the cause ("…, so"), never inside the verb's helpers.
+    const std::size_t next = skip_spaces(text, at);
+    const std::size_t past_comma = skip_spaces(text, at, U",，、");
+    if (std::size_t n = !closed ? phrase_at(text, past_comma, cause_closers()) : 0) {
+      at = past_comma + n;
+      closed = moved = true;
+    } else if (std::size_t h = !closed ? phrase_at(text, next, watching_helpers()) : 0) {
+      at = next + h;
+      moved = true;
+    }
+  }
+  if (!opener && !closed) return std::nullopt;
+  Text who = bare_watchers(text.slice(opener, verb));
+  // "yang nonton orang tua saya", "Zuschauen werden die Eltern": the listeners after their verb, up to the
+  // clause's mark.
+  // Helpers alone before the verb ("la guarderanno i miei nonni"), or an auxiliary of the future after it
+  // ("смотреть будут мои родители").
+  static const List futures = {U"будут", U"будет", U"werden", U"wird", U"będą", U"będzie"};
+  const Text before_verb = trimmed(text.slice(opener, verb));
+  const std::size_t after = skip_spaces(text, verb + verb_size);
+  const bool verb_first = (!before_verb.empty() && nothing_but(before_verb, {&cleft_openers(), &watching_helpers()})) ||
+                          (before_verb.empty() && std::any_of(futures.begin(), futures.end(),
+                                                              [&](const auto& f) { return find_phrase(text, f, after) == after; }));
+  const bool after_verb = verb_first && opener > 0;
+  if (after_verb) {
+    const std::size_t end = std::min(text.typed.find_first_of(U",，、:：.。!！?？\n", at), text.size());
+    who = bare_watchers(text.slice(at, end));
+    at = end;
+  }
+  // The verb ends its clause ("Because kids watch too much TV" goes on with the subject).
+  const std::size_t next = skip_spaces(text, at);
+  const bool thai_phrase_end = at > 0 && thai(text.typed[at - 1]) && at < text.size() && is_space(text.typed[at]);
+  if (!closed && !thai_phrase_end && next < text.size() && std::u32string_view(U",，、:：.。!！?？\n").find(text.typed[next]) == npos) {
+    return std::nullopt;
+  }
+  if (!names_who_watch(who)) return std::nullopt;
+  // "아이들이 TV를 볼", "子供がテレビを見る": what they watch is named, so the clause is about it.
+  for (const auto& word : words(who)) {
+    const Text w = trimmed(word);
+    if (w.lower.find(U'を') != npos || (w.size() > 1 && (w.lower.ends_with(U"을") || w.lower.ends_with(U"를")))) return std::nullopt;
+  }
+  // "来月の交流会で留学生に見せる", "회의에서 직원들이 볼": the gathering where they watch is no part of them.
+  for (std::u32string_view where : {U"で", U"에서"}) {
+    const std::size_t cut = who.lower.rfind(where);
+    if (cut == npos || cut == 0) continue;
+    const Text after = trimmed(who.slice(cut + where.size(), who.size()));
+    if (names_who_watch(after)) who = after;
+  }
+  const std::size_t from = skip_spaces(text, at, U",，、:：.。!！");
+  if (from >= text.size() && !alone) return std::nullopt;
+  if (from >= text.size()) return AudienceFound{who.utf8(), Text()};
+  return AudienceFound{who.utf8(), text.slice(after_style_wish(text, from, alone), text.size())};
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -53,4 +53,9 @@ std::optional<Text> asked_after_context(const Text& clause);
 std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
                                                                                    const std::vector<Text>& context);
 
+// "Because my parents will watch, keep it simple: a deck about X", "부모님이 보실 거라서 …": a first clause that gives
+// who watches as the reason for what is asked. The listeners, and the request after the clause and the wish of
+// style that follows from it. `alone`: the message may say nothing else (a later one in the conversation).
+std::optional<AudienceFound> watchers_given_as_reason(const Text& text, bool alone = false);
+
 }  // namespace tessaron::service::planner::reading

@@ -443,6 +443,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
     reading.renamed = renamed->title.utf8();
     message = renamed->rest;
   }
+  // "Weil meine Eltern zuschauen, bitte einfach": who watches, given as the reason; what follows is read as said.
+  if (auto reason = watchers_given_as_reason(message, true)) {
+    Reading read = trimmed(reason->rest).empty() ? Reading() : read_message(reason->rest.utf8(), answering_audience);
+    if (!read.audience) read.audience = reason->who;
+    if (reading.renamed) read.renamed = reading.renamed;
+    return read;
+  }
   const Text held = with_quoted_marks_held(message);
   if (held.typed != message.typed) {
     Reading read = read_message(with_quoted_items_bare(held).utf8(), answering_audience);
@@ -743,7 +750,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   request.said.opening = true;
   std::vector<Text> lines;
   {
-    const Text whole = with_bracketed_list_below(without_reasons_for_language(Text::of(text)));
+    Text said = Text::of(text);
+    // "Because my parents will watch, keep it simple: …": who watches, and the request after the reason.
+    if (auto reason = watchers_given_as_reason(said)) {
+      request.said.audience = reason->who;
+      said = reason->rest;
+    }
+    const Text whole = with_bracketed_list_below(without_reasons_for_language(said));
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
