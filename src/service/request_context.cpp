@@ -827,7 +827,7 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     const std::u32string_view ending = after.substr(verb->size());
     if (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul)) continue;
     Text who = trimmed(text.slice(0, at));
-    // "防災訓練で町内会の皆さんに見せます": where or at what it is shown comes first, closed by "で".
+    // "夏祭りで子ども会の皆さんに見せます": where or at what it is shown comes first, closed by "で".
     if (const std::size_t place = who.lower.find_last_of(U"で、，,"); place != npos && place > 0 && place + 1 < who.size() &&
                                                                      !kana_or_hangul(who.lower[place + 1])) {
       who = trimmed(who.slice(place + 1, who.size()));
@@ -1040,7 +1040,11 @@ const List& kin_who_watch() {
       U"คุณตา", U"คุณปู่", U"ครอบครัว", U"ลูก",
       U"माता-पिता", U"दादा-दादी", U"नाना-नानी", U"परिवार", U"बच्चे", U"父母", U"爸妈", U"爷爷奶奶", U"家人", U"孩子",
       U"両親", U"祖父母", U"家族", U"子供", U"子ども", U"부모님", U"할머니", U"할아버지", U"가족", U"아이들", U"родители",
-      U"rodzice", U"dziadkowie", U"föräldrar", U"annem", U"babam", U"ailem", U"çocuklar"});
+      U"rodzice", U"dziadkowie", U"föräldrar", U"annem", U"babam", U"ailem", U"çocuklar",
+      // aunts and uncles
+      U"aunts", U"uncles", U"aunt", U"uncle", U"tías", U"tios", U"tias", U"tantes", U"oncles", U"tanten", U"onkel",
+      U"tante", U"paman", U"bibi", U"cô chú", U"cô dì", U"chú", U"dì", U"ลุงป้า", U"น้าอา",
+      U"चाचा-चाची", U"मामा-मामी", U"叔叔阿姨", U"おじとおば", U"おじ", U"おば", U"이모", U"삼촌", U"고모"});
   return list;
 }
 
@@ -1104,7 +1108,7 @@ bool names_who_watch(const Text& who) {
   return std::any_of(kin_who_watch().begin(), kin_who_watch().end(), [&](const auto& kin) { return find_phrase(who, kin) != npos; });
 }
 
-// A wish of style said before the request ("keep it simple:", "字要大一点：", "わかりやすくお願いします。"): up to a
+// A wish of style said before the request ("keep it simple:", "要简单一点：", "やさしくお願いします。"): up to a
 // colon, or a clause of its own with a request after it; where the request starts.
 std::size_t after_style_wish(const Text& text, std::size_t from, bool alone) {
   const std::size_t colon = text.typed.find_first_of(U":：", from);

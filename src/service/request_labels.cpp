@@ -995,7 +995,7 @@ std::size_t title_frame_after(const Text& text, std::size_t close) {
   return npos;
 }
 
-// "물리학 '빛의 굴절' 수업 자료", "「光の屈折」の授業スライド", "“光的折射”课件", "'Refraction' lesson slides": the kind
+// "화학 '산과 염기' 수업 자료", "「酸とアルカリ」の授業スライド", "“酸和碱”课件", "'Acids' lesson slides": the kind
 // named right after the quote, with at most a particle of the genitive between, makes it the title.
 bool kind_follows(const Text& text, std::size_t close) {
   if (close >= text.size()) return false;
