@@ -213,6 +213,13 @@ const std::vector<std::u32string>& tone_markers() {
   return list;
 }
 
+const std::vector<std::u32string>& contrasts() {
+  static const List list = longest_first({U"but", U"pero", U"mais", U"aber", U"ma", U"mas", U"maar", U"tapi", U"tetapi",
+                                          U"namun", U"nhưng", U"nhưng mà", U"แต่", U"但是", U"但", U"不过", U"不過", U"でも",
+                                          U"けど", U"하지만", U"근데", U"लेकिन", U"но", U"ale", U"lakin"});
+  return list;
+}
+
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",

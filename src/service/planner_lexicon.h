@@ -37,6 +37,8 @@ const std::vector<std::u32string>& tone_markers();  // "tone", "Ton", "톤", "�
 
 // Conjunctions that join points ("and", "und", "y", "và", "และ", "और", "및").
 const std::vector<std::u32string>& conjunctions();
+// Words of contrast: "but", "pero", "aber", "tapi", "nhưng", "แต่", "लेकिन", "但", "でも", "하지만".
+const std::vector<std::u32string>& contrasts();
 
 // What a request opens with before its subject, by the part each word plays: who asks or is asked
 // ("I", "you", "mir"), asking modals ("could", "kannst", "pouvez"), wanting ("need", "möchte"),

@@ -249,14 +249,6 @@ bool holds_any(const Text& text, const List& list) {
   return std::any_of(list.begin(), list.end(), [&](const auto& word) { return find_phrase(text, word) != npos; });
 }
 
-// "but", "pero", "aber", "tapi", "nhưng", "แต่", "लेकिन", "但", "でも", "하지만".
-const List& contrasts() {
-  static const List list = longest_first({U"but", U"aber", U"mais", U"pero", U"mas", U"ma", U"maar", U"tapi", U"namun",
-                                          U"nhưng", U"แต่", U"लेकिन", U"但是", U"但", U"不过", U"不過", U"でも", U"けど",
-                                          U"하지만", U"근데"});
-  return list;
-}
-
 // Words that tie a clause to another: of reason, consequence and addition, and the copulas left of a
 // cleft or a reason once its listeners are read ("是…的", "대상이라").
 const List& tying_words() {

@@ -1069,10 +1069,6 @@ std::optional<Titled> headed_subject(const Text& line) {
   return Titled{subject, head_and_after(line, head, stop)};
 }
 
-namespace {
-
-}  // namespace
-
 // Verbs of changing that take the subject's or the listeners' noun and then what it becomes ("change the title to X").
 const List& changing_verbs() {
   static const List list = longest_first({

@@ -161,14 +161,6 @@ const List& reason_joiners() {
   return list;
 }
 
-// Words of contrast that open the asking for a language ("…, but in English", "แต่ขอเป็นภาษาอังกฤษ").
-const List& contrasts() {
-  static const List list = longest_first({U"but", U"pero", U"mais", U"aber", U"ma", U"mas", U"maar", U"tapi", U"tetapi",
-                                          U"namun", U"nhưng", U"nhưng mà", U"แต่", U"但是", U"但", U"不过", U"不過", U"でも",
-                                          U"けど", U"하지만", U"근데", U"लेकिन", U"но", U"ale", U"lakin"});
-  return list;
-}
-
 // Where the asking for a language at the end of a clause starts: before the words of asking that lead
 // to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
 // which says why and is no content. A clause that asks for the deck itself keeps what comes first.

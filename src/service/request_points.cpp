@@ -1744,7 +1744,7 @@ bool only_an_item_count(const Text& point) {
 // Whether the text is a count and nothing more: a figure with words of being, asking or slides around
 // it ("can be 10", "Слайдов 10"), which the count has read. A figure in words alone may be a noun of
 // another language ("fire").
-bool only_a_count(const Text& point) {
+bool point_only_counts(const Text& point) {
   static const List being = {U"be", U"ser", U"sein", U"être", U"essere", U"zijn", U"быть", U"будет", U"будут", U"sejam",
                              U"seja", U"sean", U"sea", U"soient", U"sia", U"siano", U"estos", U"estas", U"ces", U"these",
                              U"those", U"diese", U"questi", U"queste", U"estes", U"esses"};
@@ -2387,7 +2387,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
-        only_an_imperative(point) || points_back_at_items(point) || only_a_count(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
+        only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
