@@ -227,10 +227,25 @@ describe('editing on the canvas in the real window', () => {
   it('a pasted picture is stored and shown, in one undo step', async () => {
     await press('Escape');
     await paste('', true);
-    await waitFor(() => document.querySelector('[data-testid="stage"] .sv-layer img')?.complete, 'the picture', { every: 1000, within: 30_000 });
-    const loaded = await inPage(() => document.querySelector('[data-testid="stage"] .sv-layer img').naturalWidth);
-    assert.equal(loaded, 2);
+    // What the stage shows of pictures, and any notice told: a timeout says which step fell short.
+    const pictures = () =>
+      inPage(() => ({
+        shown: Array.from(document.querySelectorAll('[data-testid="stage"] .sv-layer img')).map((img) => ({
+          src: img.getAttribute('src'),
+          complete: img.complete,
+          width: img.naturalWidth,
+        })),
+        elements: document.querySelectorAll('[data-testid="el-image"]').length,
+        notices: Array.from(document.querySelectorAll('[data-sonner-toast]')).map((t) => t.textContent),
+      }));
+    // complete is also true of a picture that could not be read: only a width tells it was.
+    try {
+      await waitFor(() => document.querySelector('[data-testid="stage"] .sv-layer img')?.naturalWidth > 0, 'the picture', { every: 500, within: 30_000 });
+    } catch (timeout) {
+      throw new Error(timeout.message + ': ' + JSON.stringify(await pictures()));
+    }
+    assert.deepEqual((await pictures()).shown.map((img) => img.width), [2]);
     await press('Control+z');
-    assert.equal(await inPage(() => document.querySelectorAll('[data-testid="el-image"]').length), 0);
+    assert.equal((await pictures()).elements, 0);
   });
 });
