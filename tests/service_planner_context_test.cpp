@@ -122,6 +122,21 @@ TEST(PlannerReadsContext, TheClauseThatAsksAfterAClauseOfContext) {
       {{"I have to present on Friday. Make slides on photosynthesis."}, "Photosynthesis"},
       // A bare subject before the asking stays the subject.
       {{"Annual retreat. We should talk about budget, venues and dates."}, "Annual retreat"},
+      // However many sentences of context stand before it, the one that asks names the subject; none of them is a point.
+      {{"Hello! I keep bees in Ghent. Last year we lost two hives. The neighbours keep asking about it. Could you make a "
+        "presentation about winter care for beehives?"},
+       "Winter care for beehives", Points{}},
+      {{"Je tiens un vélo-café à Nantes. Nous ouvrons un atelier en mars. Les clients posent beaucoup de questions. Tu peux "
+        "me faire des diapos sur l'entretien d'un vélo ?"},
+       "L'entretien d'un vélo", Points{}},
+      // A clause that follows from the context asks.
+      {{"The rowing club asked me to talk at its dinner, so I need slides about the history of the regatta"},
+       "The history of the regatta", Points{}},
+      {{"Der Imkerverein hat mich eingeladen, deshalb brauche ich eine Präsentation über Wildbienen"}, "Wildbienen", Points{}},
+      // A quoted title names the subject: the sentence that asks need only name the kind, after any context.
+      {{"We restore old radios in Leeds. Our club turns ten this year. I need slides titled \"Ten Years of Valves\", with "
+        "repairs, fairs and members."},
+       "Ten Years of Valves", Points{"repairs", "fairs", "members"}},
   });
 }
 

@@ -220,6 +220,18 @@ const std::vector<std::u32string>& contrasts() {
   return list;
 }
 
+const std::vector<std::u32string>& consequence_words() {
+  static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
+                                          U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
+                                          U"quindi", U"allora", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka",
+                                          U"nên", U"vì vậy", U"vậy nên", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए",
+                                          U"तो", U"だから", U"なので", U"그래서", U"그러니까", U"거라서", U"거니까", U"거라",
+                                          U"所以", U"因此", U"так что", U"поэтому", U"тому", U"отже", U"więc", U"dlatego",
+                                          U"takže", U"proto", U"så", U"därför", U"derfor", U"bu yüzden", U"o yüzden",
+                                          U"dolayısıyla", U"لذا", U"لذلك"});
+  return list;
+}
+
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
                                           U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",

@@ -39,6 +39,8 @@ const std::vector<std::u32string>& tone_markers();  // "tone", "Ton", "톤", "�
 const std::vector<std::u32string>& conjunctions();
 // Words of contrast: "but", "pero", "aber", "tapi", "nhưng", "แต่", "लेकिन", "但", "でも", "하지만".
 const std::vector<std::u32string>& contrasts();
+// Words that lead from a reason to what follows from it: "so", "deshalb", "donc", "jadi", "nên", "所以", "그래서".
+const std::vector<std::u32string>& consequence_words();
 
 // What a request opens with before its subject, by the part each word plays: who asks or is asked
 // ("I", "you", "mir"), asking modals ("could", "kannst", "pouvez"), wanting ("need", "möchte"),

@@ -1350,13 +1350,9 @@ struct BeforeAsking {
   bool told_about = false;  // the clause after tells about them ("…, on fait un échange avec eux")
 };
 std::optional<BeforeAsking> split_before_asking(const Text& answer) {
-  // Words that lead into what follows from the listeners ("…, so in German", "…, dus graag", "…。だから").
-  static const List consequences = longest_first({U"so", U"therefore", U"dus", U"daarom", U"also", U"deshalb", U"daher", U"donc",
-                                                  U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso", U"quindi",
-                                                  U"allora", U"perciò", U"jadi", U"makanya", U"maka", U"nên", U"vậy nên", U"vì vậy",
-                                                  U"เลย", U"ดังนั้น", U"所以", U"因此", U"だから", U"なので", U"그래서", U"इसलिए", U"więc",
-                                                  U"поэтому", U"тому", U"bu yüzden", U"o yüzden", U"så", U"därför", U"takže", U"proto",
-                                                  U"لذا", U"لذلك", U"ف"});
+  // What follows from the listeners may open with a word of consequence ("…, so in German", "…。だから"), in
+  // Arabic with "ف" written apart as well.
+  static const List arabic_then = {U"ف"};
   // The first break of the answer: a stop, a comma, or a space between Thai words.
   static const std::u32string_view breaks = U",;.!?、，。；！？،؛\n";
   std::size_t cut = 0;
@@ -1387,7 +1383,7 @@ std::optional<BeforeAsking> split_before_asking(const Text& answer) {
                              one_of(tone_words(), w.lower);
                     });
   const bool told_about = !asks && (tells_about_them(rest) || (said_of_them && !rest.empty()));
-  if (rest.empty() || !(nothing_but(rest, {&consequences, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
+  if (rest.empty() || !(nothing_but(rest, {&consequence_words(), &arabic_then, &particles, &making_verbs(), &asking_verbs, &polite_words(), &request_leads(),
                                             &filler_words(), &conjunctions(), &asking_modals(), &asking_pronouns(),
                                             &wanting_verbs(), &deck_pronouns(), &vehicle_words()}) ||
                          told_about)) {

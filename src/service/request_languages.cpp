@@ -149,18 +149,6 @@ bool names_whom_alone(const Text& reason) {
   return found && nothing_but(found->rest, {&filler_words(), &polite_words(), &deck_pronouns(), &vehicle_words(), &deck});
 }
 
-// Words that join a reason to what it asks for ("… so", "… also", "… donc", "… jadi", "… 所以").
-const List& reason_joiners() {
-  static const List list = longest_first({U"so", U"therefore", U"that's why", U"also", U"deshalb", U"daher", U"darum",
-                                          U"donc", U"alors", U"así que", U"entonces", U"por eso", U"então", U"por isso",
-                                          U"quindi", U"perciò", U"dus", U"daarom", U"jadi", U"makanya", U"maka", U"nên",
-                                          U"vì vậy", U"cho nên", U"เลย", U"ก็เลย", U"ดังนั้น", U"इसलिए", U"तो",
-                                          U"だから", U"なので", U"그래서", U"그러니까", U"거라서", U"거니까", U"거라", U"所以", U"因此", U"так что",
-                                          U"поэтому", U"тому", U"отже", U"więc", U"dlatego", U"takže", U"proto", U"så",
-                                          U"därför", U"derfor", U"bu yüzden", U"o yüzden", U"dolayısıyla", U"لذا", U"لذلك"});
-  return list;
-}
-
 // Where the asking for a language at the end of a clause starts: before the words of asking that lead
 // to it ("… so do it in Spanish"), and before a reason joined to it ("Most of them speak Spanish so"),
 // which says why and is no content. A clause that asks for the deck itself keeps what comes first.
@@ -174,7 +162,7 @@ std::size_t reason_before(const Text& clause, std::size_t from) {
     while (end > 0 && std::u32string_view(U" ,").find(clause.typed[end - 1]) != std::u32string_view::npos) --end;
     return end;
   }
-  for (const auto& joiner : reason_joiners()) {
+  for (const auto& joiner : consequence_words()) {
     if (joiner.size() > head.size() || !ends_with_phrase(head, joiner)) continue;
     const Text reason = trimmed(head.slice(0, head.size() - joiner.size()));
     if (vehicle_in(reason).from != npos) break;
@@ -801,7 +789,7 @@ Text without_reasons_before_language(const Text& said) {
   const Text text = with_korean_reasons_apart(said);
   static const std::u32string_view clause_marks = U",，、;；";
   static const std::u32string_view stops = U".!?。！？\n";
-  for (const auto& joiner : reason_joiners()) {
+  for (const auto& joiner : consequence_words()) {
     for (std::size_t at = find_phrase(text, joiner); at != npos; at = find_phrase(text, joiner, at + 1)) {
       std::size_t mark = at;
       while (mark > 0 && is_space(text.typed[mark - 1])) --mark;

@@ -548,6 +548,15 @@ bool only_tells_of_asker(const Text& line) {
                                                    [](const Text& s) { return tells_of_asker_before_asking(s, true); });
 }
 
+std::size_t asking_clause(const std::vector<Text>& clauses);
+
+// Whether a clause of the sentence asks for a kind and names its subject ("They invited me, so I need a deck on X").
+bool clause_asks_with_subject(const Text& sentence) {
+  const auto clauses = split_clauses(sentence);
+  const std::size_t asking = asking_clause(clauses);
+  return asking < clauses.size() && asks_with_subject(clauses[asking]);
+}
+
 // Whether a line names a kind of presentation, as the line that asks does.
 bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 
@@ -555,7 +564,8 @@ bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 // only short exclamations and questions ("Hi!", "Thanks!", "Olá, tudo bem?", "はじめまして。") stand before it;
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
-std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line) {
+// `titled`: a quoted title named the subject, so the sentence that asks need only name the kind.
+std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled) {
   if (sentences.empty()) return 0;
   // "Hi! We run a bike shop in Kiel.": a message that only tells of who asks names no subject yet.
   std::size_t greeted = 0;
@@ -564,14 +574,13 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
                                                  [](const Text& s) { return tells_of_asker_before_asking(s, false); })) {
     return sentences.size();
   }
-  // "I teach 6th grade science. Could you make slides about the human heart?": a sentence or two of
-  // context before the one that asks for the deck and names its subject.
+  // "I teach 6th grade science. Could you make slides about the human heart?": sentences of context, as
+  // many as are told, before the one that asks for the deck and names its subject.
   if (!asks_with_subject(sentences.front())) {
-    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
-      if (vehicle_in(sentences[i]).from != npos) {
-        if (asks_with_subject(sentences[i])) return i;
-        break;
-      }
+    // A kind named in passing ("We run a workshop every month.") is context as well.
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+      if (vehicle_in(sentences[i]).from == npos) continue;
+      if ((titled && !asks_in(sentences.front())) || asks_with_subject(sentences[i]) || clause_asks_with_subject(sentences[i])) return i;
     }
   }
   // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
@@ -623,6 +632,11 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
+  }
+  // "They invited me to speak at their meeting, so I need a deck about X": clauses of context, and the one
+  // that follows from them asks for the kind and names its subject.
+  for (std::size_t i = 1; i < clauses.size() && vehicle_in(clauses[i - 1]).from == npos; ++i) {
+    if (without_leading(clauses[i], {&consequence_words()}).size() < clauses[i].size() && asks_with_subject(clauses[i])) return i;
   }
   // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
   std::size_t told = 0;
@@ -827,7 +841,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   std::vector<Text> context;  // what the clauses before the one that asks say
   std::size_t bare_end = npos;  // where a subject said alone ends: before a clause read as count, tone or listeners
   std::size_t sentence = 0;
-  for (const std::size_t asking = asking_sentence(sentences, lines.front()); sentence < asking; ++sentence) {
+  for (const std::size_t asking = asking_sentence(sentences, lines.front(), request.said.subject.has_value()); sentence < asking; ++sentence) {
     for (const auto& clause : split_clauses(sentences[sentence])) {
       if (auto left = read_clause(clause, false, request.said)) context.push_back(*left);
     }
