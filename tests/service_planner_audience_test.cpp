@@ -87,6 +87,13 @@ TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
       {{"Kannst du eine Präsentation vor Weihnachten über Kekse machen?"}, std::nullopt, Points{}, 10, "de",
        nlohmann::json()},
       {{"写真のコツについてのスライド", "料理教室のメンバー"}, std::nullopt, Points{}, 10, "ja", "料理教室のメンバー"},
+      // A clause of its own, "for" and a noun phrase with its article, names them whatever its noun.
+      {{"Präsentation über Stadtbäume, für den Ortsbeirat."}, "Stadtbäume", Points{}, 10, "de", "den Ortsbeirat"},
+      {{"Slides over zwerfafval. Voor de buurtvereniging."}, "Zwerfafval", Points{}, 10, std::nullopt, "de buurtvereniging"},
+      {{"Diapos sur le compost, pour la mairie du village."}, "Le compost", Points{}, 10, "fr", "la mairie du village"},
+      // Neither a gathering, a time, nor a heading is whom.
+      {{"Slides about tide pools, for the summer fair."}, "Tide pools", Points{}, 10, "en", nlohmann::json()},
+      {{"Präsentation über Wildkräuter, für die nächste Woche."}, "Wildkräuter", Points{}, 10, "de", nlohmann::json()},
   });
 }
 

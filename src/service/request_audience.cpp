@@ -918,7 +918,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
-      if (who.empty() || (!whole && !listeners_with_relative(who) && !after_kind)) continue;
+      // "…, für das Lehrerkollegium.": a clause that is only "for" and a short noun phrase opened by its definite
+      // article names who watches, unless it names a gathering or a time, or heads what follows ("For the record:").
+      static const List definite = {U"the", U"der", U"die", U"das", U"den", U"dem", U"de", U"het", U"le", U"la", U"les", U"l'",
+                                    U"el", U"los", U"las", U"il", U"i", U"gli", U"o", U"os", U"as"};
+      const auto who_words = words(who);
+      const bool own_whole = reach == Reach::own_clause && end == clause.size() && who_words.size() >= 2 && who_words.size() <= 5 &&
+                             one_of(definite, trimmed(who_words.front()).lower) && vehicle_in(who).from == npos &&
+                             !names_only_occasion(clause) &&
+                             std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
+                             clause.typed.find_first_of(U":：") == npos;
+      if (who.empty() || (!whole && !own_whole && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
@@ -1198,6 +1208,7 @@ namespace {
 const List& occasion_nouns() {
   static const List list = longest_first({
       U"meeting", U"event", U"conference", U"workshop", U"seminar", U"assembly", U"session", U"gathering", U"evening",
+      U"fair", U"festival", U"party", U"fête", U"fest", U"feier", U"fiesta", U"festa", U"feira", U"fiera", U"gala", U"kermis",
       U"conférence", U"réunion", U"soirée", U"atelier", U"séminaire", U"assemblée", U"journée", U"rencontre",
       U"reunión", U"conferencia", U"jornada", U"asamblea", U"taller", U"encuentro", U"evento", U"reunião", U"palestra",
       U"oficina", U"encontro", U"conferência", U"assembleia", U"riunione", U"conferenza", U"serata", U"incontro",
@@ -1512,7 +1523,7 @@ std::string audience_without_lead(std::string_view audience) {
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
   // "Zielgruppe: unsere Kunden", "是给德国客户看的", "要給客戶看" read whole elsewhere: the label, the lead and the verb of
   // watching go.
-  if (auto inner = audience_of(text, false, false); inner && inner->rest.empty() && !inner->who.empty() && inner->who.size() < text.utf8().size()) {
+  if (auto inner = malay ? std::nullopt : audience_of(text, false, false); inner && inner->rest.empty() && !inner->who.empty() && inner->who.size() < text.utf8().size()) {
     text = Text::of(inner->who);
   }
   // "お茶好きの留学生です。作ってください": the listeners without the clause that asks and their copula.

@@ -799,7 +799,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     auto who = colon ? listeners_in_heading(trimmed(head)) : std::nullopt;
     // "For the record:", "For tomorrow:": a line of its own names people when it is whom the deck is for.
     const auto named = who ? words(*who) : std::vector<Text>{};
-    const auto read = colon ? audience_of(trimmed(head), false, false) : std::nullopt;
+    // With its colon: a heading that names no people is no clause of whom alone ("For the record:").
+    const auto read = colon ? audience_of(head, false, false) : std::nullopt;
     const bool alone = read && nothing_but(read->rest, {&filler_words()});
     if (who && (alone || std::any_of(named.begin(), named.end(), [](const Text& w) { return names_people(trimmed(w)); }))) {
       request.said.audience = who->utf8();
