@@ -88,6 +88,8 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
       {{"चाय पर प्रेजेंटेशन", "ऑफिस के साथी", "ग्रीन टी, ब्लैक टी, ऊलोंग। अंग्रेज़ी में बनाना"}, {},
        Points{"ग्रीन टी", "ब्लैक टी", "ऊलोंग"}, {}, "en"},
       {{"Презентация о вулканах", "школьники", "теперь на французском"}, {}, {}, {}, "fr"},
+      {{"Fă o prezentare despre vulcani, în limba germană."}, "Vulcani", Points{}, {}, "de"},
+      {{"做一个关于火山的简报", "改成英文就好"}, "火山", Points{}, {}, "en"},
   });
 }
 
@@ -125,6 +127,11 @@ TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMes
       // A switch of language with words of its own still holds.
       {{"A deck about seals for my class", "9 year olds", "ahora quiero que toda la presentación sea para los padres de familia"}, {},
        {}, {}, "es"},
+      // A list of items names things, in whatever language they are named: it switches nothing.
+      {{"Saya mau presentasi tentang sejarah kopi di Aceh.", "Untuk mahasiswa.", "La Marzocco, Gayo, kopi luwak, ekspor"}, {},
+       Points{"La Marzocco", "Gayo", "kopi luwak", "ekspor"}, {}, "id"},
+      // A question or an exclamation opened by its turned mark is Spanish, however short.
+      {{"¿Me haces 8 diapositivas sobre la cerámica talavera?"}, "La cerámica talavera", Points{}, 8, "es"},
   });
 }
 

@@ -121,6 +121,30 @@ std::optional<std::string> function_words_against(const std::string& code, std::
   return found;
 }
 
+// Two or more items of a few words each, parted by commas or lines, and nothing else.
+bool only_short_items(std::string_view utf8) {
+  const std::u32string text = lower_u32(utf8);
+  if (text.find_first_of(U"?？!！") != std::u32string::npos) return false;
+  std::size_t items = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && std::u32string_view(U",，、،;\n").find(text[i]) == std::u32string_view::npos) continue;
+    const std::string item = to_utf8(std::u32string_view(text).substr(start, i - start));
+    start = i + 1;
+    const int count = word_count_of(item);
+    if (count == 0) continue;
+    if (count > 4) return false;
+    ++items;
+  }
+  return items >= 2;
+}
+
+bool opens_with_inverted_mark(std::string_view utf8) {
+  const std::u32string text = lower_u32(utf8);
+  const std::size_t first = text.find_first_not_of(U" \t\n");
+  return first != std::u32string::npos && (text[first] == U'¿' || text[first] == U'¡');
+}
+
 }  // namespace
 
 std::optional<std::string> identified_language(std::string_view utf8) {
@@ -133,6 +157,8 @@ std::optional<std::string> identified_language(std::string_view utf8) {
   bool reliable = false;
   const CLD2::Language found = CLD2::DetectLanguageSummary(utf8.data(), static_cast<int>(utf8.size()), true, top, percent,
                                                            &text_bytes, &reliable);
+  // Only Spanish opens a question or an exclamation with its mark turned over ("¿Me haces …?").
+  if (opens_with_inverted_mark(utf8)) return "es";
   if (found != CLD2::UNKNOWN_LANGUAGE && !reliable) return function_words_against(CLD2::LanguageCode(found), utf8);
   if (found == CLD2::UNKNOWN_LANGUAGE) return std::nullopt;
   std::string code = CLD2::LanguageCode(found);
@@ -211,18 +237,28 @@ std::optional<std::string> conversation_language(const std::vector<std::string>&
   const std::string& latest = user_messages.back();
   std::string all;
   for (const auto& message : user_messages) all += message + "\n";
+  std::string before;
+  for (std::size_t i = 0; i + 1 < user_messages.size(); ++i) before += user_messages[i] + "\n";
+  // A list of items alone names things, which may be named in any language ("El Niño, …"): it changes
+  // no language.
+  if (user_messages.size() > 1 && only_short_items(latest)) {
+    if (auto earlier = written_language(before)) return earlier;
+  }
   const auto own = written_language(latest);
   // A short answer in Latin script says too little to change the language of what came before.
   constexpr int kSaysEnough = 8;
   if (own && user_messages.size() > 1 && word_count_of(latest) >= kSaysEnough) {
     // The identifier may misread a short sentence ("agrega los fósiles al final y que sean 7 diapositivas"
     // as English): a change from the language written so far needs function words of its own.
-    std::string before;
-    for (std::size_t i = 0; i + 1 < user_messages.size(); ++i) before += user_messages[i] + "\n";
     const auto earlier = written_language(before);
     if (earlier && *earlier != *own && !holds_function_words_of(*own, latest)) return earlier;
   }
   if (own && (user_messages.size() == 1 || word_count_of(latest) >= kSaysEnough)) return own;
+  // A short answer that names things in another language ("El Niño, …" among Indonesian) keeps the language
+  // the messages before were written in.
+  if (own && user_messages.size() > 1) {
+    if (const auto earlier = written_language(before); earlier && *earlier != *own) return earlier;
+  }
   // All of it written in a language that is no deck language ("Alunni di quarta elementare" may read
   // as Portuguese alone): the short answer's guess changes nothing.
   if (own && other_language(all)) return std::nullopt;

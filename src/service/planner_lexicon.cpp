@@ -133,7 +133,8 @@ const std::vector<std::u32string>& filler_words() {
       U"くらい", U"ぐらい", U"程度", U"約", U"で", U"お願いします", U"ください", U"して", U"にして", U"感じ", U"ほど",
       U"の", U"に", U"な", U"全部", U"くらいで", U"ぐらいで", U"程度で", U"お願い", U"こんにちは", U"ありがとう",
       // Chinese
-      U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢",
+      U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢", U"好了", U"就好", U"就好了",
+      U"就行",
       // politeness as people shorten it
       U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic

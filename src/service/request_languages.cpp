@@ -320,7 +320,7 @@ struct LanguageLead {
 const std::vector<LanguageLead>& lead_table() {
   static const std::vector<std::string> slavic_east = {"ru", "uk", "be", "bg", "sr", "mk"};
   static const std::vector<LanguageLead> table = {
-      {U"in", {"en", "de", "nl", "it"}}, {U"into", {"en"}}, {U"en", {"fr", "es", "ca"}}, {U"em", {"pt"}},
+      {U"in", {"en", "de", "nl", "it", "ro"}}, {U"în", {"ro"}}, {U"into", {"en"}}, {U"en", {"fr", "es", "ca"}}, {U"em", {"pt"}},
       {U"auf", {"de"}}, {U"ins", {"de"}}, {U"op", {"nl"}}, {U"na", {"pt", "pl", "cs", "sk", "hr", "sl", "bs", "sr"}},
       {U"po", {"pl", "cs", "sk", "hr", "sl", "bs", "sr"}}, {U"w", {"pl"}}, {U"we", {"pl"}}, {U"v", {"cs", "sk", "sl"}},
       {U"ve", {"cs", "sk"}}, {U"på", {"sv", "nb", "nn", "no", "da"}}, {U"till", {"sv"}}, {U"dalam", {"id", "ms"}},
@@ -368,7 +368,7 @@ bool other_language_after(const std::u32string& lead, const std::u32string& word
 const List& language_nouns() {
   static const List list = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"lengua", U"taal",
                             U"język", U"języku", U"язык", U"языке", U"мові", U"мовою", U"jazyce", U"jazyk", U"bahasa",
-                            U"berbahasa", U"tiếng", U"भाषा", U"dil", U"dilinde", U"dilde", U"språk", U"språket",
+                            U"berbahasa", U"tiếng", U"भाषा", U"dil", U"dilinde", U"dilde", U"språk", U"språket", U"limba",
                             U"اللغة", U"باللغة", U"שפה", U"בשפה"};
   return list;
 }
