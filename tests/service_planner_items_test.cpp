@@ -216,6 +216,9 @@ TEST(PlannerReadsItems, ASubjectInTitleMarksIsKeptWholeWhateverItHolds) {
       {{"管理職向けに『社員のメンタルヘルス』についてのスライドを作って"}, "社員のメンタルヘルス", {}, {}, "ja", {}, {}},
       {{"「子どもの読書習慣」について発表したいです。スライドは八枚で。"}, "子どもの読書習慣", {}, 8, "ja", {}, {}},
       {{"《学生的网络安全》的幻灯片"}, "学生的网络安全", {}, {}, "zh", {}, {}},
+      // A "・" beside a part of a letter or two parts one foreign name, and a bracket closed inside stays.
+      {{"レオナルド・ダ・ヴィンチの発明についてスライドを作って"}, "レオナルド・ダ・ヴィンチの発明", {}, {}, "ja", {}, {}},
+      {{"Make slides about earthquake insurance (TCIP)"}, "Earthquake insurance (TCIP)", {}, {}, "en", {}, {}},
   });
 }
 

@@ -52,6 +52,8 @@ TEST(PlannerReadsTitles, AQuoteRightBeforeTheKindIsTheTitle) {
       {{"化学の「酸とアルカリ」の授業スライドを作ってください"}, "酸とアルカリ", Points{}, {}, "ja", {}, {}},
       {{"做一份化学“酸和碱”课件"}, "酸和碱", Points{}, {}, "zh", {}, {}},
       {{"Make chemistry 'Acids and bases' lesson slides"}, "Acids and bases", Points{}, {}, "en", {}, {}},
+      // The Korean word for materials alone names the kind, as its Japanese one does.
+      {{"신입 직원에게 보여줄 '고객 응대 기본' 자료 6장 만들어 주세요"}, "고객 응대 기본", Points{}, 6, "ko", "신입 직원", {}},
   });
 }
 

@@ -136,11 +136,30 @@ bool ends_with_phrase(const Text& text, std::u32string_view phrase) {
          !word_char(phrase.front());
 }
 
+namespace {
+
+// Whether the bracket at `close` closes one opened after `from` and not closed before it.
+bool closes_bracket_within(const std::u32string& s, std::size_t from, std::size_t close) {
+  int depth = 0;
+  for (std::size_t i = from; i < close; ++i) {
+    if (s[i] == U'(' || s[i] == U'（') ++depth;
+    else if ((s[i] == U')' || s[i] == U'）') && depth > 0) --depth;
+  }
+  return depth > 0;
+}
+
+}  // namespace
+
 Text trimmed(const Text& text, std::u32string_view marks) {
   std::size_t from = 0;
   std::size_t to = text.size();
   while (from < to && (marks.find(text.typed[from]) != std::u32string_view::npos || is_space(text.typed[from]))) ++from;
-  while (to > from && (marks.find(text.typed[to - 1]) != std::u32string_view::npos || is_space(text.typed[to - 1]))) --to;
+  while (to > from && (marks.find(text.typed[to - 1]) != std::u32string_view::npos || is_space(text.typed[to - 1]))) {
+    // A bracket that closes one opened inside stays ("Earthquake insurance (DASK)").
+    const char32_t c = text.typed[to - 1];
+    if ((c == U')' || c == U'）') && closes_bracket_within(text.typed, from, to - 1)) break;
+    --to;
+  }
   return text.slice(from, to);
 }
 

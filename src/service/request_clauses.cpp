@@ -116,6 +116,20 @@ Text without_chat_tail(Text text) {
   }
 }
 
+bool katakana_or_latin(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+// "ル・コルビュジエ", "ジョン・F・ケネディ": a "・" beside a part of one or two letters parts a foreign name, where
+// items of a list are words of their own.
+bool parts_one_name(const std::u32string& s, std::size_t dot) {
+  std::size_t before = 0;
+  while (before < dot && katakana_or_latin(s[dot - 1 - before])) ++before;
+  std::size_t after = 0;
+  while (dot + 1 + after < s.size() && katakana_or_latin(s[dot + 1 + after])) ++after;
+  return before > 0 && after > 0 && (before <= 2 || after <= 2);
+}
+
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
   return marks.find(c) != std::u32string::npos;
@@ -423,6 +437,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
       if (s[i - 1] == U'ๆ' || names_people(people)) split = false;
     }
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
+    if (c == U'・' && parts_one_name(s, i)) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
