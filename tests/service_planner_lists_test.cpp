@@ -145,6 +145,16 @@ TEST(PlannerReadsLists, AbbreviationsWithAStopStayWhole) {
   });
 }
 
+TEST(PlannerReadsLists, ALineOfAListIsOneItemWithItsCommasAndItsFor) {
+  planner_testing::expect_reads({
+      {{"Slides about sourdough baking\n- flour, water and salt\n- starters for beginners\n- shaping"}, "Sourdough baking",
+       Points{"flour, water and salt", "starters for beginners", "shaping"}},
+      {{"Présentation sur le vélo en ville", "- casque, gilet et lumières\n- pistes cyclables"}, {},
+       Points{"casque, gilet et lumières", "pistes cyclables"}},
+      {{"विषय: बागवानी\n- बच्चों के लिए पौधे\n- खाद, पानी और धूप"}, "बागवानी", Points{"बच्चों के लिए पौधे", "खाद, पानी और धूप"}},
+  });
+}
+
 TEST(PlannerReadsLists, ChatWordsAfterAnAnswerAreNoContent) {
   planner_testing::expect_reads({
       {{"Folien über Pinguine bitte", "meine Nichte lol"}, {}, {}, {}, "de", "meine Nichte", {}},

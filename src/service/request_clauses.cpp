@@ -460,9 +460,11 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text.typed[i] != U'\n') continue;
-    const Text line = trimmed(without_list_label(text.slice(start, i)));
+    // A dash that opens the line is its list marker, which trimming its marks would take off.
+    const Text spaced = trimmed(without_list_label(trimmed(text.slice(start, i), U" \t")), U" \t");
+    const Text line = marker_length(spaced.typed) > 0 ? spaced : trimmed(without_list_label(text.slice(start, i)));
     start = i + 1;
-    if (line.empty()) continue;
+    if (trimmed(line).empty()) continue;
     if (marker_length(line.typed) > 0) {
       const Text item = without_chat_tail(without_marker(line));
       if (!item.empty()) out.push_back({item, true});
@@ -498,7 +500,18 @@ Text with_bracketed_list_below(const Text& text) {
   for (const Text& item : items) {
     if (item.empty() || word_count(item) > 5) return text;
   }
-  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a sentence.
+  // The last item may carry the joiner of the list ("kneading and baking"): the lines below hold items whole,
+  // so the joiner parts the last two here.
+  for (const auto& joiner : conjunctions()) {
+    const std::size_t at = find_phrase(items.back(), joiner);
+    if (at == npos || at == 0) continue;
+    const Text last = trimmed(items.back().slice(at + joiner.size(), items.back().size()));
+    const Text before = trimmed(items.back().slice(0, at));
+    if (last.empty() || before.empty()) continue;
+    items.back() = before;
+    items.push_back(last);
+    break;
+  }
   std::u32string out = line.typed.substr(0, open);
   while (!out.empty() && is_space(out.back())) out.pop_back();
   out += line.typed.substr(close + 1);

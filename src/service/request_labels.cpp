@@ -607,8 +607,9 @@ std::vector<Text> lines_of_form(const std::vector<Text>& lines) {
         continue;
       }
     }
-    const Text kept = trimmed(without_list_label(line));
-    if (!kept.empty()) out.push_back(kept);
+    // Spaces alone are trimmed: a dash that opens the line is its list marker.
+    const Text kept = trimmed(without_list_label(line), U" \t");
+    if (!trimmed(kept).empty()) out.push_back(kept);
   }
   return out;
 }
