@@ -208,6 +208,9 @@ TEST(PlannerReadsPointLeads, WhatIsLeftOfTheAskingOrOfTheListenersIsNoItem) {
       {{"Slides sobre idiomas: leer, escribir, hablar"}, "Idiomas", Points{"leer", "escribir", "hablar"}, {}, "es", {}, {}},
       {{"Diapositivas sobre bebés: baño, sueño, para padres primerizos, 8 diapositivas"},
        "Bebés", Points{"baño", "sueño"}, 8, "es", "padres primerizos", {}},
+      // Thai takes the deck to its listeners; a verb of putting before the word for topics opens the list.
+      {{"ทำสไลด์เรื่องการเลี้ยงผึ้ง", "จะเอาไปให้ชาวสวนดู", "ใส่หัวข้อ: รังผึ้ง, น้ำผึ้ง, ดอกไม้"}, {},
+       Points{"รังผึ้ง", "น้ำผึ้ง", "ดอกไม้"}, {}, "th", "ชาวสวน", {}},
   });
 }
 

@@ -1426,8 +1426,9 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
+    // Thai takes the deck to them ("จะเอาไปให้ … ดู"): the taking is no more than that.
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
-                                       U"bài này", U"này", U"ini", U"यह", U"ये"};
+                                       U"bài này", U"này", U"ini", U"यह", U"ये", U"จะเอาไป", U"เอาไป"};
     if (!found->rest.empty() &&
         // "Die Präsentation ist" of "Die Präsentation ist für …": the deck named as the copula's subject.
         (nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,

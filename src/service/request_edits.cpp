@@ -1382,6 +1382,8 @@ Framed without_trailing_frame(const Text& what) {
   bool possessing = false;
   const auto cut = [&](std::size_t size) { rest = trimmed(rest.slice(0, rest.size() - size)); };
   const auto closing_of = [&](const List& list) -> std::size_t {
+    // A word of the list whole is no other word of it with more written before ("หัวข้อ" is no "ข้อ").
+    if (one_of(list, rest.lower)) return 0;
     for (const auto& word : list) {
       if (closes_with(rest, word)) return word.size();
     }
