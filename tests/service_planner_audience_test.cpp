@@ -94,6 +94,11 @@ TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
       // Neither a gathering, a time, nor a heading is whom.
       {{"Slides about tide pools, for the summer fair."}, "Tide pools", Points{}, 10, "en", nlohmann::json()},
       {{"Präsentation über Wildkräuter, für die nächste Woche."}, "Wildkräuter", Points{}, 10, "de", nlohmann::json()},
+      // The deck described by its length, and the time it is for, are neither listeners nor a point.
+      {{"Six slides on tides, a short refresher for my sailing club before the regatta"}, "Tides", Points{}, 6, "en",
+       "my sailing club"},
+      {{"Diapos sur les marées, une courte présentation pour mes élèves avant l'examen"}, "Les marées", Points{}, 8, "fr",
+       "mes élèves"},
   });
 }
 

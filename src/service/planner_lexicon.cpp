@@ -486,7 +486,7 @@ const std::vector<std::u32string>& vehicle_words() {
   static const List list = with_case_forms(longest_first({
       U"presentation", U"deck", U"slide deck", U"slides", U"slideshow", U"slide show", U"ppt", U"powerpoint",
       U"talk", U"lesson", U"lecture", U"keynote", U"speech", U"webinar", U"workshop", U"class", U"session",
-      U"pitch deck", U"seminar", U"training", U"briefing", U"lesson plan", U"overview",
+      U"pitch deck", U"seminar", U"training", U"briefing", U"lesson plan", U"overview", U"recap", U"refresher",
       U"präsentation", U"vortrag", U"folien", U"foliensatz", U"unterrichtsstunde", U"lektion", U"vorlesung",
       U"schulung", U"referat", U"sunum", U"bildspel",
       U"présentation", U"exposé", U"cours", U"conférence", U"diaporama", U"leçon", U"formation",

@@ -236,6 +236,7 @@ bool listeners_with_relative(const Text& who) {
 std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
   static const List relatives = {U"that", U"who", U"which", U"whose", U"qui", U"qu'", U"welche", U"yang", U"mà",
                                  U"जो", U"so that", U"because", U"to explain", U"explaining"};
+  // A time the deck is for ends them in any clause ("my students | before the exam").
   static const List answer = [] {
     List out = relatives;
     out.insert(out.end(), {U"about", U"on"});
@@ -251,10 +252,12 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
     return out;
   }();
   std::size_t first = npos;
-  for (const auto& word : reach == Reach::answer ? answer : reach == Reach::own_clause ? relatives : markers) {
-    std::size_t at = find_phrase(text, word, from);
-    while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
-    if (at != npos && at > from && !describes_listeners(text, from, at, word)) first = std::min(first, at);
+  for (const List* list : {reach == Reach::answer ? &answer : reach == Reach::own_clause ? &relatives : &markers, &time_openers()}) {
+    for (const auto& word : *list) {
+      std::size_t at = find_phrase(text, word, from);
+      while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
+      if (at != npos && at > from && !describes_listeners(text, from, at, word)) first = std::min(first, at);
+    }
   }
   return first;
 }

@@ -1062,6 +1062,11 @@ std::optional<Text> object_before_verb(const Text& clause) {
 
 }  // namespace
 
+const List& time_openers() {
+  static const List list = {U"before", U"until", U"avant", U"antes de", U"antes do", U"antes da", U"sebelum"};
+  return list;
+}
+
 const List& time_words() {
   static const List list = longest_first({
       U"tomorrow", U"today", U"tonight", U"next week", U"next month", U"this week", U"this afternoon", U"on monday",
@@ -1218,12 +1223,22 @@ bool names_no_subject(const Text& text) {
   static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
                               U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
                               U"ต้อง", U"must", U"have to", U"muss"};
+  // How long the deck is said to be ("a quick overview", "une courte présentation") names no subject either.
+  static const List brevity = {U"quick", U"short", U"brief", U"little", U"small", U"mini", U"rápida", U"rápido", U"breve",
+                               U"corta", U"corto", U"courte", U"court", U"rapide", U"petite", U"petit", U"kurze", U"kurzen",
+                               U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
+                               U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
+                               U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
   Text letters = text;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
   }
+  // The time it is for closes it ("a quick recap before the test").
+  for (const auto& time : time_openers()) {
+    if (const std::size_t at = find_phrase(letters, time); at != npos && at > 0) letters = trimmed(letters.slice(0, at));
+  }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list()});
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list(), &brevity});
 }
 
 namespace {

@@ -44,6 +44,8 @@ std::optional<Text> subject_by_marker(const Text& text);
 // Words and phrases of time ("tomorrow", "la semaine prochaine", "来週", "कल"): when the talk is, never
 // part of what it is about.
 const List& time_words();
+// Words that open the time a deck is for ("before the exam", "avant la réunion").
+const List& time_openers();
 
 // Whether what follows "for" is what the deck is made for, school work or an occasion ("my homework",
 // "tugas sekolah", "the board meeting"), rather than who watches.
