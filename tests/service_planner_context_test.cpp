@@ -44,6 +44,10 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
        std::nullopt, "id", "dosen pembimbing"},
       {{"Tôi sẽ thuyết trình trước hội đồng về đề tài tốt nghiệp"}, "Đề tài tốt nghiệp", std::nullopt, std::nullopt, "vi",
        "hội đồng"},
+      // A Japanese verb of showing that qualifies the kind, and the Arabic state of the deck directed at them.
+      {{"盆栽の手入れについて、近所の子どもたちに教えるスライドを作ってください。"}, "盆栽の手入れ", Points{}, std::nullopt, "ja",
+       "近所の子どもたち"},
+      {{"أريد عرضًا عن تربية النحل، موجّهًا إلى المزارعين الشباب."}, std::nullopt, Points{}, std::nullopt, "en", "المزارعين الشباب"},
       // In a sentence of context before the one that asks.
       {{"Vou falar para os novos sócios. Preciso de slides sobre o regulamento do clube."}, "O regulamento do clube",
        std::nullopt, std::nullopt, "pt", "os novos sócios"},

@@ -823,9 +823,17 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     const std::u32string_view after = std::u32string_view(text.lower).substr(verb_at);
     const auto verb = std::find_if(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); });
     if (verb == showing.end()) continue;
-    // Only the verb's own endings after it ("ます", "るつもりです", "줄 거예요").
+    // Only the verb's own endings after it ("ます", "るつもりです", "줄 거예요"), or, in Japanese, the kind the
+    // verb qualifies and the asking for it ("留学生に説明するスライドを作って").
     const std::u32string_view ending = after.substr(verb->size());
-    if (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul)) continue;
+    std::optional<Text> kind_asked;
+    for (std::u32string_view relative : {U"するための", U"するため の", U"する", U"るための", U"る", U"用の"}) {
+      if (!ending.starts_with(relative)) continue;
+      const Text rest = trimmed(text.slice(verb_at + verb->size() + relative.size(), text.size()));
+      if (!rest.empty() && vehicle_in(rest).from == 0) kind_asked = rest;
+      break;
+    }
+    if (!kind_asked && (ending.size() > 10 || !std::all_of(ending.begin(), ending.end(), kana_or_hangul))) continue;
     Text who = trimmed(text.slice(0, at));
     // "夏祭りで子ども会の皆さんに見せます": where or at what it is shown comes first, closed by "で".
     if (const std::size_t place = who.lower.find_last_of(U"で、，,"); place != npos && place > 0 && place + 1 < who.size() &&
@@ -856,7 +864,7 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
         })) {
       continue;
     }
-    return AudienceFound{who.utf8(), Text()};
+    return AudienceFound{who.utf8(), kind_asked.value_or(Text())};
    }
   }
   return std::nullopt;
