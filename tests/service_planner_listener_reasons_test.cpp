@@ -55,6 +55,16 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        std::vector<std::string>{}, std::nullopt, "en", nullptr},
       {{"Most of them speak Spanish so do it in Spanish. A deck on tacos."}, "Tacos", std::vector<std::string>{}, std::nullopt, "es",
        nullptr},
+      // After the language, the reason may name them by a verb of watching or of showing to them.
+      {{"A deck about maple syrup.", "Do it in French, because our visitors from Lyon will watch it."}, std::nullopt,
+       std::vector<std::string>{}, std::nullopt, "fr", "our visitors from Lyon"},
+      {{"Làm slide về cà phê sữa đá.", "Làm bằng tiếng Anh nhé, vì sẽ chiếu cho du học sinh xem."}, std::nullopt,
+       std::vector<std::string>{}, std::nullopt, "en", "du học sinh"},
+      // The deck as the subject of a passive of showing leaves nothing behind.
+      {{"Slides about maple syrup.", "It will be shown to the sugar shack staff."}, std::nullopt, std::vector<std::string>{},
+       std::nullopt, "en", "the sugar shack staff"},
+      {{"Gör en presentation om lönnsirap. Den ska visas för föreningen."}, std::nullopt, std::vector<std::string>{}, std::nullopt,
+       "en", "föreningen"},
   });
 }
 

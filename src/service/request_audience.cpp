@@ -931,7 +931,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                              !names_only_occasion(clause) &&
                              std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
                              clause.typed.find_first_of(U":：") == npos;
-      if (who.empty() || (!whole && !own_whole && !listeners_with_relative(who) && !after_kind)) continue;
+      // "It will be shown to X", "Den ska visas för X": after a verb of showing alone, whoever follows.
+      const bool shown_to = at > 0 && end == clause.size() && word_count(trimmed(clause.slice(0, at))) >= 2 &&
+                            only_telling(trimmed(clause.slice(0, at)));
+      if (who.empty() || (!whole && !own_whole && !shown_to && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};

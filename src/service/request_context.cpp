@@ -29,7 +29,8 @@ const List& telling_verbs() {
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
       U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
       U"dipresentasikan", U"tunjukkan", U"jelaskan", U"presentasikan", U"paparkan", U"sampaikan",                                                        // id
-      U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích",  // vi
+      U"trình bày", U"thuyết trình", U"giới thiệu", U"báo cáo", U"chia sẻ", U"giải thích", U"chiếu",  // vi
+      U"visa", U"vis", U"toon", U"pokaz", U"показ", U"göster",                    // sv, no, da, nl, pl, ru, tr
       U"นำเสนอ", U"อธิบาย", U"รายงาน", U"พรีเซนต์", U"แสดง",                            // th
       U"汇报", U"匯報", U"报告", U"報告", U"介绍", U"介紹", U"讲", U"講", U"展示", U"分享", U"演示", U"说明", U"說明",
       U"発表", U"説明", U"紹介", U"共有", U"見せ", U"プレゼン", U"話",                    // ja
@@ -744,6 +745,8 @@ bool only_telling(const Text& clause) {
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
       U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
+      // the deck as the subject of a passive ("it will be shown", "Den ska visas")
+      U"be", U"is", U"will be", U"den", U"det", U"ska", U"kommer att", U"wird", U"sera", U"será", U"vai ser",
   });
   const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before});
   if (rest.empty()) return false;
@@ -900,7 +903,15 @@ std::optional<AudienceFound> addressed_to(const Text& clause) {
 
 }  // namespace
 
-std::optional<AudienceFound> watchers_named(const Text& clause) {
+namespace {
+const List& cause_openers();
+}  // namespace
+
+Text without_cause_opener(const Text& clause) { return without_leading(clause, {&cause_openers()}); }
+
+std::optional<AudienceFound> watchers_named(const Text& said) {
+  // "… because tourists will watch it": the word of cause is no part of them.
+  const Text clause = without_cause_opener(said);
   if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = addressed_to(clause)) return found;
   if (auto found = by_role(clause)) return found;

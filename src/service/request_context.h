@@ -30,6 +30,8 @@ bool only_telling(const Text& clause);
 // A sentence that only says who watches, by their role or as the one who watches: the listeners, and
 // nothing left of the clause.
 std::optional<AudienceFound> watchers_named(const Text& clause);
+// Without the word that opens a clause of cause ("because", "comme", "vì", "因为").
+Text without_cause_opener(const Text& clause);
 
 // Listeners without the copula or particles that close a sentence of who watches ("… होंगे", "… です", "… ครับ").
 Text without_watchers_closing(const Text& who);

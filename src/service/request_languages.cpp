@@ -737,7 +737,7 @@ std::size_t clause_end(const Text& text, std::size_t at) {
 // "do it all in Dutch — the choir is in Utrecht", "hazla en francés, el equipo es mixto",
 // "em francês porque o grupo é de Lyon", "faz em alemão. Temos sócios de Viena.": the reason said
 // after the asking for a language, in its clause or the sentence after it, is no content.
-Text without_reasons_after_language(const Text& text) {
+Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons) {
   // A word of cause right after the asking.
   for (const auto& word : because_words()) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
@@ -749,7 +749,8 @@ Text without_reasons_after_language(const Text& text) {
       if (!closes_with_language(trimmed(text.slice(from, cut)))) continue;
       const std::size_t end = clause_end(text, at + word.size());
       if (!gives_reason(trimmed(text.slice(at + word.size(), end)))) continue;
-      return without_reasons_after_language(cut_out(text, cut, end));
+      if (reasons) reasons->push_back(trimmed(text.slice(at + word.size(), end)));
+      return without_reasons_after_language(cut_out(text, cut, end), reasons);
     }
   }
   for (std::size_t mark = 1; mark < text.size(); ++mark) {
@@ -772,18 +773,22 @@ Text without_reasons_after_language(const Text& text) {
       const auto all = words(sentence);
       const bool of_people = std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); });
       if (!of_people || word_count(sentence) > 8 || !gives_reason(sentence)) continue;
+      if (reasons) reasons->push_back(sentence);
       if (end < text.size() && text.typed[end] != U'\n') ++end;
-      return without_reasons_after_language(cut_out(text, mark + 1, end));
+      return without_reasons_after_language(cut_out(text, mark + 1, end), reasons);
     }
     if (!gives_reason(reason)) continue;
-    return without_reasons_after_language(cut_out(text, mark, end));
+    if (reasons) reasons->push_back(without_leading(reason, {&because_words()}));
+    return without_reasons_after_language(cut_out(text, mark, end), reasons);
   }
   return text;
 }
 
 }  // namespace
 
-Text without_reasons_for_language(const Text& said) { return without_reasons_after_language(without_reasons_before_language(said)); }
+Text without_reasons_for_language(const Text& said, std::vector<Text>* reasons) {
+  return without_reasons_after_language(without_reasons_before_language(said), reasons);
+}
 
 Text without_reasons_before_language(const Text& said) {
   const Text text = with_korean_reasons_apart(said);

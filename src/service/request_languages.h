@@ -25,8 +25,9 @@ struct LanguageWithin {
 std::optional<LanguageWithin> language_within(const Text& clause);
 
 // "Half of them are from Mexico, so please write it in Spanish": the text without the clause that says
-// why a language is asked for, which is no content.
-Text without_reasons_for_language(const Text& text);
+// why a language is asked for, which is no content. `reasons`, when given, receives each clause taken out
+// without its word of cause, for the listeners it may name ("… in English, because tourists will watch").
+Text without_reasons_for_language(const Text& text, std::vector<Text>* reasons = nullptr);
 
 // "Parameswara, perdagangan rempah, Portugis", "Deutsch, Französisch, Italienisch", "• Portuguese": a
 // language's name alone among three items or more, or on a line of a list, is an item (a people, a

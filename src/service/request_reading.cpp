@@ -285,6 +285,18 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
 }
 
 // "remove roasting and add latte art": a clause holding two edits, joined by a conjunction.
+// "… in English, because tourists will watch it": whom the reason given for a language names.
+std::optional<std::string> listeners_in_reasons(const std::vector<Text>& reasons) {
+  for (const auto& said : reasons) {
+    const Text reason = without_cause_opener(said);
+    if (auto named = watchers_named(reason); named && !named->who.empty() && named->rest.empty()) return named->who;
+    if (auto found = audience_of(reason, false, false); found && !found->who.empty() && (found->rest.empty() || only_telling(found->rest))) {
+      return found->who;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
   std::vector<Clause> out;
   for (auto& clause : clauses) {
@@ -457,13 +469,21 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return with_marks_given_back(std::move(read));
   }
   message = with_quoted_items_bare(message);
-  const auto clauses = placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message), true))));
+  std::vector<Text> reasons;
+  const auto clauses =
+      placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message, &reasons), true))));
+  if (auto who = listeners_in_reasons(reasons); who && !reading.audience) reading.audience = *who;
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
           return !c.listed && (statement_about_them(c.text) || aside_of_context(c.text));
         })) {
-      return read_message(clauses.front().text.utf8(), true);
+      Reading read = read_message(clauses.front().text.utf8(), true);
+      // "…, vì sẽ chiếu cho khách xem": an aside may still say whom it is shown to.
+      std::vector<Text> asides;
+      for (auto c = clauses.begin() + 1; c != clauses.end(); ++c) asides.push_back(c->text);
+      if (auto who = listeners_in_reasons(asides); who && !read.audience) read.audience = *who;
+      return read;
     }
     // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
     Text answer = Text::of(text);
@@ -770,7 +790,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       request.said.audience = reason->who;
       said = reason->rest;
     }
-    const Text whole = with_bracketed_list_below(without_reasons_for_language(said));
+    std::vector<Text> reasons;
+    const Text whole = with_bracketed_list_below(without_reasons_for_language(said, &reasons));
+    if (auto who = listeners_in_reasons(reasons); who && !request.said.audience) request.said.audience = *who;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
