@@ -152,6 +152,9 @@ TEST(PlannerReadsLists, ALineOfAListIsOneItemWithItsCommasAndItsFor) {
       {{"Présentation sur le vélo en ville", "- casque, gilet et lumières\n- pistes cyclables"}, {},
        Points{"casque, gilet et lumières", "pistes cyclables"}},
       {{"विषय: बागवानी\n- बच्चों के लिए पौधे\n- खाद, पानी और धूप"}, "बागवानी", Points{"बच्चों के लिए पौधे", "खाद, पानी और धूप"}},
+      // A reason taken out of a line below the list leaves the lines apart.
+      {{"Slides on knots:\n1) the bowline\n2) the clove hitch\nMake it 7 slides, and do it in German since they're scouts from Bonn."},
+       "Knots", Points{"the bowline", "the clove hitch"}, 7, "de"},
   });
 }
 

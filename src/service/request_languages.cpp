@@ -676,7 +676,10 @@ const List& stating_verbs() {
                             U"abbiamo", U"zijn", U"heeft", U"hebben", U"adalah", U"ada", U"punya", U"là", U"có", U"jest",
                             U"są", U"mamy", U"je", U"jsou", U"máme", U"är", U"har", U"var", U"er", U"kommer", U"vienen",
                             U"vêm", U"viennent", U"kommen", U"vengono", U"parlano", U"hablan", U"falam", U"parlent",
-                            U"sprechen", U"speak", U"speaks", U"berasal", U"đến"};
+                            U"sprechen", U"speak", U"speaks", U"berasal", U"đến",
+                            // with the pronoun written on ("they're beginners", "c'est", "it's")
+                            U"they're", U"we're", U"it's", U"he's", U"she's", U"they've", U"we've", U"c'est", U"c’est",
+                            U"they’re", U"we’re", U"it’s"};
   return list;
 }
 

@@ -570,11 +570,16 @@ bool only_tells_of_asker(const Text& line) {
 
 std::size_t asking_clause(const std::vector<Text>& clauses);
 
-// Whether a clause of the sentence asks for a kind and names its subject ("They invited me, so I need a deck on X").
+// Whether a clause of the sentence asks for a kind and names its subject ("They invited me, so I need a deck on X"),
+// or labels the subject beside the kind ("I need a deck for the jury, topic: X").
 bool clause_asks_with_subject(const Text& sentence) {
   const auto clauses = split_clauses(sentence);
   const std::size_t asking = asking_clause(clauses);
-  return asking < clauses.size() && asks_with_subject(clauses[asking]);
+  if (asking < clauses.size() && asks_with_subject(clauses[asking])) return true;
+  return std::any_of(clauses.begin(), clauses.end(), [](const Text& clause) {
+    const auto label = labelled_field(clause);
+    return label && label->field == Field::subject && !label->value.empty();
+  });
 }
 
 // Whether a line names a kind of presentation, as the line that asks does.

@@ -50,15 +50,19 @@ Text without_trailing(Text text, std::initializer_list<const List*> lists) {
 }
 
 Text collapsed(const Text& text) {
+  // A run of spaces becomes one; one that holds a line break stays a line break, so lines stay apart.
   std::u32string out;
   for (char32_t c : text.typed) {
-    if (is_space(c)) {
-      if (!out.empty() && out.back() != U' ') out.push_back(U' ');
+    if (c == U'\n') {
+      if (!out.empty() && out.back() == U' ') out.back() = U'\n';
+      else if (!out.empty() && out.back() != U'\n') out.push_back(U'\n');
+    } else if (is_space(c)) {
+      if (!out.empty() && out.back() != U' ' && out.back() != U'\n') out.push_back(U' ');
     } else {
       out.push_back(c);
     }
   }
-  while (!out.empty() && out.back() == U' ') out.pop_back();
+  while (!out.empty() && (out.back() == U' ' || out.back() == U'\n')) out.pop_back();
   return trimmed(Text::of(out));
 }
 
