@@ -90,6 +90,9 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
       {{"Презентация о вулканах", "школьники", "теперь на французском"}, {}, {}, {}, "fr"},
       {{"Fă o prezentare despre vulcani, în limba germană."}, "Vulcani", Points{}, {}, "de"},
       {{"做一个关于火山的简报", "改成英文就好"}, "火山", Points{}, {}, "en"},
+      // The deck named whole or by its length beside the language is no content.
+      {{"Slides about rainwater tanks", "Make the entire deck in Spanish."}, {}, Points{}, {}, "es", nullptr},
+      {{"वर्षा जल संचयन पर स्लाइड बनाओ", "पूरा प्रेजेंटेशन जर्मन में बनाओ"}, {}, Points{}, {}, "de", nullptr},
   });
 }
 

@@ -527,6 +527,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     });
+    // "पूरी प्रेजेंटेशन" left of "make the whole deck in English": the deck named alone is no content.
+    if (rest && !clause.listed && (reading.language != before.language || reading.slide_count != before.slide_count) &&
+        asks_for_deck_only(*rest)) {
+      edited = true;
+      continue;
+    }
     if (rest) {
       if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());

@@ -1223,8 +1223,10 @@ bool names_no_subject(const Text& text) {
   static const List around = {U"能", U"可以", U"几", U"幾", U"吗", U"嗎", U"呢", U"for", U"für", U"pour", U"para", U"pra",
                               U"per", U"mim", U"mich", U"moi", U"ho bisogno di", U"ho bisogno", U"lazım", U"gerek",
                               U"ต้อง", U"must", U"have to", U"muss"};
-  // How long the deck is said to be ("a quick overview", "une courte présentation") names no subject either.
-  static const List brevity = {U"quick", U"short", U"brief", U"little", U"small", U"mini", U"rápida", U"rápido", U"breve",
+  // How long or how whole the deck is said to be ("a quick overview", "une courte présentation", "पूरी
+  // प्रेजेंटेशन") names no subject either.
+  static const List brevity = {U"whole", U"entire", U"ganze", U"ganzen", U"toute", U"tout", U"toda", U"todo", U"inteira",
+                               U"inteiro", U"पूरी", U"पूरा", U"整个", U"全部", U"전체", U"ทั้งหมด", U"seluruh", U"toàn bộ", U"cả",U"quick", U"short", U"brief", U"little", U"small", U"mini", U"rápida", U"rápido", U"breve",
                                U"corta", U"corto", U"courte", U"court", U"rapide", U"petite", U"petit", U"kurze", U"kurzen",
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
