@@ -64,6 +64,10 @@ TEST(PlannerReadsAudienceLabels, LabelOfWhoWatchesWithItsCopula) {
       {{"أحتاج عرضاً عن صناعة الصابون", "الجمهور هم طلاب الكيمياء."}, std::nullopt, Points{}, std::nullopt, "en", "طلاب الكيمياء"},
       {{"Eine Präsentation über Bienen.", "Zielgruppe: Austauschschüler aus Spanien. Bitte alles auf Spanisch."}, "Bienen", Points{},
        std::nullopt, "es", "Austauschschüler aus Spanien"},
+      // Words for viewers label them as well, and a change names the new ones.
+      {{"ทำสไลด์เรื่องการปลูกผักสวนครัว สำหรับเด็กประถม", "ขอเปลี่ยนคนดูเป็นครูในโรงเรียนนะคะ"}, std::nullopt, Points{}, std::nullopt,
+       "th", "ครูในโรงเรียน"},
+      {{"Làm slide về trồng rau sạch.", "Người xem là nông dân trẻ."}, std::nullopt, Points{}, std::nullopt, "vi", "nông dân trẻ"},
       // The word as a noun of the subject is no label.
       {{"A deck on the public sector, and the budget is tight"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
   });
