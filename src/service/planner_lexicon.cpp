@@ -47,6 +47,11 @@ const std::vector<NumberWord>& number_words() {
         {U"ست", 6},
         {U"een dozijn", 12}, {U"dozijn", 12}, {U"una dozzina", 12}, {U"dozzina", 12}, {U"дюжина", 12}, {U"дюжину", 12},
         {U"tuzin", 12}, {U"düzine", 12}, {U"ett dussin", 12}, {U"dussin", 12},
+        // about ten, fifteen or twenty ("una decina", "een tiental", "десяток", "tucet" is a dozen)
+        {U"una decina", 10}, {U"decina", 10}, {U"una quindicina", 15}, {U"quindicina", 15}, {U"una ventina", 20},
+        {U"ventina", 20}, {U"una decena", 10}, {U"decena", 10}, {U"uma dezena", 10}, {U"dezena", 10}, {U"een tiental", 10},
+        {U"tiental", 10}, {U"ett tiotal", 10}, {U"tiotal", 10}, {U"десяток", 10}, {U"tucet", 12},
+        {U"bir düzine", 12}, {U"một chục", 10},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;

@@ -225,7 +225,8 @@ const List& instead_of_words() {
       U"instead of", U"rather than", U"not", U"statt", U"anstatt", U"anstelle von", U"au lieu de", U"au lieu des",
       U"plutôt que", U"et non", U"en vez de", U"en lugar de", U"y no", U"em vez de", U"em lugar de", U"e não",
       U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
-      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för",
+      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för", U"замість",
+      U"а не", U"namísto", U"namiesto", U"în loc de", U"i stedet for", U"istedenfor",
       U"بدلا من", U"بدلاً من",
   });
   return list;
@@ -387,7 +388,8 @@ const List& preferring_words() {
 bool only_a_count(const Text& clause) {
   const auto span = count_span(clause);
   return span && nothing_but(cut_out(clause, span->from, span->to), {&filler_words(), &count_qualifiers(), &polite_words(),
-                                                                     &conjunctions(), &slide_words(), &preferring_words()});
+                                                                     &conjunctions(), &slide_words(), &preferring_words(),
+                                                                     &making_verbs(), &count_asking_before()});
 }
 
 }  // namespace tessaron::service::planner::reading

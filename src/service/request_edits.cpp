@@ -1673,7 +1673,27 @@ bool count_said_as_target(const Text& clause) {
 
 }  // namespace
 
-int count_change_of(const Text& clause) {
+namespace {
+
+// The quantity said in words of more than one ("ein Dutzend", "una decina"): its value, and the clause
+// with it read as one figure, so that its article is neither "one" nor a verb's particle ("füge … ein").
+std::optional<int> quantity_phrase_in(Text& clause) {
+  for (const auto& number : number_words()) {
+    if (number.word.find(U' ') == npos) continue;
+    const std::size_t at = find_phrase(clause, number.word);
+    if (at == npos) continue;
+    const std::u32string figure = Text::of(std::to_string(number.value)).typed;
+    clause = Text::of(clause.typed.substr(0, at) + figure + clause.typed.substr(at + number.word.size()));
+    return number.value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int count_change_of(const Text& said) {
+  Text clause = said;
+  quantity_phrase_in(clause);
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",

@@ -9,6 +9,10 @@ namespace tessaron::service::planner::reading {
 // Words that open a list of points after the subject ("a talk on bees covering …", "ได้แก่ …").
 const List& list_openings();
 
+// The text with a list numbered inside a line ("… covering 1. X 2. Y 3. Z", "1. X 2. Y の順で…") set below
+// that line, one item a line, without the words that lead into it or close it. With `first_line_asks`, a
+// first line that opens with the list stays as it is.
+Text with_numbered_items_below(const Text& text, bool first_line_asks);
 // Whether a message asks for a point to be added ("add one on X", "ajoute une diapo sur X", "Xを追加して").
 bool adds_point(const Text& message);
 

@@ -457,7 +457,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return with_marks_given_back(std::move(read));
   }
   message = with_quoted_items_bare(message);
-  const auto clauses = placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message), true))));
+  const auto clauses = placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message), false), true))));
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
@@ -770,7 +770,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       request.said.audience = reason->who;
       said = reason->rest;
     }
-    const Text whole = with_bracketed_list_below(without_reasons_for_language(said));
+    const Text whole = with_numbered_items_below(with_bracketed_list_below(without_reasons_for_language(said)), true);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {
       if (i == whole.size() || whole.typed[i] == U'\n') {
