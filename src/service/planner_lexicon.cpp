@@ -642,6 +642,9 @@ const std::vector<std::u32string>& point_tails() {
       U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"도 넣어 줘", U"도 넣어줘",
       // German puts the verb last: "kannst du noch Batterien hinzufügen"
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
+      // "X, Y ve Z olsun", "X डालिए": Turkish and Hindi verbs of having and putting in, last
+      U"olsun", U"de olsun", U"da olsun", U"yer alsın", U"bulunsun", U"डालिए", U"भी डालिए", U"डालें", U"भी डालें",
+      U"शामिल कीजिए", U"भी शामिल कीजिए",
   });
   return list;
 }

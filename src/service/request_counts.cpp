@@ -295,8 +295,12 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
     return other.size() > slide.size() && other.starts_with(slide);
   });
-  if (singular && !counted) return std::nullopt;
-  const Text bare = collapsed(without_phrases(said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
+  // Hindi says the plural as the singular ("स्लाइड 9 कर दीजिए"): a verb of making after the figure counts them.
+  static const List plural_alike = {U"स्लाइड", U"पेज"};
+  const Text unasked = without_trailing(said, {&count_asking_after()});
+  const bool made = one_of(plural_alike, slide) && unasked.size() < said.size();
+  if (singular && !counted && !made) return std::nullopt;
+  const Text bare = collapsed(without_phrases(made ? unasked : said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
                                                      &count_qualifiers(), &polite_words()}));
   if (bare.empty() || words(bare).size() != 1) return std::nullopt;
   const auto number = number_ending_at(bare, bare.size());

@@ -119,6 +119,7 @@ const List& covering_leads() {
       U"foca em", U"concentrati su", U"konzentrier dich auf", U"fokussiere dich auf", U"เน้น",
       U"ta upp", U"gå igenom", U"berätta om", U"prata om", U"tala om", U"förklara", U"ta med", U"fokusera på",
       U"gennemgå", U"fortæl om", U"ta opp", U"gå gjennom", U"fortell om", U"ga in op", U"vertel over", U"leg uit",
+      U"behandel", U"bespreek", U"beschrijf", U"noem",
       U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
       U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
       U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
@@ -159,6 +160,18 @@ const List& content_nouns() {
 const List& content_copulas() {
   static const List list = {U"is", U"est", U"es", U"é", U"ist", U"è", U"adalah", U"là", U"คือ", U"है", U"jest", U"är"};
   return list;
+}
+
+// A verb of having that leads a list in Vietnamese ("…, có X và Y": "with X and Y"), taken off; it begins
+// words of its own as well ("có thể", "có lẽ"), which it never leads.
+Text without_having_lead(const Text& text) {
+  static const List not_before = {U"thể", U"lẽ", U"được", U"không", U"khi", U"ai", U"gì", U"nên", U"phải", U"vẻ", U"ích",
+                                  U"hại", U"lợi", U"hạn", U"mặt", U"tính", U"ý", U"nghĩa"};
+  if (!starts_with_phrase(text, U"có")) return text;
+  const Text rest = trimmed(text.slice(2, text.size()));
+  const auto all = words(rest);
+  if (all.empty() || one_of(not_before, trimmed(all.front()).lower)) return text;
+  return rest;
 }
 
 // Cuts a lead of covering from the start: "touch on X", "en abordant X", "que trate X", "जिसमें X".
@@ -208,7 +221,7 @@ Text without_covering_lead(Text text) {
   for (const std::u32string_view pronoun : {U"इनमें", U"उनमें", U"इसमें", U"उसमें"}) {
     if (pronoun.size() < text.size() && starts_with_phrase(text, pronoun)) return trimmed(text.slice(pronoun.size(), text.size()));
   }
-  return text;
+  return without_having_lead(text);
 }
 
 // "김치, 떡국, 세배 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in

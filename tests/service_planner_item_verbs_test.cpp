@@ -1,0 +1,40 @@
+// The verbs that put items in or swap them, in the languages that say them first or last: none stays in
+// an item, and a swap keeps the other items in their places.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsItemVerbs, AVerbOfCoveringOrHavingIsNoPartOfAnItem) {
+  planner_testing::expect_reads({
+      {{"Maak een presentatie over windmolens in Nederland.", "Bespreek wieken, maalwerk en de molenaar in Kinderdijk."},
+       {}, Points{"wieken", "maalwerk", "de molenaar in Kinderdijk"}, {}, {}, {}, {}},
+      {{"Arıcılık hakkında bir sunum hazırla.", "Kovan, bal ve polen olsun."}, {}, Points{"Kovan", "bal", "polen"}, {}, {}, {}, {}},
+      {{"Làm slide về nuôi cá, 7 slide, có chọn giống và cho ăn."}, "Nuôi cá", Points{"chọn giống", "cho ăn"}, 7, "vi", {}, {}},
+      // "có thể" asks whether it can be so: no item opens with it.
+      {{"Làm slide về nấu phở, có thể 8 slide"}, "Nấu phở", Points{}, 8, "vi", {}, {}},
+  });
+}
+
+TEST(PlannerReadsItemVerbs, ASwapKeepsTheOtherItemsInPlace) {
+  planner_testing::expect_reads({
+      {{"Maak een presentatie over windmolens in Nederland.", "Bespreek wieken, maalwerk en de molenaar in Kinderdijk.",
+        "Vervang maalwerk door geschiedenis."},
+       {}, Points{"wieken", "geschiedenis", "de molenaar in Kinderdijk"}, {}, {}, {}, {}},
+      {{"चाय की खेती पर स्लाइड बनाइए।", "मिट्टी, सिंचाई और तुड़ाई शामिल करें।", "सिंचाई की जगह कीट नियंत्रण डालिए।"},
+       "चाय की खेती", Points{"मिट्टी", "कीट नियंत्रण", "तुड़ाई"}, {}, "hi", {}, {}},
+  });
+}
+
+TEST(PlannerReadsItemVerbs, APartNamedAfterItsItemAndACountSaidLastAreRead) {
+  planner_testing::expect_reads({
+      {{"बांस के फर्नीचर पर 6 स्लाइड बनाइए।", "पॉलिश वाला हिस्सा भी जोड़िए।", "स्लाइड 8 कर दीजिए।"},
+       "बांस के फर्नीचर", Points{"पॉलिश"}, 8, "hi", nullptr, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
