@@ -29,6 +29,30 @@ TEST(PlannerReadsItemVerbs, ASwapKeepsTheOtherItemsInPlace) {
   });
 }
 
+TEST(PlannerReadsItemVerbs, ListenersSaidFirstLeaveTheItemsAVerbLeadsInto) {
+  planner_testing::expect_reads({
+      {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami. Bahas kolam terpal, pakan, dan panen."},
+       "Budidaya lele", Points{"kolam terpal", "pakan", "panen"}, {}, "id", "peternak pemula di desa kami", {}},
+      // The listeners alone name no item.
+      {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami."},
+       "Budidaya lele", Points{}, {}, "id", "peternak pemula di desa kami", {}},
+  });
+}
+
+TEST(PlannerReadsItemVerbs, AWordThatGivingBeginsIsAnItemAndADropWithAnAddBothApply) {
+  planner_testing::expect_reads({
+      {{"請幫我做健保申請的簡報，給診所櫃台同仁。", "包含投保資格、給付範圍、申請文件。", "刪掉申請文件，加上常見問題。"},
+       "健保申請", Points{"投保資格", "給付範圍", "常見問題"}, {}, "zh", "診所櫃台同仁", {}},
+  });
+}
+
+TEST(PlannerReadsItemVerbs, AWishToMakeTheSlidesNamesNoItem) {
+  planner_testing::expect_reads({
+      {{"茶道について、留学生向けのスライドを作りたいです。"}, "茶道", Points{}, {}, "ja", "留学生", {}},
+      {{"화산에 대한 슬라이드를 만들고 싶어요."}, "화산", Points{}, {}, "ko", {}, {}},
+  });
+}
+
 TEST(PlannerReadsItemVerbs, APartNamedAfterItsItemAndACountSaidLastAreRead) {
   planner_testing::expect_reads({
       {{"बांस के फर्नीचर पर 6 स्लाइड बनाइए।", "पॉलिश वाला हिस्सा भी जोड़िए।", "स्लाइड 8 कर दीजिए।"},

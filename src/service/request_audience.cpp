@@ -812,7 +812,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
       // "…，给刚搬来的新邻居": a clause of its own, with no verb, names whom the deck is for.
-      const bool own_clause = !holds_subject && (lead == U"给" || lead == U"給") && end == clause.size() && who.size() >= 2 &&
+      // "给付", "给予", "给药": words that "给" begins name no one.
+      const bool word_of_giving = clause.size() > lead.size() && std::u32string_view(U"付予药藥水排料").find(clause.lower[lead.size()]) != npos;
+      const bool own_clause = !holds_subject && !word_of_giving && (lead == U"给" || lead == U"給") && end == clause.size() && who.size() >= 2 &&
                               !nothing_but(who, {&asking_pronouns()}) && vehicle_in(who).from == npos &&
                               std::none_of(making_verbs().begin(), making_verbs().end(),
                                            [&](const auto& v) { return spaceless(v.front()) && who.lower.find(v) != npos; });

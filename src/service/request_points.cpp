@@ -2442,6 +2442,13 @@ bool opens_with_covering_verb(const Text& clause) {
                      [&](const auto& verb) { return verb.size() < t.size() && starts_with_phrase(t, verb); });
 }
 
+bool leads_into_items(const Text& clause) {
+  if (opens_with_covering_verb(clause)) return true;
+  const Text t = without_leading(trimmed(clause), {&request_leads(), &point_joiners(), &filler_words(), &polite_words()});
+  return std::any_of(covering_leads().begin(), covering_leads().end(),
+                     [&](const auto& lead) { return lead.size() < t.size() && starts_with_phrase(t, lead); });
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }

@@ -40,6 +40,9 @@ bool opens_with_covering_verb(const Text& clause);
 // बिंदु रखिए", "those are the points", "voilà les sujets"): it names none of its own.
 bool points_back_at_items(const Text& clause);
 
+// Whether a clause opens with a verb of covering, putting in or talking of, in any of its forms ("Bahas X",
+// "covering X", "Behandel X"): it leads into the items after it.
+bool leads_into_items(const Text& clause);
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 
