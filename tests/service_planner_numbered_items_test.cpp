@@ -37,6 +37,18 @@ TEST(PlannerReadsNumberedItems, WhatClosesTheListIsNoPartOfTheLastItem) {
   });
 }
 
+TEST(PlannerReadsNumberedItems, ALineOfAListAfterADashIsOneItemCommasAndAll) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre pintura al óleo para mi taller\n- pinceles\n- rojo, azul y amarillo\n- barnices"},
+       "Pintura al óleo", Points{"pinceles", "rojo, azul y amarillo", "barnices"}, {}, "es", "mi taller", {}},
+      {{"Slides on sailing for my club\n- the bowline\n- reef, sheet and clove hitches\n- practice drills"},
+       "Sailing", Points{"the bowline", "reef, sheet and clove hitches", "practice drills"}, {}, "en", "my club", {}},
+      // Lines without a marker are read as said, at their commas.
+      {{"Slides on sailing for my club\nthe bowline, reef knots\npractice drills"},
+       "Sailing", Points{"the bowline", "reef knots", "practice drills"}, {}, "en", "my club", {}},
+  });
+}
+
 TEST(PlannerReadsNumberedItems, AWordOfQuantityIsTheCountAndNoPoint) {
   planner_testing::expect_reads({
       {{"Mach eine Präsentation über Knoten", "Ein Dutzend Folien."}, "Knoten", Points{}, 12, "de", {}, {}},

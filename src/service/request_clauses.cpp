@@ -445,7 +445,9 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text.typed[i] != U'\n') continue;
-    const Text line = trimmed(without_list_label(text.slice(start, i)));
+    // Trimmed of spaces only before its marker is read: a dash is one too.
+    const Text raw = trimmed(text.slice(start, i), U" \t");
+    const Text line = marker_length(raw.typed) > 0 ? raw : trimmed(without_list_label(raw));
     start = i + 1;
     if (line.empty()) continue;
     if (marker_length(line.typed) > 0) {
@@ -483,11 +485,12 @@ Text with_bracketed_list_below(const Text& text) {
   for (const Text& item : items) {
     if (item.empty() || word_count(item) > 5) return text;
   }
-  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a sentence.
+  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a
+  // sentence, so the lines take no marker, which would keep each whole.
   std::u32string out = line.typed.substr(0, open);
   while (!out.empty() && is_space(out.back())) out.pop_back();
   out += line.typed.substr(close + 1);
-  for (const Text& item : items) out += U"\n- " + item.typed;
+  for (const Text& item : items) out += U"\n" + item.typed;
   out += text.typed.substr(line_end);
   return Text::of(out);
 }
