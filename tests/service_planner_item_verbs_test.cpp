@@ -46,6 +46,17 @@ TEST(PlannerReadsItemVerbs, AWordThatGivingBeginsIsAnItemAndADropWithAnAddBothAp
   });
 }
 
+TEST(PlannerReadsItemVerbs, AVerbOfPuttingInWithALabelBeforeAColonLeadsIntoTheList) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการปลูกข้าวหน่อยค่ะ", "ใส่หัวข้อ: การเตรียมดิน, การหว่าน, การเก็บเกี่ยว"},
+       "การปลูกข้าว", Points{"การเตรียมดิน", "การหว่าน", "การเก็บเกี่ยว"}, {}, "th", {}, {}},
+      {{"Haz una presentación sobre el olivo", "Incluye estos temas: riego, poda, abono"},
+       "El olivo", Points{"riego", "poda", "abono"}, {}, "es", {}, {}},
+      // A slide to add, named after the colon, is that slide's point.
+      {{"Make a deck on tides", "Add a slide: the history of tide tables"}, "Tides", Points{"the history of tide tables"}, {}, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsItemVerbs, AWishToMakeTheSlidesNamesNoItem) {
   planner_testing::expect_reads({
       {{"茶道について、留学生向けのスライドを作りたいです。"}, "茶道", Points{}, {}, "ja", "留学生", {}},

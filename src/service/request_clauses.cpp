@@ -312,7 +312,8 @@ std::size_t list_colon(const Text& clause) {
                                  U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",
                                  U"important", U"importants", U"importante", U"importantes", U"wichtig", U"key", U"main",
                                  U"sind", U"sont", U"son", U"são"};
-  if (nothing_but(head, {&point_labels(), &point_verbs(), &point_openers(), &point_joiners(), &request_leads(), &filler_words(),
+  if (only_leads_into_items(head) ||
+      nothing_but(head, {&point_labels(), &point_verbs(), &point_openers(), &point_joiners(), &request_leads(), &filler_words(),
                          &following})) {
     return npos;
   }

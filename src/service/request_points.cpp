@@ -2449,6 +2449,19 @@ bool leads_into_items(const Text& clause) {
                      [&](const auto& lead) { return lead.size() < t.size() && starts_with_phrase(t, lead); });
 }
 
+bool only_leads_into_items(const Text& head) {
+  const Text t = without_leading(trimmed(head), {&request_leads(), &polite_words()});
+  for (const List* verbs : {&opening_verbs(), &covering_leads()}) {
+    for (const auto& verb : *verbs) {
+      if (verb.size() > t.size() || !starts_with_phrase(t, verb)) continue;
+      Text rest = trimmed(t.slice(verb.size(), t.size()));
+      took_trailing_label(rest);
+      return rest.empty() || nothing_but(rest, {&point_labels(), &more_point_labels(), &list_pointers(), &list_pointers_after()});
+    }
+  }
+  return false;
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }

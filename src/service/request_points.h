@@ -43,6 +43,9 @@ bool points_back_at_items(const Text& clause);
 // Whether a clause opens with a verb of covering, putting in or talking of, in any of its forms ("Bahas X",
 // "covering X", "Behandel X"): it leads into the items after it.
 bool leads_into_items(const Text& clause);
+// Whether a head before a colon is only a verb of putting in or covering and a label ("ใส่หัวข้อ", "cover
+// these topics"): it leads into the list after the colon and names nothing.
+bool only_leads_into_items(const Text& head);
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 
