@@ -33,6 +33,10 @@ TEST(PlannerReadsItemVerbs, ListenersSaidFirstLeaveTheItemsAVerbLeadsInto) {
   planner_testing::expect_reads({
       {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami. Bahas kolam terpal, pakan, dan panen."},
        "Budidaya lele", Points{"kolam terpal", "pakan", "panen"}, {}, "id", "peternak pemula di desa kami", {}},
+      // What is left of a Thai clause of taking the deck to show once who watches is read is no item;
+      // nouns made of the same verbs are.
+      {{"อยากได้สไลด์เรื่องช้างไทย", "จะเอาไปให้นักเรียนดู"}, "ช้างไทย", Points{}, {}, "th", "นักเรียน", {}},
+      {{"อยากได้สไลด์เรื่องช้างไทย", "การใช้ช้าง, การสอนช้าง"}, "ช้างไทย", Points{"การใช้ช้าง", "การสอนช้าง"}, {}, "th", {}, {}},
       // The listeners alone name no item.
       {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami."},
        "Budidaya lele", Points{}, {}, "id", "peternak pemula di desa kami", {}},
