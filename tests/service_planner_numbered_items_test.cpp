@@ -43,6 +43,9 @@ TEST(PlannerReadsNumberedItems, ALineOfAListAfterADashIsOneItemCommasAndAll) {
        "Pintura al óleo", Points{"pinceles", "rojo, azul y amarillo", "barnices"}, {}, "es", "mi taller", {}},
       {{"Slides on sailing for my club\n- the bowline\n- reef, sheet and clove hitches\n- practice drills"},
        "Sailing", Points{"the bowline", "reef, sheet and clove hitches", "practice drills"}, {}, "en", "my club", {}},
+      // An apostrophe that ends the last word of an item is its own; quotes around one are not.
+      {{"Une présentation sur le jardinage", "paillage\ncompost\nl'arrosoir Jardi'"}, {}, Points{"paillage", "compost", "l'arrosoir Jardi'"}, {}, "fr", {}, {}},
+      {{"Slides on sailing knots: 'bowline', 'reef knot'"}, {}, Points{"bowline", "reef knot"}, {}, "en", {}, {}},
       // Lines without a marker are read as said, at their commas.
       {{"Slides on sailing for my club\nthe bowline, reef knots\npractice drills"},
        "Sailing", Points{"the bowline", "reef knots", "practice drills"}, {}, "en", "my club", {}},

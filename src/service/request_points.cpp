@@ -1793,6 +1793,25 @@ Text with_closing_bracket(const Text& point, const Text& source) {
   return point;
 }
 
+// The point with the apostrophe that ends its last word, where the source shows it right after and no quote
+// right before ("MaPrimeRénov'", "the farmers'"): trimming the marks at its end took it.
+Text with_closing_apostrophe(const Text& point, const Text& source) {
+  const auto& s = point.typed;
+  if (s.empty() || !word_char(s.back())) return point;
+  // An apostrophe inside a word ("l'arrosoir") is a letter; one beside a space is a quote.
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const bool inner = k > 0 && k + 1 < s.size() && word_char(s[k - 1]) && word_char(s[k + 1]);
+    if ((s[k] == U'\'' || s[k] == U'’') && !inner) return point;
+  }
+  const std::size_t at = source.typed.find(s);
+  if (at == npos || at + s.size() >= source.size()) return point;
+  const char32_t mark = source.typed[at + s.size()];
+  if (mark != U'\'' && mark != U'’') return point;
+  const bool word_goes_on = at + s.size() + 1 < source.size() && word_char(source.typed[at + s.size() + 1]);
+  const bool quoted = at > 0 && std::u32string_view(U"'’‘\"“").find(source.typed[at - 1]) != npos;
+  return word_goes_on || quoted ? point : Text::of(s + mark);
+}
+
 // Whether the point is a verb alone that the source says to whom ("Talk | to the parents", "Presenta | a los
 // socios"): what is left once the listeners were read.
 bool verb_left_of_listeners(const Text& point, const Text& source) {
@@ -2490,7 +2509,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
     if (marked || numbered) {
       for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
-        const Text point = with_closing_bracket(trimmed(without_point_lead(item)), source.empty() ? line : Text::of(source));
+        const Text from = source.empty() ? line : Text::of(source);
+        const Text point = with_closing_apostrophe(with_closing_bracket(trimmed(without_point_lead(item)), from), from);
         std::string utf8 = point.utf8();
         if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
           points.push_back(std::move(utf8));
@@ -2629,7 +2649,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
-    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source)))).utf8();
+    const Text from = Text::of(source.empty() ? std::string_view(all) : source);
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;
