@@ -21,6 +21,13 @@ TEST(PlannerReadsNumberedItems, EachNumberOpensAnItemAndTheLeadIsNoPartOfTheSubj
        "Kopi", Points{"sejarah", "jenis biji", "cara seduh"}, 6, "id", {}, {}},
       {{"Зроби презентацію на 9 слайдів. Тема: бджільництво. Пункти: 1. вулики 2. мед 3. хвороби"},
        "Бджільництво", Points{"вулики", "мед", "хвороби"}, 9, {}, {}, {}},
+      {{"Fais-moi 8 diapos sur le compost en abordant 1. les bacs 2. les déchets 3. l'arrosage"},
+       "Le compost", Points{"les bacs", "les déchets", "l'arrosage"}, 8, "fr", {}, {}},
+      {{"Bitte 8 Folien über Bienen, in dieser Reihenfolge: 1. Königin 2. Drohnen 3. Honig"},
+       "Bienen", Points{"Königin", "Drohnen", "Honig"}, 8, "de", {}, {}},
+      {{"做一份关于咖啡的PPT，包括1. 产地 2. 烘焙 3. 冲泡，8页"}, "咖啡", Points{"产地", "烘焙", "冲泡"}, 8, "zh", {}, {}},
+      {{"ทำสไลด์เรื่องกาแฟ 8 สไลด์ ได้แก่ 1. สายพันธุ์ 2. การคั่ว 3. การชง"},
+       "กาแฟ", Points{"สายพันธุ์", "การคั่ว", "การชง"}, 8, "th", {}, {}},
   });
 }
 

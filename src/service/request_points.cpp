@@ -1967,7 +1967,9 @@ struct InlineMarker {
 
 std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
   if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
-  if (i > 0 && !is_space(s[i - 1]) && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
+  // Chinese and Japanese write the marker on to the word before it ("包括1. 产地").
+  const bool written_on = i > 0 && spaceless(s[i - 1]) && !thai(s[i - 1]) && digit_value(s[i - 1]) < 0;
+  if (i > 0 && !is_space(s[i - 1]) && !written_on && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
   std::size_t j = i;
   const bool bracketed = s[j] == U'(' || s[j] == U'（';
   if (bracketed) ++j;
@@ -2264,9 +2266,13 @@ Text without_list_lead(const Text& head) {
   Text text = trimmed(head, U" \t");
   const bool colon = !text.empty() && (text.typed.back() == U':' || text.typed.back() == U'：');
   if (colon) text = trimmed(text.slice(0, text.size() - 1), U" \t");
+  // "in this order:", "in dieser Reihenfolge:" before the list says how it goes, as after it.
+  if (took_trailing(text, order_closings())) text = trimmed(text, U" \t,，、");
   Text bare = text;
   took_trailing(bare, list_pointers());
   if (took_trailing(bare, list_openings()) || took_trailing(bare, covering_leads())) {
+    // "en abordant", "which covers": the word that makes the verb a gerund or a relative goes with it.
+    took_trailing(bare, relative_openers());
     // "…，内容包括：": the label of the points before the verb goes with it, after a mark that closes a clause.
     Text unlabelled = bare;
     if (took_trailing_label(unlabelled) && !unlabelled.empty() &&
