@@ -47,6 +47,12 @@ TEST(PlannerReadsItemVerbs, AWordThatGivingBeginsIsAnItemAndADropWithAnAddBothAp
   planner_testing::expect_reads({
       {{"請幫我做健保申請的簡報，給診所櫃台同仁。", "包含投保資格、給付範圍、申請文件。", "刪掉申請文件，加上常見問題。"},
        "健保申請", Points{"投保資格", "給付範圍", "常見問題"}, {}, "zh", "診所櫃台同仁", {}},
+      {{"Làm slide về cà phê.", "Gồm lịch sử, loại hạt và cách pha.", "Bỏ loại hạt, thêm giá cả."},
+       "Cà phê", Points{"lịch sử", "cách pha", "giá cả"}, {}, "vi", {}, {}},
+      {{"कॉफी पर स्लाइड बनाइए।", "इतिहास, बीज के प्रकार और बनाने का तरीका शामिल करें।", "बीज के प्रकार हटाइए और कीमत जोड़िए।"},
+       "कॉफी", Points{"इतिहास", "बनाने का तरीका", "कीमत"}, {}, "hi", {}, {}},
+      {{"Buat slide tentang kopi.", "Bahas sejarah, jenis biji, dan cara seduh.", "Hapus jenis biji, tambahkan harga."},
+       "Kopi", Points{"sejarah", "cara seduh", "harga"}, {}, "id", {}, {}},
   });
 }
 

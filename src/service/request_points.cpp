@@ -962,9 +962,11 @@ Text without_point_lead(Text text) {
         break;
       }
     }
-    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"
+    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"; Vietnamese "cả" only leads ("cả X và Y")
+    // and ends words of its own ("giá cả").
     for (const auto& word : point_joiners()) {
       const std::size_t at = text.size() - std::min(text.size(), word.size());
+      if (word == U"cả") continue;
       if (word.size() < text.size() && ends_with_phrase(text, word) && (is_space(text.lower[at - 1]) || spaceless(word.front()))) {
         text = trimmed(text.slice(0, text.size() - word.size()));
         break;
