@@ -75,6 +75,13 @@ TEST(PlannerReadsNumberedItems, ACountSaidAgainstTheFormerOneOnlyChangesTheCount
       {{"Зроби презентацію про бджіл на 10 слайдів", "Зроби 7 слайдів замість 10."}, {}, Points{}, 7, {}, {}, {}},
       {{"Сделай презентацию о пчёлах на 10 слайдов", "Сделай 7 слайдов вместо 10."}, {}, Points{}, 7, {}, {}, {}},
       {{"Make a deck on knots, 10 slides", "Make it 7 slides instead of 10."}, "Knots", Points{}, 7, "en", {}, {}},
+      {{"Fais une présentation sur les nœuds, 10 diapos", "Fais-en 7 au lieu de 10"}, {}, Points{}, 7, "fr", nullptr, {}},
+      {{"Fammi 10 slide sui nodi", "Falle 7 invece di 10"}, {}, Points{}, 7, {}, nullptr, {}},
+      {{"Buat 10 slide tentang simpul tali", "Jadikan 7 slide, bukan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      // The former count said first, with its word of "instead" after it.
+      {{"매듭에 대한 발표 자료 10장 만들어 주세요", "10장 말고 7장으로 해 주세요"}, {}, Points{}, 7, "ko", nullptr, {}},
+      {{"गांठों पर 10 स्लाइड बनाइए।", "10 की जगह 7 स्लाइड कर दीजिए।"}, {}, Points{}, 7, "hi", nullptr, {}},
+      {{"Düğümler hakkında 10 slaytlık sunum hazırla", "10 yerine 7 slayt olsun"}, {}, Points{}, 7, {}, nullptr, {}},
   });
 }
 

@@ -22,5 +22,8 @@ std::optional<CountSpan> count_span(const Text& text);
 // 14 slides instead of 10", "y mejor 14 diapositivas", "make it 8 slides instead of 10"): no point goes or
 // comes with it.
 bool only_a_count(const Text& clause);
+// Whether the clause names nothing but a former count, said apart from the one that replaces it ("…, bukan 10",
+// "…, not 10"): it asks for nothing.
+bool names_former_count(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

@@ -178,6 +178,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return named;
   }
   if (!holds_subject && names_only_slides(clause)) return std::nullopt;
+  if (!holds_subject && names_former_count(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
