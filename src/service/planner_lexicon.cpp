@@ -47,6 +47,11 @@ const std::vector<NumberWord>& number_words() {
         {U"ست", 6},
         {U"een dozijn", 12}, {U"dozijn", 12}, {U"una dozzina", 12}, {U"dozzina", 12}, {U"дюжина", 12}, {U"дюжину", 12},
         {U"tuzin", 12}, {U"düzine", 12}, {U"ett dussin", 12}, {U"dussin", 12},
+        // about ten, fifteen or twenty ("una decina", "een tiental", "десяток", "tucet" is a dozen)
+        {U"una decina", 10}, {U"decina", 10}, {U"una quindicina", 15}, {U"quindicina", 15}, {U"una ventina", 20},
+        {U"ventina", 20}, {U"una decena", 10}, {U"decena", 10}, {U"uma dezena", 10}, {U"dezena", 10}, {U"een tiental", 10},
+        {U"tiental", 10}, {U"ett tiotal", 10}, {U"tiotal", 10}, {U"десяток", 10}, {U"tucet", 12},
+        {U"bir düzine", 12}, {U"một chục", 10},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;
@@ -458,8 +463,9 @@ const std::vector<std::u32string>& request_tails() {
       U"필요해요", U"필요합니다", U"가 필요해요", U"이 필요해요", U"가 필요합니다", U"이 필요합니다", U"준비해 주세요", U"만들어 주실래요", U"작성해 주세요", U"을 만들어 주세요",
       U"를 만들어 주세요", U"을", U"를",
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
-      U"を作ってください", U"作ってください", U"を作って", U"作って", U"を作りたいです", U"作りたいです", U"を作りたい", U"作りたい", U"お願いします", U"が欲しいです", U"が欲しい",
-      U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
+      U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
+      U"が必要です", U"をお願いします", U"を作りたいです", U"を作りたい", U"作りたいです", U"作りたい", U"を作成したいです",
+      U"을 만들고 싶어요", U"를 만들고 싶어요", U"만들고 싶어요", U"을 만들고 싶습니다", U"를 만들고 싶습니다", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा", U"तैयार कीजिए", U"तैयार करें", U"तैयार करो", U"तैयार कर दीजिए", U"तैयार कर दो",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
@@ -638,6 +644,9 @@ const std::vector<std::u32string>& point_tails() {
       U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"도 넣어 줘", U"도 넣어줘",
       // German puts the verb last: "kannst du noch Batterien hinzufügen"
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
+      // "X, Y ve Z olsun", "X डालिए": Turkish and Hindi verbs of having and putting in, last
+      U"olsun", U"de olsun", U"da olsun", U"yer alsın", U"bulunsun", U"डालिए", U"भी डालिए", U"डालें", U"भी डालें",
+      U"शामिल कीजिए", U"भी शामिल कीजिए",
   });
   return list;
 }

@@ -326,7 +326,8 @@ std::size_t list_colon(const Text& clause) {
                                  U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",
                                  U"important", U"importants", U"importante", U"importantes", U"wichtig", U"key", U"main",
                                  U"sind", U"sont", U"son", U"são"};
-  if (nothing_but(head, {&point_labels(), &point_verbs(), &point_openers(), &point_joiners(), &request_leads(), &filler_words(),
+  if (only_leads_into_items(head) ||
+      nothing_but(head, {&point_labels(), &point_verbs(), &point_openers(), &point_joiners(), &request_leads(), &filler_words(),
                          &following})) {
     return npos;
   }
@@ -460,9 +461,9 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text.typed[i] != U'\n') continue;
-    // A dash that opens the line is its list marker, which trimming its marks would take off.
-    const Text spaced = trimmed(without_list_label(trimmed(text.slice(start, i), U" \t")), U" \t");
-    const Text line = marker_length(spaced.typed) > 0 ? spaced : trimmed(without_list_label(text.slice(start, i)));
+    // Trimmed of spaces only before its marker is read: a dash is one too.
+    const Text raw = trimmed(text.slice(start, i), U" \t");
+    const Text line = marker_length(raw.typed) > 0 ? raw : trimmed(without_list_label(raw));
     start = i + 1;
     if (trimmed(line).empty()) continue;
     if (marker_length(line.typed) > 0) {
@@ -500,22 +501,12 @@ Text with_bracketed_list_below(const Text& text) {
   for (const Text& item : items) {
     if (item.empty() || word_count(item) > 5) return text;
   }
-  // The last item may carry the joiner of the list ("kneading and baking"): the lines below hold items whole,
-  // so the joiner parts the last two here.
-  for (const auto& joiner : conjunctions()) {
-    const std::size_t at = find_phrase(items.back(), joiner);
-    if (at == npos || at == 0) continue;
-    const Text last = trimmed(items.back().slice(at + joiner.size(), items.back().size()));
-    const Text before = trimmed(items.back().slice(0, at));
-    if (last.empty() || before.empty()) continue;
-    items.back() = before;
-    items.push_back(last);
-    break;
-  }
+  // The last item may carry the joiner of the list ("and brewing"): the points read it off as they do in a
+  // sentence, so the lines take no marker, which would keep each whole.
   std::u32string out = line.typed.substr(0, open);
   while (!out.empty() && is_space(out.back())) out.pop_back();
   out += line.typed.substr(close + 1);
-  for (const Text& item : items) out += U"\n- " + item.typed;
+  for (const Text& item : items) out += U"\n" + item.typed;
   out += text.typed.substr(line_end);
   return Text::of(out);
 }

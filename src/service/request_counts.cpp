@@ -184,7 +184,7 @@ const List& count_asking_before() {
       U"sagen wir", U"sagen wir mal", U"nehmen wir", U"mach", U"mach es", U"mach sie", U"machen wir", U"disons", U"mettons",
       U"fais-en", U"faites-en", U"fais-la", U"fais-le", U"faisons", U"on dit", U"puede ser", U"pueden ser", U"digamos",
       U"hazla", U"hazlo", U"hazlas", U"hazme", U"pon", U"ponle", U"pode ser", U"podem ser", U"pode", U"faz", U"faça",
-      U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"può essere", U"laten we zeggen", U"maak er",
+      U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"fai", U"falle", U"falla", U"fallo", U"può essere", U"laten we zeggen", U"maak er",
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör",
@@ -225,7 +225,8 @@ const List& instead_of_words() {
       U"instead of", U"rather than", U"not", U"statt", U"anstatt", U"anstelle von", U"au lieu de", U"au lieu des",
       U"plutôt que", U"et non", U"en vez de", U"en lugar de", U"y no", U"em vez de", U"em lugar de", U"e não",
       U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
-      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för",
+      U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för", U"замість",
+      U"а не", U"namísto", U"namiesto", U"în loc de", U"i stedet for", U"istedenfor",
       U"بدلا من", U"بدلاً من",
   });
   return list;
@@ -255,6 +256,53 @@ std::size_t with_former_count_after(const Text& text, std::size_t to) {
     return end;
   }
   return to;
+}
+
+// The text without a former count said last ("… au lieu de 10", "… invece di 10 slide").
+Text without_former_count_after(const Text& text) {
+  for (const auto& word : instead_of_words()) {
+    for (std::size_t at = find_phrase(text, word); at != npos && at > 0; at = find_phrase(text, word, at + 1)) {
+      const std::size_t before = skip_spaces_back(text, at);
+      if (with_former_count_after(text, before) == text.size()) return trimmed(text.slice(0, before), U" \t,");
+    }
+  }
+  return text;
+}
+
+// A former count said before the count that replaces it, with a word of "instead" after it ("10 की जगह 8",
+// "10 yerine 8", "10장 말고 8장", "10枚じゃなくて8枚").
+const List& instead_after_words() {
+  static const List list = longest_first({U"की जगह", U"के बजाय", U"के स्थान पर", U"yerine", U"말고", U"대신", U"대신에",
+                                          U"じゃなくて", U"ではなく", U"でなく"});
+  return list;
+}
+
+// Whether a word of "instead" follows `to` ("10장 말고 …"): the count before it is the former one.
+bool former_count_at(const Text& text, std::size_t to) {
+  std::size_t from = to;
+  while (from < text.size() && is_space(text.lower[from])) ++from;
+  return std::any_of(instead_after_words().begin(), instead_after_words().end(), [&](const auto& word) {
+    return text.lower.compare(from, word.size(), word) == 0 &&
+           (from + word.size() == text.size() || !word_char(text.lower[from + word.size()]) || spaceless(word.back()) || hangul(word.back()));
+  });
+}
+
+// Where a former count said before `from` starts ("10 की जगह |8 स्लाइड"); `from` when none is.
+std::size_t with_former_count_before(const Text& text, std::size_t from) {
+  const std::size_t end = skip_spaces_back(text, from);
+  for (const auto& word : instead_after_words()) {
+    if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+    std::size_t before = skip_spaces_back(text, end - word.size());
+    // Its slide word or counter may follow the former figure ("10장 말고", "10 slides instead of").
+    for (const auto& slide : slide_words()) {
+      if (slide.size() <= before && text.lower.compare(before - slide.size(), slide.size(), slide) == 0) {
+        before = skip_spaces_back(text, before - slide.size());
+        break;
+      }
+    }
+    if (auto number = number_ending_at(text, before)) return number->first;
+  }
+  return from;
 }
 
 // Nouns for how many there are ("number", "jumlah", "संख्या", "количество") and the words that join them to
@@ -294,8 +342,12 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
     return other.size() > slide.size() && other.starts_with(slide);
   });
-  if (singular && !counted) return std::nullopt;
-  const Text bare = collapsed(without_phrases(said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
+  // Hindi says the plural as the singular ("स्लाइड 9 कर दीजिए"): a verb of making after the figure counts them.
+  static const List plural_alike = {U"स्लाइड", U"पेज"};
+  const Text unasked = without_trailing(said, {&count_asking_after()});
+  const bool made = one_of(plural_alike, slide) && unasked.size() < said.size();
+  if (singular && !counted && !made) return std::nullopt;
+  const Text bare = collapsed(without_phrases(made ? unasked : said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
                                                      &count_qualifiers(), &polite_words()}));
   if (bare.empty() || words(bare).size() != 1) return std::nullopt;
   const auto number = number_ending_at(bare, bare.size());
@@ -331,7 +383,8 @@ std::optional<CountSpan> count_span(const Text& text) {
         if (end == 0) continue;
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
-          return CountSpan{with_qualifier(text, with_range_before(text, number->first)),
+          if (former_count_at(text, with_bound_after(text, at + word.size()))) break;
+          return CountSpan{with_former_count_before(text, with_qualifier(text, with_range_before(text, number->first))),
                            with_former_count_after(text, with_bound_after(text, at + word.size())), number->second, at};
         }
       }
@@ -349,7 +402,8 @@ std::optional<CountSpan> count_span(const Text& text) {
   }
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
-  const Text said = without_trailing(trimmed(text, U" ?!.？！"), {&bounds_after(), &count_asking_after()});
+  // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
+  const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
   Text bare = trimmed(
       without_phrases(without_leading(said, {&count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.
@@ -365,7 +419,10 @@ std::optional<CountSpan> count_span(const Text& text) {
         const std::size_t at = find_phrase(text, w);
         return at != npos && at < from;
       });
-      if (from != npos) return CountSpan{asked ? leading_space(text) : with_qualifier(text, from), from + (counted ? said_size : bare.size()), number->second};
+      if (from != npos) {
+        return CountSpan{asked ? leading_space(text) : with_qualifier(text, from),
+                         with_former_count_after(text, from + (counted ? said_size : bare.size())), number->second};
+      }
     }
   }
   return std::nullopt;
@@ -387,7 +444,17 @@ const List& preferring_words() {
 bool only_a_count(const Text& clause) {
   const auto span = count_span(clause);
   return span && nothing_but(cut_out(clause, span->from, span->to), {&filler_words(), &count_qualifiers(), &polite_words(),
-                                                                     &conjunctions(), &slide_words(), &preferring_words()});
+                                                                     &conjunctions(), &slide_words(), &preferring_words(),
+                                                                     &making_verbs(), &count_asking_before(), &count_asking_after()});
+}
+
+// Whether the clause names nothing but a former count ("bukan 10", "not 10", "statt 10"): said apart from
+// the count that replaces it, it asks for nothing.
+bool names_former_count(const Text& clause) {
+  const Text said = trimmed(clause, U" ?!.？！");
+  return std::any_of(instead_of_words().begin(), instead_of_words().end(), [&](const auto& word) {
+    return word.size() < said.size() && starts_with_phrase(said, word) && with_former_count_after(said, 0) == said.size();
+  });
 }
 
 }  // namespace tessaron::service::planner::reading

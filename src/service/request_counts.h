@@ -18,8 +18,12 @@ struct CountSpan {
 
 std::optional<CountSpan> count_span(const Text& text);
 
-// Whether the clause says a count and nothing but the words around one ("and better 14 slides instead of
-// 10", "y mejor 14 diapositivas"): no point goes or comes with it.
+// Whether the clause says a count and nothing but the words around one or a verb of making ("and better
+// 14 slides instead of 10", "y mejor 14 diapositivas", "make it 8 slides instead of 10"): no point goes or
+// comes with it.
 bool only_a_count(const Text& clause);
+// Whether the clause names nothing but a former count, said apart from the one that replaces it ("…, bukan 10",
+// "…, not 10"): it asks for nothing.
+bool names_former_count(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

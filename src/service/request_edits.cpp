@@ -1089,7 +1089,7 @@ const List& add_tails() {
       U"を足して", U"も足して", U"を足してください", U"も足してください", U"を加えて", U"も加えて", U"を加えてください",
       U"も加えてください", U"を足", U"も足", U"도 추가해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"추가해 주세요",
       U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
-      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए",
+      U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए", U"डालिए", U"डाल दें",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
       U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",
@@ -1444,8 +1444,9 @@ Framed without_trailing_frame(const Text& what) {
   // Without a frame only "also" was cut ("X'i de", "X भी").
   if (rest.empty()) return {trimmed(what), false};
   if (!framed) return {rest, false};
+  // "दरारों की मरम्मत वाला हिस्सा": the Hindi adjective of relation ties what is added to its part.
   static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için", U"についても", U"に関しても", U"에 대해서도",
-                                          U"에 대해서", U"에 대해"});
+                                          U"에 대해서", U"에 대해", U"वाला", U"वाली", U"वाले"});
   for (const List* list : {&subject_postpositions(), &ties}) {
     for (const auto& tie : *list) {
       if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
@@ -1675,7 +1676,27 @@ bool count_said_as_target(const Text& clause) {
 
 }  // namespace
 
-int count_change_of(const Text& clause) {
+namespace {
+
+// The quantity said in words of more than one ("ein Dutzend", "una decina"): its value, and the clause
+// with it read as one figure, so that its article is neither "one" nor a verb's particle ("füge … ein").
+std::optional<int> quantity_phrase_in(Text& clause) {
+  for (const auto& number : number_words()) {
+    if (number.word.find(U' ') == npos) continue;
+    const std::size_t at = find_phrase(clause, number.word);
+    if (at == npos) continue;
+    const std::u32string figure = Text::of(std::to_string(number.value)).typed;
+    clause = Text::of(clause.typed.substr(0, at) + figure + clause.typed.substr(at + number.word.size()));
+    return number.value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int count_change_of(const Text& said) {
+  Text clause = said;
+  quantity_phrase_in(clause);
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",

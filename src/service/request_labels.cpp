@@ -607,9 +607,9 @@ std::vector<Text> lines_of_form(const std::vector<Text>& lines) {
         continue;
       }
     }
-    // Spaces alone are trimmed: a dash that opens the line is its list marker.
-    const Text kept = trimmed(without_list_label(line), U" \t");
-    if (!trimmed(kept).empty()) out.push_back(kept);
+    // A line of a list keeps its marker, a dash as well: its item stays one, commas and all.
+    const Text kept = marker_length(line.typed) > 0 ? line : trimmed(without_list_label(line));
+    if (!kept.empty()) out.push_back(kept);
   }
   return out;
 }

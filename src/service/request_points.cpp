@@ -11,6 +11,7 @@
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_clauses.h"
+#include "service/request_counts.h"
 #include "service/request_deferral.h"
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
@@ -118,6 +119,7 @@ const List& covering_leads() {
       U"foca em", U"concentrati su", U"konzentrier dich auf", U"fokussiere dich auf", U"เน้น",
       U"ta upp", U"gå igenom", U"berätta om", U"prata om", U"tala om", U"förklara", U"ta med", U"fokusera på",
       U"gennemgå", U"fortæl om", U"ta opp", U"gå gjennom", U"fortell om", U"ga in op", U"vertel over", U"leg uit",
+      U"behandel", U"bespreek", U"beschrijf", U"noem",
       U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
       U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
       U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
@@ -158,6 +160,18 @@ const List& content_nouns() {
 const List& content_copulas() {
   static const List list = {U"is", U"est", U"es", U"é", U"ist", U"è", U"adalah", U"là", U"คือ", U"है", U"jest", U"är"};
   return list;
+}
+
+// A verb of having that leads a list in Vietnamese ("…, có X và Y": "with X and Y"), taken off; it begins
+// words of its own as well ("có thể", "có lẽ"), which it never leads.
+Text without_having_lead(const Text& text) {
+  static const List not_before = {U"thể", U"lẽ", U"được", U"không", U"khi", U"ai", U"gì", U"nên", U"phải", U"vẻ", U"ích",
+                                  U"hại", U"lợi", U"hạn", U"mặt", U"tính", U"ý", U"nghĩa"};
+  if (!starts_with_phrase(text, U"có")) return text;
+  const Text rest = trimmed(text.slice(2, text.size()));
+  const auto all = words(rest);
+  if (all.empty() || one_of(not_before, trimmed(all.front()).lower)) return text;
+  return rest;
 }
 
 // Cuts a lead of covering from the start: "touch on X", "en abordant X", "que trate X", "जिसमें X".
@@ -207,7 +221,7 @@ Text without_covering_lead(Text text) {
   for (const std::u32string_view pronoun : {U"इनमें", U"उनमें", U"इसमें", U"उसमें"}) {
     if (pronoun.size() < text.size() && starts_with_phrase(text, pronoun)) return trimmed(text.slice(pronoun.size(), text.size()));
   }
-  return text;
+  return without_having_lead(text);
 }
 
 // "김치, 떡국, 세배 내용 넣어 주세요": a noun of content between the last item and a Korean verb of putting in
@@ -948,9 +962,11 @@ Text without_point_lead(Text text) {
         break;
       }
     }
-    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"
+    // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"; Vietnamese "cả" only leads ("cả X và Y")
+    // and ends words of its own ("giá cả").
     for (const auto& word : point_joiners()) {
       const std::size_t at = text.size() - std::min(text.size(), word.size());
+      if (word == U"cả") continue;
       if (word.size() < text.size() && ends_with_phrase(text, word) && (is_space(text.lower[at - 1]) || spaceless(word.front()))) {
         text = trimmed(text.slice(0, text.size() - word.size()));
         break;
@@ -1779,6 +1795,25 @@ Text with_closing_bracket(const Text& point, const Text& source) {
   return point;
 }
 
+// The point with the apostrophe that ends its last word, where the source shows it right after and no quote
+// right before ("MaPrimeRénov'", "the farmers'"): trimming the marks at its end took it.
+Text with_closing_apostrophe(const Text& point, const Text& source) {
+  const auto& s = point.typed;
+  if (s.empty() || !word_char(s.back())) return point;
+  // An apostrophe inside a word ("l'arrosoir") is a letter; one beside a space is a quote.
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const bool inner = k > 0 && k + 1 < s.size() && word_char(s[k - 1]) && word_char(s[k + 1]);
+    if ((s[k] == U'\'' || s[k] == U'’') && !inner) return point;
+  }
+  const std::size_t at = source.typed.find(s);
+  if (at == npos || at + s.size() >= source.size()) return point;
+  const char32_t mark = source.typed[at + s.size()];
+  if (mark != U'\'' && mark != U'’') return point;
+  const bool word_goes_on = at + s.size() + 1 < source.size() && word_char(source.typed[at + s.size() + 1]);
+  const bool quoted = at > 0 && std::u32string_view(U"'’‘\"“").find(source.typed[at - 1]) != npos;
+  return word_goes_on || quoted ? point : Text::of(s + mark);
+}
+
 // Whether the point is a verb alone that the source says to whom ("Talk | to the parents", "Presenta | a los
 // socios"): what is left once the listeners were read.
 bool verb_left_of_listeners(const Text& point, const Text& source) {
@@ -1934,7 +1969,9 @@ struct InlineMarker {
 
 std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
   if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
-  if (i > 0 && !is_space(s[i - 1]) && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
+  // Chinese and Japanese write the marker on to the word before it ("包括1. 产地").
+  const bool written_on = i > 0 && spaceless(s[i - 1]) && !thai(s[i - 1]) && digit_value(s[i - 1]) < 0;
+  if (i > 0 && !is_space(s[i - 1]) && !written_on && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
   std::size_t j = i;
   const bool bracketed = s[j] == U'(' || s[j] == U'（';
   if (bracketed) ++j;
@@ -2140,6 +2177,214 @@ const List& list_openings() {
   return list;
 }
 
+namespace {
+
+// Words that say the items come in the order given, after the last one ("… の順で", "… 순서로",
+// "… in that order", "… theo thứ tự này"): they close the list and belong to no item.
+const List& order_closings() {
+  static const List list = longest_first({
+      U"の順で", U"の順に", U"の順番で", U"の順番に", U"という順で", U"순서로", U"순으로", U"순서대로", U"的顺序", U"的順序",
+      U"这个顺序", U"這個順序", U"in that order", U"in this order", U"in order", U"en ese orden", U"en este orden",
+      U"en ese mismo orden", U"dans cet ordre", U"dans cet ordre-là", U"dans l'ordre", U"in dieser reihenfolge",
+      U"in der reihenfolge", U"nessa ordem", U"nesta ordem", U"nessa sequência", U"in quest'ordine", U"in questo ordine",
+      U"in die volgorde", U"in deze volgorde", U"sesuai urutan", U"dengan urutan itu", U"secara berurutan", U"theo thứ tự này",
+      U"theo thứ tự đó", U"theo thứ tự", U"ตามลำดับนี้", U"ตามลำดับ", U"इसी क्रम में", U"इस क्रम में", U"क्रम से",
+      U"в этом порядке", U"в таком порядке", U"по порядку", U"у такому порядку", U"в такому порядку", U"w tej kolejności",
+      U"v tomto pořadí", U"bu sırayla", U"bu sırayla olsun", U"i den ordningen", U"i denna ordning", U"بهذا الترتيب",
+  });
+  return list;
+}
+
+// Words that point at the list that follows, between a preposition and the label ("with these points",
+// "con los siguientes puntos", "mit folgenden Themen", "với các ý sau").
+const List& list_pointers() {
+  static const List list = longest_first({
+      U"these", U"those", U"the following", U"following", U"the", U"estos", U"estas", U"los siguientes", U"las siguientes",
+      U"los", U"las", U"estes", U"estas", U"os seguintes", U"as seguintes", U"os", U"as", U"ces", U"les", U"les suivants",
+      U"diese", U"diesen", U"folgenden", U"folgende", U"den", U"questi", U"queste", U"i seguenti", U"i", U"deze", U"de",
+      U"volgende", U"các", U"những", U"следующие", U"такие", U"ці", U"такі", U"następujące", U"tyto", U"följande",
+  });
+  return list;
+}
+
+// Words that point at the list after the label ("poin-poin berikut", "các ý sau", "los puntos siguientes").
+const List& list_pointers_after() {
+  static const List list = longest_first({U"berikut ini", U"berikut", U"ini", U"sau đây", U"như sau", U"sau", U"dưới đây",
+                                          U"siguientes", U"suivants", U"suivantes", U"ci-dessous", U"seguintes", U"a seguir",
+                                          U"abaixo", U"seguenti", U"below", U"following", U"hieronder", U"poniżej"});
+  return list;
+}
+
+// Prepositions that join a list of points to the deck ("with", "con", "mit", "với", "с").
+const List& list_prepositions() {
+  static const List list = {U"with", U"con", U"com", U"avec", U"mit", U"met", U"dengan", U"với", U"có", U"с", U"з",
+                            U"z", U"ze", U"ile", U"med", U"cu"};
+  return list;
+}
+
+// Labels of a list of points that the lexicon's labels leave out.
+const List& more_point_labels() {
+  static const List list = {U"пункти", U"теми", U"témata", U"body", U"konular", U"maddeler", U"başlıklar", U"punkten",
+                            U"themen", U"aspekten", U"onderdelen",
+                            U"các ý", U"ý", U"mục", U"các mục", U"poin-poin", U"hal"};
+  return list;
+}
+
+// The text without a trailing phrase of `list`, and whether one came off.
+bool took_trailing(Text& text, const List& list) {
+  for (const auto& phrase : list) {
+    if (phrase.empty() || phrase.size() >= text.size() || !ends_with_phrase(text, phrase)) continue;
+    text = trimmed(text.slice(0, text.size() - phrase.size()), U" \t");
+    return true;
+  }
+  return false;
+}
+
+// A label of points at the end of the text, bare or with the particle of a topic ("내용은", "内容は"), taken off.
+bool took_trailing_label(Text& text) {
+  static const List labels = [] {
+    List out = point_labels();
+    out.insert(out.end(), more_point_labels().begin(), more_point_labels().end());
+    return longest_first(std::move(out));
+  }();
+  if (took_trailing(text, labels)) return true;
+  static const List labelled = [] {
+    List out;
+    for (const List* labels : {&point_labels(), &more_point_labels()}) {
+      for (const auto& label : *labels) {
+        if (hangul(label.back())) out.push_back(label + (label.back() >= U'가' && (label.back() - U'가') % 28 == 0 ? U"는" : U"은"));
+        else if (spaceless(label.back())) out.push_back(label + U"は");
+      }
+    }
+    return longest_first(std::move(out));
+  }();
+  return took_trailing(text, labelled);
+}
+
+// What leads into a numbered list, taken off the end of what precedes it: a colon, a verb of covering
+// ("covering", "abordando", "gồm"), or a label of points with its pointer and preposition ("with these
+// points", "Пункти"). A label stays when it is all there is.
+Text without_list_lead(const Text& head) {
+  Text text = trimmed(head, U" \t");
+  const bool colon = !text.empty() && (text.typed.back() == U':' || text.typed.back() == U'：');
+  if (colon) text = trimmed(text.slice(0, text.size() - 1), U" \t");
+  // "in this order:", "in dieser Reihenfolge:" before the list says how it goes, as after it.
+  if (took_trailing(text, order_closings())) text = trimmed(text, U" \t,，、");
+  Text bare = text;
+  took_trailing(bare, list_pointers());
+  if (took_trailing(bare, list_openings()) || took_trailing(bare, covering_leads())) {
+    // "en abordant", "which covers": the word that makes the verb a gerund or a relative goes with it.
+    took_trailing(bare, relative_openers());
+    // "…，内容包括：": the label of the points before the verb goes with it, after a mark that closes a clause.
+    Text unlabelled = bare;
+    if (took_trailing_label(unlabelled) && !unlabelled.empty() &&
+        std::u32string_view(U",，、;；.!?。！？").find(unlabelled.typed.back()) != npos) {
+      bare = unlabelled;
+    }
+    return trimmed(bare, U" ,，、");
+  }
+  bare = text;
+  const bool pointed_after = took_trailing(bare, list_pointers_after());
+  if (!took_trailing_label(bare)) return colon ? text : head;
+  const bool pointed = took_trailing(bare, list_pointers()) || pointed_after;
+  const bool joined = took_trailing(bare, list_prepositions());
+  const bool sentence_before = !bare.empty() && std::u32string_view(U".!?。！？").find(bare.typed.back()) != npos;
+  if (bare.empty() || !(pointed || joined || colon || sentence_before)) return colon ? text : head;
+  return trimmed(bare, U" ,，、");
+}
+
+// Where the last item of a numbered list ends: at a word of order, whose sentence goes on after it
+// ("… の順でスライド12枚に"), or at the stop of its sentence.
+struct ListEnd {
+  std::size_t item_end, rest;
+  bool sentence_goes_on;
+};
+
+ListEnd last_item_end(const Text& line, std::size_t from) {
+  ListEnd end{line.size(), line.size(), false};
+  for (const auto& phrase : order_closings()) {
+    const bool bound = spaceless(phrase.front()) || hangul(phrase.front());
+    const std::size_t at = bound ? line.lower.find(phrase, from) : find_phrase(line, phrase, from);
+    if (at != npos && at < end.item_end) end = {at, at + phrase.size(), true};
+  }
+  const auto stop_at = [&](std::size_t i) {
+    const char32_t c = line.typed[i];
+    return std::u32string_view(U"。！？").find(c) != npos ||
+           (std::u32string_view(U".!?").find(c) != npos && (i + 1 == line.size() || is_space(line.typed[i + 1])) &&
+            !(c == U'.' && i > 0 && digit_value(line.typed[i - 1]) >= 0));
+  };
+  for (std::size_t i = from; i < end.item_end; ++i) {
+    if (stop_at(i)) return {i, i + 1, false};
+    // "3. Z, 7 slides in all": a clause of the count after the last item goes on with the sentence.
+    if (std::u32string_view(U",，、;；").find(line.typed[i]) != npos) {
+      std::size_t to = i + 1;
+      while (to < end.item_end && !stop_at(to)) ++to;
+      if (count_span(line.slice(i + 1, to))) return {i, i + 1, true};
+    }
+  }
+  if (end.sentence_goes_on) {
+    std::size_t next = end.rest;
+    while (next < line.size() && is_space(line.typed[next])) ++next;
+    if (next < line.size() && stop_at(next)) end = {end.item_end, next + 1, false};
+  }
+  return end;
+}
+
+}  // namespace
+
+Text with_numbered_items_below(const Text& text, bool first_line_asks) {
+  std::u32string out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text.typed[i] != U'\n') continue;
+    const Text line = text.slice(start, i);
+    const bool first = start == 0;
+    start = i + 1;
+    if (!first) out += U'\n';
+    std::vector<InlineMarker> run;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const auto marker = inline_marker_at(line.typed, k);
+      if (!marker) continue;
+      if (marker->number == (run.empty() ? 1 : run.back().number + 1)) run.push_back(*marker);
+      else if (marker->number == 1) run = {*marker};
+      else continue;
+      k = marker->item - 1;
+    }
+    const Text head = trimmed(line.slice(0, run.empty() ? 0 : run.front().at), U" \t");
+    // Something leads into the list: a mark, a verb of covering or a label ("covering 1. …", "Punkte: 1. …");
+    // "den 1. FC … die 2. Liga" names things with their numbers.
+    const bool led = head.empty() || std::u32string_view(U",，、;；:：.!?。！？").find(head.typed.back()) != npos ||
+                     without_list_lead(head).typed != head.typed;
+    if (run.size() < 2 || !led || (first && first_line_asks && head.empty())) {
+      out += line.typed;
+      continue;
+    }
+    const ListEnd end = last_item_end(line, run.back().item);
+    std::vector<Text> items;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      const std::size_t to = k + 1 < run.size() ? run[k + 1].at : end.item_end;
+      items.push_back(trimmed(line.slice(run[k].item, to), U" \t,，、;；"));
+    }
+    // What closes the list in its own sentence ("… の順でスライド12枚に") goes with the head, unless it only
+    // asks; a sentence after it stands on a line of its own.
+    const Text after = trimmed(line.slice(end.rest, line.size()), U" \t");
+    std::u32string said = without_list_lead(head).typed;
+    if (end.sentence_goes_on && !after.empty() && !nothing_but(trimmed(after, U" .!?。！？"), {&request_tails(), &polite_words()})) {
+      if (!said.empty() && std::u32string_view(U",，、;；.!?。！？").find(said.back()) == npos) {
+        said += spaceless(said.back()) ? U"、" : U",";
+      }
+      if (!said.empty() && !spaceless(said.back())) said += U' ';
+      said += after.typed;
+    }
+    out += said;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (!items[k].empty()) out += U"\n" + Text::of(std::to_string(k + 1)).typed + U". " + items[k].typed;
+    }
+    if (!end.sentence_goes_on && !after.empty()) out += U"\n" + after.typed;
+  }
+  return Text::of(out);
+}
+
 bool adds_point(const Text& message) {
   const Text t = without_leading(trimmed(message), {&request_leads(), &point_joiners(), &filler_words()});
   // "Metti X", "Parla di X", "讲讲X", "Don't forget X", "记得加上X"; "presenta a los socios" says to whom.
@@ -2224,6 +2469,26 @@ bool opens_with_covering_verb(const Text& clause) {
                      [&](const auto& verb) { return verb.size() < t.size() && starts_with_phrase(t, verb); });
 }
 
+bool leads_into_items(const Text& clause) {
+  if (opens_with_covering_verb(clause)) return true;
+  const Text t = without_leading(trimmed(clause), {&request_leads(), &point_joiners(), &filler_words(), &polite_words()});
+  return std::any_of(covering_leads().begin(), covering_leads().end(),
+                     [&](const auto& lead) { return lead.size() < t.size() && starts_with_phrase(t, lead); });
+}
+
+bool only_leads_into_items(const Text& head) {
+  const Text t = without_leading(trimmed(head), {&request_leads(), &polite_words()});
+  for (const List* verbs : {&opening_verbs(), &covering_leads()}) {
+    for (const auto& verb : *verbs) {
+      if (verb.size() > t.size() || !starts_with_phrase(t, verb)) continue;
+      Text rest = trimmed(t.slice(verb.size(), t.size()));
+      took_trailing_label(rest);
+      return rest.empty() || nothing_but(rest, {&point_labels(), &more_point_labels(), &list_pointers(), &list_pointers_after()});
+    }
+  }
+  return false;
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
@@ -2252,7 +2517,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto numbered = clause.find('\n') == std::string::npos ? inline_list(line, marked) : std::nullopt;
     if (marked || numbered) {
       for (const Text& item : numbered ? numbered->items : std::vector<Text>{line}) {
-        const Text point = with_closing_bracket(trimmed(without_point_lead(item)), source.empty() ? line : Text::of(source));
+        const Text from = source.empty() ? line : Text::of(source);
+        const Text point = with_closing_apostrophe(with_closing_bracket(trimmed(without_point_lead(item)), from), from);
         std::string utf8 = point.utf8();
         if (!point.empty() && points.size() < limit && std::find(points.begin(), points.end(), utf8) == points.end()) {
           points.push_back(std::move(utf8));
@@ -2391,7 +2657,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
-    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_bracket(as_written(point, source), Text::of(source.empty() ? std::string_view(all) : source)))).utf8();
+    const Text from = Text::of(source.empty() ? std::string_view(all) : source);
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;

@@ -9,6 +9,10 @@ namespace tessaron::service::planner::reading {
 // Words that open a list of points after the subject ("a talk on bees covering …", "ได้แก่ …").
 const List& list_openings();
 
+// The text with a list numbered inside a line ("… covering 1. X 2. Y 3. Z", "1. X 2. Y の順で…") set below
+// that line, one item a line, without the words that lead into it or close it. With `first_line_asks`, a
+// first line that opens with the list stays as it is.
+Text with_numbered_items_below(const Text& text, bool first_line_asks);
 // Whether a message asks for a point to be added ("add one on X", "ajoute une diapo sur X", "Xを追加して").
 bool adds_point(const Text& message);
 
@@ -36,6 +40,12 @@ bool opens_with_covering_verb(const Text& clause);
 // बिंदु रखिए", "those are the points", "voilà les sujets"): it names none of its own.
 bool points_back_at_items(const Text& clause);
 
+// Whether a clause opens with a verb of covering, putting in or talking of, in any of its forms ("Bahas X",
+// "covering X", "Behandel X"): it leads into the items after it.
+bool leads_into_items(const Text& clause);
+// Whether a head before a colon is only a verb of putting in or covering and a label ("ใส่หัวข้อ", "cover
+// these topics"): it leads into the list after the colon and names nothing.
+bool only_leads_into_items(const Text& head);
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
 

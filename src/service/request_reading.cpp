@@ -178,6 +178,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return named;
   }
   if (!holds_subject && names_only_slides(clause)) return std::nullopt;
+  if (!holds_subject && names_former_count(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
@@ -471,7 +472,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   message = with_quoted_items_bare(message);
   std::vector<Text> reasons;
   const auto clauses =
-      placing_verb_off(edits_apart(replacements_whole(clauses_by_line(without_reasons_for_language(message, &reasons), true))));
+      placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message, &reasons), false), true))));
   if (auto who = listeners_in_reasons(reasons); who && !reading.audience) reading.audience = *who;
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
@@ -499,7 +500,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
       // A clause about them ("vienen de otro colegio") is no point.
       Reading more = trimmed(first->rest).empty() ? Reading() : read_message(first->rest.utf8());
-      const bool listed = more.rest.size() >= 2 && first->rest.typed.find_first_of(U":：") != npos;
+      // "… Bahas X, Y, dan Z": a verb of covering leads into the list as a colon does.
+      const bool listed = more.rest.size() >= 2 && (first->rest.typed.find_first_of(U":：") != npos || leads_into_items(first->rest));
       const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
                          more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
       if (listed || edits) {
@@ -802,7 +804,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       said = reason->rest;
     }
     std::vector<Text> reasons;
-    const Text whole = with_bracketed_list_below(without_reasons_for_language(said, &reasons));
+    const Text whole = with_numbered_items_below(with_bracketed_list_below(without_reasons_for_language(said, &reasons)), true);
     if (auto who = listeners_in_reasons(reasons); who && !request.said.audience) request.said.audience = *who;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= whole.size(); ++i) {

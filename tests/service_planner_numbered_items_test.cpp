@@ -1,0 +1,89 @@
+// Lists numbered inside one sentence, and counts said as words of quantity.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsNumberedItems, EachNumberOpensAnItemAndTheLeadIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Make a talk about beekeeping with 7 slides covering 1. hive types 2. swarming 3. the honey harvest"},
+       "Beekeeping", Points{"hive types", "swarming", "the honey harvest"}, 7, "en", {}, {}},
+      {{"Quiero 8 diapositivas sobre la cocina peruana con estos puntos: 1. el ceviche 2. la papa 3. el ají"},
+       "La cocina peruana", Points{"el ceviche", "la papa", "el ají"}, 8, "es", {}, {}},
+      {{"Erstelle 8 Folien über Vulkane mit diesen Punkten: 1. Magma 2. Ausbrüche 3. Schutz"},
+       "Vulkane", Points{"Magma", "Ausbrüche", "Schutz"}, 8, "de", {}, {}},
+      {{"Làm 7 slide về nuôi ong gồm: 1. chọn giống ong 2. làm tổ 3. thu mật"},
+       "Nuôi ong", Points{"chọn giống ong", "làm tổ", "thu mật"}, 7, "vi", {}, {}},
+      {{"Buatkan 6 slide tentang kopi dengan poin-poin berikut: 1. sejarah 2. jenis biji 3. cara seduh"},
+       "Kopi", Points{"sejarah", "jenis biji", "cara seduh"}, 6, "id", {}, {}},
+      {{"Зроби презентацію на 9 слайдів. Тема: бджільництво. Пункти: 1. вулики 2. мед 3. хвороби"},
+       "Бджільництво", Points{"вулики", "мед", "хвороби"}, 9, {}, {}, {}},
+      {{"Fais-moi 8 diapos sur le compost en abordant 1. les bacs 2. les déchets 3. l'arrosage"},
+       "Le compost", Points{"les bacs", "les déchets", "l'arrosage"}, 8, "fr", {}, {}},
+      {{"Bitte 8 Folien über Bienen, in dieser Reihenfolge: 1. Königin 2. Drohnen 3. Honig"},
+       "Bienen", Points{"Königin", "Drohnen", "Honig"}, 8, "de", {}, {}},
+      {{"做一份关于咖啡的PPT，包括1. 产地 2. 烘焙 3. 冲泡，8页"}, "咖啡", Points{"产地", "烘焙", "冲泡"}, 8, "zh", {}, {}},
+      {{"ทำสไลด์เรื่องกาแฟ 8 สไลด์ ได้แก่ 1. สายพันธุ์ 2. การคั่ว 3. การชง"},
+       "กาแฟ", Points{"สายพันธุ์", "การคั่ว", "การชง"}, 8, "th", {}, {}},
+  });
+}
+
+TEST(PlannerReadsNumberedItems, WhatClosesTheListIsNoPartOfTheLastItem) {
+  planner_testing::expect_reads({
+      {{"茶道について、1. 歴史 2. 道具 3. 作法 の順でスライド8枚にまとめてください。"},
+       "茶道", Points{"歴史", "道具", "作法"}, 8, "ja", {}, {}},
+      {{"제주 여행 발표 자료 6장 부탁해요. 1. 한라산 2. 해변 3. 음식 순서로 해 주세요."},
+       "제주 여행", Points{"한라산", "해변", "음식"}, 6, "ko", {}, {}},
+      {{"请做一份关于茶文化的简报，内容包括：1. 绿茶 2. 红茶 3. 茶具，一共8页。"},
+       "茶文化", Points{"绿茶", "红茶", "茶具"}, 8, "zh", {}, {}},
+      // Numbers that name things, with nothing leading into them, make no list.
+      {{"Präsentation über den 1. FC Köln und die 2. Liga, 8 Folien"}, "1. FC Köln und die 2. Liga", Points{}, 8, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsNumberedItems, ALineOfAListAfterADashIsOneItemCommasAndAll) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre pintura al óleo para mi taller\n- pinceles\n- rojo, azul y amarillo\n- barnices"},
+       "Pintura al óleo", Points{"pinceles", "rojo, azul y amarillo", "barnices"}, {}, "es", "mi taller", {}},
+      {{"Slides on sailing for my club\n- the bowline\n- reef, sheet and clove hitches\n- practice drills"},
+       "Sailing", Points{"the bowline", "reef, sheet and clove hitches", "practice drills"}, {}, "en", "my club", {}},
+      // An apostrophe that ends the last word of an item is its own; quotes around one are not.
+      {{"Une présentation sur le jardinage", "paillage\ncompost\nl'arrosoir Jardi'"}, {}, Points{"paillage", "compost", "l'arrosoir Jardi'"}, {}, "fr", {}, {}},
+      {{"Slides on sailing knots: 'bowline', 'reef knot'"}, {}, Points{"bowline", "reef knot"}, {}, "en", {}, {}},
+      // Lines without a marker are read as said, at their commas.
+      {{"Slides on sailing for my club\nthe bowline, reef knots\npractice drills"},
+       "Sailing", Points{"the bowline", "reef knots", "practice drills"}, {}, "en", "my club", {}},
+  });
+}
+
+TEST(PlannerReadsNumberedItems, AWordOfQuantityIsTheCountAndNoPoint) {
+  planner_testing::expect_reads({
+      {{"Mach eine Präsentation über Knoten", "Ein Dutzend Folien."}, "Knoten", Points{}, 12, "de", {}, {}},
+      {{"Udělej prezentaci o včelách", "Tucet slajdů, prosím."}, {}, Points{}, 12, {}, {}, {}},
+      {{"Fammi una presentazione sui funghi", "Per il mio gruppo, una decina di slide."}, {}, Points{}, 10, {}, {}, {}},
+      {{"Haz una presentación sobre el tango, una decena de diapositivas"}, "El tango", Points{}, 10, "es", {}, {}},
+      // "ein" as the particle of a verb of putting in still adds the point.
+      {{"Mach eine Präsentation über Knoten", "Füge noch ein Kapitel über Seemannsknoten ein"}, {}, {}, {}, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsNumberedItems, ACountSaidAgainstTheFormerOneOnlyChangesTheCount) {
+  planner_testing::expect_reads({
+      {{"Зроби презентацію про бджіл на 10 слайдів", "Зроби 7 слайдів замість 10."}, {}, Points{}, 7, {}, {}, {}},
+      {{"Сделай презентацию о пчёлах на 10 слайдов", "Сделай 7 слайдов вместо 10."}, {}, Points{}, 7, {}, {}, {}},
+      {{"Make a deck on knots, 10 slides", "Make it 7 slides instead of 10."}, "Knots", Points{}, 7, "en", {}, {}},
+      {{"Fais une présentation sur les nœuds, 10 diapos", "Fais-en 7 au lieu de 10"}, {}, Points{}, 7, "fr", nullptr, {}},
+      {{"Fammi 10 slide sui nodi", "Falle 7 invece di 10"}, {}, Points{}, 7, {}, nullptr, {}},
+      {{"Buat 10 slide tentang simpul tali", "Jadikan 7 slide, bukan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      // The former count said first, with its word of "instead" after it.
+      {{"매듭에 대한 발표 자료 10장 만들어 주세요", "10장 말고 7장으로 해 주세요"}, {}, Points{}, 7, "ko", nullptr, {}},
+      {{"गांठों पर 10 स्लाइड बनाइए।", "10 की जगह 7 स्लाइड कर दीजिए।"}, {}, Points{}, 7, "hi", nullptr, {}},
+      {{"Düğümler hakkında 10 slaytlık sunum hazırla", "10 yerine 7 slayt olsun"}, {}, Points{}, 7, {}, nullptr, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
