@@ -606,7 +606,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
-    if (vehicle_in(sentences[i]).from != npos) return i;
+    if (vehicle_in(sentences[i]).from != npos || kind_stand_in(sentences[i]).from != npos) return i;
     const std::size_t at = line.typed.find(sentences[i].typed, searched);
     if (at == npos || !short_aside(sentences[i])) return 0;
     std::size_t end = at + sentences[i].size();
@@ -617,7 +617,8 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     const auto first = words(sentences[i]);
     const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
                         (asks_with_subject(sentences[i + 1]) || presented_subject(sentences[i + 1]));
-    if (!exclaimed && !greets && !spaceless(sentences[i].typed.back())) return 0;
+    // "Perfecto. Quiero una sobre X": taking up the answer before the asking.
+    if (!exclaimed && !greets && !only_agrees(sentences[i]) && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
 }
