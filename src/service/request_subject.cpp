@@ -23,6 +23,7 @@ bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
 const List& place_words();
 const List& agreements();
+const List& leading_on();
 bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
 // Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
@@ -110,7 +111,36 @@ Text without_qualifying_verb(const Text& subject) {
 
 }  // namespace
 
+namespace {
+
+// Words that lead on from the answer to what is asked next ("so", "then"): "तो", "งั้น", "그럼", "では", "Vậy".
+const List& leading_on() {
+  static const List list = longest_first({
+      U"alors", U"du coup", U"entonces", U"pues", U"então", U"daí", U"dann", U"also", U"allora", U"dus", U"jadi",
+      U"kalau begitu", U"kalo gitu", U"vậy", U"vậy thì", U"thế thì", U"thế", U"งั้น", U"ถ้างั้น", U"งั้นก็", U"तो", U"फिर",
+      U"그럼", U"그러면", U"では", U"じゃあ", U"それでは", U"それなら", U"那", U"那么", U"那麼", U"那就", U"тогда", U"итак",
+      U"тоді", U"więc", U"peki", U"o zaman", U"så", U"إذن", U"إذاً",
+  });
+  return list;
+}
+
+// "Alors j'aimerais un diaporama sur X", "तो X पर एक प्रेजेंटेशन बनाइए", "งั้นช่วยทำเรื่อง X": a word taking up the
+// answer or leading on, before words that ask for a kind; the asking without it.
+Text without_leading_on(const Text& text) {
+  for (const List* list : {&leading_on(), &agreements()}) {
+    for (const auto& word : *list) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      const Text rest = trimmed(text.slice(word.size(), text.size()), U" ,，、");
+      if (vehicle_in(rest).from != npos || kind_stand_in(rest).from != npos) return rest;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 Text without_request_leads(Text text) {
+  text = without_leading_on(text);
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
     // A run of lead words is the asking when it holds who asks or a word of politeness ("could you",
@@ -282,12 +312,13 @@ VehicleAt kind_stand_in(const Text& text) {
   const Text before = text.slice(0, end);
   // Words that take up the answer may lead in ("Great, I need one on X", "Então faz uma sobre X").
   auto only_asking = [](const Text& words_before) {
-    return !words_before.empty() &&
-           nothing_but(words_before, {&request_leads(), &filler_words(), &asking_pronouns(), &agreements(), &consequence_words()});
+    return !words_before.empty() && nothing_but(words_before, {&request_leads(), &filler_words(), &asking_pronouns(), &agreements(),
+                                                               &consequence_words(), &leading_on()});
   };
+  // A verb of making or wanting among them ("làm giúp mình | bài về X" puts who it is for after the verb).
   auto ends_asking = [](const Text& words_before) {
-    return std::any_of(making_verbs().begin(), making_verbs().end(), [&](const auto& v) { return ends_with_phrase(words_before, v); }) ||
-           std::any_of(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) { return ends_with_phrase(words_before, v); });
+    return std::any_of(making_verbs().begin(), making_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; }) ||
+           std::any_of(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; });
   };
   // A pronoun of the kind after the asking: "I need | one | on X".
   for (const auto& pronoun : kind_pronouns()) {
