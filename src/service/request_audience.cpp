@@ -678,6 +678,12 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
   return articleless_listeners(who, clause, lead);
 }
 
+const List& definite_articles() {
+  static const List list = {U"the", U"o", U"a", U"os", U"el", U"la", U"le", U"l'", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
+                            U"den", U"det"};
+  return list;
+}
+
 // "… about sourdough baking for the regulars of my uncle's bakery", "… o včelaření pro turistický kroužek":
 // the phrase of benefit that closes the request after its subject names the listeners, up to its end.
 std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at, std::size_t from, std::u32string_view lead) {
@@ -689,9 +695,14 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
   // that closes it.
   // So does one after a bare subject ("Bread baking for the regulars of my bakery"), in a stricter shape.
-  const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()});
+  // "Die Präsentation ist für …", "Vai ser para …": the deck, named or left unsaid, as the copula's subject.
+  const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()}) ||
+                   nothing_but(clause.slice(0, at), {&opening_copulas(), &aim_auxiliaries(), &definite_articles(), &articles(),
+                                                     &vehicle_words(), &deck_pronouns()});
   bool marked = own;
-  if (!one_of(benefit, lead)) return std::nullopt;
+  // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den är till …").
+  static const List own_benefit = {U"till", U"til", U"åt"};
+  if (!one_of(benefit, lead) && !(own && at > 0 && one_of(own_benefit, lead))) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
   // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
@@ -1173,7 +1184,7 @@ const List& opening_copulas() {
   static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
                                           U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
                                           U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
-                                          U"это", U"bu", U"ini", U"det är", U"den är",
+                                          U"это", U"bu", U"ini", U"det är", U"den är", U"det er", U"den er",
                                           U"sie ist", U"er ist", U"sie wird", U"elle est", U"il est", U"elle sera",
                                           U"ella es", U"ela é", U"ele é", U"hij is", U"ze is", U"ona jest", U"on jest",
                                           U"ona je", U"je", U"itu", U"nó là"});
