@@ -505,7 +505,11 @@ std::optional<Text> asked_after_asker(const Text& clause) {
       if (at == 0) continue;
       const Text before = trimmed(clause.slice(0, at), U" ,");
       const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
-      if (before.empty() || after.empty() || vehicle_in(before).from != npos || holds_asking(before)) continue;
+      if (before.empty() || after.empty() || holds_asking(before)) continue;
+      // "I teach a ukulele class at the library and I'd like a deck on X": a kind named in passing in what
+      // who asks does, when what follows asks for a kind and names its subject.
+      bool vehicle_only = true;
+      if (vehicle_in(before).from != npos && (after_vehicle(without_request_leads(after), &vehicle_only) == npos || vehicle_only)) continue;
       const auto told = words(before);
       const bool being = std::any_of(told.begin(), told.end(), [](const Text& w) { return one_of(first_person_being(), trimmed(w).lower); });
       // Turkish puts "I am" on the noun ("öğretmenim ve …").

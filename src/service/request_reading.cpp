@@ -641,7 +641,8 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   }
   // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
   std::size_t told = 0;
-  while (told + 1 < clauses.size() && (tells_of_asker(clauses[told]) || told_of_asker_only(clauses[told]))) ++told;
+  // Korean and Japanese tell it with the pronoun left out ("도자기 공방을 하고 있는데요, …").
+  while (told + 1 < clauses.size() && (tells_of_asker_before_asking(clauses[told], true) || told_of_asker_only(clauses[told]))) ++told;
   for (std::size_t i = told; told > 0 && i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
   }
