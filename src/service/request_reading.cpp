@@ -761,6 +761,29 @@ Request read_request(std::string_view text, std::size_t point_limit) {
 
 namespace {
 
+// "… a mis socios, con una presentación, cómo llevar …", "… how it works with a deck": the kind said as the
+// means, after a preposition of means, stands apart from the verb and its object; the text without it.
+Text without_kind_as_means(const Text& text) {
+  static const List means = longest_first({U"with", U"using", U"through", U"via", U"by means of", U"con", U"mediante",
+                                           U"por medio de", U"avec", U"à l'aide d'", U"au moyen d'", U"par", U"mit", U"anhand",
+                                           U"com", U"através de", U"por meio de", U"tramite", U"met", U"dengan", U"lewat",
+                                           U"bằng", U"qua", U"za pomocą", U"с помощью", U"pomocí", U"med", U"ile"});
+  auto only_means = [](const Text& part) {
+    const Text said = trimmed(part);
+    return !said.empty() && vehicle_in(said).from != npos &&
+           std::any_of(means.begin(), means.end(), [&](const auto& m) { return starts_with_phrase(said, m); }) &&
+           nothing_but(said, {&means, &articles(), &possessives(), &vehicle_words(), &slide_words(), &filler_words()});
+  };
+  // Between commas.
+  for (std::size_t open = text.typed.find(U','); open != npos; open = text.typed.find(U',', open + 1)) {
+    const std::size_t close = text.typed.find(U',', open + 1);
+    if (close == npos) break;
+    if (open == 0 || !only_means(text.slice(open + 1, close))) continue;
+    return Text::of(text.typed.substr(0, open) + U" " + text.typed.substr(close + 1));
+  }
+  return text;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
   request.said.opening = true;
@@ -793,7 +816,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
-  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(lines.front()));
+  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
     const Text head = trimmed(lines.front(), U" \t");
