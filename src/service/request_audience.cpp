@@ -633,6 +633,11 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
   const auto all = words(who);
   // Thai writes a phrase without spaces: its length tells.
   if (all.size() < 2) return thai(who.lower.front()) && who.size() >= 4;
+  // Vietnamese opens a noun of plants, animals and things with its classifier ("cho cây lúa", "cho con bò",
+  // "cho chiếc xe"): no one watches.
+  static const List thing_classifiers = {U"cây", U"con vật", U"cái", U"chiếc", U"quả", U"trái", U"vườn", U"ruộng"};
+  const std::u32string head = trimmed(all.front()).lower;
+  if (one_of(thing_classifiers, head) || one_of(thing_classifiers, head + U" " + trimmed(all[1]).lower)) return false;
   static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
   const Text second = trimmed(all[1]);
   const bool named = !second.empty() && second.typed.front() != second.lower.front();
