@@ -284,6 +284,9 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
+      // asking whether one knows how to, or manages to ("sais-tu faire", "¿sabes hacer", "você consegue criar")
+      U"est-ce que", U"est-ce qu'", U"sais", U"savez", U"sais-tu", U"savez-vous", U"sabes", U"sabrías", U"consegue",
+      U"consegues", U"você consegue", U"umíš", U"umíte", U"potrafisz", U"умеешь", U"умеете",
       // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
       U"能不能", U"可不可以", U"能否", U"可否",
   });
@@ -511,6 +514,9 @@ const std::vector<std::u32string>& vehicle_words() {
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
       U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
       U"课件", U"課件",
+      // plurals, as a question of whether the planner makes them at all puts them
+      U"presentations", U"decks", U"slide decks", U"slideshows", U"présentations", U"diaporamas", U"presentaciones",
+      U"apresentações", U"präsentationen",
   }));
   return list;
 }
