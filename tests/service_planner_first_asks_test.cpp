@@ -1,0 +1,80 @@
+// How a chat opens when its first message only asks whether the planner can make the kind, how the next
+// message names the subject after a word that takes up the answer, and what a sentence of context or of
+// whom the deck is for leaves out of the subject and the points.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
+  planner_testing::expect_reads({
+      {{"Just wondering – could you put together slide decks from a few notes?", "Awesome. I want one on composting in small flats, about eight slides."},
+       "Composting in small flats", Points{}, 8, "en", {}, {}},
+      {{"¿Sabes hacer diapositivas?", "Genial. Quiero una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
+      {{"Tu sais aussi faire des présentations ?", "Parfait. Alors je voudrais une présentation sur la taille des rosiers."},
+       "La taille des rosiers", Points{}, {}, "fr", {}, {}},
+      {{"Kannst du auch Folien erstellen?", "Prima. Ich hätte gern eine über Kompost im Garten."}, "Kompost im Garten", Points{}, {}, "de", {}, {}},
+      {{"Você consegue fazer slides a partir de um texto?", "Então faz uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
+      {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れについての資料をお願いします。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
+      {{"혹시 프레젠테이션도 만들 수 있나요?", "좋아요. 분재 관리에 대한 발표가 필요해요."}, "분재 관리", Points{}, {}, "ko", {}, {}},
+      {{"Bạn có làm được bài thuyết trình không?", "Vậy làm giúp mình bài về cách ủ phân hữu cơ."}, "Cách ủ phân hữu cơ", Points{}, {}, "vi", {}, {}},
+      {{"Kamu bisa bikin presentasi nggak?", "Oke, buatkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
+      {{"คุณทำพรีเซนเทชันได้ไหม", "งั้นช่วยทำเรื่องการปลูกกล้วยไม้"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
+      {{"क्या आप स्लाइड बना सकते हैं?", "तो जैविक खेती पर एक प्रेजेंटेशन बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
+      // Arabic labels the subject in the answer.
+      {{"هل يمكنك إعداد عرض تقديمي؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, AQuestionOfAbilityThatNamesItsSubjectKeepsIt) {
+  planner_testing::expect_reads({
+      {{"Can you also make slides on beekeeping?"}, "Beekeeping", Points{}, {}, "en", {}, {}},
+      {{"Est-ce que tu sais faire des diaporamas sur les volcans ?"}, "Les volcans", Points{}, {}, "fr", {}, {}},
+      {{"¿Puedes hacer presentaciones sobre el reciclaje?"}, "El reciclaje", Points{}, {}, "es", {}, {}},
+      // "one" before a marker names a kind of its own when the marker is followed by it again.
+      {{"One on one coaching"}, "One on one coaching", {}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
+  planner_testing::expect_reads({
+      {{"Make a deck on composting.", "The deck is for the tenants of our building."}, "Composting", Points{}, {}, "en", "the tenants of our building", {}},
+      {{"Mach eine Präsentation über Kompost.", "Die Präsentation ist für die Mieter in unserem Haus."},
+       "Kompost", Points{}, {}, "de", "die Mieter in unserem Haus", {}},
+      {{"Quero uma apresentação sobre compostagem.", "Vai ser para os moradores do nosso prédio."},
+       "Compostagem", Points{}, {}, "pt", "os moradores do nosso prédio", {}},
+      {{"Kan du göra en presentation om kompost? Den är till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
+      {{"Kan du lage en presentasjon om kompost? Den er til speidergruppa vår."}, "Kompost", Points{}, {}, {}, "speidergruppa vår", {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, ContextBeforeTheAskingIsNeitherSubjectNorPoint) {
+  planner_testing::expect_reads({
+      // A kind named in passing in what who asks does.
+      {{"I coach a junior chess club at the library and I'd like a deck on opening traps."}, "Opening traps", Points{}, {}, "en", {}, {}},
+      // Who asks, told without the pronoun and joined by a comma.
+      {{"꽃집을 하고 있는데요, 꽃다발 포장에 대한 슬라이드 만들어 주세요"}, "꽃다발 포장", Points{}, {}, "ko", {}, {}},
+      // An emoji closes the sentence of context before a capital.
+      {{"We run a tiny cider farm and the bank asked us for a plan 😬 Can you make slides on cash flow?"}, "Cash flow", Points{}, {}, "en", {}, {}},
+      {{"Hi 👋 Can you make slides on tea?"}, "Tea", Points{}, {}, "en", {}, {}},
+      // The kind said as the means, between commas, stands apart from the verb of explaining and its object.
+      {{"Quiero explicar a mis vecinos, con unas diapositivas, cómo separar la basura."}, "Cómo separar la basura", Points{}, {}, "es", "mis vecinos", {}},
+      {{"Je voudrais expliquer à mes élèves, avec un diaporama, comment pousse un haricot."},
+       "Comment pousse un haricot", Points{}, {}, "fr", "mes élèves", {}},
+      {{"Quero explicar aos meus vizinhos, com uns slides, como separar o lixo."}, "Como separar o lixo", Points{}, {}, "pt", "meus vizinhos", {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, PlantsAndThingsAfterAWordOfBenefitAreNoListeners) {
+  planner_testing::expect_reads({
+      {{"Làm slide về cách bón phân cho cây cà phê."}, "Cách bón phân cho cây cà phê", Points{}, {}, "vi", nullptr, {}},
+      // People after it still watch.
+      {{"Làm slide về cách bón phân cho nông dân trong xã."}, "Cách bón phân", Points{}, {}, "vi", "nông dân trong xã", {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
