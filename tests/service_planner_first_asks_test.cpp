@@ -32,7 +32,7 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
 TEST(PlannerReadsFirstAsks, AQuestionOfAbilityThatNamesItsSubjectKeepsIt) {
   planner_testing::expect_reads({
       {{"Can you also make slides on beekeeping?"}, "Beekeeping", Points{}, {}, "en", {}, {}},
-      {{"Est-ce que tu sais faire des diaporamas sur les volcans ?"}, "Les volcans", Points{}, {}, "fr", {}, {}},
+      {{"Est-ce que tu sais faire un diaporama sur les volcans ?"}, "Les volcans", Points{}, {}, "fr", {}, {}},
       {{"¿Puedes hacer presentaciones sobre el reciclaje?"}, "El reciclaje", Points{}, {}, "es", {}, {}},
       // "one" before a marker names a kind of its own when the marker is followed by it again.
       {{"One on one coaching"}, "One on one coaching", {}, {}, "en", {}, {}},

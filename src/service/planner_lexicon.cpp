@@ -514,9 +514,6 @@ const std::vector<std::u32string>& vehicle_words() {
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
       U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
       U"课件", U"課件",
-      // plurals, as a question of whether the planner makes them at all puts them
-      U"presentations", U"decks", U"slide decks", U"slideshows", U"présentations", U"diaporamas", U"presentaciones",
-      U"apresentações", U"präsentationen",
   }));
   return list;
 }

@@ -701,9 +701,12 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // that closes it.
   // So does one after a bare subject ("Bread baking for the regulars of my bakery"), in a stricter shape.
   // "Die Präsentation ist für …", "Vai ser para …": the deck, named or left unsaid, as the copula's subject.
-  const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()}) ||
-                   nothing_but(clause.slice(0, at), {&opening_copulas(), &aim_auxiliaries(), &definite_articles(), &articles(),
-                                                     &vehicle_words(), &deck_pronouns()});
+  const Text said_before = clause.slice(0, at);
+  const bool copula_before = std::any_of(opening_copulas().begin(), opening_copulas().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; }) ||
+                             std::any_of(aim_auxiliaries().begin(), aim_auxiliaries().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; });
+  const bool own = at == 0 || nothing_but(said_before, {&opening_copulas()}) ||
+                   (copula_before && nothing_but(said_before, {&opening_copulas(), &aim_auxiliaries(), &definite_articles(), &articles(),
+                                                               &vehicle_words(), &deck_pronouns()}));
   bool marked = own;
   // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den är till …").
   static const List own_benefit = {U"till", U"til", U"åt"};

@@ -130,6 +130,8 @@ Text without_leading_on(const Text& text) {
   for (const List* list : {&leading_on(), &agreements()}) {
     for (const auto& word : *list) {
       if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      // Korean writes words apart: "응" opens "응급" without leading on.
+      if (hangul(word.back()) && word_char(text.lower[word.size()])) continue;
       const Text rest = trimmed(text.slice(word.size(), text.size()), U" ,，、");
       if (vehicle_in(rest).from != npos || kind_stand_in(rest).from != npos) return rest;
     }
