@@ -745,8 +745,17 @@ bool only_telling(const Text& clause) {
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
       U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
   });
-  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before});
+  // "It will be shown", "Den ska visas", "Se presentará": the deck as the subject of a verb of showing in the
+  // passive, whose listeners were read after it.
+  static const List passive_before = longest_first({
+      U"be", U"been", U"is", U"are", U"the deck", U"the slides", U"the presentation", U"se", U"sera", U"será", U"wird",
+      U"wordt", U"ska", U"skall", U"kommer att", U"blir", U"skal", U"den", U"det", U"hij", U"zij", U"elle", U"il", U"ella",
+      U"ela", U"ele", U"verrà", U"sarà",
+  });
+  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata"};
+  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before, &passive_before});
   if (rest.empty()) return false;
+  if (one_of(passives, trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);
   return verb.at == 0 && trimmed(rest.slice(verb.end, rest.size()), U" .!?。,").empty();
 }
