@@ -48,6 +48,23 @@ TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
        "Compostagem", Points{}, {}, "pt", "os moradores do nosso prédio", {}},
       {{"Kan du göra en presentation om kompost? Den är till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
       {{"Kan du lage en presentasjon om kompost? Den er til speidergruppa vår."}, "Kompost", Points{}, {}, {}, "speidergruppa vår", {}},
+      // The deck as the subject of a verb of showing in the passive.
+      {{"Make a deck on composting. It will be shown to the parents of my pupils."},
+       "Composting", Points{}, {}, "en", "the parents of my pupils", {}},
+      {{"Kan du göra en presentation om kompost? Den ska visas för eleverna i min klass."}, "Kompost", Points{}, {}, {}, "eleverna i min klass", {}},
+      {{"Haz una presentación sobre el compost. Se presentará a los vecinos del barrio."},
+       "El compost", Points{}, {}, "es", "los vecinos del barrio", {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, AVerbOfTrainingThatClosesTheRequestNamesWhomItIsFor) {
+  planner_testing::expect_reads({
+      {{"I need slides on ladder safety to train new volunteers."}, "Ladder safety", Points{}, {}, "en", "new volunteers", {}},
+      {{"อยากได้สไลด์เรื่องการใช้ถังดับเพลิง เอาไว้อบรมอาสาสมัคร"}, "การใช้ถังดับเพลิง", Points{}, {}, "th", "อาสาสมัคร", {}},
+      {{"Làm slide về sơ cứu để đào tạo nhân viên bán hàng."}, "Sơ cứu", Points{}, {}, "vi", "nhân viên bán hàng", {}},
+      {{"Buat slide tentang P3K untuk melatih relawan baru."}, "P3K", Points{}, {}, "id", "relawan baru", {}},
+      // What is trained, with no people, stays the subject.
+      {{"Slides on how to train your dog"}, "How to train your dog", Points{}, {}, "en", nullptr, {}},
   });
 }
 
