@@ -462,6 +462,7 @@ const std::vector<std::u32string>& request_tails() {
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
       U"が必要です", U"をお願いします", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
+      U"を作りたいです", U"作りたいです", U"を作りたい", U"作りたい", U"を作成したいです", U"作成したいです",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा", U"तैयार कीजिए", U"तैयार करें", U"तैयार करो", U"तैयार कर दीजिए", U"तैयार कर दो",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
@@ -755,6 +756,8 @@ const std::vector<std::u32string>& listener_words() {
       U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
       U"đoàn",
       U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
+      // visitors and tourists in the scripts without spaces and in Korean
+      U"観光客", U"旅行者", U"来館者", U"訪問者", U"游客", U"遊客", U"访客", U"訪客", U"관광객", U"방문객", U"นักท่องเที่ยว",
       // The young and the old.
       U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
       U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",
