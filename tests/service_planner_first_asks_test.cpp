@@ -24,6 +24,12 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
       {{"Kamu bisa bikin presentasi nggak?", "Oke, buatkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
       {{"คุณทำพรีเซนเทชันได้ไหม", "งั้นช่วยทำเรื่องการปลูกกล้วยไม้"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
       {{"क्या आप स्लाइड बना सकते हैं?", "तो जैविक खेती पर एक प्रेजेंटेशन बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
+      // The answer labels the subject, then says who watches in a sentence of its own.
+      {{"Could you help me with some slides?", "Topic: composting on balconies. The audience is our tenants."},
+       "Composting on balconies", Points{}, {}, "en", "our tenants", {}},
+      {{"スライド作りを手伝ってもらえますか？", "テーマは盆栽の手入れです。聞き手は町内会の皆さんです。"}, "盆栽の手入れ", Points{}, {}, "ja", "町内会の皆さん", {}},
+      {{"Slayt hazırlamama yardım eder misin?", "Konu: balkonda kompost. Dinleyiciler site sakinleri."},
+       "Balkonda kompost", Points{}, {}, {}, "site sakinleri", {}},
       // Arabic labels the subject in the answer.
       {{"هل يمكنك إعداد عرض تقديمي؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
   });
@@ -82,6 +88,9 @@ TEST(PlannerReadsFirstAsks, ContextBeforeTheAskingIsNeitherSubjectNorPoint) {
       {{"Je voudrais expliquer à mes élèves, avec un diaporama, comment pousse un haricot."},
        "Comment pousse un haricot", Points{}, {}, "fr", "mes élèves", {}},
       {{"Quero explicar aos meus vizinhos, com uns slides, como separar o lixo."}, "Como separar o lixo", Points{}, {}, "pt", "meus vizinhos", {}},
+      // A Japanese request closed by "want to make", with whom the kind is shown to before it.
+      {{"茶道の作法について、中学生向けのスライドを作りたいです。"}, "茶道の作法", Points{}, {}, "ja", "中学生", {}},
+      {{"茶道の作法について、旅行者に紹介するスライドを作りたいです。"}, "茶道の作法", Points{}, {}, "ja", "旅行者", {}},
   });
 }
 

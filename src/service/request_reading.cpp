@@ -888,11 +888,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
+  const std::size_t first_read = sentence;
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     ItemRun run;
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
-    const std::size_t asking = asking_clause(clauses);
+    // "テーマは盆栽です。聞き手は若手社員です。": once a label named the subject, a sentence that only says who
+    // watches asks for nothing.
+    const bool watchers_only = sentence > first_read && request.said.subject && names_watchers(sentences[sentence]);
+    const std::size_t asking = watchers_only ? clauses.size() : asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.
