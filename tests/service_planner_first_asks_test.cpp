@@ -30,6 +30,8 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
       {{"スライド作りを手伝ってもらえますか？", "テーマは盆栽の手入れです。聞き手は町内会の皆さんです。"}, "盆栽の手入れ", Points{}, {}, "ja", "町内会の皆さん", {}},
       {{"Slayt hazırlamama yardım eder misin?", "Konu: balkonda kompost. Dinleyiciler site sakinleri."},
        "Balkonda kompost", Points{}, {}, {}, "site sakinleri", {}},
+      // Or asks for the kind for them after the label; staff and members are people who watch.
+      {{"विषय: छत पर बागवानी। होटल स्टाफ के लिए 6 स्लाइड बनाइए।"}, "छत पर बागवानी", Points{}, 6, "hi", "होटल स्टाफ", {}},
       // Arabic labels the subject in the answer.
       {{"هل يمكنك إعداد عرض تقديمي؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
   });
