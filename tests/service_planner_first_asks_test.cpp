@@ -56,6 +56,9 @@ TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
        "Compostagem", Points{}, {}, "pt", "os moradores do nosso prédio", {}},
       {{"Kan du göra en presentation om kompost? Den är till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
       {{"Kan du lage en presentasjon om kompost? Den er til speidergruppa vår."}, "Kompost", Points{}, {}, {}, "speidergruppa vår", {}},
+      // A place of theirs after the listeners goes with them, Portuguese joining "em" to its article ("num", "numa").
+      {{"Quero uma apresentação sobre azulejos.", "É para visitantes num museu da cidade."},
+       "Azulejos", Points{}, {}, "pt", "visitantes num museu da cidade", {}},
       // The deck as the subject of a verb of showing in the passive.
       {{"Make a deck on composting. It will be shown to the parents of my pupils."},
        "Composting", Points{}, {}, "en", "the parents of my pupils", {}},

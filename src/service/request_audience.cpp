@@ -494,7 +494,7 @@ bool after_named_subject(const Text& clause, std::size_t at, bool* marked) {
 // The prepositions of a place or group listeners belong to ("on our ward", "en Lyon", "in gita", "dari Australia").
 const List& listener_tails() {
   static const List list = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
-                            U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
+                            U"no", U"numa", U"num", U"nos", U"nas", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
                             U"từ", U"z", U"ze", U"ที่", U"ใน"};
   return list;
 }
