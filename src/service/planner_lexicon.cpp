@@ -725,7 +725,7 @@ const std::vector<std::u32string>& listener_words() {
       U"élèves", U"étudiants", U"investisseurs", U"équipe", U"clients", U"partenaires", U"collègues", U"salariés",
       U"employés", U"enfants", U"parents", U"membres", U"direction", U"classe",
       U"schüler", U"schülerinnen", U"studenten", U"studierende", U"investoren", U"kunden", U"kundinnen",
-      U"partner", U"mitarbeiter", U"mitarbeitende", U"kollegen", U"kinder", U"eltern", U"vorstand", U"klasse",
+      U"partner", U"mitarbeiter", U"mitarbeitende", U"mitarbeitenden", U"mitarbeiterinnen", U"kollegen", U"kolleginnen", U"kinder", U"eltern", U"vorstand", U"klasse",
       U"verein", U"team", U"führungskräfte",
       U"estudiantes", U"alumnos", U"inversores", U"inversionistas", U"equipo", U"clientes", U"socios",
       U"empleados", U"niños", U"padres", U"directivos", U"clase", U"club",

@@ -689,6 +689,22 @@ const List& definite_articles() {
   return list;
 }
 
+// Where words of asking for a kind begin after listeners said first: a word of wanting, or who asks, with the kind
+// after it ("… | I need ten slides on X", "… | brauche ich Folien über X"); `end` when none does.
+std::size_t asking_begins(const Text& clause, std::size_t from, std::size_t end) {
+  static const List askers = {U"i", U"we", U"ich", U"wir", U"je", U"nous", U"yo", U"eu", U"io", U"ik", U"wij", U"jag", U"vi"};
+  std::size_t at = from;
+  bool first = true;
+  for (const auto& word : words(clause.slice(from, end))) {
+    at = clause.lower.find(word.lower, at);
+    const std::u32string w = trimmed(word).lower;
+    if (!first && (one_of(askers, w) || one_of(wanting_verbs(), w)) && vehicle_in(clause.slice(at, clause.size())).from != npos) return at;
+    first = false;
+    at += word.size();
+  }
+  return end;
+}
+
 // "… about sourdough baking for the regulars of my uncle's bakery", "… o včelaření pro turistický kroužek":
 // the phrase of benefit that closes the request after its subject names the listeners, up to its end.
 std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at, std::size_t from, std::u32string_view lead) {
@@ -891,6 +907,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "For the staff of our library I need ten slides on X", "Für die Mitarbeiter … brauche ich …": listeners said
+      // first end where the asking for the kind begins.
+      if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
       // ("Tips for beginners: …" is a subject of its own).
       if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
