@@ -99,6 +99,18 @@ TEST(PlannerReadsFirstAsks, ContextBeforeTheAskingIsNeitherSubjectNorPoint) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, ListenersSaidFirstEndWhereTheAskingBegins) {
+  planner_testing::expect_reads({
+      {{"For the volunteers of our food bank I need eight slides on food hygiene."},
+       "Food hygiene", Points{}, 8, "en", "the volunteers of our food bank", {}},
+      {{"Für die Kollegen in unserem Büro brauche ich zehn Folien über Erste Hilfe."},
+       "Erste Hilfe", Points{}, 10, "de", "die Kollegen in unserem Büro", {}},
+      {{"For the nurses at my clinic I need slides on hand hygiene."}, "Hand hygiene", Points{}, {}, "en", "the nurses at my clinic", {}},
+      // With a comma, as before.
+      {{"Pour les bénévoles de la bibliothèque, il me faut des diapos sur le prêt."}, "Le prêt", Points{}, {}, "fr", "les bénévoles de la bibliothèque", {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, PlantsAndThingsAfterAWordOfBenefitAreNoListeners) {
   planner_testing::expect_reads({
       {{"Làm slide về cách bón phân cho cây cà phê."}, "Cách bón phân cho cây cà phê", Points{}, {}, "vi", nullptr, {}},

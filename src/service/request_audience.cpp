@@ -689,6 +689,23 @@ const List& definite_articles() {
   return list;
 }
 
+// Whether the text opens with words of asking, a count and the kind ("I need ten slides on X", "brauche ich Folien …");
+// "I work with, we need a deck" does not.
+bool asks_for_kind(const Text& text) {
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  const VehicleAt kind = vehicle_in(text);
+  if (kind.from == npos) return false;
+  Text before = text.slice(0, kind.from);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (digit_value(before.lower[i]) >= 0) before.typed[i] = before.lower[i] = U' ';
+  }
+  return nothing_but(before, {&request_leads(), &articles(), &filler_words(), &numbers});
+}
+
 // Where words of asking for a kind begin after listeners said first: a word of wanting, or who asks, with the kind
 // after it ("… | I need ten slides on X", "… | brauche ich Folien über X"); `end` when none does.
 std::size_t asking_begins(const Text& clause, std::size_t from, std::size_t end) {
@@ -698,7 +715,7 @@ std::size_t asking_begins(const Text& clause, std::size_t from, std::size_t end)
   for (const auto& word : words(clause.slice(from, end))) {
     at = clause.lower.find(word.lower, at);
     const std::u32string w = trimmed(word).lower;
-    if (!first && (one_of(askers, w) || one_of(wanting_verbs(), w)) && vehicle_in(clause.slice(at, clause.size())).from != npos) return at;
+    if (!first && (one_of(askers, w) || one_of(wanting_verbs(), w)) && asks_for_kind(clause.slice(at, clause.size()))) return at;
     first = false;
     at += word.size();
   }
@@ -927,6 +944,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach, trimmed(clause.slice(from, end)));
+      if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
