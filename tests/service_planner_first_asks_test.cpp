@@ -111,6 +111,16 @@ TEST(PlannerReadsFirstAsks, ListenersSaidFirstEndWhereTheAskingBegins) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, TheDeckNamedAgainBesideTheRequestIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Eight slides on compost, a quick recap for my allotment club."}, "Compost", Points{}, 8, "en", "my allotment club", {}},
+      {{"Six diapos sur les marées, un petit résumé pour ma classe de CM2."}, "Les marées", Points{}, 6, "fr", "ma classe de CM2", {}},
+      // Something else that is short stays a point.
+      {{"Make slides on tea covering a short history, brewing and varieties."},
+       "Tea", Points{"a short history", "brewing", "varieties"}, {}, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, PlantsAndThingsAfterAWordOfBenefitAreNoListeners) {
   planner_testing::expect_reads({
       {{"Làm slide về cách bón phân cho cây cà phê."}, "Cách bón phân cho cây cà phê", Points{}, {}, "vi", nullptr, {}},

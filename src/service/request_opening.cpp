@@ -826,7 +826,36 @@ Text subject_without_words_around(Text subject) {
   return subject;
 }
 
+namespace {
+
+// Nouns of a summary, which name what the deck is as a kind does ("a quick recap", "un petit résumé").
+const List& summary_kinds() {
+  static const List list = longest_first({U"recap", U"summary", U"refresher", U"rundown", U"run-through", U"résumé",
+                                          U"récapitulatif", U"récap", U"zusammenfassung", U"überblick", U"resumen", U"repaso",
+                                          U"resumo", U"revisão", U"riepilogo", U"ripasso", U"samenvatting", U"ringkasan",
+                                          U"rangkuman", U"tóm tắt", U"ôn tập", U"podsumowanie", U"shrnutí", U"özet"});
+  return list;
+}
+
+// "a quick overview", "un petit résumé": an article and a word of size or pace with a kind or a summary, said beside
+// the request; it says what the deck is and names no point.
+bool names_deck_again(const Text& clause) {
+  static const List sizes = longest_first({U"quick", U"short", U"brief", U"little", U"small", U"simple", U"rapide", U"petit",
+                                           U"petite", U"court", U"courte", U"kurze", U"kurzer", U"kurzes", U"kleine", U"kleiner",
+                                           U"breve", U"rápido", U"rápida", U"pequeño", U"pequeña", U"pequeno", U"pequena",
+                                           U"piccolo", U"piccola", U"veloce", U"korte", U"snelle", U"singkat", U"ngắn", U"nhanh"});
+  const auto all = words(clause);
+  if (all.size() < 3 || !one_of(articles(), trimmed(all.front()).lower)) return false;
+  if (std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(sizes, trimmed(w).lower); })) return false;
+  const bool kind = vehicle_in(clause).from != npos ||
+                    std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(summary_kinds(), trimmed(w).lower); });
+  return kind && nothing_but(clause, {&articles(), &sizes, &summary_kinds(), &vehicle_words(), &filler_words()});
+}
+
+}  // namespace
+
 bool only_asks_for_deck(const Text& clause) {
+  if (names_deck_again(clause)) return true;
   const VehicleAt at = vehicle_in(clause);
   if (at.from == npos) return false;
   // A verb of asking beside the kind: "Formation" alone is a point that names a kind.
