@@ -106,6 +106,9 @@ TEST(PlannerReadsFirstAsks, ListenersSaidFirstEndWhereTheAskingBegins) {
       {{"Für die Kollegen in unserem Büro brauche ich zehn Folien über Erste Hilfe."},
        "Erste Hilfe", Points{}, 10, "de", "die Kollegen in unserem Büro", {}},
       {{"For the nurses at my clinic I need slides on hand hygiene."}, "Hand hygiene", Points{}, {}, "en", "the nurses at my clinic", {}},
+      // Arabic "aimed at", written with its marks of vowels and doubling.
+      {{"أريد عرضًا تقديميًا عن الزراعة المنزلية، موجّهًا إلى أولياء الأمور، 7 شرائح."},
+       "الزراعة المنزلية", Points{}, 7, {}, "أولياء الأمور", {}},
       // With a comma, as before.
       {{"Pour les bénévoles de la bibliothèque, il me faut des diapos sur le prêt."}, "Le prêt", Points{}, {}, "fr", "les bénévoles de la bibliothèque", {}},
   });

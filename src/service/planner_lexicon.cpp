@@ -666,7 +666,9 @@ const std::vector<std::u32string>& audience_leads() {
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra", U"pras", U"pros", U"till",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
       U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
-      U"موجه إلى", U"موجهة إلى", U"موجه لـ", U"موجهة لـ", U"مخصص لـ", U"مخصصة لـ", U"rivolto a", U"rivolta a", U"destinato a",
+      U"موجه إلى", U"موجهة إلى", U"موجه لـ", U"موجهة لـ", U"مخصص لـ", U"مخصصة لـ",
+      // the same written with their marks of vowels and doubling
+      U"موجّه إلى", U"موجّهة إلى", U"موجّهًا إلى", U"موجهًا إلى", U"موجّهاً إلى", U"موجهاً إلى", U"موجّهةً إلى", U"مخصّص لـ", U"مخصّصة لـ", U"rivolto a", U"rivolta a", U"destinato a",
       U"destinata a", U"bedoeld voor", U"gericht op", U"skierowana do", U"skierowany do", U"przeznaczona dla",
       U"предназначена для", U"предназначенная для", U"riktad till", U"avsedd för", U"určená pro", U"ditujukan kepada",
   });
