@@ -47,6 +47,14 @@ TEST(PlannerReadsFirstAsks, AQuestionOfAbilityThatNamesItsSubjectKeepsIt) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
+      // "ไหม" after a noun is silk.
+      {{"ทำสไลด์เรื่องการย้อมผ้าไหม 6 สไลด์"}, "การย้อมผ้าไหม", Points{}, 6, "th", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
   planner_testing::expect_reads({
       {{"Make a deck on composting.", "The deck is for the tenants of our building."}, "Composting", Points{}, {}, "en", "the tenants of our building", {}},

@@ -467,7 +467,8 @@ const std::vector<std::u32string>& request_tails() {
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")
-      U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
+      // Thai "ไหม" after a noun is silk ("ผ้าไหม"): the particle closes a request after "can", "give" or "a little".
+      U"được không", U"không", U"吗", U"ได้ไหม", U"ให้ไหม", U"หน่อยไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
