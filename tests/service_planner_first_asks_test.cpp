@@ -47,6 +47,14 @@ TEST(PlannerReadsFirstAsks, AQuestionOfAbilityThatNamesItsSubjectKeepsIt) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, AKoreanTitleInQuotesBeforeMaterialIsTheSubject) {
+  planner_testing::expect_reads({
+      {{"'매듭 묶는 법' 자료 만들어 주세요."}, "매듭 묶는 법", Points{}, {}, "ko", {}, {}},
+      // Material alone names a thing of the subject's own.
+      {{"자료 분석 기초에 대한 슬라이드 만들어 주세요"}, "자료 분석 기초", Points{}, {}, "ko", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
