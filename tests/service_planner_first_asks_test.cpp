@@ -55,6 +55,14 @@ TEST(PlannerReadsFirstAsks, AKoreanTitleInQuotesBeforeMaterialIsTheSubject) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, AMiddleDotInsideAForeignNameIsNoListSeparator) {
+  planner_testing::expect_reads({
+      {{"レオナルド・ダ・ヴィンチの発明についてのスライドを作ってください。"}, "レオナルド・ダ・ヴィンチの発明", Points{}, {}, "ja", {}, {}},
+      // Between items of their own it still separates them.
+      {{"コーヒーについてのスライドを作ってください。内容：焙煎・抽出・産地"}, "コーヒー", Points{"焙煎", "抽出", "産地"}, {}, "ja", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},

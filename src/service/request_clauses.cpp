@@ -116,6 +116,19 @@ Text without_chat_tail(Text text) {
   }
 }
 
+bool katakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF && c != 0x30FB) || c == 0x30FC; }
+
+// Whether the middle dot at `at` stands beside a run of one or two katakana, a particle of a foreign name ("ル",
+// "ダ", "デ") rather than an item of a list.
+bool name_particle_beside(const std::u32string& s, std::size_t at) {
+  std::size_t before = at;
+  while (before > 0 && katakana(s[before - 1])) --before;
+  std::size_t after = at + 1;
+  while (after < s.size() && katakana(s[after])) ++after;
+  const std::size_t left = at - before, right = after - at - 1;
+  return left > 0 && right > 0 && (left <= 2 || right <= 2);
+}
+
 bool clause_mark(char32_t c) {
   static const std::u32string marks = U",;\n、。，；！？،؛؟।॥\r・";
   return marks.find(c) != std::u32string::npos;
@@ -440,6 +453,8 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
       if (s[i - 1] == U'ๆ' || names_people(people)) split = false;
     }
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
+    // "ル・コルビュジエ", "レオナルド・ダ・ヴィンチ": a dot beside a particle of a foreign name joins its parts.
+    if (c == U'・' && name_particle_beside(s, i)) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
