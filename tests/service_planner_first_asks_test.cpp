@@ -63,6 +63,13 @@ TEST(PlannerReadsFirstAsks, AMiddleDotInsideAForeignNameIsNoListSeparator) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, ABracketTheSubjectOpensClosesWithIt) {
+  planner_testing::expect_reads({
+      {{"A deck on the European Union (EU)"}, "The European Union (EU)", Points{}, {}, "en", {}, {}},
+      {{"Una presentación sobre la Organización Mundial de la Salud (OMS)"}, "La Organización Mundial de la Salud (OMS)", Points{}, {}, "es", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},

@@ -749,11 +749,27 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 
 }  // namespace
 
+namespace {
+
+// "Deprem sigortası (DASK)": the marks trimmed off the end of a subject take the bracket it opened; it closes
+// again where the request closes it right after.
+std::string with_bracket_closed(const std::string& said, std::string_view text) {
+  const Text subject = Text::of(said);
+  for (const auto& [open, close] : {std::pair{U'(', U')'}, std::pair{U'（', U'）'}, std::pair{U'[', U']'}}) {
+    const auto opened = std::count(subject.typed.begin(), subject.typed.end(), open);
+    if (opened == 0 || opened <= std::count(subject.typed.begin(), subject.typed.end(), close)) continue;
+    if (Text::of(text).lower.find(subject.lower + close) != npos) return said + to_utf8(std::u32string(1, close));
+  }
+  return said;
+}
+
+}  // namespace
+
 Request read_request(std::string_view text, std::size_t point_limit) {
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(request.title)));
-  request.subject = without_unpaired_quotes(with_quoted_marks_back(request.subject));
+  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.title, text))));
+  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.subject, text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
   return request;
