@@ -70,6 +70,16 @@ TEST(PlannerReadsFirstAsks, ABracketTheSubjectOpensClosesWithIt) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, TheSubjectEndsWhereAWordOfCoveringOpensItsList) {
+  planner_testing::expect_reads({
+      {{"Necesito 8 diapositivas sobre la apicultura urbana con estos puntos: 1. colmenas 2. floración 3. vecinos"},
+       "La apicultura urbana", Points{"colmenas", "floración", "vecinos"}, 8, "es", {}, {}},
+      {{"Preciso de 7 slides sobre café especial abordando 1. torra 2. moagem 3. extração"},
+       "Café especial", Points{"torra", "moagem", "extração"}, 7, "pt", {}, {}},
+      {{"Làm 6 slide về nuôi ong gồm: 1. chọn giống 2. làm tổ 3. thu mật"}, "Nuôi ong", Points{"chọn giống", "làm tổ", "thu mật"}, 6, "vi", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
