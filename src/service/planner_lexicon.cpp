@@ -290,6 +290,9 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
+      // asking whether one knows how to, or manages to ("sais-tu faire", "¿sabes hacer", "você consegue criar")
+      U"est-ce que", U"est-ce qu'", U"sais", U"savez", U"sais-tu", U"savez-vous", U"sabes", U"sabrías", U"consegue",
+      U"consegues", U"você consegue", U"umíš", U"umíte", U"potrafisz", U"умеешь", U"умеете",
       // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
       U"能不能", U"可不可以", U"能否", U"可否",
   });
@@ -464,13 +467,14 @@ const std::vector<std::u32string>& request_tails() {
       U"를 만들어 주세요", U"을", U"를",
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
-      U"が必要です", U"をお願いします", U"を作りたいです", U"を作りたい", U"作りたいです", U"作りたい", U"を作成したいです",
+      U"が必要です", U"をお願いします", U"を作りたいです", U"を作りたい", U"作りたいです", U"作りたい", U"を作成したいです", U"作成したいです",
       U"을 만들고 싶어요", U"를 만들고 싶어요", U"만들고 싶어요", U"을 만들고 싶습니다", U"를 만들고 싶습니다", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"तयार करा", U"बनवा", U"तैयार कीजिए", U"तैयार करें", U"तैयार करो", U"तैयार कर दीजिए", U"तैयार कर दो",
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")
-      U"được không", U"không", U"吗", U"ไหม", U"มั้ย",
+      // Thai "ไหม" after a noun is silk ("ผ้าไหม"): the particle closes a request after "can", "give" or "a little".
+      U"được không", U"không", U"吗", U"ได้ไหม", U"ให้ไหม", U"หน่อยไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
       // asking for a favour at the end of a Japanese request
@@ -674,7 +678,7 @@ const std::vector<std::u32string>& audience_leads() {
       U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
       U"موجه إلى", U"موجهة إلى", U"موجه لـ", U"موجهة لـ", U"مخصص لـ", U"مخصصة لـ",
       // as the object's state, with or without its marks ("… موجّهًا إلى …")
-      U"موجها إلى", U"موجهًا إلى", U"موجّهًا إلى", U"موجّها إلى", U"موجّه إلى", U"موجّهة إلى", U"مخصصا لـ", U"مخصصًا لـ", U"rivolto a", U"rivolta a", U"destinato a",
+      U"موجها إلى", U"موجهًا إلى", U"موجّهًا إلى", U"موجّها إلى", U"موجّه إلى", U"موجّهة إلى", U"مخصصا لـ", U"مخصصًا لـ", U"موجّهاً إلى", U"موجهاً إلى", U"موجّهةً إلى", U"مخصّص لـ", U"مخصّصة لـ", U"rivolto a", U"rivolta a", U"destinato a",
       U"destinata a", U"bedoeld voor", U"gericht op", U"skierowana do", U"skierowany do", U"przeznaczona dla",
       U"предназначена для", U"предназначенная для", U"riktad till", U"avsedd för", U"určená pro", U"ditujukan kepada",
   });
@@ -733,7 +737,7 @@ const std::vector<std::u32string>& listener_words() {
       U"élèves", U"étudiants", U"investisseurs", U"équipe", U"clients", U"partenaires", U"collègues", U"salariés",
       U"employés", U"enfants", U"parents", U"membres", U"direction", U"classe",
       U"schüler", U"schülerinnen", U"studenten", U"studierende", U"investoren", U"kunden", U"kundinnen",
-      U"partner", U"mitarbeiter", U"mitarbeitende", U"kollegen", U"kinder", U"eltern", U"vorstand", U"klasse",
+      U"partner", U"mitarbeiter", U"mitarbeitende", U"mitarbeitenden", U"mitarbeiterinnen", U"kollegen", U"kolleginnen", U"kinder", U"eltern", U"vorstand", U"klasse",
       U"verein", U"team", U"führungskräfte",
       U"estudiantes", U"alumnos", U"inversores", U"inversionistas", U"equipo", U"clientes", U"socios",
       U"empleados", U"niños", U"padres", U"directivos", U"clase", U"club",
@@ -746,7 +750,7 @@ const std::vector<std::u32string>& listener_words() {
       U"นักเรียน", U"นักศึกษา", U"นักลงทุน", U"ทีม", U"ลูกค้า", U"พันธมิตร", U"พนักงาน", U"เด็ก", U"ผู้ปกครอง",
       U"ชมรม", U"ผู้บริหาร",
       U"छात्र", U"छात्रों", U"विद्यार्थी", U"विद्यार्थियों", U"निवेशक", U"निवेशकों", U"टीम", U"ग्राहक", U"ग्राहकों",
-      U"कर्मचारी", U"कर्मचारियों", U"बच्चे", U"बच्चों", U"माता-पिता", U"कक्षा", U"विद्यार्थ्यांसाठी",
+      U"कर्मचारी", U"कर्मचारियों", U"स्टाफ", U"सदस्य", U"सदस्यों", U"बच्चे", U"बच्चों", U"माता-पिता", U"कक्षा", U"विद्यार्थ्यांसाठी",
       U"ছাত্র", U"ছাত্রছাত্রী", U"শিক্ষার্থী", U"বিনিয়োগকারী", U"மாணவர்கள்", U"மாணவர்", U"విద్యార్థులు",
       U"학생", U"학생들", U"학년", U"투자자", U"투자자들", U"팀", U"팀원", U"팀원들", U"고객", U"고객들", U"파트너",
       U"직원", U"직원들", U"아이들", U"학부모", U"동아리", U"임원", U"임원진", U"경영진", U"신입사원", U"반",
@@ -764,6 +768,8 @@ const std::vector<std::u32string>& listener_words() {
       U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"khách",
       U"đoàn",
       U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
+      // visitors and tourists in the scripts without spaces and in Korean
+      U"観光客", U"旅行者", U"来館者", U"訪問者", U"游客", U"遊客", U"访客", U"訪客", U"관광객", U"방문객", U"นักท่องเที่ยว",
       // The young and the old.
       U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
       U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",

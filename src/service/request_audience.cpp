@@ -497,7 +497,7 @@ bool after_named_subject(const Text& clause, std::size_t at, bool* marked) {
 // The prepositions of a place or group listeners belong to ("on our ward", "en Lyon", "in gita", "dari Australia").
 const List& listener_tails() {
   static const List list = {U"at", U"in", U"on", U"en", U"em", U"i", U"di", U"ở", U"tại", U"trong", U"à", U"au", U"a", U"na",
-                            U"no", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
+                            U"no", U"numa", U"num", U"nos", U"nas", U"w", U"v", U"ve", U"в", U"на", U"op", U"på", U"bei", U"im", U"am", U"dari", U"from",
                             U"từ", U"z", U"ze", U"ที่", U"ใน"};
   return list;
 }
@@ -636,6 +636,11 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
   const auto all = words(who);
   // Thai writes a phrase without spaces: its length tells.
   if (all.size() < 2) return thai(who.lower.front()) && who.size() >= 4;
+  // Vietnamese opens a noun of plants, animals and things with its classifier ("cho cây lúa", "cho con bò",
+  // "cho chiếc xe"): no one watches.
+  static const List thing_classifiers = {U"cây", U"con vật", U"cái", U"chiếc", U"quả", U"trái", U"vườn", U"ruộng"};
+  const std::u32string head = trimmed(all.front()).lower;
+  if (one_of(thing_classifiers, head) || one_of(thing_classifiers, head + U" " + trimmed(all[1]).lower)) return false;
   static const List owners = {U"kami", U"kita", U"saya", U"aku", U"tôi", U"mình", U"ta"};
   const Text second = trimmed(all[1]);
   const bool named = !second.empty() && second.typed.front() != second.lower.front();
@@ -681,6 +686,45 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
   return articleless_listeners(who, clause, lead);
 }
 
+const List& definite_articles() {
+  static const List list = {U"the", U"o", U"a", U"os", U"el", U"la", U"le", U"l'", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
+                            U"den", U"det"};
+  return list;
+}
+
+// Whether the text opens with words of asking, a count and the kind ("I need ten slides on X", "brauche ich Folien …");
+// "I work with, we need a deck" does not.
+bool asks_for_kind(const Text& text) {
+  static const List numbers = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  const VehicleAt kind = vehicle_in(text);
+  if (kind.from == npos) return false;
+  Text before = text.slice(0, kind.from);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (digit_value(before.lower[i]) >= 0) before.typed[i] = before.lower[i] = U' ';
+  }
+  return nothing_but(before, {&request_leads(), &articles(), &filler_words(), &numbers});
+}
+
+// Where words of asking for a kind begin after listeners said first: a word of wanting, or who asks, with the kind
+// after it ("… | I need ten slides on X", "… | brauche ich Folien über X"); `end` when none does.
+std::size_t asking_begins(const Text& clause, std::size_t from, std::size_t end) {
+  static const List askers = {U"i", U"we", U"ich", U"wir", U"je", U"nous", U"yo", U"eu", U"io", U"ik", U"wij", U"jag", U"vi"};
+  std::size_t at = from;
+  bool first = true;
+  for (const auto& word : words(clause.slice(from, end))) {
+    at = clause.lower.find(word.lower, at);
+    const std::u32string w = trimmed(word).lower;
+    if (!first && (one_of(askers, w) || one_of(wanting_verbs(), w)) && asks_for_kind(clause.slice(at, clause.size()))) return at;
+    first = false;
+    at += word.size();
+  }
+  return end;
+}
+
 // "… about sourdough baking for the regulars of my uncle's bakery", "… o včelaření pro turistický kroužek":
 // the phrase of benefit that closes the request after its subject names the listeners, up to its end.
 std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at, std::size_t from, std::u32string_view lead) {
@@ -692,9 +736,17 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
   // that closes it.
   // So does one after a bare subject ("Bread baking for the regulars of my bakery"), in a stricter shape.
-  const bool own = at == 0 || nothing_but(clause.slice(0, at), {&opening_copulas()});
+  // "Die Präsentation ist für …", "Vai ser para …": the deck, named or left unsaid, as the copula's subject.
+  const Text said_before = clause.slice(0, at);
+  const bool copula_before = std::any_of(opening_copulas().begin(), opening_copulas().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; }) ||
+                             std::any_of(aim_auxiliaries().begin(), aim_auxiliaries().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; });
+  const bool own = at == 0 || nothing_but(said_before, {&opening_copulas()}) ||
+                   (copula_before && nothing_but(said_before, {&opening_copulas(), &aim_auxiliaries(), &definite_articles(), &articles(),
+                                                               &vehicle_words(), &deck_pronouns()}));
   bool marked = own;
-  if (!one_of(benefit, lead)) return std::nullopt;
+  // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den är till …").
+  static const List own_benefit = {U"till", U"til", U"åt"};
+  if (!one_of(benefit, lead) && !(own && at > 0 && one_of(own_benefit, lead))) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
   // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
@@ -877,6 +929,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "For the staff of our library I need ten slides on X", "Für die Mitarbeiter … brauche ich …": listeners said
+      // first end where the asking for the kind begins.
+      if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
       // ("Tips for beginners: …" is a subject of its own).
       if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
@@ -894,6 +949,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       // "teens at our youth center": a place of their own after the listeners belongs to them.
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach, trimmed(clause.slice(from, end)));
+      if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
@@ -1181,7 +1237,7 @@ const List& opening_copulas() {
   static const List list = longest_first({U"it's", U"it is", U"this is", U"they are", U"they're", U"it will be",
                                           U"het is", U"dit is", U"dat is", U"es ist", U"das ist", U"c'est", U"ce sont",
                                           U"ce sera", U"es", U"son", U"será", U"é", U"são", U"è", U"sono", U"to jest",
-                                          U"это", U"bu", U"ini", U"det är", U"den är",
+                                          U"это", U"bu", U"ini", U"det är", U"den är", U"det er", U"den er",
                                           U"sie ist", U"er ist", U"sie wird", U"elle est", U"il est", U"elle sera",
                                           U"ella es", U"ela é", U"ele é", U"hij is", U"ze is", U"ona jest", U"on jest",
                                           U"ona je", U"je", U"itu", U"nó là"});

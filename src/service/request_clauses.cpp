@@ -223,6 +223,23 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
+  // "… told us to get organised 😅 Could you …": chat closes a sentence with an emoji where a capital opens
+  // the next.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (!u_hasBinaryProperty(static_cast<UChar32>(s[i]), UCHAR_EXTENDED_PICTOGRAPHIC)) continue;
+    std::size_t before = i;
+    while (before > 0 && is_space(s[before - 1])) --before;
+    if (before == i || before == 0 || !word_char(s[before - 1])) continue;
+    std::size_t next = i + 1;
+    while (next < s.size() && (s[next] == 0xFE0F || s[next] == 0x200D || u_hasBinaryProperty(static_cast<UChar32>(s[next]), UCHAR_EXTENDED_PICTOGRAPHIC) ||
+                               u_hasBinaryProperty(static_cast<UChar32>(s[next]), UCHAR_EMOJI_MODIFIER))) {
+      ++next;
+    }
+    const std::size_t last = next - 1;
+    if (next >= s.size() || !is_space(s[next])) continue;
+    while (next < s.size() && is_space(s[next])) ++next;
+    if (next + 1 < s.size() && u_isupper(static_cast<UChar32>(s[next])) && u_islower(static_cast<UChar32>(s[next + 1]))) stops[last] = true;
+  }
   return stops;
 }
 

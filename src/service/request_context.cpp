@@ -666,8 +666,15 @@ std::optional<AudienceFound> japanese_dative_clause(const Text& clause) {
 
 // "slides … that I can show my Year 5 class", "สอนเด็ก ป.4 เรื่อง…", "dạy học sinh lớp 3 về …": verbs of showing and
 // teaching that take whom as their first object, with no marker before them.
+// Verbs of teaching and training that take whom as their first object ("train new staff", "อบรมพนักงานใหม่").
+const List& teaching_verbs() {
+  static const List list = longest_first({U"show", U"teach", U"tell", U"train", U"onboard", U"สอน", U"อบรม", U"ฝึกอบรม", U"dạy",
+                                          U"đào tạo", U"huấn luyện", U"mengajar", U"mengajari", U"melatih"});
+  return list;
+}
+
 std::optional<AudienceFound> taught_directly(const Text& clause) {
-  static const List verbs = longest_first({U"show", U"teach", U"tell", U"สอน", U"dạy", U"mengajar", U"mengajari"});
+  const List& verbs = teaching_verbs();
   static const List relatives = {U"that", U"which", U"i", U"we", U"can", U"could", U"will", U"to"};
   for (const auto& verb : verbs) {
     const bool joined = spaceless(verb.front()) || thai(verb.front());
@@ -696,6 +703,16 @@ std::optional<AudienceFound> taught_directly(const Text& clause) {
           cut_from = start;
           break;
         }
+      }
+    }
+    // "slides on fire safety | to train new staff": the deck's purpose closing the clause goes with its listeners.
+    static const List purposes = {U"to", U"in order to", U"để", U"untuk", U"buat", U"เอาไว้", U"ไว้", U"เพื่อ"};
+    if (trimmed(clause.slice(end, clause.size()), U" .!?。").empty() && verb != U"show" && verb != U"tell") {
+      const Text before = trimmed(clause.slice(0, at), U" ");
+      for (const auto& purpose : purposes) {
+        if (!ends_with_phrase(before, purpose) || before.size() == purpose.size()) continue;
+        cut_from = before.size() - purpose.size();
+        break;
       }
     }
     // "Tôi sẽ dạy học sinh lớp 3 | về động vật": in a clause that names no kind of presentation, what is taught,
@@ -748,8 +765,17 @@ bool only_telling(const Text& clause) {
       // the deck as the subject of a passive ("it will be shown", "Den ska visas")
       U"be", U"is", U"will be", U"den", U"det", U"ska", U"kommer att", U"wird", U"sera", U"será", U"vai ser",
   });
-  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before});
+  // "It will be shown", "Den ska visas", "Se presentará": the deck as the subject of a verb of showing in the
+  // passive, whose listeners were read after it.
+  static const List passive_before = longest_first({
+      U"be", U"been", U"is", U"are", U"the deck", U"the slides", U"the presentation", U"se", U"sera", U"será", U"wird",
+      U"wordt", U"ska", U"skall", U"kommer att", U"blir", U"skal", U"den", U"det", U"hij", U"zij", U"elle", U"il", U"ella",
+      U"ela", U"ele", U"verrà", U"sarà",
+  });
+  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata"};
+  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before, &passive_before});
   if (rest.empty()) return false;
+  if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);
   return verb.at == 0 && trimmed(rest.slice(verb.end, rest.size()), U" .!?。,").empty();
 }

@@ -30,7 +30,8 @@ const List& subject_labels() {
       U"topiknya", U"temanya", U"judulnya", U"tema", U"título", U"assunto", U"argomento", U"titolo", U"onderwerp",
       U"temat", U"tytuł", U"téma", U"název", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
       U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
-      U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목",
+      U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목", U"الموضوع", U"موضوع",
+      U"العنوان", U"عنوان",
   });
   return list;
 }
@@ -1011,6 +1012,10 @@ bool kind_follows(const Text& text, std::size_t close) {
   while (from < text.size() && is_space(text.typed[from])) ++from;
   if (from >= text.size()) return false;
   const Text rest = text.slice(from, text.size());
+  // Korean "자료" (material) names the kind right after a title ("'…' 자료 만들어 주세요"), a thing of its own elsewhere.
+  static const List kinds_after_title = {U"자료", U"자료를", U"자료로", U"교재"};
+  const auto first = words(rest);
+  if (!first.empty() && one_of(kinds_after_title, trimmed(first.front(), U" ,.!?").lower)) return true;
   const VehicleAt kind = vehicle_in(rest);
   if (kind.from == npos) return false;
   // A word that qualifies the kind may come first ("수업 자료", "授業スライド", "lesson slides").

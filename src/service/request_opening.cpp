@@ -12,6 +12,7 @@
 #include "service/request_clauses.h"
 #include "service/request_context.h"
 #include "service/request_counts.h"
+#include "service/request_languages.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
 
@@ -185,6 +186,15 @@ const List& made_of_it() {
   return list;
 }
 
+const List& number_words_listed() {
+  static const List list = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  return list;
+}
+
 bool clause_names_nothing(const Text& clause) {
   Text text = clause;
   // The kind asked for out ("a presentation about presentations" names one), then the figures.
@@ -193,15 +203,84 @@ bool clause_names_nothing(const Text& clause) {
     if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
   }
   text = without_dates(text);
-  static const List numbers = [] {
-    List out;
-    for (const auto& entry : number_words()) out.push_back(entry.word);
-    return out;
-  }();
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &numbers, &made_of_it(), &greetings(), &address_words(), &helping_forms()});
+                            &asking_remnants(), &number_words_listed(), &made_of_it(), &greetings(), &address_words(), &helping_forms()});
+}
+
+// What goes with a question of whether the planner can make the kind at all, beside the words of asking:
+// verbs of being able or knowing how, "also", words that mark a question, and what the deck would be made
+// from ("from a short description", "a partir de um tema", "aus Stichworten").
+const List& ability_words() {
+  static const List list = longest_first({
+      // able to, knowing how
+      U"able", U"able to", U"capable of", U"know how to", U"sais", U"savez", U"sais-tu", U"savez-vous", U"saurais",
+      U"sauriez", U"capable de", U"sabes", U"sabe", U"sabrías", U"sabria", U"capaz de", U"consegue", U"consegues",
+      U"conseguiria", U"conseguem", U"consigues", U"sai", U"sapresti", U"in grado di", U"weißt", U"imstande", U"weet",
+      U"mampu", U"sanggup", U"biết", U"làm được", U"được", U"умеешь", U"умеете", U"вмієш", U"вмієте", U"potrafisz",
+      U"potrafi", U"umíš", U"umíte", U"kan du", U"klarar", U"yapabilir", U"hazırlayabilir", U"oluşturabilir", U"तैयार",
+      U"作れます", U"作れる", U"作れ", U"作成できます", U"できます", U"できる", U"出来ます", U"作れますか", U"できますか",
+      U"만들", U"만드실", U"만들어", U"만들어 줄", U"만들어 주실", U"会", U"会不会", U"能", U"可以", U"يمكنك", U"تستطيع",
+      // "also", "too"
+      U"also", U"too", U"as well", U"aussi", U"également", U"también", U"também", U"anche", U"auch", U"ebenfalls",
+      U"ook", U"juga", U"cũng", U"ด้วย", U"भी", U"も", U"도", U"也", U"тоже", U"также", U"теж", U"też", U"także",
+      U"také", U"taky", U"också", U"även", U"ayrıca", U"أيضا", U"أيضاً",
+      // marks of a question and asking about one
+      U"question", U"quick question", U"wondering", U"est-ce que", U"est-ce qu'", U"pregunta", U"pergunta", U"domanda",
+      U"frage", U"vraagje", U"pertanyaan", U"câu hỏi", U"सवाल", U"質問", U"질문", U"问题", U"請問", U"请问", U"혹시",
+      U"って", U"は", U"nggak", U"gak", U"ga", U"enggak", U"tidak", U"tak", U"không", U"có", U"ли", U"mısın", U"misin",
+      U"musun", U"müsün", U"吗", U"嗎", U"か", U"ไหม", U"มั้ย", U"น่ะ", U"vậy", U"هل",
+      // what the deck would be made from
+      U"from", U"based on", U"à partir de", U"à partir d'", U"d'après", U"a partir de", U"a partire da", U"aus",
+      U"anhand", U"dari", U"từ", U"จาก", U"से", U"から", U"에서", U"从", U"по", U"z", U"utifrån", U"من",
+      U"description", U"descriptions", U"topic", U"theme", U"text", U"prompt", U"notes", U"outline", U"idea", U"ideas",
+      U"sujet", U"thème", U"texte", U"descripción", U"tema", U"texto", U"descrição", U"descrizione", U"beschreibung",
+      U"thema", U"stichworten", U"stichpunkten", U"beschrijving", U"onderwerp", U"deskripsi", U"topik", U"mô tả",
+      U"chủ đề", U"หัวข้อ", U"विषय", U"विवरण", U"説明", U"テーマ", U"설명", U"주제", U"描述", U"主题", U"主題",
+      U"описания", U"описанию", U"теме", U"opisu", U"tematu", U"popisu", U"tématu", U"beskrivning", U"açıklamadan",
+      U"konudan", U"وصف", U"موضوع",
+  });
+  return list;
+}
+
+// Whether a sentence asks: a question mark, or a particle that closes a question ("… không", "… ไหม").
+bool is_question(const Text& sentence) {
+  if (sentence.typed.find_first_of(U"?？؟") != npos) return true;
+  static const List closing = {U"không", U"nggak", U"gak", U"ไหม", U"มั้ย", U"吗", U"嗎", U"か"};
+  const Text said = trimmed(sentence, U" .!。！");
+  return std::any_of(closing.begin(), closing.end(), [&](const auto& c) { return said.lower.ends_with(c); });
+}
+
+// The text without every kind of presentation it names, in the singular or the plural ("slide decks",
+// "diaporamas", "presentaciones").
+Text without_kinds(Text text) {
+  for (VehicleAt at = vehicle_in(text); at.from != npos; at = vehicle_in(text)) text = cut_out(text, at.from, at.to);
+  for (const auto& word : words(text)) {
+    const std::u32string w = trimmed(word).lower;
+    for (std::size_t ending : {std::size_t(1), std::size_t(2)}) {
+      if (w.size() <= ending + 2 || w.back() != U's') continue;
+      if (!one_of(vehicle_words(), w.substr(0, w.size() - ending)) && !one_of(slide_words(), w.substr(0, w.size() - ending))) continue;
+      const std::size_t at = find_phrase(text, w);
+      if (at != npos) text = cut_out(text, at, at + w.size());
+      break;
+    }
+  }
+  return text;
+}
+
+// "can you build slide decks from a short description?", "sais-tu faire des diaporamas ?", "作れますか": a
+// clause of a question that asks whether the planner can make the kind, perhaps in a language, and names
+// nothing else.
+bool asks_only_whether_able(const Text& clause) {
+  // The language is read once the words of ability are out: "って日本語で作れますか" asks for Japanese.
+  Text text = trimmed(collapsed(without_phrases(without_kinds(clause), {&ability_words()})));
+  if (text.empty() || language_asked(text)) return true;
+  if (auto within = language_within(text)) text = within->rest;
+  return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
+                            &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                            &vehicle_words(), &possessives(), &asking_remnants(), &number_words_listed(), &greetings(), &address_words(),
+                            &helping_forms(), &ability_words()});
 }
 
 // A clause that says only when the deck is due: "é pra amanhã", "it's for Friday", "c'est pour lundi".
@@ -426,7 +505,11 @@ std::optional<Text> asked_after_asker(const Text& clause) {
       if (at == 0) continue;
       const Text before = trimmed(clause.slice(0, at), U" ,");
       const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
-      if (before.empty() || after.empty() || vehicle_in(before).from != npos || holds_asking(before)) continue;
+      if (before.empty() || after.empty() || holds_asking(before)) continue;
+      // "I teach a ukulele class at the library and I'd like a deck on X": a kind named in passing in what
+      // who asks does, when what follows asks for a kind and names its subject.
+      bool vehicle_only = true;
+      if (vehicle_in(before).from != npos && (after_vehicle(without_request_leads(after), &vehicle_only) == npos || vehicle_only)) continue;
       const auto told = words(before);
       const bool being = std::any_of(told.begin(), told.end(), [](const Text& w) { return one_of(first_person_being(), trimmed(w).lower); });
       // Turkish puts "I am" on the noun ("öğretmenim ve …").
@@ -743,7 +826,36 @@ Text subject_without_words_around(Text subject) {
   return subject;
 }
 
+namespace {
+
+// Nouns of a summary, which name what the deck is as a kind does ("a quick recap", "un petit résumé").
+const List& summary_kinds() {
+  static const List list = longest_first({U"recap", U"summary", U"refresher", U"rundown", U"run-through", U"résumé",
+                                          U"récapitulatif", U"récap", U"zusammenfassung", U"überblick", U"resumen", U"repaso",
+                                          U"resumo", U"revisão", U"riepilogo", U"ripasso", U"samenvatting", U"ringkasan",
+                                          U"rangkuman", U"tóm tắt", U"ôn tập", U"podsumowanie", U"shrnutí", U"özet"});
+  return list;
+}
+
+// "a quick overview", "un petit résumé": an article and a word of size or pace with a kind or a summary, said beside
+// the request; it says what the deck is and names no point.
+bool names_deck_again(const Text& clause) {
+  static const List sizes = longest_first({U"quick", U"short", U"brief", U"little", U"small", U"simple", U"rapide", U"petit",
+                                           U"petite", U"court", U"courte", U"kurze", U"kurzer", U"kurzes", U"kleine", U"kleiner",
+                                           U"breve", U"rápido", U"rápida", U"pequeño", U"pequeña", U"pequeno", U"pequena",
+                                           U"piccolo", U"piccola", U"veloce", U"korte", U"snelle", U"singkat", U"ngắn", U"nhanh"});
+  const auto all = words(clause);
+  if (all.size() < 3 || !one_of(articles(), trimmed(all.front()).lower)) return false;
+  if (std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(sizes, trimmed(w).lower); })) return false;
+  const bool kind = vehicle_in(clause).from != npos ||
+                    std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(summary_kinds(), trimmed(w).lower); });
+  return kind && nothing_but(clause, {&articles(), &sizes, &summary_kinds(), &vehicle_words(), &filler_words()});
+}
+
+}  // namespace
+
 bool only_asks_for_deck(const Text& clause) {
+  if (names_deck_again(clause)) return true;
   const VehicleAt at = vehicle_in(clause);
   if (at.from == npos) return false;
   // A verb of asking beside the kind: "Formation" alone is a point that names a kind.
@@ -871,9 +983,19 @@ bool tells_only_of_asker(std::string_view message) {
 
 bool names_nothing_but_the_asking(std::string_view message) {
   bool any = false;
-  for (const auto& sentence : split_sentences(trimmed(Text::of(message)))) {
-    for (const auto& clause : split_clauses(sentence)) {
-      if (!clause_names_nothing(clause)) return false;
+  const Text whole = Text::of(message);
+  std::size_t from = 0;
+  for (const auto& sentence : split_sentences(trimmed(whole))) {
+    // The sentence's own mark is left off it: look where it ended.
+    bool question = is_question(sentence);
+    if (const std::size_t at = whole.typed.find(sentence.typed, from); at != npos) {
+      from = at + sentence.size();
+      std::size_t next = from;
+      while (next < whole.size() && is_space(whole.typed[next])) ++next;
+      if (next < whole.size() && std::u32string_view(U"?？؟").find(whole.typed[next]) != std::u32string_view::npos) question = true;
+    }
+      for (const auto& clause : split_clauses(sentence)) {
+      if (!clause_names_nothing(clause) && !(question && asks_only_whether_able(clause))) return false;
       any = true;
     }
   }

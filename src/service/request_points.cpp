@@ -2169,7 +2169,12 @@ const List& list_openings() {
                                           U"bao gồm", U"ได้แก่", U"เช่น", U"包括", U"जिसमें", U"जिनमें",
                                           U"mit den punkten", U"mit den themen", U"with the points", U"avec les points",
                                           U"con los puntos", U"com os pontos", U"with sections on",
-                                          U"with slides on", U"with a section on"})) {
+                                          U"with slides on", U"with a section on",
+                                          // covering, including, and "with these points" in the other languages
+                                          U"abordando", U"cobrindo", U"abarcando", U"que aborde", U"que cubra", U"gồm",
+                                          U"with these points", U"with the following points", U"con estos puntos",
+                                          U"con los siguientes puntos", U"com estes pontos", U"com os seguintes pontos",
+                                          U"avec ces points", U"mit diesen punkten", U"con questi punti"})) {
       all.push_back(std::move(word));
     }
     return longest_first(std::move(all));

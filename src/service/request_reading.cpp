@@ -639,7 +639,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
   }
   std::size_t searched = 0;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
-    if (vehicle_in(sentences[i]).from != npos) return i;
+    if (vehicle_in(sentences[i]).from != npos || kind_stand_in(sentences[i]).from != npos) return i;
     const std::size_t at = line.typed.find(sentences[i].typed, searched);
     if (at == npos || !short_aside(sentences[i])) return 0;
     std::size_t end = at + sentences[i].size();
@@ -650,7 +650,8 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     const auto first = words(sentences[i]);
     const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
                         (asks_with_subject(sentences[i + 1]) || presented_subject(sentences[i + 1]));
-    if (!exclaimed && !greets && !spaceless(sentences[i].typed.back())) return 0;
+    // "Perfecto. Quiero una sobre X": taking up the answer before the asking.
+    if (!exclaimed && !greets && !only_agrees(sentences[i]) && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
 }
@@ -673,7 +674,8 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   }
   // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
   std::size_t told = 0;
-  while (told + 1 < clauses.size() && (tells_of_asker(clauses[told]) || told_of_asker_only(clauses[told]))) ++told;
+  // Korean and Japanese tell it with the pronoun left out ("도자기 공방을 하고 있는데요, …").
+  while (told + 1 < clauses.size() && (tells_of_asker_before_asking(clauses[told], true) || told_of_asker_only(clauses[told]))) ++told;
   for (std::size_t i = told; told > 0 && i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
   }
@@ -780,17 +782,56 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 
 }  // namespace
 
+namespace {
+
+// "Deprem sigortası (DASK)": the marks trimmed off the end of a subject take the bracket it opened; it closes
+// again where the request closes it right after.
+std::string with_bracket_closed(const std::string& said, std::string_view text) {
+  const Text subject = Text::of(said);
+  for (const auto& [open, close] : {std::pair{U'(', U')'}, std::pair{U'（', U'）'}, std::pair{U'[', U']'}}) {
+    const auto opened = std::count(subject.typed.begin(), subject.typed.end(), open);
+    if (opened == 0 || opened <= std::count(subject.typed.begin(), subject.typed.end(), close)) continue;
+    if (Text::of(text).lower.find(subject.lower + close) != npos) return said + to_utf8(std::u32string(1, close));
+  }
+  return said;
+}
+
+}  // namespace
+
 Request read_request(std::string_view text, std::size_t point_limit) {
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(request.title)));
-  request.subject = without_unpaired_quotes(with_quoted_marks_back(request.subject));
+  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.title, text))));
+  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.subject, text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
   return request;
 }
 
 namespace {
+
+// "… a mis socios, con una presentación, cómo llevar …", "… how it works with a deck": the kind said as the
+// means, after a preposition of means, stands apart from the verb and its object; the text without it.
+Text without_kind_as_means(const Text& text) {
+  static const List means = longest_first({U"with", U"using", U"through", U"via", U"by means of", U"con", U"mediante",
+                                           U"por medio de", U"avec", U"à l'aide d'", U"au moyen d'", U"par", U"mit", U"anhand",
+                                           U"com", U"através de", U"por meio de", U"tramite", U"met", U"dengan", U"lewat",
+                                           U"bằng", U"qua", U"za pomocą", U"с помощью", U"pomocí", U"med", U"ile"});
+  auto only_means = [](const Text& part) {
+    const Text said = trimmed(part);
+    return !said.empty() && vehicle_in(said).from != npos &&
+           std::any_of(means.begin(), means.end(), [&](const auto& m) { return starts_with_phrase(said, m); }) &&
+           nothing_but(said, {&means, &articles(), &possessives(), &vehicle_words(), &slide_words(), &filler_words()});
+  };
+  // Between commas.
+  for (std::size_t open = text.typed.find(U','); open != npos; open = text.typed.find(U',', open + 1)) {
+    const std::size_t close = text.typed.find(U',', open + 1);
+    if (close == npos) break;
+    if (open == 0 || !only_means(text.slice(open + 1, close))) continue;
+    return Text::of(text.typed.substr(0, open) + U" " + text.typed.substr(close + 1));
+  }
+  return text;
+}
 
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
@@ -826,7 +867,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
-  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(lines.front()));
+  if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
     const Text head = trimmed(lines.front(), U" \t");
@@ -898,11 +939,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
+  const std::size_t first_read = sentence;
   for (; sentence < sentences.size() && rest.empty(); ++sentence) {
     ItemRun run;
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
-    const std::size_t asking = asking_clause(clauses);
+    // "テーマは盆栽です。聞き手は若手社員です。": once a label named the subject, a sentence that only says who
+    // watches asks for nothing.
+    const bool watchers_only = sentence > first_read && request.said.subject && names_watchers(sentences[sentence]);
+    const std::size_t asking = watchers_only ? clauses.size() : asking_clause(clauses);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (k == list_from && k > asking) listed_from = rest.size();
       // "… en inglés, la mayoría de los vecinos son extranjeros": why that language, no point.

@@ -22,6 +22,8 @@ const List& presenting_verbs();
 bool ends_with_any(const Text& text, const List& list, std::size_t* length);
 Text without_time_words_around(Text text);
 const List& place_words();
+const List& agreements();
+const List& leading_on();
 bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 
 // Words that lead into a time ("el | lunes", "for | tomorrow", "on | Friday") and the particles that
@@ -109,7 +111,38 @@ Text without_qualifying_verb(const Text& subject) {
 
 }  // namespace
 
+namespace {
+
+// Words that lead on from the answer to what is asked next ("so", "then"): "तो", "งั้น", "그럼", "では", "Vậy".
+const List& leading_on() {
+  static const List list = longest_first({
+      U"alors", U"du coup", U"entonces", U"pues", U"então", U"daí", U"dann", U"also", U"allora", U"dus", U"jadi",
+      U"kalau begitu", U"kalo gitu", U"vậy", U"vậy thì", U"thế thì", U"thế", U"งั้น", U"ถ้างั้น", U"งั้นก็", U"तो", U"फिर",
+      U"그럼", U"그러면", U"では", U"じゃあ", U"それでは", U"それなら", U"那", U"那么", U"那麼", U"那就", U"тогда", U"итак",
+      U"тоді", U"więc", U"peki", U"o zaman", U"så", U"إذن", U"إذاً",
+  });
+  return list;
+}
+
+// "Alors j'aimerais un diaporama sur X", "तो X पर एक प्रेजेंटेशन बनाइए", "งั้นช่วยทำเรื่อง X": a word taking up the
+// answer or leading on, before words that ask for a kind; the asking without it.
+Text without_leading_on(const Text& text) {
+  for (const List* list : {&leading_on(), &agreements()}) {
+    for (const auto& word : *list) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      // Korean writes words apart: "응" opens "응급" without leading on.
+      if (hangul(word.back()) && word_char(text.lower[word.size()])) continue;
+      const Text rest = trimmed(text.slice(word.size(), text.size()), U" ,，、");
+      if (vehicle_in(rest).from != npos || kind_stand_in(rest).from != npos) return rest;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 Text without_request_leads(Text text) {
+  text = without_leading_on(text);
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
     // A run of lead words is the asking when it holds who asks or a word of politeness ("could you",
@@ -255,9 +288,63 @@ bool holds_subject_marker(const Text& text) {
                      [&](const auto& marker) { return marker.size() > 1 && find_phrase(text, marker) != npos; });
 }
 
+namespace {
+
+// Words that stand for the kind once a chat has named it ("I need one on X", "Quiero una sobre X", "Ich
+// brauche eine über X", "làm giúp mình bài về X").
+const List& kind_pronouns() {
+  static const List list = longest_first({U"one", U"una", U"uno", U"une", U"eine", U"einen", U"eins", U"uma", U"um",
+                                          U"een", U"eentje", U"ett", U"en", U"jedną", U"jednu", U"одну", U"bài", U"một bài",
+                                          U"satu"});
+  return list;
+}
+
+}  // namespace
+
+VehicleAt kind_stand_in(const Text& text) {
+  // The first subject marker, in its longest form.
+  std::size_t marker_at = npos;
+  for (const auto& marker : subject_markers()) {
+    const std::size_t at = find_phrase(text, marker);
+    if (at != npos && at > 0 && at < marker_at && at + marker.size() < text.size()) marker_at = at;
+  }
+  if (marker_at == npos) return {};
+  std::size_t end = marker_at;
+  while (end > 0 && is_space(text.lower[end - 1])) --end;
+  const Text before = text.slice(0, end);
+  // Words that take up the answer may lead in ("Great, I need one on X", "Então faz uma sobre X").
+  auto only_asking = [](const Text& words_before) {
+    return !words_before.empty() && nothing_but(words_before, {&request_leads(), &filler_words(), &asking_pronouns(), &agreements(),
+                                                               &consequence_words(), &leading_on()});
+  };
+  // A verb of making or wanting among them ("làm giúp mình | bài về X" puts who it is for after the verb).
+  auto ends_asking = [](const Text& words_before) {
+    return std::any_of(making_verbs().begin(), making_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; }) ||
+           std::any_of(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; });
+  };
+  // A pronoun of the kind after the asking: "I need | one | on X".
+  for (const auto& pronoun : kind_pronouns()) {
+    if (pronoun.size() > before.size() || !ends_with_phrase(before, pronoun)) continue;
+    const Text asking = trimmed(before.slice(0, before.size() - pronoun.size()), U" ");
+    // With the asking taken off before ("one on X"); "one on one coaching" names a kind of its own.
+    const Text after = trimmed(text.slice(marker_at, text.size()));
+    const bool repeated = starts_with_phrase(trimmed(after.slice(std::min(after.size(), after.lower.find(U' ')), after.size())), pronoun);
+    if ((asking.empty() || (only_asking(asking) && ends_asking(asking))) && !repeated) return {before.size() - pronoun.size(), before.size()};
+    break;
+  }
+  // Or none, the verb of making right before the marker: "Buatkan | tentang X", "ช่วยทำ|เรื่อง X".
+  for (const auto& verb : making_verbs()) {
+    if (verb.size() > before.size() || !ends_with_phrase(before, verb)) continue;
+    const Text asking = trimmed(before.slice(0, before.size() - verb.size()), U" ");
+    if (asking.empty() || only_asking(asking)) return {before.size() - verb.size(), before.size()};
+  }
+  return {};
+}
+
 std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   *vehicle_only = false;
-  const VehicleAt vehicle = vehicle_in(text);
+  VehicleAt vehicle = vehicle_in(text);
+  if (const VehicleAt stand_in = kind_stand_in(text); stand_in.from < vehicle.from) vehicle = stand_in;
   if (vehicle.from == npos) return npos;
   const Text before = text.slice(0, vehicle.from);
   // Words of asking may run long ("I was wondering if you could put together some slides on X"); other
@@ -1454,6 +1541,12 @@ const List& agreements() {
       U"nou", U"ya", U"iya", U"oke", U"baik", U"boleh", U"jadi", U"vâng", U"dạ", U"ừ", U"được", U"네", U"예", U"응", U"はい",
       U"ええ", U"好的", U"好", U"当然", U"ใช่", U"ได้เลย", U"ได้", U"हाँ", U"हां", U"जी", U"ठीक है", U"evet", U"tabii", U"tak",
       U"jasne", U"ano", U"jistě", U"да", U"конечно", U"так", U"звісно", U"visst", U"absolut", U"نعم", U"طبعا",
+      // taking up what was said: "Great.", "Perfecto.", "좋아요."
+      U"great", U"perfect", U"excellent", U"awesome", U"cool", U"perfecto", U"genial", U"excelente", U"estupendo", U"parfait",
+      U"génial", U"super", U"prima", U"toll", U"perfekt", U"wunderbar", U"perfeito", U"ótimo", U"beleza", U"perfetto",
+      U"ottimo", U"mantap", U"sip", U"sempurna", U"tuyệt", U"tuyệt vời", U"tốt quá", U"좋아요", U"좋아", U"좋습니다", U"좋네요",
+      U"いいですね", U"よかった", U"太好了", U"完美", U"เยี่ยม", U"ดีเลย", U"ดีมาก", U"बढ़िया", U"बहुत अच्छा", U"świetnie",
+      U"отлично", U"супер", U"чудово", U"skvělé", U"výborně", U"harika", U"süper", U"toppen", U"utmärkt", U"ممتاز", U"رائع",
   });
   return list;
 }

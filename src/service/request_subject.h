@@ -21,6 +21,11 @@ struct VehicleAt {
 };
 VehicleAt vehicle_in(const Text& text);
 
+// A word that stands for the kind already named in the chat, or none at all, between the asking and a
+// subject marker: "I need |one| on X", "faz |uma| sobre X", "|Buatkan| tentang X" (the verb, for none).
+// npos when the text does not read so.
+VehicleAt kind_stand_in(const Text& text);
+
 // Whether a subject marker of two letters or more stands in the text ("a workshop about giving a talk").
 bool holds_subject_marker(const Text& text);
 
