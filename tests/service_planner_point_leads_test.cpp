@@ -214,6 +214,20 @@ TEST(PlannerReadsPointLeads, WhatIsLeftOfTheAskingOrOfTheListenersIsNoItem) {
   });
 }
 
+TEST(PlannerReadsPointLeads, AWordOfWhatToDwellOnLeadsIntoTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Slides about beekeeping, especially swarming, varroa and honey harvest"}, "Beekeeping",
+       Points{"swarming", "varroa", "honey harvest"}, {}, "en", {}, {}},
+      {{"Folien über Imkerei, vor allem Schwärme, Varroa und Honigernte"}, "Imkerei", Points{"Schwärme", "Varroa", "Honigernte"}, {},
+       "de", {}, {}},
+      {{"Apresentação sobre apicultura, com foco em enxames, varroa e colheita"}, "Apicultura", Points{"enxames", "varroa", "colheita"},
+       {}, "pt", {}, {}},
+      {{"養蜂についてのスライド", "特に分蜂、ダニ対策、採蜜を中心に"}, {}, Points{"分蜂", "ダニ対策", "採蜜"}, {}, "ja", {}, {}},
+      {{"양봉에 대한 발표 자료", "주로 분봉, 응애 방제, 채밀 위주로"}, {}, Points{"분봉", "응애 방제", "채밀"}, {}, "ko", {}, {}},
+      {{"Slajdy o pszczelarstwie", "głównie rójka, warroza, miodobranie"}, {}, Points{"rójka", "warroza", "miodobranie"}, {}, {}, {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
   planner_testing::expect_reads({
       {{"Tạo bài thuyết trình về lịch sử quốc lộ Đông – Tây.", "Ý chính: thời kỳ đầu, mở rộng, hiện nay"},

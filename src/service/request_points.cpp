@@ -844,7 +844,24 @@ const List& hedges() {
                                           U"if possible", U"se possível", U"si possible", U"si es posible", U"wenn möglich",
                                           U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan",
                                           U"kalau bisa", U"nếu được", U"nếu có thể", U"できれば", U"가능하면", U"如果可以",
-                                          U"如果可能"});
+                                          U"如果可能",
+                                          // what to dwell on: "especially X", "vor allem X", "特に X", "重點放在 X"
+                                          U"especially", U"particularly", U"mainly", U"mostly", U"above all", U"in particular",
+                                          U"focusing on", U"with a focus on", U"with the focus on", U"focus on",
+                                          U"surtout", U"notamment", U"principalement", U"en particulier", U"en mettant l'accent sur",
+                                          U"especialmente", U"sobre todo", U"principalmente", U"en especial", U"sobretudo",
+                                          U"em especial", U"com foco em", U"foco em", U"focando em", U"focado em", U"con foco en",
+                                          U"centrándose en", U"vor allem", U"insbesondere", U"besonders", U"hauptsächlich",
+                                          U"mit schwerpunkt auf", U"schwerpunkt auf", U"mit fokus auf", U"soprattutto",
+                                          U"in particolare", U"vooral", U"met name", U"voornamelijk",
+                                          U"khususnya", U"terutama", U"utamanya", U"fokus pada", U"fokus ke", U"đặc biệt là",
+                                          U"đặc biệt", U"chủ yếu là", U"chủ yếu", U"nhất là", U"โดยเฉพาะ", U"เน้น", U"เน้นที่",
+                                          U"मुख्य रूप से", U"खास तौर पर", U"ख़ास तौर पर", U"विशेष रूप से", U"खासकर", U"ख़ासकर",
+                                          U"特に", U"主に", U"とりわけ", U"特别是", U"尤其是", U"尤其", U"主要是", U"重点放在",
+                                          U"重點放在", U"重点是", U"重點是", U"특히", U"주로", U"głównie", U"szczególnie",
+                                          U"zwłaszcza", U"особенно", U"в основном", U"особливо", U"hlavně", U"zejména",
+                                          U"především", U"özellikle", U"bilhassa", U"särskilt", U"framför allt", U"främst",
+                                          U"مع التركيز على", U"خاصة", U"وخاصة", U"ولا سيما"});
   return list;
 }
 
