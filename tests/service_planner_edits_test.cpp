@@ -122,6 +122,20 @@ TEST(PlannerReadsEdits, DeckLanguagesInAFollowUpOrWithinTheRequest) {
   });
 }
 
+TEST(PlannerReadsEdits, APointDroppedByItsPlaceInTheList) {
+  planner_testing::expect_reads({
+      {{"Slides on composting", "Cover: bins, worms, leaves", "Drop the second one and add one on tea bags"}, std::nullopt,
+       std::vector<std::string>{"bins", "leaves", "tea bags"}},
+      {{"Présentation sur le compost", "Points : bacs, vers, feuilles", "Supprime le premier"}, std::nullopt,
+       std::vector<std::string>{"vers", "feuilles"}},
+      {{"做一个关于堆肥的幻灯片", "内容：堆肥箱、蚯蚓、落叶", "删掉第三个"}, std::nullopt, std::vector<std::string>{"堆肥箱", "蚯蚓"}},
+      {{"퇴비 만들기 발표 자료", "퇴비통, 지렁이, 낙엽을 다뤄 주세요.", "첫 번째는 빼 주세요."}, std::nullopt,
+       std::vector<std::string>{"지렁이", "낙엽"}},
+      // A place past the end of the list drops nothing.
+      {{"Slides on composting", "Cover: bins, worms", "Drop the fifth one"}, std::nullopt, std::vector<std::string>{"bins", "worms"}},
+  });
+}
+
 TEST(PlannerReadsEdits, AddsKeepThePointAsSaidAndAreNeverListeners) {
   planner_testing::expect_reads({
       // added before any points were given, while the planner waits for the listeners

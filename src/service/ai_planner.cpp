@@ -15,6 +15,7 @@
 #include "service/planner_texts.h"
 #include "service/request_edits.h"
 #include "service/request_opening.h"
+#include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "text/graphemes.h"
 
@@ -411,15 +412,23 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (!said.dropped.empty()) {
     const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
+    // "drop the second one": a point named by its place in the list as it stood.
+    const auto place_of = [&](const std::string& d) -> std::optional<std::size_t> {
+      const auto nth = planner::reading::ordinal_alone(planner::Text::of(d));
+      if (!nth || static_cast<std::size_t>(*nth) > points_now.size()) return std::nullopt;
+      return static_cast<std::size_t>(*nth - 1);
+    };
     json kept = json::array();
-    for (const auto& p : points_now) {
+    for (std::size_t i = 0; i < points_now.size(); ++i) {
+      const json& p = points_now[i];
       const bool named = p.is_string() && std::any_of(said.dropped.begin(), said.dropped.end(), [&](const std::string& d) {
-                           return planner::names_point(d, p.get<std::string>());
+                           const auto place = place_of(d);
+                           return place ? *place == i : planner::names_point(d, p.get<std::string>());
                          });
       if (!named) kept.push_back(p);
     }
     for (const auto& d : said.dropped) {
-      const bool names_any = std::any_of(points_now.begin(), points_now.end(), [&](const json& p) {
+      const bool names_any = place_of(d) || std::any_of(points_now.begin(), points_now.end(), [&](const json& p) {
         return p.is_string() && planner::names_point(d, p.get<std::string>());
       });
       if (!names_any) named_none.push_back(d);

@@ -168,7 +168,8 @@ const std::map<std::u32string, int>& ordinal_words() {
   static const std::map<std::u32string, int> table = [] {
     std::map<std::u32string, int> out;
     const auto ordinal = [](const std::string& rule_set) { return rule_set.find("ordinal") != std::string::npos; };
-    for (const char* id : {"en", "fr", "es", "pt", "de", "it", "nl", "id", "vi", "th", "hi", "ja", "ko", "zh", "zh_Hant"}) {
+    for (const char* id : {"en", "fr", "es", "pt", "de", "it", "nl", "id", "vi", "th", "hi", "ja", "ko", "zh", "zh_Hant", "sv", "pl",
+                           "ru", "uk", "cs", "tr"}) {
       for (auto& [word, n] : spelled_numbers(id, 10, ordinal)) out.emplace(std::move(word), n);
     }
     return out;
@@ -854,6 +855,27 @@ bool read_placed_point(const Text& clause, Reading& reading) {
 }
 
 }  // namespace
+
+std::optional<int> ordinal_alone(const Text& said) {
+  // What may stand around the ordinal when it names a point by its place ("the second one", "두 번째는", "第二个").
+  static const List around = longest_first({U"the", U"one", U"point", U"item", U"part", U"topic", U"le", U"la", U"el", U"lo",
+                                             U"o", U"a", U"den", U"det", U"die", U"der", U"das", U"de", U"het", U"il", U"i",
+                                             U"는", U"은", U"를", U"을", U"거", U"것", U"항목", U"は", U"を", U"の", U"个", U"個",
+                                             U"项", U"項", U"点", U"點", U"ข้อ", U"อัน", U"वाला", U"वाले", U"वाली", U"को", U"ý",
+                                             U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one"});
+  const Text text = trimmed(said);
+  std::optional<Span> found;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (auto span = ordinal_at(text, at)) {
+      if (found) return std::nullopt;
+      found = span;
+      at = span->to - 1;
+    }
+  }
+  if (!found || found->nth < 1) return std::nullopt;
+  if (!nothing_but(cut_out(text, found->from, found->to), {&around})) return std::nullopt;
+  return found->nth;
+}
 
 }  // namespace reading
 

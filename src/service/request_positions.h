@@ -2,6 +2,7 @@
 // numbered place ("add X at the end", "ajoute X après Y", "Yのあとに Xを追加して", "再加上X，放在第二個").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ bool moves_a_point(const Text& clause);
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.
 bool puts_instead(const Text& clause);
+
+// The place a point is named by when an ordinal alone names it ("the second one", "두 번째", "第二个", "den andra"): 1 for
+// the first; none when other words name it.
+std::optional<int> ordinal_alone(const Text& said);
 
 }  // namespace reading
 
