@@ -91,7 +91,12 @@ TEST(PlannerReadsAudiences, ListenersInAClauseOfTheirOwnOrBeforeAFinalVerb) {
       {{"Präsentation über Stadtbäume, für den Ortsbeirat."}, "Stadtbäume", Points{}, 10, "de", "den Ortsbeirat"},
       {{"Slides over zwerfafval. Voor de buurtvereniging."}, "Zwerfafval", Points{}, 10, std::nullopt, "de buurtvereniging"},
       {{"Diapos sur le compost, pour la mairie du village."}, "Le compost", Points{}, 10, "fr", "la mairie du village"},
-      // Neither a gathering, a time, nor a heading is whom.
+      // Without an article too, or after a count and the kind.
+      {{"Folien über Zecken. Für junge Wanderer."}, "Zecken", Points{}, 10, "de", "junge Wanderer"},
+      {{"Presentación sobre garrapatas. 8 diapositivas para futuros guías."}, "Garrapatas", Points{}, 8, "es", "futuros guías"},
+      // Neither a gathering, a time, a doing, nor a heading is whom.
+      {{"Presentación sobre garrapatas, para explicar los riesgos."}, std::nullopt, std::nullopt, 10, "es", nlohmann::json()},
+      {{"Présentation sur les tiques, pour une sortie en forêt."}, std::nullopt, Points{}, 10, "fr", nlohmann::json()},
       {{"Slides about tide pools, for the summer fair."}, "Tide pools", Points{}, 10, "en", nlohmann::json()},
       {{"Präsentation über Wildkräuter, für die nächste Woche."}, "Wildkräuter", Points{}, 10, "de", nlohmann::json()},
       // The deck described by its length, and the time it is for, are neither listeners nor a point.

@@ -264,6 +264,25 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
 
 Text without_glued_particles(Text who);
 
+// A noun phrase of two to five words that opens with no verb ("das Lehrerkollegium", "junge Eltern", "train
+// enthusiasts"): no infinitive ("para explicar …"), gerund ("for learning …") or "zu".
+bool plain_noun_phrase(const Text& who) {
+  const auto all = words(who);
+  if (all.size() < 2 || all.size() > 5 || vehicle_in(who).from != npos) return false;
+  static const List openers = {U"the", U"a", U"an", U"der", U"die", U"das", U"den", U"dem", U"ein", U"eine", U"einen", U"de",
+                               U"het", U"een", U"le", U"la", U"les", U"l'", U"un", U"une", U"des", U"el", U"los", U"las",
+                               U"una", U"unos", U"unas", U"il", U"i", U"gli", U"o", U"os", U"as", U"um", U"uma", U"uns", U"umas"};
+  const Text first = trimmed(all.front());
+  if (one_of(openers, first.lower)) return true;
+  if (one_of(conjunctions(), first.lower)) return false;
+  if (first.lower == U"zu" || first.lower.ends_with(U"ing")) return false;
+  // Romance infinitives end in -ar, -er, -ir or -re.
+  for (std::u32string_view ending : {U"ar", U"er", U"ir", U"re", U"ír"}) {
+    if (first.size() > 3 && first.lower.ends_with(ending) && first.typed.front() == first.lower.front()) return false;
+  }
+  return word_char(first.lower.front()) && !spaceless(first.lower.front());
+}
+
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
@@ -979,14 +998,23 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const bool after_kind = ((opens_with_possessive(who) || closes_with_possessive(who) || noun_first_listeners(who, clause)) &&
                                after_vehicle(clause.slice(0, at), &only) != npos) ||
                               between_kind_and_subject(clause, at, end, who) || own_possessive;
-      // "…, für das Lehrerkollegium.": a clause that is only "for" and a short noun phrase opened by its definite
-      // article names who watches, unless it names a gathering or a time, or heads what follows ("For the record:").
-      static const List definite = {U"the", U"der", U"die", U"das", U"den", U"dem", U"de", U"het", U"le", U"la", U"les", U"l'",
-                                    U"el", U"los", U"las", U"il", U"i", U"gli", U"o", U"os", U"as"};
-      const auto who_words = words(who);
-      const bool own_whole = reach == Reach::own_clause && end == clause.size() && who_words.size() >= 2 && who_words.size() <= 5 &&
-                             one_of(definite, trimmed(who_words.front()).lower) && vehicle_in(who).from == npos &&
-                             !names_only_occasion(clause) &&
+      // "…, für das Lehrerkollegium.", "Für junge Eltern.", "10 diapositivas para futuras mamás": a clause that is
+      // only "for" and a short noun phrase, or a count and the kind before it, names who watches, unless the phrase
+      // names a gathering, a time or a doing, or heads what follows ("For the record:").
+      const Text before_lead = trimmed(clause.slice(0, at));
+      static const List numbers = [] {
+        List out;
+        for (const auto& entry : number_words()) out.push_back(entry.word);
+        return out;
+      }();
+      Text bare_count = before_lead;
+      for (std::size_t i = 0; i < bare_count.size(); ++i) {
+        if (digit_value(bare_count.lower[i]) >= 0) bare_count.typed[i] = bare_count.lower[i] = U' ';
+      }
+      const bool only_count_before = at > 0 && count_span(before_lead) && vehicle_in(before_lead).from != npos &&
+                                     nothing_but(bare_count, {&vehicle_words(), &filler_words(), &articles(), &numbers});
+      const bool own_whole = (reach == Reach::own_clause || only_count_before) && end == clause.size() && plain_noun_phrase(who) &&
+                             !names_only_occasion(clause) && !names_only_occasion(Text::of(U"for " + who.typed)) &&
                              std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
                              clause.typed.find_first_of(U":：") == npos;
       // "It will be shown to X", "Den ska visas för X": after a verb of showing alone, whoever follows.
@@ -1273,6 +1301,8 @@ const List& occasion_nouns() {
   static const List list = longest_first({
       U"meeting", U"event", U"conference", U"workshop", U"seminar", U"assembly", U"session", U"gathering", U"evening",
       U"fair", U"festival", U"party", U"fête", U"fest", U"feier", U"fiesta", U"festa", U"feira", U"fiera", U"gala", U"kermis",
+      U"trip", U"outing", U"excursion", U"sortie", U"visite", U"ausflug", U"exkursion", U"excursión", U"salida", U"passeio",
+      U"excursão", U"gita", U"uitje",
       U"conférence", U"réunion", U"soirée", U"atelier", U"séminaire", U"assemblée", U"journée", U"rencontre",
       U"reunión", U"conferencia", U"jornada", U"asamblea", U"taller", U"encuentro", U"evento", U"reunião", U"palestra",
       U"oficina", U"encontro", U"conferência", U"assembleia", U"riunione", U"conferenza", U"serata", U"incontro",
