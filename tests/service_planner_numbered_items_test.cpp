@@ -65,6 +65,8 @@ TEST(PlannerReadsNumberedItems, AWordOfQuantityIsTheCountAndNoPoint) {
       {{"Udělej prezentaci o včelách", "Tucet slajdů, prosím."}, {}, Points{}, 12, {}, {}, {}},
       {{"Fammi una presentazione sui funghi", "Per il mio gruppo, una decina di slide."}, {}, Points{}, 10, {}, {}, {}},
       {{"Haz una presentación sobre el tango, una decena de diapositivas"}, "El tango", Points{}, 10, "es", {}, {}},
+      {{"Zrób prezentację o węzłach", "kilkanaście slajdów"}, {}, Points{}, 12, {}, nullptr, {}},
+      {{"Fammi una presentazione sui nodi", "una quindicina di slide"}, {}, Points{}, 15, {}, {}, {}},
       // "ein" as the particle of a verb of putting in still adds the point.
       {{"Mach eine Präsentation über Knoten", "Füge noch ein Kapitel über Seemannsknoten ein"}, {}, {}, {}, "de", {}, {}},
   });
