@@ -21,6 +21,8 @@ TEST(PlannerReadsNumberedItems, EachNumberOpensAnItemAndTheLeadIsNoPartOfTheSubj
        "Kopi", Points{"sejarah", "jenis biji", "cara seduh"}, 6, "id", {}, {}},
       {{"Підготуй презентацію про бджільництво на 9 слайдів. Пункти: 1. вулики 2. мед 3. хвороби"},
        "Бджільництво", Points{"вулики", "мед", "хвороби"}, 9, {}, {}, {}},
+      // A label alone on its line over the numbered items is read as such.
+      {{"Deck on bees for my class\nTopics: 1. hives 2. honey 3. pollination"}, "Bees", Points{"hives", "honey", "pollination"}, {}, "en", "my class", {}},
       {{"Fais-moi 8 diapos sur le compost en abordant 1. les bacs 2. les déchets 3. l'arrosage"},
        "Le compost", Points{"les bacs", "les déchets", "l'arrosage"}, 8, "fr", {}, {}},
       {{"Bitte 8 Folien über Bienen, in dieser Reihenfolge: 1. Königin 2. Drohnen 3. Honig"},

@@ -2283,6 +2283,8 @@ Text without_list_lead(const Text& head) {
     }
     return trimmed(bare, U" ,，、");
   }
+  // "Topics:" alone keeps its colon, to be read as the label over the items.
+  if (colon && nothing_but(text, {&point_labels(), &more_point_labels()})) return head;
   bare = text;
   const bool pointed_after = took_trailing(bare, list_pointers_after());
   if (!took_trailing_label(bare)) return colon ? text : head;
