@@ -82,6 +82,8 @@ TEST(PlannerReadsNumberedItems, ACountSaidAgainstTheFormerOneOnlyChangesTheCount
       {{"Fais une présentation sur les nœuds, 10 diapos", "Fais-en 7 au lieu de 10"}, {}, Points{}, 7, "fr", nullptr, {}},
       {{"Fammi 10 slide sui nodi", "Falle 7 invece di 10"}, {}, Points{}, 7, {}, nullptr, {}},
       {{"Buat 10 slide tentang simpul tali", "Jadikan 7 slide, bukan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      {{"Buat 10 slide tentang simpul tali", "7 slide aja, jangan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      {{"Maak een presentatie over knopen van 10 dia's", "Maak er 7 van in plaats van 10"}, {}, Points{}, 7, {}, nullptr, {}},
       // The former count said first, with its word of "instead" after it.
       {{"매듭에 대한 발표 자료 10장 만들어 주세요", "10장 말고 7장으로 해 주세요"}, {}, Points{}, 7, "ko", nullptr, {}},
       {{"गांठों पर 10 स्लाइड बनाइए।", "10 की जगह 7 स्लाइड कर दीजिए।"}, {}, Points{}, 7, "hi", nullptr, {}},

@@ -215,6 +215,8 @@ const List& count_asking_after() {
       U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
       U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
       U"vore bättre", U"gehen", U"machen",
+      // the particle that closes Dutch "maak er 8 van"
+      U"van",
   });
   return list;
 }
@@ -227,7 +229,7 @@ const List& instead_of_words() {
       U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
       U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för", U"замість",
       U"а не", U"namísto", U"namiesto", U"în loc de", U"i stedet for", U"istedenfor",
-      U"بدلا من", U"بدلاً من",
+      U"بدلا من", U"بدلاً من", U"jangan",
   });
   return list;
 }
