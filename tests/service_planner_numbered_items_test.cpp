@@ -41,6 +41,9 @@ TEST(PlannerReadsNumberedItems, WhatClosesTheListIsNoPartOfTheLastItem) {
        "제주 여행", Points{"한라산", "해변", "음식"}, 6, "ko", {}, {}},
       {{"帮我做个茶文化的PPT，要点包括：1. 绿茶 2. 红茶 3. 茶具，总共8页。"},
        "茶文化", Points{"绿茶", "红茶", "茶具"}, 8, "zh", {}, {}},
+      // A verb of adding and a word that points at the items lead into them and name none.
+      {{"Make a deck on knots", "Add these: 1. bowline 2. reef knot"}, "Knots", Points{"bowline", "reef knot"}, {}, "en", {}, {}},
+      {{"Haz una presentación sobre nudos", "Añade estos: 1. as de guía 2. nudo llano"}, {}, Points{"as de guía", "nudo llano"}, {}, "es", {}, {}},
       // Numbers that name things, with nothing leading into them, make no list.
       {{"Präsentation über den 1. FC Köln und die 2. Liga, 8 Folien"}, "1. FC Köln und die 2. Liga", Points{}, 8, "de", {}, {}},
   });

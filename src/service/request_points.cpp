@@ -2283,6 +2283,8 @@ Text without_list_lead(const Text& head) {
     }
     return trimmed(bare, U" ,，、");
   }
+  // "Add these:", "Incluye estos": a verb of putting in and what points at the items name nothing more.
+  if (only_leads_into_items(text)) return Text();
   // "Topics:" alone keeps its colon, to be read as the label over the items.
   if (colon && nothing_but(text, {&point_labels(), &more_point_labels()})) return head;
   bare = text;
