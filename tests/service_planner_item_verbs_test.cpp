@@ -13,7 +13,7 @@ TEST(PlannerReadsItemVerbs, AVerbOfCoveringOrHavingIsNoPartOfAnItem) {
       {{"Maak een presentatie over windmolens in Nederland.", "Bespreek wieken, maalwerk en de molenaar in Kinderdijk."},
        {}, Points{"wieken", "maalwerk", "de molenaar in Kinderdijk"}, {}, {}, {}, {}},
       {{"Arıcılık hakkında bir sunum hazırla.", "Kovan, bal ve polen olsun."}, {}, Points{"Kovan", "bal", "polen"}, {}, {}, {}, {}},
-      {{"Làm slide về nuôi cá, 7 slide, có chọn giống và cho ăn."}, "Nuôi cá", Points{"chọn giống", "cho ăn"}, 7, "vi", {}, {}},
+      {{"Làm 7 slide về nuôi cá, có chọn giống và cho ăn nhé."}, "Nuôi cá", Points{"chọn giống", "cho ăn"}, 7, "vi", {}, {}},
       // "có thể" asks whether it can be so: no item opens with it.
       {{"Làm slide về nấu phở, có thể 8 slide"}, "Nấu phở", Points{}, 8, "vi", {}, {}},
   });
@@ -31,11 +31,11 @@ TEST(PlannerReadsItemVerbs, ASwapKeepsTheOtherItemsInPlace) {
 
 TEST(PlannerReadsItemVerbs, ListenersSaidFirstLeaveTheItemsAVerbLeadsInto) {
   planner_testing::expect_reads({
-      {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami. Bahas kolam terpal, pakan, dan panen."},
-       "Budidaya lele", Points{"kolam terpal", "pakan", "panen"}, {}, "id", "peternak pemula di desa kami", {}},
+      {{"Buatkan slide tentang budidaya lele.", "Untuk para peternak pemula di desa kami. Jelaskan kolam terpal, pakan, dan panen."},
+       "Budidaya lele", Points{"kolam terpal", "pakan", "panen"}, {}, "id", "para peternak pemula di desa kami", {}},
       // What is left of a Thai clause of taking the deck to show once who watches is read is no item;
       // nouns made of the same verbs are.
-      {{"อยากได้สไลด์เรื่องช้างไทย", "จะเอาไปให้นักเรียนดู"}, "ช้างไทย", Points{}, {}, "th", "นักเรียน", {}},
+      {{"อยากได้สไลด์เรื่องช้างไทย", "จะเอาไปใช้สอนนักเรียน"}, "ช้างไทย", Points{}, {}, "th", "นักเรียน", {}},
       {{"อยากได้สไลด์เรื่องช้างไทย", "การใช้ช้าง, การสอนช้าง"}, "ช้างไทย", Points{"การใช้ช้าง", "การสอนช้าง"}, {}, "th", {}, {}},
       // The listeners alone name no item.
       {{"Buatkan slide tentang budidaya lele.", "Ini untuk peternak pemula di desa kami."},
@@ -45,8 +45,8 @@ TEST(PlannerReadsItemVerbs, ListenersSaidFirstLeaveTheItemsAVerbLeadsInto) {
 
 TEST(PlannerReadsItemVerbs, AWordThatGivingBeginsIsAnItemAndADropWithAnAddBothApply) {
   planner_testing::expect_reads({
-      {{"請幫我做健保申請的簡報，給診所櫃台同仁。", "包含投保資格、給付範圍、申請文件。", "刪掉申請文件，加上常見問題。"},
-       "健保申請", Points{"投保資格", "給付範圍", "常見問題"}, {}, "zh", "診所櫃台同仁", {}},
+      {{"幫我做一份健保的簡報，對象是診所櫃台同仁。", "內容：投保資格、申請文件、給付範圍。", "把申請文件拿掉，再加上常見問題。"},
+       "健保", Points{"投保資格", "給付範圍", "常見問題"}, {}, "zh", "診所櫃台同仁", {}},
       {{"Làm slide về cà phê.", "Gồm lịch sử, loại hạt và cách pha.", "Bỏ loại hạt, thêm giá cả."},
        "Cà phê", Points{"lịch sử", "cách pha", "giá cả"}, {}, "vi", {}, {}},
       {{"कॉफी पर स्लाइड बनाइए।", "इतिहास, बीज के प्रकार और बनाने का तरीका शामिल करें।", "बीज के प्रकार हटाइए और कीमत जोड़िए।"},
@@ -76,7 +76,7 @@ TEST(PlannerReadsItemVerbs, AWishToMakeTheSlidesNamesNoItem) {
 
 TEST(PlannerReadsItemVerbs, APartNamedAfterItsItemAndACountSaidLastAreRead) {
   planner_testing::expect_reads({
-      {{"बांस के फर्नीचर पर 6 स्लाइड बनाइए।", "पॉलिश वाला हिस्सा भी जोड़िए।", "स्लाइड 8 कर दीजिए।"},
+      {{"बांस के फर्नीचर पर 6 स्लाइड बनाइए।", "पॉलिश वाला हिस्सा भी जोड़िए।", "कुल स्लाइड 8 कर दीजिए।"},
        "बांस के फर्नीचर", Points{"पॉलिश"}, 8, "hi", nullptr, {}},
   });
 }

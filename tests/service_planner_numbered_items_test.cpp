@@ -9,18 +9,20 @@ using Points = std::vector<std::string>;
 
 TEST(PlannerReadsNumberedItems, EachNumberOpensAnItemAndTheLeadIsNoPartOfTheSubject) {
   planner_testing::expect_reads({
-      {{"Make a talk about beekeeping with 7 slides covering 1. hive types 2. swarming 3. the honey harvest"},
+      {{"I need 7 slides on beekeeping covering 1. hive types 2. swarming 3. the honey harvest"},
        "Beekeeping", Points{"hive types", "swarming", "the honey harvest"}, 7, "en", {}, {}},
-      {{"Quiero 8 diapositivas sobre la cocina peruana con estos puntos: 1. el ceviche 2. la papa 3. el ají"},
+      {{"Prepara una presentación de 8 diapositivas sobre la cocina peruana con los siguientes puntos: 1. el ceviche 2. la papa 3. el ají"},
        "La cocina peruana", Points{"el ceviche", "la papa", "el ají"}, 8, "es", {}, {}},
       {{"Erstelle 8 Folien über Vulkane mit diesen Punkten: 1. Magma 2. Ausbrüche 3. Schutz"},
        "Vulkane", Points{"Magma", "Ausbrüche", "Schutz"}, 8, "de", {}, {}},
-      {{"Làm 7 slide về nuôi ong gồm: 1. chọn giống ong 2. làm tổ 3. thu mật"},
+      {{"Cho mình 7 slide về nuôi ong, gồm các ý sau: 1. chọn giống ong 2. làm tổ 3. thu mật"},
        "Nuôi ong", Points{"chọn giống ong", "làm tổ", "thu mật"}, 7, "vi", {}, {}},
       {{"Buatkan 6 slide tentang kopi dengan poin-poin berikut: 1. sejarah 2. jenis biji 3. cara seduh"},
        "Kopi", Points{"sejarah", "jenis biji", "cara seduh"}, 6, "id", {}, {}},
-      {{"Зроби презентацію на 9 слайдів. Тема: бджільництво. Пункти: 1. вулики 2. мед 3. хвороби"},
+      {{"Підготуй презентацію про бджільництво на 9 слайдів. Пункти: 1. вулики 2. мед 3. хвороби"},
        "Бджільництво", Points{"вулики", "мед", "хвороби"}, 9, {}, {}, {}},
+      // A label alone on its line over the numbered items is read as such.
+      {{"Deck on bees for my class\nTopics: 1. hives 2. honey 3. pollination"}, "Bees", Points{"hives", "honey", "pollination"}, {}, "en", "my class", {}},
       {{"Fais-moi 8 diapos sur le compost en abordant 1. les bacs 2. les déchets 3. l'arrosage"},
        "Le compost", Points{"les bacs", "les déchets", "l'arrosage"}, 8, "fr", {}, {}},
       {{"Bitte 8 Folien über Bienen, in dieser Reihenfolge: 1. Königin 2. Drohnen 3. Honig"},
@@ -33,12 +35,15 @@ TEST(PlannerReadsNumberedItems, EachNumberOpensAnItemAndTheLeadIsNoPartOfTheSubj
 
 TEST(PlannerReadsNumberedItems, WhatClosesTheListIsNoPartOfTheLastItem) {
   planner_testing::expect_reads({
-      {{"茶道について、1. 歴史 2. 道具 3. 作法 の順でスライド8枚にまとめてください。"},
+      {{"茶道のスライドを8枚お願いします。1. 歴史 2. 道具 3. 作法 の順で。"},
        "茶道", Points{"歴史", "道具", "作法"}, 8, "ja", {}, {}},
-      {{"제주 여행 발표 자료 6장 부탁해요. 1. 한라산 2. 해변 3. 음식 순서로 해 주세요."},
+      {{"제주 여행 슬라이드 6장 만들어 주세요. 1. 한라산 2. 해변 3. 음식 순으로요."},
        "제주 여행", Points{"한라산", "해변", "음식"}, 6, "ko", {}, {}},
-      {{"请做一份关于茶文化的简报，内容包括：1. 绿茶 2. 红茶 3. 茶具，一共8页。"},
+      {{"帮我做个茶文化的PPT，要点包括：1. 绿茶 2. 红茶 3. 茶具，总共8页。"},
        "茶文化", Points{"绿茶", "红茶", "茶具"}, 8, "zh", {}, {}},
+      // A verb of adding and a word that points at the items lead into them and name none.
+      {{"Make a deck on knots", "Add these: 1. bowline 2. reef knot"}, "Knots", Points{"bowline", "reef knot"}, {}, "en", {}, {}},
+      {{"Haz una presentación sobre nudos", "Añade estos: 1. as de guía 2. nudo llano"}, {}, Points{"as de guía", "nudo llano"}, {}, "es", {}, {}},
       // Numbers that name things, with nothing leading into them, make no list.
       {{"Präsentation über den 1. FC Köln und die 2. Liga, 8 Folien"}, "1. FC Köln und die 2. Liga", Points{}, 8, "de", {}, {}},
   });
@@ -61,10 +66,12 @@ TEST(PlannerReadsNumberedItems, ALineOfAListAfterADashIsOneItemCommasAndAll) {
 
 TEST(PlannerReadsNumberedItems, AWordOfQuantityIsTheCountAndNoPoint) {
   planner_testing::expect_reads({
-      {{"Mach eine Präsentation über Knoten", "Ein Dutzend Folien."}, "Knoten", Points{}, 12, "de", {}, {}},
+      {{"Mach eine Präsentation über Knoten", "Bitte ein Dutzend Folien."}, "Knoten", Points{}, 12, "de", {}, {}},
       {{"Udělej prezentaci o včelách", "Tucet slajdů, prosím."}, {}, Points{}, 12, {}, {}, {}},
-      {{"Fammi una presentazione sui funghi", "Per il mio gruppo, una decina di slide."}, {}, Points{}, 10, {}, {}, {}},
+      {{"Fammi 6 slide sui funghi", "Anzi, una decina di slide."}, {}, Points{}, 10, {}, {}, {}},
       {{"Haz una presentación sobre el tango, una decena de diapositivas"}, "El tango", Points{}, 10, "es", {}, {}},
+      {{"Zrób prezentację o węzłach", "kilkanaście slajdów"}, {}, Points{}, 12, {}, nullptr, {}},
+      {{"Fammi una presentazione sui nodi", "una quindicina di slide"}, {}, Points{}, 15, {}, {}, {}},
       // "ein" as the particle of a verb of putting in still adds the point.
       {{"Mach eine Präsentation über Knoten", "Füge noch ein Kapitel über Seemannsknoten ein"}, {}, {}, {}, "de", {}, {}},
   });
@@ -72,12 +79,14 @@ TEST(PlannerReadsNumberedItems, AWordOfQuantityIsTheCountAndNoPoint) {
 
 TEST(PlannerReadsNumberedItems, ACountSaidAgainstTheFormerOneOnlyChangesTheCount) {
   planner_testing::expect_reads({
-      {{"Зроби презентацію про бджіл на 10 слайдів", "Зроби 7 слайдів замість 10."}, {}, Points{}, 7, {}, {}, {}},
+      {{"Зроби презентацію про бджіл на 10 слайдів", "Давай 7 слайдів замість 10"}, {}, Points{}, 7, {}, {}, {}},
       {{"Сделай презентацию о пчёлах на 10 слайдов", "Сделай 7 слайдов вместо 10."}, {}, Points{}, 7, {}, {}, {}},
       {{"Make a deck on knots, 10 slides", "Make it 7 slides instead of 10."}, "Knots", Points{}, 7, "en", {}, {}},
       {{"Fais une présentation sur les nœuds, 10 diapos", "Fais-en 7 au lieu de 10"}, {}, Points{}, 7, "fr", nullptr, {}},
       {{"Fammi 10 slide sui nodi", "Falle 7 invece di 10"}, {}, Points{}, 7, {}, nullptr, {}},
       {{"Buat 10 slide tentang simpul tali", "Jadikan 7 slide, bukan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      {{"Buat 10 slide tentang simpul tali", "7 slide aja, jangan 10"}, {}, Points{}, 7, "id", nullptr, {}},
+      {{"Maak een presentatie over knopen van 10 dia's", "Maak er 7 van in plaats van 10"}, {}, Points{}, 7, {}, nullptr, {}},
       // The former count said first, with its word of "instead" after it.
       {{"매듭에 대한 발표 자료 10장 만들어 주세요", "10장 말고 7장으로 해 주세요"}, {}, Points{}, 7, "ko", nullptr, {}},
       {{"गांठों पर 10 स्लाइड बनाइए।", "10 की जगह 7 स्लाइड कर दीजिए।"}, {}, Points{}, 7, "hi", nullptr, {}},

@@ -51,7 +51,8 @@ const std::vector<NumberWord>& number_words() {
         {U"una decina", 10}, {U"decina", 10}, {U"una quindicina", 15}, {U"quindicina", 15}, {U"una ventina", 20},
         {U"ventina", 20}, {U"una decena", 10}, {U"decena", 10}, {U"uma dezena", 10}, {U"dezena", 10}, {U"een tiental", 10},
         {U"tiental", 10}, {U"ett tiotal", 10}, {U"tiotal", 10}, {U"десяток", 10}, {U"tucet", 12},
-        {U"bir düzine", 12}, {U"một chục", 10},
+        {U"bir düzine", 12}, {U"một chục", 10}, {U"kilkanaście", 12}, {U"desítku", 10}, {U"desítka", 10},
+        {U"ett tjugotal", 20}, {U"tjugotal", 20},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;

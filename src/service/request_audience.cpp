@@ -886,7 +886,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       const Text who = trimmed(clause.slice(lead.size(), end));
       // "…，给刚搬来的新邻居": a clause of its own, with no verb, names whom the deck is for.
-      // "给付", "给予", "给药": words that "给" begins name no one.
+      // "给予", "给药", "给水": words that "给" begins name no one.
       const bool word_of_giving = clause.size() > lead.size() && std::u32string_view(U"付予药藥水排料").find(clause.lower[lead.size()]) != npos;
       const bool own_clause = !holds_subject && !word_of_giving && (lead == U"给" || lead == U"給") && end == clause.size() && who.size() >= 2 &&
                               !nothing_but(who, {&asking_pronouns()}) && vehicle_in(who).from == npos &&
@@ -1740,7 +1740,7 @@ bool only_watching(const Text& clause) {
   static const List watching = {U"ดู", U"ฟัง", U"ชม", U"看", U"听", U"聽", U"看的", U"听的"};
   const std::u32string said = trimmed(clause, U" .!?。").lower;
   if (one_of(watching, said)) return true;
-  // "จะเอาไป(ใช้สอน)": what is left of "จะเอาไปให้ X ดู" once who watches was read, Thai words of intent,
+  // "เอาไปใช้สอน": what is left of a clause of taking the deck to X once who watches was read, Thai words of intent,
   // taking and using the deck, written together.
   static const List taking = longest_first({U"จะ", U"เอา", U"ไป", U"ใช้", U"สอน", U"ไว้", U"นำ", U"ดู", U"ฟัง", U"ชม"});
   std::size_t at = 0;

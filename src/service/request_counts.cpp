@@ -215,6 +215,8 @@ const List& count_asking_after() {
       U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
       U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
       U"vore bättre", U"gehen", U"machen",
+      // the particle that closes Dutch "maak er 8 van"
+      U"van",
   });
   return list;
 }
@@ -227,7 +229,7 @@ const List& instead_of_words() {
       U"invece di", U"anziché", U"in plaats van", U"bukan", U"daripada", U"thay vì", U"chứ không phải", U"แทน",
       U"के बजाय", U"की जगह", U"而不是", U"вместо", U"а не", U"zamiast", U"místo", U"yerine", U"istället för", U"замість",
       U"а не", U"namísto", U"namiesto", U"în loc de", U"i stedet for", U"istedenfor",
-      U"بدلا من", U"بدلاً من",
+      U"بدلا من", U"بدلاً من", U"jangan",
   });
   return list;
 }
@@ -318,7 +320,7 @@ const List& count_links() {
   static const List list = longest_first({U"of", U"is", U"are", U"be", U"should be", U"der", U"die", U"ist", U"sind", U"de",
                                           U"des", U"est", U"es", U"é", U"è", U"di", U"van", U"adalah", U"nya", U"là", U"คือ",
                                           U"की", U"के", U"का", U"है", U"रखें", U"रखिए", U"रखो", U"करें", U"на", U"—", U"-",
-                                          U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total",
+                                          U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total", U"कुल",
                                           U"en total", U"no total", U"olsun", U"должно быть", U"должно", U"будет", U"пусть будет",
                                           U"powinno być", U"ma być", U"sollen", U"sollten", U"sein"});
   return list;
@@ -342,7 +344,7 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
     return other.size() > slide.size() && other.starts_with(slide);
   });
-  // Hindi says the plural as the singular ("स्लाइड 9 कर दीजिए"): a verb of making after the figure counts them.
+  // Hindi says the plural as the singular ("कुल स्लाइड 7 कर दीजिए"): a verb of making after the figure counts them.
   static const List plural_alike = {U"स्लाइड", U"पेज"};
   const Text unasked = without_trailing(said, {&count_asking_after()});
   const bool made = one_of(plural_alike, slide) && unasked.size() < said.size();

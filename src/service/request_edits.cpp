@@ -1444,7 +1444,7 @@ Framed without_trailing_frame(const Text& what) {
   // Without a frame only "also" was cut ("X'i de", "X भी").
   if (rest.empty()) return {trimmed(what), false};
   if (!framed) return {rest, false};
-  // "दरारों की मरम्मत वाला हिस्सा": the Hindi adjective of relation ties what is added to its part.
+  // "पॉलिश वाला हिस्सा": the Hindi adjective of relation ties what is added to its part.
   static const List ties = longest_first({U"の", U"에 관해", U"के ऊपर", U"için", U"についても", U"に関しても", U"에 대해서도",
                                           U"에 대해서", U"에 대해", U"वाला", U"वाली", U"वाले"});
   for (const List* list : {&subject_postpositions(), &ties}) {

@@ -1813,7 +1813,7 @@ Text with_closing_bracket(const Text& point, const Text& source) {
 }
 
 // The point with the apostrophe that ends its last word, where the source shows it right after and no quote
-// right before ("MaPrimeRénov'", "the farmers'"): trimming the marks at its end took it.
+// right before ("l'arrosoir Jardi'", "the growers'"): trimming the marks at its end took it.
 Text with_closing_apostrophe(const Text& point, const Text& source) {
   const auto& s = point.typed;
   if (s.empty() || !word_char(s.back())) return point;
@@ -2285,7 +2285,7 @@ bool took_trailing_label(Text& text) {
 
 // What leads into a numbered list, taken off the end of what precedes it: a colon, a verb of covering
 // ("covering", "abordando", "gồm"), or a label of points with its pointer and preposition ("with these
-// points", "Пункти"). A label stays when it is all there is.
+// points", "Теми"). A label stays when it is all there is.
 Text without_list_lead(const Text& head) {
   Text text = trimmed(head, U" \t");
   const bool colon = !text.empty() && (text.typed.back() == U':' || text.typed.back() == U'：');
@@ -2297,7 +2297,7 @@ Text without_list_lead(const Text& head) {
   if (took_trailing(bare, list_openings()) || took_trailing(bare, covering_leads())) {
     // "en abordant", "which covers": the word that makes the verb a gerund or a relative goes with it.
     took_trailing(bare, relative_openers());
-    // "…，内容包括：": the label of the points before the verb goes with it, after a mark that closes a clause.
+    // "…，要点包括：": the label of the points before the verb goes with it, after a mark that closes a clause.
     Text unlabelled = bare;
     if (took_trailing_label(unlabelled) && !unlabelled.empty() &&
         std::u32string_view(U",，、;；.!?。！？").find(unlabelled.typed.back()) != npos) {
@@ -2305,6 +2305,10 @@ Text without_list_lead(const Text& head) {
     }
     return trimmed(bare, U" ,，、");
   }
+  // "Add these:", "Incluye estos": a verb of putting in and what points at the items name nothing more.
+  if (only_leads_into_items(text)) return Text();
+  // "Topics:" alone keeps its colon, to be read as the label over the items.
+  if (colon && nothing_but(text, {&point_labels(), &more_point_labels()})) return head;
   bare = text;
   const bool pointed_after = took_trailing(bare, list_pointers_after());
   if (!took_trailing_label(bare)) return colon ? text : head;
@@ -2316,7 +2320,7 @@ Text without_list_lead(const Text& head) {
 }
 
 // Where the last item of a numbered list ends: at a word of order, whose sentence goes on after it
-// ("… の順でスライド12枚に"), or at the stop of its sentence.
+// ("… の順で8枚に"), or at the stop of its sentence.
 struct ListEnd {
   std::size_t item_end, rest;
   bool sentence_goes_on;
@@ -2387,7 +2391,7 @@ Text with_numbered_items_below(const Text& text, bool first_line_asks) {
       const std::size_t to = k + 1 < run.size() ? run[k + 1].at : end.item_end;
       items.push_back(trimmed(line.slice(run[k].item, to), U" \t,，、;；"));
     }
-    // What closes the list in its own sentence ("… の順でスライド12枚に") goes with the head, unless it only
+    // What closes the list in its own sentence ("… の順で8枚に") goes with the head, unless it only
     // asks; a sentence after it stands on a line of its own.
     const Text after = trimmed(line.slice(end.rest, line.size()), U" \t");
     std::u32string said = without_list_lead(head).typed;

@@ -40,10 +40,10 @@ bool opens_with_covering_verb(const Text& clause);
 // बिंदु रखिए", "those are the points", "voilà les sujets"): it names none of its own.
 bool points_back_at_items(const Text& clause);
 
-// Whether a clause opens with a verb of covering, putting in or talking of, in any of its forms ("Bahas X",
+// Whether a clause opens with a verb of covering, putting in or talking of, in any of its forms ("Terangkan X",
 // "covering X", "Behandel X"): it leads into the items after it.
 bool leads_into_items(const Text& clause);
-// Whether a head before a colon is only a verb of putting in or covering and a label ("ใส่หัวข้อ", "cover
+// Whether a head before a colon is only a verb of putting in or covering and a label ("ขอใส่หัวข้อเหล่านี้", "cover
 // these topics"): it leads into the list after the colon and names nothing.
 bool only_leads_into_items(const Text& head);
 // Whether a clause opens with one of them.

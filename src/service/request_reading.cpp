@@ -500,7 +500,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
       // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
       // A clause about them ("vienen de otro colegio") is no point.
       Reading more = trimmed(first->rest).empty() ? Reading() : read_message(first->rest.utf8());
-      // "… Bahas X, Y, dan Z": a verb of covering leads into the list as a colon does.
+      // "… Terangkan X, Y, dan Z": a verb of covering leads into the list as a colon does.
       const bool listed = more.rest.size() >= 2 && (first->rest.typed.find_first_of(U":：") != npos || leads_into_items(first->rest));
       const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
                          more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
