@@ -77,6 +77,10 @@ TEST(PlannerReadsFirstAsks, TheSubjectEndsWhereAWordOfCoveringOpensItsList) {
       {{"Preciso de 7 slides sobre café especial abordando 1. torra 2. moagem 3. extração"},
        "Café especial", Points{"torra", "moagem", "extração"}, 7, "pt", {}, {}},
       {{"Làm 6 slide về nuôi ong gồm: 1. chọn giống 2. làm tổ 3. thu mật"}, "Nuôi ong", Points{"chọn giống", "làm tổ", "thu mật"}, 6, "vi", {}, {}},
+      // A count of slides after the subject names no kind of it.
+      {{"Please make a presentation about composting with 8 slides covering 1. bins 2. worms 3. turning"},
+       "Composting", Points{"bins", "worms", "turning"}, 8, "en", {}, {}},
+      {{"जैविक बागवानी पर 7 स्लाइड बनाइए जिसमें 1. खाद 2. बीज 3. सिंचाई हो।"}, "जैविक बागवानी", {}, 7, "hi", {}, {}},
   });
 }
 

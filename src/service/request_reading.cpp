@@ -205,7 +205,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
       return before.size() > post.size() && ends_with_phrase(before, post);
     });
-    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
+    // "a presentation about X with 8 slides covering …": once a marker before the count named the subject, the slides
+    // after it name none.
+    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() && (subject_before || !holds_subject_marker(before)) &&
                             (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
                                return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
                              }));
