@@ -104,6 +104,8 @@ TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
       // A place of theirs after the listeners goes with them, Portuguese joining "em" to its article ("num", "numa").
       {{"Quero uma apresentação sobre azulejos.", "É para visitantes num museu da cidade."},
        "Azulejos", Points{}, {}, "pt", "visitantes num museu da cidade", {}},
+      // Thai takes the deck along to show it: nothing of the taking is a point.
+      {{"อยากได้สไลด์เรื่องเต่าทะเล", "จะเอาไปให้ชมรมอนุรักษ์ดู"}, "เต่าทะเล", Points{}, {}, "th", "ชมรมอนุรักษ์", {}},
       // The deck as the subject of a verb of showing in the passive.
       {{"Make a deck on composting. It will be shown to the parents of my pupils."},
        "Composting", Points{}, {}, "en", "the parents of my pupils", {}},

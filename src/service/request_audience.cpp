@@ -460,7 +460,9 @@ const List& aim_auxiliaries() {
                                           U"going to be", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude", U"wordt",
                                           U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是",
                                           // "要给…看", "会给…讲": a modal before the lead of whom it is shown to
-                                          U"要", U"会", U"會", U"将", U"將", U"想", U"主要是"});
+                                          U"要", U"会", U"會", U"将", U"將", U"想", U"主要是",
+                                          // "จะเอาไป|ให้เด็กดู": taking the deck along to show it
+                                          U"จะเอาไป", U"เอาไป", U"จะเอาไว้", U"จะ"});
   return list;
 }
 
