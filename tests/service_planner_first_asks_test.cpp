@@ -84,6 +84,14 @@ TEST(PlannerReadsFirstAsks, TheSubjectEndsWhereAWordOfCoveringOpensItsList) {
   });
 }
 
+TEST(PlannerReadsFirstAsks, AThaiVerbOfPuttingBeforeTheLabelOfTopicsListsPoints) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องกาแฟ", "ใส่หัวข้อ: การคั่ว, การบด, การชง"}, "กาแฟ", Points{"การคั่ว", "การบด", "การชง"}, {}, "th", {}, {}},
+      // The label alone lists them too.
+      {{"ทำสไลด์เรื่องกาแฟ", "หัวข้อ: การคั่ว, การบด, การชง"}, "กาแฟ", Points{"การคั่ว", "การบด", "การชง"}, {}, "th", {}, {}},
+  });
+}
+
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
