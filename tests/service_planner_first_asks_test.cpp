@@ -95,6 +95,9 @@ TEST(PlannerReadsFirstAsks, AThaiVerbOfPuttingBeforeTheLabelOfTopicsListsPoints)
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
+      // "สัก" before a count asks for about so many; teak ("ไม้สัก") said alone stays the subject.
+      {{"ขอสไลด์เรื่องตลาดน้ำสัก 6 สไลด์"}, "ตลาดน้ำ", Points{}, 6, "th", {}, {}},
+      {{"ขอสไลด์เรื่องไม้สัก"}, "ไม้สัก", Points{}, {}, "th", {}, {}},
       // "ไหม" after a noun is silk.
       {{"ทำสไลด์เรื่องการย้อมผ้าไหม 6 สไลด์"}, "การย้อมผ้าไหม", Points{}, 6, "th", {}, {}},
   });

@@ -566,7 +566,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"at least", U"up to", U"etwa", U"ungefähr", U"circa", U"ca.", U"nur", U"maximal", U"höchstens", U"environ",
       U"à peu près", U"seulement", U"unas", U"unos", U"alrededor de", U"aproximadamente", U"solo", U"cerca de",
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
-      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
+      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"สัก", U"ราว", U"ราวๆ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka", U"बस", U"सिर्फ", U"सिर्फ़", U"केवल",
       U"so um die", U"um die", U"so etwa", U"rund",
       // bounds ("under 6 slides", "no more than 8")
