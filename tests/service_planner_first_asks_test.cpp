@@ -184,6 +184,9 @@ TEST(PlannerReadsFirstAsks, TheDeckNamedAgainBesideTheRequestIsNoPoint) {
 
 TEST(PlannerReadsFirstAsks, PlantsAndThingsAfterAWordOfBenefitAreNoListeners) {
   planner_testing::expect_reads({
+      // An item of the list after a colon that opens with "cho" (here: feeding) names no listeners apart.
+      {{"Mình là giáo viên, cần 8 slide về dinh dưỡng cho phụ huynh học sinh: bữa sáng, cho uống sữa, ăn rau."},
+       "Dinh dưỡng", Points{"bữa sáng", "cho uống sữa", "ăn rau"}, 8, "vi", "phụ huynh học sinh", {}},
       {{"Làm slide về cách bón phân cho cây cà phê."}, "Cách bón phân cho cây cà phê", Points{}, {}, "vi", nullptr, {}},
       // People after it still watch.
       {{"Làm slide về cách bón phân cho nông dân trong xã."}, "Cách bón phân", Points{}, {}, "vi", "nông dân trong xã", {}},

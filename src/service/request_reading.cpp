@@ -922,7 +922,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       // The subject, asked for or labelled, keeps its "for X" when a label after it names who watches.
       const bool labels_after = std::any_of(clauses.begin() + k + 1, clauses.end(), labels_listeners);
       const bool for_said_apart = for_whom_later && k >= asking && holds_subject_marker(clauses[k]);
-      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) || for_said_apart ||
+      // Items of a list after a colon name content, never listeners apart ("…: cho ăn qua sonde" is feeding).
+      const std::vector<Text> before_list(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(std::min(list_from, clauses.size())));
+      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(before_list, k + 1))) || for_said_apart ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       auto left = language_named_as_item(clauses, k)
