@@ -13,17 +13,17 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
   planner_testing::expect_reads({
       {{"Just wondering – could you put together slide decks from a few notes?", "Awesome. I want one on composting in small flats, about eight slides."},
        "Composting in small flats", Points{}, 8, "en", {}, {}},
-      {{"¿Sabes hacer diapositivas?", "Genial. Quiero una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
+      {{"¿Sabes hacer diapositivas?", "Genial. Necesito una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
       {{"Tu sais aussi faire des présentations ?", "Parfait. Alors je voudrais une présentation sur la taille des rosiers."},
        "La taille des rosiers", Points{}, {}, "fr", {}, {}},
       {{"Kannst du auch Folien erstellen?", "Prima. Ich hätte gern eine über Kompost im Garten."}, "Kompost im Garten", Points{}, {}, "de", {}, {}},
-      {{"Você consegue fazer slides a partir de um texto?", "Então faz uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
-      {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れについての資料をお願いします。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
-      {{"혹시 프레젠테이션도 만들 수 있나요?", "좋아요. 분재 관리에 대한 발표가 필요해요."}, "분재 관리", Points{}, {}, "ko", {}, {}},
-      {{"Bạn có làm được bài thuyết trình không?", "Vậy làm giúp mình bài về cách ủ phân hữu cơ."}, "Cách ủ phân hữu cơ", Points{}, {}, "vi", {}, {}},
-      {{"Kamu bisa bikin presentasi nggak?", "Oke, buatkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
-      {{"คุณทำพรีเซนเทชันได้ไหม", "งั้นช่วยทำเรื่องการปลูกกล้วยไม้"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
-      {{"क्या आप स्लाइड बना सकते हैं?", "तो जैविक खेती पर एक प्रेजेंटेशन बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
+      {{"Você consegue fazer slides a partir de um texto?", "Então quero uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
+      {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れのスライドを作ってください。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
+      {{"혹시 프레젠테이션도 만들 수 있나요?", "좋네요. 분재 관리에 대한 슬라이드 부탁해요."}, "분재 관리", Points{}, {}, "ko", {}, {}},
+      {{"Bạn có soạn được bài thuyết trình không?", "Vậy soạn cho mình bài về cách ủ phân hữu cơ."}, "Cách ủ phân hữu cơ", Points{}, {}, "vi", {}, {}},
+      {{"Kamu bisa buat presentasi juga nggak?", "Sip, bikinkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
+      {{"ทำพรีเซนเทชันให้ได้ไหมคะ", "งั้นทำสไลด์เรื่องการปลูกกล้วยไม้ให้หน่อย"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
+      {{"क्या आप स्लाइड्स तैयार कर सकते हैं?", "तो जैविक खेती पर स्लाइड्स बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
       // The answer labels the subject, then says who watches in a sentence of its own.
       {{"Could you help me with some slides?", "Topic: composting on balconies. The audience is our tenants."},
        "Composting on balconies", Points{}, {}, "en", "our tenants", {}},
@@ -33,7 +33,7 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
       // Or asks for the kind for them after the label; staff and members are people who watch.
       {{"विषय: छत पर बागवानी। होटल स्टाफ के लिए 6 स्लाइड बनाइए।"}, "छत पर बागवानी", Points{}, 6, "hi", "होटल स्टाफ", {}},
       // Arabic labels the subject in the answer.
-      {{"هل يمكنك إعداد عرض تقديمي؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
+      {{"هل تستطيع عمل شرائح عرض؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
   });
 }
 
@@ -106,11 +106,11 @@ TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
 TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
   planner_testing::expect_reads({
       {{"Make a deck on composting.", "The deck is for the tenants of our building."}, "Composting", Points{}, {}, "en", "the tenants of our building", {}},
-      {{"Mach eine Präsentation über Kompost.", "Die Präsentation ist für die Mieter in unserem Haus."},
+      {{"Mach eine Präsentation über Kompost.", "Der Vortrag ist für die Mieter in unserem Haus."},
        "Kompost", Points{}, {}, "de", "die Mieter in unserem Haus", {}},
       {{"Quero uma apresentação sobre compostagem.", "Vai ser para os moradores do nosso prédio."},
        "Compostagem", Points{}, {}, "pt", "os moradores do nosso prédio", {}},
-      {{"Kan du göra en presentation om kompost? Den är till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
+      {{"Kan du göra en presentation om kompost? Den blir till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
       {{"Kan du lage en presentasjon om kompost? Den er til speidergruppa vår."}, "Kompost", Points{}, {}, {}, "speidergruppa vår", {}},
       // A place of theirs after the listeners goes with them, Portuguese joining "em" to its article ("num", "numa").
       {{"Quero uma apresentação sobre azulejos.", "É para visitantes num museu da cidade."},
@@ -120,7 +120,7 @@ TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
       // The deck as the subject of a verb of showing in the passive.
       {{"Make a deck on composting. It will be shown to the parents of my pupils."},
        "Composting", Points{}, {}, "en", "the parents of my pupils", {}},
-      {{"Kan du göra en presentation om kompost? Den ska visas för eleverna i min klass."}, "Kompost", Points{}, {}, {}, "eleverna i min klass", {}},
+      {{"Kan du göra en presentation om kompost? Den kommer att visas för eleverna i min klass."}, "Kompost", Points{}, {}, {}, "eleverna i min klass", {}},
       {{"Haz una presentación sobre el compost. Se presentará a los vecinos del barrio."},
        "El compost", Points{}, {}, "es", "los vecinos del barrio", {}},
   });

@@ -284,7 +284,7 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
-      // asking whether one knows how to, or manages to ("sais-tu faire", "¿sabes hacer", "você consegue criar")
+      // asking whether one knows how to, or manages to ("savez-vous faire", "¿sabes preparar", "tu consegues fazer")
       U"est-ce que", U"est-ce qu'", U"sais", U"savez", U"sais-tu", U"savez-vous", U"sabes", U"sabrías", U"consegue",
       U"consegues", U"você consegue", U"umíš", U"umíte", U"potrafisz", U"умеешь", U"умеете",
       // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
@@ -467,7 +467,7 @@ const std::vector<std::u32string>& request_tails() {
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")
-      // Thai "ไหม" after a noun is silk ("ผ้าไหม"): the particle closes a request after "can", "give" or "a little".
+      // Thai "ไหม" after a noun is silk ("เส้นไหม"): the particle closes a request after "can", "give" or "a little".
       U"được không", U"không", U"吗", U"ได้ไหม", U"ให้ไหม", U"หน่อยไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",

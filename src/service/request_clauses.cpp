@@ -118,8 +118,8 @@ Text without_chat_tail(Text text) {
 
 bool katakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF && c != 0x30FB) || c == 0x30FC; }
 
-// Whether the middle dot at `at` stands beside a run of one or two katakana, a particle of a foreign name ("ル",
-// "ダ", "デ") rather than an item of a list.
+// Whether the middle dot at `at` stands beside a run of one or two katakana, a particle of a foreign name ("ダ",
+// "ド", "デ") rather than an item of a list.
 bool name_particle_beside(const std::u32string& s, std::size_t at) {
   std::size_t before = at;
   while (before > 0 && katakana(s[before - 1])) --before;
@@ -222,7 +222,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
-  // "… told us to get organised 😅 Could you …": chat closes a sentence with an emoji where a capital opens
+  // "… we open in May 🎉 Could you …": chat closes a sentence with an emoji where a capital opens
   // the next.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
     if (!u_hasBinaryProperty(static_cast<UChar32>(s[i]), UCHAR_EXTENDED_PICTOGRAPHIC)) continue;
@@ -453,7 +453,7 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
       if (s[i - 1] == U'ๆ' || names_people(people)) split = false;
     }
     if (c == U',' && i > 0 && i + 1 < s.size() && digit_value(s[i - 1]) >= 0 && digit_value(s[i + 1]) >= 0) split = false;
-    // "ル・コルビュジエ", "レオナルド・ダ・ヴィンチ": a dot beside a particle of a foreign name joins its parts.
+    // "レオナルド・ダ・ヴィンチ", "ド・ゴール": a dot beside a particle of a foreign name joins its parts.
     if (c == U'・' && name_particle_beside(s, i)) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;

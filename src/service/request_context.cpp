@@ -762,7 +762,7 @@ bool only_telling(const Text& clause) {
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
       U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
   });
-  // "It will be shown", "Den ska visas", "Se presentará": the deck as the subject of a verb of showing in the
+  // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
   static const List passive_before = longest_first({
       U"be", U"been", U"is", U"are", U"the deck", U"the slides", U"the presentation", U"se", U"sera", U"será", U"wird",

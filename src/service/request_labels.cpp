@@ -1012,7 +1012,7 @@ bool kind_follows(const Text& text, std::size_t close) {
   while (from < text.size() && is_space(text.typed[from])) ++from;
   if (from >= text.size()) return false;
   const Text rest = text.slice(from, text.size());
-  // Korean "자료" (material) names the kind right after a title ("'…' 자료 만들어 주세요"), a thing of its own elsewhere.
+  // Korean "자료" (material) names the kind right after a title ("'…' 자료 부탁해요"), a thing of its own elsewhere.
   static const List kinds_after_title = {U"자료", U"자료를", U"자료로", U"교재"};
   const auto first = words(rest);
   if (!first.empty() && one_of(kinds_after_title, trimmed(first.front(), U" ,.!?").lower)) return true;
