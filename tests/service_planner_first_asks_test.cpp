@@ -13,17 +13,17 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
   planner_testing::expect_reads({
       {{"Just wondering – could you put together slide decks from a few notes?", "Awesome. I want one on composting in small flats, about eight slides."},
        "Composting in small flats", Points{}, 8, "en", {}, {}},
-      {{"¿Sabes hacer diapositivas?", "Genial. Quiero una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
+      {{"¿Sabes hacer diapositivas?", "Genial. Necesito una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
       {{"Tu sais aussi faire des présentations ?", "Parfait. Alors je voudrais une présentation sur la taille des rosiers."},
        "La taille des rosiers", Points{}, {}, "fr", {}, {}},
       {{"Kannst du auch Folien erstellen?", "Prima. Ich hätte gern eine über Kompost im Garten."}, "Kompost im Garten", Points{}, {}, "de", {}, {}},
-      {{"Você consegue fazer slides a partir de um texto?", "Então faz uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
-      {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れについての資料をお願いします。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
-      {{"혹시 프레젠테이션도 만들 수 있나요?", "좋아요. 분재 관리에 대한 발표가 필요해요."}, "분재 관리", Points{}, {}, "ko", {}, {}},
-      {{"Bạn có làm được bài thuyết trình không?", "Vậy làm giúp mình bài về cách ủ phân hữu cơ."}, "Cách ủ phân hữu cơ", Points{}, {}, "vi", {}, {}},
-      {{"Kamu bisa bikin presentasi nggak?", "Oke, buatkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
-      {{"คุณทำพรีเซนเทชันได้ไหม", "งั้นช่วยทำเรื่องการปลูกกล้วยไม้"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
-      {{"क्या आप स्लाइड बना सकते हैं?", "तो जैविक खेती पर एक प्रेजेंटेशन बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
+      {{"Você consegue fazer slides a partir de um texto?", "Então quero uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
+      {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れのスライドを作ってください。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
+      {{"혹시 프레젠테이션도 만들 수 있나요?", "좋네요. 분재 관리에 대한 슬라이드 부탁해요."}, "분재 관리", Points{}, {}, "ko", {}, {}},
+      {{"Bạn có soạn được bài thuyết trình không?", "Vậy soạn cho mình bài về cách ủ phân hữu cơ."}, "Cách ủ phân hữu cơ", Points{}, {}, "vi", {}, {}},
+      {{"Kamu bisa buat presentasi juga nggak?", "Sip, bikinkan tentang budidaya jamur tiram."}, "Budidaya jamur tiram", Points{}, {}, "id", {}, {}},
+      {{"ทำพรีเซนเทชันให้ได้ไหมคะ", "งั้นทำสไลด์เรื่องการปลูกกล้วยไม้ให้หน่อย"}, "การปลูกกล้วยไม้", Points{}, {}, "th", {}, {}},
+      {{"क्या आप स्लाइड्स तैयार कर सकते हैं?", "तो जैविक खेती पर स्लाइड्स बनाइए।"}, "जैविक खेती", Points{}, {}, "hi", {}, {}},
       // The answer labels the subject, then says who watches in a sentence of its own.
       {{"Could you help me with some slides?", "Topic: composting on balconies. The audience is our tenants."},
        "Composting on balconies", Points{}, {}, "en", "our tenants", {}},
@@ -33,7 +33,7 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
       // Or asks for the kind for them after the label; staff and members are people who watch.
       {{"विषय: छत पर बागवानी। होटल स्टाफ के लिए 6 स्लाइड बनाइए।"}, "छत पर बागवानी", Points{}, 6, "hi", "होटल स्टाफ", {}},
       // Arabic labels the subject in the answer.
-      {{"هل يمكنك إعداد عرض تقديمي؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
+      {{"هل تستطيع عمل شرائح عرض؟", "الموضوع: تربية النحل في المدن"}, "تربية النحل في المدن", Points{}, {}, {}, {}, {}},
   });
 }
 
@@ -77,12 +77,27 @@ TEST(PlannerReadsFirstAsks, TheSubjectEndsWhereAWordOfCoveringOpensItsList) {
       {{"Preciso de 7 slides sobre café especial abordando 1. torra 2. moagem 3. extração"},
        "Café especial", Points{"torra", "moagem", "extração"}, 7, "pt", {}, {}},
       {{"Làm 6 slide về nuôi ong gồm: 1. chọn giống 2. làm tổ 3. thu mật"}, "Nuôi ong", Points{"chọn giống", "làm tổ", "thu mật"}, 6, "vi", {}, {}},
+      // A count of slides after the subject names no kind of it.
+      {{"Please make a presentation about composting with 8 slides covering 1. bins 2. worms 3. turning"},
+       "Composting", Points{"bins", "worms", "turning"}, 8, "en", {}, {}},
+      {{"जैविक बागवानी पर 7 स्लाइड बनाइए जिसमें 1. खाद 2. बीज 3. सिंचाई हो।"}, "जैविक बागवानी", {}, 7, "hi", {}, {}},
+  });
+}
+
+TEST(PlannerReadsFirstAsks, AThaiVerbOfPuttingBeforeTheLabelOfTopicsListsPoints) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องกาแฟ", "ใส่หัวข้อ: การคั่ว, การบด, การชง"}, "กาแฟ", Points{"การคั่ว", "การบด", "การชง"}, {}, "th", {}, {}},
+      // The label alone lists them too.
+      {{"ทำสไลด์เรื่องกาแฟ", "หัวข้อ: การคั่ว, การบด, การชง"}, "กาแฟ", Points{"การคั่ว", "การบด", "การชง"}, {}, "th", {}, {}},
   });
 }
 
 TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องชาไทยได้ไหม"}, "ชาไทย", Points{}, {}, "th", {}, {}},
+      // "สัก" before a count asks for about so many; teak ("ไม้สัก") said alone stays the subject.
+      {{"ขอสไลด์เรื่องตลาดน้ำสัก 6 สไลด์"}, "ตลาดน้ำ", Points{}, 6, "th", {}, {}},
+      {{"ขอสไลด์เรื่องไม้สัก"}, "ไม้สัก", Points{}, {}, "th", {}, {}},
       // "ไหม" after a noun is silk.
       {{"ทำสไลด์เรื่องการย้อมผ้าไหม 6 สไลด์"}, "การย้อมผ้าไหม", Points{}, 6, "th", {}, {}},
   });
@@ -91,19 +106,21 @@ TEST(PlannerReadsFirstAsks, AThaiQuestionParticleClosesTheAskingNotTheSubject) {
 TEST(PlannerReadsFirstAsks, TheDeckAsTheSubjectOfASentenceSaysWhomItIsFor) {
   planner_testing::expect_reads({
       {{"Make a deck on composting.", "The deck is for the tenants of our building."}, "Composting", Points{}, {}, "en", "the tenants of our building", {}},
-      {{"Mach eine Präsentation über Kompost.", "Die Präsentation ist für die Mieter in unserem Haus."},
+      {{"Mach eine Präsentation über Kompost.", "Der Vortrag ist für die Mieter in unserem Haus."},
        "Kompost", Points{}, {}, "de", "die Mieter in unserem Haus", {}},
       {{"Quero uma apresentação sobre compostagem.", "Vai ser para os moradores do nosso prédio."},
        "Compostagem", Points{}, {}, "pt", "os moradores do nosso prédio", {}},
-      {{"Kan du göra en presentation om kompost? Den är till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
+      {{"Kan du göra en presentation om kompost? Den blir till min bokcirkel."}, "Kompost", Points{}, {}, {}, "min bokcirkel", {}},
       {{"Kan du lage en presentasjon om kompost? Den er til speidergruppa vår."}, "Kompost", Points{}, {}, {}, "speidergruppa vår", {}},
       // A place of theirs after the listeners goes with them, Portuguese joining "em" to its article ("num", "numa").
       {{"Quero uma apresentação sobre azulejos.", "É para visitantes num museu da cidade."},
        "Azulejos", Points{}, {}, "pt", "visitantes num museu da cidade", {}},
+      // Thai takes the deck along to show it: nothing of the taking is a point.
+      {{"อยากได้สไลด์เรื่องเต่าทะเล", "จะเอาไปให้ชมรมอนุรักษ์ดู"}, "เต่าทะเล", Points{}, {}, "th", "ชมรมอนุรักษ์", {}},
       // The deck as the subject of a verb of showing in the passive.
       {{"Make a deck on composting. It will be shown to the parents of my pupils."},
        "Composting", Points{}, {}, "en", "the parents of my pupils", {}},
-      {{"Kan du göra en presentation om kompost? Den ska visas för eleverna i min klass."}, "Kompost", Points{}, {}, {}, "eleverna i min klass", {}},
+      {{"Kan du göra en presentation om kompost? Den kommer att visas för eleverna i min klass."}, "Kompost", Points{}, {}, {}, "eleverna i min klass", {}},
       {{"Haz una presentación sobre el compost. Se presentará a los vecinos del barrio."},
        "El compost", Points{}, {}, "es", "los vecinos del barrio", {}},
   });
@@ -167,6 +184,9 @@ TEST(PlannerReadsFirstAsks, TheDeckNamedAgainBesideTheRequestIsNoPoint) {
 
 TEST(PlannerReadsFirstAsks, PlantsAndThingsAfterAWordOfBenefitAreNoListeners) {
   planner_testing::expect_reads({
+      // An item of the list after a colon that opens with "cho" (here: feeding) names no listeners apart.
+      {{"Mình là giáo viên, cần 8 slide về dinh dưỡng cho phụ huynh học sinh: bữa sáng, cho uống sữa, ăn rau."},
+       "Dinh dưỡng", Points{"bữa sáng", "cho uống sữa", "ăn rau"}, 8, "vi", "phụ huynh học sinh", {}},
       {{"Làm slide về cách bón phân cho cây cà phê."}, "Cách bón phân cho cây cà phê", Points{}, {}, "vi", nullptr, {}},
       // People after it still watch.
       {{"Làm slide về cách bón phân cho nông dân trong xã."}, "Cách bón phân", Points{}, {}, "vi", "nông dân trong xã", {}},

@@ -291,7 +291,7 @@ const std::vector<std::u32string>& asking_modals() {
       U"θα μπορούσες", U"θα μπορούσατε",
       // particles that join a modal to its verb ("poți să", "μπορείς να")
       U"să", U"να",
-      // asking whether one knows how to, or manages to ("sais-tu faire", "¿sabes hacer", "você consegue criar")
+      // asking whether one knows how to, or manages to ("savez-vous faire", "¿sabes preparar", "tu consegues fazer")
       U"est-ce que", U"est-ce qu'", U"sais", U"savez", U"sais-tu", U"savez-vous", U"sabes", U"sabrías", U"consegue",
       U"consegues", U"você consegue", U"umíš", U"umíte", U"potrafisz", U"умеешь", U"умеете",
       // Chinese asks whether one can with the verb and its negation ("能不能", "可不可以")
@@ -474,7 +474,7 @@ const std::vector<std::u32string>& request_tails() {
       U"please", U"bitte", U"s'il vous plaît", U"s'il te plaît", U"por favor", U"tolong", U"nhé", U"ครับ", U"ค่ะ",
       U"ให้หน่อย", U"หน่อย", U"吧", U"谢谢", U"thanks", U"thank you",
       // question particles that close a request ("… không?", "…吗？")
-      // Thai "ไหม" after a noun is silk ("ผ้าไหม"): the particle closes a request after "can", "give" or "a little".
+      // Thai "ไหม" after a noun is silk ("เส้นไหม"): the particle closes a request after "can", "give" or "a little".
       U"được không", U"không", U"吗", U"ได้ไหม", U"ให้ไหม", U"หน่อยไหม", U"มั้ย",
       // softeners that close a Vietnamese request ("… với ạ")
       U"với ạ", U"ạ", U"nha",
@@ -573,7 +573,7 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"at least", U"up to", U"etwa", U"ungefähr", U"circa", U"ca.", U"nur", U"maximal", U"höchstens", U"environ",
       U"à peu près", U"seulement", U"unas", U"unos", U"alrededor de", U"aproximadamente", U"solo", U"cerca de",
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
-      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"लगभग",
+      U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"สัก", U"ราว", U"ราวๆ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka", U"बस", U"सिर्फ", U"सिर्फ़", U"केवल",
       U"so um die", U"um die", U"so etwa", U"rund",
       // bounds ("under 6 slides", "no more than 8")

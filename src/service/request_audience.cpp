@@ -482,7 +482,9 @@ const List& aim_auxiliaries() {
                                           U"going to be", U"è", U"sarà", U"jest", U"będzie", U"будет", U"je", U"bude", U"wordt",
                                           U"blir", U"är", U"akan", U"sẽ", U"được", U"是", U"这是", U"這是", U"就是",
                                           // "要给…看", "会给…讲": a modal before the lead of whom it is shown to
-                                          U"要", U"会", U"會", U"将", U"將", U"想", U"主要是"});
+                                          U"要", U"会", U"會", U"将", U"將", U"想", U"主要是",
+                                          // "จะเอาไป|ให้ชมรมดู": taking the deck along to show it
+                                          U"จะเอาไป", U"เอาไป", U"จะเอาไว้", U"จะ"});
   return list;
 }
 
@@ -655,7 +657,7 @@ bool articleless_listeners(const Text& who, const Text& clause, std::u32string_v
   const auto all = words(who);
   // Thai writes a phrase without spaces: its length tells.
   if (all.size() < 2) return thai(who.lower.front()) && who.size() >= 4;
-  // Vietnamese opens a noun of plants, animals and things with its classifier ("cho cây lúa", "cho con bò",
+  // Vietnamese opens a noun of plants, animals and things with its classifier ("cho cây cà phê", "cho con bò",
   // "cho chiếc xe"): no one watches.
   static const List thing_classifiers = {U"cây", U"con vật", U"cái", U"chiếc", U"quả", U"trái", U"vườn", U"ruộng"};
   const std::u32string head = trimmed(all.front()).lower;
@@ -755,7 +757,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   // A clause of its own after the subject ("…, untuk tamu dari Australia", "C'est pour des …") reads as one
   // that closes it.
   // So does one after a bare subject ("Bread baking for the regulars of my bakery"), in a stricter shape.
-  // "Die Präsentation ist für …", "Vai ser para …": the deck, named or left unsaid, as the copula's subject.
+  // "Der Foliensatz ist für …", "Será para …": the deck, named or left unsaid, as the copula's subject.
   const Text said_before = clause.slice(0, at);
   const bool copula_before = std::any_of(opening_copulas().begin(), opening_copulas().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; }) ||
                              std::any_of(aim_auxiliaries().begin(), aim_auxiliaries().end(), [&](const auto& c) { return find_phrase(said_before, c) != npos; });
@@ -763,7 +765,7 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
                    (copula_before && nothing_but(said_before, {&opening_copulas(), &aim_auxiliaries(), &definite_articles(), &articles(),
                                                                &vehicle_words(), &deck_pronouns()}));
   bool marked = own;
-  // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den är till …").
+  // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den er til …").
   static const List own_benefit = {U"till", U"til", U"åt"};
   if (!one_of(benefit, lead) && !(own && at > 0 && one_of(own_benefit, lead))) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
@@ -948,7 +950,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
-      // "For the staff of our library I need ten slides on X", "Für die Mitarbeiter … brauche ich …": listeners said
+      // "For the nurses at my clinic I need ten slides on X", "Für die Kollegen … brauche ich …": listeners said
       // first end where the asking for the kind begins.
       if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about

@@ -223,7 +223,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
-  // "… told us to get organised 😅 Could you …": chat closes a sentence with an emoji where a capital opens
+  // "… we open in May 🎉 Could you …": chat closes a sentence with an emoji where a capital opens
   // the next.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
     if (!u_hasBinaryProperty(static_cast<UChar32>(s[i]), UCHAR_EXTENDED_PICTOGRAPHIC)) continue;

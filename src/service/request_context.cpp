@@ -765,7 +765,7 @@ bool only_telling(const Text& clause) {
       // the deck as the subject of a passive ("it will be shown", "Den ska visas")
       U"be", U"is", U"will be", U"den", U"det", U"ska", U"kommer att", U"wird", U"sera", U"será", U"vai ser",
   });
-  // "It will be shown", "Den ska visas", "Se presentará": the deck as the subject of a verb of showing in the
+  // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
   static const List passive_before = longest_first({
       U"be", U"been", U"is", U"are", U"the deck", U"the slides", U"the presentation", U"se", U"sera", U"será", U"wird",

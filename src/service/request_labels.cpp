@@ -96,7 +96,8 @@ const List& list_labels() {
           U"contenuti", U"punten", U"onderwerpen", U"inhoud", U"onderdelen", U"punkty", U"tematy", U"zagadnienia",
           U"sekcje", U"пункты", U"темы", U"разделы", U"содержание", U"konular", U"başlıklar", U"bölümler", U"içerik",
           U"maddeler", U"punkter", U"ämnen", U"avsnitt", U"innehåll", U"isi", U"bagian", U"các phần", U"các ý",
-          U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"बिंदु", U"poinnya", U"pointnya",
+          U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"ใส่หัวข้อ", U"ใส่ประเด็น", U"ใส่เนื้อหา",
+          U"बिंदु", U"poinnya", U"pointnya",
           U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
           U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
           U"다룰 내용", U"주요 내용"}) {
@@ -1012,7 +1013,7 @@ bool kind_follows(const Text& text, std::size_t close) {
   while (from < text.size() && is_space(text.typed[from])) ++from;
   if (from >= text.size()) return false;
   const Text rest = text.slice(from, text.size());
-  // Korean "자료" (material) names the kind right after a title ("'…' 자료 만들어 주세요"), a thing of its own elsewhere.
+  // Korean "자료" (material) names the kind right after a title ("'…' 자료 부탁해요"), a thing of its own elsewhere.
   static const List kinds_after_title = {U"자료", U"자료를", U"자료로", U"교재"};
   const auto first = words(rest);
   if (!first.empty() && one_of(kinds_after_title, trimmed(first.front(), U" ,.!?").lower)) return true;

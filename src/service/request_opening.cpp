@@ -211,7 +211,7 @@ bool clause_names_nothing(const Text& clause) {
 
 // What goes with a question of whether the planner can make the kind at all, beside the words of asking:
 // verbs of being able or knowing how, "also", words that mark a question, and what the deck would be made
-// from ("from a short description", "a partir de um tema", "aus Stichworten").
+// from ("from a few notes", "a partir de un texto", "aus Stichworten").
 const List& ability_words() {
   static const List list = longest_first({
       // able to, knowing how
@@ -269,11 +269,11 @@ Text without_kinds(Text text) {
   return text;
 }
 
-// "can you build slide decks from a short description?", "sais-tu faire des diaporamas ?", "作れますか": a
+// "could you put together decks from my notes?", "savez-vous faire des présentations ?", "作れますか": a
 // clause of a question that asks whether the planner can make the kind, perhaps in a language, and names
 // nothing else.
 bool asks_only_whether_able(const Text& clause) {
-  // The language is read once the words of ability are out: "って日本語で作れますか" asks for Japanese.
+  // The language is read once the words of ability are out: "英語でも作れますか" asks for Japanese.
   Text text = trimmed(collapsed(without_phrases(without_kinds(clause), {&ability_words()})));
   if (text.empty() || language_asked(text)) return true;
   if (auto within = language_within(text)) text = within->rest;
@@ -506,7 +506,7 @@ std::optional<Text> asked_after_asker(const Text& clause) {
       const Text before = trimmed(clause.slice(0, at), U" ,");
       const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
       if (before.empty() || after.empty() || holds_asking(before)) continue;
-      // "I teach a ukulele class at the library and I'd like a deck on X": a kind named in passing in what
+      // "I run a pottery class at the library and I'd like a deck on X": a kind named in passing in what
       // who asks does, when what follows asks for a kind and names its subject.
       bool vehicle_only = true;
       if (vehicle_in(before).from != npos && (after_vehicle(without_request_leads(after), &vehicle_only) == npos || vehicle_only)) continue;
@@ -828,7 +828,7 @@ Text subject_without_words_around(Text subject) {
 
 namespace {
 
-// Nouns of a summary, which name what the deck is as a kind does ("a quick recap", "un petit résumé").
+// Nouns of a summary, which name what the deck is as a kind does ("a short summary", "un petit résumé").
 const List& summary_kinds() {
   static const List list = longest_first({U"recap", U"summary", U"refresher", U"rundown", U"run-through", U"résumé",
                                           U"récapitulatif", U"récap", U"zusammenfassung", U"überblick", U"resumen", U"repaso",

@@ -206,7 +206,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
       return before.size() > post.size() && ends_with_phrase(before, post);
     });
-    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() &&
+    // "a presentation about X with 8 slides covering …": once a marker before the count named the subject, the slides
+    // after it name none.
+    const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() && (subject_before || !holds_subject_marker(before)) &&
                             (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
                                return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
                              }));
@@ -650,7 +652,7 @@ std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line
     const auto first = words(sentences[i]);
     const bool greets = !first.empty() && one_of(filler_words(), trimmed(first.front()).lower) && i + 1 < sentences.size() &&
                         (asks_with_subject(sentences[i + 1]) || presented_subject(sentences[i + 1]));
-    // "Perfecto. Quiero una sobre X": taking up the answer before the asking.
+    // "Genial. Quiero una sobre X": taking up the answer before the asking.
     if (!exclaimed && !greets && !only_agrees(sentences[i]) && !spaceless(sentences[i].typed.back())) return 0;
   }
   return 0;
@@ -674,7 +676,7 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   }
   // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
   std::size_t told = 0;
-  // Korean and Japanese tell it with the pronoun left out ("도자기 공방을 하고 있는데요, …").
+  // Korean and Japanese tell it with the pronoun left out ("꽃집을 하고 있는데요, …").
   while (told + 1 < clauses.size() && (tells_of_asker_before_asking(clauses[told], true) || told_of_asker_only(clauses[told]))) ++told;
   for (std::size_t i = told; told > 0 && i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
@@ -784,7 +786,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 
 namespace {
 
-// "Deprem sigortası (DASK)": the marks trimmed off the end of a subject take the bracket it opened; it closes
+// "the World Health Organization (WHO)": the marks trimmed off the end of a subject take the bracket it opened; it closes
 // again where the request closes it right after.
 std::string with_bracket_closed(const std::string& said, std::string_view text) {
   const Text subject = Text::of(said);
@@ -810,7 +812,7 @@ Request read_request(std::string_view text, std::size_t point_limit) {
 
 namespace {
 
-// "… a mis socios, con una presentación, cómo llevar …", "… how it works with a deck": the kind said as the
+// "… a mis vecinos, con unas diapositivas, cómo separar …", "… how it works with a deck": the kind said as the
 // means, after a preposition of means, stands apart from the verb and its object; the text without it.
 Text without_kind_as_means(const Text& text) {
   static const List means = longest_first({U"with", U"using", U"through", U"via", U"by means of", U"con", U"mediante",
@@ -944,7 +946,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     ItemRun run;
     std::size_t list_from = npos;
     const auto clauses = split_clauses(sentences[sentence], &list_from);
-    // "テーマは盆栽です。聞き手は若手社員です。": once a label named the subject, a sentence that only says who
+    // "テーマは盆栽です。聞き手は町内会の皆さんです。": once a label named the subject, a sentence that only says who
     // watches asks for nothing.
     const bool watchers_only = sentence > first_read && request.said.subject && names_watchers(sentences[sentence]);
     const std::size_t asking = watchers_only ? clauses.size() : asking_clause(clauses);
@@ -955,7 +957,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       // The subject, asked for or labelled, keeps its "for X" when a label after it names who watches.
       const bool labels_after = std::any_of(clauses.begin() + k + 1, clauses.end(), labels_listeners);
       const bool for_said_apart = for_whom_later && k >= asking && holds_subject_marker(clauses[k]);
-      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(clauses, k + 1))) || for_said_apart ||
+      // Items of a list after a colon name content, never listeners apart ("…: cho uống sữa" is giving milk).
+      const std::vector<Text> before_list(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(std::min(list_from, clauses.size())));
+      const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(before_list, k + 1))) || for_said_apart ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       auto left = language_named_as_item(clauses, k)

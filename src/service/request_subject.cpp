@@ -124,7 +124,7 @@ const List& leading_on() {
   return list;
 }
 
-// "Alors j'aimerais un diaporama sur X", "तो X पर एक प्रेजेंटेशन बनाइए", "งั้นช่วยทำเรื่อง X": a word taking up the
+// "Alors je voudrais une présentation sur X", "तो X पर स्लाइड बनाइए", "งั้นทำสไลด์เรื่อง X": a word taking up the
 // answer or leading on, before words that ask for a kind; the asking without it.
 Text without_leading_on(const Text& text) {
   for (const List* list : {&leading_on(), &agreements()}) {
@@ -290,8 +290,8 @@ bool holds_subject_marker(const Text& text) {
 
 namespace {
 
-// Words that stand for the kind once a chat has named it ("I need one on X", "Quiero una sobre X", "Ich
-// brauche eine über X", "làm giúp mình bài về X").
+// Words that stand for the kind once a chat has named it ("I want one about X", "Necesito una sobre X", "Ich
+// hätte gern eine über X", "làm cho mình bài về X").
 const List& kind_pronouns() {
   static const List list = longest_first({U"one", U"una", U"uno", U"une", U"eine", U"einen", U"eins", U"uma", U"um",
                                           U"een", U"eentje", U"ett", U"en", U"jedną", U"jednu", U"одну", U"bài", U"một bài",
@@ -312,17 +312,17 @@ VehicleAt kind_stand_in(const Text& text) {
   std::size_t end = marker_at;
   while (end > 0 && is_space(text.lower[end - 1])) --end;
   const Text before = text.slice(0, end);
-  // Words that take up the answer may lead in ("Great, I need one on X", "Então faz uma sobre X").
+  // Words that take up the answer may lead in ("Awesome, I want one about X", "Então quero uma sobre X").
   auto only_asking = [](const Text& words_before) {
     return !words_before.empty() && nothing_but(words_before, {&request_leads(), &filler_words(), &asking_pronouns(), &agreements(),
                                                                &consequence_words(), &leading_on()});
   };
-  // A verb of making or wanting among them ("làm giúp mình | bài về X" puts who it is for after the verb).
+  // A verb of making or wanting among them ("làm cho mình | bài về X" puts who it is for after the verb).
   auto ends_asking = [](const Text& words_before) {
     return std::any_of(making_verbs().begin(), making_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; }) ||
            std::any_of(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) { return find_phrase(words_before, v) != npos; });
   };
-  // A pronoun of the kind after the asking: "I need | one | on X".
+  // A pronoun of the kind after the asking: "I want | one | about X".
   for (const auto& pronoun : kind_pronouns()) {
     if (pronoun.size() > before.size() || !ends_with_phrase(before, pronoun)) continue;
     const Text asking = trimmed(before.slice(0, before.size() - pronoun.size()), U" ");
@@ -332,7 +332,7 @@ VehicleAt kind_stand_in(const Text& text) {
     if ((asking.empty() || (only_asking(asking) && ends_asking(asking))) && !repeated) return {before.size() - pronoun.size(), before.size()};
     break;
   }
-  // Or none, the verb of making right before the marker: "Buatkan | tentang X", "ช่วยทำ|เรื่อง X".
+  // Or none, the verb of making right before the marker: "Bikinkan | tentang X", "ทำ|เรื่อง X".
   for (const auto& verb : making_verbs()) {
     if (verb.size() > before.size() || !ends_with_phrase(before, verb)) continue;
     const Text asking = trimmed(before.slice(0, before.size() - verb.size()), U" ");
@@ -1541,7 +1541,7 @@ const List& agreements() {
       U"nou", U"ya", U"iya", U"oke", U"baik", U"boleh", U"jadi", U"vâng", U"dạ", U"ừ", U"được", U"네", U"예", U"응", U"はい",
       U"ええ", U"好的", U"好", U"当然", U"ใช่", U"ได้เลย", U"ได้", U"हाँ", U"हां", U"जी", U"ठीक है", U"evet", U"tabii", U"tak",
       U"jasne", U"ano", U"jistě", U"да", U"конечно", U"так", U"звісно", U"visst", U"absolut", U"نعم", U"طبعا",
-      // taking up what was said: "Great.", "Perfecto.", "좋아요."
+      // taking up what was said: "Awesome.", "Genial.", "좋네요."
       U"great", U"perfect", U"excellent", U"awesome", U"cool", U"perfecto", U"genial", U"excelente", U"estupendo", U"parfait",
       U"génial", U"super", U"prima", U"toll", U"perfekt", U"wunderbar", U"perfeito", U"ótimo", U"beleza", U"perfetto",
       U"ottimo", U"mantap", U"sip", U"sempurna", U"tuyệt", U"tuyệt vời", U"tốt quá", U"좋아요", U"좋아", U"좋습니다", U"좋네요",

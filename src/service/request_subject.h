@@ -22,7 +22,7 @@ struct VehicleAt {
 VehicleAt vehicle_in(const Text& text);
 
 // A word that stands for the kind already named in the chat, or none at all, between the asking and a
-// subject marker: "I need |one| on X", "faz |uma| sobre X", "|Buatkan| tentang X" (the verb, for none).
+// subject marker: "I want |one| about X", "quero |uma| sobre X", "|Bikinkan| tentang X" (the verb, for none).
 // npos when the text does not read so.
 VehicleAt kind_stand_in(const Text& text);
 
