@@ -14,8 +14,8 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
       {{"Just wondering – could you put together slide decks from a few notes?", "Awesome. I want one on composting in small flats, about eight slides."},
        "Composting in small flats", Points{}, 8, "en", {}, {}},
       {{"¿Sabes hacer diapositivas?", "Genial. Necesito una sobre el cuidado de los bonsáis."}, "El cuidado de los bonsáis", Points{}, {}, "es", {}, {}},
-      {{"Tu sais aussi faire des présentations ?", "Parfait. Alors je voudrais une présentation sur la taille des rosiers."},
-       "La taille des rosiers", Points{}, {}, "fr", {}, {}},
+      {{"Tu sais aussi faire des présentations ?", "Parfait. Alors je voudrais une présentation sur la taille des haies."},
+       "La taille des haies", Points{}, {}, "fr", {}, {}},
       {{"Kannst du auch Folien erstellen?", "Prima. Ich hätte gern eine über Kompost im Garten."}, "Kompost im Garten", Points{}, {}, "de", {}, {}},
       {{"Você consegue fazer slides a partir de um texto?", "Então quero uma sobre poda de roseiras."}, "Poda de roseiras", Points{}, {}, "pt", {}, {}},
       {{"プレゼン資料も作れますか？", "じゃあ、盆栽の手入れのスライドを作ってください。"}, "盆栽の手入れ", Points{}, {}, "ja", {}, {}},
@@ -40,7 +40,7 @@ TEST(PlannerReadsFirstAsks, AQuestionOfWhetherItCanMakeTheKindNamesNoSubject) {
 TEST(PlannerReadsFirstAsks, AQuestionOfAbilityThatNamesItsSubjectKeepsIt) {
   planner_testing::expect_reads({
       {{"Can you also make slides on beekeeping?"}, "Beekeeping", Points{}, {}, "en", {}, {}},
-      {{"Est-ce que tu sais faire un diaporama sur les volcans ?"}, "Les volcans", Points{}, {}, "fr", {}, {}},
+      {{"Tu sais faire un diaporama sur les volcans ?"}, "Les volcans", Points{}, {}, "fr", {}, {}},
       {{"¿Puedes hacer presentaciones sobre el reciclaje?"}, "El reciclaje", Points{}, {}, "es", {}, {}},
       // "one" before a marker names a kind of its own when the marker is followed by it again.
       {{"One on one coaching"}, "One on one coaching", {}, {}, "en", {}, {}},
@@ -76,10 +76,10 @@ TEST(PlannerReadsFirstAsks, TheSubjectEndsWhereAWordOfCoveringOpensItsList) {
        "La apicultura urbana", Points{"colmenas", "floración", "vecinos"}, 8, "es", {}, {}},
       {{"Preciso de 7 slides sobre café especial abordando 1. torra 2. moagem 3. extração"},
        "Café especial", Points{"torra", "moagem", "extração"}, 7, "pt", {}, {}},
-      {{"Làm 6 slide về nuôi ong gồm: 1. chọn giống 2. làm tổ 3. thu mật"}, "Nuôi ong", Points{"chọn giống", "làm tổ", "thu mật"}, 6, "vi", {}, {}},
+      {{"Làm 6 slide về nuôi ong gồm: 1. chọn đàn ong 2. làm tổ 3. thu mật"}, "Nuôi ong", Points{"chọn đàn ong", "làm tổ", "thu mật"}, 6, "vi", {}, {}},
       // A count of slides after the subject names no kind of it.
-      {{"Please make a presentation about composting with 8 slides covering 1. bins 2. worms 3. turning"},
-       "Composting", Points{"bins", "worms", "turning"}, 8, "en", {}, {}},
+      {{"Make a deck about composting with 7 slides covering 1. bins 2. worms 3. turning"},
+       "Composting", Points{"bins", "worms", "turning"}, 7, "en", {}, {}},
       {{"जैविक बागवानी पर 7 स्लाइड बनाइए जिसमें 1. खाद 2. बीज 3. सिंचाई हो।"}, "जैविक बागवानी", {}, 7, "hi", {}, {}},
   });
 }
@@ -153,7 +153,7 @@ TEST(PlannerReadsFirstAsks, ContextBeforeTheAskingIsNeitherSubjectNorPoint) {
       {{"Quero explicar aos meus vizinhos, com uns slides, como separar o lixo."}, "Como separar o lixo", Points{}, {}, "pt", "meus vizinhos", {}},
       // A Japanese request closed by "want to make", with whom the kind is shown to before it.
       {{"茶道の作法について、中学生向けのスライドを作りたいです。"}, "茶道の作法", Points{}, {}, "ja", "中学生", {}},
-      {{"茶道の作法について、旅行者に紹介するスライドを作りたいです。"}, "茶道の作法", Points{}, {}, "ja", "旅行者", {}},
+      {{"茶道の作法について、旅行者に説明するための資料を作ってください。"}, "茶道の作法", Points{}, {}, "ja", "旅行者", {}},
   });
 }
 
@@ -174,7 +174,7 @@ TEST(PlannerReadsFirstAsks, ListenersSaidFirstEndWhereTheAskingBegins) {
 
 TEST(PlannerReadsFirstAsks, TheDeckNamedAgainBesideTheRequestIsNoPoint) {
   planner_testing::expect_reads({
-      {{"Eight slides on compost, a quick recap for my allotment club."}, "Compost", Points{}, 8, "en", "my allotment club", {}},
+      {{"Eight slides on compost, a short refresher for my allotment club."}, "Compost", Points{}, 8, "en", "my allotment club", {}},
       {{"Six diapos sur les marées, un petit résumé pour ma classe de CM2."}, "Les marées", Points{}, 6, "fr", "ma classe de CM2", {}},
       // Something else that is short stays a point.
       {{"Make slides on tea covering a short history, brewing and varieties."},

@@ -58,7 +58,7 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
       // After the language, the reason may name them by a verb of watching or of showing to them.
       {{"A deck about maple syrup.", "Do it in French, because our visitors from Lyon will watch it."}, std::nullopt,
        std::vector<std::string>{}, std::nullopt, "fr", "our visitors from Lyon"},
-      {{"Làm slide về cà phê sữa đá.", "Làm bằng tiếng Anh nhé, vì sẽ chiếu cho du học sinh xem."}, std::nullopt,
+      {{"Làm slide về cà phê sữa đá.", "Làm bằng tiếng Anh nha, tại vì sẽ chiếu cho du học sinh xem."}, std::nullopt,
        std::vector<std::string>{}, std::nullopt, "en", "du học sinh"},
       // The deck as the subject of a passive of showing leaves nothing behind.
       {{"Slides about maple syrup.", "It will be shown to the sugar shack staff."}, std::nullopt, std::vector<std::string>{},

@@ -65,7 +65,7 @@ TEST(PlannerReadsListeners, AClauseOfItsOwnAfterTheSubjectNamesThemWithTheirPlac
 
 TEST(PlannerReadsListeners, ASentenceThatOnlySaysWhomItIsForKeepsTheirWholePhrase) {
   planner_testing::expect_reads({
-      {{"Fais des slides sur la taille des rosiers. C'est pour des bénévoles en première saison au jardin."}, std::nullopt, Points{},
+      {{"Fais des slides sur la taille des haies. C'est pour des bénévoles en première saison au jardin."}, std::nullopt, Points{},
        10, "fr", "des bénévoles en première saison au jardin"},
       {{"Haz unas diapositivas sobre el huerto urbano. Es para los vecinos de mi edificio en Sevilla."}, std::nullopt, Points{}, 10,
        "es", "los vecinos de mi edificio en Sevilla"},

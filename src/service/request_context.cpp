@@ -773,7 +773,8 @@ bool only_telling(const Text& clause) {
       U"ela", U"ele", U"verrà", U"sarà",
   });
   static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata"};
-  const Text rest = without_leading(trimmed(clause, U" .!?。,"), {&before, &passive_before});
+  // "(because) it will be shown": a word of cause may open it.
+  const Text rest = without_leading(without_cause_opener(trimmed(clause, U" .!?。,")), {&before, &passive_before});
   if (rest.empty()) return false;
   if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);

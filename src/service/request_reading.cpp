@@ -206,7 +206,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool subject_before = std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
       return before.size() > post.size() && ends_with_phrase(before, post);
     });
-    // "a presentation about X with 8 slides covering …": once a marker before the count named the subject, the slides
+    // "a presentation about X with ten slides covering …": once a marker before the count named the subject, the slides
     // after it name none.
     const bool names_kind = holds_subject && span->slide_word != npos && !after.empty() && (subject_before || !holds_subject_marker(before)) &&
                             (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
@@ -482,7 +482,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
           return !c.listed && (statement_about_them(c.text) || aside_of_context(c.text));
         })) {
       Reading read = read_message(clauses.front().text.utf8(), true);
-      // "…, vì sẽ chiếu cho khách xem": an aside may still say whom it is shown to.
+      // "…, tại vì sẽ trình chiếu cho họ xem": an aside may still say whom it is shown to.
       std::vector<Text> asides;
       for (auto c = clauses.begin() + 1; c != clauses.end(); ++c) asides.push_back(c->text);
       if (auto who = listeners_in_reasons(asides); who && !read.audience) read.audience = *who;
@@ -669,7 +669,7 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
   }
-  // "They invited me to speak at their meeting, so I need a deck about X": clauses of context, and the one
+  // "The club asked me for a talk at its dinner, so I need a deck about X": clauses of context, and the one
   // that follows from them asks for the kind and names its subject.
   for (std::size_t i = 1; i < clauses.size() && vehicle_in(clauses[i - 1]).from == npos; ++i) {
     if (without_leading(clauses[i], {&consequence_words()}).size() < clauses[i].size() && asks_with_subject(clauses[i])) return i;
