@@ -48,6 +48,16 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
       {{"盆栽の手入れについて、近所の子どもたちに教えるスライドを作ってください。"}, "盆栽の手入れ", Points{}, std::nullopt, "ja",
        "近所の子どもたち"},
       {{"أريد عرضًا عن تربية النحل، موجّهًا إلى المزارعين الشباب."}, std::nullopt, Points{}, std::nullopt, "en", "المزارعين الشباب"},
+      // The purpose of showing it to them, after the subject.
+      {{"Kannst du Folien über Bienenweiden machen, um sie unserem Gartenverein zu zeigen?"}, "Bienenweiden", Points{}, std::nullopt,
+       "de", "unserem Gartenverein"},
+      {{"Pouvez-vous faire 8 diapositives sur les haies à présenter aux élus du village ?"}, "Les haies", Points{}, 8, "fr",
+       "élus du village"},
+      {{"Cần slide về vườn rau trên sân thượng để trình bày với ban quản lý chung cư."}, "Vườn rau trên sân thượng", Points{},
+       std::nullopt, "vi", "ban quản lý chung cư"},
+      // "à" that is no purpose stays in the subject.
+      {{"Une présentation sur le vélo à assistance électrique"}, "Le vélo à assistance électrique", Points{}, std::nullopt, "fr",
+       nullptr},
       // In a sentence of context before the one that asks.
       {{"Vou falar para os novos sócios. Preciso de slides sobre o regulamento do clube."}, "O regulamento do clube",
        std::nullopt, std::nullopt, "pt", "os novos sócios"},

@@ -1515,6 +1515,54 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   return AudienceFound{who.utf8(), found->rest};
 }
 
+std::optional<AudienceFound> shown_to_as_purpose(const Text& text) {
+  struct Frame {
+    std::u32string_view opens;                  // what opens the purpose
+    std::vector<std::u32string_view> verbs;     // its verb of showing, right after it or closing it
+    std::vector<std::u32string_view> to_whom;   // what leads to them after the verb
+    bool verb_last;                             // German closes the purpose with "zu" and the verb
+  };
+  static const std::vector<Frame> frames = {
+      {U"um", {U"zu zeigen", U"zu präsentieren", U"vorzustellen", U"vorzuführen", U"zu erklären"}, {}, true},
+      {U"à", {U"présenter", U"montrer"}, {U"aux", U"au", U"à la", U"à l'", U"à"}, false},
+      {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"},
+       {U"aux", U"au", U"à la", U"à l'", U"à"}, false},
+      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình"}, {U"với", U"cho", U"trước"}, false},
+  };
+  for (const auto& frame : frames) {
+    for (std::size_t at = find_phrase(text, frame.opens); at != npos; at = find_phrase(text, frame.opens, at + 1)) {
+      if (at == 0) continue;
+      const std::size_t from = at + frame.opens.size();
+      const std::size_t stop = std::min(text.typed.find_first_of(U".!?。？！,", from), text.size());
+      const Text purpose = trimmed(text.slice(from, stop));
+      Text who;
+      if (frame.verb_last) {
+        for (const auto& verb : frame.verbs) {
+          if (purpose.size() <= verb.size() || !ends_with_phrase(purpose, verb)) continue;
+          static const List pronouns = {U"sie", U"es", U"ihn", U"die folien", U"die präsentation"};
+          who = without_leading(trimmed(purpose.slice(0, purpose.size() - verb.size())), {&pronouns});
+          break;
+        }
+      } else {
+        for (const auto& verb : frame.verbs) {
+          if (!starts_with_phrase(purpose, verb)) continue;
+          const Text after = trimmed(purpose.slice(verb.size(), purpose.size()));
+          for (const auto& lead : frame.to_whom) {
+            if (after.size() > lead.size() && starts_with_phrase(after, lead)) {
+              who = trimmed(after.slice(lead.size(), after.size()));
+              break;
+            }
+          }
+          break;
+        }
+      }
+      if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos) continue;
+      return AudienceFound{who.utf8(), trimmed(text.slice(0, at), U" ,")};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;

@@ -26,6 +26,10 @@ bool names_people(const Text& word);
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
+// "…, um sie unserem Chor zu zeigen", "… à présenter aux élus", "… để trình bày với ban giám khảo": the purpose of
+// showing the deck to someone, said after the subject. `who` is them, `rest` the text before the purpose.
+std::optional<AudienceFound> shown_to_as_purpose(const Text& text);
+
 // "自治会の集まりで使います", "아파트 회의에서 할 거예요", "Pour la fête du quartier": a clause that only names the
 // gathering where the deck is shown, with no listeners and no content.
 bool names_only_occasion(const Text& clause);

@@ -1290,6 +1290,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
     request.points = std::move(joined);
   }
+  // "…, um sie unserem Chor zu zeigen": the purpose of showing it to someone names them, and is no part of the subject.
+  if (auto shown = shown_to_as_purpose(title)) {
+    if (!request.said.audience) request.said.audience = shown->who;
+    title = shown->rest;
+    if (auto in_subject = shown_to_as_purpose(subject)) subject = in_subject->rest;
+  }
   if (asking && identified_language(lines.front().utf8()) == std::optional<std::string>("de")) {
     title = without_final_infinitive(trimmed(title), lines.front());
     subject = without_final_infinitive(trimmed(subject), lines.front());
