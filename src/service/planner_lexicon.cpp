@@ -60,6 +60,15 @@ const std::vector<NumberWord>& number_words() {
   return table;
 }
 
+const std::vector<std::u32string>& number_word_list() {
+  static const List list = [] {
+    List out;
+    for (const auto& entry : number_words()) out.push_back(entry.word);
+    return out;
+  }();
+  return list;
+}
+
 const std::vector<std::u32string>& slide_words() {
   static const List list = longest_first({
       U"slides", U"slide", U"pages", U"page", U"slideshow pages", U"folien", U"folie", U"seiten", U"seite",

@@ -23,6 +23,8 @@ struct NumberWord {
 
 // Number words of every language, longest first ("dix-sept" before "sept").
 const std::vector<NumberWord>& number_words();
+// The same words alone, for texts read as nothing but words of a kind.
+const std::vector<std::u32string>& number_word_list();
 // Words a count is counted in ("slides", "Folien", "장", "枚", "شرائح").
 const std::vector<std::u32string>& slide_words();
 // Words between a number and its slide word ("a dozen of slides", "une douzaine de diapositives").

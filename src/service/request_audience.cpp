@@ -716,18 +716,10 @@ const List& definite_articles() {
 // Whether the text opens with words of asking, a count and the kind ("I need ten slides on X", "brauche ich Folien …");
 // "I work with, we need a deck" does not.
 bool asks_for_kind(const Text& text) {
-  static const List numbers = [] {
-    List out;
-    for (const auto& entry : number_words()) out.push_back(entry.word);
-    return out;
-  }();
   const VehicleAt kind = vehicle_in(text);
   if (kind.from == npos) return false;
-  Text before = text.slice(0, kind.from);
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (digit_value(before.lower[i]) >= 0) before.typed[i] = before.lower[i] = U' ';
-  }
-  return nothing_but(before, {&request_leads(), &articles(), &filler_words(), &numbers});
+  const Text before = without_figures(text.slice(0, kind.from));
+  return nothing_but(before, {&request_leads(), &articles(), &filler_words(), &number_word_list()});
 }
 
 // Where words of asking for a kind begin after listeners said first: a word of wanting, or who asks, with the kind
@@ -1004,24 +996,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // only "for" and a short noun phrase, or a count and the kind before it, names who watches, unless the phrase
       // names a gathering, a time or a doing, or heads what follows ("For the record:").
       const Text before_lead = trimmed(clause.slice(0, at));
-      static const List numbers = [] {
-        List out;
-        for (const auto& entry : number_words()) out.push_back(entry.word);
-        return out;
-      }();
-      Text bare_count = before_lead;
-      for (std::size_t i = 0; i < bare_count.size(); ++i) {
-        if (digit_value(bare_count.lower[i]) >= 0) bare_count.typed[i] = bare_count.lower[i] = U' ';
-      }
       const bool only_count_before = at > 0 && count_span(before_lead) && vehicle_in(before_lead).from != npos &&
-                                     nothing_but(bare_count, {&vehicle_words(), &filler_words(), &articles(), &numbers});
+                                     nothing_but(without_figures(before_lead), {&vehicle_words(), &filler_words(), &articles(), &number_word_list()});
       const bool own_whole = (reach == Reach::own_clause || only_count_before) && end == clause.size() && plain_noun_phrase(who) &&
                              !names_only_occasion(clause) && !names_only_occasion(Text::of(U"for " + who.typed)) &&
                              std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
                              clause.typed.find_first_of(U":：") == npos;
       // "It will be shown to X", "Den ska visas för X": after a verb of showing alone, whoever follows.
-      const bool shown_to = at > 0 && end == clause.size() && word_count(trimmed(clause.slice(0, at))) >= 2 &&
-                            only_telling(trimmed(clause.slice(0, at)));
+      const bool shown_to = at > 0 && end == clause.size() && word_count(before_lead) >= 2 && only_telling(before_lead);
       if (who.empty() || (!whole && !own_whole && !shown_to && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
@@ -1570,9 +1552,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     found = without_verb_of_showing(std::move(*found));
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
-    // Thai takes the deck to them ("จะเอาไปให้ … ดู"): the taking is no more than that.
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
-                                       U"bài này", U"này", U"ini", U"यह", U"ये", U"จะเอาไป", U"เอาไป"};
+                                       U"bài này", U"này", U"ini", U"यह", U"ये"};
     if (!found->rest.empty() &&
         // "Die Präsentation ist" of "Die Präsentation ist für …": the deck named as the copula's subject.
         (nothing_but(found->rest, {&opening_copulas(), &closing_copulas(), &filler_words(), &deck_pronouns(), &deck_subjects,

@@ -762,8 +762,6 @@ bool only_telling(const Text& clause) {
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
       U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
-      // the deck as the subject of a passive ("it will be shown", "Den ska visas")
-      U"be", U"is", U"will be", U"den", U"det", U"ska", U"kommer att", U"wird", U"sera", U"será", U"vai ser",
   });
   // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.

@@ -1153,11 +1153,7 @@ const List& object_particles() {
 
 // The text with its figures and number words blanked out ("add 2 slides on X", "zwei Folien mehr").
 Text without_numbers(Text text) {
-  static const List quantities = words_of(number_words(), &NumberWord::word);
-  text = without_phrases(text, {&quantities});
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (digit_value(text.lower[k]) >= 0) text.typed[k] = text.lower[k] = U' ';
-  }
+  text = without_figures(without_phrases(text, {&number_word_list()}));
   std::size_t from = 0;
   for (const auto& word : words(text)) {
     const std::size_t at = text.lower.find(word.lower, from);
@@ -1764,10 +1760,9 @@ int count_change_of(const Text& said) {
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
   if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
-  static const List numbers = words_of(number_words(), &NumberWord::word);
   const Text rest = without_numbers(clause);
   if (!nothing_but(rest, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
-                          &counters(), &numbers, &filler_words(),
+                          &counters(), &number_word_list(), &filler_words(),
                           &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
     return 0;
   }

@@ -186,27 +186,15 @@ const List& made_of_it() {
   return list;
 }
 
-const List& number_words_listed() {
-  static const List list = [] {
-    List out;
-    for (const auto& entry : number_words()) out.push_back(entry.word);
-    return out;
-  }();
-  return list;
-}
-
 bool clause_names_nothing(const Text& clause) {
   Text text = clause;
   // The kind asked for out ("a presentation about presentations" names one), then the figures.
   if (const VehicleAt at = vehicle_in(text); at.from != npos) text = cut_out(text, at.from, at.to);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
-  }
-  text = without_dates(text);
+  text = without_dates(without_figures(text));
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
                             &vehicle_words(), &possessives(), &time_words(), &more_times(), &due_words(),
-                            &asking_remnants(), &number_words_listed(), &made_of_it(), &greetings(), &address_words(), &helping_forms()});
+                            &asking_remnants(), &number_word_list(), &made_of_it(), &greetings(), &address_words(), &helping_forms()});
 }
 
 // What goes with a question of whether the planner can make the kind at all, beside the words of asking:
@@ -279,7 +267,7 @@ bool asks_only_whether_able(const Text& clause) {
   if (auto within = language_within(text)) text = within->rest;
   return nothing_but(text, {&request_leads(), &request_tails(), &asking_pronouns(), &asking_modals(), &wanting_verbs(),
                             &making_verbs(), &polite_words(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &asking_remnants(), &number_words_listed(), &greetings(), &address_words(),
+                            &vehicle_words(), &possessives(), &asking_remnants(), &number_word_list(), &greetings(), &address_words(),
                             &helping_forms(), &ability_words()});
 }
 

@@ -29,11 +29,6 @@ using namespace reading;
 
 namespace {
 
-const List& number_words_only() {
-  static const List words = words_of(number_words(), &NumberWord::word);
-  return words;
-}
-
 // Whether what follows a count is introduced as content: by a subject marker, a colon or a kind of
 // presentation.
 bool count_leaves_content(const Text& after) {
@@ -214,7 +209,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
                              }));
     clause = cut_out(clause, before_is_asking ? 0 : span->from,
                      names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
-    if (nothing_but(clause, {&filler_words(), &slide_words(), &number_words_only()})) return std::nullopt;
+    if (nothing_but(clause, {&filler_words(), &slide_words(), &number_word_list()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
     return std::nullopt;
@@ -687,7 +682,7 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   // "Hi team, quick update on the migration": a greeting of two words opens the message.
   if (clauses.size() > 1 && word_count(clauses[0]) <= 2) {
     const auto first = words(clauses[0]);
-    if (one_of(filler_words(), trimmed(first.front()).lower) && !one_of(number_words_only(), trimmed(first.front()).lower)) return 1;
+    if (one_of(filler_words(), trimmed(first.front()).lower) && !one_of(number_word_list(), trimmed(first.front()).lower)) return 1;
   }
   return 0;
 }

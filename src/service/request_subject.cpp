@@ -1293,15 +1293,6 @@ Text without_time_after(Text subject) {
 
 namespace {
 
-// The number words as a list of words, for texts read as nothing but words of a kind.
-const List& number_word_list() {
-  static const List numbers = [] {
-    List out;
-    for (const auto& entry : number_words()) out.push_back(entry.word);
-    return out;
-  }();
-  return numbers;
-}
 
 }  // namespace
 
@@ -1318,10 +1309,7 @@ bool names_no_subject(const Text& text) {
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
                                U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
-  Text letters = text;
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (digit_value(letters.lower[i]) >= 0) letters.typed[i] = letters.lower[i] = U' ';
-  }
+  Text letters = without_figures(text);
   // The time it is for closes it ("a quick recap before the test").
   for (const auto& time : time_openers()) {
     if (const std::size_t at = find_phrase(letters, time); at != npos && at > 0) letters = trimmed(letters.slice(0, at));

@@ -49,6 +49,13 @@ Text without_trailing(Text text, std::initializer_list<const List*> lists) {
   return text;
 }
 
+Text without_figures(Text text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (digit_value(text.lower[i]) >= 0) text.typed[i] = text.lower[i] = U' ';
+  }
+  return text;
+}
+
 Text collapsed(const Text& text) {
   // A run of spaces becomes one; one that holds a line break stays a line break, so lines stay apart.
   std::u32string out;

@@ -44,6 +44,9 @@ Text without_trailing(Text text, std::initializer_list<const List*> lists);
 // One space between words, none at either end.
 Text collapsed(const Text& text);
 
+// The text with each digit blanked out, so a count reads as the words around it.
+Text without_figures(Text text);
+
 bool nothing_but(const Text& text, std::initializer_list<const List*> lists);
 
 Text cut_out(const Text& text, std::size_t from, std::size_t to);
