@@ -271,6 +271,25 @@ bool bare_after_points(const json& brief, const planner::Reading& said, const st
   return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
 }
 
+// The place in the list of the point `named` names by its position ("the second one", "le dernier",
+// "最後の事例紹介" when the last point is that one); none when it names none that way.
+std::optional<std::size_t> place_in_list(const std::string& named, const json& points) {
+  const auto at = [&](int nth) -> std::optional<std::size_t> {
+    const auto size = static_cast<int>(points.size());
+    if (nth == 0 || nth > size || -nth > size) return std::nullopt;
+    return static_cast<std::size_t>(nth > 0 ? nth - 1 : size + nth);
+  };
+  if (const auto nth = planner::reading::ordinal_alone(planner::Text::of(named))) return at(*nth);
+  std::u32string name;
+  const auto nth = planner::reading::ordinal_before_name(planner::Text::of(named), &name);
+  if (!nth) return std::nullopt;
+  const auto place = at(*nth);
+  if (!place || !points[*place].is_string() || !planner::names_point(planner::Text::of(name).utf8(), points[*place].get<std::string>())) {
+    return std::nullopt;
+  }
+  return place;
+}
+
 }  // namespace
 
 ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
@@ -401,6 +420,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   for (const auto& [out, in] : said.replaced) {
     json now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
     bool placed = false;
+    // "change the third one to X": the point at that place goes.
+    if (const auto place = place_in_list(out, now)) {
+      now[*place] = clamp_text(in, limits::keyPoint);
+      placed = true;
+    }
     for (auto& p : now) {
       if (!placed && p.is_string() && planner::names_point(out, p.get<std::string>())) {
         p = clamp_text(in, limits::keyPoint);
@@ -413,11 +437,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (!said.dropped.empty()) {
     const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
     // "drop the second one": a point named by its place in the list as it stood.
-    const auto place_of = [&](const std::string& d) -> std::optional<std::size_t> {
-      const auto nth = planner::reading::ordinal_alone(planner::Text::of(d));
-      if (!nth || static_cast<std::size_t>(*nth) > points_now.size()) return std::nullopt;
-      return static_cast<std::size_t>(*nth - 1);
-    };
+    const auto place_of = [&](const std::string& d) { return place_in_list(d, points_now); };
     json kept = json::array();
     for (std::size_t i = 0; i < points_now.size(); ++i) {
       const json& p = points_now[i];

@@ -84,10 +84,31 @@ std::size_t with_qualifier(const Text& text, std::size_t from) {
   return from;
 }
 
+List with_all(List first, const List& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// "is plenty", "would be fine", "should be enough": a count said to be enough, with its copula.
+const List& enough_said_after() {
+  static const List list = [] {
+    List out;
+    for (const char32_t* copula : {U"is", U"are", U"would be", U"will be", U"should be", U"'d be", U"'ll be", U"'s"}) {
+      for (const char32_t* enough : {U"fine", U"enough", U"plenty", U"good", U"ok", U"okay", U"great", U"perfect", U"sufficient",
+                                     U"about right", U"ideal", U"plenty enough", U"more than enough", U"good enough"}) {
+        const std::u32string joined = std::u32string(copula) + (copula[0] == U'\'' ? U"" : U" ") + enough;
+        out.push_back(joined);
+      }
+    }
+    return longest_first(std::move(out));
+  }();
+  return list;
+}
+
 // Bounds and approximations said after a count ("8 slides max", "unas 9 más o menos", "十页以内",
 // "5 से ज़्यादा नहीं", "3장만").
 const List& bounds_after() {
-  static const List bounds = longest_first({
+  static const List bounds = longest_first(with_all(enough_said_after(), {
       U"max", U"max.", U"maximum", U"tops", U"at most", U"or so", U"or less", U"or fewer", U"höchstens", U"maximal",
       U"oder so", U"ou moins", U"environ", U"máximo", U"más o menos", U"mas o menos", U"o menos", U"mais ou menos",
       U"ou menos", U"massimo", U"più o meno", U"o meno", U"of zo", U"of minder", U"maks", U"saja", U"aja", U"tối đa",
@@ -104,7 +125,14 @@ const List& bounds_after() {
       U"ก็พอ", U"ก็ได้", U"พอแล้ว", U"काफी", U"काफ़ी", U"काफी हैं", U"काफ़ी हैं", U"ठीक है", U"ठीक रहेंगी", U"でいい",
       U"でいいです", U"で十分", U"で大丈夫", U"でお願いします", U"就够了", U"够了", U"就可以", U"就可以了", U"이면 돼요",
       U"면 돼요", U"이면 충분해요", U"면 충분해요", U"이면 돼", U"면 돼",
-  });
+      U"would do", U"should suffice", U"will suffice", U"would suffice", U"wären genug", U"wären gut", U"würden reichen",
+      U"sollten reichen", U"reichen völlig", U"reicht völlig", U"reichen aus", U"reicht aus", U"ce serait bien",
+      U"ce serait parfait", U"seraient bien", U"suffiront", U"suffira", U"ça suffira", U"c'est assez", U"serían suficientes",
+      U"sería suficiente", U"estaría bien", U"estarían bien", U"seriam suficientes", U"seria suficiente", U"seria bom",
+      U"já está bom", U"sarebbero sufficienti", U"basterebbero", U"basterà", U"is prima", U"zijn prima", U"zou genoeg zijn",
+      U"cukup kok", U"là vừa", U"là ổn", U"räcker", U"räcker gott", U"blir bra", U"wystarczy", U"wystarczą", U"хватит",
+      U"достаточно", U"будет достаточно", U"yeterli", U"yeter", U"stačí", U"вистачить", U"يكفي", U"تكفي",
+  }));
   return bounds;
 }
 
@@ -188,6 +216,9 @@ const List& count_asking_before() {
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör",
+      // a verb of putting with the partitive pronoun: "mets-en six", "prévoyez-en huit", "mettine sei"
+      U"mets-en", U"mettez-en", U"prévois-en", U"prévoyez-en", U"prévois", U"prévoyez", U"pars sur", U"partons sur",
+      U"mettine", U"mettiamone", U"ponle", U"ponles", U"bota", U"coloca", U"let's go with", U"lets go with",
       // asking whether it may be so: "can we do 12", "können wir auf 12 (gehen)", "on peut faire 12"
       U"can we do", U"could we do", U"can we go with", U"could we go with", U"can you do", U"could you do", U"do", U"go for",
       U"können wir", U"könnten wir", U"können wir auf", U"könnten wir auf", U"gehen wir auf", U"lass uns", U"on peut faire",
@@ -215,8 +246,8 @@ const List& count_asking_after() {
       U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
       U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
       U"vore bättre", U"gehen", U"machen",
-      // the particle that closes Dutch "maak er 8 van"
-      U"van",
+      // the particle that closes Dutch "maak er 8 van", German "mach 8 daraus"
+      U"van", U"daraus", U"draus", U"davon",
   });
   return list;
 }
@@ -406,8 +437,9 @@ std::optional<CountSpan> count_span(const Text& text) {
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
-  Text bare = trimmed(
-      without_phrases(without_leading(said, {&count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
+  // "And make it eight", "Et mets-en six": the word joining it to what was said before asks nothing either.
+  Text bare = trimmed(without_phrases(
+      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);

@@ -748,6 +748,8 @@ const List& passive_drop_tails() {
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
       U"olmasın", U"kan strykas", U"behövs inte",
+      // "…はなしで", "…抜きで": the point said as left out
+      U"はなしで", U"はなしでお願いします", U"はなしでいいです", U"は無しで", U"なしで", U"無しで", U"は抜きで", U"抜きで",
   });
   return list;
 }
@@ -1131,7 +1133,10 @@ const List& add_frames() {
                                           U"kısım", U"bahagian", U"sezione", U"onderdeel", U"stukje", U"جزء", U"قسم",
                                           U"extra", U"new", U"separate", U"nouvelle", U"autre",
                                           U"otra", U"outra", U"nova", U"nuevo", U"nueva", U"neue", U"neuen", U"weitere",
-                                          U"nieuwe", U"altra", U"nuova", U"nowy", U"новый"});
+                                          U"nieuwe", U"altra", U"nuova", U"nowy", U"новый",
+                                          // a language's word for a point of the deck ("một ý về X", "un tema sobre X")
+                                          U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
+                                          U"thème", U"thema", U"topik", U"hal", U"madde", U"نقطة"});
   return list;
 }
 
@@ -1203,7 +1208,8 @@ const List& frame_nouns() {
                                           U"ส่วน", U"हिस्सा", U"भाग", U"부분", U"내용", U"bölüm", U"bölümü", U"kısım",
                                           U"del", U"avsnitt", U"část", U"bod", U"sekce", U"bahagian", U"sezione",
                                           U"onderdeel", U"部分", U"内容", U"項目", U"konusunu", U"konusu", U"kısmını", U"kısmı",
-                                          U"bölümünü"});
+                                          U"bölümünü", U"ý", U"điểm", U"item", U"topic", U"बिंदु", U"पॉइंट", U"मुद्दा",
+                                          U"ポイント", U"항목", U"포인트", U"要点", U"要點"});
   return list;
 }
 

@@ -11,6 +11,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
+#include "service/request_edits.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -1221,6 +1222,43 @@ std::optional<Titled> quoted_renaming(const Text& text) {
   auto found = renaming_in(text);
   if (!found || !found->quoted) return std::nullopt;
   return Titled{found->value, cut_out(text, found->from, found->to)};
+}
+
+std::optional<std::pair<Text, Text>> quoted_replacement(const Text& text) {
+  // The two quoted names, each held as one word while the rest of the message is read.
+  static const std::u32string names[] = {U"qqnamedone", U"qqnamedtwo"};
+  std::vector<Text> quoted;
+  std::u32string held;
+  std::size_t from = 0;
+  for (std::size_t open = 0; open < text.size(); ++open) {
+    const std::size_t close = quote_close(text, open);
+    if (close == npos) continue;
+    if (close >= text.size() || quoted.size() == 2) return std::nullopt;
+    const Text inside = trimmed(text.slice(open + 1, close));
+    if (inside.empty()) return std::nullopt;
+    quoted.push_back(inside);
+    held += text.typed.substr(from, open - from) + U" " + names[quoted.size() - 1] + U" ";
+    from = open = close + 1;
+  }
+  if (quoted.size() != 2) return std::nullopt;
+  held += text.typed.substr(from);
+  const Text said = trimmed(Text::of(held), U" .!?。！？");
+  const auto is = [](const Text& t, const std::u32string& name) { return trimmed(t).lower == name; };
+  // "'X' को 'Y' कर दो": Hindi makes one point into another with a light verb after both.
+  static const List making = longest_first({U"कर दो", U"कर दीजिए", U"कर दीजिये", U"कर दें", U"करें", U"करो", U"कर देना",
+                                            U"बना दो", U"बना दीजिए", U"बनाएँ", U"बनाएं"});
+  const std::size_t second = said.lower.find(names[1]);
+  if (second != npos) {
+    const Text before = trimmed(said.slice(0, second));
+    const Text after = trimmed(said.slice(second + names[1].size(), said.size()));
+    static const List object = {U"को"};
+    if (is(without_trailing(before, {&object}), names[0]) && trimmed(before).size() > names[0].size() &&
+        !trimmed(after).empty() && nothing_but(after, {&making, &polite_words()})) {
+      return std::make_pair(quoted[0], quoted[1]);
+    }
+  }
+  if (auto swap = replaced_of(said); swap && is(swap->out, names[0]) && is(swap->in, names[1])) return std::make_pair(quoted[0], quoted[1]);
+  return std::nullopt;
 }
 
 }  // namespace tessaron::service::planner::reading

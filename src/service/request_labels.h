@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -120,6 +121,10 @@ const List& changing_verbs();
 // The same, with the new subject in quotes, read from a whole message before it is cut into clauses:
 // the subject, and the message without the change.
 std::optional<Titled> quoted_renaming(const Text& text);
+
+// A message that puts one quoted point in another's place and says nothing else ("Rename 'X' to 'Y'",
+// "'X' को 'Y' कर दो"): what goes and what comes, read whole whatever words stand inside the quotes.
+std::optional<std::pair<Text, Text>> quoted_replacement(const Text& text);
 
 
 }  // namespace tessaron::service::planner::reading

@@ -162,6 +162,18 @@ bool latin_word(std::u32string_view phrase) {
          !hangul(phrase.front()) && !(phrase.front() >= 0x0900 && phrase.front() <= 0x097F);
 }
 
+// Words for the last of a list ("last", "dernier", "letzte", "terakhir", "สุดท้าย", "最後", "마지막").
+const List& last_words() {
+  static const List list = longest_first({
+      U"last", U"final", U"dernier", U"dernière", U"derniere", U"último", U"última", U"ultimo", U"ultima", U"letzte",
+      U"letzten", U"letztes", U"letzter", U"laatste", U"terakhir", U"cuối cùng", U"cuối", U"สุดท้าย", U"ท้ายสุด",
+      U"आखिरी", U"आख़िरी", U"अंतिम", U"最後", U"最后", U"最終", U"마지막", U"sista", U"ostatni", U"ostatnią", U"ostatnie",
+      U"ostatniego", U"последний", U"последнюю", U"последнее", U"последний пункт", U"останній", U"останню", U"poslední",
+      U"son", U"sonuncu", U"sonuncuyu", U"الأخير", U"الأخيرة", U"laatst",
+  });
+  return list;
+}
+
 // Every ordinal 1 to 10 the deck languages spell out, in each gender and number ("second",
 // "deuxième", "segunda", "zweiten", "kedua", "thứ nhì", "ที่สอง", "दूसरा", "第二", "두 번째").
 const std::map<std::u32string, int>& ordinal_words() {
@@ -172,6 +184,8 @@ const std::map<std::u32string, int>& ordinal_words() {
                            "ru", "uk", "cs", "tr"}) {
       for (auto& [word, n] : spelled_numbers(id, 10, ordinal)) out.emplace(std::move(word), n);
     }
+    // "first" said by a word of its own rather than the ordinal of one ("ข้อแรก", "ý đầu tiên", "最初の", "첫 번째").
+    for (const char32_t* word : {U"แรก", U"อันแรก", U"đầu tiên", U"最初", U"一つ目", U"첫째", U"pertama"}) out.emplace(word, 1);
     return out;
   }();
   return table;
@@ -863,7 +877,7 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"는", U"은", U"를", U"을", U"거", U"것", U"항목", U"は", U"を", U"の", U"个", U"個",
                                              U"项", U"項", U"点", U"點", U"ข้อ", U"อัน", U"वाला", U"वाले", U"वाली", U"को", U"ý",
                                              U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one"});
-  const Text text = trimmed(said);
+  const Text text = trimmed(said, U" .!?。！？");
   std::optional<Span> found;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (auto span = ordinal_at(text, at)) {
@@ -872,9 +886,35 @@ std::optional<int> ordinal_alone(const Text& said) {
       at = span->to - 1;
     }
   }
-  if (!found || found->nth < 1) return std::nullopt;
+  if (!found) {
+    // "the last one", "le dernier", "ข้อสุดท้าย": the place counted from the end.
+    for (const auto& word : last_words()) {
+      const std::size_t at = find_phrase(text, word);
+      if (at != npos && nothing_but(cut_out(text, at, at + word.size()), {&around})) return -1;
+    }
+    return std::nullopt;
+  }
+  if (found->nth < 1) return std::nullopt;
   if (!nothing_but(cut_out(text, found->from, found->to), {&around})) return std::nullopt;
   return found->nth;
+}
+
+std::optional<int> ordinal_before_name(const Text& said, std::u32string* name) {
+  // "最後の事例紹介", "the last one, costs", "le dernier point : le coût": the place, then the point it names.
+  static const List joins = longest_first({U"の", U"的", U",", U":", U"：", U"、", U"，", U"-", U"—"});
+  const Text text = trimmed(said, U" .!?。！？");
+  for (std::size_t cut = 1; cut < text.size(); ++cut) {
+    const Text head = text.slice(0, cut);
+    const auto place = ordinal_alone(head);
+    if (!place) continue;
+    const Text rest = trimmed(without_leading(trimmed(text.slice(cut, text.size())), {&joins}));
+    if (rest.empty() || rest.size() + 1 >= text.size()) continue;
+    // "ข้อแรก" and "ข้อ" alike: the longest head that is a place alone, with something after it.
+    if (cut + 1 < text.size() && ordinal_alone(text.slice(0, cut + 1))) continue;
+    if (name) *name = rest.typed;
+    return place;
+  }
+  return std::nullopt;
 }
 
 }  // namespace reading

@@ -47,7 +47,12 @@ bool puts_instead(const Text& clause);
 
 // The place a point is named by when an ordinal alone names it ("the second one", "두 번째", "第二个", "den andra"): 1 for
 // the first; none when other words name it.
+// "the last one", "le dernier", "마지막" count from the end: -1 for the last.
 std::optional<int> ordinal_alone(const Text& said);
+
+// A place said before the point it names ("最後の事例紹介", "the second one, costs"): the place as
+// `ordinal_alone` gives it, and the words after it in `name`.
+std::optional<int> ordinal_before_name(const Text& said, std::u32string* name);
 
 }  // namespace reading
 

@@ -165,6 +165,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return std::nullopt;
   }
   if (!holds_subject && !listed) clause = without_joiner_before_edit(clause);
+  // "把第三个改成X", "change the second one to X": a point named by its place is replaced, not placed there.
+  if (auto swap = holds_subject || listed ? std::nullopt : replaced_of(clause);
+      swap && (ordinal_alone(swap->out) || ordinal_before_name(swap->out, nullptr))) {
+    reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
+    return std::nullopt;
+  }
   if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading, listed)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
@@ -449,6 +455,11 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
   Text message = Text::of(text);
+  // Quoted names are whole: "'Wasser statt Saft'" holds no "instead", "'X और Y'" no second item.
+  if (auto swap = quoted_replacement(message)) {
+    reading.replaced.emplace_back(swap->first.utf8(), swap->second.utf8());
+    return reading;
+  }
   if (auto renamed = quoted_renaming(message)) {
     reading.renamed = renamed->title.utf8();
     message = renamed->rest;

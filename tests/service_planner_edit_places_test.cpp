@@ -1,0 +1,64 @@
+// Follow-ups that name a point by its place in the list, rename a quoted point, add "one more point on X"
+// or give the count as a word in a short clause, in many languages.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsEditPlaces, ThePointDroppedIsNamedByItsPlaceFromEitherEnd) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey"}, {}, Points{"hives", "swarms", "honey"}},
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Remove the last one."}, {}, Points{"hives", "swarms"}},
+      {{"Présentation sur l'apiculture", "Points : ruches, essaims, miel", "Enlève le dernier."}, {}, Points{"ruches", "essaims"}},
+      {{"Folien über Imkerei", "Punkte: Bienenstöcke, Schwärme, Honig", "Nimm den letzten raus"}, {}, Points{"Bienenstöcke", "Schwärme"}},
+      {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "Quita el último"}, {}, Points{"colmenas", "enjambres"}},
+      {{"Presentasi tentang peternakan lebah", "Poin: sarang, kawanan, madu", "Hapus yang terakhir"}, {}, Points{"sarang", "kawanan"}},
+      {{"สไลด์เรื่องการเลี้ยงผึ้ง", "หัวข้อ: รังผึ้ง, ฝูงผึ้ง, น้ำผึ้ง", "ตัดข้อแรกออก"}, {}, Points{"ฝูงผึ้ง", "น้ำผึ้ง"}},
+      {{"Bài thuyết trình về nuôi ong", "Các ý: tổ ong, đàn ong, mật ong", "Bỏ ý cuối cùng đi"}, {}, Points{"tổ ong", "đàn ong"}},
+      {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後のはちみつはなしで"}, {}, Points{"巣箱", "分蜂"}},
+      {{"Presentation om biodling", "Punkter: kupor, svärmar, honung", "Ta bort den sista"}, {}, Points{"kupor", "svärmar"}},
+      // the place and the point it names must agree: "最後の巣箱" names no last point, and nothing goes by place
+      {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後の巣箱はなしで"}, {}, Points{"分蜂", "はちみつ"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, APointReplacedByItsPlaceOrByItsQuotedName) {
+  planner_testing::expect_reads({
+      {{"关于城市养蜂的幻灯片", "重点：蜂箱、花源、蜂蜜", "把第二个改成“农药风险”"}, {}, Points{"蜂箱", "农药风险", "蜂蜜"}},
+      {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "3つ目を「ローヤルゼリー」に変えてください"}, {}, Points{"巣箱", "分蜂", "ローヤルゼリー"}},
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Change the first one to queen rearing"}, {}, Points{"queen rearing", "swarms", "honey"}},
+      {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "Cambia el último por polinización"}, {}, Points{"colmenas", "enjambres", "polinización"}},
+      // quoted names are whole, whatever words stand inside them
+      {{"Folien über Imkerei", "Punkte: Bienenstöcke, Schwärme, Honig", "Benenn 'Honig' um in 'Honig statt Zucker'"}, {},
+       Points{"Bienenstöcke", "Schwärme", "Honig statt Zucker"}},
+      {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, झुंड, शहद", "'शहद' को 'शहद और मोम' कर दो"}, {}, Points{"छत्ते", "झुंड", "शहद और मोम"}},
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Rename 'honey' to 'honey and wax'"}, {}, Points{"hives", "swarms", "honey and wax"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, OneMorePointOnXAddsXWhateverTheWordForPoint) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping", "Cover: hives, swarms", "Add one more point about mites"}, {}, Points{"hives", "swarms", "mites"}},
+      {{"Bài thuyết trình về nuôi ong", "Các ý: tổ ong, đàn ong", "Thêm một ý về bệnh của ong"}, {}, Points{"tổ ong", "đàn ong", "bệnh của ong"}},
+      {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres", "Añade un tema sobre los ácaros"}, {}, Points{"colmenas", "enjambres", "los ácaros"}},
+      {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, झुंड", "कीटों पर एक बिंदु जोड़ें"}, {}, Points{"छत्ते", "झुंड", "कीटों"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
+  planner_testing::expect_reads({
+      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Nine would be plenty."}, {}, Points{"hives", "swarms"}, 9},
+      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Five should be enough"}, {}, Points{"hives", "swarms"}, 5},
+      {{"Présentation sur l'apiculture pour des jardiniers", "Points : ruches, essaims", "Et mets-en huit."}, {}, Points{"ruches", "essaims"}, 8},
+      {{"Folien über Imkerei für Gärtner", "Punkte: Bienenstöcke, Schwärme", "Mach sieben daraus."}, {}, Points{"Bienenstöcke", "Schwärme"}, 7},
+      {{"Presentación sobre apicultura para jardineros", "Puntos: colmenas, enjambres", "Seis estarían bien"}, {}, Points{"colmenas", "enjambres"}, 6},
+      // a number word inside a point stays the point's
+      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Add one more point about the seven-day check"}, {},
+       Points{"hives", "swarms", "the seven-day check"}, 10},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
