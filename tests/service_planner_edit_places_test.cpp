@@ -19,6 +19,10 @@ TEST(PlannerReadsEditPlaces, ThePointDroppedIsNamedByItsPlaceFromEitherEnd) {
       {{"Bài thuyết trình về nuôi ong", "Các ý: tổ ong, đàn ong, mật ong", "Bỏ ý cuối cùng đi"}, {}, Points{"tổ ong", "đàn ong"}},
       {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後のはちみつはなしで"}, {}, Points{"巣箱", "分蜂"}},
       {{"Presentation om biodling", "Punkter: kupor, svärmar, honung", "Ta bort den sista"}, {}, Points{"kupor", "svärmar"}},
+      {{"关于城市养蜂的幻灯片", "重点：蜂箱、花源、蜂蜜", "最后一个删掉"}, {}, Points{"蜂箱", "花源"}},
+      {{"Presentazione sull'apicoltura", "Punti: arnie, sciami, miele", "Togli l'ultimo"}, {}, Points{"arnie", "sciami"}},
+      // a point that only opens with the word for last is named by its words
+      {{"Slides on our beekeeping club", "Cover: hives, last year's harvest, honey", "Drop last year's harvest"}, {}, Points{"hives", "honey"}},
       // the place and the point it names must agree: "最後の巣箱" names no last point, and nothing goes by place
       {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後の巣箱はなしで"}, {}, Points{"分蜂", "はちみつ"}},
   });
@@ -44,6 +48,7 @@ TEST(PlannerReadsEditPlaces, OneMorePointOnXAddsXWhateverTheWordForPoint) {
       {{"Bài thuyết trình về nuôi ong", "Các ý: tổ ong, đàn ong", "Thêm một ý về bệnh của ong"}, {}, Points{"tổ ong", "đàn ong", "bệnh của ong"}},
       {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres", "Añade un tema sobre los ácaros"}, {}, Points{"colmenas", "enjambres", "los ácaros"}},
       {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, झुंड", "कीटों पर एक बिंदु जोड़ें"}, {}, Points{"छत्ते", "झुंड", "कीटों"}},
+      {{"สไลด์เรื่องการเลี้ยงผึ้ง", "หัวข้อ: รังผึ้ง, ฝูงผึ้ง, น้ำผึ้ง", "เพิ่มอีกข้อเรื่องไรศัตรูผึ้ง"}, {}, Points{"รังผึ้ง", "ฝูงผึ้ง", "น้ำผึ้ง", "ไรศัตรูผึ้ง"}},
   });
 }
 
@@ -54,6 +59,8 @@ TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
       {{"Présentation sur l'apiculture pour des jardiniers", "Points : ruches, essaims", "Et mets-en huit."}, {}, Points{"ruches", "essaims"}, 8},
       {{"Folien über Imkerei für Gärtner", "Punkte: Bienenstöcke, Schwärme", "Mach sieben daraus."}, {}, Points{"Bienenstöcke", "Schwärme"}, 7},
       {{"Presentación sobre apicultura para jardineros", "Puntos: colmenas, enjambres", "Seis estarían bien"}, {}, Points{"colmenas", "enjambres"}, 6},
+      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "And make it eleven"}, {}, Points{"hives", "swarms"}, 11},
+      {{"मधुमक्खी पालन पर स्लाइड्स, किसानों के लिए", "बिंदु: छत्ते, झुंड", "सात काफी होंगी"}, {}, Points{"छत्ते", "झुंड"}, 7},
       // a number word inside a point stays the point's
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Add one more point about the seven-day check"}, {},
        Points{"hives", "swarms", "the seven-day check"}, 10},

@@ -93,11 +93,10 @@ List with_all(List first, const List& more) {
 const List& enough_said_after() {
   static const List list = [] {
     List out;
-    for (const char32_t* copula : {U"is", U"are", U"would be", U"will be", U"should be", U"'d be", U"'ll be", U"'s"}) {
+    for (const char32_t* copula : {U"is", U"are", U"would be", U"will be", U"should be"}) {
       for (const char32_t* enough : {U"fine", U"enough", U"plenty", U"good", U"ok", U"okay", U"great", U"perfect", U"sufficient",
                                      U"about right", U"ideal", U"plenty enough", U"more than enough", U"good enough"}) {
-        const std::u32string joined = std::u32string(copula) + (copula[0] == U'\'' ? U"" : U" ") + enough;
-        out.push_back(joined);
+        out.push_back(std::u32string(copula) + U" " + enough);
       }
     }
     return longest_first(std::move(out));
@@ -131,6 +130,8 @@ const List& bounds_after() {
       U"sería suficiente", U"estaría bien", U"estarían bien", U"seriam suficientes", U"seria suficiente", U"seria bom",
       U"já está bom", U"sarebbero sufficienti", U"basterebbero", U"basterà", U"is prima", U"zijn prima", U"zou genoeg zijn",
       U"cukup kok", U"là vừa", U"là ổn", U"räcker", U"räcker gott", U"blir bra", U"wystarczy", U"wystarczą", U"хватит",
+      U"काफी होंगी", U"काफ़ी होंगी", U"काफी होंगे", U"काफ़ी होंगे", U"काफी होगा", U"काफ़ी होगा", U"काफी रहेंगी",
+      U"काफ़ी रहेंगी", U"ठीक रहेगा", U"ठीक रहेंगे", U"चलेंगी", U"चलेंगे", U"चलेगा",
       U"достаточно", U"будет достаточно", U"yeterli", U"yeter", U"stačí", U"вистачить", U"يكفي", U"تكفي",
   }));
   return bounds;

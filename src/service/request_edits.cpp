@@ -1268,7 +1268,12 @@ Text without_leading_counter(Text what) {
         }
         // "个" alone is a counter only said for one ("加个X"); "个人" is a word of its own.
         const bool lone = end == 0 && (counter == U"个" || counter == U"個") && what.lower[1] != U'人' && what.lower[1] != U'性';
-        if (end == 0 && !lone) continue;
+        // "ข้อเรื่องX", "个关于X": a counter before the marker of what it is about frames it without a number.
+        static const List about = {U"เรื่อง", U"เกี่ยวกับ", U"关于", U"關於", U"有关", U"有關"};
+        const bool framed = end == 0 && std::any_of(about.begin(), about.end(), [&](const auto& m) {
+          return what.lower.compare(counter.size(), m.size(), m) == 0;
+        });
+        if (end == 0 && !lone && !framed) continue;
         what = trimmed(what.slice(end + counter.size(), what.size()));
         more = true;
         break;

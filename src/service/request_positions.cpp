@@ -876,8 +876,11 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"o", U"a", U"den", U"det", U"die", U"der", U"das", U"de", U"het", U"il", U"i",
                                              U"는", U"은", U"를", U"을", U"거", U"것", U"항목", U"は", U"を", U"の", U"个", U"個",
                                              U"项", U"項", U"点", U"點", U"ข้อ", U"อัน", U"वाला", U"वाले", U"वाली", U"को", U"ý",
-                                             U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one"});
-  const Text text = trimmed(said, U" .!?。！？");
+                                             U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one",
+                                             U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目"});
+  Text text = trimmed(said, U" .!?。！？");
+  // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
+  if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());
   std::optional<Span> found;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (auto span = ordinal_at(text, at)) {
