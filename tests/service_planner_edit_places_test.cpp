@@ -52,6 +52,16 @@ TEST(PlannerReadsEditPlaces, OneMorePointOnXAddsXWhateverTheWordForPoint) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, ADropAndAnAddWithTheVerbLastAddLastUnlessSaidInItsPlace) {
+  planner_testing::expect_reads({
+      {{"मधुमक्खी पालन पर स्लाइड्स, किसानों के लिए", "बिंदु: छत्ते, झुंड, शहद", "छत्ते हटा दो और मोम जोड़ दो"}, {}, Points{"झुंड", "शहद", "मोम"}},
+      {{"Arıcılık sunumu, çiftçiler için", "Konular: kovanlar, oğul, bal", "Kovanları çıkar ve balmumu ekle"}, {}, Points{"oğul", "bal", "balmumu"}},
+      // said in its place, it stands there
+      {{"मधुमक्खी पालन पर स्लाइड्स, किसानों के लिए", "बिंदु: छत्ते, झुंड, शहद", "छत्ते हटाओ, उसकी जगह मोम डालो"}, {}, Points{"मोम", "झुंड", "शहद"}},
+      {{"Arıcılık sunumu, çiftçiler için", "Konular: kovanlar, oğul, bal", "Kovanlar yerine balmumu koy"}, {}, Points{"balmumu", "oğul", "bal"}},
+  });
+}
+
 TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
   planner_testing::expect_reads({
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Nine would be plenty."}, {}, Points{"hives", "swarms"}, 9},

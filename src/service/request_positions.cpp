@@ -614,7 +614,11 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
 // After a point dropped in the same message: "mets plutôt Y", "南禅寺にして", "put Y instead".
 std::optional<Text> instead_after_drop(const Text& text) {
   const bool worded = std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
-  const bool verb_last = without_taking_tails(text).size() < text.size();
+  // A verb of adding alone ("Y जोड़ दो", "Y ekle") adds Y as any add does, last; verbs of putting put it in the place.
+  static const List adding = {U"जोड़ो", U"जोड़ें", U"जोड़ दो", U"जोड़ दें", U"जोड़िए", U"जोड़ दीजिए", U"ekle"};
+  const Text plain = trimmed(without_trailing(trimmed(text, U" .!?।"), {&request_tails(), &polite_words()}));
+  const bool adds = std::any_of(adding.begin(), adding.end(), [&](const auto& v) { return ends_with_phrase(plain, v); });
+  const bool verb_last = !adds && without_taking_tails(text).size() < text.size();
   if (!worded && !verb_last) return std::nullopt;
   // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
