@@ -39,6 +39,11 @@ TEST(PlannerReadsEditPlaces, APointReplacedByItsPlaceOrByItsQuotedName) {
        Points{"Bienenstöcke", "Schwärme", "Honig statt Zucker"}},
       {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, झुंड, शहद", "'शहद' को 'शहद और मोम' कर दो"}, {}, Points{"छत्ते", "झुंड", "शहद और मोम"}},
       {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Rename 'honey' to 'honey and wax'"}, {}, Points{"hives", "swarms", "honey and wax"}},
+      // and the rest of the message is read as said
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Rename 'honey' to 'honey and wax', and make it 8 slides"}, {},
+       Points{"hives", "swarms", "honey and wax"}, 8},
+      {{"Folien über Imkerei", "Punkte: Bienenstöcke, Schwärme, Honig", "Mach 9 Folien und benenn 'Honig' um in 'Honig statt Zucker'"}, {},
+       Points{"Bienenstöcke", "Schwärme", "Honig statt Zucker"}, 9},
   });
 }
 

@@ -1224,7 +1224,30 @@ std::optional<Titled> quoted_renaming(const Text& text) {
   return Titled{found->value, cut_out(text, found->from, found->to)};
 }
 
-std::optional<std::pair<Text, Text>> quoted_replacement(const Text& text) {
+namespace {
+
+// The two names held, once the clause that holds them is the whole text: what goes and what comes.
+std::optional<std::pair<std::size_t, std::size_t>> held_replacement(const Text& said, const std::u32string (&names)[2]) {
+  const auto is = [](const Text& t, const std::u32string& name) { return trimmed(t).lower == name; };
+  // "'X' को 'Y' कर दो": Hindi makes one point into another with a light verb after both.
+  static const List making = longest_first({U"कर दो", U"कर दीजिए", U"कर दीजिये", U"कर दें", U"करें", U"करो", U"कर देना",
+                                            U"बना दो", U"बना दीजिए", U"बनाएँ", U"बनाएं"});
+  static const List object = {U"को"};
+  const std::size_t second = said.lower.find(names[1]);
+  if (second == npos) return std::nullopt;
+  const Text before = trimmed(said.slice(0, second));
+  const Text after = trimmed(said.slice(second + names[1].size(), said.size()));
+  if (is(without_trailing(before, {&object}), names[0]) && before.size() > names[0].size() && !after.empty() &&
+      nothing_but(after, {&making, &polite_words()})) {
+    return std::make_pair(std::size_t{0}, std::size_t{1});
+  }
+  if (auto swap = replaced_of(said); swap && is(swap->out, names[0]) && is(swap->in, names[1])) return std::make_pair(std::size_t{0}, std::size_t{1});
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QuotedReplacement> quoted_replacement(const Text& text) {
   // The two quoted names, each held as one word while the rest of the message is read.
   static const std::u32string names[] = {U"qqnamedone", U"qqnamedtwo"};
   std::vector<Text> quoted;
@@ -1242,23 +1265,26 @@ std::optional<std::pair<Text, Text>> quoted_replacement(const Text& text) {
   }
   if (quoted.size() != 2) return std::nullopt;
   held += text.typed.substr(from);
-  const Text said = trimmed(Text::of(held), U" .!?。！？");
-  const auto is = [](const Text& t, const std::u32string& name) { return trimmed(t).lower == name; };
-  // "'X' को 'Y' कर दो": Hindi makes one point into another with a light verb after both.
-  static const List making = longest_first({U"कर दो", U"कर दीजिए", U"कर दीजिये", U"कर दें", U"करें", U"करो", U"कर देना",
-                                            U"बना दो", U"बना दीजिए", U"बनाएँ", U"बनाएं"});
-  const std::size_t second = said.lower.find(names[1]);
-  if (second != npos) {
-    const Text before = trimmed(said.slice(0, second));
-    const Text after = trimmed(said.slice(second + names[1].size(), said.size()));
-    static const List object = {U"को"};
-    if (is(without_trailing(before, {&object}), names[0]) && trimmed(before).size() > names[0].size() &&
-        !trimmed(after).empty() && nothing_but(after, {&making, &polite_words()})) {
-      return std::make_pair(quoted[0], quoted[1]);
-    }
+  const Text all = Text::of(held);
+  // The clause that holds both names: between the stops, commas and conjunctions around them.
+  const std::size_t first_at = all.lower.find(names[0]), second_at = all.lower.find(names[1]);
+  if (first_at == npos || second_at == npos || second_at < first_at) return std::nullopt;
+  std::size_t start = 0, end = all.size(), resume = all.size();
+  const auto cut = [&](std::size_t at, std::size_t size) {
+    if (at + size <= first_at && at + size > start) start = at + size;
+    if (at >= second_at + names[1].size() && at < end) end = at, resume = at + size;
+  };
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (std::u32string_view(U".,;!?。，；！？।").find(all.typed[k]) != std::u32string_view::npos) cut(k, 1);
   }
-  if (auto swap = replaced_of(said); swap && is(swap->out, names[0]) && is(swap->in, names[1])) return std::make_pair(quoted[0], quoted[1]);
-  return std::nullopt;
+  for (const auto& word : conjunctions()) {
+    if (spaceless(word.front())) continue;
+    for (std::size_t at = find_phrase(all, word); at != npos; at = find_phrase(all, word, at + 1)) cut(at, word.size());
+  }
+  const Text clause = trimmed(all.slice(start, end), U" .!?。！？");
+  if (!held_replacement(clause, names)) return std::nullopt;
+  const Text rest = trimmed(Text::of(all.typed.substr(0, start) + U" " + all.typed.substr(resume)), U" ,.;!?。，！？");
+  return QuotedReplacement{quoted[0], quoted[1], rest};
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -122,9 +121,13 @@ const List& changing_verbs();
 // the subject, and the message without the change.
 std::optional<Titled> quoted_renaming(const Text& text);
 
-// A message that puts one quoted point in another's place and says nothing else ("Rename 'X' to 'Y'",
-// "'X' को 'Y' कर दो"): what goes and what comes, read whole whatever words stand inside the quotes.
-std::optional<std::pair<Text, Text>> quoted_replacement(const Text& text);
+// A clause that puts one quoted point in another's place ("Rename 'X' to 'Y'", "'X' को 'Y' कर दो"): what
+// goes and what comes, read whole whatever words stand inside the quotes, and the rest of the message.
+struct QuotedReplacement {
+  Text out, in;
+  Text rest;
+};
+std::optional<QuotedReplacement> quoted_replacement(const Text& text);
 
 
 }  // namespace tessaron::service::planner::reading

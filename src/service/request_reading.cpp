@@ -457,8 +457,9 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Text message = Text::of(text);
   // Quoted names are whole: "'Wasser statt Saft'" holds no "instead", "'X और Y'" no second item.
   if (auto swap = quoted_replacement(message)) {
-    reading.replaced.emplace_back(swap->first.utf8(), swap->second.utf8());
-    return reading;
+    Reading read = swap->rest.empty() ? Reading() : read_message(swap->rest.utf8(), answering_audience);
+    read.replaced.insert(read.replaced.begin(), {swap->out.utf8(), swap->in.utf8()});
+    return read;
   }
   if (auto renamed = quoted_renaming(message)) {
     reading.renamed = renamed->title.utf8();
