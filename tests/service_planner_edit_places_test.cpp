@@ -34,6 +34,9 @@ TEST(PlannerReadsEditPlaces, APointReplacedByItsPlaceOrByItsQuotedName) {
       {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "3つ目を「ローヤルゼリー」に変えてください"}, {}, Points{"巣箱", "分蜂", "ローヤルゼリー"}},
       {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Change the first one to queen rearing"}, {}, Points{"queen rearing", "swarms", "honey"}},
       {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "Cambia el último por polinización"}, {}, Points{"colmenas", "enjambres", "polinización"}},
+      {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, झुंड, शहद", "दूसरे वाले को रानी मक्खी कर दो"}, {}, Points{"छत्ते", "रानी मक्खी", "शहद"}},
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "Swap the first and the last"}, {}, Points{"honey", "swarms", "hives"}},
+      {{"Présentation sur l'apiculture", "Points : ruches, essaims, miel", "Mets le dernier en premier"}, {}, Points{"miel", "ruches", "essaims"}},
       // quoted names are whole, whatever words stand inside them
       {{"Folien über Imkerei", "Punkte: Bienenstöcke, Schwärme, Honig", "Benenn 'Honig' um in 'Honig statt Zucker'"}, {},
        Points{"Bienenstöcke", "Schwärme", "Honig statt Zucker"}},

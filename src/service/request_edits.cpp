@@ -381,6 +381,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
     const Text in = closed(text.slice(at + middle.size(), text.size()));
     if (!out.empty() && !in.empty() && word_count(out) <= 8) return Replaced{out, in};
   }
+  // "तीसरे वाले को 'X' कर दो": a point named by its place made into another with a light verb.
+  static const List making = longest_first({U"कर दो", U"कर दीजिए", U"कर दीजिये", U"कर दें", U"करें", U"करो", U"बना दो", U"बना दीजिए"});
+  if (const std::size_t object = find_phrase(text, U"को"); object != npos && object > 0) {
+    const Text out = trimmed(text.slice(0, object));
+    const Text said = trimmed(text.slice(object + 2, text.size()), U" .!?।");
+    const Text in = trimmed(without_trailing(without_trailing(said, {&polite_words()}), {&making}));
+    if (in.size() < said.size() && !in.empty() && (ordinal_alone(out) || ordinal_before_name(out, nullptr))) return Replaced{out, in};
+  }
   Text body;
   for (const auto& verb : verbs) {
     if (verb.size() < text.size() && starts_with_phrase(text, verb)) {

@@ -930,6 +930,12 @@ namespace {
 
 std::optional<std::size_t> index_of_named(const std::vector<std::string>& points, const std::string& named) {
   const Text anchor = trimmed(Text::of(named));
+  // "swap the first and the last", "put the second one first": a point named by its place.
+  if (const auto nth = reading::ordinal_alone(anchor)) {
+    const auto size = static_cast<int>(points.size());
+    if (*nth == 0 || *nth > size || -*nth > size) return std::nullopt;
+    return static_cast<std::size_t>(*nth > 0 ? *nth - 1 : size + *nth);
+  }
   const Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
   if (bare.empty()) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
