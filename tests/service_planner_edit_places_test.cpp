@@ -78,6 +78,9 @@ TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
       {{"Folien über Imkerei für Gärtner", "Punkte: Bienenstöcke, Schwärme", "Mach sieben daraus."}, {}, Points{"Bienenstöcke", "Schwärme"}, 7},
       {{"Presentación sobre apicultura para jardineros", "Puntos: colmenas, enjambres", "Seis estarían bien"}, {}, Points{"colmenas", "enjambres"}, 6},
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "And make it eleven"}, {}, Points{"hives", "swarms"}, 11},
+      {{"Présentation sur l'apiculture pour des jardiniers", "Points : ruches, essaims", "Alors neuf, ça ira."}, {}, Points{"ruches", "essaims"}, 9},
+      {{"Presentación sobre apicultura para jardineros", "Puntos: colmenas, enjambres", "Ocho y ya"}, {}, Points{"colmenas", "enjambres"}, 8},
+      {{"मधुमक्खी पालन पर स्लाइड्स, किसानों के लिए", "बिंदु: छत्ते, झुंड", "छह ही रखो"}, {}, Points{"छत्ते", "झुंड"}, 6},
       {{"मधुमक्खी पालन पर स्लाइड्स, किसानों के लिए", "बिंदु: छत्ते, झुंड", "सात काफी होंगी"}, {}, Points{"छत्ते", "झुंड"}, 7},
       // a number word inside a point stays the point's
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Add one more point about the seven-day check"}, {},

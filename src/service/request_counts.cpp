@@ -132,6 +132,9 @@ const List& bounds_after() {
       U"cukup kok", U"là vừa", U"là ổn", U"räcker", U"räcker gott", U"blir bra", U"wystarczy", U"wystarczą", U"хватит",
       U"काफी होंगी", U"काफ़ी होंगी", U"काफी होंगे", U"काफ़ी होंगे", U"काफी होगा", U"काफ़ी होगा", U"काफी रहेंगी",
       U"काफ़ी रहेंगी", U"ठीक रहेगा", U"ठीक रहेंगे", U"चलेंगी", U"चलेंगे", U"चलेगा",
+      // "and that's it": "y ya", "und fertig", "et c'est tout"
+      U"and that's it", U"that's it", U"y ya", U"y listo", U"nada más", U"und fertig", U"und gut", U"et c'est tout",
+      U"e basta", U"e pronto", U"e chega", U"en klaar", U"aja cukup", U"là xong",
       U"достаточно", U"будет достаточно", U"yeterli", U"yeter", U"stačí", U"вистачить", U"يكفي", U"تكفي",
   }));
   return bounds;
@@ -220,6 +223,8 @@ const List& count_asking_before() {
       // a verb of putting with the partitive pronoun: "mets-en six", "prévoyez-en huit", "mettine sei"
       U"mets-en", U"mettez-en", U"prévois-en", U"prévoyez-en", U"prévois", U"prévoyez", U"pars sur", U"partons sur",
       U"mettine", U"mettiamone", U"ponle", U"ponles", U"bota", U"coloca", U"let's go with", U"lets go with",
+      // a word of going on from what was said: "alors sept", "dann neun", "so eight"
+      U"alors", U"donc", U"bon", U"dann", U"also", U"entonces", U"pues", U"então", U"allora", U"dus", U"then", U"so",
       // asking whether it may be so: "can we do 12", "können wir auf 12 (gehen)", "on peut faire 12"
       U"can we do", U"could we do", U"can we go with", U"could we go with", U"can you do", U"could you do", U"do", U"go for",
       U"können wir", U"könnten wir", U"können wir auf", U"könnten wir auf", U"gehen wir auf", U"lass uns", U"on peut faire",
@@ -235,6 +240,8 @@ const List& count_asking_before() {
 const List& count_asking_after() {
   static const List list = longest_first({
       U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करो", U"कीजिए", U"करें", U"रखें", U"रखिए", U"रखो", U"रख दीजिए",
+      // "सात ही रखो": only that many
+      U"ही रखो", U"ही रखें", U"ही रखिए", U"ही कर दो", U"ही कर दीजिए", U"ही करें", U"ही रख दीजिए",
       U"にしてください", U"にして", U"でお願いします", U"로 해 주세요", U"로 해주세요", U"로 해줘", U"으로 해 주세요",
       U"으로 해주세요", U"으로 해줘", U"吧", U"it is", U"then", U"alors", U"dann", U"entonces", U"então", U"aja", U"saja",
       U"ya",
@@ -475,6 +482,12 @@ const List& preferring_words() {
 }
 
 }  // namespace
+
+bool says_only_enough(const Text& clause) {
+  const Text said = trimmed(clause, U" .!?,;。！？");
+  return !said.empty() && nothing_but(said, {&bounds_after(), &filler_words(), &polite_words()}) &&
+         !nothing_but(said, {&filler_words(), &polite_words()});
+}
 
 bool only_a_count(const Text& clause) {
   const auto span = count_span(clause);

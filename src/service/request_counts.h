@@ -22,6 +22,9 @@ std::optional<CountSpan> count_span(const Text& text);
 // 14 slides instead of 10", "y mejor 14 diapositivas", "make it 8 slides instead of 10"): no point goes or
 // comes with it.
 bool only_a_count(const Text& clause);
+// Whether the clause only says the count is enough or bounds it ("ça ira", "that's plenty", "max"), with
+// nothing counted: beside a count of the same message, it asks for nothing more.
+bool says_only_enough(const Text& clause);
 // Whether the clause names nothing but a former count, said apart from the one that replaces it ("…, bukan 10",
 // "…, not 10"): it asks for nothing.
 bool names_former_count(const Text& clause);

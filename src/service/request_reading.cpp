@@ -180,6 +180,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (!holds_subject && names_only_slides(clause)) return std::nullopt;
   if (!holds_subject && names_former_count(clause)) return std::nullopt;
+  // "Alors sept, ça ira": what is said of the count after it, apart.
+  if (!holds_subject && reading.slide_count && says_only_enough(clause)) return std::nullopt;
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
