@@ -23,6 +23,7 @@ TEST(PlannerReadsEditPlaces, ThePointDroppedIsNamedByItsPlaceFromEitherEnd) {
       {{"Presentazione sull'apicoltura", "Punti: arnie, sciami, miele", "Togli l'ultimo"}, {}, Points{"arnie", "sciami"}},
       // a point that only opens with the word for last is named by its words
       {{"Slides on our beekeeping club", "Cover: hives, last year's harvest, honey", "Drop last year's harvest"}, {}, Points{"hives", "honey"}},
+      {{"Slides on our beekeeping course", "Cover: the final exam, hives, exam tips", "Drop the final exam"}, {}, Points{"hives", "exam tips"}},
       // the place and the point it names must agree: "最後の巣箱" names no last point, and nothing goes by place
       {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後の巣箱はなしで"}, {}, Points{"分蜂", "はちみつ"}},
   });

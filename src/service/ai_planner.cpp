@@ -283,6 +283,10 @@ std::optional<std::size_t> place_in_list(const std::string& named, const json& p
   std::u32string name;
   const auto nth = planner::reading::ordinal_before_name(planner::Text::of(named), &name);
   if (!nth) return std::nullopt;
+  // "the final exam" names the point said so, wherever it stands.
+  if (std::any_of(points.begin(), points.end(), [&](const json& p) { return p.is_string() && planner::names_point(named, p.get<std::string>()); })) {
+    return std::nullopt;
+  }
   const auto place = at(*nth);
   if (!place || !points[*place].is_string() || !planner::names_point(planner::Text::of(name).utf8(), points[*place].get<std::string>())) {
     return std::nullopt;
