@@ -15,7 +15,7 @@ TEST(PlannerReadsEditPlaces, ThePointDroppedIsNamedByItsPlaceFromEitherEnd) {
       {{"Folien über Imkerei", "Punkte: Bienenstöcke, Schwärme, Honig", "Nimm den letzten raus"}, {}, Points{"Bienenstöcke", "Schwärme"}},
       {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "Quita el último"}, {}, Points{"colmenas", "enjambres"}},
       {{"Presentasi tentang peternakan lebah", "Poin: sarang, kawanan, madu", "Hapus yang terakhir"}, {}, Points{"sarang", "kawanan"}},
-      {{"สไลด์เรื่องการเลี้ยงผึ้ง", "หัวข้อ: รังผึ้ง, ฝูงผึ้ง, น้ำผึ้ง", "ตัดข้อแรกออก"}, {}, Points{"ฝูงผึ้ง", "น้ำผึ้ง"}},
+      {{"สไลด์เรื่องการเลี้ยงผึ้ง", "หัวข้อ: รังผึ้ง, ฝูงผึ้ง, น้ำผึ้ง", "ลบข้อแรกออกด้วย"}, {}, Points{"ฝูงผึ้ง", "น้ำผึ้ง"}},
       {{"Bài thuyết trình về nuôi ong", "Các ý: tổ ong, đàn ong, mật ong", "Bỏ ý cuối cùng đi"}, {}, Points{"tổ ong", "đàn ong"}},
       {{"養蜂についてのスライド", "内容：巣箱、分蜂、はちみつ", "最後のはちみつはなしで"}, {}, Points{"巣箱", "分蜂"}},
       {{"Presentation om biodling", "Punkter: kupor, svärmar, honung", "Ta bort den sista"}, {}, Points{"kupor", "svärmar"}},
@@ -73,9 +73,9 @@ TEST(PlannerReadsEditPlaces, ADropAndAnAddWithTheVerbLastAddLastUnlessSaidInItsP
 
 TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
   planner_testing::expect_reads({
-      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Nine would be plenty."}, {}, Points{"hives", "swarms"}, 9},
+      {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Honestly, nine is plenty."}, {}, Points{"hives", "swarms"}, 9},
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "Five should be enough"}, {}, Points{"hives", "swarms"}, 5},
-      {{"Présentation sur l'apiculture pour des jardiniers", "Points : ruches, essaims", "Et mets-en huit."}, {}, Points{"ruches", "essaims"}, 8},
+      {{"Présentation sur l'apiculture pour des jardiniers", "Points : ruches, essaims", "Mets-en huit, merci."}, {}, Points{"ruches", "essaims"}, 8},
       {{"Folien über Imkerei für Gärtner", "Punkte: Bienenstöcke, Schwärme", "Mach sieben daraus."}, {}, Points{"Bienenstöcke", "Schwärme"}, 7},
       {{"Presentación sobre apicultura para jardineros", "Puntos: colmenas, enjambres", "Seis estarían bien"}, {}, Points{"colmenas", "enjambres"}, 6},
       {{"Slides on beekeeping for hobby gardeners", "Cover: hives, swarms", "And make it eleven"}, {}, Points{"hives", "swarms"}, 11},

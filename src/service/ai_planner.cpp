@@ -272,7 +272,7 @@ bool bare_after_points(const json& brief, const planner::Reading& said, const st
 }
 
 // The place in the list of the point `named` names by its position ("the second one", "le dernier",
-// "最後の事例紹介" when the last point is that one); none when it names none that way.
+// "最後の年表" when the last point is that one); none when it names none that way.
 std::optional<std::size_t> place_in_list(const std::string& named, const json& points) {
   const auto at = [&](int nth) -> std::optional<std::size_t> {
     const auto size = static_cast<int>(points.size());

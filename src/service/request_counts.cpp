@@ -220,7 +220,7 @@ const List& count_asking_before() {
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör",
-      // a verb of putting with the partitive pronoun: "mets-en six", "prévoyez-en huit", "mettine sei"
+      // a verb of putting with the partitive pronoun: "mets-en neuf", "prévoyez-en huit", "mettine sei"
       U"mets-en", U"mettez-en", U"prévois-en", U"prévoyez-en", U"prévois", U"prévoyez", U"pars sur", U"partons sur",
       U"mettine", U"mettiamone", U"ponle", U"ponles", U"bota", U"coloca", U"let's go with", U"lets go with",
       // a word of going on from what was said: "alors sept", "dann neun", "so eight"
@@ -445,7 +445,7 @@ std::optional<CountSpan> count_span(const Text& text) {
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
-  // "And make it eight", "Et mets-en six": the word joining it to what was said before asks nothing either.
+  // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
   Text bare = trimmed(without_phrases(
       without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
   // "Folien …, 7 Stück": a counter of pieces after the figure.

@@ -907,7 +907,7 @@ std::optional<int> ordinal_alone(const Text& said) {
 }
 
 std::optional<int> ordinal_before_name(const Text& said, std::u32string* name) {
-  // "最後の事例紹介", "the last one, costs", "le dernier point : le coût": the place, then the point it names.
+  // "最後の年表", "the last one, costs", "le dernier point : le coût": the place, then the point it names.
   static const List joins = longest_first({U"の", U"的", U",", U":", U"：", U"、", U"，", U"-", U"—"});
   const Text text = trimmed(said, U" .!?。！？");
   for (std::size_t cut = 1; cut < text.size(); ++cut) {

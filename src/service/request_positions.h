@@ -50,7 +50,7 @@ bool puts_instead(const Text& clause);
 // "the last one", "le dernier", "마지막" count from the end: -1 for the last.
 std::optional<int> ordinal_alone(const Text& said);
 
-// A place said before the point it names ("最後の事例紹介", "the second one, costs"): the place as
+// A place said before the point it names ("最後の年表", "the second one, costs"): the place as
 // `ordinal_alone` gives it, and the words after it in `name`.
 std::optional<int> ordinal_before_name(const Text& said, std::u32string* name);
 

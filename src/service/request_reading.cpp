@@ -457,7 +457,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
   Text message = Text::of(text);
-  // Quoted names are whole: "'Wasser statt Saft'" holds no "instead", "'X और Y'" no second item.
+  // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
   if (auto swap = quoted_replacement(message)) {
     Reading read = swap->rest.empty() ? Reading() : read_message(swap->rest.utf8(), answering_audience);
     read.replaced.insert(read.replaced.begin(), {swap->out.utf8(), swap->in.utf8()});
