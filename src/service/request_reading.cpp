@@ -252,7 +252,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) ||
        only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
-       asks_nothing_of_content(clause) || names_only_occasion(clause)))
+       asks_nothing_of_content(clause) || names_only_occasion(clause) || wishes_only_plainness(clause)))
     return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request; "was wir tun
   // können" is an item said as a question.
