@@ -63,5 +63,38 @@ TEST(PlannerReadsSurroundings, AKoreanNounOfTwoSyllablesEndingAsAParticleStaysIn
   });
 }
 
+
+TEST(PlannerReadsSurroundings, ASentenceOfWhatMustBeMadeStandsBeforeTheOneThatAsks) {
+  planner_testing::expect_reads({
+      {{"倉庫で働いています。金曜日までに新人研修の資料を準備しなければなりません。脚立の安全な使い方について、スライドを作ってもらえますか？"},
+       "脚立の安全な使い方"},
+      {{"我在一家物流公司上班，下周一前要给新员工做培训。请帮我做一份关于梯子安全使用的PPT。"}, "梯子安全使用"},
+      {{"I have to run a safety training by Friday. Could you make slides about ladder safety?"}, "Ladder safety"},
+      {{"Ich muss bis Freitag eine Schulung vorbereiten. Kannst du Folien über Leitersicherheit machen?"}, "Leitersicherheit"},
+      {{"ผมต้องทำสไลด์เรื่องการใช้บันไดอย่างปลอดภัยให้พนักงานใหม่ดูภายในวันพุธ"}, "การใช้บันไดอย่างปลอดภัย"},
+      // A duty that names the deck and its subject, with no other asking after it, asks.
+      {{"I have to make slides about ladder safety by Friday. Thanks in advance!"}, "Ladder safety"},
+  });
+}
+
+TEST(PlannerReadsSurroundings, ALabelKeepsItsValueWhenWhoAsksSaysTheyChoseIt) {
+  planner_testing::expect_reads({
+      {{"Em là sinh viên năm 2, tuần sau phải thuyết trình. Chủ đề em chọn là Lịch sử nhạc jazz."}, "Lịch sử nhạc jazz"},
+      {{"I am a student and have to present next week. The topic I picked is the history of jazz."}, "The history of jazz"},
+      {{"Tengo que presentar la semana que viene. El tema que elegí es la historia del jazz."}, "La historia del jazz"},
+      {{"Saya harus presentasi minggu depan. Topik yang saya pilih adalah sejarah jazz."}, "Sejarah jazz"},
+      {{"Je dois présenter la semaine prochaine. Le sujet que j'ai choisi est l'histoire du jazz."}, "L'histoire du jazz"},
+  });
+}
+
+TEST(PlannerReadsSurroundings, AQuestionThatAQuotingWordNamesIsTheWholeSubject) {
+  planner_testing::expect_reads({
+      {{"朝型と夜型、どちらが健康的か？というテーマでスライドを作ってください。"}, "朝型と夜型、どちらが健康的か"},
+      {{"전기차와 하이브리드, 뭐가 나을까?라는 주제로 발표 자료 만들어 줘."}, "전기차와 하이브리드, 뭐가 나을까"},
+      // A question of its own before the asking is no title.
+      {{"猫と犬、どちらが飼いやすい？ペットの選び方についてスライドを作ってください。"}, "ペットの選び方"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

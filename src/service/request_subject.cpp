@@ -30,7 +30,7 @@ bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 // close one ("明日|は", "내일|은").
 const List& time_leads() {
   static const List list = longest_first({U"on", U"for", U"by", U"until", U"this", U"next", U"coming", U"el", U"le", U"la",
-                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào"});
+                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào", U"ภายใน", U"ก่อน"});
   return list;
 }
 
@@ -1170,6 +1170,12 @@ const List& time_words() {
       U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
       U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
       U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
+      U"segunda-feira", U"terça-feira", U"quarta-feira", U"quinta-feira", U"sexta-feira", U"senin", U"selasa", U"rabu",
+      U"kamis", U"jumat", U"sabtu", U"thứ hai", U"thứ ba", U"thứ tư", U"thứ năm", U"thứ sáu", U"thứ bảy", U"chủ nhật",
+      U"วันจันทร์", U"วันอังคาร", U"วันพุธ", U"วันพฤหัสบดี", U"วันพฤหัส", U"วันศุกร์", U"วันเสาร์", U"วันอาทิตย์",
+      U"सोमवार", U"मंगलवार", U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार", U"月曜日", U"火曜日", U"水曜日",
+      U"木曜日", U"金曜日", U"土曜日", U"日曜日", U"월요일", U"화요일", U"수요일", U"목요일", U"금요일", U"토요일", U"일요일",
+      U"星期一", U"星期二", U"星期三", U"星期四", U"星期五", U"周一", U"周二", U"周三", U"周四", U"周五", U"下周五", U"下周一",
   });
   return list;
 }
