@@ -96,5 +96,26 @@ TEST(PlannerReadsSurroundings, AQuestionThatAQuotingWordNamesIsTheWholeSubject) 
   });
 }
 
+TEST(PlannerReadsSurroundings, WhatIsLeftOfAClauseOfListenersAndUseIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"전통 시장 활성화 — 10장, 상인회 앞에서 발표용. 주요 내용: 주차장, 온라인 판매, 축제"}, {},
+       Points{"주차장", "온라인 판매", "축제"}, 10, "ko", "상인회"},
+      {{"도서관 독서 모임에 대한 자료를 만들어 주실 수 있나요?", "신입 회원들에게 안내할 때 쓰려고요."}, {}, Points{}, {}, {}, "신입 회원들"},
+      {{"家庭菜園について", "町内会の皆さんに向けて話します。"}, {}, Points{}, {}, {}, "町内会の皆さん"},
+      // A noun of use inside an item stays.
+      {{"캠핑 장비 소개 발표 자료 만들어 줘. 내용: 텐트, 조리용 버너, 침낭"}, {}, Points{"텐트", "조리용 버너", "침낭"}},
+  });
+}
+
+TEST(PlannerReadsSurroundings, ALabelOfTheListWithWhatIsToBeDoneWithItStillLabelsIt) {
+  planner_testing::expect_reads({
+      {{"Tema: los volcanes. Haz 8 diapositivas. Temas a tratar: magma, erupciones, ceniza."}, "Los volcanes",
+       Points{"magma", "erupciones", "ceniza"}},
+      {{"Sujet : les volcans. Fais 8 diapos. Points à aborder : magma, éruptions, cendres."}, "Les volcans",
+       Points{"magma", "éruptions", "cendres"}},
+      {{"Topic: volcanoes. Make 8 slides. Points to cover: magma, eruptions, ash."}, "Volcanoes", Points{"magma", "eruptions", "ash"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -415,6 +415,16 @@ std::optional<Parsed> parse_label(const Text& text) {
     // "for" names listeners after a colon only ("For: new hires").
     const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
     if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
+    // "Temas a tratar:", "Points à aborder :", "Points to cover:", "Punkte zum Besprechen:": what is to be done with
+    // them, said before the colon, still labels the list.
+    if (const std::size_t colon = rest.typed.find_first_of(U":：", label->size); colon != npos) {
+      static const List to_do = {U"to", U"a", U"à", U"para", U"por", U"zu", U"zum", U"da", U"om", U"để", U"yang"};
+      const Text between = trimmed(rest.slice(label->size, colon));
+      const auto said = words(between);
+      if (said.size() >= 2 && said.size() <= 3 && one_of(to_do, said.front().lower) && between.typed.find_first_of(U",.;") == npos) {
+        if (auto from = value_start(rest, colon, true)) return Parsed{label->field, at + *from};
+      }
+    }
     if (auto chosen = chosen_by_asker_end(rest, label->size)) {
       if (auto from = value_start(rest, *chosen, false)) return Parsed{label->field, at + *from};
     }

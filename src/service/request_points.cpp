@@ -2128,6 +2128,23 @@ bool only_purpose_of_presenting(const Text& point) {
   return all.size() >= 2 && one_of(purpose, trimmed(all.front()).lower) && nothing_but(point, {&purpose, &presenting});
 }
 
+// "발표용", "때 쓰려고요", "話します", "使うので": what is left once the listeners were read out of a clause that
+// says how the deck is used or that it is spoken to them names no item.
+bool only_use_left_of_listeners(const Text& point) {
+  static const List left = [] {
+    List out = {U"때", U"할 때", U"쓰려고요", U"쓰려고", U"쓰려고 해요", U"쓸 거예요", U"사용하려고요", U"사용할 거예요",
+                U"쓸게요", U"話します", U"話す", U"話をします", U"説明します", U"説明する", U"発表します", U"発表する",
+                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的"};
+    // A noun of presenting or teaching with "용" (for use as), and its copula: "발표용", "교육용이에요".
+    for (const char32_t* noun : {U"발표", U"강의", U"교육", U"수업", U"회의", U"안내", U"설명", U"홍보", U"보고", U"세미나"}) {
+      for (const char32_t* end : {U"용", U"용이에요", U"용이야", U"용입니다", U"용으로", U"용이요"}) out.push_back(std::u32string(noun) + end);
+    }
+    return longest_first(std::move(out));
+  }();
+  const Text bare = trimmed(point, U" .!?。！？");
+  return !bare.empty() && nothing_but(bare, {&left}) && !one_of({U"때", U"用"}, bare.lower);
+}
+
 // "E coloca 9 slides": a verb of putting left alone in lower case once its count was read. An infinitive
 // or a noun written with a capital ("Lesen, Hören und Sprechen") is an item.
 bool only_an_imperative(const Text& point) {
@@ -2788,7 +2805,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
-        only_a_list_label(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
+        only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
