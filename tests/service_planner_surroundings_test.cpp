@@ -117,5 +117,24 @@ TEST(PlannerReadsSurroundings, ALabelOfTheListWithWhatIsToBeDoneWithItStillLabel
   });
 }
 
+TEST(PlannerReadsSurroundings, ANounOfIntroducingWrittenOnToMaterialsIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"市民農園プロジェクトの紹介資料がほしいです。"}, "市民農園プロジェクト"},
+      {{"新しい給食システムの説明資料を作ってください。"}, "新しい給食システム"},
+      // Before another kind, the noun of introducing is the subject's own.
+      {{"地域の防災訓練の紹介スライドを作ってください。"}, "地域の防災訓練の紹介"},
+      // Written on as one word, it is the subject's own.
+      {{"自己紹介スライドを作って"}, "自己紹介"},
+  });
+}
+
+TEST(PlannerReadsSurroundings, TheHindiPostpositionOfWhatIsDweltOnClosesTheList) {
+  planner_testing::expect_reads({
+      {{"चाय पर प्रेजेंटेशन बनाइए। खास तौर पर पत्ती, पानी और उबालने का समय पर"}, {}, Points{"पत्ती", "पानी", "उबालने का समय"}},
+      {{"चाय पर प्रेजेंटेशन बनाइए। खास तौर पर पत्ती, पानी और समय पर ध्यान दें।"}, {}, Points{"पत्ती", "पानी", "समय"}},
+      {{"चाय पर प्रेजेंटेशन बनाइए। पत्ती, पानी और समय शामिल करें।"}, {}, Points{"पत्ती", "पानी", "समय"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -631,9 +631,27 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text);
 
 }  // namespace
 
+namespace {
+
+// "…プロジェクトの紹介(資料)": a noun of introducing or explaining joined by "の" right before "資料" makes one
+// word with it ("紹介資料", "説明資料") that says what kind of document it is, not what about.
+Text without_kind_qualifier(const Text& subject, const Text& text) {
+  const VehicleAt kind = vehicle_in(text);
+  if (kind.from == npos || text.lower.compare(kind.from, 2, U"資料") != 0) return subject;
+  static const List qualifiers = longest_first({U"の紹介", U"の説明", U"の案内", U"の解説", U"のご紹介", U"のご案内"});
+  for (const auto& qualifier : qualifiers) {
+    if (subject.size() <= qualifier.size() + 1 || !subject.lower.ends_with(qualifier)) continue;
+    const Text rest = trimmed(subject.slice(0, subject.size() - qualifier.size()));
+    if (!rest.empty()) return rest;
+  }
+  return subject;
+}
+
+}  // namespace
+
 std::optional<Text> subject_before_vehicle(const Text& text) {
   auto subject = subject_before_vehicle_as_said(text);
-  if (subject) subject = subject_without_frame(*subject);
+  if (subject) subject = without_kind_qualifier(subject_without_frame(*subject), text);
   return subject;
 }
 
