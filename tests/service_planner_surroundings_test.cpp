@@ -136,5 +136,14 @@ TEST(PlannerReadsSurroundings, TheHindiPostpositionOfWhatIsDweltOnClosesTheList)
   });
 }
 
+TEST(PlannerReadsSurroundings, AQuotedTitleNamedByItsNameAfterItIsWhole) {
+  planner_testing::expect_reads({
+      {{"'पेड़ लगाओ: हरियाली बढ़ाओ' नाम से 5 स्लाइड्स बनाइए।"}, "पेड़ लगाओ: हरियाली बढ़ाओ", Points{}, 5},
+      {{"'पेड़ लगाओ' शीर्षक से 5 स्लाइड्स बनाइए।"}, "पेड़ लगाओ", Points{}, 5},
+      {{"'나무 심기: 초록 도시'라는 이름으로 발표 자료 5장 만들어 줘"}, "나무 심기: 초록 도시", Points{}, 5},
+      {{"'Ağaç dik: yeşil şehir' adıyla 5 slayt hazırla"}, "Ağaç dik: yeşil şehir", Points{}, 5},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

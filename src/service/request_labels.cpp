@@ -1033,6 +1033,9 @@ std::size_t title_frame_after(const Text& text, std::size_t close) {
       U"をテーマに", U"がテーマの", U"이라는 주제로", U"라는 주제로", U"이라는 제목으로", U"라는 제목으로", U"이라는", U"라는",
       U"에 대한", U"에 관한", U"에 대해", U"을 주제로", U"를 주제로", U"为主题的", U"為主題的", U"为题的", U"為題的", U"的",
       U"के बारे में", U"पर", U"विषय पर", U"hakkında", U"konulu", U"başlıklı", U"adlı",
+      // by the name or title: "'…' नाम से", "'…' शीर्षक से", "'…'이라는 이름으로", "「…」というタイトルの", "“…” adıyla"
+      U"नाम से", U"नाम की", U"नाम का", U"नामक", U"शीर्षक से", U"शीर्षक के साथ", U"शीर्षक वाली", U"이라는 이름으로",
+      U"라는 이름으로", U"이라는 제목의", U"라는 제목의", U"というタイトルの", U"という題の", U"adıyla", U"başlığıyla",
   });
   if (close >= text.size()) return npos;
   std::size_t from = close + 1;
