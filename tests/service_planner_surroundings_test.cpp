@@ -145,5 +145,15 @@ TEST(PlannerReadsSurroundings, AQuotedTitleNamedByItsNameAfterItIsWhole) {
   });
 }
 
+TEST(PlannerReadsSurroundings, ATalkToldOfWithOnlyWherePlaceItIsNamesNoSubjectAndTheLabelAfterDoes) {
+  planner_testing::expect_reads({
+      {{"Hallo! Ich halte nächste Woche einen Vortrag im Naturkundemuseum.", "Thema ist Pilze im Herbst"}, "Pilze im Herbst"},
+      {{"Hi! I'm giving a talk at the visitor centre next week.", "The topic is autumn mushrooms"}, "Autumn mushrooms"},
+      // With its own subject the talk names it, wherever it is given.
+      {{"Hi! I'm giving a talk on autumn mushrooms next week."}, "Autumn mushrooms"},
+      {{"Potrzebuję prezentacji na temat: grzyby jesienią. 8 slajdów."}, "Grzyby jesienią"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

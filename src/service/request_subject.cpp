@@ -1467,7 +1467,32 @@ bool holds_only_talk_words(const Text& text, bool* presents) {
 
 }  // namespace
 
-bool tells_of_talk_only(const std::vector<Text>& clauses) {
+namespace {
+
+// "… einen Vortrag im Familienzentrum", "a talk at the library", "une conférence à la médiathèque": where the talk is
+// given, after the kind, names a place and no subject; the clause without it.
+Text without_place_after_kind(const Text& clause) {
+  // Only words that lead into a place and nothing else: "na" and "di" also mark what a talk is about.
+  static const List at_place = longest_first({U"at the", U"at", U"im", U"in der", U"beim", U"au", U"à la", U"à l'",
+                                              U"en el", U"en la", U"nel", U"nella", U"in het", U"ở", U"tại"});
+  const VehicleAt kind = vehicle_in(clause);
+  if (kind.from == npos) return clause;
+  const Text after = clause.slice(kind.to, clause.size());
+  for (const auto& lead : at_place) {
+    const std::size_t at = find_phrase(after, lead);
+    if (at == npos || !trimmed(after.slice(0, at)).empty()) continue;
+    const Text place = trimmed(after.slice(at + lead.size(), after.size()), U" .!?,");
+    if (place.empty() || word_count(place) > 4 || holds_subject_marker(place)) return clause;
+    return trimmed(clause.slice(0, kind.to));
+  }
+  return clause;
+}
+
+}  // namespace
+
+bool tells_of_talk_only(const std::vector<Text>& given) {
+  std::vector<Text> clauses;
+  for (const auto& clause : given) clauses.push_back(without_place_after_kind(clause));
   // Who tells, when, that it must be done or help is needed: without any, the words are a subject said
   // bare ("Giving a great talk at work").
   static const List situation = [] {
