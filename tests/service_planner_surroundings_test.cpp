@@ -155,5 +155,17 @@ TEST(PlannerReadsSurroundings, ATalkToldOfWithOnlyWherePlaceItIsNamesNoSubjectAn
   });
 }
 
+TEST(PlannerReadsSurroundings, TwoInfinitivesOfOneQuestionOfHowAreOneItem) {
+  planner_testing::expect_reads({
+      {{"Diapositivas sobre el té. Incluye: variedades, cómo preparar y conservar, historia"}, {},
+       Points{"variedades", "cómo preparar y conservar", "historia"}},
+      {{"Des diapos sur le thé. Inclure : comment infuser et conserver, les variétés"}, {},
+       Points{"comment infuser et conserver", "les variétés"}},
+      // A noun after the joiner is an item of its own.
+      {{"Diapositivas sobre el té. Incluye: cómo se hace y su historia"}, {}, Points{"cómo se hace", "su historia"}},
+      {{"Slides on tea. Cover how to brew and history"}, {}, Points{"how to brew", "history"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

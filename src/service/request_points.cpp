@@ -1510,6 +1510,23 @@ const List& joiners_of(const std::optional<std::string>& language) {
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
+// "cómo bloquear y denunciar", "comment bloquer et signaler", "come pulire e conservare": two infinitives of one
+// question of how are one item. English and German verbs have no ending of their own to tell them from nouns
+// ("how to brew and history"), so they part as said.
+bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std::size_t length) {
+  static const List how = {U"cómo", U"como", U"comment", U"come"};
+  const Text before = trimmed(clause.slice(start, at));
+  const auto opener = std::find_if(how.begin(), how.end(), [&](const auto& h) { return h.size() < before.size() && starts_with_phrase(before, h); });
+  if (opener == how.end()) return false;
+  const auto one = words(trimmed(before.slice(opener->size(), before.size())));
+  const auto other = words(trimmed(clause.slice(at + length, clause.size()), U" .!?"));
+  if (one.size() != 1 || other.size() != 1) return false;
+  const auto infinitive = [](const std::u32string& w) {
+    return w.size() > 3 && (w.ends_with(U"ar") || w.ends_with(U"er") || w.ends_with(U"ir") || w.ends_with(U"re"));
+  };
+  return infinitive(one.front().lower) && infinitive(other.front().lower);
+}
+
 std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
   std::size_t start = 0;
@@ -1531,7 +1548,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       }
     }
     if (best == npos) break;
-    if (pair_stays_whole(clause, start, best, length)) {
+    if (pair_stays_whole(clause, start, best, length) || verbs_of_one_how(clause, start, best, length)) {
       i = best + length;
       continue;
     }
