@@ -24,7 +24,7 @@ TEST(PlannerReadsSurroundings, ALabelEndingTheLineOverAListIsNoPoint) {
 
 TEST(PlannerReadsSurroundings, TheItemsCountedAgainAfterTheLastOneAreNoneOfIt) {
   planner_testing::expect_reads({
-      {{"차에 대한 발표 자료 만들어 주세요. 찻잎 종류, 물 온도, 추출 시간 이 세 가지는 꼭 넣어 주세요."}, {},
+      {{"차에 대한 발표 자료 만들어 주세요. 찻잎 종류, 물 온도, 추출 시간 이 세 가지를 다뤄 주세요."}, {},
        Points{"찻잎 종류", "물 온도", "추출 시간"}},
       {{"चाय पर प्रेजेंटेशन", "पत्तियों के प्रकार, पानी का तापमान, भिगोने का समय — ये तीन बिंदु"}, {},
        Points{"पत्तियों के प्रकार", "पानी का तापमान", "भिगोने का समय"}},
@@ -38,7 +38,7 @@ TEST(PlannerReadsSurroundings, TheItemsCountedAgainAfterTheLastOneAreNoneOfIt) {
 
 TEST(PlannerReadsSurroundings, WordsOfOrderAfterTheLastItemCloseTheList) {
   planner_testing::expect_reads({
-      {{"차 발표", "찻잎, 물 온도, 추출 시간 순서로 정리해 주세요."}, {}, Points{"찻잎", "물 온도", "추출 시간"}},
+      {{"차 발표", "찻잎, 물 온도, 추출 시간 순서로 구성해 줘."}, {}, Points{"찻잎", "물 온도", "추출 시간"}},
       {{"Slides on tea. Cover leaves, water and steeping in that order."}, {}, Points{"leaves", "water", "steeping"}},
       // "in order to" gives a purpose, no order.
       {{"Slides on tea. Cover leaves, water and steeping in order to brew well."}, {}, Points{"leaves", "water", "steeping in order to brew well"}},
@@ -47,8 +47,8 @@ TEST(PlannerReadsSurroundings, WordsOfOrderAfterTheLastItemCloseTheList) {
 
 TEST(PlannerReadsSurroundings, AWishOfPlainnessIsNoPoint) {
   planner_testing::expect_reads({
-      {{"Slides on glaciers. Needs to be short.", "focus on melting and sea level"}, "Glaciers", Points{"melting", "sea level"}},
-      {{"Diapositivas sobre glaciares. Quiero algo sencillo."}, "Glaciares", Points{}},
+      {{"Slides on glaciers. It has to be brief.", "focus on melting and sea level"}, "Glaciers", Points{"melting", "sea level"}},
+      {{"Diapositivas sobre glaciares. Busco algo corto."}, "Glaciares", Points{}},
       {{"Des diapos sur les glaciers. Je veux quelque chose de simple."}, "Les glaciers", Points{}},
       // A plain word that names an item stays.
       {{"Slides on glaciers. Cover simple models, short-term melting and ice cores."}, {},
@@ -79,7 +79,7 @@ TEST(PlannerReadsSurroundings, ASentenceOfWhatMustBeMadeStandsBeforeTheOneThatAs
 
 TEST(PlannerReadsSurroundings, ALabelKeepsItsValueWhenWhoAsksSaysTheyChoseIt) {
   planner_testing::expect_reads({
-      {{"Em là sinh viên năm 2, tuần sau phải thuyết trình. Chủ đề em chọn là Lịch sử nhạc jazz."}, "Lịch sử nhạc jazz"},
+      {{"Em là sinh viên năm 2, tuần sau phải thuyết trình. Chủ đề mình chọn là Lịch sử nhạc jazz."}, "Lịch sử nhạc jazz"},
       {{"I am a student and have to present next week. The topic I picked is the history of jazz."}, "The history of jazz"},
       {{"Tengo que presentar la semana que viene. El tema que elegí es la historia del jazz."}, "La historia del jazz"},
       {{"Saya harus presentasi minggu depan. Topik yang saya pilih adalah sejarah jazz."}, "Sejarah jazz"},
@@ -98,10 +98,10 @@ TEST(PlannerReadsSurroundings, AQuestionThatAQuotingWordNamesIsTheWholeSubject) 
 
 TEST(PlannerReadsSurroundings, WhatIsLeftOfAClauseOfListenersAndUseIsNoPoint) {
   planner_testing::expect_reads({
-      {{"전통 시장 활성화 — 10장, 상인회 앞에서 발표용. 주요 내용: 주차장, 온라인 판매, 축제"}, {},
+      {{"전통 시장 활성화 — 10장, 상인회 앞에서 설명용. 주요 내용: 주차장, 온라인 판매, 축제"}, {},
        Points{"주차장", "온라인 판매", "축제"}, 10, "ko", "상인회"},
-      {{"도서관 독서 모임에 대한 자료를 만들어 주실 수 있나요?", "신입 회원들에게 안내할 때 쓰려고요."}, {}, Points{}, {}, {}, "신입 회원들"},
-      {{"家庭菜園について", "町内会の皆さんに向けて話します。"}, {}, Points{}, {}, {}, "町内会の皆さん"},
+      {{"도서관 독서 모임에 대한 자료를 만들어 주실 수 있나요?", "신입 회원들에게 설명할 때 쓰려고요."}, {}, Points{}, {}, {}, "신입 회원들"},
+      {{"家庭菜園について", "町内会の皆さんに向けて説明します。"}, {}, Points{}, {}, {}, "町内会の皆さん"},
       // A noun of use inside an item stays.
       {{"캠핑 장비 소개 발표 자료 만들어 줘. 내용: 텐트, 조리용 버너, 침낭"}, {}, Points{"텐트", "조리용 버너", "침낭"}},
   });
@@ -109,7 +109,7 @@ TEST(PlannerReadsSurroundings, WhatIsLeftOfAClauseOfListenersAndUseIsNoPoint) {
 
 TEST(PlannerReadsSurroundings, ALabelOfTheListWithWhatIsToBeDoneWithItStillLabelsIt) {
   planner_testing::expect_reads({
-      {{"Tema: los volcanes. Haz 8 diapositivas. Temas a tratar: magma, erupciones, ceniza."}, "Los volcanes",
+      {{"Tema: los volcanes. Haz 8 diapositivas. Puntos a tratar: magma, erupciones, ceniza."}, "Los volcanes",
        Points{"magma", "erupciones", "ceniza"}},
       {{"Sujet : les volcans. Fais 8 diapos. Points à aborder : magma, éruptions, cendres."}, "Les volcans",
        Points{"magma", "éruptions", "cendres"}},

@@ -242,7 +242,7 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
   return std::nullopt;
 }
 
-// "Chủ đề em chọn là X", "the topic I picked is X", "el tema que elegí es X": who asks chose what the label
+// "Chủ đề mình chọn là X", "the topic I picked is X", "el tema que elegí es X": who asks chose what the label
 // names, said between the label and its copula; where those words end, when they are all there.
 std::optional<std::size_t> chosen_by_asker_end(const Text& text, std::size_t at) {
   static const List choosing = longest_first({U"chose", U"picked", U"selected", U"have chosen", U"'ve chosen", U"chosen",
@@ -415,7 +415,7 @@ std::optional<Parsed> parse_label(const Text& text) {
     // "for" names listeners after a colon only ("For: new hires").
     const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
     if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
-    // "Temas a tratar:", "Points à aborder :", "Points to cover:", "Punkte zum Besprechen:": what is to be done with
+    // "Puntos a tratar:", "Points à aborder :", "Points to cover:", "Punkte zum Besprechen:": what is to be done with
     // them, said before the colon, still labels the list.
     if (const std::size_t colon = rest.typed.find_first_of(U":：", label->size); colon != npos) {
       static const List to_do = {U"to", U"a", U"à", U"para", U"por", U"zu", U"zum", U"da", U"om", U"để", U"yang"};

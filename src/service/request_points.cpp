@@ -428,7 +428,7 @@ Text without_closing_words(Text text) {
       const bool verb = std::any_of(doing.begin(), doing.end(), [&](const auto& v) { return next.starts_with(v); });
       if (!verb || std::u32string_view(U"요줘다라해").find(end) == std::u32string_view::npos) continue;
       const std::size_t at = text.lower.rfind(word, text.lower.rfind(next));
-      // "…, 상권 영향 순서로 정리해 주세요": a noun of manner before the verb goes with it.
+      // "…, 가격 순서로 구성해 줘": a noun of manner before the verb goes with it.
       if (one_of(manner, word.substr(0, word.size() - particle.size()))) return trimmed(text.slice(0, at));
       return trimmed(text.slice(0, at + word.size() - particle.size()));
     }
@@ -1510,7 +1510,7 @@ const List& joiners_of(const std::optional<std::string>& language) {
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
-// "cómo bloquear y denunciar", "comment bloquer et signaler", "come pulire e conservare": two infinitives of one
+// "cómo regar y podar", "comment bloquer et signaler", "come pulire e conservare": two infinitives of one
 // question of how are one item. English and German verbs have no ending of their own to tell them from nouns
 // ("how to brew and history"), so they part as said.
 bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std::size_t length) {
@@ -2147,7 +2147,7 @@ bool only_purpose_of_presenting(const Text& point) {
   return all.size() >= 2 && one_of(purpose, trimmed(all.front()).lower) && nothing_but(point, {&purpose, &presenting});
 }
 
-// "발표용", "때 쓰려고요", "話します", "使うので": what is left once the listeners were read out of a clause that
+// "교육용", "…할 때 쓸 거예요", "説明します", "使うから": what is left once the listeners were read out of a clause that
 // says how the deck is used or that it is spoken to them names no item.
 bool only_use_left_of_listeners(const Text& point) {
   static const List left = [] {
@@ -2280,7 +2280,7 @@ const List& order_closings() {
   return list;
 }
 
-// "안전, 비용, 상권 영향 순서로 정리해 주세요", "…, Z in that order please": the words of order after the last
+// "장비, 안전, 코스 순서로 구성해 줘", "…, Z in that order please": the words of order after the last
 // item, and the verb after them, close the list. `after_items`: items stand before (the part is no first one,
 // or holds the list itself).
 Text without_order_closing(const Text& part, bool after_items) {
@@ -2400,7 +2400,7 @@ Text without_list_lead(const Text& head) {
   return trimmed(bare, U" ,，、");
 }
 
-// "…, 확정일자 이 세 가지는", "… — ये तीन बिंदु", "… - these three points": the items counted again after the
+// "…, 코스 이 세 가지를", "… — ये तीन बिंदु", "… - these three points": the items counted again after the
 // last one, with what points at them and the dash before, are none of it.
 Text without_items_counted_after(const Text& part) {
   static const List pointing = {U"these", U"those", U"the", U"all", U"ces", U"les", U"estos", U"estas", U"esos", U"esas",
@@ -2440,13 +2440,13 @@ Text without_items_counted_after(const Text& part) {
     }
     // Said alone ("ये तीन बिंदु"), they name nothing.
     if (before.empty()) return k + 2 == all.size() && k == 1 ? Text{} : part;
-    // What follows is asked of them ("꼭 넣어 주세요", "रखिए"), read as said of the items before.
+    // What follows is asked of them ("다뤄 주세요", "रखिए"), read as said of the items before.
     return before;
   }
   return part;
 }
 
-// "Poin-poinnya:", "Các ý chính:", "मुख्य बिंदु", "Main points": a label of the list that names nothing more.
+// "Poin-poin:", "Những ý chính:", "प्रमुख बिंदु", "Main points": a label of the list that names nothing more.
 bool only_a_list_label(const Text& point) {
   static const List main_words = {U"main", U"key", U"principal", U"principales", U"principaux", U"principais",
                                   U"wichtigsten", U"wichtige", U"utama", U"utamanya", U"chính", U"मुख्य", U"प्रमुख",

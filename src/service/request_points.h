@@ -32,7 +32,7 @@ bool tells_last(const Text& text);
 // how the deck should be, and names no item.
 bool asks_only_for_manner(const Text& clause);
 
-// "Needs to be short.", "Quiero algo sencillo.", "Je veux quelque chose de simple.": a wish of how plain or short
+// "It has to be brief.", "Busco algo corto.", "Je veux quelque chose de simple.": a wish of how plain or short
 // the deck is, with a modal or "something" and no item.
 bool wishes_only_plainness(const Text& clause);
 

@@ -597,7 +597,7 @@ bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 // `titled`: a quoted title named the subject, so the sentence that asks need only name the kind.
 std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled);
 
-// "水曜日までに研修資料を用意しなければなりません。Xについてスライドを作ってもらえますか？": a sentence that tells what
+// "月末までに説明会の資料を作らないといけません。Xのスライドをお願いできますか？": a sentence that tells what
 // who asks must make, then one that asks for a deck on its own subject; the second asks.
 bool tells_a_duty(const Text& sentence) {
   static const List duties = longest_first({U"have to", U"has to", U"need to", U"must", U"je dois", U"il faut", U"tengo que",
@@ -833,7 +833,7 @@ std::string with_bracket_closed(const std::string& said, std::string_view text) 
 
 namespace {
 
-// "賃貸と持ち家、どっちが得か？というテーマで…", "뭐가 나을까?라는 주제로 …": a question that a quoting word names
+// "電車と車、どちらが速い？というテーマで…", "뭐가 나을까?라는 주제로 …": a question that a quoting word names
 // is one title, as if in its marks; it runs back to the start of its sentence.
 std::string with_named_question_quoted(std::string_view said) {
   static const List quoting = {U"という", U"といった", U"って", U"라는", U"이라는"};

@@ -633,7 +633,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text);
 
 namespace {
 
-// "…プロジェクトの紹介(資料)": a noun of introducing or explaining joined by "の" right before "資料" makes one
+// "…計画の紹介(資料)": a noun of introducing or explaining joined by "の" right before "資料" makes one
 // word with it ("紹介資料", "説明資料") that says what kind of document it is, not what about.
 Text without_kind_qualifier(const Text& subject, const Text& text) {
   const VehicleAt kind = vehicle_in(text);
@@ -1469,7 +1469,7 @@ bool holds_only_talk_words(const Text& text, bool* presents) {
 
 namespace {
 
-// "… einen Vortrag im Familienzentrum", "a talk at the library", "une conférence à la médiathèque": where the talk is
+// "… einen Vortrag im Rathaus", "a talk at the library", "une conférence à la médiathèque": where the talk is
 // given, after the kind, names a place and no subject; the clause without it.
 Text without_place_after_kind(const Text& clause) {
   // Only words that lead into a place and nothing else: "na" and "di" also mark what a talk is about.
