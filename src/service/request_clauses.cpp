@@ -544,6 +544,9 @@ Text without_asking_after_item(const Text& clause) {
       const std::size_t particle = item.ends_with(U"으로") ? 2 : item.ends_with(U"로") ? 1 : 0;
       const char32_t end = trimmed(all.back()).lower.back();
       if (particle == 0 || item.size() <= particle || std::u32string_view(U"요줘다라해어").find(end) == std::u32string_view::npos) continue;
+      // "A, B, C 순서로 구성해 줘": a noun of the order or focus of the items before goes with the verb.
+      static const List order_nouns = {U"순서", U"순", U"위주", U"중심"};
+      if (k >= 2 && one_of(order_nouns, item.substr(0, item.size() - particle))) return trimmed(text.slice(0, text.lower.rfind(item)));
       return trimmed(text.slice(0, text.lower.rfind(item) + item.size() - particle));
     }
     // "X 부탁해요", "X 부탁드립니다": the item, then "please" alone.

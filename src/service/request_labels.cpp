@@ -243,6 +243,42 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
   return std::nullopt;
 }
 
+// "Chủ đề mình chọn là X", "the topic I picked is X", "el tema que elegí es X": who asks chose what the label
+// names, said between the label and its copula; where those words end, when they are all there.
+std::optional<std::size_t> chosen_by_asker_end(const Text& text, std::size_t at) {
+  static const List choosing = longest_first({U"chose", U"picked", U"selected", U"have chosen", U"'ve chosen", U"chosen",
+                                              U"elegí", U"escogí", U"he elegido", U"elegimos", U"escolhi", U"escolhemos",
+                                              U"j'ai choisi", U"ai choisi", U"avons choisi", U"choisi", U"gewählt habe", U"ausgewählt habe",
+                                              U"ho scelto", U"scelto", U"gekozen heb", U"pilih", U"pilihkan", U"memilih",
+                                              U"chọn", U"đã chọn", U"lựa chọn", U"wybrałem", U"wybrałam", U"valde",
+                                              U"выбрал", U"выбрала", U"seçtiğim"});
+  static const List choosers = longest_first({U"i", U"we", U"that", U"which", U"que", U"qu'", U"j'", U"je", U"nous", U"yo",
+                                              U"eu", U"ich", U"das", U"wir", U"io", U"ik", U"dat", U"yang", U"saya", U"aku",
+                                              U"kami", U"mà", U"em", U"mình", U"tôi", U"anh", U"chị", U"con", U"cháu",
+                                              U"jag", U"som", U"я", U"который", U"которую", U"jaki", U"który", U","});
+  std::size_t pos = at;
+  bool chosen = false;
+  for (int taken = 0; taken < 6; ++taken) {
+    while (pos < text.size() && is_space(text.lower[pos])) ++pos;
+    const Text rest = text.slice(pos, text.size());
+    std::size_t length = 0;
+    bool verb = false;
+    for (const List* list : {&choosing, &choosers}) {
+      for (const auto& word : *list) {
+        if (word.size() > length && word.size() < rest.size() && starts_with_phrase(rest, word)) {
+          length = word.size();
+          verb = list == &choosing;
+        }
+      }
+    }
+    if (length == 0) break;
+    chosen = chosen || verb;
+    pos += length;
+  }
+  if (!chosen) return std::nullopt;
+  return pos;
+}
+
 std::size_t after_spaces(const Text& text, std::size_t at) {
   while (at < text.size() && is_space(text.lower[at])) ++at;
   return at;
@@ -380,6 +416,19 @@ std::optional<Parsed> parse_label(const Text& text) {
     // "for" names listeners after a colon only ("For: new hires").
     const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
     if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
+    // "Puntos a tratar:", "Points à aborder :", "Points to cover:", "Punkte zum Besprechen:": what is to be done with
+    // them, said before the colon, still labels the list.
+    if (const std::size_t colon = rest.typed.find_first_of(U":：", label->size); colon != npos) {
+      static const List to_do = {U"to", U"a", U"à", U"para", U"por", U"zu", U"zum", U"da", U"om", U"để", U"yang"};
+      const Text between = trimmed(rest.slice(label->size, colon));
+      const auto said = words(between);
+      if (said.size() >= 2 && said.size() <= 3 && one_of(to_do, said.front().lower) && between.typed.find_first_of(U",.;") == npos) {
+        if (auto from = value_start(rest, colon, true)) return Parsed{label->field, at + *from};
+      }
+    }
+    if (auto chosen = chosen_by_asker_end(rest, label->size)) {
+      if (auto from = value_start(rest, *chosen, false)) return Parsed{label->field, at + *from};
+    }
     // "The subject of my talk is", "Tema de la presentación:", "Тема презентации:", "Zielgruppe der Präsentation:"
     if (const std::size_t end = qualifying_kind_end(rest, label->size); end != npos) {
       if (auto from = value_start(rest, end, false)) return Parsed{label->field, at + *from};
@@ -985,6 +1034,9 @@ std::size_t title_frame_after(const Text& text, std::size_t close) {
       U"をテーマに", U"がテーマの", U"이라는 주제로", U"라는 주제로", U"이라는 제목으로", U"라는 제목으로", U"이라는", U"라는",
       U"에 대한", U"에 관한", U"에 대해", U"을 주제로", U"를 주제로", U"为主题的", U"為主題的", U"为题的", U"為題的", U"的",
       U"के बारे में", U"पर", U"विषय पर", U"hakkında", U"konulu", U"başlıklı", U"adlı",
+      // by the name or title: "'…' नाम से", "'…' शीर्षक से", "'…'이라는 이름으로", "「…」というタイトルの", "“…” adıyla"
+      U"नाम से", U"नाम की", U"नाम का", U"नामक", U"शीर्षक से", U"शीर्षक के साथ", U"शीर्षक वाली", U"이라는 이름으로",
+      U"라는 이름으로", U"이라는 제목의", U"라는 제목의", U"というタイトルの", U"という題の", U"adıyla", U"başlığıyla",
   });
   if (close >= text.size()) return npos;
   std::size_t from = close + 1;

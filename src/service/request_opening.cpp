@@ -400,7 +400,8 @@ bool opens_with_asker(const Text& text) {
 int final_consonant(char32_t syllable) { return hangul(syllable) ? static_cast<int>((syllable - 0xAC00) % 28) : 0; }
 
 // "대학교 과제로 기후 변화와 해수면 상승": Korean opens with what the deck is for or made as, a noun
-// and "(으)로", "에서" or "때문에", before its subject. A verb's form after it that modifies ("영어로 된 교재",
+// and "(으)로", "에서" or "때문에", before its subject. A noun of two syllables ending so ("도로", "회로") is
+// no adjunct. A verb's form after it that modifies ("영어로 된 교재",
 // "AI로 바뀌는 일자리") keeps it in the subject.
 Text without_leading_adjunct(const Text& subject) {
   const auto all = words(subject);
@@ -410,7 +411,7 @@ Text without_leading_adjunct(const Text& subject) {
     const std::u32string word = trimmed(all[k]).lower;
     const std::u32string next = trimmed(all[k + 1]).lower;
     const bool adjunct = (word.size() >= 3 && (word.ends_with(U"으로") || word.ends_with(U"에서") || word.ends_with(U"때문에"))) ||
-                         (word.size() >= 2 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
+                         (word.size() >= 3 && word.ends_with(U"로") && final_consonant(word[word.size() - 2]) == 0);
     if (!adjunct || next.empty()) continue;
     // "베란다에서 상추 키우기", "집에서 빵 굽기": where a verb made a noun with "기" is done is part of it.
     const std::u32string last = trimmed(all.back()).lower;

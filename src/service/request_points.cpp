@@ -370,7 +370,9 @@ Text without_closing_words(Text text) {
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
-                U"के बारे में बताएँ", U"के बारे में समझाइए", U"के बारे में समझाएं", U"के बारे में", U"को"};
+                U"के बारे में बताएँ", U"के बारे में समझाइए", U"के बारे में समझाएं", U"के बारे में", U"को",
+                // "खास तौर पर X, Y और Z पर (ज़ोर दें)": the postposition of what is dwelt on closes the list.
+                U"पर", U"पर ज़ोर दें", U"पर जोर दें", U"पर ध्यान दें", U"पर फोकस करें", U"पर फ़ोकस करें"};
     // The object marked and a verb of including or adding: "… को भी शामिल कीजिए", "… भी जोड़िए".
     for (const char32_t* marker : {U"को भी", U"को", U"भी"}) {
       for (const char32_t* verb : {U"शामिल करें", U"शामिल कीजिए", U"शामिल करो", U"शामिल करिए", U"जोड़ें", U"जोड़िए",
@@ -426,6 +428,8 @@ Text without_closing_words(Text text) {
       const bool verb = std::any_of(doing.begin(), doing.end(), [&](const auto& v) { return next.starts_with(v); });
       if (!verb || std::u32string_view(U"요줘다라해").find(end) == std::u32string_view::npos) continue;
       const std::size_t at = text.lower.rfind(word, text.lower.rfind(next));
+      // "…, 가격 순서로 구성해 줘": a noun of manner before the verb goes with it.
+      if (one_of(manner, word.substr(0, word.size() - particle.size()))) return trimmed(text.slice(0, at));
       return trimmed(text.slice(0, at + word.size() - particle.size()));
     }
   }
@@ -518,6 +522,31 @@ bool asks_only_for_manner(const Text& clause) {
     return !names_a_part && (opens_any(more_words()) || opens_any(reflexives));
   }
   return false;
+}
+
+bool wishes_only_plainness(const Text& clause) {
+  static const List wishing = longest_first({
+      U"needs to be", U"need it to be", U"it needs to be", U"has to be", U"must be", U"should be", U"ought to be", U"want",
+      U"i want", U"i'd like", U"we want", U"we'd like", U"looking for", U"i'm looking for", U"quiero", U"quisiera",
+      U"queremos", U"necesito", U"busco", U"tiene que ser", U"debe ser", U"je veux", U"je voudrais", U"on veut",
+      U"il faut", U"doit être", U"ich will", U"ich möchte", U"ich hätte gern", U"wir wollen", U"soll", U"sollte",
+      U"muss", U"sein", U"quero", U"queria", U"gostaria de", U"precisa ser", U"tem que ser", U"deve ser", U"voglio",
+      U"vorrei", U"deve essere", U"ik wil", U"moet", U"zijn", U"saya mau", U"saya ingin", U"aku mau", U"harus",
+      U"mình muốn", U"tôi muốn", U"em muốn", U"cần", U"jag vill", U"ska vara", U"chcę", U"хочу", U"istiyorum"});
+  static const List something = longest_first({
+      U"something", U"algo", U"quelque chose de", U"quelque chose", U"etwas", U"qualcosa di", U"qualcosa", U"iets",
+      U"sesuatu yang", U"sesuatu", U"cái gì đó", U"một cái", U"coś", U"что-то", U"något", U"bir şey", U"it", U"es",
+      U"la", U"lo", U"que sea", U"que seja", U"que soit", U"che sia"});
+  static const List plain = longest_first({
+      U"short", U"brief", U"simple", U"basic", U"clear", U"easy", U"concise", U"quick", U"sencillo", U"sencilla",
+      U"simple", U"corto", U"corta", U"breve", U"claro", U"clara", U"fácil", U"court", U"courte", U"clair", U"claire",
+      U"facile", U"rapide", U"kurz", U"kurzes", U"einfach", U"einfaches", U"knapp", U"kurze", U"einfache", U"curto",
+      U"curta", U"simples", U"rápido", U"rápida", U"semplice", U"kort", U"eenvoudig", U"simpel", U"singkat",
+      U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit"});
+  const Text t = trimmed(clause, U" .!?");
+  const auto holds = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(t, w) != npos; }); };
+  return holds(plain) && (holds(wishing) || holds(something)) &&
+         nothing_but(t, {&wishing, &something, &plain, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()});
 }
 
 }  // namespace reading
@@ -1481,6 +1510,23 @@ const List& joiners_of(const std::optional<std::string>& language) {
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
+// "cómo regar y podar", "comment bloquer et signaler", "come pulire e conservare": two infinitives of one
+// question of how are one item. English and German verbs have no ending of their own to tell them from nouns
+// ("how to brew and history"), so they part as said.
+bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std::size_t length) {
+  static const List how = {U"cómo", U"como", U"comment", U"come"};
+  const Text before = trimmed(clause.slice(start, at));
+  const auto opener = std::find_if(how.begin(), how.end(), [&](const auto& h) { return h.size() < before.size() && starts_with_phrase(before, h); });
+  if (opener == how.end()) return false;
+  const auto one = words(trimmed(before.slice(opener->size(), before.size())));
+  const auto other = words(trimmed(clause.slice(at + length, clause.size()), U" .!?"));
+  if (one.size() != 1 || other.size() != 1) return false;
+  const auto infinitive = [](const std::u32string& w) {
+    return w.size() > 3 && (w.ends_with(U"ar") || w.ends_with(U"er") || w.ends_with(U"ir") || w.ends_with(U"re"));
+  };
+  return infinitive(one.front().lower) && infinitive(other.front().lower);
+}
+
 std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   std::vector<Text> out;
   std::size_t start = 0;
@@ -1502,7 +1548,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       }
     }
     if (best == npos) break;
-    if (pair_stays_whole(clause, start, best, length)) {
+    if (pair_stays_whole(clause, start, best, length) || verbs_of_one_how(clause, start, best, length)) {
       i = best + length;
       continue;
     }
@@ -2101,6 +2147,23 @@ bool only_purpose_of_presenting(const Text& point) {
   return all.size() >= 2 && one_of(purpose, trimmed(all.front()).lower) && nothing_but(point, {&purpose, &presenting});
 }
 
+// "교육용", "…할 때 쓸 거예요", "説明します", "使うから": what is left once the listeners were read out of a clause that
+// says how the deck is used or that it is spoken to them names no item.
+bool only_use_left_of_listeners(const Text& point) {
+  static const List left = [] {
+    List out = {U"때", U"할 때", U"쓰려고요", U"쓰려고", U"쓰려고 해요", U"쓸 거예요", U"사용하려고요", U"사용할 거예요",
+                U"쓸게요", U"話します", U"話す", U"話をします", U"説明します", U"説明する", U"発表します", U"発表する",
+                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的"};
+    // A noun of presenting or teaching with "용" (for use as), and its copula: "발표용", "교육용이에요".
+    for (const char32_t* noun : {U"발표", U"강의", U"교육", U"수업", U"회의", U"안내", U"설명", U"홍보", U"보고", U"세미나"}) {
+      for (const char32_t* end : {U"용", U"용이에요", U"용이야", U"용입니다", U"용으로", U"용이요"}) out.push_back(std::u32string(noun) + end);
+    }
+    return longest_first(std::move(out));
+  }();
+  const Text bare = trimmed(point, U" .!?。！？");
+  return !bare.empty() && nothing_but(bare, {&left}) && !one_of({U"때", U"用"}, bare.lower);
+}
+
 // "E coloca 9 slides": a verb of putting left alone in lower case once its count was read. An infinitive
 // or a noun written with a capital ("Lesen, Hören und Sprechen") is an item.
 bool only_an_imperative(const Text& point) {
@@ -2217,6 +2280,24 @@ const List& order_closings() {
   return list;
 }
 
+// "장비, 안전, 코스 순서로 구성해 줘", "…, Z in that order please": the words of order after the last
+// item, and the verb after them, close the list. `after_items`: items stand before (the part is no first one,
+// or holds the list itself).
+Text without_order_closing(const Text& part, bool after_items) {
+  if (!after_items) return part;
+  for (const auto& phrase : order_closings()) {
+    const bool bound = spaceless(phrase.front()) || hangul(phrase.front());
+    const std::size_t at = bound ? part.lower.find(phrase) : find_phrase(part, phrase);
+    if (at == npos || at == 0) continue;
+    // "in order to save", "in order for": a purpose, no order.
+    const Text after = trimmed(part.slice(at + phrase.size(), part.size()));
+    if (!bound && (starts_with_phrase(after, U"to") || starts_with_phrase(after, U"for"))) continue;
+    const Text before = trimmed(part.slice(0, at), U" \t,，、");
+    if (!before.empty()) return before;
+  }
+  return part;
+}
+
 // Words that point at the list that follows, between a preposition and the label ("with these points",
 // "con los siguientes puntos", "mit folgenden Themen", "với các ý sau").
 const List& list_pointers() {
@@ -2317,6 +2398,73 @@ Text without_list_lead(const Text& head) {
   const bool sentence_before = !bare.empty() && std::u32string_view(U".!?。！？").find(bare.typed.back()) != npos;
   if (bare.empty() || !(pointed || joined || colon || sentence_before)) return colon ? text : head;
   return trimmed(bare, U" ,，、");
+}
+
+// "…, 코스 이 세 가지를", "… — ये तीन बिंदु", "… - these three points": the items counted again after the
+// last one, with what points at them and the dash before, are none of it.
+Text without_items_counted_after(const Text& part) {
+  static const List pointing = {U"these", U"those", U"the", U"all", U"ces", U"les", U"estos", U"estas", U"esos", U"esas",
+                                U"estes", U"esses", U"questi", U"queste", U"diese", U"alle", U"deze", U"những", U"cả",
+                                U"ये", U"यह", U"इन", U"ये सभी", U"이", U"그", U"위", U"위의", U"이런", U"この", U"その", U"这", U"這",
+                                U"那", U"эти", U"te", U"dessa", U"bu"};
+  static const List nouns = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"cosas", U"temas",
+                             U"puntos", U"coisas", U"pontos", U"cose", U"punti", U"temi", U"dinge", U"punkte", U"themen",
+                             U"punten", U"onderwerpen", U"hal", U"poin", U"điều", U"ý", U"phần", U"điểm", U"बिंदु", U"बातें",
+                             U"चीज़ें", U"चीजें", U"विषय", U"मुद्दे", U"가지", U"개", U"항목", U"つ", U"点", U"个", U"個", U"пункта",
+                             U"пункты", U"темы", U"punkter", U"saker"};
+  // Korean and Japanese count with the native forms before a classifier ("세 가지").
+  static const List counted = {U"두", U"세", U"네", U"다섯", U"여섯", U"일곱", U"二", U"三", U"四", U"五", U"两", U"兩"};
+  static const List particles = longest_first({U"는", U"은", U"를", U"을", U"도", U"만", U"は", U"を", U"も"});
+  const auto all = words(part);
+  if (all.size() < 3) return part;
+  const auto number_at = [&](std::size_t k) {
+    const std::u32string w = trimmed(all[k]).lower;
+    return one_of(counted, w) || number_like(w) || number_word_value(w).value_or(0) > 1;
+  };
+  for (std::size_t k = 1; k + 1 < all.size(); ++k) {
+    if (!number_at(k)) continue;
+    std::u32string noun = trimmed(all[k + 1]).lower;
+    for (const auto& particle : particles) {
+      if (noun.size() > particle.size() && noun.ends_with(particle) && one_of(nouns, noun.substr(0, noun.size() - particle.size()))) {
+        noun.resize(noun.size() - particle.size());
+        break;
+      }
+    }
+    if (!one_of(nouns, noun) || !one_of(pointing, trimmed(all[k - 1]).lower)) continue;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < k; ++i) at = part.lower.find(all[i].lower, at) + all[i].size();
+    Text before = trimmed(part.slice(0, part.lower.find(all[k - 1].lower, at)));
+    // The dash before them may be held as a mark of its own while the request is read.
+    while (!before.empty() && !word_char(before.typed.back()) && std::u32string_view(U")）]\"'”’」』").find(before.typed.back()) == npos) {
+      before = trimmed(before.slice(0, before.size() - 1));
+    }
+    // Said alone ("ये तीन बिंदु"), they name nothing.
+    if (before.empty()) return k + 2 == all.size() && k == 1 ? Text{} : part;
+    // What follows is asked of them ("다뤄 주세요", "रखिए"), read as said of the items before.
+    return before;
+  }
+  return part;
+}
+
+// "Poin-poin:", "Những ý chính:", "प्रमुख बिंदु", "Main points": a label of the list that names nothing more.
+bool only_a_list_label(const Text& point) {
+  static const List main_words = {U"main", U"key", U"principal", U"principales", U"principaux", U"principais",
+                                  U"wichtigsten", U"wichtige", U"utama", U"utamanya", U"chính", U"मुख्य", U"प्रमुख",
+                                  U"주요", U"主な", U"主要", U"các", U"những", U"chủ yếu"};
+  static const List labels = [] {
+    List out = point_labels();
+    out.insert(out.end(), more_point_labels().begin(), more_point_labels().end());
+    // Indonesian doubles a noun for its plural and writes the article on ("poin-poinnya", "topiknya").
+    for (const auto& label : point_labels()) {
+      if (label.find(U' ') != std::u32string::npos || label.back() < U'a' || label.back() > U'z') continue;
+      out.push_back(label + U"nya");
+      out.push_back(label + U"-" + label);
+      out.push_back(label + U"-" + label + U"nya");
+    }
+    return longest_first(std::move(out));
+  }();
+  const Text bare = trimmed(point, U" \t:：");
+  return !bare.empty() && nothing_but(bare, {&main_words, &labels}) && !nothing_but(bare, {&main_words});
 }
 
 // Where the last item of a numbered list ends: at a word of order, whose sentence goes on after it
@@ -2589,7 +2737,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (std::size_t k = 0; k < parts.size(); ++k) {
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
-    const Text bare = after_list_opening(without_marker(parts[k]));
+    const Text bare = without_order_closing(without_items_counted_after(after_list_opening(without_marker(parts[k]))), k > 0 || parts.size() == 1);
     const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
@@ -2676,7 +2824,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
-        nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
+        only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||

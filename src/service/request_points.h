@@ -32,6 +32,10 @@ bool tells_last(const Text& text);
 // how the deck should be, and names no item.
 bool asks_only_for_manner(const Text& clause);
 
+// "It has to be brief.", "Busco algo corto.", "Je veux quelque chose de simple.": a wish of how plain or short
+// the deck is, with a modal or "something" and no item.
+bool wishes_only_plainness(const Text& clause);
+
 // Whether a clause opens with an imperative of covering, putting in or talking of, with more after it
 // ("Aborde la sécurité", "cover safety", "nimm X dazu").
 bool opens_with_covering_verb(const Text& clause);

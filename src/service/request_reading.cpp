@@ -260,7 +260,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && !listed &&
       ((aside_of_context(clause) && !closes_with_covering_verb(clause)) ||
        only_asks_for_deck(without_particle_before(clause)) || only_watching(clause) ||
-       asks_nothing_of_content(clause) || names_only_occasion(clause)))
+       asks_nothing_of_content(clause) || names_only_occasion(clause) || wishes_only_plainness(clause)))
     return std::nullopt;
   // "can you help?": a question of asking with at most one word besides, beside the request; "was wir tun
   // können" is an item said as a question.
@@ -609,7 +609,43 @@ bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 // else the first. A short sentence ended by a stop in a script with spaces may be the subject
 // ("Yearly review. We should talk about …").
 // `titled`: a quoted title named the subject, so the sentence that asks need only name the kind.
+std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled);
+
+// "月末までに説明会の資料を作らないといけません。Xのスライドをお願いできますか？": a sentence that tells what
+// who asks must make, then one that asks for a deck on its own subject; the second asks.
+bool tells_a_duty(const Text& sentence) {
+  static const List duties = longest_first({U"have to", U"has to", U"need to", U"must", U"je dois", U"il faut", U"tengo que",
+                                            U"debo", U"tenho que", U"preciso", U"muss", U"müssen", U"harus", U"phải", U"ต้อง",
+                                            U"करना है", U"करनी है", U"देनी है", U"देना है", U"해야", U"しなければ", U"しないと",
+                                            U"なければなりません", U"なきゃ", U"要", U"必须", U"得"});
+  return std::any_of(duties.begin(), duties.end(), [&](const auto& d) {
+    return spaceless(d.front()) ? sentence.lower.find(d) != npos : find_phrase(sentence, d) != npos;
+  });
+}
+
+bool asks_of_the_planner(const Text& sentence) {
+  static const List asking = {U"ください", U"もらえ", U"いただけ", U"くれ", U"请", U"請", U"帮我", U"幫我", U"麻烦", U"주세요",
+                              U"줘", U"주실", U"please", U"por favor", U"bitte", U"s'il", U"tolong", U"giúp", U"ช่วย",
+                              U"दीजिए", U"बनाइए", U"can you", U"could you", U"would you", U"kannst du", U"könntest du",
+                              U"können sie", U"könnten sie", U"pouvez-vous", U"peux-tu", U"pourriez-vous", U"puedes",
+                              U"podrías", U"puede", U"podes", U"pode", U"poderia", U"bisa", U"bisakah", U"có thể"};
+  const Text t = trimmed(sentence);
+  if (!t.empty() && std::u32string_view(U"?？").find(t.typed.back()) != std::u32string_view::npos) return true;
+  return std::any_of(asking.begin(), asking.end(), [&](const auto& w) {
+    return spaceless(w.front()) || hangul(w.front()) ? t.lower.find(w) != npos : find_phrase(t, w) != npos;
+  });
+}
+
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled) {
+  const std::size_t first = first_asking_sentence(sentences, line, titled);
+  if (first >= sentences.size() || !tells_a_duty(sentences[first]) || asks_of_the_planner(sentences[first])) return first;
+  for (std::size_t later = first + 1; later < sentences.size(); ++later) {
+    if (asks_of_the_planner(sentences[later]) && asks_with_subject(sentences[later])) return later;
+  }
+  return first;
+}
+
+std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled) {
   if (sentences.empty()) return 0;
   // "Hi! We run a bike shop in Kiel.": a message that only tells of who asks names no subject yet.
   std::size_t greeted = 0;
@@ -809,7 +845,36 @@ std::string with_bracket_closed(const std::string& said, std::string_view text) 
 
 }  // namespace
 
-Request read_request(std::string_view text, std::size_t point_limit) {
+namespace {
+
+// "電車と車、どちらが速い？というテーマで…", "뭐가 나을까?라는 주제로 …": a question that a quoting word names
+// is one title, as if in its marks; it runs back to the start of its sentence.
+std::string with_named_question_quoted(std::string_view said) {
+  static const List quoting = {U"という", U"といった", U"って", U"라는", U"이라는"};
+  std::u32string text = to_u32(said);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (std::u32string_view(U"？?").find(text[at]) == std::u32string_view::npos) continue;
+    std::size_t next = at + 1;
+    while (next < text.size() && text[next] == U' ') ++next;
+    const std::u32string_view after = std::u32string_view(text).substr(next);
+    if (std::none_of(quoting.begin(), quoting.end(), [&](const auto& q) { return after.starts_with(q); })) continue;
+    std::size_t from = at;
+    while (from > 0 && std::u32string_view(U"。！？.!?\n「」『』\"'").find(text[from - 1]) == std::u32string_view::npos) --from;
+    while (from < at && is_space(text[from])) ++from;
+    if (from == at) continue;
+    text.insert(next, U"」");
+    text.erase(at + 1, next - at - 1);
+    text.insert(from, U"「");
+    return with_named_question_quoted(to_utf8(text));
+  }
+  return std::string(said);
+}
+
+}  // namespace
+
+Request read_request(std::string_view said, std::size_t point_limit) {
+  const std::string quoted = with_named_question_quoted(said);
+  const std::string_view text = quoted;
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
   request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.title, text))));

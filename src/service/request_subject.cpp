@@ -30,7 +30,7 @@ bool holds_only_talk_words(const Text& text, bool* presents = nullptr);
 // close one ("明日|は", "내일|은").
 const List& time_leads() {
   static const List list = longest_first({U"on", U"for", U"by", U"until", U"this", U"next", U"coming", U"el", U"le", U"la",
-                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào"});
+                                          U"am", U"para", U"pour", U"für", U"per", U"untuk", U"pada", U"cho", U"vào", U"ภายใน", U"ก่อน"});
   return list;
 }
 
@@ -631,9 +631,27 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text);
 
 }  // namespace
 
+namespace {
+
+// "…計画の紹介(資料)": a noun of introducing or explaining joined by "の" right before "資料" makes one
+// word with it ("紹介資料", "説明資料") that says what kind of document it is, not what about.
+Text without_kind_qualifier(const Text& subject, const Text& text) {
+  const VehicleAt kind = vehicle_in(text);
+  if (kind.from == npos || text.lower.compare(kind.from, 2, U"資料") != 0) return subject;
+  static const List qualifiers = longest_first({U"の紹介", U"の説明", U"の案内", U"の解説", U"のご紹介", U"のご案内"});
+  for (const auto& qualifier : qualifiers) {
+    if (subject.size() <= qualifier.size() + 1 || !subject.lower.ends_with(qualifier)) continue;
+    const Text rest = trimmed(subject.slice(0, subject.size() - qualifier.size()));
+    if (!rest.empty()) return rest;
+  }
+  return subject;
+}
+
+}  // namespace
+
 std::optional<Text> subject_before_vehicle(const Text& text) {
   auto subject = subject_before_vehicle_as_said(text);
-  if (subject) subject = subject_without_frame(*subject);
+  if (subject) subject = without_kind_qualifier(subject_without_frame(*subject), text);
   return subject;
 }
 
@@ -1170,6 +1188,12 @@ const List& time_words() {
       U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
       U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
       U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
+      U"segunda-feira", U"terça-feira", U"quarta-feira", U"quinta-feira", U"sexta-feira", U"senin", U"selasa", U"rabu",
+      U"kamis", U"jumat", U"sabtu", U"thứ hai", U"thứ ba", U"thứ tư", U"thứ năm", U"thứ sáu", U"thứ bảy", U"chủ nhật",
+      U"วันจันทร์", U"วันอังคาร", U"วันพุธ", U"วันพฤหัสบดี", U"วันพฤหัส", U"วันศุกร์", U"วันเสาร์", U"วันอาทิตย์",
+      U"सोमवार", U"मंगलवार", U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार", U"月曜日", U"火曜日", U"水曜日",
+      U"木曜日", U"金曜日", U"土曜日", U"日曜日", U"월요일", U"화요일", U"수요일", U"목요일", U"금요일", U"토요일", U"일요일",
+      U"星期一", U"星期二", U"星期三", U"星期四", U"星期五", U"周一", U"周二", U"周三", U"周四", U"周五", U"下周五", U"下周一",
   });
   return list;
 }
@@ -1443,7 +1467,32 @@ bool holds_only_talk_words(const Text& text, bool* presents) {
 
 }  // namespace
 
-bool tells_of_talk_only(const std::vector<Text>& clauses) {
+namespace {
+
+// "… einen Vortrag im Rathaus", "a talk at the library", "une conférence à la médiathèque": where the talk is
+// given, after the kind, names a place and no subject; the clause without it.
+Text without_place_after_kind(const Text& clause) {
+  // Only words that lead into a place and nothing else: "na" and "di" also mark what a talk is about.
+  static const List at_place = longest_first({U"at the", U"at", U"im", U"in der", U"beim", U"au", U"à la", U"à l'",
+                                              U"en el", U"en la", U"nel", U"nella", U"in het", U"ở", U"tại"});
+  const VehicleAt kind = vehicle_in(clause);
+  if (kind.from == npos) return clause;
+  const Text after = clause.slice(kind.to, clause.size());
+  for (const auto& lead : at_place) {
+    const std::size_t at = find_phrase(after, lead);
+    if (at == npos || !trimmed(after.slice(0, at)).empty()) continue;
+    const Text place = trimmed(after.slice(at + lead.size(), after.size()), U" .!?,");
+    if (place.empty() || word_count(place) > 4 || holds_subject_marker(place)) return clause;
+    return trimmed(clause.slice(0, kind.to));
+  }
+  return clause;
+}
+
+}  // namespace
+
+bool tells_of_talk_only(const std::vector<Text>& given) {
+  std::vector<Text> clauses;
+  for (const auto& clause : given) clauses.push_back(without_place_after_kind(clause));
   // Who tells, when, that it must be done or help is needed: without any, the words are a subject said
   // bare ("Giving a great talk at work").
   static const List situation = [] {
