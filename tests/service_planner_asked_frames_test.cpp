@@ -19,6 +19,9 @@ TEST(PlannerReadsAskedFrames, LanguageClosedByAParticleOrTheVerbAfterItLeavesNoP
       {{"Fai una presentazione sulle api", "Falla in tedesco però"}, std::nullopt, Points{}, std::nullopt, "de", nullptr},
       {{"विषय: चाय की खेती", "ये कोरियाई मेहमानों के लिए है, तो सारी स्लाइड्स कोरियाई में बनाइए"}, std::nullopt, Points{},
        std::nullopt, "ko", "कोरियाई मेहमानों"},
+      // The kind said as the topic before the language is no label of the count.
+      {{"茶道の歴史についてのスライドを作って", "スライドはスペイン語でお願いします。"}, std::nullopt, Points{}, std::nullopt, "es", nullptr},
+      {{"김장 문화 발표 자료 만들어 줘", "발표 자료는 일본어로 해 주세요"}, std::nullopt, Points{}, std::nullopt, "ja", nullptr},
       // Verb-final languages say the verb after the language, which leaves the subject.
       {{"Kannst du 6 Folien über Gezeitenkraftwerke auf Französisch erstellen?"}, "Gezeitenkraftwerke", Points{}, 6, "fr"},
       {{"Würdest du 7 Folien über den Vogelzug auf Spanisch vorbereiten?"}, "Vogelzug", Points{}, 7, "es"},
@@ -41,6 +44,7 @@ TEST(PlannerReadsAskedFrames, ListenersBeforeAVerbOfShowingOrASuffixOfUse) {
       {{"看護師用の敬語の使い方のスライドを作って"}, "敬語の使い方", Points{}, std::nullopt, "ja", "看護師"},
       {{"做一个关于节约用水的PPT，给小区业主宣讲用，10页"}, "节约用水", Points{}, 10, "zh", "小区业主"},
       {{"湿地保护", "给志愿者讲解用的"}, "湿地保护", Points{}, std::nullopt, "zh", "志愿者"},
+      {{"需要一个关于古代水车的课件，给五年级学生用"}, "古代水车", Points{}, std::nullopt, "zh", "五年级学生"},
       // Glued onto no people the suffix names a use, and the deck itself is no verb of showing.
       {{"천체 망원경 고르기 발표용 자료 만들어 줘"}, "천체 망원경 고르기", std::nullopt, std::nullopt, "ko", nullptr},
       {{"業務用冷蔵庫の選び方についてスライドを作って"}, std::nullopt, std::nullopt, std::nullopt, "ja", nullptr},
@@ -62,7 +66,7 @@ TEST(PlannerReadsAskedFrames, ListenersInAPurposeOfShowingOrAContextBeforeTheAsk
        std::nullopt, "id", "pengurus koperasi"},
       {{"Segelkurs im Herbst", "Inhalte: Termine, Kosten", "um sie den Eltern des Jahrgangs zu zeigen"}, std::nullopt,
        Points({"Termine", "Kosten"}), std::nullopt, "de", "den Eltern des Jahrgangs"},
-      {{"Ich soll bis Montag etwas für die Lehrlinge zusammenstellen. Machst du mir Folien über Brandschutz?"}, "Brandschutz",
+      {{"Ich soll bis Montag etwas für die Lehrlinge zusammenstellen. Machst du mir Folien über Gerüstbau?"}, "Gerüstbau",
        Points{}, std::nullopt, "de", "die Lehrlinge"},
       // Once the listeners were named, whom an item of a later list is for stays with the item.
       {{"Preciso de uma apresentação sobre hortas escolares para mostrar aos coordenadores. Sobretudo: custos para as famílias, "

@@ -869,6 +869,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           break;
         }
       }
+      // "给初二学生用": for their use, with no verb of showing, closing the clause.
+      const std::u32string_view said_up_to = std::u32string_view(clause.lower).substr(0, end);
+      if (end > lead.size() + 2 && said_up_to.ends_with(U"用")) {
+        // Them alone before it: "给学生讲光合作用" tells something, and its "用" ends a word.
+        const Text whom = trimmed(clause.slice(lead.size(), end - 1));
+        const bool tells = std::any_of(watching.begin(), watching.end(), [&](const auto& v) { return v != U"的" && whom.lower.find(v) != npos; });
+        if (!tells && listener_word_in(whom)) --end;
+      }
       // "给初二的学生讲光合作用": a verb of telling inside ends them, and what it tells is the rest.
       if (end == clause.size()) {
         std::size_t told = npos, told_size = 0;

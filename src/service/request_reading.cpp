@@ -120,6 +120,21 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "Ajoute une diapo intitulée « X »": a part of the deck named in quotes is that point.
     clause = with_quoted_items_bare(clause);
   }
+  // "スライドはドイツ語でお願いします", "발표 자료는 영어로 해 주세요": the kind as the topic, then the language asked for;
+  // no label of the kind's field.
+  if (!holds_subject) {
+    static const List topic_particles = {U"は", U"는", U"은", U"も", U"도"};
+    if (auto within = language_within(clause); within && !within->code.empty()) {
+      const Text left = trimmed(within->rest);
+      const VehicleAt kind = vehicle_in(left);
+      const Text around = kind.from == npos ? Text() : trimmed(cut_out(left, kind.from, kind.to));
+      const bool topic = !around.empty() && (one_of(topic_particles, around.lower) || nothing_but(around, {&topic_particles}));
+      if (kind.from != npos && topic) {
+        reading.language = within->code;
+        return std::nullopt;
+      }
+    }
+  }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading, listeners_apart);
