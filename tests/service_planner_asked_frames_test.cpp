@@ -34,6 +34,7 @@ TEST(PlannerReadsAskedFrames, LanguageClosedByAParticleOrTheVerbAfterItLeavesNoP
 
 TEST(PlannerReadsAskedFrames, ListenersBeforeAVerbOfShowingOrASuffixOfUse) {
   planner_testing::expect_reads({
+      {{"होली पर स्लाइड बनाइए", "ये जापान से आए मेहमानों के लिए है"}, std::nullopt, Points{}, std::nullopt, "hi", "जापान से आए मेहमानों"},
       {{"विषय: मधुमक्खी पालन", "मोहल्ले के दुकानदारों को दिखाना है"}, std::nullopt, Points{}, std::nullopt, "hi", "मोहल्ले के दुकानदारों"},
       {{"विषय: योग और नींद", "यह अस्पताल की नर्सों को समझानी है"}, std::nullopt, Points{}, std::nullopt, "hi", "अस्पताल की नर्सों"},
       {{"'पतंग उड़ाने का इतिहास' पर 5 स्लाइड्स बनाइए, हॉस्टल के छात्रों को दिखाने के लिए"}, std::nullopt, Points{}, 5, "hi",

@@ -1182,7 +1182,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
       const Text before = trimmed(clause.slice(0, from));
       const auto before_words = words(before);
-      if (from > 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty() && word_count(clause.slice(0, at)) <= 7 &&
+      // "ये … के लिए है": the copula closing the sentence leaves it whole too.
+      static const List hindi_copulas = {U"है", U"हैं", U"होगी", U"होगा", U"होंगे"};
+      const Text after_phrase = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
+      if (from > 0 && (after_phrase.empty() || one_of(hindi_copulas, after_phrase.lower)) && word_count(clause.slice(0, at)) <= 7 &&
           vehicle_in(before).from == npos && !holds_subject_marker(before) && !count_span(before) &&
           std::none_of(before_words.begin(), before_words.end(), [](const Text& w) { return one_of(request_leads(), w.lower); })) {
         from = 0;
