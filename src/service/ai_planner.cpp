@@ -13,6 +13,7 @@
 #include "service/language_reading.h"
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
+#include "service/request_affixes.h"
 #include "service/request_edits.h"
 #include "service/request_opening.h"
 #include "service/request_positions.h"
@@ -378,7 +379,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (said.tone) brief["tone"] = *said.tone;
   if (said.audience) {
-    brief["audience"] = clamp_text(planner::audience_without_lead(*said.audience), limits::audience);
+    brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
              !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||

@@ -114,12 +114,34 @@ Text with_prefixes_apart(const Text& text) {
     } else if (word.size() >= 6 && word.starts_with(U"وال") && !word.starts_with(U"والد") && !word.starts_with(U"والي")) {
       // "والنسخ": "و" joins the next item of a list.
       out += U"و " + word.substr(1);
+    } else if (word.size() >= 6 && (word.starts_with(U"وبال") || word.starts_with(U"فبال"))) {
+      // "وبالألمانية", "فبالفرنسية": "and" or "so" before a preposition and the article.
+      out += word.substr(0, 1) + U" " + word.substr(1);
     } else {
       out += word;
     }
     i = end;
   }
   return Text::of(out);
+}
+
+std::string as_written(std::string_view read, std::string_view said) {
+  const Text text = Text::of(read);
+  const std::u32string original = Text::of(said).typed;
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text.typed[i];
+    // "و " set apart before a word the message wrote it onto: joined again.
+    const bool set_apart = (text.typed[i] == U'و' || text.typed[i] == U'ف') && (i == 0 || !word_char(text.typed[i - 1])) &&
+                           i + 2 < text.size() && text.typed[i + 1] == U' ' && arabic(text.typed[i + 2]);
+    if (!set_apart) continue;
+    std::size_t end = i + 2;
+    while (end < text.size() && word_char(text.typed[end])) ++end;
+    const std::u32string joined = text.typed.substr(i, 1) + text.typed.substr(i + 2, end - i - 2);
+    const std::u32string apart = text.typed.substr(i, end - i);
+    if (original.find(joined) != std::u32string::npos && original.find(apart) == std::u32string::npos) ++i;
+  }
+  return Text::of(out).utf8();
 }
 
 Text without_article_before_kind(const Text& text) {

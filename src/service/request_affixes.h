@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -20,6 +21,10 @@ std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words);
 // The text with Arabic prefixes of purpose ("لـ", "ل" before the article) set apart as words of their
 // own, so that they read as "for" does; every other word stays as written.
 Text with_prefixes_apart(const Text& text);
+
+// What was read from the message (its listeners) with the prefixes that reading set apart joined on again as the
+// message wrote them ("المزارعين والطلاب").
+std::string as_written(std::string_view read, std::string_view said);
 
 // The text without the article "o" right before a kind of presentation ("vreau o prezentare despre
 // X"): Romanian and Portuguese write it as Polish and Czech write the marker "o" ("about").

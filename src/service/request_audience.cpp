@@ -1,6 +1,7 @@
 #include "service/request_audience.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ bool person_by_form(const Text& word) {
       U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
       U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
       U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
-      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人",
+      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人", U"師", U"师",
   };
   static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
   const std::u32string& w = word.lower;
@@ -825,10 +826,20 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // the clause. "面向" and "针对" name listeners whatever follows; "给", "为" and "ให้" also give and do for
   // someone ("帮我做给…", "ทำให้หน่อย"), so they need a verb of watching or telling, or people after them.
   static const List shown_leads = {U"给", U"給", U"为", U"為", U"面向", U"针对", U"針對", U"ให้"};
-  // "给新员工培训用", "给学生上课用": what they use it for, closing the clause, goes with the verb.
-  static const List watching = {U"培训用", U"培訓用", U"上课用", U"上課用", U"学习用", U"學習用", U"讲课用", U"講課用", U"看的", U"看",
-                                U"讲的", U"讲", U"講的", U"講", U"听的", U"听", U"聽", U"介绍", U"介紹", U"展示",
-                                U"ดู", U"ฟัง", U"的"};
+  // "给志愿者培训用", "给股东汇报用", "给学徒上课的": a verb of showing, telling, reporting or training, and what closes
+  // it ("用", "的"), go with the verb.
+  static const List watching = [] {
+    // "演示" and "报告" also name the deck itself ("关于X的演示"): no verbs here.
+    static const List verbs = {U"培训", U"培訓", U"上课", U"上課", U"学习", U"學習", U"讲课", U"講課", U"讲解", U"講解", U"汇报",
+                               U"彙報", U"匯報", U"展示", U"介绍", U"介紹", U"宣讲", U"宣講", U"分享", U"看", U"讲", U"講", U"听", U"聽"};
+    List out;
+    for (const auto& verb : verbs) {
+      for (std::u32string_view closing : {U"时用", U"時用", U"用的", U"用", U"的"}) out.push_back(verb + std::u32string(closing));
+      out.push_back(verb);
+    }
+    out.insert(out.end(), {U"ดู", U"ฟัง", U"的"});
+    return longest_first(out);
+  }();
   // "给我的读书会做一个…": who it is made for stands between "给" and the verb of making; "给我做" is for
   // the one who asks.
   // Japanese writes "給" and "為" inside words of its own ("給水所", "給料"): no leads there.
@@ -857,6 +868,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           end -= verb.size();
           break;
         }
+      }
+      // "给初二学生用": for their use, with no verb of showing, closing the clause.
+      const std::u32string_view said_up_to = std::u32string_view(clause.lower).substr(0, end);
+      if (end > lead.size() + 2 && said_up_to.ends_with(U"用")) {
+        // Them alone before it: "给学生讲光合作用" tells something, and its "用" ends a word.
+        const Text whom = trimmed(clause.slice(lead.size(), end - 1));
+        const bool tells = std::any_of(watching.begin(), watching.end(), [&](const auto& v) { return v != U"的" && whom.lower.find(v) != npos; });
+        if (!tells && listener_word_in(whom)) --end;
       }
       // "给初二的学生讲光合作用": a verb of telling inside ends them, and what it tells is the rest.
       if (end == clause.size()) {
@@ -906,6 +925,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (made < shown) {
         const Text who = trimmed(clause.slice(from, made));
         if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), cut_out(clause, at, made)};
+        // "给新来的实习生做一次培训": what is made for them is told below.
+        if (shown != npos) continue;
       }
       // "做一个给國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
       if (shown == npos && made == npos) {
@@ -1004,7 +1025,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                              clause.typed.find_first_of(U":：") == npos;
       // "It will be shown to X", "Den ska visas för X": after a verb of showing alone, whoever follows.
       const bool shown_to = at > 0 && end == clause.size() && word_count(before_lead) >= 2 && only_telling(before_lead);
-      if (who.empty() || (!whole && !own_whole && !shown_to && !listeners_with_relative(who) && !after_kind)) continue;
+      // "För bilförare.": Swedish agent nouns end in "-are", the plural as the singular, and a clause of its own
+      // that is "för" and one of them names who watches.
+      const bool agents = lead == U"för" && (reach == Reach::own_clause || only_count_before) && end == clause.size() &&
+                          word_count(who) == 1 && who.size() > 5 && trimmed(who).lower.ends_with(U"are");
+      if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
@@ -1157,7 +1182,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
       const Text before = trimmed(clause.slice(0, from));
       const auto before_words = words(before);
-      if (from > 0 && trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।").empty() && word_count(clause.slice(0, at)) <= 7 &&
+      // "ये … के लिए है": the copula closing the sentence leaves it whole too.
+      static const List hindi_copulas = {U"है", U"हैं", U"होगी", U"होगा", U"होंगे"};
+      const Text after_phrase = trimmed(clause.slice(at + tail.size(), clause.size()), U".!?।");
+      if (from > 0 && (after_phrase.empty() || one_of(hindi_copulas, after_phrase.lower)) && word_count(clause.slice(0, at)) <= 7 &&
           vehicle_in(before).from == npos && !holds_subject_marker(before) && !count_span(before) &&
           std::none_of(before_words.begin(), before_words.end(), [](const Text& w) { return one_of(request_leads(), w.lower); })) {
         from = 0;
@@ -1497,23 +1525,37 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   return AudienceFound{who.utf8(), found->rest};
 }
 
-std::optional<AudienceFound> shown_to_as_purpose(const Text& text) {
+std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clause) {
   struct Frame {
     std::u32string_view opens;                  // what opens the purpose
     std::vector<std::u32string_view> verbs;     // its verb of showing, right after it or closing it
-    std::vector<std::u32string_view> to_whom;   // what leads to them after the verb
-    bool verb_last;                             // German closes the purpose with "zu" and the verb
+    std::vector<std::u32string_view> to_whom;   // what leads to them after the verb, or before them when it closes
+    bool verb_last;                             // German and Dutch close the purpose with the verb
   };
+  static const std::vector<std::u32string_view> to_french = {U"aux", U"au", U"à la", U"à l'", U"à"};
+  static const std::vector<std::u32string_view> to_portuguese = {U"aos", U"às", U"ao", U"à", U"para os", U"para as", U"para o",
+                                                                 U"para a", U"para", U"a"};
+  static const std::vector<std::u32string_view> to_spanish = {U"al", U"a", U"ante"};
+  static const std::vector<std::u32string_view> to_italian = {U"agli", U"ai", U"alle", U"allo", U"alla", U"al", U"a"};
   static const std::vector<Frame> frames = {
-      {U"um", {U"zu zeigen", U"zu präsentieren", U"vorzustellen", U"vorzuführen", U"zu erklären"}, {}, true},
-      {U"à", {U"présenter", U"montrer"}, {U"aux", U"au", U"à la", U"à l'", U"à"}, false},
-      {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"},
-       {U"aux", U"au", U"à la", U"à l'", U"à"}, false},
+      {U"um", {U"zu zeigen", U"zu präsentieren", U"vorzustellen", U"vorzuführen", U"zu erklären"},
+       {U"sie", U"es", U"ihn", U"die folien", U"die präsentation"}, true},
+      {U"om", {U"te laten zien", U"te presenteren", U"voor te stellen", U"te tonen", U"uit te leggen"},
+       {U"het aan", U"hem aan", U"ze aan", U"die aan", U"aan"}, true},
+      {U"à", {U"présenter", U"montrer"}, to_french, false},
+      {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"}, to_french, false},
+      {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo"}, to_portuguese, false},
+      {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_spanish, false},
+      {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_italian, false},
+      {U"da", {U"mostrare", U"presentare"}, to_italian, false},
+      {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
+      {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
       {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình"}, {U"với", U"cho", U"trước"}, false},
   };
   for (const auto& frame : frames) {
     for (std::size_t at = find_phrase(text, frame.opens); at != npos; at = find_phrase(text, frame.opens, at + 1)) {
-      if (at == 0) continue;
+      // A purpose said first is one of a clause read apart ("um sie den Nachbarn zu zeigen").
+      if (at == 0 && !own_clause) continue;
       const std::size_t from = at + frame.opens.size();
       const std::size_t stop = std::min(text.typed.find_first_of(U".!?。？！,", from), text.size());
       const Text purpose = trimmed(text.slice(from, stop));
@@ -1521,8 +1563,14 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text) {
       if (frame.verb_last) {
         for (const auto& verb : frame.verbs) {
           if (purpose.size() <= verb.size() || !ends_with_phrase(purpose, verb)) continue;
-          static const List pronouns = {U"sie", U"es", U"ihn", U"die folien", U"die präsentation"};
-          who = without_leading(trimmed(purpose.slice(0, purpose.size() - verb.size())), {&pronouns});
+          static const std::map<std::u32string_view, List> befores = [] {
+            std::map<std::u32string_view, List> out;
+            for (const auto& f : frames) {
+              if (f.verb_last) out[f.opens] = longest_first(List(f.to_whom.begin(), f.to_whom.end()));
+            }
+            return out;
+          }();
+          who = without_leading(trimmed(purpose.slice(0, purpose.size() - verb.size())), {&befores.at(frame.opens)});
           break;
         }
       } else {
@@ -1539,17 +1587,111 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text) {
         }
       }
       if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos) continue;
-      return AudienceFound{who.utf8(), trimmed(text.slice(0, at), U" ,")};
+      return AudienceFound{who.utf8(), trimmed(cut_out(text, at, stop), U" ,")};
     }
   }
   return std::nullopt;
 }
 
-std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject) {
+namespace {
+
+// "दुकानदारों को समझाना है", "यह नर्सों को पढ़ानी है", "मेहमानों को सुनाने के लिए": Hindi names whom
+// the deck is shown, told or taught with "को" before a verb of showing, whatever its form; the phrase before "को" back
+// to the clause's start, without the deck named as the sentence's subject, is them.
+std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
+  static const List stems = {U"दिखा", U"सुना", U"समझा", U"पढ़ा", U"पढा", U"सिखा", U"बता", U"प्रस्तुत", U"पेश", U"प्रेजेंट", U"प्रेज़ेंट"};
+  // What may close the verb: its auxiliaries, "for" of purpose, and the verb of doing of compound verbs.
+  static const List closing = longest_first({U"है", U"हैं", U"था", U"थी", U"होगा", U"होगी", U"होंगे", U"के लिए", U"के लिये", U"वाला",
+                                             U"वाली", U"वाले", U"करना", U"करनी", U"करने", U"करूँगा", U"करूंगा", U"करूँगी", U"करेंगे",
+                                             U"हूँ", U"हूं", U"जाएगा", U"जाएगी", U"जाएँगे", U"जाना", U"जानी", U"चाहता", U"चाहती", U"चाहते"});
+  static const List deck = longest_first({U"यह", U"ये", U"इसे", U"इन्हें", U"मुझे", U"हमें", U"यह प्रेजेंटेशन", U"ये स्लाइड्स",
+                                          U"यह प्रस्तुति", U"ये प्रेजेंटेशन"});
+  for (std::size_t at = find_phrase(clause, U"को"); at != npos; at = find_phrase(clause, U"को", at + 1)) {
+    const Text after = trimmed(clause.slice(at + 2, clause.size()), U" ");
+    const auto next = words(after);
+    if (next.empty() || std::none_of(stems.begin(), stems.end(), [&](const auto& s) { return next.front().lower.starts_with(s); })) continue;
+    // The verb and what closes it, to the clause's end or where other words start.
+    std::size_t end = clause.size() - after.size() + next.front().size();
+    for (Text rest = trimmed(clause.slice(end, clause.size()), U" "); !rest.empty();) {
+      const auto more = std::find_if(closing.begin(), closing.end(), [&](const auto& c) { return starts_with_phrase(rest, c); });
+      if (more == closing.end()) break;
+      end = clause.size() - rest.size() + more->size();
+      rest = trimmed(clause.slice(end, clause.size()), U" ");
+    }
+    // Back to the start of the clause, or of the words after the last verb or comma before them.
+    std::size_t from = at;
+    while (from > 0 && std::u32string_view(U",;:।.!?").find(clause.typed[from - 1]) == std::u32string_view::npos) --from;
+    const Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
+    if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "합창단 단원들용이에요", "看護師用のスライド": Korean "용" and Japanese "用" (for the use of) glued onto people name them as
+// "대상" and "向け" do. Glued onto anything else ("발표용", "業務用") they name a use.
+Text with_use_suffix_as_tail(const Text& clause) {
+  const bool korean = std::any_of(clause.lower.begin(), clause.lower.end(), hangul);
+  const bool japanese = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+  if (korean) {
+    static const List endings = {U"", U"이야", U"이에요", U"이예요", U"입니다", U"이고", U"이고요", U"으로", U"의", U"이죠", U"이요",
+                                 U"이라서", U"이니까", U"인데", U"이거든요"};
+    std::u32string out;
+    for (const auto& word : words(clause)) {
+      std::u32string kept = word.typed;
+      const Text bare = trimmed(word);
+      for (std::size_t at = bare.lower.find(U'용'); at != npos && at > 0; at = bare.lower.find(U'용', at + 1)) {
+        const std::u32string ending = bare.lower.substr(at + 1);
+        if (!one_of(endings, ending) || !names_people(bare.slice(0, at))) continue;
+        const std::size_t start = word.typed.find(bare.typed);
+        kept = word.typed.substr(0, start) + bare.typed.substr(0, at) + U" 대상" + bare.typed.substr(at + 1) +
+               word.typed.substr(start + bare.size());
+        break;
+      }
+      out += (out.empty() ? U"" : U" ") + kept;
+    }
+    return Text::of(out);
+  }
+  if (japanese) {
+    std::u32string out = clause.typed;
+    for (std::size_t at = out.find(U'用'); at != npos; at = out.find(U'用', at + 1)) {
+      if (at == 0 || !names_people(Text::of(out.substr(0, at)))) continue;
+      out = out.substr(0, at) + U"向け" + out.substr(at + 1);
+    }
+    return Text::of(out);
+  }
+  return clause;
+}
+
+// "une soirée avec des bénévoles", "a workshop with new volunteers": those a gathering is held with watch it.
+std::optional<Text> attendees_of_occasion(const Text& who) {
+  static const List ties = {U"with", U"avec", U"con", U"com", U"mit", U"met", U"med", U"dengan", U"bersama", U"với", U"z", U"ze",
+                            U"с", U"со", U"ile"};
+  for (const auto& tie : ties) {
+    const std::size_t at = find_phrase(who, tie);
+    if (at == npos || at == 0) continue;
+    // The gathering is the noun right before the tie ("It's meant for a workshop | with …").
+    const auto head = words(trimmed(who.slice(0, at)));
+    const Text people = trimmed(who.slice(at + tie.size(), who.size()));
+    const bool gathering = !head.empty() && one_of(occasion_nouns(), trimmed(head.back()).lower);
+    // Who attends a gathering are people, so an agent noun of English names them too ("with local gardeners").
+    const auto last = words(people);
+    const bool agents = !last.empty() && trimmed(last.back()).lower.ends_with(U"ers") && trimmed(last.back()).size() > 5;
+    if (gathering && !people.empty() && word_count(people) <= 6 && (listeners_in(people) || agents)) return people;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
+  const Text clause = with_use_suffix_as_tail(said);
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
+  if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
+    if (auto people = attendees_of_occasion(Text::of(found->who))) found->who = people->utf8();
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
     static const List deck_subjects = {U"ela", U"ele", U"elle", U"il", U"sie", U"er", U"ella", U"él", U"hij", U"ze", U"ona", U"on",
@@ -1569,6 +1711,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
     if (only_telling(found.rest)) found.rest = Text();
     return found;
   }
+  // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
+  if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
@@ -1733,6 +1877,8 @@ std::string audience_without_lead(std::string_view audience) {
       break;
     }
   }
+  // "une soirée avec des bénévoles", said in answer: those it is held with.
+  if (auto people = reading::attendees_of_occasion(text)) text = *people;
   return text.utf8();
 }
 

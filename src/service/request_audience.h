@@ -28,7 +28,8 @@ std::optional<AudienceFound> audience_of(const Text& clause, bool answering, boo
 
 // "…, um sie unserem Chor zu zeigen", "… à présenter aux élus", "… để trình bày với ban giám khảo": the purpose of
 // showing the deck to someone, said after the subject. `who` is them, `rest` the text before the purpose.
-std::optional<AudienceFound> shown_to_as_purpose(const Text& text);
+// `own_clause`: the purpose opens the text, said apart ("um sie den Nachbarn zu zeigen").
+std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clause = false);
 
 // "自治会の集まりで使います", "아파트 회의에서 할 거예요", "Pour la fête du quartier": a clause that only names the
 // gathering where the deck is shown, with no listeners and no content.

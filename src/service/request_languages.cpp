@@ -191,7 +191,12 @@ const List& language_politeness() {
                             U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
                             U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다",
                             // "can you?" closing the asking in Thai
-                            U"ได้ไหม", U"ได้มั้ย", U"ได้ไหมครับ", U"ได้ไหมคะ", U"ได้มั้ยครับ", U"ได้มั้ยคะ"};
+                            U"ได้ไหม", U"ได้มั้ย", U"ได้ไหมครับ", U"ได้ไหมคะ", U"ได้มั้ยครับ", U"ได้มั้ยคะ",
+                            // particles that close a follow-up: "in Korean though", "viết bằng tiếng Hàn luôn nha"
+                            U"though", U"tho", U"anyway", U"too", U"as well", U"luôn", U"nhé", U"nha", U"nhá", U"ạ", U"đi",
+                            U"aja", U"ya", U"dong", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"också",
+                            U"भी", U"ही", U"però", U"jednak", U"dennoch", U"quand même", U"お願いね", U"お願い", U"頼む", U"頼むね",
+                            U"ね", U"よ", U"吧", U"哦", U"呀"};
   return list;
 }
 
@@ -231,8 +236,10 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   }
   // Scripts without spaces ask with the name first and politeness alone after it ("ドイツ語でお願いします", "영어로 부탁해요").
   const bool unspaced = !clause.empty() && (spaceless(clause.lower.front()) || hangul(clause.lower.front()));
+  // "… auf Spanisch erstellen?", "… in het Duits maken": languages that close the clause with the verb of making say it after.
   const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
-                                                 nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}));
+                                                 nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
+                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -454,7 +461,12 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     }
     // "французькою мовою", "на немецком языке": the word for language after the name marks the asking,
     // unless the language is what the deck is about ("about the English language").
-    if (from == npos && after > last + 1 && !(before > 0 && in(before - 1, subject_markers()))) from = tokens[before].from;
+    // "the spread of the Spanish language", "die Entstehung der englischen Sprache": a language a noun before it
+    // owns is what the deck is about too.
+    static const List owning = {U"of", U"de", U"del", U"della", U"dello", U"des", U"du", U"da", U"do", U"di", U"van", U"von"};
+    const bool owned = before > 0 && (in(before - 1, owning) || ((tokens[before].lower == U"der" || tokens[before].lower == U"des") &&
+                                                                 !in(before - 1, language_leads())));
+    if (from == npos && after > last + 1 && !(before > 0 && in(before - 1, subject_markers())) && !owned) from = tokens[before].from;
     if (from != npos) {
       if (auto asked = asked_between(clause, from, to, word->code)) return asked;
       continue;

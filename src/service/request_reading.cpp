@@ -120,6 +120,21 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "Ajoute une diapo intitulée « X »": a part of the deck named in quotes is that point.
     clause = with_quoted_items_bare(clause);
   }
+  // "スライドはドイツ語でお願いします", "발표 자료는 영어로 해 주세요": the kind as the topic, then the language asked for;
+  // no label of the kind's field.
+  if (!holds_subject) {
+    static const List topic_particles = {U"は", U"는", U"은", U"も", U"도"};
+    if (auto within = language_within(clause); within && !within->code.empty()) {
+      const Text left = trimmed(within->rest);
+      const VehicleAt kind = vehicle_in(left);
+      const Text around = kind.from == npos ? Text() : trimmed(cut_out(left, kind.from, kind.to));
+      const bool topic = !around.empty() && (one_of(topic_particles, around.lower) || nothing_but(around, {&topic_particles}));
+      if (kind.from != npos && topic) {
+        reading.language = within->code;
+        return std::nullopt;
+      }
+    }
+  }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading, listeners_apart);
@@ -453,6 +468,19 @@ std::vector<Clause> placing_verb_off(std::vector<Clause> clauses) {
 
 }  // namespace
 
+namespace {
+
+// "तो सारी स्लाइड्स", "all the slides": the deck named whole, with the words that lead to it, left of the asking.
+bool names_whole_deck(const Text& rest) {
+  static const List whole = {U"all", U"whole", U"entire", U"every", U"सारी", U"सारे", U"सारा", U"पूरी", U"पूरे", U"पूरा", U"सभी",
+                             U"toutes", U"tous", U"todas", U"todos", U"alle", U"tutte", U"tutti", U"semua", U"tất cả", U"toàn bộ"};
+  const Text bare = without_leading(rest, {&consequence_words(), &conjunctions()});
+  return !bare.empty() && nothing_but(bare, {&whole, &slide_words(), &vehicle_words(), &articles(), &deck_pronouns()}) &&
+         !nothing_but(bare, {&whole, &articles(), &deck_pronouns()});
+}
+
+}  // namespace
+
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
@@ -498,12 +526,15 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return read;
     }
     // "นักท่องเที่ยวจากจีน เป็นภาษาจีนนะ": the language asked for beside the listeners is none of them.
+    // The clauses read below ask for it again when the answer is no listeners alone.
     Text answer = Text::of(text);
+    std::optional<std::string> asked;
     if (auto within = language_within(answer); within && !within->code.empty()) {
-      reading.language = within->code;
+      asked = within->code;
       answer = within->rest;
     }
     if (auto whole = reading::listeners_answer(answer)) {
+      if (asked) reading.language = asked;
       reading.audience = *whole;
       return reading;
     }
@@ -516,10 +547,11 @@ Reading read_message(std::string_view text, bool answering_audience) {
       const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
                          more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
       if (listed || edits) {
-        if (reading.language) more.language = reading.language;
+        if (asked) more.language = asked;
         more.audience = first->who;
         return more;
       }
+      if (asked) reading.language = asked;
       reading.audience = first->who;
       return reading;
     }
@@ -542,7 +574,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     });
     // "पूरी प्रेजेंटेशन" left of "make the whole deck in English": the deck named alone is no content.
     if (rest && !clause.listed && (reading.language != before.language || reading.slide_count != before.slide_count) &&
-        asks_for_deck_only(*rest)) {
+        (asks_for_deck_only(without_leading(*rest, {&consequence_words(), &conjunctions()})) || names_whole_deck(*rest))) {
       edited = true;
       continue;
     }
@@ -1057,10 +1089,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
     }
     ItemRun run;
+    // "… para mostrar aos sócios. Sobretudo: custos para as famílias, X, Y": once the listeners were
+    // named, whom an item of a later list is for belongs to the item.
+    const bool items_after_listeners = request.said.audience.has_value() && clauses.size() >= 2;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       if (language_named_as_item(clauses, k)) later.push_back(clauses[k]);
       else if (auto left = run.item_or(clauses[k], k + 1 < clauses.size() ? &clauses[k + 1] : nullptr, request.said, false,
-                                       [&] { return read_clause(clauses[k], false, request.said); })) {
+                                       [&] { return read_clause(clauses[k], false, request.said, false, false, items_after_listeners); })) {
         if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
         later.push_back(*left);
       }
