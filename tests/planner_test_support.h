@@ -31,24 +31,24 @@ inline std::vector<ChatAnswer> converse_all(const std::vector<std::string>& said
 // What a person would read from a conversation; a field left empty is not checked.
 struct ReadCase {
   std::vector<std::string> said;
-  std::optional<std::string> title;
-  std::optional<std::vector<std::string>> points;
-  std::optional<int> slides;
-  std::optional<std::string> language;
-  std::optional<nlohmann::json> audience;
-  std::optional<std::string> tone;
+  std::optional<std::string> title{};
+  std::optional<std::vector<std::string>> points{};
+  std::optional<int> slides{};
+  std::optional<std::string> language{};
+  std::optional<nlohmann::json> audience{};
+  std::optional<std::string> tone{};
 };
 
 inline void expect_reads(const std::vector<ReadCase>& cases) {
   for (const auto& c : cases) {
     const nlohmann::json brief = converse_all(c.said).back().brief;
     const std::string name = c.said.front() + " / " + c.said.back();
-    if (c.title) EXPECT_EQ(title_from_prompt(brief["topic"].get<std::string>()), *c.title) << name;
-    if (c.points) EXPECT_EQ(brief["keyPoints"], nlohmann::json(*c.points)) << name;
-    if (c.slides) EXPECT_EQ(brief["slideCount"], *c.slides) << name;
-    if (c.language) EXPECT_EQ(brief["language"], *c.language) << name;
-    if (c.audience) EXPECT_EQ(brief["audience"], *c.audience) << name;
-    if (c.tone) EXPECT_EQ(brief["tone"], *c.tone) << name;
+    if (c.title) { EXPECT_EQ(title_from_prompt(brief["topic"].get<std::string>()), *c.title) << name; }
+    if (c.points) { EXPECT_EQ(brief["keyPoints"], nlohmann::json(*c.points)) << name; }
+    if (c.slides) { EXPECT_EQ(brief["slideCount"], *c.slides) << name; }
+    if (c.language) { EXPECT_EQ(brief["language"], *c.language) << name; }
+    if (c.audience) { EXPECT_EQ(brief["audience"], *c.audience) << name; }
+    if (c.tone) { EXPECT_EQ(brief["tone"], *c.tone) << name; }
   }
 }
 

@@ -283,7 +283,7 @@ TEST(AiPlanner, ABuiltInDeckCarriesTheRequestAndNoSampleFacts) {
       // Structure words ("Next steps") may match; no sentence, name or figure of a sample deck may.
       const bool fact = sample.size() >= 24 ||
                         (sample.size() >= 3 && std::any_of(sample.begin(), sample.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
-      if (fact) EXPECT_EQ(text.find(sample), std::string::npos) << name << ": " << sample;
+      if (fact) { EXPECT_EQ(text.find(sample), std::string::npos) << name << ": " << sample; }
     }
     EXPECT_NE(text.find("Add a"), std::string::npos) << name << ": no invitation to fill in";
   }
@@ -298,11 +298,11 @@ TEST(AiRecords, WrongJsonTypesAreNamedAndOnlyNamedPicturesStay) {
   EXPECT_FALSE(mistyped_brief(default_brief(slide_range(std::nullopt))));
 
   const std::string photo = "/templates/photos/photo-1634647626758-ad751a260e9f-1280.webp";
-  for (const std::string url : {photo, std::string("/templates/photos/photo-1634647626758-ad751a260e9f-480.webp"),
+  for (const std::string& url : {photo, std::string("/templates/photos/photo-1634647626758-ad751a260e9f-480.webp"),
                                 std::string("/templates/photos/gcs-photo-1539902092737-3f14556ff8f9-1280.webp")}) {
     EXPECT_TRUE(is_template_photo_path(url)) << url;
   }
-  for (const std::string url : {"/templates/photos/photo-1634647626758-ad751a260e9f-640.webp", "/templates/photos/photo-12-ab12cd-480.webp",
+  for (const char* url : {"/templates/photos/photo-1634647626758-ad751a260e9f-640.webp", "/templates/photos/photo-12-ab12cd-480.webp",
                                 "/templates/photos/photo-1634647626758-AD751A260E9F-480.webp", "https://example.com/a.png",
                                 "/templates/photos/photo-1634647626758-ad751a260e9f-480.webp?x",
                                 "/templates/photos/gcs-gcs-photo-1539902092737-3f14556ff8f9-1280.webp",
@@ -317,11 +317,11 @@ TEST(AiRecords, WrongJsonTypesAreNamedAndOnlyNamedPicturesStay) {
 }
 
 TEST(AiSettings, TheModelAddressKeepsTheKeyOffTheOpenNetwork) {
-  for (const std::string url : {"https://api.example.com/v1/chat/completions", "http://127.0.0.1:9/v1", "http://localhost/x",
+  for (const char* url : {"https://api.example.com/v1/chat/completions", "http://127.0.0.1:9/v1", "http://localhost/x",
                                 "http://[::1]:80/v1"}) {
     EXPECT_TRUE(std::holds_alternative<ServiceOptions>(parse_options({"--ai-model-url", url}))) << url;
   }
-  for (const std::string url : {"http://example.com/v1/chat/completions", "http://127.0.0.1.example.com/v1", "ftp://127.0.0.1/x",
+  for (const char* url : {"http://example.com/v1/chat/completions", "http://127.0.0.1.example.com/v1", "ftp://127.0.0.1/x",
                                 "example.com", "https://"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parse_options({"--ai-model-url", url}))) << url;
   }
@@ -429,11 +429,11 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
     const auto answers = converse_all(c.said);
     const ChatAnswer& answer = answers.back();
     const std::string name = c.said.front() + " / " + c.said.back();
-    if (c.points) EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name;
-    if (c.slides) EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name;
-    if (c.tone) EXPECT_EQ(answer.brief["tone"], *c.tone) << name;
-    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
-    if (c.language) EXPECT_EQ(answer.brief["language"], *c.language) << name;
+    if (c.points) { EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name; }
+    if (c.slides) { EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name; }
+    if (c.tone) { EXPECT_EQ(answer.brief["tone"], *c.tone) << name; }
+    if (c.audience) { EXPECT_EQ(answer.brief["audience"], *c.audience) << name; }
+    if (c.language) { EXPECT_EQ(answer.brief["language"], *c.language) << name; }
     for (const auto& text : c.reply_has) EXPECT_NE(answer.message.find(text), std::string::npos) << name << ": " << answer.message;
     // Points given up front are never asked for again.
     if (c.points && !c.points->empty() && c.said.size() <= 2) {
@@ -441,7 +441,7 @@ TEST(AiPlanner, TheChatReadsRequestsAsPeoplePhraseThem) {
     }
     const GenerateRequest request = request_from(answer.brief);
     const std::string title = title_from_prompt(request.prompt);
-    if (c.title) EXPECT_EQ(title, *c.title) << name;
+    if (c.title) { EXPECT_EQ(title, *c.title) << name; }
     const json deck = build_deck(request, title, SampleDecks::built_in());
     std::string shown = joined(answer.brief["keyPoints"]) + title + "|";
     for (const auto& slide : deck["slides"]) shown += slide.value("title", std::string()) + "|" + slide.value("eyebrow", std::string()) + "|";
@@ -616,10 +616,10 @@ TEST(AiPlanner, TheChatReadsTheSubjectPointsAndCountOfRequestsInManyLanguages) {
     const ChatAnswer& answer = answers.back();
     const std::string name = c.said.front() + " / " + c.said.back();
     EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), c.title) << name;
-    if (!c.points.empty()) EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name;
+    if (!c.points.empty()) { EXPECT_EQ(answer.brief["keyPoints"], json(c.points)) << name; }
     EXPECT_EQ(answer.brief["slideCount"], c.slides) << name;
     EXPECT_EQ(answer.brief["language"], c.language) << name;
-    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
+    if (c.audience) { EXPECT_EQ(answer.brief["audience"], *c.audience) << name; }
   }
 }
 
@@ -890,11 +890,11 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
     const auto answers = converse_all(c.said);
     const ChatAnswer& answer = answers.back();
     const std::string name = c.said.front() + " / " + c.said.back();
-    if (c.title) EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), *c.title) << name;
-    if (c.points) EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name;
-    if (c.slides) EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name;
-    if (c.language) EXPECT_EQ(answer.brief["language"], *c.language) << name;
-    if (c.audience) EXPECT_EQ(answer.brief["audience"], *c.audience) << name;
+    if (c.title) { EXPECT_EQ(title_from_prompt(answer.brief["topic"].get<std::string>()), *c.title) << name; }
+    if (c.points) { EXPECT_EQ(answer.brief["keyPoints"], json(*c.points)) << name; }
+    if (c.slides) { EXPECT_EQ(answer.brief["slideCount"], *c.slides) << name; }
+    if (c.language) { EXPECT_EQ(answer.brief["language"], *c.language) << name; }
+    if (c.audience) { EXPECT_EQ(answer.brief["audience"], *c.audience) << name; }
   }
 }
 
