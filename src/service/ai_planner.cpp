@@ -382,7 +382,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
              !planner::names_a_subject(said.rest.front()) &&
-             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
+             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
+                                  (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||
               (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                  bare_after_points(brief, said, points))))) {
     // The answer to the question: who, in the user's words.

@@ -10,6 +10,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
 #include "service/request_counts.h"
+#include "service/request_edits.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -59,6 +60,15 @@ bool listener_word_in(const Text& word) {
     if (word.size() > elided.size() + 2 && word.lower.starts_with(elided)) return listener_word_in(word.slice(elided.size(), word.size()));
   }
   if (person_by_form(trimmed(word))) return true;
+  // "студентов-востоковедов", "studentów-tłumaczy", "student-volunteers": a compound of people names them by its first noun.
+  if (const std::size_t hyphen = word.lower.find(U'-'); hyphen != npos && hyphen > 2 && hyphen + 3 < word.size() &&
+                                                         std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) {
+                                                           return c == U'-' || (c >= 0x0400 && c <= 0x04FF) || (c >= 0x00C0 && c <= 0x017F) ||
+                                                                  (c >= U'a' && c <= U'z');
+                                                         }) &&
+                                                         word.lower.find(U'-', hyphen + 1) == npos) {
+    if (listener_word_in(word.slice(0, hyphen))) return true;
+  }
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -285,6 +295,15 @@ bool plain_noun_phrase(const Text& who) {
 }
 
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
+// "チームのメンバーで、…", "学生たちで": the Japanese copula's joining form closes the listeners, no part of them.
+Text without_joining_copula(Text who) {
+  if (who.size() < 3 || who.lower.back() != U'で') return who;
+  const char32_t before = who.lower[who.size() - 2];
+  const bool hiragana = before >= 0x3041 && before <= 0x309F;
+  if (!hiragana || who.lower.ends_with(U"たちで")) who = trimmed(who.slice(0, who.size() - 1));
+  return who;
+}
+
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
@@ -301,6 +320,7 @@ Text without_closing_particles(Text who) {
     if (!one_of(addressed, last.lower) || !one_of(particles, before.lower)) break;
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
+  who = without_joining_copula(who);
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
@@ -817,6 +837,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
                                      U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    }
+    // Chinese writes the copula on the label: "对象是外国游客", "观众为家长".
+    if (spaceless(label.back()) && i == label.size()) {
+      for (std::u32string_view verb : {U"是", U"为", U"為"}) {
+        if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+      }
     }
     if (with_article && !colon && i == before_verb) continue;
     const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
@@ -1748,7 +1774,49 @@ bool only_names_listeners(std::string_view utf8) {
   return true;
 }
 
+bool asks_something_else(std::string_view utf8) {
+  using namespace reading;
+  const Text said = trimmed(Text::of(utf8));
+  const Text text = trimmed(said, U" .!?。！");
+  if (text.empty() || listeners_in(text)) return false;
+  // "Can it be shorter?": a question asks, it names no one.
+  if (said.typed.find_first_of(U"?？") != npos) return true;
+  // "a couple more slides", "die Folienanzahl", "số slide": the deck's length or kind is what is asked about.
+  for (const auto& word : words(text)) {
+    const Text plain = trimmed(word);
+    if (std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& slide) {
+          return plain.lower.starts_with(slide) && (slide.size() >= 4 || plain.size() == slide.size());
+        })) {
+      return true;
+    }
+  }
+  if (vehicle_in(text).from != npos) return true;
+  // "Add a slide on X", "Make it shorter": an edit opens with its verb.
+  const Text opened = without_leading(text, {&afterthought_words(), &polite_words()});
+  return std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& verb) { return starts_with_phrase(opened, verb); });
+}
+
 namespace {
+
+// "낚시 동호회 회원들 보라고 만드는 거예요": a Korean purpose of watching closes the listeners, with what follows it.
+Text without_purpose_of_watching(const Text& who) {
+  using namespace reading;
+  static const List purposes = {U" 보라고", U" 보시라고", U" 들으라고", U" 들으시라고", U" 보여 주려고", U" 보여주려고"};
+  for (const auto& purpose : purposes) {
+    const std::size_t at = who.lower.find(purpose);
+    if (at != npos && at > 0) return trimmed(who.slice(0, at));
+  }
+  return who;
+}
+
+// "그리고 X", "और यह X के लिए", "and now X": a conjunction, a word of now and the deck's pronoun open no listeners.
+Text without_joining_words(const Text& who) {
+  using namespace reading;
+  static const List deck = {U"यह", U"अब यह", U"ये भी"};
+  const Text joined = without_leading(who, {&conjunctions()});
+  const Text bare = without_leading(joined, {&deck});
+  return word_count(bare) >= 1 && listeners_in(bare) ? bare : word_count(joined) >= 1 && joined.size() < who.size() && listeners_in(joined) ? joined : who;
+}
 
 // "คนดูเป็น X", "Смотреть будут X", "見るのは X なので": a sentence of who watches, or one that gives them as the
 // reason for what is asked, said whole where listeners were expected: only them.
@@ -1791,6 +1859,7 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
+  text = without_joining_words(without_purpose_of_watching(text));
   // "Zielgruppe: unsere Kunden", "是给德国客户看的", "要給客戶看" read whole elsewhere: the label, the lead and the verb of
   // watching go.
   if (auto inner = malay ? std::nullopt : audience_of(text, false, false); inner && inner->rest.empty() && !inner->who.empty() && inner->who.size() < text.utf8().size()) {

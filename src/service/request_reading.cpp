@@ -567,6 +567,14 @@ Reading read_message(std::string_view text, bool answering_audience) {
       continue;
     }
     if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
+    if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
+      if (auto who = new_listeners_in(clauses[k + 1].text)) {
+        reading.audience = who->utf8();
+        ++k;
+        continue;
+      }
+    }
     const Reading before = reading;
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
