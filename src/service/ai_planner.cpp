@@ -267,6 +267,8 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
 bool bare_after_points(const json& brief, const planner::Reading& said, const std::vector<std::string>& points) {
   if (!brief["keyPoints"].is_array() || brief["keyPoints"].empty() || said.slide_count || said.tone) return false;
   const std::string phrase = planner::without_list_marker(said.rest.front());
+  // "Verdopple bitte die Folienanzahl": a request of another kind is none.
+  if (planner::asks_something_else(phrase)) return false;
   const auto words = std::count(phrase.begin(), phrase.end(), ' ') + 1;
   // One word alone is more often one more point ("Conclusion"); listener words are read apart.
   return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
@@ -356,7 +358,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
   } else {
     // "add one on X" answers no question of who will watch.
-    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest));
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest) &&
+                                              !planner::asks_something_else(latest));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);

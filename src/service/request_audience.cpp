@@ -60,6 +60,12 @@ bool listener_word_in(const Text& word) {
     if (word.size() > elided.size() + 2 && word.lower.starts_with(elided)) return listener_word_in(word.slice(elided.size(), word.size()));
   }
   if (person_by_form(trimmed(word))) return true;
+  // Hindi writes borrowed sounds with or without the nukta ("स्टाफ़", "स्टाफ"): the word is the same.
+  if (word.lower.find(U'\u093C') != npos) {
+    std::u32string plain = word.typed;
+    std::erase(plain, U'\u093C');
+    return listener_word_in(Text::of(plain));
+  }
   // "студентов-востоковедов", "studentów-tłumaczy", "student-volunteers": a compound of people names them by its first noun.
   if (const std::size_t hyphen = word.lower.find(U'-'); hyphen != npos && hyphen > 2 && hyphen + 3 < word.size() &&
                                                          std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) {
@@ -131,6 +137,12 @@ bool listeners_in(const Text& text) {
   if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
+  // "our team leads", "the shift leads": a listener noun of two words closes the phrase.
+  if (all.size() >= 2) {
+    static const List two_word = {U"team leads", U"shift leads", U"tech leads", U"project leads", U"group leads", U"line managers"};
+    const std::u32string last_two = trimmed(all[all.size() - 2]).lower + U" " + trimmed(all.back()).lower;
+    if (one_of(two_word, last_two)) return true;
+  }
   static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
                                    U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
@@ -279,12 +291,14 @@ Text without_glued_particles(Text who);
 // enthusiasts"): no infinitive ("para explicar …"), gerund ("for learning …") or "zu".
 bool plain_noun_phrase(const Text& who) {
   const auto all = words(who);
-  if (all.size() < 2 || all.size() > 5 || vehicle_in(who).from != npos) return false;
+  if (all.size() < 2 || all.size() > 6 || vehicle_in(who).from != npos) return false;
   static const List openers = {U"the", U"a", U"an", U"der", U"die", U"das", U"den", U"dem", U"ein", U"eine", U"einen", U"de",
                                U"het", U"een", U"le", U"la", U"les", U"l'", U"un", U"une", U"des", U"el", U"los", U"las",
                                U"una", U"unos", U"unas", U"il", U"i", U"gli", U"o", U"os", U"as", U"um", U"uma", U"uns", U"umas"};
   const Text first = trimmed(all.front());
   if (one_of(openers, first.lower)) return true;
+  // Without an article the phrase is short ("junge Eltern"); with one it may name where they belong ("le club de la ville").
+  if (all.size() > 5) return false;
   if (one_of(conjunctions(), first.lower)) return false;
   if (first.lower == U"zu" || first.lower.ends_with(U"ing")) return false;
   // Romance infinitives end in -ar, -er, -ir or -re.
@@ -294,7 +308,6 @@ bool plain_noun_phrase(const Text& who) {
   return word_char(first.lower.front()) && !spaceless(first.lower.front());
 }
 
-// Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 // "チームのメンバーで、…", "学生たちで": the Japanese copula's joining form closes the listeners, no part of them.
 Text without_joining_copula(Text who) {
   if (who.size() < 3 || who.lower.back() != U'で') return who;
@@ -304,6 +317,15 @@ Text without_joining_copula(Text who) {
   return who;
 }
 
+// "mantelzorgers", "volunteers", "beginners": one long plural of an agent noun of Dutch or English alone names people.
+bool agents_alone(const Text& who) {
+  const auto all = words(who);
+  if (all.size() != 1) return false;
+  const Text word = trimmed(all.front(), U" .!?,");
+  return word.size() >= 8 && word.lower.ends_with(U"ers") && std::all_of(word.lower.begin(), word.lower.end(), word_char);
+}
+
+// Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
@@ -1045,7 +1067,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text before_lead = trimmed(clause.slice(0, at));
       const bool only_count_before = at > 0 && count_span(before_lead) && vehicle_in(before_lead).from != npos &&
                                      nothing_but(without_figures(before_lead), {&vehicle_words(), &filler_words(), &articles(), &number_word_list()});
-      const bool own_whole = (reach == Reach::own_clause || only_count_before) && end == clause.size() && plain_noun_phrase(who) &&
+      // "Den är för nya pedagoger.", "C'est pour les bénévoles": the deck and its copula before "for" leave the clause theirs.
+      const bool copula_before = at > 0 && one_of(opening_copulas(), before_lead.lower);
+      const bool own_whole = (reach == Reach::own_clause || only_count_before || copula_before) && end == clause.size() &&
+                             (plain_noun_phrase(who) || agents_alone(who)) &&
                              !names_only_occasion(clause) && !names_only_occasion(Text::of(U"for " + who.typed)) &&
                              std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
                              clause.typed.find_first_of(U":：") == npos;
@@ -1779,6 +1804,8 @@ bool asks_something_else(std::string_view utf8) {
   const Text said = trimmed(Text::of(utf8));
   const Text text = trimmed(said, U" .!?。！");
   if (text.empty() || listeners_in(text)) return false;
+  // "Voor mantelzorgers, 7 dia's": an answer of several parts may name them beside the count.
+  if (text.typed.find_first_of(U",;，、；.。") != npos) return false;
   // "Can it be shorter?": a question asks, it names no one.
   if (said.typed.find_first_of(U"?？") != npos) return true;
   // "a couple more slides", "die Folienanzahl", "số slide": the deck's length or kind is what is asked about.
