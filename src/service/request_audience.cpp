@@ -317,6 +317,18 @@ Text without_joining_copula(Text who) {
   return who;
 }
 
+// Where the kind asked for begins with its article after listeners ("the guests of our shop | a deck on …"), or `end`.
+std::size_t before_kind_asked(const Text& clause, std::size_t from, std::size_t end) {
+  const VehicleAt kind = vehicle_in(clause.slice(from, end));
+  if (kind.from == npos || kind.from == 0) return end;
+  const Text before = trimmed(clause.slice(from, from + kind.from));
+  const auto all = words(before);
+  if (all.size() < 2 || !one_of(articles(), trimmed(all.back()).lower)) return end;
+  const Text who = trimmed(before.slice(0, before.lower.rfind(all.back().lower)));
+  if (!listeners_in(who)) return end;
+  return from + clause.slice(from, end).lower.find(who.lower) + who.size();
+}
+
 // "mantelzorgers", "volunteers", "beginners": one long plural of an agent noun of Dutch or English alone names people.
 bool agents_alone(const Text& who) {
   const auto all = words(who);
@@ -846,7 +858,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     return longest_first(out);
   }();
   for (const auto& label : labels) {
-    if (!starts_with_phrase(labelled, label)) continue;
+    // Chinese joins the copula on ("对象是…").
+    const bool joined_on = spaceless(label.back()) && labelled.lower.starts_with(label) && labelled.size() > label.size() &&
+                           std::u32string_view(U"是为為").find(labelled.lower[label.size()]) != std::u32string_view::npos;
+    if (!joined_on && !starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
     while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
@@ -1017,6 +1032,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
       // ("Tips for beginners: …" is a subject of its own).
       if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
+      // "für die Gäste unserer Rösterei | eine Präsentation machen": the kind asked for, with its article, ends them.
+      end = before_kind_asked(clause, from, end);
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
       std::size_t last = end;
       while (last > from && is_space(clause.lower[last - 1])) --last;
@@ -1817,7 +1834,6 @@ bool asks_something_else(std::string_view utf8) {
       return true;
     }
   }
-  if (vehicle_in(text).from != npos) return true;
   // "Add a slide on X", "Make it shorter": an edit opens with its verb.
   const Text opened = without_leading(text, {&afterthought_words(), &polite_words()});
   return std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& verb) { return starts_with_phrase(opened, verb); });
@@ -1981,6 +1997,17 @@ std::string audience_without_lead(std::string_view audience) {
 }  // namespace tessaron::service::planner
 
 namespace tessaron::service::planner::reading {
+
+std::optional<Text> labelled_listeners(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。！");
+  const bool labelled = std::any_of(audience_labels().begin(), audience_labels().end(), [&](const auto& label) {
+    return spaceless(label.front()) ? text.lower.starts_with(label) : starts_with_phrase(text, label);
+  });
+  if (!labelled) return std::nullopt;
+  const auto found = audience_of(text, false, false);
+  if (!found || found->who.empty() || !trimmed(found->rest).empty()) return std::nullopt;
+  return trimmed(Text::of(found->who));
+}
 
 bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from) {
   for (std::size_t k = from; k < clauses.size(); ++k) {
