@@ -325,7 +325,7 @@ std::size_t before_kind_asked(const Text& clause, std::size_t from, std::size_t 
   const auto all = words(before);
   if (all.size() < 2 || !one_of(articles(), trimmed(all.back()).lower)) return end;
   const Text who = trimmed(before.slice(0, before.lower.rfind(all.back().lower)));
-  if (!listeners_in(who)) return end;
+  if (who.empty()) return end;
   return from + clause.slice(from, end).lower.find(who.lower) + who.size();
 }
 
@@ -1759,6 +1759,12 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
+    // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
+    if (const Text who = Text::of(found->who); before_kind_asked(who, 0, who.size()) < who.size()) {
+      const std::size_t end = before_kind_asked(who, 0, who.size());
+      found->rest = trimmed(Text::of(found->rest.typed + U" " + who.slice(end, who.size()).typed));
+      found->who = trimmed(who.slice(0, end)).utf8();
+    }
     if (auto people = attendees_of_occasion(Text::of(found->who))) found->who = people->utf8();
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
