@@ -57,8 +57,8 @@ TEST(PlannerReadsListenerChanges, ListenersInsideTheAskingSentenceEndWhereTheirP
       {{"Сделайте презентацию о пчеловодстве для студентов-биологов, 8 слайдов."}, {}, {}, 8, "en", "студентов-биологов", {}},
       {{"Зробіть презентацію про бджільництво для студентів-аграріїв, 8 слайдів."}, {}, {}, 8, "en", "студентів-аграріїв", {}},
       // The kind asked for with its article after them.
-      {{"Könntest du bitte für die Mitglieder unseres Gartenvereins eine Präsentation über Kompost machen?"},
-       {}, {}, {}, "de", "die Mitglieder unseres Gartenvereins", {}},
+      {{"Könntest du bitte für die Mitglieder unseres Gartenvereins eine Präsentation mit 5 Folien zum Thema „Kompost“ machen?"},
+       "Kompost", {}, 5, "de", "die Mitglieder unseres Gartenvereins", {}},
       // The Japanese copula's joining form, a Korean purpose of watching, a Chinese label after a list.
       {{"家庭菜園のスライドを作りたいです。", "ポイントは土、水、日当たり。対象は地域の住民で、6枚くらい。"}, {}, {}, 6, "ja", "地域の住民", {}},
       {{"양봉 발표 자료 만들어 주세요. 벌통, 꿀 채취, 안전 세 가지요.", "그리고 동네 주민들 보라고 만드는 거예요."}, {}, {}, {}, "ko", "동네 주민들", {}},

@@ -262,6 +262,9 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
   return points;
 }
 
+// "Maak er 7 van": a figure may be the count that answers, read as an answer is.
+bool holds_figure(const std::string& text) { return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
 // A bare phrase of a few words, once the points are given ("Year 4 pupils"): no more points, when the
 // question of who will watch is still open.
 bool bare_after_points(const json& brief, const planner::Reading& said, const std::vector<std::string>& points) {
@@ -359,7 +362,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   } else {
     // "add one on X" answers no question of who will watch.
     said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest) &&
-                                              !planner::asks_something_else(latest));
+                                              !(planner::asks_something_else(latest) && !holds_figure(latest)));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);
