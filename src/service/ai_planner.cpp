@@ -262,11 +262,16 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
   return points;
 }
 
+// "Maak er 7 van": a figure may be the count that answers, read as an answer is.
+bool holds_figure(const std::string& text) { return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
 // A bare phrase of a few words, once the points are given ("Year 4 pupils"): no more points, when the
 // question of who will watch is still open.
 bool bare_after_points(const json& brief, const planner::Reading& said, const std::vector<std::string>& points) {
   if (!brief["keyPoints"].is_array() || brief["keyPoints"].empty() || said.slide_count || said.tone) return false;
   const std::string phrase = planner::without_list_marker(said.rest.front());
+  // "Verdopple bitte die Folienanzahl": a request of another kind is none.
+  if (planner::asks_something_else(phrase)) return false;
   const auto words = std::count(phrase.begin(), phrase.end(), ' ') + 1;
   // One word alone is more often one more point ("Conclusion"); listener words are read apart.
   return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
@@ -356,7 +361,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
   } else {
     // "add one on X" answers no question of who will watch.
-    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest));
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest) &&
+                                              !(planner::asks_something_else(latest) && !holds_figure(latest)));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);
@@ -382,7 +388,8 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
              !planner::names_a_subject(said.rest.front()) &&
-             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) || (!said.slide_count && !said.tone))) ||
+             ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
+                                  (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||
               (audience_open && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                  bare_after_points(brief, said, points))))) {
     // The answer to the question: who, in the user's words.

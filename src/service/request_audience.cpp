@@ -10,6 +10,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
 #include "service/request_counts.h"
+#include "service/request_edits.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -59,6 +60,21 @@ bool listener_word_in(const Text& word) {
     if (word.size() > elided.size() + 2 && word.lower.starts_with(elided)) return listener_word_in(word.slice(elided.size(), word.size()));
   }
   if (person_by_form(trimmed(word))) return true;
+  // Hindi writes borrowed sounds with or without the nukta ("स्टाफ़", "स्टाफ"): the word is the same.
+  if (word.lower.find(U'\u093C') != npos) {
+    std::u32string plain = word.typed;
+    std::erase(plain, U'\u093C');
+    return listener_word_in(Text::of(plain));
+  }
+  // "студентов-востоковедов", "studentów-tłumaczy", "student-volunteers": a compound of people names them by its first noun.
+  if (const std::size_t hyphen = word.lower.find(U'-'); hyphen != npos && hyphen > 2 && hyphen + 3 < word.size() &&
+                                                         std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) {
+                                                           return c == U'-' || (c >= 0x0400 && c <= 0x04FF) || (c >= 0x00C0 && c <= 0x017F) ||
+                                                                  (c >= U'a' && c <= U'z');
+                                                         }) &&
+                                                         word.lower.find(U'-', hyphen + 1) == npos) {
+    if (listener_word_in(word.slice(0, hyphen))) return true;
+  }
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -121,6 +137,12 @@ bool listeners_in(const Text& text) {
   if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
+  // "our team leads", "the shift leads": a listener noun of two words closes the phrase.
+  if (all.size() >= 2) {
+    static const List two_word = {U"team leads", U"shift leads", U"tech leads", U"project leads", U"group leads", U"line managers"};
+    const std::u32string last_two = trimmed(all[all.size() - 2]).lower + U" " + trimmed(all.back()).lower;
+    if (one_of(two_word, last_two)) return true;
+  }
   static const List complements = {U"of", U"from", U"in", U"at", U"on", U"with", U"de", U"du", U"des", U"der", U"die",
                                    U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
@@ -269,12 +291,14 @@ Text without_glued_particles(Text who);
 // enthusiasts"): no infinitive ("para explicar …"), gerund ("for learning …") or "zu".
 bool plain_noun_phrase(const Text& who) {
   const auto all = words(who);
-  if (all.size() < 2 || all.size() > 5 || vehicle_in(who).from != npos) return false;
+  if (all.size() < 2 || all.size() > 6 || vehicle_in(who).from != npos) return false;
   static const List openers = {U"the", U"a", U"an", U"der", U"die", U"das", U"den", U"dem", U"ein", U"eine", U"einen", U"de",
                                U"het", U"een", U"le", U"la", U"les", U"l'", U"un", U"une", U"des", U"el", U"los", U"las",
                                U"una", U"unos", U"unas", U"il", U"i", U"gli", U"o", U"os", U"as", U"um", U"uma", U"uns", U"umas"};
   const Text first = trimmed(all.front());
   if (one_of(openers, first.lower)) return true;
+  // Without an article the phrase is short ("junge Eltern"); with one it may name where they belong ("le club de la ville").
+  if (all.size() > 5) return false;
   if (one_of(conjunctions(), first.lower)) return false;
   if (first.lower == U"zu" || first.lower.ends_with(U"ing")) return false;
   // Romance infinitives end in -ar, -er, -ir or -re.
@@ -282,6 +306,35 @@ bool plain_noun_phrase(const Text& who) {
     if (first.size() > 3 && first.lower.ends_with(ending) && first.typed.front() == first.lower.front()) return false;
   }
   return word_char(first.lower.front()) && !spaceless(first.lower.front());
+}
+
+// "チームのメンバーで、…", "学生たちで": the Japanese copula's joining form closes the listeners, no part of them.
+Text without_joining_copula(Text who) {
+  if (who.size() < 3 || who.lower.back() != U'で') return who;
+  const char32_t before = who.lower[who.size() - 2];
+  const bool hiragana = before >= 0x3041 && before <= 0x309F;
+  if (!hiragana || who.lower.ends_with(U"たちで")) who = trimmed(who.slice(0, who.size() - 1));
+  return who;
+}
+
+// Where the kind asked for begins with its article after listeners ("the guests of our shop | a deck on …"), or `end`.
+std::size_t before_kind_asked(const Text& clause, std::size_t from, std::size_t end) {
+  const VehicleAt kind = vehicle_in(clause.slice(from, end));
+  if (kind.from == npos || kind.from == 0) return end;
+  const Text before = trimmed(clause.slice(from, from + kind.from));
+  const auto all = words(before);
+  if (all.size() < 2 || !one_of(articles(), trimmed(all.back()).lower)) return end;
+  const Text who = trimmed(before.slice(0, before.lower.rfind(all.back().lower)));
+  if (who.empty()) return end;
+  return from + clause.slice(from, end).lower.find(who.lower) + who.size();
+}
+
+// "mantelzorgers", "volunteers", "beginners": one long plural of an agent noun of Dutch or English alone names people.
+bool agents_alone(const Text& who) {
+  const auto all = words(who);
+  if (all.size() != 1) return false;
+  const Text word = trimmed(all.front(), U" .!?,");
+  return word.size() >= 8 && word.lower.ends_with(U"ers") && std::all_of(word.lower.begin(), word.lower.end(), word_char);
 }
 
 // Words of politeness that close a sentence ("ครับ", "nhé", "ya"): no part of the listeners before them.
@@ -301,6 +354,7 @@ Text without_closing_particles(Text who) {
     if (!one_of(addressed, last.lower) || !one_of(particles, before.lower)) break;
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
+  who = without_joining_copula(who);
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
@@ -804,7 +858,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     return longest_first(out);
   }();
   for (const auto& label : labels) {
-    if (!starts_with_phrase(labelled, label)) continue;
+    // Chinese joins the copula on ("对象是…").
+    const bool joined_on = spaceless(label.back()) && labelled.lower.starts_with(label) && labelled.size() > label.size() &&
+                           std::u32string_view(U"是为為").find(labelled.lower[label.size()]) != std::u32string_view::npos;
+    if (!joined_on && !starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
     while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
@@ -817,6 +874,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
                                      U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+    }
+    // Chinese writes the copula on the label: "对象是外国游客", "观众为家长".
+    if (spaceless(label.back()) && i == label.size()) {
+      for (std::u32string_view verb : {U"是", U"为", U"為"}) {
+        if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
+      }
     }
     if (with_article && !colon && i == before_verb) continue;
     const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
@@ -969,6 +1032,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "Presentation for new hires: Fire safety": after the kind, a colon after them opens what the deck is about
       // ("Tips for beginners: …" is a subject of its own).
       if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
+      // "für die Gäste unserer Rösterei | eine Präsentation machen": the kind asked for, with its article, ends them.
+      end = before_kind_asked(clause, from, end);
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
       std::size_t last = end;
       while (last > from && is_space(clause.lower[last - 1])) --last;
@@ -1019,7 +1084,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text before_lead = trimmed(clause.slice(0, at));
       const bool only_count_before = at > 0 && count_span(before_lead) && vehicle_in(before_lead).from != npos &&
                                      nothing_but(without_figures(before_lead), {&vehicle_words(), &filler_words(), &articles(), &number_word_list()});
-      const bool own_whole = (reach == Reach::own_clause || only_count_before) && end == clause.size() && plain_noun_phrase(who) &&
+      // "Den är för nya pedagoger.", "C'est pour les bénévoles": the deck and its copula before "for" leave the clause theirs.
+      const bool copula_before = at > 0 && one_of(opening_copulas(), before_lead.lower);
+      const bool own_whole = (reach == Reach::own_clause || only_count_before || copula_before) && end == clause.size() &&
+                             (plain_noun_phrase(who) || agents_alone(who)) &&
                              !names_only_occasion(clause) && !names_only_occasion(Text::of(U"for " + who.typed)) &&
                              std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; }) &&
                              clause.typed.find_first_of(U":：") == npos;
@@ -1691,6 +1759,12 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
+    // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
+    if (const Text who = Text::of(found->who); before_kind_asked(who, 0, who.size()) < who.size()) {
+      const std::size_t end = before_kind_asked(who, 0, who.size());
+      found->rest = trimmed(Text::of(found->rest.typed + U" " + who.slice(end, who.size()).typed));
+      found->who = trimmed(who.slice(0, end)).utf8();
+    }
     if (auto people = attendees_of_occasion(Text::of(found->who))) found->who = people->utf8();
     // "Het is" of "Het is voor toeristen", "이고요" of "초등학생 대상이고요": nothing is left.
     // The deck's pronoun may stay behind alone ("Ela" of "Ela é para …").
@@ -1748,7 +1822,50 @@ bool only_names_listeners(std::string_view utf8) {
   return true;
 }
 
+bool asks_something_else(std::string_view utf8) {
+  using namespace reading;
+  const Text said = trimmed(Text::of(utf8));
+  const Text text = trimmed(said, U" .!?。！");
+  if (text.empty() || listeners_in(text)) return false;
+  // "Voor mantelzorgers, 7 dia's": an answer of several parts may name them beside the count.
+  if (text.typed.find_first_of(U",;，、；.。") != npos) return false;
+  // "Can it be shorter?": a question asks, it names no one.
+  if (said.typed.find_first_of(U"?？") != npos) return true;
+  // "a couple more slides", "die Folienanzahl", "số slide": the deck's length or kind is what is asked about.
+  for (const auto& word : words(text)) {
+    const Text plain = trimmed(word);
+    if (std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& slide) {
+          return plain.lower.starts_with(slide) && (slide.size() >= 4 || plain.size() == slide.size());
+        })) {
+      return true;
+    }
+  }
+  // "Add a slide on X", "Make it shorter": an edit opens with its verb.
+  const Text opened = without_leading(text, {&afterthought_words(), &polite_words()});
+  return std::any_of(edit_verbs().begin(), edit_verbs().end(), [&](const auto& verb) { return starts_with_phrase(opened, verb); });
+}
+
 namespace {
+
+// "낚시 동호회 회원들 보라고 만드는 거예요": a Korean purpose of watching closes the listeners, with what follows it.
+Text without_purpose_of_watching(const Text& who) {
+  using namespace reading;
+  static const List purposes = {U" 보라고", U" 보시라고", U" 들으라고", U" 들으시라고", U" 보여 주려고", U" 보여주려고"};
+  for (const auto& purpose : purposes) {
+    const std::size_t at = who.lower.find(purpose);
+    if (at != npos && at > 0) return trimmed(who.slice(0, at));
+  }
+  return who;
+}
+
+// "그리고 X", "और यह X के लिए", "and now X": a conjunction, a word of now and the deck's pronoun open no listeners.
+Text without_joining_words(const Text& who) {
+  using namespace reading;
+  static const List deck = {U"यह", U"अब यह", U"ये भी"};
+  const Text joined = without_leading(who, {&conjunctions()});
+  const Text bare = without_leading(joined, {&deck});
+  return word_count(bare) >= 1 && listeners_in(bare) ? bare : word_count(joined) >= 1 && joined.size() < who.size() && listeners_in(joined) ? joined : who;
+}
 
 // "คนดูเป็น X", "Смотреть будут X", "見るのは X なので": a sentence of who watches, or one that gives them as the
 // reason for what is asked, said whole where listeners were expected: only them.
@@ -1791,6 +1908,7 @@ std::string audience_without_lead(std::string_view audience) {
     malay = (language && (*language == "id" || *language == "ms")) || (!next.empty() && !romance);
   }
   Text text = without_closing_particles(malay ? whole : reading::without_leading(whole, {&audience_leads()}));
+  text = without_joining_words(without_purpose_of_watching(text));
   // "Zielgruppe: unsere Kunden", "是给德国客户看的", "要給客戶看" read whole elsewhere: the label, the lead and the verb of
   // watching go.
   if (auto inner = malay ? std::nullopt : audience_of(text, false, false); inner && inner->rest.empty() && !inner->who.empty() && inner->who.size() < text.utf8().size()) {
@@ -1885,6 +2003,17 @@ std::string audience_without_lead(std::string_view audience) {
 }  // namespace tessaron::service::planner
 
 namespace tessaron::service::planner::reading {
+
+std::optional<Text> labelled_listeners(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?。！");
+  const bool labelled = std::any_of(audience_labels().begin(), audience_labels().end(), [&](const auto& label) {
+    return spaceless(label.front()) ? text.lower.starts_with(label) : starts_with_phrase(text, label);
+  });
+  if (!labelled) return std::nullopt;
+  const auto found = audience_of(text, false, false);
+  if (!found || found->who.empty() || !trimmed(found->rest).empty()) return std::nullopt;
+  return trimmed(Text::of(found->who));
+}
 
 bool listeners_named_apart(const std::vector<Text>& clauses, std::size_t from) {
   for (std::size_t k = from; k < clauses.size(); ++k) {

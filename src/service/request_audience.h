@@ -51,4 +51,7 @@ std::optional<std::string> listeners_answer(const Text& answer);
 // to ask for something else. The listeners end where the asking clause starts.
 std::optional<AudienceFound> listeners_before_asking(const Text& answer);
 
+// "對象是外國遊客", "Publikum: Eltern": a clause that opens with the label of who watches and names them, alone.
+std::optional<Text> labelled_listeners(const Text& clause);
+
 }  // namespace tessaron::service::planner::reading

@@ -9,6 +9,7 @@
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
 #include "service/request_positions.h"
@@ -904,14 +905,152 @@ const List& afterthought_words() {
   return list;
 }
 
+namespace {
+
+// A word opens the text: at a word's edge, or joined on in scripts written without spaces ("เปลี่ยนกลุ่มผู้ฟัง", "觀眾改成").
+bool opens_with(const Text& text, std::u32string_view word) {
+  if (word.empty() || word.size() > text.size()) return false;
+  if (spaceless(word.front()) || thai(word.front())) return text.lower.starts_with(word);
+  return starts_with_phrase(text, word);
+}
+
+// The listeners' nouns a change names, with the Indonesian possessive ("audiensnya") and Thai "group of" before them.
+const List& changed_listener_nouns() {
+  static const List list = [] {
+    List out = audience_labels();
+    out.insert(out.end(), {U"audiensnya", U"pesertanya", U"sasarannya", U"penontonnya", U"pendengarnya", U"กลุ่มผู้ฟัง",
+                           U"กลุ่มผู้ชม", U"กลุ่มคนดู", U"ऑडियंस", U"ऑडिएंस", U"श्रोता", U"listeners", U"viewers",
+                           U"zuhörer", U"zuschauer", U"doelgroep", U"người xem", U"đối tượng người xem", U"đối tượng"});
+    return longest_first(std::move(out));
+  }();
+  return list;
+}
+
+// Words of now that open the new listeners ("अब यह …", "now it's …", "jetzt …").
+const List& now_words() {
+  static const List list = longest_first({U"now", U"instead", U"jetzt", U"nun", U"maintenant", U"ahora", U"agora", U"adesso",
+                                          U"nu", U"teraz", U"теперь", U"тепер", U"sekarang", U"bây giờ", U"giờ", U"ตอนนี้",
+                                          U"अब", U"이제", U"今度は", U"现在", U"現在", U"改为"});
+  return list;
+}
+
+// Endings of Korean and Japanese that choose what was said ("…로 해 줘", "…にしてください"), and their verbs of changing.
+const List& choosing_endings() {
+  static const List list = longest_first({
+      U"로 해 줘", U"으로 해 줘", U"로 해줘", U"으로 해줘", U"로 해 주세요", U"으로 해 주세요", U"로 할게", U"으로 할게",
+      U"로 할게요", U"으로 할게요", U"로 바꿔 줘", U"으로 바꿔 줘", U"로 바꿔줘", U"으로 바꿔줘", U"로 바꿔 주세요",
+      U"으로 바꿔 주세요", U"로 변경해 주세요", U"으로 변경해 주세요", U"로 변경해 줘", U"으로 변경해 줘", U"로 바꿀게",
+      U"으로 바꿀게", U"로요", U"으로요", U"로", U"으로",
+      U"に変更してください", U"に変更して", U"に変更します", U"に変えてください", U"に変えて", U"にしてください",
+      U"にして", U"にします", U"でお願いします", U"でお願い", U"に",
+  });
+  return list;
+}
+
+}  // namespace
+
+// The new listeners as said after the change was named: "für X", ": X", "अब यह X के लिए है", "X로 해 줘".
+std::optional<Text> new_listeners_in(const Text& said) {
+  Text who = trimmed(said, U" :：,，.!?。！");
+  who = without_leading(who, {&now_words(), &afterthought_words()});
+  if (who.empty()) return std::nullopt;
+  if (auto found = audience_of(who, true, false); found && !found->who.empty() && trimmed(found->rest).empty()) {
+    return trimmed(Text::of(found->who));
+  }
+  for (const auto& end : choosing_endings()) {
+    if (who.size() > end.size() + 1 && who.lower.ends_with(end)) return trimmed(who.slice(0, who.size() - end.size()));
+  }
+  if (word_count(who) > 8) return std::nullopt;
+  return who;
+}
+
+namespace {
+
+// Topic and object particles that close the listeners' noun before a verb that comes last ("対象は", "대상을").
+const List& label_particles() {
+  static const List list = longest_first({U"は", U"を", U"が", U"も", U"은", U"는", U"을", U"를", U"이", U"가", U"도", U"的"});
+  return list;
+}
+
+// Verbs of changing said last or joined to what follows ("바꿀게", "改成", "बदल दो").
+const List& closing_changes() {
+  static const List list = longest_first({
+      U"바꿀게요", U"바꿀게", U"바꿔 줘", U"바꿔줘", U"바꿔 주세요", U"변경할게요", U"변경할게", U"변경해 주세요", U"바꾸고 싶어요",
+      U"変えます", U"変更します", U"変えてください", U"変更してください", U"変えたいです", U"変えて", U"変更して",
+      U"बदल दो", U"बदल दीजिए", U"बदलो", U"बदल दें", U"बदलना है", U"改一下", U"换一下", U"換一下", U"要改", U"变一下",
+  });
+  return list;
+}
+
+// Chinese verbs of becoming that stand between the noun and the new listeners ("觀眾改成X").
+const List& chinese_changes() {
+  static const List list = longest_first({U"改成", U"改为", U"改為", U"换成", U"換成", U"变成", U"變成", U"改"});
+  return list;
+}
+
+}  // namespace
+
+// "change the audience", "대상을 바꿀게", "ऑडियंस बदल दो": a change of the listeners named, who they become said after.
+bool announces_audience_change(const Text& clause) {
+  const Text text = trimmed(without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()}), U" .!?。！");
+  for (const auto& verb : changing_verbs()) {
+    if (!opens_with(text, verb)) continue;
+    const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
+    for (const auto& noun : changed_listener_nouns()) {
+      if (rest.lower == noun) return true;
+    }
+  }
+  for (const auto& noun : changed_listener_nouns()) {
+    if (!opens_with(text, noun)) continue;
+    Text rest = trimmed(text.slice(noun.size(), text.size()));
+    for (const auto& particle : label_particles()) {
+      if (rest.lower.starts_with(particle)) {
+        rest = trimmed(rest.slice(particle.size(), rest.size()));
+        break;
+      }
+    }
+    if (one_of(closing_changes(), rest.lower)) return true;
+  }
+  return false;
+}
+
 std::optional<Text> changed_audience(const Text& clause) {
   const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  // "ändere das Publikum: für X", "ऑडियंस बदल दो: अब यह X के लिए है": the change named, then its value after a colon.
+  if (const std::size_t colon = text.typed.find_first_of(U":："); colon != npos && colon > 0 &&
+                                                                     announces_audience_change(text.slice(0, colon))) {
+    return new_listeners_in(text.slice(colon + 1, text.size()));
+  }
   for (const auto& verb : changing_verbs()) {
-    if (!starts_with_phrase(text, verb)) continue;
+    if (!opens_with(text, verb)) continue;
     const Text rest = without_leading(trimmed(text.slice(verb.size(), text.size())), {&renaming_frame()});
-    for (const auto& noun : audience_labels()) {
-      if (!starts_with_phrase(rest, noun)) continue;
-      if (auto who = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return who;
+    for (const auto& noun : changed_listener_nouns()) {
+      if (!opens_with(rest, noun)) continue;
+      Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      // Thai joins what it becomes on: "เปลี่ยนกลุ่มผู้ฟังเป็นX".
+      if (after.lower.starts_with(U"เป็น") && after.size() > 4) return new_listeners_in(after.slice(4, after.size()));
+      if (auto who = new_subject_after(after, true)) return new_listeners_in(*who);
+    }
+  }
+  // The noun first, its value and the verb last or between: "対象は X に変更してください", "대상은 X로 바꿔 주세요", "觀眾改成X".
+  for (const auto& noun : changed_listener_nouns()) {
+    if (!opens_with(text, noun)) continue;
+    Text rest = trimmed(text.slice(noun.size(), text.size()), U" .!?。！");
+    for (const auto& particle : label_particles()) {
+      if (rest.lower.starts_with(particle)) {
+        rest = trimmed(rest.slice(particle.size(), rest.size()));
+        break;
+      }
+    }
+    for (const auto& change : chinese_changes()) {
+      if (rest.size() > change.size() && rest.lower.starts_with(change)) return new_listeners_in(rest.slice(change.size(), rest.size()));
+    }
+    static const List verb_last = longest_first({U"に変更してください", U"に変更して", U"に変更します", U"に変えてください",
+                                                 U"に変えて", U"로 바꿔 주세요", U"으로 바꿔 주세요", U"로 바꿔 줘", U"으로 바꿔 줘",
+                                                 U"로 바꿔줘", U"으로 바꿔줘", U"로 변경해 주세요", U"으로 변경해 주세요", U"로 변경해 줘",
+                                                 U"으로 변경해 줘", U"로 바꿀게", U"으로 바꿀게", U"로 바꿀게요", U"으로 바꿀게요"});
+    for (const auto& end : verb_last) {
+      if (rest.size() > end.size() && rest.lower.ends_with(end)) return trimmed(rest.slice(0, rest.size() - end.size()));
     }
   }
   return std::nullopt;

@@ -567,6 +567,25 @@ Reading read_message(std::string_view text, bool answering_audience) {
       continue;
     }
     if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
+    if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
+      if (auto who = new_listeners_in(clauses[k + 1].text)) {
+        reading.audience = who->utf8();
+        ++k;
+        continue;
+      }
+    }
+    // "…、高山茶。對象是外國遊客": listeners labelled after a list are none of its items.
+    if (!reading.audience) {
+      // "對象是外國遊客,用英文做": the deck's language may be asked for beside them.
+      const auto within = language_within(clause.text);
+      const bool asks_language = within && !within->code.empty();
+      if (auto who = labelled_listeners(asks_language ? within->rest : clause.text)) {
+        reading.audience = who->utf8();
+        if (asks_language) reading.language = within->code;
+        continue;
+      }
+    }
     const Reading before = reading;
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {

@@ -65,6 +65,10 @@ bool names_a_subject(std::string_view text);
 // A short message that is listeners and nothing else ("Year 4 pupils", "Todo el personal").
 bool only_names_listeners(std::string_view text);
 
+// "Actually a couple more slides please", "Verdopple bitte die Folienanzahl", a question: a reply that asks for
+// something of another kind and names no listeners.
+bool asks_something_else(std::string_view text);
+
 // Whether a message asks for a point to be added ("add one on X"): no answer naming listeners.
 bool adds_point(std::string_view text);
 
