@@ -1707,6 +1707,13 @@ std::optional<int> quantity_phrase_in(Text& clause) {
   return std::nullopt;
 }
 
+// Hindi verbs of doing with their light verb ("कम कर दो", "बढ़ा दीजिए"), said after what they change.
+const List& light_verbs_of_making() {
+  static const List list = longest_first({U"कर दो", U"कर दीजिए", U"कर दें", U"कर दे", U"करो", U"करें", U"कीजिए", U"कर",
+                                          U"दो", U"दीजिए", U"दें"});
+  return list;
+}
+
 // A pair said as a quantity ("a couple", "un par", "um par", "un paio"): two, written as the figure.
 void pair_as_figure(Text& clause) {
   static const List pairs = longest_first({U"a couple of", U"a couple", U"un par de", U"un par", U"um par de", U"um par",
@@ -1785,18 +1792,21 @@ int count_change_of(const Text& said) {
     const auto counted = [&](const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && (spaceless(w.front()) || hangul(w.front())) && after.starts_with(w); });
     };
-    if (counted(slide_words()) || counted(counters())) how_many = value;
+    if (counted(slide_words()) || counted(counters())) {
+      how_many = value;
+      // "เพิ่มอีกสองสไลด์": the number written on is no word left over.
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+    }
   }
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
   if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
-  const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
-                          &counters(), &number_word_list(), &filler_words(), &words_asking_for_count(), &afterthought_words(),
-                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
-    return 0;
-  }
+  // The words of asking go first: a light verb may be spelled as a number ("जोड़ दो", "कम कर दो").
+  const Text rest = without_numbers(without_phrases(clause, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+                          &counters(), &filler_words(), &words_asking_for_count(), &afterthought_words(),
+                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails(), &light_verbs_of_making()}));
+  if (!trimmed(collapsed(rest)).empty()) return 0;
   return adds ? *how_many : -*how_many;
 }
 

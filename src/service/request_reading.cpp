@@ -92,6 +92,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  // "내용이 많아서 장수를 두 배로": a doubling with its reason before it, whatever word the reason opens with.
+  if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
+    reading.count_factor = factor;
+    return std::nullopt;
+  }
   if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
   if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
   if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
