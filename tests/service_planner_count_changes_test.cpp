@@ -20,6 +20,8 @@ TEST(PlannerReadsCountChanges, DoublingOrHalvingScalesTheCountAndNamesNothing) {
       {{"Làm 6 slide về nuôi ong trong thành phố", "nhân đôi số slide nhé"}, {}, Points{}, 12, "vi", nullptr, {}},
       {{"Zrób 6 slajdów o pszczelarstwie miejskim", "Podwój liczbę slajdów"}, {}, Points{}, 12, {}, nullptr, {}},
       {{"शहरी मधुमक्खी पालन पर 6 स्लाइड बनाओ", "स्लाइड दोगुनी कर दो"}, {}, Points{}, 12, "hi", nullptr, {}},
+      {{"Buat 6 slide tentang kompos", "gandakan jumlah slidenya"}, {}, Points{}, 12, "id", nullptr, {}},
+      {{"Kompost hakkında 6 slayt hazırla", "slayt sayısını iki katına çıkar"}, {}, Points{}, 12, {}, nullptr, {}},
       // Halving, and the count never goes below the smallest deck.
       {{"Make 12 slides on urban beekeeping", "halve the slides"}, {}, Points{}, 6, "en", nullptr, {}},
       {{"Mach 12 Folien über Stadtimkerei", "halbiere die Folien"}, {}, Points{}, 6, "de", nullptr, {}},
@@ -45,6 +47,10 @@ TEST(PlannerReadsCountChanges, MoreOrFewerByAPairOrANumberWordChangesTheCount) {
       {{"कंपोस्टिंग पर 10 स्लाइड बनाओ", "तीन स्लाइड कम कर दो"}, {}, Points{}, 7, "hi", nullptr, {}},
       {{"कंपोस्टिंग पर 10 स्लाइड बनाओ", "दो स्लाइड और जोड़ दो"}, {}, Points{}, 12, "hi", nullptr, {}},
       {{"ทำสไลด์เรื่องการทำปุ๋ยหมัก 8 สไลด์", "เพิ่มอีกสามสไลด์"}, {}, Points{}, 11, "th", nullptr, {}},
+      // The difference said with its preposition: "by two", "на два", "o dwa".
+      {{"Make 8 slides on composting", "cut it by two slides"}, {}, Points{}, 6, "en", nullptr, {}},
+      {{"Сделай 8 слайдов о компосте", "на два слайда меньше"}, {}, Points{}, 6, {}, nullptr, {}},
+      {{"Zrób 8 slajdów o kompoście", "o dwa slajdy mniej"}, {}, Points{}, 6, {}, nullptr, {}},
       // Said after a count of the same message, it changes that count.
       {{"Make a deck on composting", "9 slides. Actually, two fewer."}, {}, Points{}, 7, "en", {}, {}},
   });

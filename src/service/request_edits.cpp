@@ -1802,10 +1802,12 @@ int count_change_of(const Text& said) {
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
   if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
+  // "by two slides", "um zwei Folien", "на два слайда": the word that says the difference.
+  static const List by_words = {U"by", U"um", U"на", U"o", U"о", U"на", U"sebanyak"};
   // The words of asking go first: a light verb may be spelled as a number ("जोड़ दो", "कम कर दो").
   const Text rest = without_numbers(without_phrases(clause, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
                           &counters(), &filler_words(), &words_asking_for_count(), &afterthought_words(),
-                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails(), &light_verbs_of_making()}));
+                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails(), &light_verbs_of_making(), &by_words}));
   if (!trimmed(collapsed(rest)).empty()) return 0;
   return adds ? *how_many : -*how_many;
 }
@@ -1875,7 +1877,8 @@ double count_factor_of(const Text& said) {
                                  U"slayt sayısını", U"liczbę", U"hoeveelheid", U"it", U"them", U"so", U"lo", U"la", U"las",
                                  U"los", U"le", U"les", U"es", U"sie", U"isso", U"nó", U"mà", U"là", U"lại", U"ลง", U"लो",
                                  U"दो", U"दें", U"दीजिए", U"कर", U"करो", U"करें", U"कीजिए", U"ให้", U"にしてください", U"にして",
-                                 U"してください", U"で", U"を", U"로", U"으로", U"늘려", U"줄여", U"주세요", U"줘", U"해", U"해줘"};
+                                 U"してください", U"で", U"を", U"로", U"으로", U"늘려", U"줄여", U"주세요", U"줘", U"해", U"해줘",
+                                 U"slidenya", U"halamannya", U"jumlahnya", U"çıkar", U"çıkarın", U"düşür", U"indir"};
   const Text rest = without_phrases(clause, {&doubling_words(), &halving_words()});
   if (!nothing_but(rest, {&compounds, &slide_words(), &slide_count_nouns(), &object_particles(), &deck_pronouns(),
                           &edit_verbs(), &resizing_verbs(), &target_markers(), &noun_articles(), &filler_words(),
