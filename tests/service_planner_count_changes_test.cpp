@@ -70,6 +70,13 @@ TEST(PlannerReadsCountChanges, ALeadThatSpellsTheItemsOutIsNoPartOfThem) {
       {{"Làm bài thuyết trình về cách nhiệt nhà ở, tức là mái nhà, cửa sổ và tường"}, {}, Points{"mái nhà", "cửa sổ", "tường"}, {}, "vi", {}, {}},
       {{"घर के इन्सुलेशन पर प्रेज़ेंटेशन बनाओ, यानी छत, खिड़कियाँ और दीवारें"}, {}, Points{"छत", "खिड़कियाँ", "दीवारें"}, {}, "hi", {}, {}},
       {{"做一个关于家庭保温的简报，即屋顶、窗户和墙壁"}, "家庭保温", Points{"屋顶", "窗户", "墙壁"}, {}, "zh", {}, {}},
+      // Said as a clause or a sentence of its own, it is no item either.
+      {{"家の断熱についてのスライドを作って。つまり、屋根、窓、壁"}, "家の断熱", Points{"屋根", "窓", "壁"}, {}, "ja", {}, {}},
+      {{"주택 단열에 대한 발표 자료 만들어 줘, 즉 지붕, 창문, 벽"}, {}, Points{"지붕", "창문", "벽"}, {}, "ko", {}, {}},
+      {{"Fai una presentazione sull'isolamento, cioè tetto, finestre e pareti"}, {}, Points{"tetto", "finestre", "pareti"}, {}, {}, {}, {}},
+      // Near miss: "that is" inside an item stays.
+      {{"Slides on tea: the picking, brewing that is gentle, storage"}, "Tea", Points{"the picking", "brewing that is gentle", "storage"}, {},
+       "en", {}, {}},
   });
 }
 
