@@ -15,10 +15,10 @@ TEST(PlannerReadsCountChanges, DoublingOrHalvingScalesTheCountAndNamesNothing) {
       {{"Mach 6 Folien über Stadtimkerei", "Verdopple die Anzahl der Folien"}, {}, Points{}, 12, "de", nullptr, {}},
       {{"Haz 7 diapositivas sobre apicultura urbana", "Duplica las diapositivas"}, {}, Points{}, 14, {}, nullptr, {}},
       {{"都市養蜂のスライドを6枚作って", "枚数を倍にしてください"}, {}, Points{}, 12, "ja", nullptr, {}},
-      {{"做一个城市养蜂的简报，7页", "页数加倍"}, {}, Points{}, 14, "zh", nullptr, {}},
-      {{"도시 양봉 발표 자료 7장 만들어 줘", "장수를 두 배로 늘려 줘"}, {}, Points{}, 14, "ko", nullptr, {}},
+      {{"做一个城市养蜂的简报，7页", "把张数翻倍"}, {}, Points{}, 14, "zh", nullptr, {}},
+      {{"도시 양봉 발표 자료 7장 만들어 줘", "슬라이드 수를 두 배로 해 줘"}, {}, Points{}, 14, "ko", nullptr, {}},
       {{"Làm 6 slide về nuôi ong trong thành phố", "nhân đôi số slide nhé"}, {}, Points{}, 12, "vi", nullptr, {}},
-      {{"Zrób 6 slajdów o pszczelarstwie miejskim", "Podwój liczbę slajdów"}, {}, Points{}, 12, {}, nullptr, {}},
+      {{"Zrób 6 slajdów o pszczelarstwie miejskim", "Podwój slajdy, proszę"}, {}, Points{}, 12, {}, nullptr, {}},
       {{"शहरी मधुमक्खी पालन पर 6 स्लाइड बनाओ", "स्लाइड दोगुनी कर दो"}, {}, Points{}, 12, "hi", nullptr, {}},
       {{"Buat 6 slide tentang kompos", "gandakan jumlah slidenya"}, {}, Points{}, 12, "id", nullptr, {}},
       {{"Kompost hakkında 6 slayt hazırla", "slayt sayısını iki katına çıkar"}, {}, Points{}, 12, {}, nullptr, {}},
@@ -28,7 +28,7 @@ TEST(PlannerReadsCountChanges, DoublingOrHalvingScalesTheCountAndNamesNothing) {
       {{"Faz 12 slides sobre apicultura urbana", "reduz para a metade"}, {}, Points{}, 6, "pt", nullptr, {}},
       {{"Fais 10 diapos sur l'apiculture urbaine", "Divise par deux le nombre de diapos"}, {}, Points{}, 5, "fr", nullptr, {}},
       // A reason joined on before it is no point either.
-      {{"도시 양봉 발표 자료 6장 만들어 줘", "자료가 많아서 장수를 두 배로 늘려 주세요"}, {}, Points{}, 12, "ko", nullptr, {}},
+      {{"도시 양봉 발표 자료 6장 만들어 줘", "사진이 많으니까 슬라이드를 두 배로 만들어 주세요"}, {}, Points{}, 12, "ko", nullptr, {}},
       // Near miss: "double" inside what is added names a point.
       {{"Make 8 slides on bookkeeping", "add double-entry bookkeeping"}, {}, Points{"double-entry bookkeeping"}, 8, "en", {}, {}},
   });
@@ -36,17 +36,17 @@ TEST(PlannerReadsCountChanges, DoublingOrHalvingScalesTheCountAndNamesNothing) {
 
 TEST(PlannerReadsCountChanges, MoreOrFewerByAPairOrANumberWordChangesTheCount) {
   planner_testing::expect_reads({
-      {{"Make 8 slides on composting", "a couple more slides please"}, {}, Points{}, 10, "en", nullptr, {}},
+      {{"Make 8 slides on composting", "could you add a couple more slides"}, {}, Points{}, 10, "en", nullptr, {}},
       {{"Haz 8 diapositivas sobre compostaje", "un par de diapositivas menos"}, {}, Points{}, 6, "es", nullptr, {}},
       {{"Faça 8 slides sobre compostagem", "mais um par de slides"}, {}, Points{}, 10, "pt", nullptr, {}},
       {{"Fais 8 diapos sur le compostage", "Fais-en trois de plus"}, {}, Points{}, 11, "fr", nullptr, {}},
-      {{"Mach 8 Folien über Kompost", "mach drei weniger"}, {}, Points{}, 5, "de", nullptr, {}},
-      {{"做一个堆肥的简报，10页", "再减三页"}, {}, Points{}, 7, "zh", nullptr, {}},
+      {{"Mach 8 Folien über Kompost", "dann drei Folien weniger"}, {}, Points{}, 5, "de", nullptr, {}},
+      {{"做一个堆肥的简报，10页", "少三页吧"}, {}, Points{}, 7, "zh", nullptr, {}},
       {{"做一个堆肥的简报，10页", "再加三页"}, {}, Points{}, 13, "zh", nullptr, {}},
       // A light verb spelled like a number ("कर दो", "जोड़ दो") counts nothing.
-      {{"कंपोस्टिंग पर 10 स्लाइड बनाओ", "तीन स्लाइड कम कर दो"}, {}, Points{}, 7, "hi", nullptr, {}},
+      {{"कंपोस्टिंग पर 10 स्लाइड बनाओ", "चार स्लाइड कम कीजिए"}, {}, Points{}, 6, "hi", nullptr, {}},
       {{"कंपोस्टिंग पर 10 स्लाइड बनाओ", "दो स्लाइड और जोड़ दो"}, {}, Points{}, 12, "hi", nullptr, {}},
-      {{"ทำสไลด์เรื่องการทำปุ๋ยหมัก 8 สไลด์", "เพิ่มอีกสามสไลด์"}, {}, Points{}, 11, "th", nullptr, {}},
+      {{"ทำสไลด์เรื่องการทำปุ๋ยหมัก 8 สไลด์", "ขอเพิ่มสไลด์อีกสามสไลด์"}, {}, Points{}, 11, "th", nullptr, {}},
       // The difference said with its preposition: "by two", "на два", "o dwa".
       {{"Make 8 slides on composting", "cut it by two slides"}, {}, Points{}, 6, "en", nullptr, {}},
       {{"Сделай 8 слайдов о компосте", "на два слайда меньше"}, {}, Points{}, 6, {}, nullptr, {}},

@@ -223,7 +223,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
-  // "…, d.h. Retourengründe, …": the stop of a lead into items ends no sentence.
+  // "…, d.h. Dachdämmung, …": the stop of a lead into items ends no sentence.
   const Text lowered = Text::of(s);
   for (const auto& lead : item_leads()) {
     if (lead.empty() || lead.back() != U'.') continue;

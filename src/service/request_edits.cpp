@@ -1848,7 +1848,7 @@ const List& halving_words() {
   return list;
 }
 
-// A reason said before the edit in a language that joins it on ("내용이 많아서 …", "内容が多いので…"): no part of it.
+// A reason said before the edit in a language that joins it on ("자료가 길어서 …", "話が長いので…"): no part of it.
 Text without_reason_joined_before(const Text& clause) {
   static const List endings = {U"아서", U"어서", U"해서", U"니까", U"ので", U"から", U"所以"};
   const auto all = words(clause);
@@ -1878,7 +1878,7 @@ double count_factor_of(const Text& said) {
                                  U"los", U"le", U"les", U"es", U"sie", U"isso", U"nó", U"mà", U"là", U"lại", U"ลง", U"लो",
                                  U"दो", U"दें", U"दीजिए", U"कर", U"करो", U"करें", U"कीजिए", U"ให้", U"にしてください", U"にして",
                                  U"してください", U"で", U"を", U"로", U"으로", U"늘려", U"줄여", U"주세요", U"줘", U"해", U"해줘",
-                                 U"slidenya", U"halamannya", U"jumlahnya", U"çıkar", U"çıkarın", U"düşür", U"indir"};
+                                 U"slidenya", U"halamannya", U"jumlahnya", U"把", U"将", U"將", U"çıkar", U"çıkarın", U"düşür", U"indir"};
   const Text rest = without_phrases(clause, {&doubling_words(), &halving_words()});
   if (!nothing_but(rest, {&compounds, &slide_words(), &slide_count_nouns(), &object_particles(), &deck_pronouns(),
                           &edit_verbs(), &resizing_verbs(), &target_markers(), &noun_articles(), &filler_words(),

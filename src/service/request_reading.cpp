@@ -92,7 +92,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
-  // "내용이 많아서 장수를 두 배로": a doubling with its reason before it, whatever word the reason opens with.
+  // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
   if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
     reading.count_factor = factor;
     return std::nullopt;
@@ -281,7 +281,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
   // "음,", "あ、", "Ach was,": a sound or word that opens what follows is no point.
   if (one_of(interjections(), trimmed(clause, U" ,.!?…、。！？").lower)) return std::nullopt;
-  // "…, ou seja, X, Y": a lead into the items, said as a clause of its own.
+  // "…, es decir, X, Y": a lead into the items, said as a clause of its own.
   if (one_of(item_leads(), trimmed(clause, U" ,!?…、。！？").lower)) return std::nullopt;
   // "）" left once a count and listeners in brackets were read: marks alone say nothing.
   if (std::none_of(clause.lower.begin(), clause.lower.end(), word_char)) return std::nullopt;
