@@ -375,10 +375,16 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const int count = range.clamp(*said.slide_count);
     brief["slideCount"] = count;
     if (count != *said.slide_count) moved = count;
+  }
+  // "8 slides. No, two fewer": a change said after the count applies to it.
+  if (said.count_factor != 0) {
+    // "double it", "la moitié": the count now, scaled and rounded.
+    const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
+    brief["slideCount"] = range.clamp(static_cast<int>(std::lround(now * said.count_factor)));
   } else if (said.count_change != 0) {
     const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
     brief["slideCount"] = range.clamp(now + said.count_change);
-  } else if (said.count_step != 0) {
+  } else if (said.count_step != 0 && !said.slide_count) {
     // "Make it shorter", "more detail": a step of about a quarter of the deck, at least two slides.
     const int now = brief["slideCount"].is_number_integer() ? brief["slideCount"].get<int>() : range.low;
     brief["slideCount"] = range.clamp(now + said.count_step * std::max(2, now / 4));

@@ -75,6 +75,10 @@ const std::vector<std::u32string>& count_qualifiers();
 // covering after words of asking, with what it adds and its subject marker ("it should cover", "add
 // one on", "nous devrions parler de", "wir sollten über").
 const std::vector<std::u32string>& point_joiners();
+// Words that lead into items spelling out what came before ("i.e.", "d.h.", "ou seja", "yaitu", "यानी", "つまり").
+const std::vector<std::u32string>& item_leads();
+// Sounds and words that open a message or a clause and say nothing ("um", "음", "あ", "ach was", "afinal", "嗯").
+const std::vector<std::u32string>& interjections();
 const std::vector<std::u32string>& point_verbs();
 const std::vector<std::u32string>& point_openers();  // "it", "we", "should", "a", "one", "slide"
 // What follows the point in languages that put the verb last ("を入れて", "을 포함해 주세요").

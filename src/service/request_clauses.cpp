@@ -223,6 +223,14 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
+  // "…, d.h. Dachdämmung, …": the stop of a lead into items ends no sentence.
+  const Text lowered = Text::of(s);
+  for (const auto& lead : item_leads()) {
+    if (lead.empty() || lead.back() != U'.') continue;
+    for (std::size_t at = find_phrase(lowered, lead); at != npos; at = find_phrase(lowered, lead, at + 1)) {
+      if (at + lead.size() <= stops.size()) stops[at + lead.size() - 1] = false;
+    }
+  }
   // "… we open in May 🎉 Could you …": chat closes a sentence with an emoji where a capital opens
   // the next.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {

@@ -483,6 +483,8 @@ const List& preferring_words() {
 
 }  // namespace
 
+const List& words_asking_for_count() { return count_asking_before(); }
+
 bool says_only_enough(const Text& clause) {
   const Text said = trimmed(clause, U" .!?,;。！？");
   return !said.empty() && nothing_but(said, {&bounds_after(), &filler_words(), &polite_words()}) &&

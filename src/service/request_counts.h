@@ -29,4 +29,7 @@ bool says_only_enough(const Text& clause);
 // "…, not 10"): it asks for nothing.
 bool names_former_count(const Text& clause);
 
+// Words that take up a figure as the count, said before it ("make it", "fais-en", "mach", "hazlas").
+const List& words_asking_for_count();
+
 }  // namespace tessaron::service::planner::reading

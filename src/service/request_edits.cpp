@@ -1846,11 +1846,30 @@ std::optional<int> quantity_phrase_in(Text& clause) {
   return std::nullopt;
 }
 
+// Hindi verbs of doing with their light verb ("कम कर दो", "बढ़ा दीजिए"), said after what they change.
+const List& light_verbs_of_making() {
+  static const List list = longest_first({U"कर दो", U"कर दीजिए", U"कर दें", U"कर दे", U"करो", U"करें", U"कीजिए", U"कर",
+                                          U"दो", U"दीजिए", U"दें"});
+  return list;
+}
+
+// A pair said as a quantity ("a couple", "un par", "um par", "un paio"): two, written as the figure.
+void pair_as_figure(Text& clause) {
+  static const List pairs = longest_first({U"a couple of", U"a couple", U"un par de", U"un par", U"um par de", U"um par",
+                                           U"un paio di", U"un paio", U"pár"});
+  for (const auto& pair : pairs) {
+    const std::size_t at = find_phrase(clause, pair);
+    if (at == npos) continue;
+    clause = Text::of(clause.typed.substr(0, at) + U"2" + clause.typed.substr(at + pair.size()));
+    return;
+  }
+}
+
 }  // namespace
 
 int count_change_of(const Text& said) {
   Text clause = said;
-  quantity_phrase_in(clause);
+  if (!quantity_phrase_in(clause)) pair_as_figure(clause);
   static const List plus = longest_first({U"more", U"extra", U"additional", U"another", U"mehr", U"weitere", U"zusätzliche",
                                           U"de plus", U"en plus", U"supplémentaires", U"más", U"adicionales", U"mais",
                                           U"extras", U"in più", U"meer", U"extra", U"więcej", U"больше", U"ещё", U"lagi",
@@ -1865,7 +1884,7 @@ int count_change_of(const Text& said) {
                                              U"lebih pendek", U"ngắn hơn", U"короче"});
   static const List minus = longest_first({U"fewer", U"less", U"weniger", U"de moins", U"en moins", U"menos", U"in meno",
                                            U"minder", U"mniej", U"меньше", U"kurang", U"bớt", U"ít hơn", U"méně", U"менше",
-                                           U"färre", U"أقل", U"減らして", U"줄여", U"减少"});
+                                           U"färre", U"أقل", U"減らして", U"줄여", U"减少", U"减", U"減", U"少", U"कम", U"ít đi", U"น้อยลง", U"빼", U"빼 줘", U"빼 주세요"});
   // Slide words with an ending or a particle on them ("slaytı", "スライドを", "슬라이드를").
   // and the words said around them ("2 स्लाइड और जोड़ें", "再加两页").
   static const List slide_forms = {U"slaytı", U"slaytları", U"slayt", U"を", U"も", U"를", U"을", U"도", U"两", U"兩", U"और"};
@@ -1912,19 +1931,100 @@ int count_change_of(const Text& said) {
     const auto counted = [&](const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && (spaceless(w.front()) || hangul(w.front())) && after.starts_with(w); });
     };
-    if (counted(slide_words()) || counted(counters())) how_many = value;
+    if (counted(slide_words()) || counted(counters())) {
+      how_many = value;
+      // "เพิ่มอีกสองสไลด์": the number written on is no word left over.
+      for (std::size_t k = at; k < end; ++k) clause.typed[k] = clause.lower[k] = U' ';
+    }
   }
   if (!how_many && find_phrase(clause, U"another") != npos) how_many = 1;
   if (!how_many || *how_many < 1 || *how_many > 10) return 0;
   // "add 2 more slides", "zwei Folien mehr", "ajoute deux diapos", "remove 2 slides": nothing else said.
   if (!holds(slide_words()) && !holds(slide_forms) && !holds(plus) && !holds(minus) && !compared) return 0;
-  const Text rest = without_numbers(clause);
-  if (!nothing_but(rest, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
-                          &counters(), &number_word_list(), &filler_words(),
-                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails()})) {
+  // "by two slides", "um zwei Folien", "на два слайда": the word that says the difference.
+  static const List by_words = {U"by", U"um", U"на", U"o", U"о", U"на", U"sebanyak"};
+  // The words of asking go first: a light verb may be spelled as a number ("जोड़ दो", "कम कर दो").
+  const Text rest = without_numbers(without_phrases(clause, {&longer, &shorter, &plus, &minus, &add_leads(), &add_tails(), &all_drop_leads(), &drop_tails(), &slide_words(), &slide_forms,
+                          &counters(), &filler_words(), &words_asking_for_count(), &afterthought_words(),
+                          &also_words(), &edit_verbs(), &request_leads(), &deck_pronouns(), &request_tails(), &light_verbs_of_making(), &by_words}));
+  if (!trimmed(collapsed(rest)).empty()) return 0;
+  return adds ? *how_many : -*how_many;
+}
+
+namespace {
+
+// Words that double the slides, as a verb or as what the count becomes ("double", "el doble", "verdopple",
+// "gấp đôi", "दोगुना", "加倍", "倍に", "두 배").
+const List& doubling_words() {
+  static const List list = longest_first({
+      U"double", U"double it", U"twice as many", U"twice as long", U"twice the", U"dobla", U"doblar", U"duplica", U"duplicar",
+      U"el doble", U"al doble", U"doble", U"doubler", U"doublez", U"doubles", U"le double", U"au double", U"verdopple",
+      U"verdoppeln", U"verdoppelt", U"verdoppel", U"doppelt so viele", U"doppelt so lang", U"das doppelte", U"aufs doppelte",
+      U"dobra", U"dobre", U"dobrar", U"duplique", U"o dobro", U"para o dobro", U"raddoppia", U"raddoppiare", U"il doppio",
+      U"verdubbel", U"verdubbelen", U"het dubbele", U"gandakan", U"lipatgandakan", U"lipat gandakan", U"dua kali lipat",
+      U"jadi dua kali lipat", U"gấp đôi", U"nhân đôi", U"tăng gấp đôi", U"เพิ่มเป็นสองเท่า", U"เป็นสองเท่า", U"สองเท่า",
+      U"दोगुना", U"दोगुनी", U"दोगुने", U"दुगना", U"दुगनी", U"दुगुना", U"दुगुनी", U"加倍", U"翻倍", U"翻一倍", U"双倍", U"雙倍",
+      U"倍に", U"2倍に", U"二倍に", U"倍", U"두 배", U"두배", U"2배", U"podwój", U"podwójcie", U"podwoić", U"dwa razy więcej",
+      U"удвой", U"удвойте", U"удвоить", U"вдвое больше", U"в два раза больше", U"подвій", U"подвойте", U"вдвічі більше",
+      U"zdvojnásob", U"zdvojnásobte", U"dvakrát víc", U"dvakrát více", U"iki katına", U"ikiye katla", U"iki katı",
+      U"dubbla", U"fördubbla", U"ضاعف", U"ضعف",
+  });
+  return list;
+}
+
+// Words that halve the slides ("halve", "la mitad", "la moitié", "die Hälfte", "một nửa", "आधा", "减半", "半分に").
+const List& halving_words() {
+  static const List list = longest_first({
+      U"halve", U"halve it", U"by half", U"in half", U"half as many", U"la mitad", U"a la mitad", U"reduce a la mitad",
+      U"la moitié", U"de moitié", U"à la moitié", U"divise par deux", U"divisez par deux", U"halbiere", U"halbieren", U"halbiert",
+      U"die hälfte", U"auf die hälfte", U"halb so viele", U"a metade", U"pela metade", U"para a metade", U"dimezza",
+      U"dimezzare", U"la metà", U"alla metà", U"halveer", U"halveren", U"de helft", U"separuh", U"setengah", U"separuhnya",
+      U"setengahnya", U"một nửa", U"còn một nửa", U"giảm một nửa", U"ครึ่งหนึ่ง", U"เหลือครึ่งหนึ่ง", U"เหลือครึ่ง",
+      U"आधा", U"आधी", U"आधे", U"减半", U"減半", U"一半", U"半分に", U"半分", U"절반", U"절반으로", U"반으로",
+      U"o połowę", U"połowę", U"вдвое меньше", U"в два раза меньше", U"наполовину", U"вдвое", U"вдвічі менше", U"вдвічі",
+      U"o polovinu", U"na polovinu", U"yarıya", U"yarısına", U"halvera", U"hälften", U"إلى النصف", U"النصف", U"نصف",
+  });
+  return list;
+}
+
+// A reason said before the edit in a language that joins it on ("자료가 길어서 …", "話が長いので…"): no part of it.
+Text without_reason_joined_before(const Text& clause) {
+  static const List endings = {U"아서", U"어서", U"해서", U"니까", U"ので", U"から", U"所以"};
+  const auto all = words(clause);
+  for (std::size_t k = all.size(); k-- > 0;) {
+    const std::u32string& w = trimmed(all[k], U" ,、，").lower;
+    if (std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return w.size() > e.size() && w.ends_with(e); })) {
+      const std::size_t at = clause.lower.find(all[k].lower);
+      if (at != npos) return trimmed(clause.slice(at + all[k].size(), clause.size()), U" ,、，");
+    }
+  }
+  return clause;
+}
+
+}  // namespace
+
+double count_factor_of(const Text& said) {
+  const Text clause = without_reason_joined_before(trimmed(said, U" .!?。！？"));
+  const auto holds = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  };
+  const bool doubles = holds(doubling_words());
+  if (doubles == holds(halving_words())) return 0;
+  // What the factor acts on: the slides, their number or the deck, said or left to be understood.
+  static const List compounds = {U"folienanzahl", U"foliensatz", U"seitenzahl", U"seitenanzahl", U"anzahl der folien",
+                                 U"diapositivas", U"slajdów", U"slajdy", U"слайдов", U"слайды", U"слайдів", U"slaytı",
+                                 U"slayt sayısını", U"liczbę", U"hoeveelheid", U"it", U"them", U"so", U"lo", U"la", U"las",
+                                 U"los", U"le", U"les", U"es", U"sie", U"isso", U"nó", U"mà", U"là", U"lại", U"ลง", U"लो",
+                                 U"दो", U"दें", U"दीजिए", U"कर", U"करो", U"करें", U"कीजिए", U"ให้", U"にしてください", U"にして",
+                                 U"してください", U"で", U"を", U"로", U"으로", U"늘려", U"줄여", U"주세요", U"줘", U"해", U"해줘",
+                                 U"slidenya", U"halamannya", U"jumlahnya", U"把", U"将", U"將", U"çıkar", U"çıkarın", U"düşür", U"indir"};
+  const Text rest = without_phrases(clause, {&doubling_words(), &halving_words()});
+  if (!nothing_but(rest, {&compounds, &slide_words(), &slide_count_nouns(), &object_particles(), &deck_pronouns(),
+                          &edit_verbs(), &resizing_verbs(), &target_markers(), &noun_articles(), &filler_words(),
+                          &request_tails(), &request_leads(), &polite_words(), &conjunctions(), &afterthought_words()})) {
     return 0;
   }
-  return adds ? *how_many : -*how_many;
+  return doubles ? 2.0 : 0.5;
 }
 
 namespace {
@@ -1939,7 +2039,7 @@ bool edits_deck(const Text& said) {
   std::replace(apart.begin(), apart.end(), U'-', U' ');
   // "portala a 10", "hazla más corta": a pronoun written on the verb as well.
   const Text clause = with_object_pronouns_off(Text::of(apart));
-  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_span(clause) || count_target_of(clause) || tone_of(clause) ||
+  return count_step_of(clause) != 0 || count_change_of(clause) != 0 || count_factor_of(clause) != 0 || count_span(clause) || count_target_of(clause) || tone_of(clause) ||
          language_asked(clause) || step_with_tone(clause);
 }
 
@@ -2086,6 +2186,20 @@ std::u32string verb_before_pronoun(std::u32string_view word) {
   return after_cut(plain);
 }
 
+// Whether a word ends what was said before it with a stop or a comma ("bien,", "X:").
+bool opens_clause_after(const Text& word) {
+  const Text bare = trimmed(word, U" ");
+  return !bare.empty() && std::u32string_view(U",;:.!?，、：；").find(bare.typed.back()) != npos;
+}
+
+// Words said around an imperative without being its object: asking, politeness, joining, second thoughts
+// ("por favor", "y", "mejor", "puedes").
+bool asks_around_verb(const Text& word) {
+  const std::u32string& w = trimmed(word, U" ,;:.!?").lower;
+  return one_of(conjunctions(), w) || one_of(filler_words(), w) || one_of(polite_words(), w) || one_of(afterthought_words(), w) ||
+         one_of(asking_modals(), w) || one_of(request_leads(), w);
+}
+
 }  // namespace
 
 Text with_object_pronouns_off(const Text& clause) {
@@ -2101,7 +2215,10 @@ Text with_object_pronouns_off(const Text& clause) {
     const Text bare = trimmed(word);
     // After an article it is a noun ("le falle del sistema").
     const bool noun = k > 0 && (one_of(noun_articles(), trimmed(all[k - 1]).lower) || one_of(articles(), trimmed(all[k - 1]).lower));
-    std::u32string verb = bare.empty() || noun ? std::u32string() : verb_before_pronoun(bare.lower);
+    // An imperative opens its clause, after words of asking at most: after a noun it is an adjective ("entregas fáciles").
+    const bool opens = k == 0 || opens_clause_after(all[k - 1]) ||
+                       std::all_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(k), [](const Text& before) { return asks_around_verb(before); });
+    std::u32string verb = bare.empty() || noun || !opens ? std::u32string() : verb_before_pronoun(bare.lower);
     if (verb.empty() && k + 1 < all.size() && one_of(plural_pronouns, trimmed(all[k + 1]).lower) &&
         (one_of(edit_verbs(), bare.lower) || one_of(making_verbs(), bare.lower))) {
       const std::size_t next = clause.lower.find(all[k + 1].lower, at + word.size());

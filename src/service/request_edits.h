@@ -61,6 +61,10 @@ std::optional<StepWithTone> step_with_tone(const Text& clause);
 // "remove 2 slides", "add another slide". The change, or 0.
 int count_change_of(const Text& clause);
 
+// The slides doubled or halved: "double it", "duplica las diapositivas", "页数翻倍", "슬라이드를 두 배로",
+// "halve the slides", "la moitié". The factor (2 or 0.5), or 0 when the clause is no such edit.
+double count_factor_of(const Text& clause);
+
 // Drop marker + what: "drop the part about X", "without X", "ohne X", "lass X weg", "Xを削除して",
 // "X는 빼 주세요", "去掉X". What it names, when the clause drops something.
 std::optional<Text> dropped_of(const Text& clause);

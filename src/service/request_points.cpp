@@ -643,7 +643,7 @@ Text without_point_opening(Text text) {
       kept = t;
       opened = false;
       more = true;
-    } else if (strip(t, point_joiners())) {
+    } else if (strip(t, point_joiners()) || strip(t, item_leads())) {
       // After openers a joiner waits for its verb ("it should also cover X"); "me and my team" stays.
       if (!opened) kept = t;
       more = true;
@@ -2006,7 +2006,8 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
 std::vector<Text> with_abbreviations_joined(const std::vector<Text>& parts, const Text& text) {
   static const List abbreviations = {U"st", U"mt", U"ft", U"dr", U"mr", U"mrs", U"ms", U"prof", U"jr", U"sr", U"vs",
                                      U"nr", U"approx", U"e.g", U"i.e", U"z.b", U"bzw", U"ca", U"av", U"sta", U"sto",
-                                     U"ste", U"mme", U"mlle", U"sra", U"sr", U"dra", U"hl", U"vgl"};
+                                     U"ste", U"mme", U"mlle", U"sra", U"sr", U"dra", U"hl", U"vgl", U"d.h", U"u.a", U"c.-à-d",
+                                     U"d.w.z", U"т.е", U"tzn", U"dvs", U"viz"};
   const auto [starts, ends] = spans_of(parts, text);
   std::vector<Text> out;
   for (std::size_t k = 0; k < parts.size(); ++k) {

@@ -92,6 +92,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
+  if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
+    reading.count_factor = factor;
+    return std::nullopt;
+  }
   if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
   if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
   if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
@@ -173,6 +178,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (only_asks_translation(clause)) {
     reading.asks_translation = true;
+    return std::nullopt;
+  }
+  if (const double factor = holds_subject ? 0 : count_factor_of(clause); factor != 0) {
+    reading.count_factor = factor;
     return std::nullopt;
   }
   if (const int change = holds_subject ? 0 : count_change_of(clause)) {
@@ -270,6 +279,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
+  // "음,", "あ、", "Ach was,": a sound or word that opens what follows is no point.
+  if (one_of(interjections(), trimmed(clause, U" ,.!?…、。！？").lower)) return std::nullopt;
+  // "…, es decir, X, Y": a lead into the items, said as a clause of its own.
+  if (one_of(item_leads(), trimmed(clause, U" ,!?…、。！？").lower)) return std::nullopt;
   // "）" left once a count and listeners in brackets were read: marks alone say nothing.
   if (std::none_of(clause.lower.begin(), clause.lower.end(), word_char)) return std::nullopt;
   if (!holds_subject && !listed &&
@@ -545,7 +558,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
       // "… Terangkan X, Y, dan Z": a verb of covering leads into the list as a colon does.
       const bool listed = more.rest.size() >= 2 && (first->rest.typed.find_first_of(U":：") != npos || leads_into_items(first->rest));
       const bool edits = !more.added.empty() || !more.dropped.empty() || !more.placed.empty() || !more.replaced.empty() ||
-                         more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0;
+                         more.slide_count || more.tone || more.count_step != 0 || more.count_change != 0 || more.count_factor != 0;
       if (listed || edits) {
         if (asked) more.language = asked;
         more.audience = first->who;
@@ -601,7 +614,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       if (k + 1 == clauses.size() && !clause.listed) *rest = without_asking_after_item(*rest);
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
-               reading.count_step != before.count_step || reading.asks_translation != before.asks_translation) {
+               reading.count_step != before.count_step || reading.count_change != before.count_change ||
+               reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation) {
       edited = true;
     }
   }

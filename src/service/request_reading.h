@@ -24,6 +24,7 @@ struct Reading {
   bool asks_translation = false;        // "translate it", with or without a language
   int count_step = 0;                   // "make it shorter" -1, "more detail" +1
   int count_change = 0;                 // "add 2 more slides" +2, "remove a slide" -1
+  double count_factor = 0;              // "double it" 2, "halve the slides" 0.5, 0 when not said
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
   std::vector<std::pair<std::string, std::string>> replaced;  // "swap X for Y": X goes, Y takes its place
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
