@@ -941,8 +941,119 @@ Text without_kind_as_means(const Text& text) {
   return text;
 }
 
+// A list of items said first, then a clause that points back at them and asks for the deck ("A, B, C —
+// that's what I want slides on", "A、B、C——这几个点我想做成幻灯片"): the items, any heading they carry
+// ("Chess basics: A, B and C."), and what follows the mark that closes them.
+struct ItemsPointedBack {
+  Text heading;
+  Text items;
+  Text asking;
+};
+
+// Words that point back at what was said, by which such a clause opens.
+const List& pointing_back_words() {
+  static const List list = longest_first({
+      U"that", U"that's", U"this", U"these", U"those", U"it's", U"eso", U"esto", U"esos", U"estos", U"esas", U"estas",
+      U"voilà", U"voici", U"ça", U"cela", U"ce sont", U"c'est", U"dazu", U"darüber", U"darum", U"das", U"dies", U"diese",
+      U"isto", U"isso", U"esses", U"estes", U"essas", U"ecco", U"questo", U"questi", U"dat", U"dit", U"daarover",
+      U"itu", U"ini", U"itulah", U"inilah", U"đó", U"đây", U"những điều này", U"ทั้งหมดนี้", U"เหล่านี้", U"นี่",
+      U"यही", U"ये", U"यह", U"इन", U"这", U"這", U"这些", U"這些", U"以上", U"これら", U"これ", U"以上を", U"이",
+      U"이것", U"이것들", U"이상", U"вот", U"это", U"эти", U"to", U"te", U"bunlar", U"bu", U"det", U"detta", U"هذه", U"هذا"});
+  return list;
+}
+
+// What opens a clause that points back, before what it asks: the pointing word, a copula, a relative
+// ("that's what", "eso es lo que", "é sobre isto que", "đó là những gì", "itu yang").
+const List& pointing_frame_words() {
+  static const List list = [] {
+    List out = pointing_back_words();
+    for (std::u32string_view w : {U"is", U"are", U"'s", U"what", U"all", U"es", U"son", U"lo", U"que", U"todo", U"est", U"ce",
+                                  U"dont", U"tout", U"sind", U"ist", U"was", U"alles", U"é", U"são", U"sobre", U"tudo",
+                                  U"sono", U"zijn", U"wat", U"yang", U"semua", U"adalah", U"là", U"những", U"gì", U"tất",
+                                  U"cả", U"सब", U"है", U"हैं"}) {
+      out.emplace_back(w);
+    }
+    return longest_first(out);
+  }();
+  return list;
+}
+
+std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
+  static const std::u32string_view closers[] = {U"――", U"——", U" — ", U"—", U" – ", U" - ", U":", U"：", U". ", U"。"};
+  std::vector<std::pair<std::size_t, std::size_t>> marks;
+  for (auto closer : closers) {
+    for (std::size_t at = line.typed.find(closer); at != npos; at = line.typed.find(closer, at + 1)) marks.emplace_back(at, closer.size());
+  }
+  std::sort(marks.begin(), marks.end());
+  for (const auto& [at, size] : marks) {
+    if (at == 0) continue;
+    Text items = trimmed(line.slice(0, at));
+    const Text asking = trimmed(line.slice(at + size, line.size()));
+    if (items.empty() || asking.empty() || vehicle_in(asking).from == npos) continue;
+    // The asking itself before a colon ("A deck on bees, wasps and ants: …") names a kind in its first part; an
+    // item may hold such a word ("lecture d'une étiquette").
+    const std::size_t first_item_end = items.typed.find_first_of(U",、，");
+    if (vehicle_in(items).from < first_item_end) continue;
+    // The pointing word stands within its clause's first three words ("é sobre isto que …").
+    const auto first = words(asking);
+    bool points = false;
+    for (std::size_t k = 0; k < first.size() && k < 3 && !points; ++k) {
+      const Text from = trimmed(asking.slice(asking.lower.find(first[k].lower), asking.size()));
+      points = std::any_of(pointing_back_words().begin(), pointing_back_words().end(), [&](const auto& w) {
+        return spaceless(w.front()) ? from.lower.starts_with(w) : starts_with_phrase(from, w);
+      });
+    }
+    if (!points) continue;
+    Text heading;
+    for (char32_t colon : {U':', U'：'}) {
+      const std::size_t c = items.typed.find(colon);
+      if (c != npos && c > 0) {
+        heading = trimmed(items.slice(0, c));
+        items = trimmed(items.slice(c + 1, items.size()));
+        break;
+      }
+    }
+    const bool listed = items.typed.find_first_of(U",、，") != npos ||
+                        std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(items, c) != npos; });
+    if (!listed || items.typed.find_first_of(U".!?。！？") != npos) return std::nullopt;
+    return ItemsPointedBack{heading, items, asking};
+  }
+  return std::nullopt;
+}
+
+// The clause that points back, without its frame: "that's what I want slides on" asks for "I want slides";
+// when that names nothing but the asking, it goes, and so does a "for" before the kind the next clause
+// names ("for a talk to the club about X" asks for "a talk to the club about X").
+Text asking_without_frame(const Text& asking) {
+  Text rest = without_leading(asking, {&pointing_frame_words()});
+  const auto clauses = split_clauses(rest);
+  if (clauses.empty()) return rest;
+  Text first = trimmed(clauses.front(), U" .!?。！？");
+  // A preposition left at the end of the clause points at the items ("slides on").
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() < first.size() && ends_with_phrase(first, marker)) {
+      first = trimmed(first.slice(0, first.size() - marker.size()));
+      break;
+    }
+  }
+  if (clauses.size() < 2 || !names_no_subject(without_leading(first, {&request_leads(), &asking_pronouns(), &wanting_verbs()}))) {
+    const std::size_t at = rest.lower.find(trimmed(clauses.front()).lower);
+    return at == npos ? rest : Text::of(first.typed + rest.typed.substr(at + trimmed(clauses.front()).size()));
+  }
+  const std::size_t at = rest.lower.find(clauses[1].lower);
+  Text after = trimmed(rest.slice(at == npos ? 0 : at, rest.size()));
+  for (const auto& lead : audience_leads()) {
+    if (!starts_with_phrase(after, lead)) continue;
+    const Text kind = without_leading(trimmed(after.slice(lead.size(), after.size())), {&articles(), &possessives()});
+    if (vehicle_in(kind).from == 0) after = trimmed(after.slice(lead.size(), after.size()));
+    break;
+  }
+  return after;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
+
   request.said.opening = true;
   std::vector<Text> lines;
   {
@@ -964,6 +1075,24 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
         start = i + 1;
       }
     }
+  }
+  if (auto back = lines.empty() ? std::nullopt : items_pointed_back(lines.front())) {
+    std::u32string again = asking_without_frame(back->asking).typed;
+    for (std::size_t l = 1; l < lines.size(); ++l) again += U"\n" + lines[l].typed;
+    Request read = read_request_with_marks_held(Text::of(again).utf8(), point_limit);
+    // "Chess basics: A, B and C. That's what I want in the slides.": the heading names the subject when the asking names none.
+    if (!back->heading.empty() && (!read.names_subject || names_no_subject(Text::of(read.title)))) {
+      read.title = capitalised(cut_at_word(back->heading.utf8(), 80));
+      read.subject = cut_at_word(back->heading.utf8(), 80);
+      read.names_subject = true;
+    }
+    std::vector<std::string> points = points_of({back->items.utf8()}, point_limit, {}, back->items.utf8());
+    for (auto& p : read.points) {
+      if (points.size() < point_limit && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(std::move(p));
+    }
+    read.points = std::move(points);
+    if (request.said.audience && !read.said.audience) read.said.audience = request.said.audience;
+    return read;
   }
   // A quoted title is one unit: no colon, comma or dash in it splits the request.
   if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {
