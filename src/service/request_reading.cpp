@@ -1201,7 +1201,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                       ? std::optional<Text>(clauses[k])
                       : run.item_or(clauses[k], next, request.said, k <= asking,
                                     [&] { return read_clause(clauses[k], false, request.said, k == asking, false, apart); });
-      if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
+      // Once a sentence before asked for the kind and left nothing, the next one holds no asking of its own.
+      const bool asked_before = sentence > first_read && vehicle_in(sentences[first_read]).from != npos;
+      if (left && k == asking && !labelled_field(clauses[k]) && !asked_before) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
