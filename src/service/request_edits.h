@@ -79,6 +79,9 @@ std::optional<Text> renamed_subject(const Text& clause);
 // The listeners changed: "change the audience to teenagers", "ändere die Zielgruppe auf Lehrer". Who they are now.
 std::optional<Text> changed_audience(const Text& clause);
 
+// Words said before a change of mind: "actually", "na verdade", "eigentlich", "sebenarnya".
+const List& afterthought_words();
+
 // "Coloca Pixinguinha, Noel e Elizeth", "Ponle filtros, respaldos…": a verb of putting before the first of
 // a list of items adds them; the first item without the verb, when `clause` opens so and `next` is an item.
 std::optional<Text> placed_first_item(const Text& clause, const Text& next);

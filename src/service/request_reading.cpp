@@ -1573,6 +1573,34 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 
 }  // namespace
 
+std::optional<std::string> subject_with_its_for(std::string_view opening, std::string_view later) {
+  const Request read = read_request(opening, 8);
+  if (!read.said.audience || read.subject.empty()) return std::nullopt;
+  // "Actually it's for the parents", "change the audience to …": a change of mind leaves the subject as read.
+  for (const auto& sentence : split_sentences(trimmed(Text::of(later)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      const Text said = trimmed(clause);
+      const auto opens = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(said, w); }); };
+      if (opens(afterthought_words()) || opens(changing_verbs()) || changed_audience(said)) return std::nullopt;
+    }
+  }
+  const Text text = Text::of(opening);
+  const Text subject = Text::of(read.subject);
+  const std::size_t at = text.lower.find(subject.lower);
+  if (at == npos) return std::nullopt;
+  const Text after = trimmed(text.slice(at + subject.size(), text.size()));
+  for (const auto& lead : audience_leads()) {
+    if (!starts_with_phrase(after, lead)) continue;
+    const Text who = trimmed(after.slice(lead.size(), after.size()));
+    const Text listeners = Text::of(*read.said.audience);
+    if (!who.lower.starts_with(listeners.lower)) return std::nullopt;
+    const std::size_t from = text.lower.find(who.lower, at + subject.size());
+    if (from == npos) return std::nullopt;
+    return trimmed(text.slice(at, from + listeners.size())).utf8();
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> written_language(std::string_view utf8) {
   const std::u32string text = to_u32(utf8);
   std::map<std::string, int> counts;
