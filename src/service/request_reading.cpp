@@ -941,6 +941,22 @@ Text without_kind_as_means(const Text& text) {
   return text;
 }
 
+// "एक प्रेज़ेंटेशन बनाना है — X", "I need a deck — X": the asking names only the kind, and the dash leads to its
+// subject as a colon does.
+Text with_kind_dash_as_colon(const Text& line) {
+  for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
+    const std::size_t at = line.typed.find(dash);
+    if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
+    // Within its own sentence, after any told before it ("मैं … काम करती हूँ।").
+    const std::size_t stop = line.typed.find_last_of(U".!?。！？।", at);
+    const Text before = trimmed(line.slice(stop == npos ? 0 : stop + 1, at));
+    if (before.typed.find_first_of(U":：") != npos || vehicle_in(before).from == npos || !names_no_subject(before)) continue;
+    if (trimmed(line.slice(at + dash.size(), line.size())).empty()) continue;
+    return Text::of(line.typed.substr(0, at) + U": " + line.typed.substr(at + dash.size()));
+  }
+  return line;
+}
+
 // A list of items said first, then a clause that points back at them and asks for the deck ("A, B, C —
 // that's what I want slides on", "A、B、C——这几个点我想做成幻灯片"): the items, any heading they carry
 // ("Chess basics: A, B and C."), and what follows the mark that closes them.
@@ -1104,6 +1120,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
+  if (!lines.empty() && !request.said.subject) lines.front() = with_kind_dash_as_colon(lines.front());
   if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
