@@ -909,8 +909,9 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string_view text = quoted;
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.title, text))));
-  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.subject, text)));
+  // "والقوانين": a prefix set apart while reading is joined again as written.
+  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.title, text), text))));
+  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
   return request;
