@@ -1005,7 +1005,8 @@ std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
   for (const auto& [at, size] : marks) {
     if (at == 0) continue;
     Text items = trimmed(line.slice(0, at));
-    const Text asking = trimmed(line.slice(at + size, line.size()));
+    // Spaces only: a quote may close the line.
+    const Text asking = trimmed(line.slice(at + size, line.size()), U" \t");
     if (items.empty() || asking.empty() || vehicle_in(asking).from == npos) continue;
     // The asking itself before a colon ("A deck on bees, wasps and ants: …") names a kind in its first part; an
     // item may hold such a word ("lecture d'une étiquette").
@@ -1042,7 +1043,10 @@ std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
 // when that names nothing but the asking, it goes, and so does a "for" before the kind the next clause
 // names ("for a talk to the club about X" asks for "a talk to the club about X").
 Text asking_without_frame(const Text& asking) {
-  Text rest = without_leading(asking, {&pointing_frame_words()});
+  // From where the frame ends to the end as said: a closing quote stays.
+  const Text unframed = without_leading(asking, {&pointing_frame_words()});
+  const std::size_t from = unframed.empty() ? npos : asking.lower.find(unframed.lower);
+  Text rest = from == npos ? unframed : trimmed(asking.slice(from, asking.size()), U" \t");
   const auto clauses = split_clauses(rest);
   if (clauses.empty()) return rest;
   Text first = trimmed(clauses.front(), U" .!?。！？");
@@ -1059,6 +1063,8 @@ Text asking_without_frame(const Text& asking) {
   }
   const std::size_t at = rest.lower.find(clauses[1].lower);
   Text after = trimmed(rest.slice(at == npos ? 0 : at, rest.size()));
+  // The kind stays unless the next clause names one itself.
+  if (vehicle_in(after).from == npos) return rest;
   for (const auto& lead : audience_leads()) {
     if (!starts_with_phrase(after, lead)) continue;
     const Text kind = without_leading(trimmed(after.slice(lead.size(), after.size())), {&articles(), &possessives()});
