@@ -378,7 +378,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["slideCount"] = range.clamp(now + said.count_step * std::max(2, now / 4));
   }
   if (said.tone) brief["tone"] = *said.tone;
-  // "… on play for young children" | "8 slides, for the parents": the first "for" was the subject's own.
+  // "… on saving for teenagers" | "6 slides, for the counsellors": the first "for" was the subject's own.
   if (said.audience && !opening && !said.renamed && brief["audience"].is_string() &&
       planner::lower_u32(brief["audience"].get<std::string>()) != planner::lower_u32(planner::audience_without_lead(*said.audience)) &&
       brief["topic"] == clamp_text(first_user, limits::prompt)) {

@@ -722,7 +722,7 @@ Text without_item_count_after(const Text& text) {
   auto all = words(text);
   if (all.size() >= 2) {
     std::u32string last = all.back().lower;
-    // The topic or object particle may close the count too ("… 세 가지는 꼭 넣어 주세요").
+    // The topic or object particle may close the count too ("… 네 가지를 다뤄 주세요").
     for (const std::u32string_view particle : {U"입니다", U"이에요", U"예요", U"으로요", U"로요", U"으로", U"로", U"요", U"는", U"은", U"를",
                                                U"을", U"도"}) {
       if (last.size() > particle.size() && std::u32string_view(last).ends_with(particle)) {
@@ -2632,7 +2632,7 @@ bool points_back_at_items(const Text& clause) {
                                U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
                                U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
   if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
-  // "these three points please", "ये तीन बातें शामिल करो": the items counted again.
+  // "these three points please", "ये चार बिंदु रखिए": the items counted again.
   List numbers;
   for (const auto& word : words(clause)) {
     if (number_word_value(word.lower).value_or(0) > 1) numbers.push_back(word.lower);

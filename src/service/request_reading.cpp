@@ -909,7 +909,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string_view text = quoted;
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  // "والقوانين": a prefix set apart while reading is joined again as written.
+  // "والري": a prefix set apart while reading is joined again as written.
   request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.title, text), text))));
   request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
@@ -942,13 +942,13 @@ Text without_kind_as_means(const Text& text) {
   return text;
 }
 
-// "एक प्रेज़ेंटेशन बनाना है — X", "I need a deck — X": the asking names only the kind, and the dash leads to its
+// "मुझे स्लाइड्स बनानी हैं — X", "I need a deck — X": the asking names only the kind, and the dash leads to its
 // subject as a colon does.
 Text with_kind_dash_as_colon(const Text& line) {
   for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
     const std::size_t at = line.typed.find(dash);
     if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
-    // Within its own sentence, after any told before it ("मैं … काम करती हूँ।").
+    // Within its own sentence, after any told before it ("I run a library. I need a deck — X").
     const std::size_t stop = line.typed.find_last_of(U".!?。！？।", at);
     const Text before = trimmed(line.slice(stop == npos ? 0 : stop + 1, at));
     if (before.typed.find_first_of(U":：") != npos || vehicle_in(before).from == npos || !names_no_subject(before)) continue;
@@ -959,8 +959,8 @@ Text with_kind_dash_as_colon(const Text& line) {
 }
 
 // A list of items said first, then a clause that points back at them and asks for the deck ("A, B, C —
-// that's what I want slides on", "A、B、C——这几个点我想做成幻灯片"): the items, any heading they carry
-// ("Chess basics: A, B and C."), and what follows the mark that closes them.
+// those are the things I'd like a deck on", "A、B、C——以上请做成幻灯片"): the items, any heading they carry
+// ("Sailing basics: A, B and C."), and what follows the mark that closes them.
 struct ItemsPointedBack {
   Text heading;
   Text items;
@@ -980,11 +980,11 @@ const List& pointing_back_words() {
 }
 
 // What opens a clause that points back, before what it asks: the pointing word, a copula, a relative
-// ("that's what", "eso es lo que", "é sobre isto que", "đó là những gì", "itu yang").
+// ("those are the things", "esto es lo que", "isso é tudo que", "đây là những gì", "itulah yang").
 const List& pointing_frame_words() {
   static const List list = [] {
     List out = pointing_back_words();
-    for (std::u32string_view w : {U"is", U"are", U"'s", U"what", U"all", U"es", U"son", U"lo", U"que", U"todo", U"est", U"ce",
+    for (std::u32string_view w : {U"is", U"are", U"'s", U"what", U"all", U"the", U"things", U"points", U"topics", U"es", U"son", U"lo", U"que", U"todo", U"est", U"ce",
                                   U"dont", U"tout", U"sind", U"ist", U"was", U"alles", U"é", U"são", U"sobre", U"tudo",
                                   U"sono", U"zijn", U"wat", U"yang", U"semua", U"adalah", U"là", U"những", U"gì", U"tất",
                                   U"cả", U"सब", U"है", U"हैं"}) {
@@ -1012,7 +1012,7 @@ std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
     // item may hold such a word ("lecture d'une étiquette").
     const std::size_t first_item_end = items.typed.find_first_of(U",、，");
     if (vehicle_in(items).from < first_item_end) continue;
-    // The pointing word stands within its clause's first three words ("é sobre isto que …").
+    // The pointing word stands within its clause's first three words ("é com isso que …").
     const auto first = words(asking);
     bool points = false;
     for (std::size_t k = 0; k < first.size() && k < 3 && !points; ++k) {
@@ -1039,9 +1039,9 @@ std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
   return std::nullopt;
 }
 
-// The clause that points back, without its frame: "that's what I want slides on" asks for "I want slides";
-// when that names nothing but the asking, it goes, and so does a "for" before the kind the next clause
-// names ("for a talk to the club about X" asks for "a talk to the club about X").
+// The clause that points back, without its frame: "those are the things I'd like a deck on" asks for "I'd like
+// a deck"; when that names nothing but the asking, it goes, and so does a "for" before the kind the next
+// clause names ("for a talk to the club about X" asks for "a talk to the club about X").
 Text asking_without_frame(const Text& asking) {
   // From where the frame ends to the end as said: a closing quote stays.
   const Text unframed = without_leading(asking, {&pointing_frame_words()});
@@ -1103,7 +1103,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     std::u32string again = asking_without_frame(back->asking).typed;
     for (std::size_t l = 1; l < lines.size(); ++l) again += U"\n" + lines[l].typed;
     Request read = read_request_with_marks_held(Text::of(again).utf8(), point_limit);
-    // "Chess basics: A, B and C. That's what I want in the slides.": the heading names the subject when the asking names none.
+    // "Sailing basics: A, B and C. This is what the deck needs.": the heading names the subject when the asking names none.
     if (!back->heading.empty() && (!read.names_subject || names_no_subject(Text::of(read.title)))) {
       read.title = capitalised(cut_at_word(back->heading.utf8(), 80));
       read.subject = cut_at_word(back->heading.utf8(), 80);

@@ -53,7 +53,7 @@ struct Request {
 };
 Request read_request(std::string_view text, std::size_t point_limit);
 
-// "a deck on play for young children" | "8 slides, for the parents": once a later message names who watches
+// "a deck on saving for teenagers" | "6 slides, for the school counsellors": once a later message names who watches
 // without changing its mind, the "for" the opening read as its listeners belongs to the subject; the subject
 // with it, as said.
 std::optional<std::string> subject_with_its_for(std::string_view opening, std::string_view later);
