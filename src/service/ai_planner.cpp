@@ -390,6 +390,14 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["slideCount"] = range.clamp(now + said.count_step * std::max(2, now / 4));
   }
   if (said.tone) brief["tone"] = *said.tone;
+  // "… on saving for teenagers" | "6 slides, for the counsellors": the first "for" was the subject's own.
+  if (said.audience && !opening && !said.renamed && brief["audience"].is_string() &&
+      planner::lower_u32(brief["audience"].get<std::string>()) != planner::lower_u32(planner::audience_without_lead(*said.audience)) &&
+      brief["topic"] == clamp_text(first_user, limits::prompt)) {
+    if (auto whole = planner::subject_with_its_for(first_user, latest)) {
+      brief["topic"] = clamp_text("\u201C" + *whole + "\u201D", limits::prompt);
+    }
+  }
   if (said.audience) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&

@@ -2268,8 +2268,13 @@ void drops_listed_before(const Text& clause, const Text& named, Reading& reading
 
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
+  // A Chinese word of one character ("写", "像") is part of a Japanese compound in a clause with kana ("写真と画像").
+  const bool kana = std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
   auto has_any = [&](const List& list) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) {
+      if (kana && w.size() == 1 && w.front() >= 0x3400) return false;
+      return find_phrase(clause, w) != npos;
+    });
   };
   if (has_any(back_places())) return true;
   // "wie gesagt" says it with two words; "I already said so", "как я говорил" with more.

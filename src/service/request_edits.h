@@ -87,6 +87,9 @@ bool announces_audience_change(const Text& clause);
 const List& afterthought_words();
 std::optional<Text> new_listeners_in(const Text& said);
 
+// Words said before a change of mind: "actually", "na verdade", "eigentlich", "sebenarnya".
+const List& afterthought_words();
+
 // "Coloca Pixinguinha, Noel e Elizeth", "Ponle filtros, respaldos…": a verb of putting before the first of
 // a list of items adds them; the first item without the verb, when `clause` opens so and `next` is an item.
 std::optional<Text> placed_first_item(const Text& clause, const Text& next);

@@ -722,7 +722,9 @@ Text without_item_count_after(const Text& text) {
   auto all = words(text);
   if (all.size() >= 2) {
     std::u32string last = all.back().lower;
-    for (const std::u32string_view particle : {U"입니다", U"이에요", U"예요", U"으로요", U"로요", U"으로", U"로", U"요"}) {
+    // The topic or object particle may close the count too ("… 네 가지를 다뤄 주세요").
+    for (const std::u32string_view particle : {U"입니다", U"이에요", U"예요", U"으로요", U"로요", U"으로", U"로", U"요", U"는", U"은", U"를",
+                                               U"을", U"도"}) {
       if (last.size() > particle.size() && std::u32string_view(last).ends_with(particle)) {
         last.resize(last.size() - particle.size());
         break;
@@ -2631,11 +2633,16 @@ bool points_back_at_items(const Text& clause) {
                                U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
                                U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
   if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
+  // "these three points please", "ये चार बिंदु रखिए": the items counted again.
+  List numbers;
+  for (const auto& word : words(clause)) {
+    if (number_word_value(word.lower).value_or(0) > 1) numbers.push_back(word.lower);
+  }
   const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   return points && nouns &&
          nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
-                              &request_leads(), &filler_words(), &point_joiners()});
+                              &request_leads(), &filler_words(), &point_joiners(), &numbers});
 }
 
 bool opens_with_covering_verb(const Text& clause) {

@@ -942,8 +942,9 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string_view text = quoted;
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);
-  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.title, text))));
-  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(request.subject, text)));
+  // "والري": a prefix set apart while reading is joined again as written.
+  request.title = capitalised(without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.title, text), text))));
+  request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
   return request;
@@ -974,8 +975,141 @@ Text without_kind_as_means(const Text& text) {
   return text;
 }
 
+// "मुझे स्लाइड्स बनानी हैं — X", "I need a deck — X": the asking names only the kind, and the dash leads to its
+// subject as a colon does.
+Text with_kind_dash_as_colon(const Text& line) {
+  for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
+    const std::size_t at = line.typed.find(dash);
+    if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
+    // Within its own sentence, after any told before it ("I run a library. I need a deck — X").
+    const std::size_t stop = line.typed.find_last_of(U".!?。！？।", at);
+    const Text before = trimmed(line.slice(stop == npos ? 0 : stop + 1, at));
+    if (before.typed.find_first_of(U":：") != npos || vehicle_in(before).from == npos || !names_no_subject(before)) continue;
+    if (trimmed(line.slice(at + dash.size(), line.size())).empty()) continue;
+    return Text::of(line.typed.substr(0, at) + U": " + line.typed.substr(at + dash.size()));
+  }
+  return line;
+}
+
+// A list of items said first, then a clause that points back at them and asks for the deck ("A, B, C —
+// those are the things I'd like a deck on", "A、B、C——以上请做成幻灯片"): the items, any heading they carry
+// ("Sailing basics: A, B and C."), and what follows the mark that closes them.
+struct ItemsPointedBack {
+  Text heading;
+  Text items;
+  Text asking;
+};
+
+// Words that point back at what was said, by which such a clause opens.
+const List& pointing_back_words() {
+  static const List list = longest_first({
+      U"that", U"that's", U"this", U"these", U"those", U"it's", U"eso", U"esto", U"esos", U"estos", U"esas", U"estas",
+      U"voilà", U"voici", U"ça", U"cela", U"ce sont", U"c'est", U"dazu", U"darüber", U"darum", U"das", U"dies", U"diese",
+      U"isto", U"isso", U"esses", U"estes", U"essas", U"ecco", U"questo", U"questi", U"dat", U"dit", U"daarover",
+      U"itu", U"ini", U"itulah", U"inilah", U"đó", U"đây", U"những điều này", U"ทั้งหมดนี้", U"เหล่านี้", U"นี่",
+      U"यही", U"ये", U"यह", U"इन", U"这", U"這", U"这些", U"這些", U"以上", U"これら", U"これ", U"以上を", U"이",
+      U"이것", U"이것들", U"이상", U"вот", U"это", U"эти", U"to", U"te", U"bunlar", U"bu", U"det", U"detta", U"هذه", U"هذا"});
+  return list;
+}
+
+// What opens a clause that points back, before what it asks: the pointing word, a copula, a relative
+// ("those are the things", "esto es lo que", "isso é tudo que", "đây là những gì", "itulah yang").
+const List& pointing_frame_words() {
+  static const List list = [] {
+    List out = pointing_back_words();
+    for (std::u32string_view w : {U"is", U"are", U"'s", U"what", U"all", U"the", U"things", U"points", U"topics", U"es", U"son", U"lo", U"que", U"todo", U"est", U"ce",
+                                  U"dont", U"tout", U"sind", U"ist", U"was", U"alles", U"é", U"são", U"sobre", U"tudo",
+                                  U"sono", U"zijn", U"wat", U"yang", U"semua", U"adalah", U"là", U"những", U"gì", U"tất",
+                                  U"cả", U"सब", U"है", U"हैं"}) {
+      out.emplace_back(w);
+    }
+    return longest_first(out);
+  }();
+  return list;
+}
+
+std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
+  static const std::u32string_view closers[] = {U"――", U"——", U" — ", U"—", U" – ", U" - ", U":", U"：", U". ", U"。"};
+  std::vector<std::pair<std::size_t, std::size_t>> marks;
+  for (auto closer : closers) {
+    for (std::size_t at = line.typed.find(closer); at != npos; at = line.typed.find(closer, at + 1)) marks.emplace_back(at, closer.size());
+  }
+  std::sort(marks.begin(), marks.end());
+  for (const auto& [at, size] : marks) {
+    if (at == 0) continue;
+    Text items = trimmed(line.slice(0, at));
+    // Spaces only: a quote may close the line.
+    const Text asking = trimmed(line.slice(at + size, line.size()), U" \t");
+    if (items.empty() || asking.empty() || vehicle_in(asking).from == npos) continue;
+    // The asking itself before a colon ("A deck on bees, wasps and ants: …") names a kind in its first part; an
+    // item may hold such a word ("lecture d'une étiquette").
+    const std::size_t first_item_end = items.typed.find_first_of(U",、，");
+    if (vehicle_in(items).from < first_item_end) continue;
+    // The pointing word stands within its clause's first three words ("é com isso que …").
+    const auto first = words(asking);
+    bool points = false;
+    for (std::size_t k = 0; k < first.size() && k < 3 && !points; ++k) {
+      const Text from = trimmed(asking.slice(asking.lower.find(first[k].lower), asking.size()));
+      points = std::any_of(pointing_back_words().begin(), pointing_back_words().end(), [&](const auto& w) {
+        return spaceless(w.front()) ? from.lower.starts_with(w) : starts_with_phrase(from, w);
+      });
+    }
+    if (!points) continue;
+    Text heading;
+    for (char32_t colon : {U':', U'：'}) {
+      const std::size_t c = items.typed.find(colon);
+      if (c != npos && c > 0) {
+        heading = trimmed(items.slice(0, c));
+        items = trimmed(items.slice(c + 1, items.size()));
+        break;
+      }
+    }
+    const bool listed = items.typed.find_first_of(U",、，") != npos ||
+                        std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(items, c) != npos; });
+    if (!listed || items.typed.find_first_of(U".!?。！？") != npos) return std::nullopt;
+    return ItemsPointedBack{heading, items, asking};
+  }
+  return std::nullopt;
+}
+
+// The clause that points back, without its frame: "those are the things I'd like a deck on" asks for "I'd like
+// a deck"; when that names nothing but the asking, it goes, and so does a "for" before the kind the next
+// clause names ("for a talk to the club about X" asks for "a talk to the club about X").
+Text asking_without_frame(const Text& asking) {
+  // From where the frame ends to the end as said: a closing quote stays.
+  const Text unframed = without_leading(asking, {&pointing_frame_words()});
+  const std::size_t from = unframed.empty() ? npos : asking.lower.find(unframed.lower);
+  Text rest = from == npos ? unframed : trimmed(asking.slice(from, asking.size()), U" \t");
+  const auto clauses = split_clauses(rest);
+  if (clauses.empty()) return rest;
+  Text first = trimmed(clauses.front(), U" .!?。！？");
+  // A preposition left at the end of the clause points at the items ("slides on").
+  for (const auto& marker : subject_markers()) {
+    if (marker.size() < first.size() && ends_with_phrase(first, marker)) {
+      first = trimmed(first.slice(0, first.size() - marker.size()));
+      break;
+    }
+  }
+  if (clauses.size() < 2 || !names_no_subject(without_leading(first, {&request_leads(), &asking_pronouns(), &wanting_verbs()}))) {
+    const std::size_t at = rest.lower.find(trimmed(clauses.front()).lower);
+    return at == npos ? rest : Text::of(first.typed + rest.typed.substr(at + trimmed(clauses.front()).size()));
+  }
+  const std::size_t at = rest.lower.find(clauses[1].lower);
+  Text after = trimmed(rest.slice(at == npos ? 0 : at, rest.size()));
+  // The kind stays unless the next clause names one itself.
+  if (vehicle_in(after).from == npos) return rest;
+  for (const auto& lead : audience_leads()) {
+    if (!starts_with_phrase(after, lead)) continue;
+    const Text kind = without_leading(trimmed(after.slice(lead.size(), after.size())), {&articles(), &possessives()});
+    if (vehicle_in(kind).from == 0) after = trimmed(after.slice(lead.size(), after.size()));
+    break;
+  }
+  return after;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
+
   request.said.opening = true;
   std::vector<Text> lines;
   {
@@ -998,6 +1132,24 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
+  if (auto back = lines.empty() ? std::nullopt : items_pointed_back(lines.front())) {
+    std::u32string again = asking_without_frame(back->asking).typed;
+    for (std::size_t l = 1; l < lines.size(); ++l) again += U"\n" + lines[l].typed;
+    Request read = read_request_with_marks_held(Text::of(again).utf8(), point_limit);
+    // "Sailing basics: A, B and C. This is what the deck needs.": the heading names the subject when the asking names none.
+    if (!back->heading.empty() && (!read.names_subject || names_no_subject(Text::of(read.title)))) {
+      read.title = capitalised(cut_at_word(back->heading.utf8(), 80));
+      read.subject = cut_at_word(back->heading.utf8(), 80);
+      read.names_subject = true;
+    }
+    std::vector<std::string> points = points_of({back->items.utf8()}, point_limit, {}, back->items.utf8());
+    for (auto& p : read.points) {
+      if (points.size() < point_limit && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(std::move(p));
+    }
+    read.points = std::move(points);
+    if (request.said.audience && !read.said.audience) read.said.audience = request.said.audience;
+    return read;
+  }
   // A quoted title is one unit: no colon, comma or dash in it splits the request.
   if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {
     request.said.subject = titled->title.utf8();
@@ -1008,6 +1160,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
+  if (!lines.empty() && !request.said.subject) lines.front() = with_kind_dash_as_colon(lines.front());
   if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
@@ -1105,7 +1258,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                       ? std::optional<Text>(clauses[k])
                       : run.item_or(clauses[k], next, request.said, k <= asking,
                                     [&] { return read_clause(clauses[k], false, request.said, k == asking, false, apart); });
-      if (left && k == asking && !labelled_field(clauses[k])) asking_left = rest.size();
+      // Once a sentence before asked for the kind and left nothing, the next one holds no asking of its own.
+      const bool asked_before = sentence > first_read && vehicle_in(sentences[first_read]).from != npos;
+      if (left && k == asking && !labelled_field(clauses[k]) && !asked_before) asking_left = rest.size();
       if (left && k > asking && !content_in_rest && names_one_content(clauses[k], *left)) content_in_rest = rest.size();
       if (left && k >= asking) rest.push_back(*left);
       else if (left) context.push_back(*left);
@@ -1474,6 +1629,34 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 }
 
 }  // namespace
+
+std::optional<std::string> subject_with_its_for(std::string_view opening, std::string_view later) {
+  const Request read = read_request(opening, 8);
+  if (!read.said.audience || read.subject.empty()) return std::nullopt;
+  // "Actually it's for the parents", "change the audience to …": a change of mind leaves the subject as read.
+  for (const auto& sentence : split_sentences(trimmed(Text::of(later)))) {
+    for (const auto& clause : split_clauses(sentence)) {
+      const Text said = trimmed(clause);
+      const auto opens = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(said, w); }); };
+      if (opens(afterthought_words()) || opens(changing_verbs()) || changed_audience(said)) return std::nullopt;
+    }
+  }
+  const Text text = Text::of(opening);
+  const Text subject = Text::of(read.subject);
+  const std::size_t at = text.lower.find(subject.lower);
+  if (at == npos) return std::nullopt;
+  const Text after = trimmed(text.slice(at + subject.size(), text.size()));
+  for (const auto& lead : audience_leads()) {
+    if (!starts_with_phrase(after, lead)) continue;
+    const Text who = trimmed(after.slice(lead.size(), after.size()));
+    const Text listeners = Text::of(*read.said.audience);
+    if (!who.lower.starts_with(listeners.lower)) return std::nullopt;
+    const std::size_t from = text.lower.find(who.lower, at + subject.size());
+    if (from == npos) return std::nullopt;
+    return trimmed(text.slice(at, from + listeners.size())).utf8();
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> written_language(std::string_view utf8) {
   const std::u32string text = to_u32(utf8);

@@ -54,6 +54,11 @@ struct Request {
 };
 Request read_request(std::string_view text, std::size_t point_limit);
 
+// "a deck on saving for teenagers" | "6 slides, for the school counsellors": once a later message names who watches
+// without changing its mind, the "for" the opening read as its listeners belongs to the subject; the subject
+// with it, as said.
+std::optional<std::string> subject_with_its_for(std::string_view opening, std::string_view later);
+
 // The deck language a text is written in, when its script or its words tell; none when unsure.
 std::optional<std::string> written_language(std::string_view text);
 
