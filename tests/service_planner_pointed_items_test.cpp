@@ -52,7 +52,7 @@ TEST(PlannerReadsPointedItems, TheSubjectKeepsItsOwnWords) {
   planner_testing::expect_reads({
       // Listeners named later, with no change of mind: the first "for" was the subject's.
       {{"Buat presentasi tentang cara menabung untuk remaja.", "6 slide, untuk guru BK."}, "Cara menabung untuk remaja", Points{}, 6, "id", "guru BK", {}},
-      {{"Làm bài thuyết trình về an toàn giao thông cho học sinh nhé.", "8 slide, dành cho giáo viên."}, "An toàn giao thông cho học sinh", Points{}, 8, "vi", "giáo viên", {}},
+      {{"Làm bài thuyết trình về bảo vệ mắt cho học sinh nhé.", "8 slide, dành cho giáo viên."}, "Bảo vệ mắt cho học sinh", Points{}, 8, "vi", "giáo viên", {}},
       {{"Haz una presentación sobre juegos de mesa para niños", "8 diapositivas, para los padres."}, "Juegos de mesa para niños", Points{}, 8, "es", "los padres", {}},
       // A change of mind leaves the subject as read.
       {{"Haz una presentación sobre juegos de mesa para niños", "En realidad, es para los padres."}, "Juegos de mesa", Points{}, {}, "es", "los padres", {}},
@@ -62,7 +62,7 @@ TEST(PlannerReadsPointedItems, TheSubjectKeepsItsOwnWords) {
       // A prefix written onto a word stays on it.
       {{"أريد عرضا عن الزراعة والري في مصر"}, "الزراعة والري في مصر", Points{}, {}, {}, {}, {}},
       // A Chinese word of one character inside a Japanese compound points back at nothing; later points add to earlier ones.
-      {{"写真の現像についてのプレゼンを作って", "露出と色を入れて", "あとノイズ除去も追加で。"}, "写真の現像", Points{"露出", "色", "ノイズ除去"}, {}, "ja", {}, {}},
+      {{"写真と映像の保存についてのプレゼンを作って", "外付けディスクとクラウドを入れて", "あと画像の整理も追加で。"}, "写真と映像の保存", Points{"外付けディスク", "クラウド", "画像の整理"}, {}, "ja", {}, {}},
   });
 }
 

@@ -60,21 +60,6 @@ std::string first_words(std::string_view text, std::size_t count) {
   return out;
 }
 
-// One space between words, no separators left at either end.
-std::string tidy(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    if (c == ',' && !out.empty() && out.back() == ' ') out.pop_back();
-    out.push_back(c);
-  }
-  auto separator = [](char c) { return c == ' ' || c == ',' || c == ';' || c == ':' || c == '-'; };
-  while (!out.empty() && separator(out.back())) out.pop_back();
-  std::size_t start = 0;
-  while (start < out.size() && separator(out[start])) ++start;
-  return out.substr(start);
-}
-
 // By the script's own sentence rules: "。", "！" and "？" end a sentence with no space after them.
 std::string first_sentence(std::string_view text) {
   const std::u32string typed = planner::to_u32(text);

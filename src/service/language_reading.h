@@ -39,7 +39,7 @@ struct LanguageWord {
   bool inflected = false;  // the name's stem with an ending of its own, not the name as listed
   bool exact = false;      // the name as listed
   bool country = false;    // the name of a country as well ("Jepang", "Indonesia")
-  std::vector<std::string> locales;  // the languages the name is written in
+  std::vector<std::string> locales{};  // the languages the name is written in
 };
 std::optional<LanguageWord> language_of_word(std::u32string_view lower_word);
 

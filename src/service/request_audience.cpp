@@ -1084,7 +1084,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text before_lead = trimmed(clause.slice(0, at));
       const bool only_count_before = at > 0 && count_span(before_lead) && vehicle_in(before_lead).from != npos &&
                                      nothing_but(without_figures(before_lead), {&vehicle_words(), &filler_words(), &articles(), &number_word_list()});
-      // "Den är för nya pedagoger.", "C'est pour les bénévoles": the deck and its copula before "for" leave the clause theirs.
+      // "Den är för våra grannar.", "C'est pour les bénévoles": the deck and its copula before "for" leave the clause theirs.
       const bool copula_before = at > 0 && one_of(opening_copulas(), before_lead.lower);
       const bool own_whole = (reach == Reach::own_clause || only_count_before || copula_before) && end == clause.size() &&
                              (plain_noun_phrase(who) || agents_alone(who)) &&

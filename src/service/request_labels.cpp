@@ -173,7 +173,7 @@ std::size_t slide_quantity_at_front(const Text& text) {
     }
     return 0;
   };
-  for (const auto [first, second] : {std::pair{&quantities, &slide_words()}, std::pair{&slide_words(), &quantities}}) {
+  for (const auto& [first, second] : {std::pair{&quantities, &slide_words()}, std::pair{&slide_words(), &quantities}}) {
     const std::size_t head = opens(text, *first);
     if (head == 0) continue;
     std::size_t at = after_spaces(text, head);

@@ -420,7 +420,7 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     std::size_t last = k;
     if (!word && in(k, language_nouns()) && k + 1 < tokens.size() && tokens[k + 1].from == tokens[k].to + 1) {
       if (auto code = deck_language_named(tokens[k].lower + U" " + tokens[k + 1].lower)) {
-        word = LanguageWord{*code, 0, false, true};
+        word = LanguageWord{.code = *code, .exact = true};
         last = k + 1;
       }
     }

@@ -71,7 +71,7 @@ bool names_a_subject(std::string_view text);
 // A short message that is listeners and nothing else ("Year 4 pupils", "Todo el personal").
 bool only_names_listeners(std::string_view text);
 
-// "Actually a couple more slides please", "Verdopple bitte die Folienanzahl", a question: a reply that asks for
+// "One more slide, then?", "Halbiere die Anzahl der Folien bitte", a question: a reply that asks for
 // something of another kind and names no listeners.
 bool asks_something_else(std::string_view text);
 
