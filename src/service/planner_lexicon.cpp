@@ -608,14 +608,13 @@ const std::vector<std::u32string>& count_qualifiers() {
 
 const std::vector<std::u32string>& interjections() {
   static const List list = longest_first({
-      U"um", U"uh", U"er", U"erm", U"hmm", U"hm", U"ah", U"oh", U"oh well", U"well", U"eh", U"ach", U"ach was", U"ach so",
-      U"na", U"naja", U"na ja", U"tja", U"hm", U"äh", U"ähm", U"euh", U"bah", U"ben", U"bon", U"bof", U"eh bien", U"ah bon",
-      U"pues", U"bueno", U"eh", U"ah", U"vaya", U"pues nada", U"afinal", U"enfim", U"bem", U"ah", U"olha", U"então",
-      U"beh", U"mah", U"allora", U"nou", U"tja", U"eh", U"hmm", U"ya", U"eh", U"duh", U"nah", U"wah", U"ờ", U"ừ", U"ừm",
-      U"à", U"à mà", U"ơ", U"ờm", U"อืม", U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어",
-      U"아", U"흠", U"저", U"あ", U"あっ", U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ",
-      U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個", U"ну", U"э", U"эм", U"ой", U"hmm", U"no", U"cóż", U"hmm",
-      U"şey", U"ee", U"hmm", U"tja", U"nåja", U"اممم", U"طيب",
+      U"um", U"uh", U"er", U"erm", U"hmm", U"hm", U"ah", U"oh", U"oh well", U"well", U"eh", U"ach", U"ach was",
+      U"ach so", U"na", U"naja", U"na ja", U"tja", U"äh", U"ähm", U"euh", U"bah", U"ben", U"bon", U"bof", U"eh bien",
+      U"ah bon", U"pues", U"bueno", U"vaya", U"pues nada", U"afinal", U"enfim", U"bem", U"olha", U"então", U"beh",
+      U"mah", U"allora", U"nou", U"ya", U"duh", U"nah", U"wah", U"ờ", U"ừ", U"ừm", U"à", U"à mà", U"ơ", U"ờm", U"อืม",
+      U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
+      U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
+      U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
   });
   return list;
 }
@@ -624,7 +623,7 @@ const std::vector<std::u32string>& item_leads() {
   // Words that say the items after them spell out what came before ("…, i.e. X, Y", "…, d.h. X", "…, यानी X").
   static const List list = longest_first({
       U"i.e.", U"i.e", U"that is", U"that is to say", U"viz.", U"d.h.", U"d. h.", U"das heißt", U"nämlich",
-      U"c'est-à-dire", U"c.-à-d.", U"à savoir", U"es decir", U"o sea", U"a saber", U"ou seja", U"isto é", U"a saber",
+      U"c'est-à-dire", U"c.-à-d.", U"à savoir", U"es decir", U"o sea", U"a saber", U"ou seja", U"isto é",
       U"cioè", U"ossia", U"ovvero", U"ovverosia", U"dat wil zeggen", U"d.w.z.", U"namelijk", U"yaitu", U"yakni", U"ialah",
       U"tức là", U"cụ thể là", U"nghĩa là", U"คือ", U"ก็คือ", U"यानी", U"यानि", U"अर्थात", U"अर्थात्", U"即", U"也就是",
       U"也就是说", U"也就是說", U"つまり", U"すなわち", U"즉", U"то есть", U"т.е.", U"т. е.", U"а именно",
