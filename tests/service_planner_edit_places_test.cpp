@@ -89,5 +89,22 @@ TEST(PlannerReadsEditPlaces, ACountSaidAsAWordInAShortClause) {
   });
 }
 
+// A point dropped earlier and named again comes back where it stood; a point never dropped is added as said.
+TEST(PlannerReadsEditPlaces, APointDroppedAndNamedAgainComesBackInItsPlace) {
+  planner_testing::expect_reads({
+      {{"Slides on sourdough baking", "Cover the starter, flour types, proofing and scoring", "Drop flour types",
+        "Hmm, keep the part on flour types after all"}, {}, Points{"the starter", "flour types", "proofing", "scoring"}},
+      {{"Folien über Sauerteig", "Punkte: Anstellgut, Mehlsorten, Gare", "Nimm Mehlsorten raus", "Nimm die Mehlsorten doch wieder dazu"},
+       {}, Points{"Anstellgut", "Mehlsorten", "Gare"}},
+      {{"사워도우 발표 자료 만들어 줘", "내용은 발효종, 밀가루 종류, 성형", "밀가루 종류는 빼 주세요", "아, 아니다. 밀가루 종류 다시 넣어 주세요."},
+       {}, Points{"발효종", "밀가루 종류", "성형"}},
+      {{"做一个酸面包的PPT", "内容：酵种、面粉种类、整形", "面粉种类那部分删了吧", "算了，面粉种类还是保留。"}, {},
+       Points{"酵种", "面粉种类", "整形"}},
+      // never dropped: an added point that holds a kept one's words is a point of its own, at the end
+      {{"Slides on sourdough baking", "Cover the starter and scoring", "Add scoring patterns for beginners"}, {},
+       Points{"the starter", "scoring", "scoring patterns for beginners"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -224,8 +224,9 @@ bool holds_point(const std::vector<std::string>& points, const std::string& poin
   return std::any_of(points.begin(), points.end(), [&](const std::string& p) { return planner::lower_u32(p) == lower; });
 }
 
-// The points every earlier user message gave, for "I already listed them above".
-std::vector<std::string> earlier_points(const ChatRequest& request) {
+// The points every earlier user message gave, for "I already listed them above"; an answer to "who will
+// watch" counts only when asked for.
+std::vector<std::string> earlier_points(const ChatRequest& request, bool with_answers_of_who = false) {
   std::vector<std::string> points;
   bool first = true;
   const auto audience_questions = planner::every_language(&planner::PlannerTexts::ask_audience);
@@ -233,7 +234,8 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
     const auto& [role, content] = request.messages[i];
     if (role != "user") continue;
     // An answer to "who will watch" named listeners, no points.
-    if (i > 0 && request.messages[i - 1].first == "assistant" && said_any(request.messages[i - 1].second, audience_questions)) {
+    if (!with_answers_of_who && i > 0 && request.messages[i - 1].first == "assistant" &&
+        said_any(request.messages[i - 1].second, audience_questions)) {
       first = false;
       continue;
     }
@@ -245,6 +247,31 @@ std::vector<std::string> earlier_points(const ChatRequest& request) {
     }
   }
   return points;
+}
+
+// "actually keep X after all", "やっぱりXは残して": a point given earlier, dropped since and named again comes
+// back where it stood, and the words that named it are no point of their own.
+std::vector<std::string> with_dropped_restored(std::vector<std::string>& added, const std::vector<std::string>& earlier,
+                                               std::vector<std::string> now) {
+  const auto earlier_place = [&](const std::string& point) {
+    const auto lower = planner::lower_u32(point);
+    const auto at = std::find_if(earlier.begin(), earlier.end(), [&](const std::string& e) { return planner::lower_u32(e) == lower; });
+    return static_cast<std::size_t>(at - earlier.begin());
+  };
+  for (auto a = added.begin(); a != added.end();) {
+    const auto dropped = std::find_if(earlier.begin(), earlier.end(), [&](const std::string& e) {
+      return !holds_point(now, e) && planner::names_point(*a, e);
+    });
+    if (dropped == earlier.end() || now.size() >= limits::keyPoints) {
+      ++a;
+      continue;
+    }
+    const std::size_t place = earlier_place(*dropped);
+    const auto before = std::find_if(now.begin(), now.end(), [&](const std::string& p) { return earlier_place(p) > place; });
+    now.insert(before, *dropped);
+    a = added.erase(a);
+  }
+  return now;
 }
 
 // "Maak er 7 van": a figure may be the count that answers, read as an answer is.
@@ -412,6 +439,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       for (const auto& p : brief["keyPoints"]) {
         if (p.is_string()) kept.push_back(p.get<std::string>());
       }
+      kept = with_dropped_restored(points, earlier_points(request, true), std::move(kept));
     }
     for (const auto& p : points) {
       if (kept.size() < limits::keyPoints && !holds_point(kept, p)) kept.push_back(p);

@@ -615,6 +615,8 @@ const std::vector<std::u32string>& interjections() {
       U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
+      // a change of mind said on its own: "no wait", "아니다", "算了"
+      U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり",
   });
   return list;
 }
