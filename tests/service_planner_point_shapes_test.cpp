@@ -102,5 +102,40 @@ TEST(PlannerReadsPointShapes, AVerbOfCoveringLeadsIntoTheListInOtherLanguages) {
   });
 }
 
+TEST(PlannerReadsPointShapes, SentencesEndWhereChatEndsThemNotAtInitialsOrAbbreviations) {
+  planner_testing::expect_reads({
+      // A whole word in lower case, its stop, and a new thought in lower case.
+      {{"Slides on volcanoes for my geography class, 7 slides. Points: magma, eruptions, the ash clouds. and 6 slides would be great"},
+       {}, Points{"magma", "eruptions", "the ash clouds"}, 6, "en", {}, {}},
+      {{"Aku mau presentasi tentang hutan bakau untuk kelas biologi. poinnya: akar napas, kepiting bakau, abrasi pantai. itu saja ya"},
+       {}, Points{"akar napas", "kepiting bakau", "abrasi pantai"}, {}, "id", {}, {}},
+      // An initial between the parts of a name.
+      {{"Deck on early flight, 5 slides, for my history club. I'd like to cover the Wright brothers, Charles A. Lindbergh and Amelia Earhart."},
+       {}, Points{"the Wright brothers", "Charles A. Lindbergh", "Amelia Earhart"}, 5, "en", {}, {}},
+      // The stop of an abbreviation, a comma after it: the item stays whole (its closing stop goes, as any item's does).
+      {{"Slides on old trading houses for my history club: Barlow & Co., the spice routes, the sailing ships"},
+       {}, Points{"Barlow & Co", "the spice routes", "the sailing ships"}, {}, "en", {}, {}},
+      // A capital after a lower-case word ends its sentence.
+      {{"Slides about vitamins for my gym group, mostly vitamin D. Five slides please."},
+       {}, {}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, WordsAroundTheListAreNoPartOfItsItems) {
+  planner_testing::expect_reads({
+      // The count of the parts, written on to the last item.
+      {{"做一个关于城市交通的PPT，给市民看，内容分为地铁、公交、共享单车三个部分"},
+       {}, Points{"地铁", "公交", "共享单车"}, {}, "zh", {}, {}},
+      // A word of amount or emphasis before the verb after the last item.
+      {{"해양 쓰레기에 대한 발표 자료 만들어 줘. 플라스틱이랑 어망 정도 다뤄 줘"}, {}, Points{"플라스틱", "어망"}, {}, "ko", {}, {}},
+      {{"नवीकरणीय ऊर्जा पर स्लाइड्स बना दीजिए। सौर ऊर्जा, पवन ऊर्जा और जल विद्युत ज़रूर शामिल करें।"},
+       {}, Points{"सौर ऊर्जा", "पवन ऊर्जा", "जल विद्युत"}, {}, "hi", {}, {}},
+      {{"मसालों पर स्लाइड्स बना दीजिए। हल्दी, जीरा और इलायची को कवर कीजिए।"}, {}, Points{"हल्दी", "जीरा", "इलायची"}, {}, "hi", {}, {}},
+      // "정도" as a noun of extent inside an item stays.
+      {{"태풍에 대한 발표 자료 만들어 줘. 내용은 발생 원인, 피해 정도, 대비 요령"},
+       {}, Points{"발생 원인", "피해 정도", "대비 요령"}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -693,7 +693,7 @@ const std::vector<std::u32string>& point_tails() {
       U"hinzufügen", U"ergänzen", U"aufnehmen", U"dazunehmen",
       // "X, Y ve Z olsun", "X डालिए": Turkish and Hindi verbs of having and putting in, last
       U"olsun", U"de olsun", U"da olsun", U"yer alsın", U"bulunsun", U"डालिए", U"भी डालिए", U"डालें", U"भी डालें",
-      U"शामिल कीजिए", U"भी शामिल कीजिए",
+      U"शामिल कीजिए", U"भी शामिल कीजिए", U"को कवर करें", U"कवर करें", U"को कवर कीजिए", U"कवर कीजिए",
   });
   return list;
 }

@@ -220,7 +220,34 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (labelled_field(next)) stops[i] = true;
     if (counts_only(next)) stops[i] = true;
   }
+  // "… and the harvest. so we need …": chat leaves the next sentence in lower case after a whole word; a
+  // word of four letters or more in lower case is no abbreviation unless it is one of the few written so.
+  static const List long_abbreviations = {U"approx", U"incl", U"excl", U"inkl", U"exkl", U"bzgl", U"resp", U"dept",
+                                          U"corp", U"univ", U"prof", U"publ", U"vols", U"figs", U"nros", U"núms",
+                                          U"págs", U"ibid"};
+  for (std::size_t i = 4; i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !u_islower(static_cast<UChar32>(s[i + 2]))) continue;
+    std::size_t start = i;
+    while (start > 0 && u_isalpha(static_cast<UChar32>(s[start - 1]))) --start;
+    if (i - start < 4 || (start > 0 && !is_space(s[start - 1]))) continue;
+    if (!std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.begin() + static_cast<std::ptrdiff_t>(i),
+                     [](char32_t c) { return u_islower(static_cast<UChar32>(c)) && !spaceless(c); })) {
+      continue;
+    }
+    if (!one_of(long_abbreviations, s.substr(start, i - start))) stops[i] = true;
+  }
+  // "Infante D. Henrique", "Charles A. Lindbergh": a capital alone before its stop, after a name and before
+  // another, is an initial ("… vitamin D. Five slides" ends a sentence).
+  for (std::size_t i = 3; i + 2 < s.size(); ++i) {
+    if (!stops[i] || s[i] != U'.' || !u_isupper(static_cast<UChar32>(s[i - 1])) || !is_space(s[i - 2])) continue;
+    std::size_t word = i - 2;
+    while (word > 0 && !is_space(s[word - 1])) --word;
+    const bool after_name = word < i - 2 && u_isupper(static_cast<UChar32>(s[word]));
+    if (after_name && is_space(s[i + 1]) && u_isupper(static_cast<UChar32>(s[i + 2]))) stops[i] = false;
+  }
   for (std::size_t i = 0; i < s.size(); ++i) {
+    // "Barlow & Co., the …": a stop with a comma right after it closes an abbreviation, not a sentence.
+    if (s[i] == U'.' && i + 1 < s.size() && std::u32string_view(U",;，；").find(s[i + 1]) != std::u32string_view::npos) stops[i] = false;
     if (s[i] == U'.' && (thai_abbreviation_at(s, i) || vietnamese_abbreviation_at(s, i))) stops[i] = false;
   }
   // "…, d.h. Dachdämmung, …": the stop of a lead into items ends no sentence.

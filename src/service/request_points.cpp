@@ -126,6 +126,8 @@ const List& covering_leads() {
       U"terangkan", U"bincangkan", U"sertakan", U"huraikan", U"تحدث عن", U"اشرح", U"تناول", U"ناقش",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
       U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
+      // the parts the deck is cut into ("分成 X、Y")
+      U"分成", U"分为", U"分為",
   });
   return list;
 }
@@ -240,7 +242,7 @@ Text without_korean_content_noun(const Text& point, const Text& item) {
 // Adverbs of insisting between the last item and a Korean verb of putting in ("정전협정 꼭 넣어 주세요",
 // "요금표도 반드시 포함해 줘"): no part of the item.
 Text without_korean_adverb_before_verb(const Text& text) {
-  static const List adverbs = {U"꼭", U"꼭꼭", U"좀", U"반드시", U"같이", U"함께", U"또", U"다", U"꼭이요"};
+  static const List adverbs = {U"꼭", U"꼭꼭", U"좀", U"반드시", U"같이", U"함께", U"또", U"다", U"꼭이요", U"정도", U"쯤"};
   const auto all = words(text);
   for (std::size_t k = 1; k + 1 < all.size(); ++k) {
     if (!one_of(adverbs, all[k].lower) || !korean_covering_verb(all[k + 1].lower)) continue;
@@ -983,6 +985,38 @@ Text without_reminder(const Text& text) {
 
 Text without_counted_label(const Text& text);
 
+// "… ज़रूर", "…くらい": a word of emphasis or amount the verb after the last item took, left once the verb
+// went. (Korean "정도" is a noun of extent as well; it goes only before its verb.)
+const List& degree_words_after() {
+  static const List list = longest_first({U"ज़रूर", U"जरूर", U"अवश्य", U"くらい", U"ぐらい", U"にくらい"});
+  return list;
+}
+
+// "环境、社会、治理三部分", "…の3つ": the count of the parts said after the last one, in a language that
+// writes it on to the item.
+Text without_parts_counted_after(const Text& text) {
+  static const List nouns = longest_first({U"部分", U"个部分", U"個部分", U"方面", U"个方面", U"個方面", U"大块", U"大塊",
+                                           U"块", U"塊", U"点", U"點", U"个点", U"個點", U"项", U"項", U"つ", U"つの点",
+                                           U"つのテーマ", U"つのポイント", U"가지"});
+  static const std::u32string_view numerals = U"二三四五六七八九十两兩0123456789０１２３４５６７８９";
+  for (const auto& noun : nouns) {
+    if (noun.size() >= text.size() || !text.lower.ends_with(noun)) continue;
+    std::size_t at = text.size() - noun.size();
+    const std::size_t end = at;
+    while (at > 0 && numerals.find(text.lower[at - 1]) != std::u32string_view::npos) --at;
+    if (at == end) continue;
+    std::size_t cut = at;
+    while (cut > 0 && (is_space(text.lower[cut - 1]) || text.lower[cut - 1] == U'の' || text.lower[cut - 1] == U'等' ||
+                       text.lower[cut - 1] == U'这' || text.lower[cut - 1] == U'這')) {
+      --cut;
+    }
+    // The item comes first, written on to its count ("治理三部分"); a count alone stays as it is.
+    if (cut == 0 || !spaceless(text.lower[cut - 1])) continue;
+    return trimmed(text.slice(0, cut));
+  }
+  return text;
+}
+
 Text without_point_lead(Text text) {
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
@@ -992,7 +1026,8 @@ Text without_point_lead(Text text) {
         reminded.size() < led.size()) {
       text = reminded;
     }
-    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies()}));
+    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies(), &degree_words_after()}));
+    text = without_parts_counted_after(text);
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
@@ -1084,7 +1119,12 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
   // Whether a sentence or a line ends between two parts.
   const auto ends_between = [&](std::size_t k) {
     if (ends[k] == npos || starts[k + 1] == npos || starts[k + 1] < ends[k]) return true;
-    return gap(ends[k], starts[k + 1]).find_first_of(stops) != std::u32string_view::npos;
+    // "Barlow & Co., …": the stop of an abbreviation, with the comma of the list after it, ends nothing.
+    const auto between = gap(ends[k], starts[k + 1]);
+    for (std::size_t i = between.find_first_of(stops); i != std::u32string_view::npos; i = between.find_first_of(stops, i + 1)) {
+      if (between[i] != U'.' || i + 1 >= between.size() || std::u32string_view(U",;，；").find(between[i + 1]) == std::u32string_view::npos) return true;
+    }
+    return false;
   };
   const auto own_line = [&](std::size_t k) {
     if (starts[k] == npos) return false;
