@@ -28,6 +28,10 @@ TEST(PlannerReadsOpeners, AGreetingOrARequestForHelpAloneNamesNoSubject) {
        "छत पर बागवानी", Points{}, {}, "hi", {}, {}},
       {{"Selam, sunum hazırlamama yardım eder misiniz?", "Konu: evde ekşi maya"}, "Evde ekşi maya", Points{}, {}, {}, {}, {}},
       {{"Ahoj, můžeš mi pomoct s prezentací?", "Téma: chov včel na zahradě"}, "Chov včel na zahradě", Points{}, {}, {}, {}, {}},
+      // A greeting with whom it goes to, alone, names nothing.
+      {{"Hej med jer", "Jeg skal holde et oplæg om vikingeskibe, 6 slides."}, "Vikingeskibe", {}, 6, {}, {}, {}},
+      {{"Hallo zusammen", "Ich brauche Folien über Streuobstwiesen."}, "Streuobstwiesen", {}, {}, "de", {}, {}},
+      {{"Hi there", "I need slides on urban foxes."}, "Urban foxes", {}, {}, "en", {}, {}},
       // A greeting of its own before the request is no part of it.
       {{"Moin, wir sind ein Hofladen und wollen eine Präsentation über Heumilch machen."}, "Heumilch", Points{}, {}, "de", {}, {}},
       {{"您好！做个PPT讲解垃圾分类"}, "垃圾分类", {}, {}, "zh", {}, {}},

@@ -43,6 +43,21 @@ TEST(PlannerReadsRenames, AChangedAudienceNamesTheNewListeners) {
   });
 }
 
+TEST(PlannerReadsRenames, ALaterLabelOrQuotedTitleNamesTheSubjectWithItsOwnColon) {
+  planner_testing::expect_reads({
+      // What the first message told was context; the later label names the deck.
+      {{"Our school is starting a garden club and I have to present it on Friday.", "Title: \"Seeds: from packet to plate\". Six slides."},
+       "Seeds: from packet to plate", {}, 6, "en", {}, {}},
+      {{"Trabalho numa biblioteca e tenho de apresentar algo sobre leitura.", "Título: \"Ler em voz alta: porquê e como\""},
+       "Ler em voz alta: porquê e como", {}, {}, "pt", {}, {}},
+      {{"Lucrez la o bibliotecă și trebuie să vorbesc despre lectură.", "Titlul: „Cititul cu voce tare: de ce și cum”. Șase slide-uri."},
+       "Cititul cu voce tare: de ce și cum", {}, 6, {}, {}, {}},
+      {{"Presentation on tea: origin, brewing.", "Topic: herbal infusions"}, "Herbal infusions", {}, {}, "en", {}, {}},
+      // A part of the deck named in quotes is a point, no new subject.
+      {{"Presentation on tea for customers: origin, brewing.", "Add a slide titled \"Iced tea\"."}, "Tea", {}, {}, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsRenames, AVerbOfNamingWithoutTheDeckOrAPlaceholderChangesNoSubject) {
   planner_testing::expect_reads({
       {{"Presentation on tea: origin, brewing.", "Name the risks."}, "Tea", {}, {}, "en", {}, {}},

@@ -32,7 +32,7 @@ const List& subject_labels() {
       U"temat", U"tytuł", U"téma", U"název", U"тема", U"название", U"konu", U"konusu", U"başlık", U"ämne", U"rubrik", U"emne", U"topik",
       U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
       U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목", U"الموضوع", U"موضوع",
-      U"العنوان", U"عنوان",
+      U"العنوان", U"عنوان", U"titlu", U"titlul", U"subiect", U"subiectul", U"tematica",
   });
   return list;
 }

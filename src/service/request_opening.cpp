@@ -137,7 +137,11 @@ Text without_dates(Text text) {
 // alone they may be words of a subject.
 const List& address_words() {
   static const List list = longest_first({U"dear", U"tag", U"pagi", U"siang", U"sore", U"malam", U"kak", U"kakak", U"min",
-                                          U"gan", U"pak", U"bu", U"mas", U"mbak"});
+                                          U"gan", U"pak", U"bu", U"mas", U"mbak",
+                                          // whom a greeting goes to, after it ("hi there", "hallo zusammen", "hej med dig")
+                                          U"there", U"everyone", U"everybody", U"all", U"zusammen", U"allerseits",
+                                          U"à tous", U"a todos", U"a todas", U"med dig", U"med deg", U"med jer", U"med er",
+                                          U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal"});
   return list;
 }
 

@@ -452,7 +452,7 @@ Reading with_marks_given_back(Reading reading) {
     back(placed.as_said);
     back(placed.anchor);
   }
-  for (auto* field : {&reading.audience, &reading.subject, &reading.tone}) {
+  for (auto* field : {&reading.audience, &reading.subject, &reading.renamed, &reading.tone}) {
     if (*field) back(**field);
   }
   return reading;
@@ -619,8 +619,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       edited = true;
     }
   }
-  // A follow-up keeps the subject it started with: what a label names later is content.
-  if (reading.subject) reading.rest.push_back(*std::exchange(reading.subject, std::nullopt));
+  // A label or a quoted title that names the deck later ("Title: …") names its subject now.
+  if (reading.subject && !reading.renamed) reading.renamed = *std::exchange(reading.subject, std::nullopt);
   return reading;
 }
 
