@@ -42,6 +42,13 @@ TEST(PlannerReadsTitles, AQuotedTitleIsOneUnitInEveryKindOfQuotes) {
       {{"'जल: जीवन का आधार' पर एक प्रस्तुति बनाइए"}, "जल: जीवन का आधार", Points{}, {}, "hi", {}, {}},
       // An apostrophe in the title is no closing mark.
       {{"Slides titled 'The baker's guide: rye and spelt', 5 slides"}, "The baker's guide: rye and spelt", Points{}, 5, "en", {}, {}},
+      // A word of politeness between the quote and the end of its clause leaves the quote the title.
+      {{"Làm giúp mình bài thuyết trình về \"Cà phê: từ hạt đến ly\" nha, 6 slide"}, "Cà phê: từ hạt đến ly", {}, 6, "vi", {}, {}},
+      {{"Make a deck on \"Kites: how they fly\" please, 5 slides"}, "Kites: how they fly", {}, 5, "en", {}, {}},
+      // The count's own slides before the title's frame are the deck's, not one slide of it.
+      {{"Tolong buatkan presentasi 7 slide dengan judul \"Pertanian Kota untuk Warga Kampung\". Audiens: karang taruna."},
+       "Pertanian Kota untuk Warga Kampung", {}, 7, "id", {}, {}},
+      {{"Make 6 slides titled \"Bridges of the world\" for my club."}, "Bridges of the world", {}, 6, "en", {}, {}},
   });
 }
 
@@ -76,6 +83,8 @@ TEST(PlannerReadsTitles, QuotesThatOnlySetAWordApartAreNoTitle) {
       {{"Slides on hiking, topics: \"gear, maps and safety\""}, "Hiking", {}, {}, "en", {}, {}},
       // A quote after a colon that does not close the request names a point, not the title.
       {{"A deck on composting. Cover: 'hot' versus 'cold' piles, worms"}, "Composting", {}, {}, "en", {}, {}},
+      // Words of content after the quote, before the comma, keep the quote a word set apart.
+      {{"Make a presentation about \"slow travel\" in small towns, 5 slides"}, "Slow travel in small towns", {}, 5, "en", {}, {}},
   });
 }
 

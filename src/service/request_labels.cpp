@@ -798,8 +798,14 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
     edge = before_spaces(text, edge - 1);
   }
   if (std::size_t at = phrase_ending_at(text, edge, title_markers()); at != npos) {
-    // "a slide called '…'" names one slide, not the deck.
-    return phrase_ending_at(text, before_spaces(text, at), item_nouns()) != npos ? npos : at;
+    // "a slide called '…'" names one slide, not the deck; "9 slides titled '…'" counts the deck's.
+    const std::size_t item = phrase_ending_at(text, before_spaces(text, at), item_nouns());
+    if (item == npos) return at;
+    const auto before = words(text.slice(0, item));
+    const std::u32string& last = before.empty() ? U"" : before.back().lower;
+    const bool figure = !last.empty() && std::all_of(last.begin(), last.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    const bool counted = figure || number_word_value(last).value_or(0) > 1;
+    return counted ? at : npos;
   }
   std::size_t label_end = edge;
   if (std::size_t copula = phrase_ending_at(text, edge, copulas()); copula != npos) label_end = before_spaces(text, copula);
@@ -810,8 +816,11 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
   // After a marker of the subject or a kind, quotes may only set a word apart ("a talk about "growth"
   // and its limits"): they hold the title when the clause goes on with none of its words.
   const Text after = close >= text.size() ? Text{} : trimmed(text.slice(close + 1, text.size()), U" \t");
+  // "… về "X" nhé, 7 slide": a word of politeness alone before the clause ends goes with the asking.
+  const std::size_t clause_end = std::min(after.typed.find_first_of(U",.;!?，。；！？"), after.size());
   const bool ends_there = after.empty() || !word_char(after.typed.front()) ||
-                          std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); });
+                          std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); }) ||
+                          nothing_but(after.slice(0, clause_end), {&polite_words(), &filler_words(), &request_tails()});
   if (!colon && ends_there) {
     if (std::size_t marker = phrase_ending_at(text, edge, subject_markers()); marker != npos) return marker;
   }
