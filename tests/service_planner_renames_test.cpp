@@ -53,6 +53,15 @@ TEST(PlannerReadsRenames, ALaterLabelOrQuotedTitleNamesTheSubjectWithItsOwnColon
       {{"Lucrez la o bibliotecă și trebuie să vorbesc despre lectură.", "Titlul: „Cititul cu voce tare: de ce și cum”. Șase slide-uri."},
        "Cititul cu voce tare: de ce și cum", {}, 6, {}, {}, {}},
       {{"Presentation on tea: origin, brewing.", "Topic: herbal infusions"}, "Herbal infusions", {}, {}, "en", {}, {}},
+      // The deck said to be about something names it, and the rest of the message stays points.
+      {{"Our club is planning a winter market and I'll present the plans.",
+        "The presentation is about the 2026 craft & food fair. I want to cover stall fees, opening hours and parking."},
+       "The 2026 craft & food fair", Points{"stall fees", "opening hours", "parking"}, {}, "en", {}, {}},
+      {{"Mi empresa cambia de oficina y tengo que explicarlo al equipo.", "La presentación es sobre la mudanza a la nueva sede."},
+       "La mudanza a la nueva sede", {}, {}, "es", {}, {}},
+      // The deck said to be for someone, or too long, names no subject.
+      {{"Presentation on tea: origin, brewing.", "The presentation is for new baristas."}, "Tea", {}, {}, "en", {}, {}},
+      {{"Presentation on tea: origin, brewing.", "The deck is too long, make it 5 slides."}, "Tea", {}, 5, "en", {}, {}},
       // A part of the deck named in quotes is a point, no new subject.
       {{"Presentation on tea for customers: origin, brewing.", "Add a slide titled \"Iced tea\"."}, "Tea", {}, {}, "en", {}, {}},
   });

@@ -1279,6 +1279,19 @@ std::optional<Text> renamed_by_label(const Text& clause) {
   return found ? std::optional<Text>(found->value) : std::nullopt;
 }
 
+std::optional<Text> deck_said_about(const Text& clause) {
+  const Text bare = trimmed(clause);
+  const VehicleAt kind = vehicle_in(bare);
+  if (kind.from == npos || kind.to >= bare.size()) return std::nullopt;
+  if (kind.from > 0 && !nothing_but(bare.slice(0, kind.from), {&label_determiners()})) return std::nullopt;
+  const Text after = trimmed(bare.slice(kind.to, bare.size()));
+  const Text past_copula = without_leading(after, {&copulas()});
+  if (past_copula.size() == after.size()) return std::nullopt;
+  const Text subject = without_leading(past_copula, {&subject_markers()});
+  if (subject.size() == past_copula.size() || subject.empty()) return std::nullopt;
+  return subject;
+}
+
 std::optional<Titled> quoted_renaming(const Text& text) {
   auto found = renaming_in(text);
   if (!found || !found->quoted) return std::nullopt;

@@ -114,6 +114,10 @@ std::optional<Titled> field_heading(const Text& line);
 // X", "テーマをXに変えて"). The new subject, without quotes; nullopt when the clause does not read so.
 std::optional<Text> renamed_by_label(const Text& clause);
 
+// "The deck is about X", "La presentación es sobre X": the deck, a copula and a marker of the subject
+// name it; X.
+std::optional<Text> deck_said_about(const Text& clause);
+
 // Verbs of changing that take the noun of a field and then what it becomes ("change the title to X").
 const List& changing_verbs();
 

@@ -114,6 +114,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.renamed = renamed->utf8();
     return std::nullopt;
   }
+  if (auto about = listed || reading.subject ? std::nullopt : deck_said_about(clause)) {
+    reading.subject = about->utf8();
+    return std::nullopt;
+  }
   if (auto who = holds_subject ? std::nullopt : changed_audience(clause)) {
     reading.audience = who->utf8();
     return std::nullopt;
