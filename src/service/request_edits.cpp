@@ -1561,6 +1561,12 @@ Framed without_trailing_frame(const Text& what) {
         counted = more = true;
         continue;
       }
+      // "실험 하나": a native count as a word of its own after the noun counts it, with no counter.
+      if (!counted && hangul(rest.lower[rest.size() - count]) && is_space(rest.lower[rest.size() - count - 1]) && !before.empty()) {
+        rest = before;
+        counted = more = true;
+        continue;
+      }
     }
     std::size_t size = closing_of(slide_words());
     if (size == 0) size = closing_of(frame_nouns());

@@ -1,0 +1,64 @@
+// Follow-ups that trade two points' places by naming the order, or that add a point with a bare count
+// after it, and the polite lead-in before such an edit: none of it stays in a point.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsOrderEdits, TheOrderOfTwoPointsChangedTradesTheirPlaces) {
+  planner_testing::expect_reads({
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight",
+        "Could you change the order of building the frame and picking paper?"},
+       {}, Points{"building the frame", "picking paper", "first flight"}},
+      // a point named by a shorter form of it
+      {{"Gör en presentation om fågelholkar, 5 bilder. Punkter: välja trä; sätta upp holken; rengöra holken",
+        "Byt plats på välja och sätta upp holken"},
+       {}, Points{"sätta upp holken", "välja trä", "rengöra holken"}},
+      {{"Haz una presentación sobre el té verde, 5 diapositivas: cultivo, secado, preparación",
+        "Cambia el orden de secado y preparación, por favor"},
+       {}, Points{"cultivo", "preparación", "secado"}},
+      {{"Eine Präsentation über Imkerei, 5 Folien: Bienenstock, Honigernte, Überwintern", "Ändere die Reihenfolge von Honigernte und Überwintern"},
+       {}, Points{"Bienenstock", "Überwintern", "Honigernte"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "寺院と洋館の順序を入れ替えてもらえますか。"},
+       {}, Points{"洋館", "商家", "寺院"}},
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성, 인테리어", "메뉴 구성과 인테리어 순서 바꿔줘"},
+       {}, Points{"상권 분석", "인테리어", "메뉴 구성"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "把安全装备跟车辆保养的顺序换一下"},
+       {}, Points{"路线规划", "车辆保养", "安全装备"}},
+      // a change of one point into another stays a replacement
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성, 인테리어", "인테리어를 가격 정하기로 바꿔 줘"},
+       {}, Points{"상권 분석", "메뉴 구성", "가격 정하기"}},
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight", "Change first flight to safe launch spots"},
+       {}, Points{"picking paper", "building the frame", "safe launch spots"}},
+  });
+}
+
+TEST(PlannerReadsOrderEdits, APoliteLeadInClosedByButIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "お手数ですが、商家を最後にしてください。"},
+       {}, Points{"寺院", "洋館", "商家"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "申し訳ないのですが、洋館は削除してください。"},
+       {}, Points{"寺院", "商家"}},
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성, 인테리어", "번거로우시겠지만, 인테리어는 빼 주세요"},
+       {}, Points{"상권 분석", "메뉴 구성"}},
+      // a point that names a thing stays
+      {{"「町の古い建物」のスライドを5枚お願いします。", "項目は寺院、商家、洋館です。"}, {}, Points{"寺院", "商家", "洋館"}},
+  });
+}
+
+TEST(PlannerReadsOrderEdits, ABareCountAfterAnAddedPointCountsIt) {
+  planner_testing::expect_reads({
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성, 인테리어", "인테리어는 빼고 성공 사례 하나 추가해 줘"},
+       {}, Points{"상권 분석", "메뉴 구성", "성공 사례"}},
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성", "실패 사례 두 개 추가해 줘"},
+       {}, Points{"상권 분석", "메뉴 구성", "실패 사례"}},
+      // a count written on a word of the point is part of it
+      {{"'동네 빵집 창업' 발표 자료 만들어 줘. 내용: 상권 분석, 메뉴 구성", "혼자 하는 1인 창업도 추가해 줘"},
+       {}, Points{"상권 분석", "메뉴 구성", "혼자 하는 1인 창업"}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
