@@ -60,5 +60,23 @@ TEST(PlannerReadsOrderEdits, ABareCountAfterAnAddedPointCountsIt) {
   });
 }
 
+TEST(PlannerReadsOrderEdits, InsteadClosingAThaiClauseAndKeepingInAreNoPartOfThePoint) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่อง 'การเลี้ยงปลาสวยงาม' 5 หน้า หัวข้อ: ตู้ปลา, อาหารปลา, โรคปลา", "ตัดเรื่องโรคปลาออก แล้วเพิ่มเรื่องการเปลี่ยนน้ำแทนนะคะ"},
+       {}, Points{"ตู้ปลา", "อาหารปลา", "การเปลี่ยนน้ำ"}},
+      // a noun that ends so is a point whole
+      {{"ทำสไลด์เรื่อง 'การขายของออนไลน์' 5 หน้า หัวข้อ: หน้าร้าน, การส่งของ", "เพิ่มเรื่องตัวแทน"},
+       {}, Points{"หน้าร้าน", "การส่งของ", "ตัวแทน"}},
+      // a point dropped and kept in after all comes back whole where it stood
+      {{"Slides on pottery glazes: mixing glazes, safe kiln temperatures, testing on tiles", "Remove safe kiln temperatures",
+        "Hmm, leave kiln temperatures in."},
+       {}, Points{"mixing glazes", "safe kiln temperatures", "testing on tiles"}},
+      {{"Folien über Töpferglasuren: Glasur mischen, Brenntemperatur, Testfliesen", "Streich Testfliesen", "Lass die Testfliesen doch drin"},
+       {}, Points{"Glasur mischen", "Brenntemperatur", "Testfliesen"}},
+      // keeping the deck in a language is no point
+      {{"Slides on pottery glazes: mixing glazes, testing on tiles", "keep it in English"}, {}, Points{"mixing glazes", "testing on tiles"}, {}, "en"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

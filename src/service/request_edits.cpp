@@ -1743,6 +1743,31 @@ std::optional<Text> added_as_said(const Text& clause) {
     const Text asked = without_leading(text, {&filler_words(), &request_leads(), &polite_words()});
     if (auto taken = taken_with_also(asked)) what = taken;
   }
+  // "leave X in", "keep X in", "lass X drin", "laat X erin": a verb of keeping closed by "in" keeps X, or puts
+  // it back.
+  if (!what) {
+    static const List keeping = longest_first({U"leave", U"keep", U"lass", U"lasst", U"behalte", U"laat", U"houd", U"lascia", U"tieni"});
+    static const List inside = longest_first({U"in", U"in there", U"drin", U"darin", U"erin", U"dentro", U"dedans"});
+    // "keep" is a word of asking too: it is looked for before such words are taken off and after.
+    // "in" may close a request as well ("let's go with it then"): the clause as said.
+    const Text said = trimmed(without_trailing(trimmed(clause, U" .!?"), {&polite_words()}), U" .!?");
+    const Text led = trimmed(without_leading(said, {&request_leads(), &polite_words(), &afterthought_words()}));
+    const bool leads_with_keeping =
+        std::any_of(keeping.begin(), keeping.end(), [&](const auto& verb) { return starts_with_phrase(led, verb); });
+    const Text asked = leads_with_keeping ? led : trimmed(without_leading(said, {&filler_words(), &request_leads(), &polite_words(), &afterthought_words()}));
+    for (const auto& verb : keeping) {
+      if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
+      const Text body = trimmed(asked.slice(verb.size(), asked.size()));
+      for (const auto& in : inside) {
+        if (in.size() < body.size() && ends_with_phrase(body, in)) {
+          const Text kept = trimmed(without_trailing(trimmed(body.slice(0, body.size() - in.size())), {&also_words()}));
+          if (!kept.empty() && !nothing_but(kept, {&deck_pronouns(), &filler_words()})) what = kept;
+          break;
+        }
+      }
+      break;
+    }
+  }
   // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
   bool placing = false;
   if (!what) {

@@ -612,8 +612,20 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
 }
 
 // After a point dropped in the same message: "mets plutôt Y", "南禅寺にして", "put Y instead".
-std::optional<Text> instead_after_drop(const Text& text) {
-  const bool worded = std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+// "เพิ่มเรื่องYแทน": Thai closes the clause with "instead", written on the point; "ตัวแทน" is a noun of its own.
+std::optional<Text> without_closing_instead(const Text& text) {
+  const Text plain = trimmed(without_trailing(trimmed(text, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}));
+  static constexpr std::u32string_view instead = U"แทน";
+  if (plain.size() <= instead.size() || !plain.lower.ends_with(instead)) return std::nullopt;
+  const Text before = trimmed(plain.slice(0, plain.size() - instead.size()));
+  if (before.lower.ends_with(U"ตัว") || before.empty()) return std::nullopt;
+  return before;
+}
+
+std::optional<Text> instead_after_drop(const Text& said) {
+  const auto closing = without_closing_instead(said);
+  const Text text = closing ? *closing : said;
+  const bool worded = closing || std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
   // A verb of adding alone ("Y जोड़ दो", "Y ekle") adds Y as any add does, last; verbs of putting put it in the place.
   static const List adding = {U"जोड़ो", U"जोड़ें", U"जोड़ दो", U"जोड़ दें", U"जोड़िए", U"जोड़ दीजिए", U"ekle"};
   const Text plain = trimmed(without_trailing(trimmed(text, U" .!?।"), {&request_tails(), &polite_words()}));
