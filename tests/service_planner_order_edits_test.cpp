@@ -78,5 +78,21 @@ TEST(PlannerReadsOrderEdits, InsteadClosingAThaiClauseAndKeepingInAreNoPartOfThe
   });
 }
 
+TEST(PlannerReadsOrderEdits, EachEditOfAMessageIsReadWholeAndACountAfterThemIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Сделай презентацию «Велопоходы», 6 слайдов: маршрут, снаряжение, питание", "Убери питание, добавь ночёвку. И сделай 7 слайдов"},
+       {}, Points{"маршрут", "снаряжение", "ночёвку"}, 7},
+      {{"Una presentación sobre huertos urbanos: semillas, riego, plagas", "Quita las plagas, añade el compost. Y haz 5 diapositivas"},
+       {}, Points{"semillas", "riego", "el compost"}, 5},
+      // a Korean point that opens with a syllable spelled like a verb keeps it
+      {{"'여름 휴가' 발표 자료 만들어 줘. 내용: 해수욕장, 산, 캠핑장", "해수욕장은 빼고 계곡 넣어 줘"},
+       {}, Points{"산", "캠핑장", "계곡"}},
+      // an adverb of the verb of putting in is no part of the point
+      {{"'여름 휴가' 발표 자료 만들어 줘. 내용: 해수욕장, 산", "캠핑장도 꼭 넣어 줘"}, {}, Points{"해수욕장", "산", "캠핑장"}},
+      // short items before a count stay items
+      {{"Сделай презентацию «Велопоходы»", "маршрут, снаряжение, питание 6 слайдов"}, {}, Points{"маршрут", "снаряжение", "питание"}, 6},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1240,7 +1240,7 @@ const List& add_tails() {
       U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए", U"डालिए", U"डाल दें",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
-      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
+      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어", U"넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",
       // "1枚追加", "2つ加えて": the verb after a count
       U"追加", U"加えて", U"入れて", U"足して",
@@ -1733,8 +1733,16 @@ std::optional<Text> added_as_said(const Text& clause) {
     if (tail.size() >= said.size() || !said.lower.ends_with(tail)) continue;
     const std::size_t at = said.size() - tail.size();
     if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
-    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
+    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して"; an adverb of the verb
+    // stands between them ("X 꼭 넣어 줘", "Xは必ず入れて").
+    static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
+                                                    U"ज़रूर", U"जरूर"});
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    if (const Text plain = without_trailing(*what, {&verb_adverbs}); plain.size() < what->size()) {
+      // "X도 꼭", "Xも必ず": the mark of "also" on the point, before the adverb.
+      const bool also = plain.size() > 1 && (plain.lower.back() == U'도' || plain.lower.back() == U'も');
+      what = also ? trimmed(plain.slice(0, plain.size() - 1)) : plain;
+    }
     // "nimm noch X dazu": a verb of taking before it.
     if (auto taken = taken_with_also(*what)) what = taken;
     break;
