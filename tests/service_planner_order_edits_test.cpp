@@ -89,6 +89,11 @@ TEST(PlannerReadsOrderEdits, EachEditOfAMessageIsReadWholeAndACountAfterThemIsNo
        {}, Points{"산", "캠핑장", "계곡"}},
       // an adverb of the verb of putting in is no part of the point
       {{"'여름 휴가' 발표 자료 만들어 줘. 내용: 해수욕장, 산", "캠핑장도 꼭 넣어 줘"}, {}, Points{"해수욕장", "산", "캠핑장"}},
+      // a Vietnamese point headed by a verb of speaking keeps it; "nói về" opens a point
+      {{"Làm slide về 'Kỹ năng mềm', 5 slide: làm việc nhóm; quản lý cảm xúc", "Thêm phần nói trước đám đông"},
+       {}, Points{"làm việc nhóm", "quản lý cảm xúc", "nói trước đám đông"}},
+      {{"Làm slide về 'Kỹ năng mềm', 5 slide: làm việc nhóm; quản lý cảm xúc", "Thêm nói về cách lắng nghe"},
+       {}, Points{"làm việc nhóm", "quản lý cảm xúc", "cách lắng nghe"}},
       // short items before a count stay items
       {{"Сделай презентацию «Велопоходы»", "маршрут, снаряжение, питание 6 слайдов"}, {}, Points{"маршрут", "снаряжение", "питание"}, 6},
   });
