@@ -99,5 +99,14 @@ TEST(PlannerReadsOrderEdits, EachEditOfAMessageIsReadWholeAndACountAfterThemIsNo
   });
 }
 
+TEST(PlannerReadsOrderEdits, AThaiPointMovedToAPlaceKeepsNoWordOfTheMove) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่อง 'การออกกำลังกายที่บ้าน' 6 หน้า หัวข้อ: การยืดเหยียด, คาร์ดิโอ, เวทเทรนนิ่ง", "ขอย้ายเวทเทรนนิ่งไปเป็นหัวข้อแรก แล้วเพิ่มเป็น 7 สไลด์"},
+       {}, Points{"เวทเทรนนิ่ง", "การยืดเหยียด", "คาร์ดิโอ"}, 7},
+      {{"ทำสไลด์เรื่อง 'การออกกำลังกายที่บ้าน' 6 หน้า หัวข้อ: การยืดเหยียด, คาร์ดิโอ, เวทเทรนนิ่ง", "ย้ายคาร์ดิโอไปไว้ข้อแรก"},
+       {}, Points{"คาร์ดิโอ", "การยืดเหยียด", "เวทเทรนนิ่ง"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

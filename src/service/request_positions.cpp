@@ -134,6 +134,8 @@ const List& place_frames() {
       U"posición", U"punto", U"puesto", U"diapositiva", U"em", U"posição", U"ponto", U"an", U"als", U"stelle", U"punkt",
       U"folie", U"posto", U"posizione", U"plaats", U"punt", U"op de", U"di", U"sebagai", U"urutan", U"posisi", U"poin",
       U"nomor", U"ở", U"vào", U"làm", U"vị trí", U"mục", U"ý", U"เป็น", U"ไว้", U"ไว้ที่", U"ไว้เป็น", U"ลำดับ", U"ข้อ",
+      // Thai moves a point "to" its place ("ไปเป็นหัวข้อแรก", "ไปไว้ข้อสอง")
+      U"ไป", U"ไปเป็น", U"ไปไว้", U"ไปไว้ที่", U"ไปที่", U"หัวข้อ",
       U"อันดับ", U"नंबर", U"स्थान", U"जगह", U"पर", U"放在", U"放到", U"排在", U"在", U"作为", U"作為", U"当", U"當",
       U"個", U"个", U"项", U"項", U"点", U"點", U"位", U"に", U"へ", U"로", U"으로", U"에", U"자리에", U"자리로",
   });
@@ -351,7 +353,9 @@ Text without_joiner_before_verb(const Text& text) {
 }
 
 std::optional<Text> moved_of(const Text& rest) {
-  const Text text = without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()})));
+  // "ขอย้ายX": a word of asking written on to the verb, in a script without spaces.
+  const Text text = without_leading(without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}))),
+                                    {&polite_words()});
   // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
   std::optional<Text> point;
   const auto all = words(text);
