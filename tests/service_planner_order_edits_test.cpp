@@ -64,6 +64,11 @@ TEST(PlannerReadsOrderEdits, InsteadClosingAThaiClauseAndKeepingInAreNoPartOfThe
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่อง 'การเลี้ยงปลาสวยงาม' 5 หน้า หัวข้อ: ตู้ปลา, อาหารปลา, โรคปลา", "ตัดเรื่องโรคปลาออก แล้วเพิ่มเรื่องการเปลี่ยนน้ำแทนนะคะ"},
        {}, Points{"ตู้ปลา", "อาหารปลา", "การเปลี่ยนน้ำ"}},
+      // a verb of adding around the point with "instead" inside it
+      {{"Folien über Fahrradreparatur: Schlauch flicken, Bremsen, Kette ölen", "Streich die Bremsen und nimm stattdessen Schaltung dazu"},
+       {}, Points{"Schlauch flicken", "Schaltung", "Kette ölen"}},
+      {{"Folien über Fahrradreparatur: Schlauch flicken, Bremsen, Kette ölen", "Entferne Kette ölen, füge stattdessen Speichen hinzu"},
+       {}, Points{"Schlauch flicken", "Bremsen", "Speichen"}},
       // a noun that ends so is a point whole
       {{"ทำสไลด์เรื่อง 'การขายของออนไลน์' 5 หน้า หัวข้อ: หน้าร้าน, การส่งของ", "เพิ่มเรื่องตัวแทน"},
        {}, Points{"หน้าร้าน", "การส่งของ", "ตัวแทน"}},

@@ -640,7 +640,10 @@ std::optional<Text> instead_after_drop(const Text& said) {
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
   // "Xを最初にして": a place named puts the point there, in no other's place.
   if (!worded && !positions_in(text).empty()) return std::nullopt;
-  const Text in = taken_point(without_phrases(text, {&instead_words()}));
+  // "füg stattdessen X hinzu": once the word is out, a verb of adding around the point reads as any add does.
+  const Text unworded = collapsed(without_phrases(text, {&instead_words()}));
+  const auto added = added_of(unworded);
+  const Text in = added ? *added : taken_point(unworded);
   if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
   return in;
 }
