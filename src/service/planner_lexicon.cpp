@@ -657,7 +657,9 @@ const std::vector<std::u32string>& point_verbs() {
       U"добавь", U"расскажи", U"tambahkan", U"bahas", U"thêm", U"เพิ่ม", U"再加", U"添加", U"增加", U"补充",
       // verbs of speaking about what the talk covers ("I want to talk about", "Je veux aborder")
       U"speak", U"discuss", U"go over", U"aborder", U"abordar", U"tratar", U"trattare", U"het hebben over", U"praten",
-      U"bespreken", U"рассказать", U"поговорить", U"omówić", U"opowiedzieć", U"membahas", U"nói",
+      U"bespreken", U"рассказать", U"поговорить", U"omówić", U"opowiedzieć", U"membahas",
+      // "nói" heads verbs of its own ("nói chuyện", "nói không với"): it opens a point only with what it is about
+      U"nói về", U"nói thêm về", U"nói qua về", U"nói đến", U"nói tới",
       U"acrescenta", U"adiciona", U"inclui", U"ajouter", U"agregar", U"añadir", U"aggiungere", U"toevoegen",
   });
   return list;

@@ -10,6 +10,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_audience.h"
 #include "service/request_counts.h"
+#include "service/request_edits.h"
 #include "service/request_labels.h"
 #include "service/request_points.h"
 #include "service/request_reading.h"
@@ -414,7 +415,10 @@ std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
   std::vector<Text> out;
   // "종류, 분화, 안전 수칙 8장 정도": a count after the last of two short items or more, with no mark
   // between, follows an item and asks for nothing with it.
-  auto item = [](const Text& clause) { return !count_span(clause) && word_count(clause) <= 4 && !labelled_field(clause); };
+  // An edit of the points is no item ("убери X, добавь Y. И сделай 5 слайдов"): the count after it asks alone.
+  auto item = [](const Text& clause) {
+    return !count_span(clause) && word_count(clause) <= 4 && !labelled_field(clause) && !edits_a_point(clause.utf8());
+  };
   // "que tenga 8 diapositivas", "dass es 8 Folien sind": a clause of its own asks for the count.
   static const List clause_openers = {U"que", U"qui", U"qu'il", U"che", U"dass", U"that", U"which", U"so", U"yang",
                                       U"agar", U"để", U"cho", U"ให้", U"ที่", U"कि", U"ताकि"};

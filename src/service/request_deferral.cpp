@@ -661,9 +661,24 @@ const List& apology_objects() {
   return list;
 }
 
+// "恐れ入りますが", "お手数ですが", "번거로우시겠지만": a polite verb closed by "but", said before what is asked. A point
+// names a thing, never ends in a verb's polite form so.
+bool only_concedes(const Text& text) {
+  static const List polite_forms = {U"ます", U"です", U"ません", U"ました", U"でしょう", U"시겠", U"겠", U"하", U"드리", U"습니다"};
+  static const List buts = {U"が", U"けど", U"けれど", U"けれども", U"지만"};
+  if (word_count(text) > 2) return false;
+  for (const auto& but : buts) {
+    if (!text.lower.ends_with(but)) continue;
+    const std::u32string_view before = std::u32string_view(text.lower).substr(0, text.size() - but.size());
+    if (std::any_of(polite_forms.begin(), polite_forms.end(), [&](const auto& form) { return before.ends_with(form); })) return true;
+  }
+  return false;
+}
+
 bool closes_the_request(const Text& clause) {
   const Text text = trimmed(clause, U" .,!?。、！？~");
   if (text.empty()) return false;
+  if (only_concedes(text)) return true;
   if (holds_any(text, thanking_words()) &&
       nothing_but(text, {&thanking_words(), &ahead_words(), &closing_words(), &filler_words(), &polite_words(), &addressees()})) {
     return true;

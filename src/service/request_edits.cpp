@@ -1240,7 +1240,7 @@ const List& add_tails() {
       U"도 추가해줘", U"추가해줘", U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"추가해 줘", U"넣어 줘", U"도 넣어 주세요", U"을 넣어 주세요", U"를 넣어 주세요", U"넣어 주세요", U"जोड़ें",
       U"जोड़ दें", U"जोड़िए", U"जोड़ो", U"जोड़ दो", U"शामिल करें", U"शामिल कीजिए", U"जोड़ दीजिए", U"डाल दो", U"डालो", U"डालें", U"डाल दीजिए", U"डालिए", U"डाल दें",
       // the verb once the politeness after it is off ("爪とぎも追加|して", "배변 훈련도 추가해| 줘")
-      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어",
+      U"を追加", U"も追加", U"도 추가해", U"을 추가해", U"를 추가해", U"추가해", U"도 넣어", U"을 넣어", U"를 넣어", U"넣어",
       U"도 추가", U"을 추가", U"를 추가", U"추가",
       // "1枚追加", "2つ加えて": the verb after a count
       U"追加", U"加えて", U"入れて", U"足して",
@@ -1561,6 +1561,12 @@ Framed without_trailing_frame(const Text& what) {
         counted = more = true;
         continue;
       }
+      // "실험 하나": a native count as a word of its own after the noun counts it, with no counter.
+      if (!counted && hangul(rest.lower[rest.size() - count]) && is_space(rest.lower[rest.size() - count - 1]) && !before.empty()) {
+        rest = before;
+        counted = more = true;
+        continue;
+      }
     }
     std::size_t size = closing_of(slide_words());
     if (size == 0) size = closing_of(frame_nouns());
@@ -1727,8 +1733,16 @@ std::optional<Text> added_as_said(const Text& clause) {
     if (tail.size() >= said.size() || !said.lower.ends_with(tail)) continue;
     const std::size_t at = said.size() - tail.size();
     if (!spaceless(tail.front()) && !hangul(tail.front()) && !is_space(said.lower[at - 1])) continue;
-    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して".
+    // With the verb last, the point stands first: "भूजल पुनर्भरण भी जोड़ें", "Xも追加して"; an adverb of the verb
+    // stands between them ("X 꼭 넣어 줘", "Xは必ず入れて").
+    static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
+                                                    U"ज़रूर", U"जरूर"});
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    if (const Text plain = without_trailing(*what, {&verb_adverbs}); plain.size() < what->size()) {
+      // "X도 꼭", "Xも必ず": the mark of "also" on the point, before the adverb.
+      const bool also = plain.size() > 1 && (plain.lower.back() == U'도' || plain.lower.back() == U'も');
+      what = also ? trimmed(plain.slice(0, plain.size() - 1)) : plain;
+    }
     // "nimm noch X dazu": a verb of taking before it.
     if (auto taken = taken_with_also(*what)) what = taken;
     break;
@@ -1736,6 +1750,31 @@ std::optional<Text> added_as_said(const Text& clause) {
   if (!what) {
     const Text asked = without_leading(text, {&filler_words(), &request_leads(), &polite_words()});
     if (auto taken = taken_with_also(asked)) what = taken;
+  }
+  // "leave X in", "keep X in", "lass X drin", "laat X erin": a verb of keeping closed by "in" keeps X, or puts
+  // it back.
+  if (!what) {
+    static const List keeping = longest_first({U"leave", U"keep", U"lass", U"lasst", U"behalte", U"laat", U"houd", U"lascia", U"tieni"});
+    static const List inside = longest_first({U"in", U"in there", U"drin", U"darin", U"erin", U"dentro", U"dedans"});
+    // "keep" is a word of asking too: it is looked for before such words are taken off and after.
+    // "in" may close a request as well ("let's go with it then"): the clause as said.
+    const Text said = trimmed(without_trailing(trimmed(clause, U" .!?"), {&polite_words()}), U" .!?");
+    const Text led = trimmed(without_leading(said, {&request_leads(), &polite_words(), &afterthought_words()}));
+    const bool leads_with_keeping =
+        std::any_of(keeping.begin(), keeping.end(), [&](const auto& verb) { return starts_with_phrase(led, verb); });
+    const Text asked = leads_with_keeping ? led : trimmed(without_leading(said, {&filler_words(), &request_leads(), &polite_words(), &afterthought_words()}));
+    for (const auto& verb : keeping) {
+      if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
+      const Text body = trimmed(asked.slice(verb.size(), asked.size()));
+      for (const auto& in : inside) {
+        if (in.size() < body.size() && ends_with_phrase(body, in)) {
+          const Text kept = trimmed(without_trailing(trimmed(body.slice(0, body.size() - in.size())), {&also_words()}));
+          if (!kept.empty() && !nothing_but(kept, {&deck_pronouns(), &filler_words()})) what = kept;
+          break;
+        }
+      }
+      break;
+    }
   }
   // A verb that puts or makes adds what it makes a slide of ("coloca uma sobre X", "X पर एक स्लाइड बनाओ").
   bool placing = false;

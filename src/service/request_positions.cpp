@@ -134,6 +134,8 @@ const List& place_frames() {
       U"posición", U"punto", U"puesto", U"diapositiva", U"em", U"posição", U"ponto", U"an", U"als", U"stelle", U"punkt",
       U"folie", U"posto", U"posizione", U"plaats", U"punt", U"op de", U"di", U"sebagai", U"urutan", U"posisi", U"poin",
       U"nomor", U"ở", U"vào", U"làm", U"vị trí", U"mục", U"ý", U"เป็น", U"ไว้", U"ไว้ที่", U"ไว้เป็น", U"ลำดับ", U"ข้อ",
+      // Thai moves a point "to" its place ("ไปเป็นหัวข้อแรก", "ไปไว้ข้อสอง")
+      U"ไป", U"ไปเป็น", U"ไปไว้", U"ไปไว้ที่", U"ไปที่", U"หัวข้อ",
       U"อันดับ", U"नंबर", U"स्थान", U"जगह", U"पर", U"放在", U"放到", U"排在", U"在", U"作为", U"作為", U"当", U"當",
       U"個", U"个", U"项", U"項", U"点", U"點", U"位", U"に", U"へ", U"로", U"으로", U"에", U"자리에", U"자리로",
   });
@@ -351,7 +353,9 @@ Text without_joiner_before_verb(const Text& text) {
 }
 
 std::optional<Text> moved_of(const Text& rest) {
-  const Text text = without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()})));
+  // "ขอย้ายX": a word of asking written on to the verb, in a script without spaces.
+  const Text text = without_leading(without_joiner_before_verb(trimmed(without_trailing(trimmed(rest), {&request_tails(), &polite_words()}))),
+                                    {&polite_words()});
   // A verb of moving after nothing but asking ("can you make X the first point", "coloca o adubo").
   std::optional<Text> point;
   const auto all = words(text);
@@ -612,8 +616,20 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
 }
 
 // After a point dropped in the same message: "mets plutôt Y", "南禅寺にして", "put Y instead".
-std::optional<Text> instead_after_drop(const Text& text) {
-  const bool worded = std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+// "เพิ่มเรื่องYแทน": Thai closes the clause with "instead", written on the point; "ตัวแทน" is a noun of its own.
+std::optional<Text> without_closing_instead(const Text& text) {
+  const Text plain = trimmed(without_trailing(trimmed(text, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}));
+  static constexpr std::u32string_view instead = U"แทน";
+  if (plain.size() <= instead.size() || !plain.lower.ends_with(instead)) return std::nullopt;
+  const Text before = trimmed(plain.slice(0, plain.size() - instead.size()));
+  if (before.lower.ends_with(U"ตัว") || before.empty()) return std::nullopt;
+  return before;
+}
+
+std::optional<Text> instead_after_drop(const Text& said) {
+  const auto closing = without_closing_instead(said);
+  const Text text = closing ? *closing : said;
+  const bool worded = closing || std::any_of(instead_words().begin(), instead_words().end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
   // A verb of adding alone ("Y जोड़ दो", "Y ekle") adds Y as any add does, last; verbs of putting put it in the place.
   static const List adding = {U"जोड़ो", U"जोड़ें", U"जोड़ दो", U"जोड़ दें", U"जोड़िए", U"जोड़ दीजिए", U"ekle"};
   const Text plain = trimmed(without_trailing(trimmed(text, U" .!?।"), {&request_tails(), &polite_words()}));
@@ -624,7 +640,10 @@ std::optional<Text> instead_after_drop(const Text& text) {
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
   // "Xを最初にして": a place named puts the point there, in no other's place.
   if (!worded && !positions_in(text).empty()) return std::nullopt;
-  const Text in = taken_point(without_phrases(text, {&instead_words()}));
+  // "füg stattdessen X hinzu": once the word is out, a verb of adding around the point reads as any add does.
+  const Text unworded = collapsed(without_phrases(text, {&instead_words()}));
+  const auto added = added_of(unworded);
+  const Text in = added ? *added : taken_point(unworded);
   if (in.empty() || nothing_but(in, {&filler_words(), &deck_pronouns(), &put_verbs()})) return std::nullopt;
   return in;
 }
@@ -730,8 +749,10 @@ std::optional<Bounded> started_or_ended(const Text& clause) {
 
 }  // namespace
 
+std::optional<std::pair<Text, Text>> swapped_points(const Text& text);
+
 bool moves_a_point(const Text& clause) {
-  if (started_or_ended(clause)) return true;
+  if (started_or_ended(clause) || swapped_points(trimmed(clause))) return true;
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
     if (read.together) continue;
@@ -757,23 +778,142 @@ std::optional<Text> instead_alone(const Text& text) {
   return std::nullopt;
 }
 
-// "swap X and Y", "échange X et Y", "tausche X und Y", "đổi chỗ X và Y": two points trade places.
+namespace {
+
+// What stands between the two points traded: the conjunctions, and in the scripts that write them on the
+// word the marks of "with" ("AとB", "A와 B", "A和B", "A กับ B").
+const List& pair_joins() {
+  static const List list = [] {
+    List all = conjunctions();
+    for (const char32_t* join : {U"と", U"와", U"과", U"하고", U"이랑", U"랑", U"跟", U"與", U"及", U"กับ", U"với"}) all.push_back(join);
+    return longest_first(std::move(all));
+  }();
+  return list;
+}
+
+// The order the points stand in, named as the thing changed ("change the order of", "順番", "순서", "顺序").
+const List& order_nouns() {
+  static const List list = longest_first({U"order", U"ordering", U"positions", U"places", U"ordning", U"ordningen", U"plats",
+                                          U"orden", U"ordre", U"ordem", U"ordine", U"reihenfolge", U"volgorde", U"kolejność",
+                                          U"pořadí", U"порядок", U"местами", U"sırasını", U"sırası", U"thứ tự", U"vị trí",
+                                          U"urutan", U"posisi", U"ลำดับ", U"क्रम", U"順番", U"順序", U"順", U"位置", U"顺序",
+                                          U"순서", U"자리"});
+  return list;
+}
+
+// A point's mark of belonging or of object, between the two points and the order or the verb ("AとBの",
+// "A와 B의", "A和B的", "A और B का").
+const List& pair_marks() {
+  static const List list = longest_first({U"の", U"を", U"は", U"의", U"를", U"을", U"는", U"은", U"的", U"का", U"की", U"के",
+                                          U"of", U"på", U"de", U"del", U"des", U"du", U"da", U"do", U"di", U"von", U"der",
+                                          U"van", U"ของ", U"của", U"dari"});
+  return list;
+}
+
+// Verbs that put the one in the other's place, said first ("swap", "tausche", "đổi chỗ").
+const List& swap_verbs() {
+  static const List list = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
+                                          U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
+                                          U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
+                                          U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse"});
+  return list;
+}
+
+// Verbs of changing, said first: a swap only when the order is what they change ("change the order of").
+const List& order_change_verbs() {
+  static const List list = longest_first({U"change", U"flip", U"byt", U"ändra", U"cambia", U"cambie", U"change", U"changez",
+                                          U"modifie", U"muda", U"mude", U"altera", U"ändere", U"änder", U"verander", U"zmień",
+                                          U"поменяй", U"поменяйте", U"измени", U"ubah", U"đổi", U"เปลี่ยน", U"把"});
+  return list;
+}
+
+// Verbs of trading places said last, in the languages that put the verb at the end ("入れ替えて", "바꿔 주세요", "调换一下").
+const List& swap_verbs_last() {
+  static const List list = longest_first({U"入れ替え", U"入れ換え", U"入れかえ", U"逆に", U"交換", U"交换", U"调换", U"調換",
+                                          U"对调", U"對調", U"互换", U"互換", U"颠倒", U"顛倒", U"맞바꿔", U"바꿔", U"바꾸",
+                                          U"바꿀", U"변경", U"変え", U"替え", U"换", U"換", U"改", U"बदल"});
+  return list;
+}
+
+// A and B, as said between the verb and the end: each without the marks around it.
+std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
+  static const List around = longest_first({U"around", U"round", U"om", U"um", U"places", U"местами", U"一下", U"下"});
+  const Text body = trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words(), &around}));
+  for (const auto& join : pair_joins()) {
+    // "텐트 치기와 캠핑 요리": a mark written on the word closes it, a space after it.
+    const bool written_on = hangul(join.front());
+    const std::size_t at = written_on ? body.lower.find(std::u32string(join) + U" ") : find_phrase(body, join);
+    if (at == npos || at == 0) continue;
+    const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words(), &definite_articles()}));
+    const Text b = trimmed(without_leading(body.slice(at + join.size(), body.size()), {&definite_articles()}));
+    if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// "swap X and Y", "échange X et Y", "change the order of X and Y", "byt ordning på X och Y", "XとYの順番を
+// 入れ替えて", "X와 Y 순서를 바꿔 줘", "把X和Y的顺序调换一下": two points trade places.
 std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
-  static const List verbs = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
-                                           U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
-                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
-                                           U"สลับ", U"交换", U"交換", U"调换", U"調換"});
-  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words()}));
-  for (const auto& verb : verbs) {
-    if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
-    const Text body = trimmed(asked.slice(verb.size(), asked.size()));
-    for (const auto& join : conjunctions()) {
-      const std::size_t at = find_phrase(body, join);
-      if (at == npos || at == 0) continue;
-      const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words()}));
-      const Text b = trimmed(without_trailing(body.slice(at + join.size(), body.size()), {&request_tails(), &polite_words()}));
-      if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()}));
+  // The order named after the verb, and what it is of: "the order of", "ordning på", "die Reihenfolge von".
+  const auto order_named = [](const Text& body, bool& named) {
+    Text rest = trimmed(without_leading(body, {&definite_articles()}));
+    for (const auto& noun : order_nouns()) {
+      if (noun.size() < rest.size() && starts_with_phrase(rest, noun)) {
+        named = true;
+        return trimmed(without_leading(trimmed(rest.slice(noun.size(), rest.size())), {&pair_marks(), &definite_articles()}));
+      }
     }
+    return body;
+  };
+  for (const bool changing : {false, true}) {
+    for (const auto& verb : changing ? order_change_verbs() : swap_verbs()) {
+      if (verb.size() >= asked.size() || !starts_with_phrase(asked, verb)) continue;
+      bool named = false;
+      Text body = order_named(trimmed(asked.slice(verb.size(), asked.size())), named);
+      if (changing && !named) {
+        // "把A和B的顺序调换一下", "поменяй A и B местами": the order named after the two.
+        for (const auto& noun : order_nouns()) {
+          const std::size_t at = find_phrase(body, noun);
+          if (at == npos || at == 0) continue;
+          const Text after = trimmed(body.slice(at + noun.size(), body.size()));
+          const bool verb_after = after.empty() || std::any_of(swap_verbs_last().begin(), swap_verbs_last().end(),
+                                                               [&](const auto& v) { return after.lower.find(v) != npos; });
+          if (!verb_after) continue;
+          body = trimmed(without_trailing(trimmed(body.slice(0, at)), {&pair_marks()}));
+          named = true;
+          break;
+        }
+      }
+      if (changing && !named) continue;
+      if (auto pair = pair_of(body)) return pair;
+    }
+  }
+  // The verb last: the two, their mark, the order, then the verb ("AとBの順番を入れ替えて").
+  for (const auto& verb : swap_verbs_last()) {
+    const std::size_t at = asked.lower.rfind(verb);
+    if (at == npos || at == 0) continue;
+    Text before = trimmed(without_trailing(trimmed(asked.slice(0, at)), {&pair_marks()}));
+    bool named = false;
+    for (const auto& noun : order_nouns()) {
+      if (noun.size() < before.size() && ends_with_phrase(before, noun)) {
+        before = trimmed(without_trailing(trimmed(before.slice(0, before.size() - noun.size())), {&pair_marks()}));
+        named = true;
+        break;
+      }
+    }
+    // Without the order named, only a verb that trades places itself swaps ("AとBを入れ替えて"); "바꿔"
+    // alone changes the one into the other.
+    const bool trades = verb != U"바꿔" && verb != U"바꾸" && verb != U"바꿀" && verb != U"변경" && verb != U"変え" &&
+                        verb != U"替え" && verb != U"换" && verb != U"換" && verb != U"改" && verb != U"बदल";
+    if (!named && !trades) continue;
+    // "把A和B…": the mark of the object said first.
+    if (starts_with_phrase(before, U"把") || starts_with_phrase(before, U"将") || starts_with_phrase(before, U"將")) {
+      before = trimmed(before.slice(1, before.size()));
+    }
+    if (auto pair = pair_of(before)) return pair;
   }
   return std::nullopt;
 }

@@ -21,7 +21,9 @@ Text without_leading(Text text, std::initializer_list<const List*> lists) {
     changed = false;
     for (const List* list : lists) {
       for (const auto& lead : *list) {
-        if (starts_with_phrase(text, lead) && lead.size() < text.size()) {
+        // A Korean word taken off is followed by a space: "해" opens "해양" without leading it.
+        const bool written_on = hangul(lead.back()) && !is_space(text.lower[lead.size()]);
+        if (starts_with_phrase(text, lead) && lead.size() < text.size() && !written_on) {
           text = trimmed(text.slice(lead.size(), text.size()));
           changed = true;
           break;
