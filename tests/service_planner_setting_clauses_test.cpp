@@ -45,6 +45,16 @@ TEST(PlannerReadsSettingClauses, ACountNamedLeftOpenOrDeniedSetsNoPoint) {
   });
 }
 
+TEST(PlannerReadsSettingClauses, TheRequestClosedInAnyLanguageNamesNobody) {
+  const nlohmann::json nobody = nullptr;
+  planner_testing::expect_reads({
+      {{"Lav et slideshow om vindmøller", "Punkter: vinger, tårne", "Tak, det er alt"}, {}, Points{"vinger", "tårne"}, {}, {}, nobody, {}},
+      {{"Gör en presentation om älgar", "Punkter: skog, jakt", "Tack, det är allt"}, {}, Points{"skog", "jakt"}, {}, {}, nobody, {}},
+      // Thanks with more asked after it is no close.
+      {{"Make a deck about moose: forests, hunting", "Thanks, also add winter"}, {}, Points{"forests", "hunting", "winter"}, {}, {}, {}, {}},
+  });
+}
+
 TEST(PlannerReadsSettingClauses, ADeckLanguageIsReadInEveryShapeOfItsClause) {
   planner_testing::expect_reads({
       // a reason after a word of cause, whatever it says
