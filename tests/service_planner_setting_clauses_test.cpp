@@ -17,6 +17,10 @@ TEST(PlannerReadsSettingClauses, AVerbOfBeingOrMakingBesideTheSettingIsNoPoint) 
       {{"Připravuji prezentaci o pivovarech. Témata: chmel, slad", "Bude ve francouzštině."}, {}, Points{"chmel", "slad"}, {}, "fr", {}, {}},
       {{"Kan du lave en præsentation om vindmøller? Punkter: vinger, tårne", "Den skal være 7 slides"}, {}, Points{"vinger", "tårne"}, 7, {}, {}, {}},
       {{"Сделай презентацию о мёде: соты, пыльца, 6 слайдов", "И сделай 8 слайдов"}, {}, Points{"соты", "пыльца"}, 8, {}, {}, {}},
+      {{"Faça uma apresentação sobre corujas: caça, ninhos", "Tem que ter 8 slides"}, {}, Points{"caça", "ninhos"}, 8, {}, {}, {}},
+      {{"Make a deck about moose: forests, hunting", "The slides should be written in German"}, {}, Points{"forests", "hunting"}, {}, "de", {}, {}},
+      {{"Làm bài thuyết trình về cú mèo: săn mồi, tổ", "Slide phải bằng tiếng Anh nhé"}, {}, Points{"săn mồi", "tổ"}, {}, "en", {}, {}},
+      {{"उल्लुओं पर प्रेजेंटेशन बनाओ: शिकार, घोंसले", "प्रेजेंटेशन अंग्रेज़ी में होनी चाहिए"}, {}, Points{"शिकार", "घोंसले"}, {}, "en", {}, {}},
       // A verb of being with content of its own is a point.
       {{"Presentation about tea: it should be brewed cold, green tea"}, {}, Points{"it should be brewed cold", "green tea"}, {}, "en", {}, {}},
   });
@@ -33,6 +37,7 @@ TEST(PlannerReadsSettingClauses, ACountNamedLeftOpenOrDeniedSetsNoPoint) {
       {{"꿀벌에 관한 슬라이드 만들어줘. 장수는 상관없어요"}, {}, Points{}, 10, "ko", {}, {}},
       {{"Haz una presentación sobre los faros: la luz, la lente. El número de diapositivas da igual"},
        {}, Points{"la luz", "la lente"}, 10, "es", {}, {}},
+      {{"Make a deck about moose: forests, hunting", "Any number of slides is fine"}, {}, Points{"forests", "hunting"}, 10, "en", {}, {}},
       // the former count denied after it, then the new one
       {{"बाघों पर प्रेजेंटेशन: शिकार, आवास, 6 स्लाइड्स", "6 नहीं, 9 स्लाइड्स करो।"}, {}, Points{"शिकार", "आवास"}, 9, "hi", {}, {}},
       {{"Presentación sobre el vino: uvas, barricas, 6 diapositivas", "6 no, 9 diapositivas"}, {}, Points{"uvas", "barricas"}, 9, "es", {}, {}},
@@ -40,6 +45,9 @@ TEST(PlannerReadsSettingClauses, ACountNamedLeftOpenOrDeniedSetsNoPoint) {
       {{"Сделай презентацию о мёде: соты, пыльца", "Убери пыльцу, добавь воск. И сделай 5 слайдов"}, {}, Points{"соты", "воск"}, 5, {}, {}, {}},
       {{"想請你幫忙做一份「茶道」投影片，給新進員工看，共8張。"}, {}, Points{}, 8, "zh", {}, {}},
       {{"मधुमक्खियाँ", "इस पर 6 स्लाइड्स बनाओ, किसानों के लिए"}, {}, Points{}, 6, "hi", {}, {}},
+      {{"Make a deck about moose: forests, hunting, 6 slides", "not 6 but 9 slides"}, {}, Points{"forests", "hunting"}, 9, "en", {}, {}},
+      {{"Fais une présentation sur les phares : la lumière, la lentille, 6 diapos", "pas 6 mais 9 diapos"},
+       {}, Points{"la lumière", "la lentille"}, 9, "fr", {}, {}},
       // A figure with more than a denial after it is a point.
       {{"Presentation about the game: 6 not enough, scoring"}, {}, Points{"6 not enough", "scoring"}, {}, "en", {}, {}},
   });
@@ -77,6 +85,9 @@ TEST(PlannerReadsSettingClauses, ADeckLanguageIsReadInEveryShapeOfItsClause) {
        {}, Points{"colheita", "fermentação"}, {}, "de", {}, {}},
       {{"Make a deck about cocoa: harvest, fermentation", "Do it in German, I'm presenting it at a fair in Munich to engineers"},
        {}, Points{"harvest", "fermentation"}, {}, "de", {}, {}},
+      // the language labelled by the word for it and the kind it is of
+      {{"Faça uma apresentação sobre corujas: caça, ninhos", "Idioma da apresentação: espanhol"}, {}, Points{"caça", "ninhos"}, {}, "es", {}, {}},
+      {{"Mach eine Präsentation über Eulen: Jagd, Nester", "Sprache der Folien: Französisch"}, {}, Points{"Jagd", "Nester"}, {}, "fr", {}, {}},
       // A language that names a class is no deck language.
       {{"Presentación sobre la clase de francés de mi escuela"}, {}, Points{}, {}, "es", {}, {}},
   });

@@ -526,6 +526,14 @@ const List& setting_verbs() {
       U"bude", U"budou", U"má být", U"musí být", U"být", U"ma być", U"musi być", U"będzie", U"być", U"будет", U"должна быть",
       U"должно быть", U"должны быть", U"буде", U"має бути", U"harus", U"akan", U"jadi", U"menjadi", U"olsun", U"olmalı",
       U"olacak", U"होनी चाहिए", U"होना चाहिए", U"हो", U"चाहिए",
+      // written or made so: "should be written in Spanish", "écrite en anglais"
+      U"written", U"done", U"made", U"geschrieben", U"gemacht", U"écrite", U"écrites", U"écrit", U"faite", U"escrita", U"escritas",
+      U"escrito", U"hecha", U"feita", U"scritta", U"scritte", U"fatta", U"geschreven", U"napisana", U"написана", U"ditulis",
+      U"dibuat", U"phải", U"nên", U"cần", U"viết", U"làm",
+      // having so many: "tem que ter 8 slides", "it should have 8 slides"
+      U"have", U"has", U"should have", U"must have", U"has to have", U"needs to have", U"ter", U"tem que ter", U"deve ter",
+      U"precisa ter", U"tener", U"debe tener", U"tiene que tener", U"avoir", U"doit avoir", U"haben", U"muss haben",
+      U"soll haben", U"sollte haben", U"hebben", U"moet hebben", U"avere", U"deve avere", U"ada", U"harus ada",
       // the pronoun for the deck the verb is said of
       U"it", U"det", U"den", U"het", U"она", U"оно", U"ona", U"ono", U"sie", U"elle", U"ella", U"ela",
   });
@@ -544,6 +552,9 @@ const List& indifference_words() {
       U"問わない", U"いくつでもいい", U"何枚でもいい", U"상관없음", U"상관없어", U"상관없어요", U"상관없습니다", U"상관 없음",
       U"상관 없어", U"상관 없어요", U"상관없고", U"아무래도 좋아", U"önemli değil", U"fark etmez", U"spelar ingen roll",
       U"lige meget", U"ligegyldigt", U"nezáleží", U"je jedno", U"لا يهم",
+      // any count will do: "any number of slides is fine", "beliebig viele Folien"
+      U"any", U"is fine", U"are fine", U"is ok", U"is okay", U"will do", U"beliebig", U"beliebig viele", U"n'importe quel",
+      U"cualquier", U"qualquer", U"qualsiasi",
   });
   return list;
 }
@@ -646,12 +657,28 @@ bool leaves_count_open(const Text& clause) {
   }
   const Text left = Text::of(out);
   named = named || std::any_of(count_names().begin(), count_names().end(), [&](const auto& n) { return find_phrase(left, n) != npos; });
-  return named && nothing_but(left, {&count_names(), &slide_words(), &count_nouns(), &count_links(),
+  return named && nothing_but(left, {&indifference_words(), &count_names(), &slide_words(), &count_nouns(), &count_links(),
                                      &articles(), &filler_words(), &conjunctions(), &setting_verbs(), &polite_words()});
 }
 
 bool denies_former_count(const Text& clause) {
   const Text said = trimmed(clause, U" .,!?;。！？");
+  // "not 9 but …", "pas 9 mais …": the denial before it, and the word of contrast that leads to the new one.
+  static const List denials_before = longest_first({U"not", U"nicht", U"pas", U"no", U"não", U"non", U"niet", U"nie", U"не",
+                                                    U"bukan", U"không phải", U"不是", U"ne"});
+  static const List contrast_after = longest_first({U"but", U"mais", U"sondern", U"sino", U"mas", U"ma", U"maar", U"ale", U"а",
+                                                    U"tapi", U"tetapi", U"nhưng", U"而是", U"men"});
+  const Text denied = without_leading(said, {&denials_before});
+  if (denied.size() < said.size()) {
+    const auto words_left = words(denied);
+    if (!words_left.empty()) {
+      const std::u32string& figure = words_left.front().lower;
+      const bool counted = std::all_of(figure.begin(), figure.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                           number_word_value(figure).has_value();
+      const Text after = trimmed(denied.slice(words_left.front().size(), denied.size()), U" ,");
+      if (counted && (after.empty() || nothing_but(after, {&slide_words(), &contrast_after}))) return true;
+    }
+  }
   // The count denied may stand bare ("9 नहीं"): a figure or a number word, with its slide word or none.
   const auto first = words(said);
   if (first.size() < 2) return false;

@@ -243,7 +243,9 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   // "… auf Spanisch erstellen?", "… in het Duits maken": languages that close the clause with the verb of making say it after.
   const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
-                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})));
+                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})) ||
+                                                 // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
+                                                 (from > 0 && only_frames_setting(rest)));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -775,6 +777,22 @@ bool gives_cause(const Text& reason) {
 }
 
 }  // namespace
+
+std::optional<std::string> language_labelled(const Text& clause) {
+  const std::size_t colon = clause.typed.find_first_of(U":：");
+  if (colon == npos) return std::nullopt;
+  const Text head = trimmed(clause.slice(0, colon));
+  const Text value = trimmed(clause.slice(colon + 1, clause.size()), U" .!?。！？");
+  if (head.empty() || value.empty() || word_count(head) > 5) return std::nullopt;
+  // The kind it is of, joined by a preposition and an article or written on ("da apresentação", "of the deck").
+  static const List of_words = {U"of", U"de", U"da", U"do", U"das", U"dos", U"del", U"della", U"du", U"des", U"der", U"van",
+                                U"the", U"la", U"le", U"el", U"a", U"o", U"les", U"los", U"die", U"het"};
+  const bool names_language = std::any_of(language_nouns().begin(), language_nouns().end(), [&](const auto& n) { return starts_with_phrase(head, n); });
+  if (!names_language || !nothing_but(head, {&language_nouns(), &of_words, &vehicle_words(), &slide_words(), &deck_pronouns()})) return std::nullopt;
+  auto code = language_asked(value);
+  if (!code || code->empty()) return std::nullopt;
+  return code;
+}
 
 // Whether a clause after the asking for a language tells where or to whom who asks presents the deck
 // ("vou apresentar num congresso …", "I'm presenting it at a fair …"): a verb of presenting in the first

@@ -142,6 +142,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       }
     }
   }
+  if (auto code = holds_subject || listed ? std::nullopt : language_labelled(clause)) {
+    reading.language = *code;
+    return std::nullopt;
+  }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading, listeners_apart);
@@ -246,7 +250,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool before_is_asking = !holds_subject && !before.empty() &&
                                   (((word_count(before) <= 2 || only_wish) && !stopped && !joined && !count_leaves_content(before) &&
                                     !audience_of(before, false, false)) ||
-                                   (!stopped && only_frames_setting(before)));
+                                   (!stopped && only_frames_setting(before)) || denies_former_count(before));
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     // "7 dia's maken over X": the verb of making may stand between them.
     const Text after_making = without_leading(after, {&making_verbs()});
