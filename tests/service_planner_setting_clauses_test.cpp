@@ -21,6 +21,7 @@ TEST(PlannerReadsSettingClauses, AVerbOfBeingOrMakingBesideTheSettingIsNoPoint) 
       {{"Make a deck about moose: forests, hunting", "The slides should be written in German"}, {}, Points{"forests", "hunting"}, {}, "de", {}, {}},
       {{"Làm bài thuyết trình về cú mèo: săn mồi, tổ", "Slide phải bằng tiếng Anh nhé"}, {}, Points{"săn mồi", "tổ"}, {}, "en", {}, {}},
       {{"उल्लुओं पर प्रेजेंटेशन बनाओ: शिकार, घोंसले", "प्रेजेंटेशन अंग्रेज़ी में होनी चाहिए"}, {}, Points{"शिकार", "घोंसले"}, {}, "en", {}, {}},
+      {{"Faça uma apresentação sobre corujas: caça, ninhos", "No total serão 8 slides"}, {}, Points{"caça", "ninhos"}, 8, {}, {}, {}},
       // A verb of being with content of its own is a point.
       {{"Presentation about tea: it should be brewed cold, green tea"}, {}, Points{"it should be brewed cold", "green tea"}, {}, "en", {}, {}},
   });

@@ -517,7 +517,7 @@ namespace {
 // Modals and verbs of being that frame a setting ("must be", "tiene que ser", "skal være", "bude", "olsun").
 const List& setting_verbs() {
   static const List list = longest_first({
-      U"be", U"is", U"it's", U"it is", U"it'll be", U"will be", U"must be", U"should be", U"has to be", U"needs to be",
+      U"be", U"is", U"are", U"serão", U"seront", U"serán", U"saranno", U"sind", U"werden", U"it's", U"it is", U"it'll be", U"will be", U"must be", U"should be", U"has to be", U"needs to be",
       U"have to be", U"need to be", U"let it be", U"must", U"should", U"sein", U"muss", U"soll", U"sollte", U"wird", U"ist",
       U"être", U"doit être", U"devrait être", U"sera", U"soit", U"c'est", U"ser", U"tiene que ser", U"debe ser",
       U"debería ser", U"tiene que estar", U"estar", U"sea", U"será", U"es", U"precisa ser", U"tem que ser", U"tem de ser",
@@ -580,18 +580,22 @@ const List& denials_after() {
   return list;
 }
 
-}  // namespace
-
-bool only_setting_words(const Text& rest) {
-  // Words of totalling and pronouns that point back to the subject said before ("on this").
-  static const List around = longest_first({
+// Words of totalling and pronouns that point back to the subject said before ("on this").
+const List& totals_and_pointers() {
+  static const List list = longest_first({
       U"共", U"一共", U"总共", U"總共", U"合计", U"合計", U"全部で", U"in total", U"in all", U"total", U"insgesamt",
       U"au total", U"en total", U"no total", U"in totale", U"celkem", U"всего", U"toplam", U"총", U"this", U"on this",
       U"about this", U"इस", U"इस पर", U"इसपर", U"इसके", U"इसके बारे में", U"इस बारे में", U"इस विषय पर", U"dazu", U"darüber",
       U"sobre esto", U"sobre eso", U"sobre isso", U"об этом", U"про это", U"tentang ini", U"ini"});
+  return list;
+}
+
+}  // namespace
+
+bool only_setting_words(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");
   // A verb of making alone may be a noun among items ("準備"): it frames a count only beside another word.
-  return !said.empty() && nothing_but(said, {&around, &setting_verbs(), &making_verbs(), &count_asking_before(), &conjunctions(),
+  return !said.empty() && nothing_but(said, {&totals_and_pointers(), &setting_verbs(), &making_verbs(), &count_asking_before(), &conjunctions(),
                                              &filler_words(), &polite_words()}) &&
          !nothing_but(said, {&making_verbs(), &count_asking_before()});
 }
@@ -602,7 +606,7 @@ bool only_frames_setting(const Text& rest) {
   // A frame needs its verb: "the deck" alone or a pronoun alone may be a point's words.
   const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before()});
   if (trimmed(collapsed(bare)).size() == said.size()) return false;
-  return nothing_but(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &deck_pronouns(), &articles(),
+  return nothing_but(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &deck_pronouns(), &articles(), &totals_and_pointers(),
                             &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words()});
 }
 
