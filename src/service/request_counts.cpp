@@ -1,5 +1,6 @@
 #include "service/request_counts.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -505,6 +506,192 @@ bool names_former_count(const Text& clause) {
   return std::any_of(instead_of_words().begin(), instead_of_words().end(), [&](const auto& word) {
     return word.size() < said.size() && starts_with_phrase(said, word) && with_former_count_after(said, 0) == said.size();
   });
+}
+
+}  // namespace tessaron::service::planner::reading
+
+namespace tessaron::service::planner::reading {
+
+namespace {
+
+// Modals and verbs of being that frame a setting ("must be", "tiene que ser", "skal være", "bude", "olsun").
+const List& setting_verbs() {
+  static const List list = longest_first({
+      U"be", U"is", U"are", U"serão", U"seront", U"serán", U"saranno", U"sind", U"werden", U"it's", U"it is", U"it'll be", U"will be", U"must be", U"should be", U"has to be", U"needs to be",
+      U"have to be", U"need to be", U"let it be", U"must", U"should", U"sein", U"muss", U"soll", U"sollte", U"wird", U"ist",
+      U"être", U"doit être", U"devrait être", U"sera", U"soit", U"c'est", U"ser", U"tiene que ser", U"debe ser",
+      U"debería ser", U"tiene que estar", U"estar", U"sea", U"será", U"es", U"precisa ser", U"tem que ser", U"tem de ser",
+      U"deve ser", U"precisa estar", U"seja", U"é", U"essere", U"deve essere", U"dovrebbe essere", U"sarà", U"sia",
+      U"moet", U"zijn", U"worden", U"wordt", U"skal være", U"skal", U"være", U"bør", U"ska", U"vara", U"blir", U"bli", U"må",
+      U"bude", U"budou", U"má být", U"musí být", U"být", U"ma być", U"musi być", U"będzie", U"być", U"будет", U"должна быть",
+      U"должно быть", U"должны быть", U"буде", U"має бути", U"harus", U"akan", U"jadi", U"menjadi", U"olsun", U"olmalı",
+      U"olacak", U"होनी चाहिए", U"होना चाहिए", U"हो", U"चाहिए",
+      // written or made so: "should be written in Spanish", "écrite en anglais"
+      U"written", U"done", U"made", U"geschrieben", U"gemacht", U"écrite", U"écrites", U"écrit", U"faite", U"escrita", U"escritas",
+      U"escrito", U"hecha", U"feita", U"scritta", U"scritte", U"fatta", U"geschreven", U"napisana", U"написана", U"ditulis",
+      U"dibuat", U"phải", U"nên", U"cần", U"viết", U"làm",
+      // having so many: "tem que ter 8 slides", "it should have 8 slides"
+      U"have", U"has", U"should have", U"must have", U"has to have", U"needs to have", U"ter", U"tem que ter", U"deve ter",
+      U"precisa ter", U"tener", U"debe tener", U"tiene que tener", U"avoir", U"doit avoir", U"haben", U"muss haben",
+      U"soll haben", U"sollte haben", U"hebben", U"moet hebben", U"avere", U"deve avere", U"ada", U"harus ada",
+      // the pronoun for the deck the verb is said of
+      U"it", U"det", U"den", U"het", U"она", U"оно", U"ona", U"ono", U"sie", U"elle", U"ella", U"ela",
+  });
+  return list;
+}
+
+// Words of indifference said of the count ("doesn't matter", "egal", "상관없음", "无所谓").
+const List& indifference_words() {
+  static const List list = longest_first({
+      U"doesn't matter", U"does not matter", U"don't matter", U"no matter", U"not important", U"whatever", U"egal",
+      U"ist egal", U"spielt keine rolle", U"peu importe", U"importe peu", U"n'importe", U"da igual", U"no importa",
+      U"me da igual", U"tanto faz", U"não importa", U"nao importa", U"non importa", U"fa lo stesso", U"maakt niet uit",
+      U"nie ma znaczenia", U"obojętnie", U"не важно", U"неважно", U"без разницы", U"terserah", U"bebas", U"tidak penting",
+      U"nggak penting", U"gak penting", U"không quan trọng", U"tùy", U"tuỳ", U"ไม่สำคัญ", U"แล้วแต่", U"कोई फर्क नहीं",
+      U"मायने नहीं रखती", U"मायने नहीं रखता", U"无所谓", U"無所謂", U"随便", U"隨便", U"都可以", U"都行", U"どうでもいい",
+      U"問わない", U"いくつでもいい", U"何枚でもいい", U"상관없음", U"상관없어", U"상관없어요", U"상관없습니다", U"상관 없음",
+      U"상관 없어", U"상관 없어요", U"상관없고", U"아무래도 좋아", U"önemli değil", U"fark etmez", U"spelar ingen roll",
+      U"lige meget", U"ligegyldigt", U"nezáleží", U"je jedno", U"لا يهم",
+      // any count will do: "any number of slides is fine", "beliebig viele Folien"
+      U"any", U"is fine", U"are fine", U"is ok", U"is okay", U"will do", U"beliebig", U"beliebig viele", U"n'importe quel",
+      U"cualquier", U"qualquer", U"qualsiasi",
+  });
+  return list;
+}
+
+// Particles glued onto a noun in scripts without spaces ("장수는", "枚数は").
+const List& glued_topic_particles() {
+  static const List list = {U"는", U"은", U"이", U"가", U"도", U"は", U"が", U"も", U"の", U"就"};
+  return list;
+}
+
+// Names of the count as one word ("장수", "枚数", "页数", "slide count").
+const List& count_names() {
+  static const List list = longest_first({U"slide count", U"length", U"장수", U"분량", U"슬라이드 수", U"枚数", U"スライド数",
+                                          U"ページ数", U"页数", U"頁數", U"张数", U"張數", U"篇幅", U"folienanzahl"});
+  return list;
+}
+
+// Denials said after the count they deny ("9 no", "9 नहीं", "9장 말고").
+const List& denials_after() {
+  static const List list = longest_first({U"no", U"not", U"nicht", U"non", U"não", U"nao", U"niet", U"nie", U"не", U"ne",
+                                          U"değil", U"bukan", U"không", U"नहीं", U"말고", U"아니고", U"아니라", U"じゃなくて",
+                                          U"ではなく", U"じゃなく", U"inte", U"ikke", U"لا"});
+  return list;
+}
+
+// Words of totalling and pronouns that point back to the subject said before ("on this").
+const List& totals_and_pointers() {
+  static const List list = longest_first({
+      U"共", U"一共", U"总共", U"總共", U"合计", U"合計", U"全部で", U"in total", U"in all", U"total", U"insgesamt",
+      U"au total", U"en total", U"no total", U"in totale", U"celkem", U"всего", U"toplam", U"총", U"this", U"on this",
+      U"about this", U"इस", U"इस पर", U"इसपर", U"इसके", U"इसके बारे में", U"इस बारे में", U"इस विषय पर", U"dazu", U"darüber",
+      U"sobre esto", U"sobre eso", U"sobre isso", U"об этом", U"про это", U"tentang ini", U"ini"});
+  return list;
+}
+
+}  // namespace
+
+bool only_setting_words(const Text& rest) {
+  const Text said = trimmed(rest, U" .,!?;:。！？、，");
+  // A verb of making alone may be a noun among items ("準備"): it frames a count only beside another word.
+  return !said.empty() && nothing_but(said, {&totals_and_pointers(), &setting_verbs(), &making_verbs(), &count_asking_before(), &conjunctions(),
+                                             &filler_words(), &polite_words()}) &&
+         !nothing_but(said, {&making_verbs(), &count_asking_before()});
+}
+
+bool only_frames_setting(const Text& rest) {
+  const Text said = trimmed(rest, U" .,!?;:。！？、，");
+  if (said.empty()) return true;
+  // A frame needs its verb: "the deck" alone or a pronoun alone may be a point's words.
+  const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before()});
+  if (trimmed(collapsed(bare)).size() == said.size()) return false;
+  return nothing_but(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &deck_pronouns(), &articles(), &totals_and_pointers(),
+                            &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words()});
+}
+
+std::optional<int> count_after_its_name(const Text& clause) {
+  const Text said = trimmed(without_leading(trimmed(clause, U" .,!?;。！？"), {&conjunctions(), &filler_words()}));
+  // The name of the count: a slide word, with a word of number and its links before it or not.
+  const Text after_noun = without_leading(said, {&count_nouns(), &count_links(), &articles()});
+  Text after_name = without_leading(after_noun, {&slide_words(), &count_names()});
+  if (after_name.size() == after_noun.size()) {
+    // Arabic writes the article on the word ("الشرائح").
+    const auto first = words(after_noun);
+    if (first.empty() || !first.front().lower.starts_with(U"ال") || !one_of(slide_words(), first.front().lower.substr(2))) return std::nullopt;
+    after_name = trimmed(after_noun.slice(first.front().size(), after_noun.size()));
+  }
+  const auto span = count_span(after_name);
+  if (!span || span->from != 0) return std::nullopt;
+  const Text after = trimmed(after_name.slice(span->to, after_name.size()), U" .,!?;。！？");
+  // "Slide 4" numbers one slide: a slide word alone names the count only with a verb of making after the figure.
+  const bool named_as_count = after_noun.size() < said.size() || !one_of(slide_words(), words(after_noun).front().lower);
+  if (!named_as_count && after.empty()) return std::nullopt;
+  if (!after.empty() && !nothing_but(after, {&count_asking_after(), &making_verbs(), &polite_words(), &filler_words()})) return std::nullopt;
+  return span->value;
+}
+
+bool leaves_count_open(const Text& clause) {
+  const Text said = trimmed(clause, U" .,!?;~。！？、，ㅋㅎ");
+  std::size_t at = npos, size = 0;
+  for (const auto& word : indifference_words()) {
+    const bool glued = spaceless(word.front()) || hangul(word.front());
+    const std::size_t found = glued ? said.lower.find(word) : find_phrase(said, word);
+    if (found != npos) {
+      at = found;
+      size = word.size();
+      break;
+    }
+  }
+  if (at == npos) return false;
+  Text rest = cut_out(said, at, at + size);
+  // The particle glued onto the count's name goes with it ("장수는", "枚数は").
+  std::u32string out;
+  bool named = false;
+  for (const auto& word : words(rest)) {
+    std::u32string w = word.lower;
+    for (const auto& particle : glued_topic_particles()) {
+      if (w.size() > particle.size() && w.ends_with(particle) && (hangul(w.front()) || spaceless(w.front()))) {
+        w = w.substr(0, w.size() - particle.size());
+        break;
+      }
+    }
+    if (one_of(count_names(), w) || one_of(count_nouns(), w) || one_of(slide_words(), w)) named = true;
+    out += (out.empty() ? U"" : U" ") + w;
+  }
+  const Text left = Text::of(out);
+  named = named || std::any_of(count_names().begin(), count_names().end(), [&](const auto& n) { return find_phrase(left, n) != npos; });
+  return named && nothing_but(left, {&indifference_words(), &count_names(), &slide_words(), &count_nouns(), &count_links(),
+                                     &articles(), &filler_words(), &conjunctions(), &setting_verbs(), &polite_words()});
+}
+
+bool denies_former_count(const Text& clause) {
+  const Text said = trimmed(clause, U" .,!?;。！？");
+  // "not 9 but …", "pas 9 mais …": the denial before it, and the word of contrast that leads to the new one.
+  static const List denials_before = longest_first({U"not", U"nicht", U"pas", U"no", U"não", U"non", U"niet", U"nie", U"не",
+                                                    U"bukan", U"không phải", U"不是", U"ne"});
+  static const List contrast_after = longest_first({U"but", U"mais", U"sondern", U"sino", U"mas", U"ma", U"maar", U"ale", U"а",
+                                                    U"tapi", U"tetapi", U"nhưng", U"而是", U"men"});
+  const Text denied = without_leading(said, {&denials_before});
+  if (denied.size() < said.size()) {
+    const auto words_left = words(denied);
+    if (!words_left.empty()) {
+      const std::u32string& figure = words_left.front().lower;
+      const bool counted = std::all_of(figure.begin(), figure.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                           number_word_value(figure).has_value();
+      const Text after = trimmed(denied.slice(words_left.front().size(), denied.size()), U" ,");
+      if (counted && (after.empty() || nothing_but(after, {&slide_words(), &contrast_after}))) return true;
+    }
+  }
+  // The count denied may stand bare ("9 नहीं"): a figure or a number word, with its slide word or none.
+  const auto first = words(said);
+  if (first.size() < 2) return false;
+  const std::u32string& lead = first.front().lower;
+  const bool figure = std::all_of(lead.begin(), lead.end(), [](char32_t c) { return digit_value(c) >= 0; });
+  if (!figure && !number_word_value(lead)) return false;
+  const Text after = trimmed(said.slice(first.front().size(), said.size()), U" ,");
+  return !after.empty() && nothing_but(after, {&denials_after(), &slide_words()}) &&
+         !nothing_but(after, {&slide_words()});
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -29,6 +29,20 @@ bool says_only_enough(const Text& clause);
 // "…, not 10"): it asks for nothing.
 bool names_former_count(const Text& clause);
 
+// "Det skal være 8 slides", "la presentación tiene que ser en inglés", "И сделай 6": whether what was left
+// of a clause once its count or deck language went only frames that setting (the deck or a pronoun for it,
+// a verb of being or making, a modal), so the clause is a setting and no point.
+bool only_frames_setting(const Text& rest);
+// "И сделай", "共", "इस पर": what was left beside a count once it went (a verb of making, a word of
+// totalling, a pronoun pointing back to the subject), which names nothing.
+bool only_setting_words(const Text& rest);
+// "number of slides 9", "slides 10 kar do": a count said after the words that name it, with no mark between.
+std::optional<int> count_after_its_name(const Text& clause);
+// "the number of slides doesn't matter", "장수는 상관없음": the count left open, which sets nothing.
+bool leaves_count_open(const Text& clause);
+// "9 no, 11": a former count with a word of denial after it, said apart from the count that replaces it.
+bool denies_former_count(const Text& clause);
+
 // Words that take up a figure as the count, said before it ("make it", "fais-en", "mach", "hazlas").
 const List& words_asking_for_count();
 

@@ -580,7 +580,8 @@ const List& closing_words() {
       U"itu aja", U"sekian", U"segitu aja", U"segitu saja", U"vậy thôi", U"thế thôi", U"chỉ vậy thôi", U"vậy đó",
       U"แค่นี้", U"แค่นั้น", U"เท่านี้", U"बस इतना ही", U"बस इतना", U"就这些", U"就這些", U"就这样", U"就這樣", U"以上です",
       U"以上となります", U"以上", U"이상입니다", U"이상이에요", U"이상", U"вот и всё", U"вот и все", U"это всё", U"это все",
-      U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"هذا كل شيء", U"هذا كل ما",
+      U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"det är allt",
+      U"det var det", U"det er alt", U"det var alt", U"det er det", U"det var det hele", U"det er det hele", U"to je všetko", U"هذا كل شيء", U"هذا كل ما",
       // courtesy that closes a request
       U"よろしくお願いします", U"よろしくお願いいたします", U"よろしくお願い致します", U"よろしく", U"잘 부탁드려요",
       U"잘 부탁드립니다", U"잘 부탁해요", U"잘 부탁해", U"regards", U"best regards", U"kind regards", U"liebe grüße",

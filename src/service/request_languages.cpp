@@ -196,7 +196,11 @@ const List& language_politeness() {
                             U"though", U"tho", U"anyway", U"too", U"as well", U"luôn", U"nhé", U"nha", U"nhá", U"ạ", U"đi",
                             U"aja", U"ya", U"dong", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"också",
                             U"भी", U"ही", U"però", U"jednak", U"dennoch", U"quand même", U"お願いね", U"お願い", U"頼む", U"頼むね",
-                            U"ね", U"よ", U"吧", U"哦", U"呀"};
+                            U"ね", U"よ", U"吧", U"哦", U"呀",
+                            // a wish or a need closing the asking in Korean: "영어로 만들어 주시면 좋겠어요", "만들어야 해요"
+                            U"주시면 좋겠어요", U"주시면 좋겠습니다", U"주시면 좋겠네요", U"주면 좋겠어", U"주면 좋겠어요", U"줬으면 좋겠어요",
+                            U"줬으면 좋겠어", U"좋겠어요", U"좋겠습니다", U"좋겠어", U"만들어야", U"해야", U"해요", U"돼요", U"합니다",
+                            U"해야 해요", U"해야 돼요", U"해야 합니다", U"해야 해", U"해야 돼"};
   return list;
 }
 
@@ -239,7 +243,9 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   // "… auf Spanisch erstellen?", "… in het Duits maken": languages that close the clause with the verb of making say it after.
   const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
-                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})));
+                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})) ||
+                                                 // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
+                                                 (from > 0 && only_frames_setting(rest)));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -263,7 +269,18 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const bool lists = !rest.empty() && !raw.empty() && (raw.typed.front() == U':' || raw.typed.front() == U'：');
   // "अंग्रेज़ी में एक प्रस्तुति": the kind of presentation follows it.
   // "英語で8枚のスライド", "in French 8 slides on X": a count between it and the kind.
-  const auto counted = count_span(rest);
+  // "en alemán de 5 diapositivas sobre X", "in German with 6 slides": the count may follow its preposition.
+  static const List measure_links = {U"de", U"of", U"with", U"con", U"com", U"avec", U"mit", U"di", U"da", U"van", U"met",
+                                     U"med", U"dengan", U"с", U"z", U"ze"};
+  auto counted = count_span(rest);
+  if (!(counted && counted->from == 0)) {
+    const Text linked = without_leading(rest, {&measure_links});
+    if (const auto after_link = count_span(linked); linked.size() < rest.size() && after_link && after_link->from == 0 &&
+                                                    after_link->slide_word != npos) {
+      counted = CountSpan{0, after_link->to + (rest.size() - linked.size()), after_link->value,
+                          after_link->slide_word + (rest.size() - linked.size())};
+    }
+  }
   const Text after_count = counted && counted->from == 0 ? trimmed(rest.slice(counted->to, rest.size())) : Text();
   const bool names_kind = opens(vehicle_words()) || starts_with_vehicle(without_leading(rest, {&articles()})) ||
                           (counted && counted->from == 0 && (counted->slide_word != npos || starts_with_vehicle(after_count))) ||
@@ -507,7 +524,9 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     // "presentasi bahasa Jerman", "slide tiếng Anh": after the kind or slides, with the word for language.
     const Text head = trimmed(clause.slice(0, tokens[before].from));
     const bool after_kind = std::any_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& v) { return ends_with_phrase(head, v); }) ||
-                            (!head.empty() && vehicle_in(head).to == head.size());
+                            (!head.empty() && vehicle_in(head).to == head.size()) ||
+                            // "presentasi 7 slide berbahasa Jerman": the count of the kind between them.
+                            (count_span(head) && count_span(head)->to == head.size() && vehicle_in(head).from != npos);
     if (noun_before && before + 1 >= k && before > 0 && after_kind) {
       return LanguageWithin{word->code, cut_out(clause, tokens[before].from, tokens[last].to)};
     }
@@ -565,6 +584,16 @@ std::optional<std::string> language_asked_by_words(const Text& clause) {
 }
 
 std::optional<LanguageWithin> language_within(const Text& clause) {
+  // "中国語（繁体字）で", "中文(繁體)": a note in brackets right after the name (its script or variety) goes with it.
+  for (const auto& [name, code, locales] : deck_language_names()) {
+    if (!spaceless(name.front()) && !hangul(name.front())) continue;
+    const std::size_t at = clause.lower.find(name);
+    const std::size_t after = at == npos ? npos : at + name.size();
+    if (after == npos || after >= clause.size() || (clause.lower[after] != U'（' && clause.lower[after] != U'(')) continue;
+    const std::size_t close = clause.lower.find_first_of(U"）)", after);
+    if (close == npos || close - after > 12) continue;
+    return language_within(cut_out(clause, after, close + 1));
+  }
   // "แต่ขอเป็นภาษาอังกฤษนะคะ", "but in English please": a word of contrast opening the asking is no content.
   for (const auto& contrast : contrasts()) {
     const bool joined = spaceless(contrast.front());
@@ -734,6 +763,62 @@ bool gives_reason(const Text& reason) {
   return std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(stating_verbs(), trimmed(w).lower); });
 }
 
+// Whether what a word of cause leads to after the asking for a language is its reason: anything but a
+// request of its own ("… because we will show it in Hamburg to buyers from there"); whom it names is read
+// from it apart.
+bool gives_cause(const Text& reason) {
+  if (reason.empty() || reason.typed.find_first_of(U":：") != npos) return false;
+  if (count_span(reason) || asks_only_language(reason)) return false;
+  const auto all = words(reason);
+  for (const List* asking : {&making_verbs(), &point_verbs(), &polite_words(), &edit_verbs(), &asking_modals()}) {
+    if (one_of(*asking, trimmed(all.front()).lower)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> language_labelled(const Text& clause) {
+  const std::size_t colon = clause.typed.find_first_of(U":：");
+  if (colon == npos) return std::nullopt;
+  const Text head = trimmed(clause.slice(0, colon));
+  const Text value = trimmed(clause.slice(colon + 1, clause.size()), U" .!?。！？");
+  if (head.empty() || value.empty() || word_count(head) > 5) return std::nullopt;
+  // The kind it is of, joined by a preposition and an article or written on ("da apresentação", "of the deck").
+  static const List of_words = {U"of", U"de", U"da", U"do", U"das", U"dos", U"del", U"della", U"du", U"des", U"der", U"van",
+                                U"the", U"la", U"le", U"el", U"a", U"o", U"les", U"los", U"die", U"het"};
+  const bool names_language = std::any_of(language_nouns().begin(), language_nouns().end(), [&](const auto& n) { return starts_with_phrase(head, n); });
+  if (!names_language || !nothing_but(head, {&language_nouns(), &of_words, &vehicle_words(), &slide_words(), &deck_pronouns()})) return std::nullopt;
+  auto code = language_asked(value);
+  if (!code || code->empty()) return std::nullopt;
+  return code;
+}
+
+// Whether a clause after the asking for a language tells where or to whom who asks presents the deck
+// ("vou apresentar num congresso …", "I'm presenting it at a fair …"): a verb of presenting in the first
+// person, then a word that leads to a place or to the listeners. Naming items after the verb is content.
+bool tells_occasion(const Text& reason) {
+  static const List presenting = longest_first({
+      U"i'm presenting", U"i am presenting", U"i'll present", U"i will present", U"i'm showing", U"i'll show", U"we're presenting",
+      U"we'll present", U"vou apresentar", U"vou apresentá-la", U"vou apresentá-lo", U"vamos apresentar", U"apresento",
+      U"voy a presentar", U"voy a presentarla", U"voy a presentarlo", U"la presento", U"lo presento", U"presento",
+      U"je vais le présenter", U"je vais la présenter", U"je le présente", U"je la présente", U"je présente", U"ich präsentiere",
+      U"ich zeige", U"ich halte", U"presenterò", U"lo presenterò", U"la presenterò", U"ik presenteer", U"akan saya presentasikan",
+      U"saya akan presentasikan", U"saya presentasikan", U"akan dipresentasikan"});
+  static const List pronouns = {U"it", U"them", U"es", U"sie", U"ihn", U"lo", U"la"};
+  static const List leads = {U"at", U"to", U"for", U"in", U"on", U"before", U"em", U"num", U"numa", U"no", U"na", U"para", U"pra",
+                             U"pro", U"a", U"à", U"au", U"aux", U"en", U"devant", U"ante", U"bei", U"auf", U"vor", U"für", U"in der",
+                             U"im", U"al", U"di", U"ke", U"untuk", U"kepada", U"op", U"voor", U"aan"};
+  for (const auto& verb : presenting) {
+    if (!starts_with_phrase(reason, verb)) continue;
+    const Text after = without_leading(trimmed(reason.slice(verb.size(), reason.size())), {&pronouns});
+    return std::any_of(leads.begin(), leads.end(), [&](const auto& l) { return starts_with_phrase(after, l); });
+  }
+  return false;
+}
+
+namespace {
+
 bool clause_mark(char32_t c) { return std::u32string_view(U",，、;；—–").find(c) != std::u32string_view::npos; }
 bool sentence_stop(char32_t c) { return std::u32string_view(U".!?。！？\n").find(c) != std::u32string_view::npos; }
 
@@ -763,7 +848,7 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       const std::size_t from = clause_start(text, cut);
       if (!closes_with_language(trimmed(text.slice(from, cut)))) continue;
       const std::size_t end = clause_end(text, at + word.size());
-      if (!gives_reason(trimmed(text.slice(at + word.size(), end)))) continue;
+      if (!gives_cause(trimmed(text.slice(at + word.size(), end)))) continue;
       if (reasons) reasons->push_back(trimmed(text.slice(at + word.size(), end)));
       return without_reasons_after_language(cut_out(text, cut, end), reasons);
     }
@@ -792,7 +877,7 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       if (end < text.size() && text.typed[end] != U'\n') ++end;
       return without_reasons_after_language(cut_out(text, mark + 1, end), reasons);
     }
-    if (!gives_reason(reason)) continue;
+    if (!gives_reason(reason) && !tells_occasion(reason)) continue;
     if (reasons) reasons->push_back(without_leading(reason, {&because_words()}));
     return without_reasons_after_language(cut_out(text, mark, end), reasons);
   }

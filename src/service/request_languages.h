@@ -29,6 +29,14 @@ std::optional<LanguageWithin> language_within(const Text& clause);
 // without its word of cause, for the listeners it may name ("… in English, because tourists will watch").
 Text without_reasons_for_language(const Text& text, std::vector<Text>* reasons = nullptr);
 
+// "Idioma da apresentação: inglês", "Sprache der Folien: Englisch": a head that names the deck's language
+// (the word for language, with the kind it is of), then the name alone after a colon.
+std::optional<std::string> language_labelled(const Text& clause);
+
+// "vou apresentar numa feira …", "I'm presenting it at a fair …": a verb of presenting in the first person,
+// then where or to whom; said after the asking for a language, it is the language's reason.
+bool tells_occasion(const Text& reason);
+
 // "Parameswara, perdagangan rempah, Portugis", "Deutsch, Französisch, Italienisch", "• Portuguese": a
 // language's name alone among three items or more, or on a line of a list, is an item (a people, a
 // language the deck is about), never the deck language asked for.

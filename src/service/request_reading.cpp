@@ -86,6 +86,8 @@ bool leaves_points_open(const Text& clause) {
 // the subject.
 std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, bool holds_subject = false, bool listed = false,
                                 bool listeners_apart = false) {
+  // What is left of a clause that asked for a language is its reason: whom it names is read, the rest is no point.
+  bool reason_only = false;
   clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
@@ -144,6 +146,10 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       }
     }
   }
+  if (auto code = holds_subject || listed ? std::nullopt : language_labelled(clause)) {
+    reading.language = *code;
+    return std::nullopt;
+  }
   // "Topic: X", "audience = Y", "slides - 12", "Points:": a label fills its field and is no point.
   if (auto label = labelled_field(clause)) {
     auto content = filled_from_label(*label, reading, listeners_apart);
@@ -164,6 +170,16 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
+    // "Precisa ser em alemão", "la presentación tiene que ser en inglés": the verb of being it was said with.
+    if (!holds_subject && only_frames_setting(clause)) return std::nullopt;
+    // "会議で使うのでドイツ語で": what is left closes with a word of cause, the reason for the language and no point.
+    // Korean reasons are parted before the clause is read ("…이라서 영어로").
+    static const List cause_endings = {U"ので", U"から", U"ため", U"ために", U"んで"};
+    const Text reason = trimmed(clause, U" ,、，.。");
+    if (!holds_subject && !listed && !reason.empty() && spaceless(reason.lower.back()) &&
+        std::any_of(cause_endings.begin(), cause_endings.end(), [&](const auto& e) { return reason.size() > e.size() && reason.lower.ends_with(e); })) {
+      reason_only = true;
+    }
     // "La présentation en anglais, merci": the kind alone is left once the language went.
     if (const VehicleAt kind = vehicle_in(clause); !holds_subject && kind.from != npos &&
         nothing_but(cut_out(clause, kind.from, kind.to), {&articles(), &deck_pronouns(), &filler_words(), &polite_words()})) {
@@ -210,6 +226,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && names_former_count(clause)) return std::nullopt;
   // "Alors sept, ça ira": what is said of the count after it, apart.
   if (!holds_subject && reading.slide_count && says_only_enough(clause)) return std::nullopt;
+  // "the number of slides doesn't matter", "9 no, 11", "number of slides 9": settings of the count, no point.
+  if (!holds_subject && (leaves_count_open(clause) || denies_former_count(clause))) return std::nullopt;
+  if (auto named = holds_subject ? std::nullopt : count_after_its_name(clause)) {
+    reading.slide_count = *named;
+    return std::nullopt;
+  }
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
@@ -228,8 +250,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
     // "Il me faudrait 9 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
     const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
-    const bool before_is_asking = !holds_subject && !before.empty() && (word_count(before) <= 2 || only_wish) && !stopped && !joined &&
-                                  !count_leaves_content(before) && !audience_of(before, false, false);
+    // "Det skal være 8 slides", "and make it 6 slides": a verb of being or making with the deck's pronoun asks too.
+    const bool before_is_asking = !holds_subject && !before.empty() &&
+                                  (((word_count(before) <= 2 || only_wish) && !stopped && !joined && !count_leaves_content(before) &&
+                                    !audience_of(before, false, false)) ||
+                                   (!stopped && only_frames_setting(before)) || denies_former_count(before));
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     // "7 dia's maken over X": the verb of making may stand between them.
     const Text after_making = without_leading(after, {&making_verbs()});
@@ -281,8 +306,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
   }
+  if (reason_only) return std::nullopt;
   clause = trimmed(clause);
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
+  // "И сделай" | "6 слайдов", "共" | "9張": the words a count was said with, parted from it, name nothing.
+  if (!holds_subject && !listed && only_setting_words(clause)) return std::nullopt;
   // "음,", "あ、", "Ach was,": a sound or word that opens what follows is no point.
   if (one_of(interjections(), trimmed(clause, U" ,.!?…、。！？").lower)) return std::nullopt;
   // "…, es decir, X, Y": a lead into the items, said as a clause of its own.
@@ -328,7 +356,8 @@ std::optional<std::string> listeners_in_reasons(const std::vector<Text>& reasons
   for (const auto& said : reasons) {
     const Text reason = without_cause_opener(said);
     if (auto named = watchers_named(reason); named && !named->who.empty() && named->rest.empty()) return named->who;
-    if (auto found = audience_of(reason, false, false); found && !found->who.empty() && (found->rest.empty() || only_telling(found->rest))) {
+    if (auto found = audience_of(reason, false, false);
+        found && !found->who.empty() && (found->rest.empty() || only_telling(found->rest) || tells_occasion(said))) {
       return found->who;
     }
   }
@@ -555,7 +584,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.audience = *whole;
       return reading;
     }
-    if (auto first = reading::listeners_before_asking(answer)) {
+    // "En anglais svp, je le montre à …": a clause that only asks for a language names no listeners.
+    if (auto first = reading::listeners_before_asking(answer); first && !language_asked(Text::of(first->who))) {
       // "It's for my staff. Points: X, Y": what follows the listeners is read as said, never lost.
       // A clause about them ("vienen de otro colegio") is no point.
       Reading more = trimmed(first->rest).empty() ? Reading() : read_message(first->rest.utf8());
