@@ -230,3 +230,39 @@ TEST(PlannerReadsWatchers, KoreanWatchersAfterAPoliteQuestionOfMaking) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhomTheDeckIsShownToByCaseOrAfterAVerbOfShowingIsNoPoint) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // A dative alone names them after the verb and the deck's pronoun; a phrase of place after them is none of theirs.
+      {{"Zrób prezentację o ogrodach deszczowych, 6 slajdów", "przedstawię ją radnym gminy podczas sesji"}, std::nullopt, none, 6,
+       std::nullopt, "radnym gminy"},
+      {{"Udělej prezentaci o včelách, 5 slajdů. Ukázat ji chci rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
+       "rodičům z naší školky"},
+      {{"Сделай презентацию о лисах, 7 слайдов. Представлять её буду коллегам по лаборатории."}, std::nullopt, none, 7,
+       std::nullopt, "коллегам по лаборатории"},
+      {{"Fă o prezentare despre apicultură, 6 slide-uri. O arăt vecinilor din bloc."}, std::nullopt, none, 6, std::nullopt,
+       "vecinilor din bloc"},
+      {{"أريد عرضاً عن الزراعة المائية، 5 شرائح. سأعرضه لطلابي في المدرسة"}, std::nullopt, none, 5, std::nullopt, "طلابي"},
+      // What the verb of showing leaves behind, its pronoun or a word of time, is no point.
+      {{"Preciso de uma apresentação sobre adoção de cães, 5 diapositivos. Vou mostrá-la aos voluntários do nosso abrigo."},
+       std::nullopt, none, 5, std::nullopt, "voluntários do nosso abrigo"},
+      {{"Buat presentasi tentang daur ulang kertas, 5 slide. Nanti dipresentasikan di depan pengurus RT."}, std::nullopt, none, 5,
+       std::nullopt, "pengurus RT"},
+      // Watchers named after the verb may be a long phrase of whose they are.
+      {{"Fammi una presentazione sugli uccelli migratori, 5 slide. La vedranno i genitori dei bambini della scuola di musica."},
+       std::nullopt, none, 5, std::nullopt, "i genitori dei bambini della scuola di musica"},
+      // An ordinal's ending written on with a hyphen stays on the class.
+      {{"Fă-mi o prezentare despre vulcani, 5 slide-uri, pentru elevii din clasa a VII-a"}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "elevii din clasa a VII-a"},
+      // An imperative of showing asks for content: no listeners.
+      {{"Zrób prezentację o dzikich kotach, 5 slajdów. Punkty: pokaż dzieciom jak je rozpoznać, gdzie żyją"}, std::nullopt,
+       std::nullopt, 5, std::nullopt, nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -1696,6 +1696,76 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
   return std::nullopt;
 }
 
+// "Pokażę ją sąsiadom", "Prezentovat to budu kolegům", "O prezint părinților", "Покажу её друзьям", "سأعرضه لزملائي":
+// languages with a dative name whom the deck is shown to by the case alone, after a verb of showing or presenting
+// and the deck's pronoun or an auxiliary. They end where a phrase of place or time opens ("na zebraniu").
+std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
+  static const List stems = {U"pokaż", U"pokazyw", U"pokazać", U"zaprezentuj", U"prezentow", U"przedstawi", U"ukáž", U"ukazov",
+                             U"ukázat", U"prezentov", U"odprezentuj", U"představ", U"ukáz", U"покаж", U"показыв", U"показа",
+                             U"презентов", U"представл", U"представ", U"расскаж", U"рассказыв", U"показув", U"презентув",
+                             U"prezint", U"prezenta", U"arăt", U"arăta"};
+  // Nouns of the same stems: the presentation, the show.
+  static const List nouns = {U"prezentac", U"презентац", U"prezentar", U"prezentaț", U"představení", U"представлен"};
+  static const List carried = {U"ją", U"je", U"go", U"to", U"ich", U"ji", U"ho", U"её", U"ее", U"его", U"их", U"это", U"o", U"le",
+                               U"budu", U"budeme", U"będę", U"będziemy", U"będzie", U"bude", U"буду", U"будем", U"будет",
+                               U"буду", U"voi", U"vom", U"va", U"o să", U"să", U"chcę", U"chci", U"хочу", U"ją tam"};
+  static const List datives = {U"om", U"ym", U"im", U"ům", U"ám", U"ím", U"ým", U"ám", U"ем", U"ам", U"ям", U"ым", U"им", U"ому",
+                               U"ему", U"ilor", U"elor", U"lor", U"lui", U"owi", U"ovi", U"ému", U"ej"};
+  static const List places = {U"na", U"w", U"we", U"v", U"ve", U"podczas", U"při", U"в", U"во", U"на", U"în", U"pe", U"في"};
+  const auto all = words(clause);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const bool arabic_verb = !word.empty() && word.front() >= 0x0600 && word.front() <= 0x06FF &&
+                             (word.find(U"قدم") != npos || word.find(U"عرض") != npos) && word.size() <= 7 &&
+                             (word.ends_with(U"ه") || word.ends_with(U"ها"));
+    if (!arabic_verb && (std::none_of(stems.begin(), stems.end(), [&](const auto& st) { return word.starts_with(st); }) ||
+                         std::any_of(nouns.begin(), nouns.end(), [&](const auto& n) { return word.starts_with(n); }))) {
+      continue;
+    }
+    // "Pokaż dzieciom, jak …", "Расскажи детям о …": an imperative asks the deck to show something; it names no listeners.
+    static const List imperatives = {U"pokaż", U"pokażcie", U"przedstaw", U"ukaž", U"ukažte", U"představ", U"покажи", U"покажите",
+                                     U"представь", U"расскажи", U"расскажите", U"arată", U"prezintă"};
+    if (one_of(imperatives, word)) continue;
+    std::size_t first = k + 1;
+    while (first < all.size() && one_of(carried, trimmed(all[first]).lower)) ++first;
+    if (first >= all.size()) continue;
+    std::size_t last = first;
+    while (last < all.size() && (last == first || !one_of(places, trimmed(all[last]).lower))) ++last;
+    std::vector<std::u32string> who_words;
+    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
+    if (who_words.empty() || who_words.size() > 6) continue;
+    if (arabic_verb) {
+      // "لزملائي", "للطلاب": the preposition is written on the noun, and takes the article's alif away.
+      std::u32string& head = who_words.front();
+      if (head.size() < 3 || head.front() != U'ل') continue;
+      head = head.starts_with(U"لل") ? U"ال" + head.substr(2) : head.substr(1);
+    } else {
+      // The case shows on their noun or on the word that opens them ("svým spolužákům").
+      const auto dative = [&](const std::u32string& w) {
+        const std::u32string lower = Text::of(w).lower;
+        return lower.size() > 3 && std::any_of(datives.begin(), datives.end(), [&](const auto& e) { return lower.ends_with(e); });
+      };
+      if (!dative(who_words.front()) && !(who_words.size() > 1 && dative(who_words[1]))) continue;
+    }
+    std::u32string who;
+    for (const auto& w : who_words) who += (who.empty() ? U"" : U" ") + w;
+    const Text said = Text::of(who);
+    static const List asked = {U"jak", U"jakie", U"co", U"jaký", U"proč", U"как", U"что", U"почему", U"cum", U"ce", U"de ce"};
+    const auto said_words = words(said);
+    if (vehicle_in(said).from != npos || holds_subject_marker(said) ||
+        std::any_of(said_words.begin(), said_words.end(), [&](const Text& w) { return one_of(asked, trimmed(w, U" ,").lower); })) {
+      continue;
+    }
+    // What stands before the verb is the rest, the deck's pronoun and auxiliaries aside ("7 slajdów").
+    std::size_t upto = k;
+    while (upto > 0 && one_of(carried, trimmed(all[upto - 1]).lower)) --upto;
+    std::u32string rest;
+    for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+    return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
+  }
+  return std::nullopt;
+}
+
 // "합창단 단원들용이에요", "看護師用のスライド": Korean "용" and Japanese "用" (for the use of) glued onto people name them as
 // "대상" and "向け" do. Glued onto anything else ("발표용", "業務用") they name a use.
 Text with_use_suffix_as_tail(const Text& clause) {
@@ -1757,6 +1827,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
+  if (auto shown = shown_to_in_dative(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.

@@ -589,7 +589,8 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   for (const auto& verb : watching_first) {
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text who = trimmed(text.slice(verb.size(), text.size()));
-    if (!who.empty() && word_count(who) <= 6 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+    // "the members of our chess club": the listeners may take a phrase of whose they are.
+    if (!who.empty() && word_count(who) <= 8 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
   }
   // Verbs that close the sentence after their subject in other languages.
   static const List closing = longest_first({U"देखेंगे", U"देखेंगी", U"सुनेंगे", U"will watch it", U"will watch", U"will see it",
@@ -761,7 +762,7 @@ bool only_telling(const Text& clause) {
       U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
-      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
+      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้", U"nanti", U"nantinya",
   });
   // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
@@ -770,13 +771,18 @@ bool only_telling(const Text& clause) {
       U"wordt", U"ska", U"skall", U"kommer att", U"blir", U"skal", U"den", U"det", U"hij", U"zij", U"elle", U"il", U"ella",
       U"ela", U"ele", U"verrà", U"sarà",
   });
-  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata"};
+  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata",
+                                U"dipresentasikan", U"ditampilkan", U"diperlihatkan", U"ditunjukkan"};
+  // "mostrá-la", "presentarla" read apart: the deck's pronoun after the verb is no word of its own.
+  static const List deck_objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"les", U"it", U"them"};
   // "(because) it will be shown": a word of cause may open it.
   const Text rest = without_leading(without_cause_opener(trimmed(clause, U" .!?。,")), {&before, &passive_before});
   if (rest.empty()) return false;
   if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);
-  return verb.at == 0 && trimmed(rest.slice(verb.end, rest.size()), U" .!?。,").empty();
+  if (verb.at != 0) return false;
+  const Text after = trimmed(rest.slice(verb.end, rest.size()), U" .!?。,");
+  return after.empty() || nothing_but(after, {&deck_objects});
 }
 
 AudienceFound without_verb_of_showing(AudienceFound found) {

@@ -44,6 +44,11 @@ Text with_clitics_apart(Text text) {
       const std::size_t end = at + pronoun.size();
       if (at < 2 || text.lower[at - 1] != U'-' || !word_char(text.lower[at - 2])) continue;
       if (end < text.size() && word_char(text.lower[end])) continue;
+      // "clasa a VI-a", "a 3-a": an ordinal's ending after a figure or a Roman numeral is no pronoun.
+      std::size_t start = at - 1;
+      while (start > 0 && word_char(text.typed[start - 1])) --start;
+      const std::u32string_view before(text.typed.data() + start, at - 1 - start);
+      if (!before.empty() && before.find_first_not_of(U"0123456789IVXLC") == std::u32string_view::npos) continue;
       text.typed[at - 1] = text.lower[at - 1] = U' ';
     }
   }
