@@ -266,3 +266,50 @@ TEST(PlannerReadsWatchers, WhomTheDeckIsShownToByCaseOrAfterAVerbOfShowingIsNoPo
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhomTheDeckIsPresentedBeforeOrToInAClauseOfItsOwn) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // In front of people is no place among the points.
+      {{"Em cần slide về rừng ngập mặn, 8 slide, để trình bày trước thầy cô và các bạn trong câu lạc bộ sinh học ạ."},
+       std::nullopt, none, 8, std::nullopt, "thầy cô và các bạn trong câu lạc bộ sinh học"},
+      {{"Kannst du mir eine Präsentation über Vulkane machen?",
+        "Auf Englisch bitte, wir bekommen Besuch aus unserer Schwesterschule in Irland und ich präsentiere vor den Schülern."},
+       std::nullopt, std::nullopt, std::nullopt, "en", "den Schülern"},
+      // A partitive article and a phrase of where they come from stay with them.
+      {{"Vorrei una presentazione sui mosaici di Ravenna", "In inglese, perché la presento a dei ricercatori di Oslo"},
+       std::nullopt, none, std::nullopt, "en", "dei ricercatori di Oslo"},
+      {{"bisa bikinin slide soal batik tulis?", "bahasa Inggris ya, mau aku presentasiin ke teman-teman kantor dari cabang Surabaya"},
+       std::nullopt, none, std::nullopt, "en", "teman-teman kantor dari cabang Surabaya"},
+      // Thai: "ให้ X ดู" with when they watch after it; "X เป็นคนดู".
+      {{"ทำสไลด์เรื่องการปลูกผักสวนครัว 5 สไลด์ ให้ผู้ปกครองดูในงานวันเด็ก"}, std::nullopt, none, 5, std::nullopt, "ผู้ปกครอง"},
+      // Korean: a clause joined before the watchers by its connective is none of theirs; a noun of telling before "용".
+      {{"사과 농사에 대한 슬라이드 만들어줘. 5장", "과학 시간 발표라 우리 반 애들이 볼 거야"}, std::nullopt, none, 5,
+       std::nullopt, "우리 반 애들"},
+      {{"안전 수칙에 대한 슬라이드 만들어줘", "직원 교육용이야. 6장으로 해줘"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "직원"},
+      // Near miss: a point placed before another is still placed.
+      {{"Make a deck on bees: pollination, honey, hives", "put honey before pollination"}, std::nullopt,
+       std::vector<std::string>{"honey", "pollination", "hives"}},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThanksAndClosingsAfterTheQuestionOfWhoWatchesNameNoOne) {
+  planner_testing::expect_reads({
+      {{"Lav et slideshow om svampe i skoven, 6 slides. Punkter: kantareller, giftige arter, sæson", "Mange tak, det var alt"},
+       std::nullopt, std::nullopt, 6, std::nullopt, nullptr},
+      {{"사막 식물에 대한 슬라이드 7장 부탁해요. 선인장, 물 저장, 뿌리", "고마워요 이대로 진행해 주세요"}, std::nullopt,
+       std::nullopt, 7, std::nullopt, nullptr},
+      {{"Make 6 slides on tide pools: anemones, crabs, sea stars", "Thanks, that's it"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, nullptr},
+      // Near miss: an answer that names them is still read.
+      {{"Make 6 slides on tide pools: anemones, crabs, sea stars", "Thanks, it's for my scout troop"}, std::nullopt, std::nullopt,
+       6, std::nullopt, "my scout troop"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

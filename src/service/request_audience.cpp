@@ -10,7 +10,9 @@
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_edits.h"
+#include "service/request_opening.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -147,6 +149,14 @@ bool listeners_in(const Text& text) {
                                    U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // "teman-teman kuliah dari luar negeri", "les bénévoles du club de foot de Lyon": listeners of several words
+  // before their complement.
+  for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+    if (!one_of(complements, all[i + 1].lower)) continue;
+    const std::size_t end = text.lower.find(all[i + 1].lower, text.lower.find(all[i].lower));
+    if (end != npos && end > 0 && listeners_in(trimmed(text.slice(0, end)))) return true;
+    break;
   }
   // Romance, Slavic and Malay languages put the noun first: "gente mayor de 60", "pracowników biura",
   // "turis asing"; English and German put it last ("student loans" are no students).
@@ -948,7 +958,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           if (v != npos && v < told) told = v, told_size = verb.size();
         }
         const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
-        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
+        // "ให้ X ดูในงาน…", "ให้ X ดูตอนเช้า": "ให้" and a verb of watching name whoever stands between them; when or
+        // where they watch, after it, is no point.
+        static const List when_where = {U"ใน", U"ที่", U"ตอน", U"วัน", U"ช่วง", U"เวลา", U"งาน"};
+        const std::u32string_view after = told == npos ? std::u32string_view() : std::u32string_view(clause.lower).substr(told + told_size);
+        const bool thai_watching = told != npos && lead == U"ให้" &&
+                                   (clause.lower.compare(told, told_size, U"ดู") == 0 || clause.lower.compare(told, told_size, U"ฟัง") == 0) &&
+                                   std::any_of(when_where.begin(), when_where.end(), [&](const auto& w) { return after.starts_with(w); });
+        if (!who.empty() && listener_word_in(who)) {
+          return AudienceFound{who.utf8(), thai_watching ? Text() : trimmed(clause.slice(told + told_size, clause.size()))};
+        }
+        if (!who.empty() && thai_watching && who.size() <= 20 && who.lower.find(U' ') == npos) return AudienceFound{who.utf8(), Text()};
         // "給國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
         const std::size_t of = told == npos ? clause.lower.find(U'的', lead.size()) : npos;
         if (of != npos && of >= lead.size() + 2 && of <= lead.size() + 8) {
@@ -1109,9 +1129,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // their stems, and the words that say to whom.
   static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
                                   U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
-                                  U"menjelaskan"};
+                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
-                                             U"kepada", U"aan", U"para", U"pra", U"pros", U"pras"});
+                                             U"kepada", U"ke", U"aan", U"para", U"pra", U"pros", U"pras"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
   static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
                                    U"vor"};
@@ -1159,7 +1179,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text closing = without_closing_particles(trimmed(clause.slice(at + dative.size(), clause.size()), U" .!?"));
       const auto closing_words = words(closing);
       static const List determiners = {U"the", U"los", U"las", U"les", U"la", U"le", U"el", U"os", U"as", U"o", U"a", U"i", U"gli",
-                                       U"die", U"der", U"den", U"het", U"unos", U"unas", U"uns", U"umas"};
+                                       U"die", U"der", U"den", U"het", U"unos", U"unas", U"uns", U"umas",
+                                       // partitives: "a degli ospiti", "à des voisins"
+                                       U"degli", U"dei", U"delle", U"des"};
       const bool determined = !closing_words.empty() && (one_of(determiners, closing_words.front().lower) ||
                                                          one_of(articles(), closing_words.front().lower) ||
                                                          one_of(possessives(), closing_words.front().lower));
@@ -1207,6 +1229,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                        U"पर", U"में", U"को", U"से", U"ने", U"है"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
       // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
+      // "स्पेन से आए …": "से" before a participle of coming tells where they are from, and belongs to them.
+      static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
+      Text taken_word;
       for (int taken = 0; from > 0 && taken < 7; ++taken) {
         std::size_t start = from;
         while (start > 0 && !is_space(clause.lower[start - 1])) --start;
@@ -1229,7 +1254,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           after_asking = true;
           break;
         }
-        if (taken > 0 && ((!describes && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
+        const bool from_where = word.lower == U"से" && one_of(participles, taken_word.lower);
+        if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
                           vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
@@ -1237,6 +1263,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           break;
         }
         from = start;
+        taken_word = trimmed(word);
         while (from > 0 && is_space(clause.lower[from - 1]) && taken < 6) --from;
       }
       while (from < at && is_space(clause.lower[from])) ++from;
@@ -1654,7 +1681,9 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
           break;
         }
       }
-      if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos) continue;
+      // Vietnamese spaces its syllables apart: its listeners take more words ("các bạn trong lớp").
+      who = without_closing_particles(who);
+      if (who.empty() || word_count(who) > (frame.opens == U"để" ? 12 : 6) || vehicle_in(who).from != npos) continue;
       return AudienceFound{who.utf8(), trimmed(cut_out(text, at, stop), U" ,")};
     }
   }
@@ -1780,6 +1809,16 @@ Text with_use_suffix_as_tail(const Text& clause) {
       const Text bare = trimmed(word);
       for (std::size_t at = bare.lower.find(U'용'); at != npos && at > 0; at = bare.lower.find(U'용', at + 1)) {
         const std::u32string ending = bare.lower.substr(at + 1);
+        // "임원진 보고용", "주민 설명용": a noun of telling between the people and "용" is done for them.
+        static const List telling = {U"보고", U"발표", U"설명", U"교육", U"강의", U"소개", U"브리핑"};
+        if (one_of(endings, ending) && one_of(telling, bare.lower.substr(0, at)) && !out.empty()) {
+          const std::size_t last = out.find_last_of(U' ');
+          const std::u32string before = last == npos ? out : out.substr(last + 1);
+          if (names_people(Text::of(before))) {
+            kept = word.typed.substr(0, word.typed.find(bare.typed)) + U"대상" + bare.typed.substr(at + 1);
+            break;
+          }
+        }
         if (!one_of(endings, ending) || !names_people(bare.slice(0, at))) continue;
         const std::size_t start = word.typed.find(bare.typed);
         kept = word.typed.substr(0, start) + bare.typed.substr(0, at) + U" 대상" + bare.typed.substr(at + 1) +
@@ -1897,6 +1936,18 @@ bool asks_something_else(std::string_view utf8) {
   using namespace reading;
   const Text said = trimmed(Text::of(utf8));
   const Text text = trimmed(said, U" .!?。！");
+  // "Thanks, that's all", "Danke, mach so weiter": a closing answers nothing of who watches.
+  {
+    bool closing = !text.empty();
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= text.size() && closing; ++at) {
+      if (at < text.size() && std::u32string_view(U",.!?;，。！？、").find(text.typed[at]) == npos) continue;
+      const Text part = trimmed(text.slice(from, at));
+      from = at + 1;
+      closing = part.empty() || asks_nothing_of_content(part) || greets_only(part);
+    }
+    if (closing) return true;
+  }
   if (text.empty() || listeners_in(text)) return false;
   // "Voor mantelzorgers, 7 dia's": an answer of several parts may name them beside the count.
   if (text.typed.find_first_of(U",;，、；.。") != npos) return false;

@@ -318,9 +318,15 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
       }
       const auto all = words(before);
       std::size_t keep = 0;
-      while (keep < all.size() && keep < 4) {
+      while (keep < all.size() && keep < 5) {
         const Text& word = all[all.size() - 1 - keep];
         static const List particle_ends = {U"에서", U"에", U"은", U"는", U"을", U"를", U"में", U"पर", U"से", U"ने"};
+        // "स्पेन से आए …": "से" before a participle of coming says where they come from, and is theirs.
+        static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
+        if (keep > 0 && word.lower == U"से" && one_of(participles, all[all.size() - keep].lower)) {
+          ++keep;
+          continue;
+        }
         if (keep > 0 && std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) {
               return word.lower.ends_with(p) && (hangul(p.front()) || word.lower == p);
             })) {
@@ -532,7 +538,7 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   // Korean: the subject particle on the last word before the verb.
   static const List korean = {U"볼", U"봐", U"봅", U"보실", U"보게", U"보는", U"들을", U"들으", U"듣게", U"참석"};
   const auto all = words(text);
-  for (std::size_t w = 1; w < all.size() && w <= 5; ++w) {
+  for (std::size_t w = 1; w < all.size() && w <= 7; ++w) {
     if (std::none_of(korean.begin(), korean.end(), [&](const auto& v) { return all[w].lower.starts_with(v); })) continue;
     const Text& subject = all[w - 1];
     std::size_t particle = 0;
@@ -544,7 +550,17 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     }
     if (particle == 0) continue;
     const std::size_t end = text.lower.find(subject.lower) + subject.size() - particle;
-    const Text who = trimmed(text.slice(0, end));
+    // "수업 발표라 | 반 친구들이 볼 거야": a clause joined before them by its connective ending is none of theirs.
+    static const List connectives = {U"라", U"라서", U"이라", U"이라서", U"니까", U"는데", U"인데", U"해서"};
+    std::size_t from = 0;
+    for (std::size_t k = 0; k + 1 < w; ++k) {
+      const std::u32string bare = trimmed(all[k], U" ,").lower;
+      if (std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) { return bare.size() > c.size() && bare.ends_with(c); })) {
+        from = text.lower.find(all[k + 1].lower, text.lower.find(all[k].lower));
+      }
+    }
+    if (from >= end) continue;
+    const Text who = trimmed(text.slice(from, end));
     if (!who.empty() && !nothing_but(who, {&speaker_words()})) return AudienceFound{who.utf8(), Text()};
   }
   // Japanese: "…が見ます".
@@ -556,8 +572,10 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   }
   // Chinese and Thai: "大学新生会看", "家长们要来看", "นักเรียนจะดู": the watchers, then a modal and the verb, closing the
   // sentence (Thai politeness after it aside).
+  // "X เป็นคนดู", "X เป็นผู้ชม": X are the ones who watch.
   for (std::u32string_view verb : {U"会来看", U"會來看", U"要来看", U"要來看", U"会看", U"會看", U"要看", U"来看", U"來看",
-                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะมาดู", U"จะดู", U"จะฟัง", U"จะมาฟัง"}) {
+                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะเป็นคนดู", U"จะเป็นผู้ชม", U"จะมาดู", U"จะดู", U"จะฟัง",
+                                   U"จะมาฟัง", U"เป็นคนดู", U"เป็นคนฟัง", U"เป็นผู้ชม", U"เป็นผู้ฟัง"}) {
     if (thai(verb.front())) {
       const std::size_t at = text.lower.rfind(verb);
       if (at == npos || at == 0 || !nothing_but(trimmed(text.slice(at + verb.size(), text.size())), {&closing_words()})) continue;
