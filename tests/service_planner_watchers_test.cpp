@@ -311,5 +311,21 @@ TEST(PlannerReadsWatchers, ThanksAndClosingsAfterTheQuestionOfWhoWatchesNameNoOn
   });
 }
 
+TEST(PlannerReadsWatchers, PlacesNamesAndSentencesBesideTheListenersStayOutOfThem) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // A name in capitals is no marker of whom, and a phrase of place after it is where, never who.
+      {{"ทำสไลด์เรื่อง AI ในโรงเรียน 6 สไลด์"}, std::nullopt, std::nullopt, 6, std::nullopt, nullptr},
+      {{"Make slides on AI in farming, 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt, nullptr},
+      // A full stop ends them, whatever case the next sentence opens with.
+      {{"need a short deck on composting, 6 slides, for retired teachers. what goes in, what stays out, turning the pile"},
+       std::nullopt, std::vector<std::string>{"what goes in", "what stays out", "turning the pile"}, 6, std::nullopt,
+       "retired teachers"},
+      // Thai answer: the sentence of who watches beside one about the occasion.
+      {{"ช่วยทำสไลด์เรื่องการเลี้ยงปลาหน่อย", "เอาไปใช้ในค่ายลูกเสือ รุ่นน้องในค่ายเป็นคนดู"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "รุ่นน้องในค่าย"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1046,6 +1046,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "for new volunteers. what to bring, …": a full stop after a word of theirs ends the sentence, whatever case follows.
+      for (std::size_t stop = clause.typed.find(U'.', from); stop != npos && stop < end; stop = clause.typed.find(U'.', stop + 1)) {
+        std::size_t start = stop;
+        while (start > from && word_char(clause.lower[start - 1])) --start;
+        const bool ends_word = stop - start > 3 && clause.typed[start] == clause.lower[start];
+        if (ends_word && stop + 1 < clause.size() && is_space(clause.lower[stop + 1])) {
+          end = stop;
+          break;
+        }
+      }
       // "For the nurses at my clinic I need ten slides on X", "Für die Kollegen … brauche ich …": listeners said
       // first end where the asking for the kind begins.
       if (at == 0) end = std::min(end, asking_begins(clause, from, end));
@@ -1498,6 +1508,15 @@ bool range_of_people(const Text& part) {
 std::optional<std::string> listeners_answer(const Text& answer) {
   const Text text = trimmed(answer, U".!?。");
   if (count_span(text)) return std::nullopt;
+  // "เอาไปใช้ในค่าย รุ่นพี่เป็นคนดู": Thai parts its sentences with a space; one that says who watches names them
+  // alone, and what the other says of the occasion is none of them.
+  if (std::any_of(text.lower.begin(), text.lower.end(), thai)) {
+    for (std::size_t at = text.lower.find(U' '); at != npos; at = text.lower.find(U' ', at + 1)) {
+      if (!thai_phrase_ends_at(text, at)) continue;
+      const Text part = trimmed(text.slice(at + 1, text.size()));
+      if (auto named = watchers_named(part); named && !named->who.empty() && named->rest.empty()) return named->who;
+    }
+  }
   // "all the relatives, kids to grandparents": listeners and a range of them, apart by commas.
   if (text.typed.find_first_of(U";:!?、，。；：\n") == npos && text.typed.find(U',') != npos) {
     std::vector<Text> parts;

@@ -200,6 +200,12 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
     for (const auto& marker : *markers) {
       for (std::size_t at = find_phrase(clause, marker, verb.end); at != npos; at = find_phrase(clause, marker, at + 1)) {
         std::size_t from = at + marker.size();
+        // "AI", "TO": a word written in capitals is a name, no marker of whom.
+        if (marker.size() >= 2 && std::all_of(clause.typed.begin() + static_cast<std::ptrdiff_t>(at),
+                                              clause.typed.begin() + static_cast<std::ptrdiff_t>(from),
+                                              [](char32_t c) { return c >= U'A' && c <= U'Z'; })) {
+          continue;
+        }
         // Thai "ต่อไป" ("next"), "ให้หน่อย" ("please") are no markers.
         if (thai(marker.front())) {
           const std::u32string_view after = std::u32string_view(clause.lower).substr(from);
@@ -220,6 +226,14 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         const auto first = words(who);
         if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
+        // "ในโรงพยาบาล", "in the clinic": a phrase of place is where, never who.
+        static const List places = {U"ใน", U"ที่", U"ตาม", U"in", U"at", U"en", U"em", U"dans", U"im", U"di", U"nel", U"nella",
+                                    U"ở", U"tại"};
+        if (std::any_of(places.begin(), places.end(), [&](const auto& p) {
+              return thai(p.front()) ? who.lower.starts_with(p) : starts_with_phrase(who, p);
+            })) {
+          continue;
+        }
         // "to a class", never "to the parents in my class": a kind of presentation heads no listeners.
         const Text head = without_leading(who, {&object_openers(), &possessives()});
         const auto head_words = words(head);
