@@ -329,3 +329,26 @@ TEST(PlannerReadsWatchers, PlacesNamesAndSentencesBesideTheListenersStayOutOfThe
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThem) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // The lesson or gathering it is shown in, said with the deck's copula, a verb of presenting or a purpose of showing.
+      {{"Zrób slajdy o wulkanach, 6 slajdów", "To na lekcję geografii"}, std::nullopt, none, 6},
+      {{"Make slides about owls, 6 slides", "It's for a biology lesson"}, std::nullopt, none, 6},
+      {{"宇宙開発についてスライド6枚作って", "授業で発表するやつ"}, std::nullopt, none, 6},
+      {{"दोस्त की शादी में दिखाने के लिए एक स्लाइडशो चाहिए, 'हमारी दोस्ती' नाम से, 10 स्लाइड्स"}, std::nullopt, none, 10},
+      // Near miss: a lesson named as what the deck covers stays a point.
+      {{"Make slides about owls, 6 slides. Points: hunting at night, a lesson in camouflage"}, std::nullopt,
+       std::vector<std::string>{"hunting at night", "a lesson in camouflage"}, 6},
+      // A hedge after who listens is none of them.
+      {{"深海魚についてスライド作って", "聞くのは部活の後輩って感じ。5枚で"}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "部活の後輩"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -1428,7 +1428,8 @@ const List& occasion_nouns() {
       U"การประชุม", U"งานสัมมนา", U"สัมมนา",
       U"集まり", U"集会", U"会議", U"イベント", U"セミナー", U"研修会", U"説明会", U"勉強会", U"発表会", U"総会", U"例会",
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
-      U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍"});
+      U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
   return list;
 }
 
@@ -1443,7 +1444,23 @@ bool ends_in_occasion(const Text& phrase) {
 }  // namespace
 
 bool names_only_occasion(const Text& clause) {
-  const Text text = trimmed(clause, U" .!?。！？");
+  const Text text = trimmed(clause, U" .!?。！？〜~");
+  const auto is_occasion = [](const Text& phrase) { return ends_in_occasion(phrase) || one_of(occasion_nouns(), phrase.lower); };
+  // Hindi: the gathering with "में", then the purpose of showing, the kind and the asking ("… में दिखाने के लिए एक … चाहिए").
+  {
+    static const List purposes = {U"दिखाने के लिए", U"दिखाने के लिये", U"चलाने के लिए", U"प्रस्तुत करने के लिए"};
+    static const List one = {U"एक"};
+    for (const auto& purpose : purposes) {
+      const std::size_t at = find_phrase(text, purpose);
+      if (at == npos || at == 0) continue;
+      const Text after = trimmed(text.slice(at + purpose.size(), text.size()));
+      const VehicleAt kind = vehicle_in(after);
+      const bool only_kind_asked = kind.from != npos &&
+                                   nothing_but(cut_out(after, kind.from, kind.to), {&request_tails(), &filler_words(), &number_word_list(), &one});
+      const Text before = trimmed(text.slice(0, at));
+      if (only_kind_asked && ends_with_phrase(before, U"में") && is_occasion(trimmed(before.slice(0, before.size() - 3)))) return true;
+    }
+  }
   // A kind of presentation may be the gathering ("une conférence"), never named apart from it.
   if (text.empty() || text.typed.find_first_of(U",，、:：") != npos || holds_subject_marker(text)) return false;
   // Japanese and Korean: the gathering, its particle of place and a verb of using or doing ("で使います", "에서 할 거예요").
@@ -1452,7 +1469,9 @@ bool names_only_occasion(const Text& clause) {
                                            U"見せます", U"見せる", U"見せたいです", U"流します", U"보여 줄 거예요", U"보여줄 거예요",
                                            U"発表します", U"話します", U"です", U"할 거예요", U"할 거에요", U"할 겁니다",
                                            U"쓸 거예요", U"쓸 겁니다", U"사용할 거예요", U"발표할 거예요", U"발표해요", U"발표합니다",
-                                           U"할 예정이에요", U"할 예정입니다", U"해요", U"합니다"});
+                                           U"할 예정이에요", U"할 예정입니다", U"해요", U"합니다",
+                                           // "…で発表するやつ": the verb before a noun of "thing", said casually
+                                           U"発表するやつ", U"使うやつ", U"見せるやつ", U"発表するもの", U"使うもの"});
   for (const auto& place : places) {
     Text before = text;
     for (const auto& verb : doing) {
@@ -1462,7 +1481,20 @@ bool names_only_occasion(const Text& clause) {
       }
     }
     if (before.size() > place.size() && before.lower.ends_with(place) &&
-        ends_in_occasion(trimmed(before.slice(0, before.size() - place.size())))) {
+        is_occasion(trimmed(before.slice(0, before.size() - place.size())))) {
+      return true;
+    }
+  }
+  // "To na lekcję historii", "It's for a history lesson": the deck and its copula, then a lesson it is shown in.
+  {
+    static const List deck_copulas = {U"to", U"to je", U"это", U"it's", U"it is", U"this is", U"c'est", U"es", U"é", U"è"};
+    static const List lesson_leads = {U"na", U"for", U"pour", U"para", U"per", U"для", U"pro"};
+    static const List lessons = {U"lekcję", U"lekcji", U"lekcja", U"lesson", U"lecture", U"урок", U"урока", U"lekci", U"hodinu",
+                                 U"leçon", U"lección", U"lezione", U"aula"};
+    const Text led = without_leading(without_leading(text, {&deck_copulas}), {&lesson_leads});
+    const auto all = words(without_leading(led, {&articles()}));
+    if (led.size() < text.size() && !all.empty() && all.size() <= 3 &&
+        std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(lessons, trimmed(w).lower); })) {
       return true;
     }
   }
@@ -2133,6 +2165,13 @@ std::string audience_without_lead(std::string_view audience) {
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));
+      break;
+    }
+  }
+  // "…って感じ", "…みたいな": a hedge said after them is none of them.
+  for (std::u32string_view hedge : {U"って感じです", U"って感じ", U"という感じ", U"みたいな感じ", U"みたいな"}) {
+    if (text.size() > hedge.size() + 1 && text.lower.ends_with(hedge)) {
+      text = trimmed(text.slice(0, text.size() - hedge.size()));
       break;
     }
   }

@@ -442,7 +442,10 @@ const List& closing_words() {
                                           U"이야", U"야", U"हैं", U"है", U"होंगे", U"होंगी", U"olacak", U"olacaklar", U"ครับ",
                                           U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih",
                                           // "…なので", "…이라서": a reason that goes on to what is asked.
-                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까"});
+                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까",
+                                          // "…って感じ", "…みたいな", "…같아요": a hedge said after them.
+                                          U"って感じ", U"って感じです", U"という感じ", U"みたいな", U"みたいな感じ", U"같은 느낌",
+                                          U"정도"});
   return list;
 }
 
