@@ -344,6 +344,12 @@ TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThe
       // Near miss: a lesson named as what the deck covers stays a point.
       {{"Make slides about owls, 6 slides. Points: hunting at night, a lesson in camouflage"}, std::nullopt,
        std::vector<std::string>{"hunting at night", "a lesson in camouflage"}, 6},
+      // A group of our own it is presented in watches it; a time after them is none of them.
+      {{"Haz una presentación de 6 diapositivas sobre los castillos de Castilla. Voy a presentarla en mi grupo de historia el lunes."},
+       std::nullopt, none, 6, std::nullopt, "mi grupo de historia"},
+      // Hindi: whom something is explained to, with what they are told between them and the verb.
+      {{"मैं एक शिक्षक हूँ। अगले महीने किसानों को मिट्टी की जाँच के बारे में समझाना है। 'मिट्टी की सेहत' पर 5 स्लाइड्स बना दीजिए।"},
+       std::nullopt, std::nullopt, 5, std::nullopt, "किसानों"},
       // A hedge after who listens is none of them.
       {{"深海魚についてスライド作って", "聞くのは部活の後輩って感じ。5枚で"}, std::nullopt, std::nullopt, 5, std::nullopt,
        "部活の後輩"},

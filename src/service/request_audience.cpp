@@ -1151,6 +1151,31 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
     static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
     if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return ends_with_phrase(trimmed(clause.slice(0, said)), h); })) break;
+    // "presentarla en mi clase de inglés", "present it in my class": a group of our own it is presented in watches it.
+    {
+      static const List in_group = {U"en", U"in", U"dans", U"em", U"na", U"nella", U"nel", U"im", U"in der"};
+      static const List groups = {U"clase", U"class", U"classe", U"turma", U"klasse", U"klas", U"curso", U"course", U"corso",
+                                  U"grupo", U"group", U"gruppo", U"groupe", U"equipo", U"team", U"équipe", U"equipe", U"squadra"};
+      for (const auto& in : in_group) {
+        const std::size_t at = find_phrase(clause, in, said + word.size());
+        if (at == npos || at > said + word.size() + 12) continue;
+        std::size_t stop = clause.size();
+        for (const auto& time : time_words()) {
+          const std::size_t t = find_phrase(clause, time, at + in.size());
+          if (t != npos) stop = std::min(stop, t);
+        }
+        Text who = without_closing_particles(trimmed(clause.slice(at + in.size(), stop), U" .!?"));
+        // "… el lunes", "… on Monday": the article or preposition of the time goes with it.
+        static const List time_openers = {U"el", U"la", U"le", U"the", U"on", U"am", U"o", U"a", U"this", U"next", U"este", U"esta"};
+        who = without_trailing(who, {&time_openers});
+        const auto all = words(who);
+        if (all.size() < 2 || all.size() > 6 || !one_of(possessives(), all.front().lower) || !one_of(groups, trimmed(all[1]).lower) ||
+            who.typed.find_first_of(U",;:") != npos) {
+          continue;
+        }
+        return AudienceFound{who.utf8(), cut_out(clause, at, clause.size())};
+      }
+    }
     for (const auto& front : in_front_of) {
       const std::size_t at = find_phrase(clause, front, said + word.size());
       if (at == npos) continue;
@@ -1755,7 +1780,14 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
   static const List deck = longest_first({U"यह", U"ये", U"इसे", U"इन्हें", U"मुझे", U"हमें", U"यह प्रेजेंटेशन", U"ये स्लाइड्स",
                                           U"यह प्रस्तुति", U"ये प्रेजेंटेशन"});
   for (std::size_t at = find_phrase(clause, U"को"); at != npos; at = find_phrase(clause, U"को", at + 1)) {
-    const Text after = trimmed(clause.slice(at + 2, clause.size()), U" ");
+    Text after = trimmed(clause.slice(at + 2, clause.size()), U" ");
+    // "… को पोषण के बारे में समझाना है": what they are told, closed by its marker, may stand before the verb.
+    Text told;
+    static constexpr std::u32string_view about_marker = U"के बारे में";
+    if (const std::size_t about = find_phrase(after, about_marker); about != npos && about > 0 && word_count(after.slice(0, about)) <= 4) {
+      told = trimmed(after.slice(0, about));
+      after = trimmed(after.slice(about + about_marker.size(), after.size()), U" ");
+    }
     const auto next = words(after);
     if (next.empty() || std::none_of(stems.begin(), stems.end(), [&](const auto& s) { return next.front().lower.starts_with(s); })) continue;
     // The verb and what closes it, to the clause's end or where other words start.
@@ -1769,8 +1801,23 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     // Back to the start of the clause, or of the words after the last verb or comma before them.
     std::size_t from = at;
     while (from > 0 && std::u32string_view(U",;:।.!?").find(clause.typed[from - 1]) == std::u32string_view::npos) --from;
-    const Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
+    Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
+    // "अगले हफ्ते …": a time before them is none of them.
+    for (bool more = true; more;) {
+      Text shorter = without_leading(who, {&time_words()});
+      // "अगले महीने …", "इस साल …": next, this or last and the span of time they qualify.
+      static const List which_time = {U"अगले", U"अगली", U"इस", U"पिछले", U"पिछली"};
+      static const List speakers = {U"मैं", U"हम", U"मुझे", U"हमें"};
+      shorter = without_leading(shorter, {&speakers});
+      if (const auto all = words(shorter); all.size() > 2 && one_of(which_time, all.front().lower)) {
+        shorter = trimmed(shorter.slice(shorter.lower.find(all[2].lower, all[0].size() + all[1].size()), shorter.size()));
+      }
+      more = shorter.size() < who.size();
+      who = shorter;
+    }
     if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    // What they are told stays with its marker and verb, so that it reads as the subject.
+    if (!told.empty()) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 2), U" ,")};
     return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
   }
   return std::nullopt;

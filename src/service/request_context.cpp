@@ -797,7 +797,8 @@ bool only_telling(const Text& clause) {
       U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
-      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้", U"nanti", U"nantinya",
+      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้", U"nanti", U"nantinya", U"tengo que", U"tenemos que", U"tenho que", U"temos que",
+      U"je dois", U"ich muss", U"wir müssen", U"devo", U"dobbiamo",
   });
   // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
