@@ -350,6 +350,12 @@ TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThe
       // Hindi: whom something is explained to, with what they are told between them and the verb.
       {{"मैं एक शिक्षक हूँ। अगले महीने किसानों को मिट्टी की जाँच के बारे में समझाना है। 'मिट्टी की सेहत' पर 5 स्लाइड्स बना दीजिए।"},
        std::nullopt, std::nullopt, 5, std::nullopt, "किसानों"},
+      // Those a gathering it is shown at is held with watch it; an emoji before the verb leaves no point.
+      {{"Haceme una presentación de 5 diapos sobre el tango 💃 La voy a mostrar en un intercambio con alumnos franceses"},
+       std::nullopt, none, 5, std::nullopt, "alumnos franceses"},
+      // A place after the people shown to goes with them, article and all.
+      {{"Fais-moi un diaporama sur le fromage, 5 diapositives. Je le présente à des étudiants belges à la fromagerie"},
+       std::nullopt, none, 5, std::nullopt, "des étudiants belges à la fromagerie"},
       // A hedge after who listens is none of them.
       {{"深海魚についてスライド作って", "聞くのは部活の後輩って感じ。5枚で"}, std::nullopt, std::nullopt, 5, std::nullopt,
        "部活の後輩"},

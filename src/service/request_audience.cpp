@@ -851,6 +851,8 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
 }
 
+std::optional<Text> attendees_of_occasion(const Text& who);
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -1139,7 +1141,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // their stems, and the words that say to whom.
   static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
                                   U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
-                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin"};
+                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin", U"mostr"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
                                              U"kepada", U"ke", U"aan", U"para", U"pra", U"pros", U"pras"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
@@ -1169,6 +1171,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         static const List time_openers = {U"el", U"la", U"le", U"the", U"on", U"am", U"o", U"a", U"this", U"next", U"este", U"esta"};
         who = without_trailing(who, {&time_openers});
         const auto all = words(who);
+        // "mostrarla en un intercambio con estudiantes": those the gathering is held with watch it.
+        if (auto people = attendees_of_occasion(who)) return AudienceFound{people->utf8(), cut_out(clause, at, clause.size())};
         if (all.size() < 2 || all.size() > 6 || !one_of(possessives(), all.front().lower) || !one_of(groups, trimmed(all[1]).lower) ||
             who.typed.find_first_of(U",;:") != npos) {
           continue;
@@ -1223,7 +1227,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const bool asks_how = std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(closing, h) != npos; });
       // "a mis alumnos | las reglas del ajedrez": an article not tied on by "de" opens the object after them.
       static const List ties = {U"de", U"del", U"do", U"da", U"dos", U"das", U"of", U"di", U"von", U"van", U"du", U"des", U"em", U"en",
-                                U"in", U"at", U"no", U"na"};
+                                U"in", U"at", U"no", U"na", U"à", U"au"};
       bool object_after = false;
       for (std::size_t k = 1; k < closing_words.size(); ++k) {
         object_after = object_after || (one_of(determiners, closing_words[k].lower) && !one_of(ties, closing_words[k - 1].lower));
@@ -1454,6 +1458,7 @@ const List& occasion_nouns() {
       U"集まり", U"集会", U"会議", U"イベント", U"セミナー", U"研修会", U"説明会", U"勉強会", U"発表会", U"総会", U"例会",
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
       U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
+      U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio",
       U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
   return list;
 }

@@ -812,7 +812,12 @@ bool only_telling(const Text& clause) {
   // "mostrá-la", "presentarla" read apart: the deck's pronoun after the verb is no word of its own.
   static const List deck_objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"les", U"it", U"them"};
   // "(because) it will be shown": a word of cause may open it.
-  const Text rest = without_leading(without_cause_opener(trimmed(clause, U" .!?。,")), {&before, &passive_before});
+  // An emoji or other mark before the words says nothing.
+  Text said = trimmed(clause, U" .!?。,");
+  std::size_t first = 0;
+  while (first < said.size() && !word_char(said.lower[first])) ++first;
+  said = trimmed(said.slice(first, said.size()));
+  const Text rest = without_leading(without_cause_opener(said), {&before, &passive_before});
   if (rest.empty()) return false;
   if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);
