@@ -247,6 +247,9 @@ TEST(PlannerReadsWatchers, WhomTheDeckIsShownToByCaseOrAfterAVerbOfShowingIsNoPo
       {{"Fă o prezentare despre apicultură, 6 slide-uri. O arăt vecinilor din bloc."}, std::nullopt, none, 6, std::nullopt,
        "vecinilor din bloc"},
       {{"أريد عرضاً عن الزراعة المائية، 5 شرائح. سأعرضه لطلابي في المدرسة"}, std::nullopt, none, 5, std::nullopt, "طلابي"},
+      // Turkish writes whose and to whom on the noun that opens the sentence.
+      {{"Sınıfıma deprem hazırlığı hakkında sunum yapacağım, yedi slayt olsun"}, "Deprem hazırlığı", std::nullopt, 7, std::nullopt,
+       "Sınıfıma"},
       // What the verb of showing leaves behind, its pronoun or a word of time, is no point.
       {{"Preciso de uma apresentação sobre adoção de cães, 5 diapositivos. Vou mostrá-la aos voluntários do nosso abrigo."},
        std::nullopt, none, 5, std::nullopt, "voluntários do nosso abrigo"},

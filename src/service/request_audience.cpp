@@ -1845,6 +1845,18 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
                                U"ему", U"ilor", U"elor", U"lor", U"lui", U"owi", U"ovi", U"ému", U"ej"};
   static const List places = {U"na", U"w", U"we", U"v", U"ve", U"podczas", U"při", U"в", U"во", U"на", U"în", U"pe", U"في"};
   const auto all = words(clause);
+  // Turkish writes whose and to whom on the noun that opens the sentence ("Sınıfıma … sunum yapacağım").
+  if (all.size() >= 3) {
+    static const List to_ours = {U"ime", U"ıma", U"uma", U"üme", U"imize", U"ımıza", U"umuza", U"ümüze"};
+    static const List presenting = {U"sunum yapacağım", U"sunum yapacağız", U"sunacağım", U"sunacağız", U"anlatacağım",
+                                    U"anlatacağız", U"göstereceğim", U"göstereceğiz"};
+    const std::u32string head = trimmed(all.front(), U" ,").lower;
+    const bool to_them = head.size() > 5 && std::any_of(to_ours.begin(), to_ours.end(), [&](const auto& e) { return head.ends_with(e); });
+    if (to_them && std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
+      const Text who = trimmed(all.front(), U" ,");
+      return AudienceFound{who.utf8(), trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()))};
+    }
+  }
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = trimmed(all[k]).lower;
     const bool arabic_verb = !word.empty() && word.front() >= 0x0600 && word.front() <= 0x06FF &&
