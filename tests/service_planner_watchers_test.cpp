@@ -230,3 +230,140 @@ TEST(PlannerReadsWatchers, KoreanWatchersAfterAPoliteQuestionOfMaking) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhomTheDeckIsShownToByCaseOrAfterAVerbOfShowingIsNoPoint) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // A dative alone names them after the verb and the deck's pronoun; a phrase of place after them is none of theirs.
+      {{"Zrób prezentację o ogrodach deszczowych, 6 slajdów", "przedstawię ją radnym gminy podczas sesji"}, std::nullopt, none, 6,
+       std::nullopt, "radnym gminy"},
+      {{"Udělej prezentaci o včelách, 5 slajdů. Ukázat ji chci rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
+       "rodičům z naší školky"},
+      {{"Сделай презентацию о лисах, 7 слайдов. Представлять её буду коллегам по лаборатории."}, std::nullopt, none, 7,
+       std::nullopt, "коллегам по лаборатории"},
+      {{"Fă o prezentare despre apicultură, 6 slide-uri. O arăt vecinilor din bloc."}, std::nullopt, none, 6, std::nullopt,
+       "vecinilor din bloc"},
+      {{"أريد عرضاً عن الزراعة المائية، 5 شرائح. سأعرضه لطلابي في المدرسة"}, std::nullopt, none, 5, std::nullopt, "طلابي"},
+      // Turkish writes whose and to whom on the noun that opens the sentence.
+      {{"Sınıfıma deprem hazırlığı hakkında sunum yapacağım, yedi slayt olsun"}, "Deprem hazırlığı", std::nullopt, 7, std::nullopt,
+       "Sınıfıma"},
+      // What the verb of showing leaves behind, its pronoun or a word of time, is no point.
+      {{"Preciso de uma apresentação sobre adoção de cães, 5 diapositivos. Vou mostrá-la aos voluntários do nosso abrigo."},
+       std::nullopt, none, 5, std::nullopt, "voluntários do nosso abrigo"},
+      {{"Buat presentasi tentang daur ulang kertas, 5 slide. Nanti dipresentasikan di depan pengurus RT."}, std::nullopt, none, 5,
+       std::nullopt, "pengurus RT"},
+      // Watchers named after the verb may be a long phrase of whose they are.
+      {{"Fammi una presentazione sugli uccelli migratori, 5 slide. La vedranno i genitori dei bambini della scuola di musica."},
+       std::nullopt, none, 5, std::nullopt, "i genitori dei bambini della scuola di musica"},
+      // An ordinal's ending written on with a hyphen stays on the class.
+      {{"Fă-mi o prezentare despre vulcani, 5 slide-uri, pentru elevii din clasa a VII-a"}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "elevii din clasa a VII-a"},
+      // An imperative of showing asks for content: no listeners.
+      {{"Zrób prezentację o dzikich kotach, 5 slajdów. Punkty: pokaż dzieciom jak je rozpoznać, gdzie żyją"}, std::nullopt,
+       std::nullopt, 5, std::nullopt, nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhomTheDeckIsPresentedBeforeOrToInAClauseOfItsOwn) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // In front of people is no place among the points.
+      {{"Em cần slide về rừng ngập mặn, 8 slide, để trình bày trước thầy cô và các bạn trong câu lạc bộ sinh học ạ."},
+       std::nullopt, none, 8, std::nullopt, "thầy cô và các bạn trong câu lạc bộ sinh học"},
+      {{"Kannst du mir eine Präsentation über Vulkane machen?",
+        "Auf Englisch bitte, wir bekommen Besuch aus unserer Schwesterschule in Irland und ich präsentiere vor den Schülern."},
+       std::nullopt, std::nullopt, std::nullopt, "en", "den Schülern"},
+      // A partitive article and a phrase of where they come from stay with them.
+      {{"Vorrei una presentazione sui mosaici di Ravenna", "In inglese, perché la presento a dei ricercatori di Oslo"},
+       std::nullopt, none, std::nullopt, "en", "dei ricercatori di Oslo"},
+      {{"bisa bikinin slide soal batik tulis?", "bahasa Inggris ya, mau aku presentasiin ke teman-teman kantor dari cabang Surabaya"},
+       std::nullopt, none, std::nullopt, "en", "teman-teman kantor dari cabang Surabaya"},
+      // Thai: "ให้ X ดู" with when they watch after it; "X เป็นคนดู".
+      {{"ทำสไลด์เรื่องการปลูกผักสวนครัว 5 สไลด์ ให้ผู้ปกครองดูในงานวันเด็ก"}, std::nullopt, none, 5, std::nullopt, "ผู้ปกครอง"},
+      // Korean: a clause joined before the watchers by its connective is none of theirs; a noun of telling before "용".
+      {{"사과 농사에 대한 슬라이드 만들어줘. 5장", "과학 시간 발표라 우리 반 애들이 볼 거야"}, std::nullopt, none, 5,
+       std::nullopt, "우리 반 애들"},
+      {{"안전 수칙에 대한 슬라이드 만들어줘", "직원 교육용이야. 6장으로 해줘"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "직원"},
+      // Near miss: a point placed before another is still placed.
+      {{"Make a deck on bees: pollination, honey, hives", "put honey before pollination"}, std::nullopt,
+       std::vector<std::string>{"honey", "pollination", "hives"}},
+  });
+}
+
+TEST(PlannerReadsWatchers, ThanksAndClosingsAfterTheQuestionOfWhoWatchesNameNoOne) {
+  planner_testing::expect_reads({
+      {{"Lav et slideshow om svampe i skoven, 6 slides. Punkter: kantareller, giftige arter, sæson", "Mange tak, det var alt"},
+       std::nullopt, std::nullopt, 6, std::nullopt, nullptr},
+      {{"사막 식물에 대한 슬라이드 7장 부탁해요. 선인장, 물 저장, 뿌리", "고마워요 이대로 진행해 주세요"}, std::nullopt,
+       std::nullopt, 7, std::nullopt, nullptr},
+      {{"Make 6 slides on tide pools: anemones, crabs, sea stars", "Thanks, that's it"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, nullptr},
+      // Near miss: an answer that names them is still read.
+      {{"Make 6 slides on tide pools: anemones, crabs, sea stars", "Thanks, it's for my scout troop"}, std::nullopt, std::nullopt,
+       6, std::nullopt, "my scout troop"},
+  });
+}
+
+TEST(PlannerReadsWatchers, PlacesNamesAndSentencesBesideTheListenersStayOutOfThem) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // A name in capitals is no marker of whom, and a phrase of place after it is where, never who.
+      {{"ทำสไลด์เรื่อง AI ในโรงเรียน 6 สไลด์"}, std::nullopt, std::nullopt, 6, std::nullopt, nullptr},
+      {{"Make slides on AI in farming, 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt, nullptr},
+      // A full stop ends them, whatever case the next sentence opens with.
+      {{"need a short deck on composting, 6 slides, for retired teachers. what goes in, what stays out, turning the pile"},
+       std::nullopt, std::vector<std::string>{"what goes in", "what stays out", "turning the pile"}, 6, std::nullopt,
+       "retired teachers"},
+      // Thai answer: the sentence of who watches beside one about the occasion.
+      {{"ช่วยทำสไลด์เรื่องการเลี้ยงปลาหน่อย", "เอาไปใช้ในค่ายลูกเสือ รุ่นน้องในค่ายเป็นคนดู"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "รุ่นน้องในค่าย"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThem) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      // The lesson or gathering it is shown in, said with the deck's copula, a verb of presenting or a purpose of showing.
+      {{"Zrób slajdy o wulkanach, 6 slajdów", "To na lekcję geografii"}, std::nullopt, none, 6},
+      {{"Make slides about owls, 6 slides", "It's for a biology lesson"}, std::nullopt, none, 6},
+      {{"宇宙開発についてスライド6枚作って", "授業で発表するやつ"}, std::nullopt, none, 6},
+      {{"दोस्त की शादी में दिखाने के लिए एक स्लाइडशो चाहिए, 'हमारी दोस्ती' नाम से, 10 स्लाइड्स"}, std::nullopt, none, 10},
+      // Near miss: a lesson named as what the deck covers stays a point.
+      {{"Make slides about owls, 6 slides. Points: hunting at night, a lesson in camouflage"}, std::nullopt,
+       std::vector<std::string>{"hunting at night", "a lesson in camouflage"}, 6},
+      // A group of our own it is presented in watches it; a time after them is none of them.
+      {{"Haz una presentación de 6 diapositivas sobre los castillos de Castilla. Voy a presentarla en mi grupo de historia el lunes."},
+       std::nullopt, none, 6, std::nullopt, "mi grupo de historia"},
+      // Hindi: whom something is explained to, with what they are told between them and the verb.
+      {{"मैं एक शिक्षक हूँ। अगले महीने किसानों को मिट्टी की जाँच के बारे में समझाना है। 'मिट्टी की सेहत' पर 5 स्लाइड्स बना दीजिए।"},
+       std::nullopt, std::nullopt, 5, std::nullopt, "किसानों"},
+      // Those a gathering it is shown at is held with watch it; an emoji before the verb leaves no point.
+      {{"Haceme una presentación de 5 diapos sobre el tango 💃 La voy a mostrar en un intercambio con alumnos franceses"},
+       std::nullopt, none, 5, std::nullopt, "alumnos franceses"},
+      // A place after the people shown to goes with them, article and all.
+      {{"Fais-moi un diaporama sur le fromage, 5 diapositives. Je le présente à des étudiants belges à la fromagerie"},
+       std::nullopt, none, 5, std::nullopt, "des étudiants belges à la fromagerie"},
+      // A hedge after who listens is none of them.
+      {{"深海魚についてスライド作って", "聞くのは部活の後輩って感じ。5枚で"}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "部活の後輩"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -10,7 +10,9 @@
 #include "service/planner_lexicon.h"
 #include "service/request_context.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_edits.h"
+#include "service/request_opening.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
 #include "service/request_text.h"
@@ -147,6 +149,14 @@ bool listeners_in(const Text& text) {
                                    U"das", U"den", U"aus", U"im", U"di", U"da", U"do", U"del", U"dari", U"của", U"ở"};
   for (std::size_t i = 0; i + 1 < all.size(); ++i) {
     if (one_of(complements, all[i + 1].lower) && listener_word_in(trimmed(all[i]))) return true;
+  }
+  // "teman-teman kuliah dari luar negeri", "les bénévoles du club de foot de Lyon": listeners of several words
+  // before their complement.
+  for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+    if (!one_of(complements, all[i + 1].lower)) continue;
+    const std::size_t end = text.lower.find(all[i + 1].lower, text.lower.find(all[i].lower));
+    if (end != npos && end > 0 && listeners_in(trimmed(text.slice(0, end)))) return true;
+    break;
   }
   // Romance, Slavic and Malay languages put the noun first: "gente mayor de 60", "pracowników biura",
   // "turis asing"; English and German put it last ("student loans" are no students).
@@ -841,6 +851,8 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
 }
 
+std::optional<Text> attendees_of_occasion(const Text& who);
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -948,7 +960,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           if (v != npos && v < told) told = v, told_size = verb.size();
         }
         const Text who = told == npos ? Text() : trimmed(clause.slice(lead.size(), told));
-        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), trimmed(clause.slice(told + told_size, clause.size()))};
+        // "ให้ X ดูในงาน…", "ให้ X ดูตอนเช้า": "ให้" and a verb of watching name whoever stands between them; when or
+        // where they watch, after it, is no point.
+        static const List when_where = {U"ใน", U"ที่", U"ตอน", U"วัน", U"ช่วง", U"เวลา", U"งาน"};
+        const std::u32string_view after = told == npos ? std::u32string_view() : std::u32string_view(clause.lower).substr(told + told_size);
+        const bool thai_watching = told != npos && lead == U"ให้" &&
+                                   (clause.lower.compare(told, told_size, U"ดู") == 0 || clause.lower.compare(told, told_size, U"ฟัง") == 0) &&
+                                   std::any_of(when_where.begin(), when_where.end(), [&](const auto& w) { return after.starts_with(w); });
+        if (!who.empty() && listener_word_in(who)) {
+          return AudienceFound{who.utf8(), thai_watching ? Text() : trimmed(clause.slice(told + told_size, clause.size()))};
+        }
+        if (!who.empty() && thai_watching && who.size() <= 20 && who.lower.find(U' ') == npos) return AudienceFound{who.utf8(), Text()};
         // "給國中生的光合作用簡報": whom before "的", then the subject and the kind of presentation it qualifies.
         const std::size_t of = told == npos ? clause.lower.find(U'的', lead.size()) : npos;
         if (of != npos && of >= lead.size() + 2 && of <= lead.size() + 8) {
@@ -1026,6 +1048,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (auto closing = closing_benefit(clause, at, from, lead)) return closing;
       std::size_t end = other_clause_at(clause, from, reach);
       if (end == npos) end = clause.size();
+      // "for new volunteers. what to bring, …": a full stop after a word of theirs ends the sentence, whatever case follows.
+      for (std::size_t stop = clause.typed.find(U'.', from); stop != npos && stop < end; stop = clause.typed.find(U'.', stop + 1)) {
+        std::size_t start = stop;
+        while (start > from && word_char(clause.lower[start - 1])) --start;
+        const bool ends_word = stop - start > 3 && clause.typed[start] == clause.lower[start];
+        if (ends_word && stop + 1 < clause.size() && is_space(clause.lower[stop + 1])) {
+          end = stop;
+          break;
+        }
+      }
       // "For the nurses at my clinic I need ten slides on X", "Für die Kollegen … brauche ich …": listeners said
       // first end where the asking for the kind begins.
       if (at == 0) end = std::min(end, asking_begins(clause, from, end));
@@ -1109,9 +1141,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // their stems, and the words that say to whom.
   static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
                                   U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
-                                  U"menjelaskan"};
+                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin", U"mostr"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
-                                             U"kepada", U"aan", U"para", U"pra", U"pros", U"pras"});
+                                             U"kepada", U"ke", U"aan", U"para", U"pra", U"pros", U"pras"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
   static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
                                    U"vor"};
@@ -1121,6 +1153,33 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
     static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
     if (std::any_of(how.begin(), how.end(), [&](const auto& h) { return ends_with_phrase(trimmed(clause.slice(0, said)), h); })) break;
+    // "presentarla en mi clase de inglés", "present it in my class": a group of our own it is presented in watches it.
+    {
+      static const List in_group = {U"en", U"in", U"dans", U"em", U"na", U"nella", U"nel", U"im", U"in der"};
+      static const List groups = {U"clase", U"class", U"classe", U"turma", U"klasse", U"klas", U"curso", U"course", U"corso",
+                                  U"grupo", U"group", U"gruppo", U"groupe", U"equipo", U"team", U"équipe", U"equipe", U"squadra"};
+      for (const auto& in : in_group) {
+        const std::size_t at = find_phrase(clause, in, said + word.size());
+        if (at == npos || at > said + word.size() + 12) continue;
+        std::size_t stop = clause.size();
+        for (const auto& time : time_words()) {
+          const std::size_t t = find_phrase(clause, time, at + in.size());
+          if (t != npos) stop = std::min(stop, t);
+        }
+        Text who = without_closing_particles(trimmed(clause.slice(at + in.size(), stop), U" .!?"));
+        // "… el lunes", "… on Monday": the article or preposition of the time goes with it.
+        static const List time_openers = {U"el", U"la", U"le", U"the", U"on", U"am", U"o", U"a", U"this", U"next", U"este", U"esta"};
+        who = without_trailing(who, {&time_openers});
+        const auto all = words(who);
+        // "mostrarla en un intercambio con estudiantes": those the gathering is held with watch it.
+        if (auto people = attendees_of_occasion(who)) return AudienceFound{people->utf8(), cut_out(clause, at, clause.size())};
+        if (all.size() < 2 || all.size() > 6 || !one_of(possessives(), all.front().lower) || !one_of(groups, trimmed(all[1]).lower) ||
+            who.typed.find_first_of(U",;:") != npos) {
+          continue;
+        }
+        return AudienceFound{who.utf8(), cut_out(clause, at, clause.size())};
+      }
+    }
     for (const auto& front : in_front_of) {
       const std::size_t at = find_phrase(clause, front, said + word.size());
       if (at == npos) continue;
@@ -1159,14 +1218,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text closing = without_closing_particles(trimmed(clause.slice(at + dative.size(), clause.size()), U" .!?"));
       const auto closing_words = words(closing);
       static const List determiners = {U"the", U"los", U"las", U"les", U"la", U"le", U"el", U"os", U"as", U"o", U"a", U"i", U"gli",
-                                       U"die", U"der", U"den", U"het", U"unos", U"unas", U"uns", U"umas"};
+                                       U"die", U"der", U"den", U"het", U"unos", U"unas", U"uns", U"umas",
+                                       // partitives: "a degli ospiti", "à des voisins"
+                                       U"degli", U"dei", U"delle", U"des"};
       const bool determined = !closing_words.empty() && (one_of(determiners, closing_words.front().lower) ||
                                                          one_of(articles(), closing_words.front().lower) ||
                                                          one_of(possessives(), closing_words.front().lower));
       const bool asks_how = std::any_of(how.begin(), how.end(), [&](const auto& h) { return find_phrase(closing, h) != npos; });
       // "a mis alumnos | las reglas del ajedrez": an article not tied on by "de" opens the object after them.
       static const List ties = {U"de", U"del", U"do", U"da", U"dos", U"das", U"of", U"di", U"von", U"van", U"du", U"des", U"em", U"en",
-                                U"in", U"at", U"no", U"na"};
+                                U"in", U"at", U"no", U"na", U"à", U"au"};
       bool object_after = false;
       for (std::size_t k = 1; k < closing_words.size(); ++k) {
         object_after = object_after || (one_of(determiners, closing_words[k].lower) && !one_of(ties, closing_words[k - 1].lower));
@@ -1207,6 +1268,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                        U"पर", U"में", U"को", U"से", U"ने", U"है"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
       // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
+      // "स्पेन से आए …": "से" before a participle of coming tells where they are from, and belongs to them.
+      static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
+      Text taken_word;
       for (int taken = 0; from > 0 && taken < 7; ++taken) {
         std::size_t start = from;
         while (start > 0 && !is_space(clause.lower[start - 1])) --start;
@@ -1229,7 +1293,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           after_asking = true;
           break;
         }
-        if (taken > 0 && ((!describes && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
+        const bool from_where = word.lower == U"से" && one_of(participles, taken_word.lower);
+        if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
                           vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
@@ -1237,6 +1302,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           break;
         }
         from = start;
+        taken_word = trimmed(word);
         while (from > 0 && is_space(clause.lower[from - 1]) && taken < 6) --from;
       }
       while (from < at && is_space(clause.lower[from])) ++from;
@@ -1391,7 +1457,9 @@ const List& occasion_nouns() {
       U"การประชุม", U"งานสัมมนา", U"สัมมนา",
       U"集まり", U"集会", U"会議", U"イベント", U"セミナー", U"研修会", U"説明会", U"勉強会", U"発表会", U"総会", U"例会",
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
-      U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍"});
+      U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
+      U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio",
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
   return list;
 }
 
@@ -1406,7 +1474,23 @@ bool ends_in_occasion(const Text& phrase) {
 }  // namespace
 
 bool names_only_occasion(const Text& clause) {
-  const Text text = trimmed(clause, U" .!?。！？");
+  const Text text = trimmed(clause, U" .!?。！？〜~");
+  const auto is_occasion = [](const Text& phrase) { return ends_in_occasion(phrase) || one_of(occasion_nouns(), phrase.lower); };
+  // Hindi: the gathering with "में", then the purpose of showing, the kind and the asking ("… में दिखाने के लिए एक … चाहिए").
+  {
+    static const List purposes = {U"दिखाने के लिए", U"दिखाने के लिये", U"चलाने के लिए", U"प्रस्तुत करने के लिए"};
+    static const List one = {U"एक"};
+    for (const auto& purpose : purposes) {
+      const std::size_t at = find_phrase(text, purpose);
+      if (at == npos || at == 0) continue;
+      const Text after = trimmed(text.slice(at + purpose.size(), text.size()));
+      const VehicleAt kind = vehicle_in(after);
+      const bool only_kind_asked = kind.from != npos &&
+                                   nothing_but(cut_out(after, kind.from, kind.to), {&request_tails(), &filler_words(), &number_word_list(), &one});
+      const Text before = trimmed(text.slice(0, at));
+      if (only_kind_asked && ends_with_phrase(before, U"में") && is_occasion(trimmed(before.slice(0, before.size() - 3)))) return true;
+    }
+  }
   // A kind of presentation may be the gathering ("une conférence"), never named apart from it.
   if (text.empty() || text.typed.find_first_of(U",，、:：") != npos || holds_subject_marker(text)) return false;
   // Japanese and Korean: the gathering, its particle of place and a verb of using or doing ("で使います", "에서 할 거예요").
@@ -1415,7 +1499,9 @@ bool names_only_occasion(const Text& clause) {
                                            U"見せます", U"見せる", U"見せたいです", U"流します", U"보여 줄 거예요", U"보여줄 거예요",
                                            U"発表します", U"話します", U"です", U"할 거예요", U"할 거에요", U"할 겁니다",
                                            U"쓸 거예요", U"쓸 겁니다", U"사용할 거예요", U"발표할 거예요", U"발표해요", U"발표합니다",
-                                           U"할 예정이에요", U"할 예정입니다", U"해요", U"합니다"});
+                                           U"할 예정이에요", U"할 예정입니다", U"해요", U"합니다",
+                                           // "…で発表するやつ": the verb before a noun of "thing", said casually
+                                           U"発表するやつ", U"使うやつ", U"見せるやつ", U"発表するもの", U"使うもの"});
   for (const auto& place : places) {
     Text before = text;
     for (const auto& verb : doing) {
@@ -1425,7 +1511,20 @@ bool names_only_occasion(const Text& clause) {
       }
     }
     if (before.size() > place.size() && before.lower.ends_with(place) &&
-        ends_in_occasion(trimmed(before.slice(0, before.size() - place.size())))) {
+        is_occasion(trimmed(before.slice(0, before.size() - place.size())))) {
+      return true;
+    }
+  }
+  // "To na lekcję historii", "It's for a history lesson": the deck and its copula, then a lesson it is shown in.
+  {
+    static const List deck_copulas = {U"to", U"to je", U"это", U"it's", U"it is", U"this is", U"c'est", U"es", U"é", U"è"};
+    static const List lesson_leads = {U"na", U"for", U"pour", U"para", U"per", U"для", U"pro"};
+    static const List lessons = {U"lekcję", U"lekcji", U"lekcja", U"lesson", U"lecture", U"урок", U"урока", U"lekci", U"hodinu",
+                                 U"leçon", U"lección", U"lezione", U"aula"};
+    const Text led = without_leading(without_leading(text, {&deck_copulas}), {&lesson_leads});
+    const auto all = words(without_leading(led, {&articles()}));
+    if (led.size() < text.size() && !all.empty() && all.size() <= 3 &&
+        std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(lessons, trimmed(w).lower); })) {
       return true;
     }
   }
@@ -1471,6 +1570,15 @@ bool range_of_people(const Text& part) {
 std::optional<std::string> listeners_answer(const Text& answer) {
   const Text text = trimmed(answer, U".!?。");
   if (count_span(text)) return std::nullopt;
+  // "เอาไปใช้ในค่าย รุ่นพี่เป็นคนดู": Thai parts its sentences with a space; one that says who watches names them
+  // alone, and what the other says of the occasion is none of them.
+  if (std::any_of(text.lower.begin(), text.lower.end(), thai)) {
+    for (std::size_t at = text.lower.find(U' '); at != npos; at = text.lower.find(U' ', at + 1)) {
+      if (!thai_phrase_ends_at(text, at)) continue;
+      const Text part = trimmed(text.slice(at + 1, text.size()));
+      if (auto named = watchers_named(part); named && !named->who.empty() && named->rest.empty()) return named->who;
+    }
+  }
   // "all the relatives, kids to grandparents": listeners and a range of them, apart by commas.
   if (text.typed.find_first_of(U";:!?、，。；：\n") == npos && text.typed.find(U',') != npos) {
     std::vector<Text> parts;
@@ -1654,7 +1762,9 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
           break;
         }
       }
-      if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos) continue;
+      // Vietnamese spaces its syllables apart: its listeners take more words ("các bạn trong lớp").
+      who = without_closing_particles(who);
+      if (who.empty() || word_count(who) > (frame.opens == U"để" ? 12 : 6) || vehicle_in(who).from != npos) continue;
       return AudienceFound{who.utf8(), trimmed(cut_out(text, at, stop), U" ,")};
     }
   }
@@ -1675,7 +1785,14 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
   static const List deck = longest_first({U"यह", U"ये", U"इसे", U"इन्हें", U"मुझे", U"हमें", U"यह प्रेजेंटेशन", U"ये स्लाइड्स",
                                           U"यह प्रस्तुति", U"ये प्रेजेंटेशन"});
   for (std::size_t at = find_phrase(clause, U"को"); at != npos; at = find_phrase(clause, U"को", at + 1)) {
-    const Text after = trimmed(clause.slice(at + 2, clause.size()), U" ");
+    Text after = trimmed(clause.slice(at + 2, clause.size()), U" ");
+    // "… को पोषण के बारे में समझाना है": what they are told, closed by its marker, may stand before the verb.
+    Text told;
+    static constexpr std::u32string_view about_marker = U"के बारे में";
+    if (const std::size_t about = find_phrase(after, about_marker); about != npos && about > 0 && word_count(after.slice(0, about)) <= 4) {
+      told = trimmed(after.slice(0, about));
+      after = trimmed(after.slice(about + about_marker.size(), after.size()), U" ");
+    }
     const auto next = words(after);
     if (next.empty() || std::none_of(stems.begin(), stems.end(), [&](const auto& s) { return next.front().lower.starts_with(s); })) continue;
     // The verb and what closes it, to the clause's end or where other words start.
@@ -1689,9 +1806,106 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     // Back to the start of the clause, or of the words after the last verb or comma before them.
     std::size_t from = at;
     while (from > 0 && std::u32string_view(U",;:।.!?").find(clause.typed[from - 1]) == std::u32string_view::npos) --from;
-    const Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
+    Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
+    // "अगले हफ्ते …": a time before them is none of them.
+    for (bool more = true; more;) {
+      Text shorter = without_leading(who, {&time_words()});
+      // "अगले महीने …", "इस साल …": next, this or last and the span of time they qualify.
+      static const List which_time = {U"अगले", U"अगली", U"इस", U"पिछले", U"पिछली"};
+      static const List speakers = {U"मैं", U"हम", U"मुझे", U"हमें"};
+      shorter = without_leading(shorter, {&speakers});
+      if (const auto all = words(shorter); all.size() > 2 && one_of(which_time, all.front().lower)) {
+        shorter = trimmed(shorter.slice(shorter.lower.find(all[2].lower, all[0].size() + all[1].size()), shorter.size()));
+      }
+      more = shorter.size() < who.size();
+      who = shorter;
+    }
     if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    // What they are told stays with its marker and verb, so that it reads as the subject.
+    if (!told.empty()) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 2), U" ,")};
     return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "Pokażę ją sąsiadom", "Prezentovat to budu kolegům", "O prezint părinților", "Покажу её друзьям", "سأعرضه لزملائي":
+// languages with a dative name whom the deck is shown to by the case alone, after a verb of showing or presenting
+// and the deck's pronoun or an auxiliary. They end where a phrase of place or time opens ("na zebraniu").
+std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
+  static const List stems = {U"pokaż", U"pokazyw", U"pokazać", U"zaprezentuj", U"prezentow", U"przedstawi", U"ukáž", U"ukazov",
+                             U"ukázat", U"prezentov", U"odprezentuj", U"představ", U"ukáz", U"покаж", U"показыв", U"показа",
+                             U"презентов", U"представл", U"представ", U"расскаж", U"рассказыв", U"показув", U"презентув",
+                             U"prezint", U"prezenta", U"arăt", U"arăta"};
+  // Nouns of the same stems: the presentation, the show.
+  static const List nouns = {U"prezentac", U"презентац", U"prezentar", U"prezentaț", U"představení", U"представлен"};
+  static const List carried = {U"ją", U"je", U"go", U"to", U"ich", U"ji", U"ho", U"её", U"ее", U"его", U"их", U"это", U"o", U"le",
+                               U"budu", U"budeme", U"będę", U"będziemy", U"będzie", U"bude", U"буду", U"будем", U"будет",
+                               U"буду", U"voi", U"vom", U"va", U"o să", U"să", U"chcę", U"chci", U"хочу", U"ją tam"};
+  static const List datives = {U"om", U"ym", U"im", U"ům", U"ám", U"ím", U"ým", U"ám", U"ем", U"ам", U"ям", U"ым", U"им", U"ому",
+                               U"ему", U"ilor", U"elor", U"lor", U"lui", U"owi", U"ovi", U"ému", U"ej"};
+  static const List places = {U"na", U"w", U"we", U"v", U"ve", U"podczas", U"při", U"в", U"во", U"на", U"în", U"pe", U"في"};
+  const auto all = words(clause);
+  // Turkish writes whose and to whom on the noun that opens the sentence ("Sınıfıma … sunum yapacağım").
+  if (all.size() >= 3) {
+    static const List to_ours = {U"ime", U"ıma", U"uma", U"üme", U"imize", U"ımıza", U"umuza", U"ümüze"};
+    static const List presenting = {U"sunum yapacağım", U"sunum yapacağız", U"sunacağım", U"sunacağız", U"anlatacağım",
+                                    U"anlatacağız", U"göstereceğim", U"göstereceğiz"};
+    const std::u32string head = trimmed(all.front(), U" ,").lower;
+    const bool to_them = head.size() > 5 && std::any_of(to_ours.begin(), to_ours.end(), [&](const auto& e) { return head.ends_with(e); });
+    if (to_them && std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {
+      const Text who = trimmed(all.front(), U" ,");
+      return AudienceFound{who.utf8(), trimmed(clause.slice(clause.lower.find(all[1].lower), clause.size()))};
+    }
+  }
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k]).lower;
+    const bool arabic_verb = !word.empty() && word.front() >= 0x0600 && word.front() <= 0x06FF &&
+                             (word.find(U"قدم") != npos || word.find(U"عرض") != npos) && word.size() <= 7 &&
+                             (word.ends_with(U"ه") || word.ends_with(U"ها"));
+    if (!arabic_verb && (std::none_of(stems.begin(), stems.end(), [&](const auto& st) { return word.starts_with(st); }) ||
+                         std::any_of(nouns.begin(), nouns.end(), [&](const auto& n) { return word.starts_with(n); }))) {
+      continue;
+    }
+    // "Pokaż dzieciom, jak …", "Расскажи детям о …": an imperative asks the deck to show something; it names no listeners.
+    static const List imperatives = {U"pokaż", U"pokażcie", U"przedstaw", U"ukaž", U"ukažte", U"představ", U"покажи", U"покажите",
+                                     U"представь", U"расскажи", U"расскажите", U"arată", U"prezintă"};
+    if (one_of(imperatives, word)) continue;
+    std::size_t first = k + 1;
+    while (first < all.size() && one_of(carried, trimmed(all[first]).lower)) ++first;
+    if (first >= all.size()) continue;
+    std::size_t last = first;
+    while (last < all.size() && (last == first || !one_of(places, trimmed(all[last]).lower))) ++last;
+    std::vector<std::u32string> who_words;
+    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
+    if (who_words.empty() || who_words.size() > 6) continue;
+    if (arabic_verb) {
+      // "لزملائي", "للطلاب": the preposition is written on the noun, and takes the article's alif away.
+      std::u32string& head = who_words.front();
+      if (head.size() < 3 || head.front() != U'ل') continue;
+      head = head.starts_with(U"لل") ? U"ال" + head.substr(2) : head.substr(1);
+    } else {
+      // The case shows on their noun or on the word that opens them ("svým spolužákům").
+      const auto dative = [&](const std::u32string& w) {
+        const std::u32string lower = Text::of(w).lower;
+        return lower.size() > 3 && std::any_of(datives.begin(), datives.end(), [&](const auto& e) { return lower.ends_with(e); });
+      };
+      if (!dative(who_words.front()) && !(who_words.size() > 1 && dative(who_words[1]))) continue;
+    }
+    std::u32string who;
+    for (const auto& w : who_words) who += (who.empty() ? U"" : U" ") + w;
+    const Text said = Text::of(who);
+    static const List asked = {U"jak", U"jakie", U"co", U"jaký", U"proč", U"как", U"что", U"почему", U"cum", U"ce", U"de ce"};
+    const auto said_words = words(said);
+    if (vehicle_in(said).from != npos || holds_subject_marker(said) ||
+        std::any_of(said_words.begin(), said_words.end(), [&](const Text& w) { return one_of(asked, trimmed(w, U" ,").lower); })) {
+      continue;
+    }
+    // What stands before the verb is the rest, the deck's pronoun and auxiliaries aside ("7 slajdów").
+    std::size_t upto = k;
+    while (upto > 0 && one_of(carried, trimmed(all[upto - 1]).lower)) --upto;
+    std::u32string rest;
+    for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+    return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
   }
   return std::nullopt;
 }
@@ -1710,6 +1924,16 @@ Text with_use_suffix_as_tail(const Text& clause) {
       const Text bare = trimmed(word);
       for (std::size_t at = bare.lower.find(U'용'); at != npos && at > 0; at = bare.lower.find(U'용', at + 1)) {
         const std::u32string ending = bare.lower.substr(at + 1);
+        // "임원진 보고용", "주민 설명용": a noun of telling between the people and "용" is done for them.
+        static const List telling = {U"보고", U"발표", U"설명", U"교육", U"강의", U"소개", U"브리핑"};
+        if (one_of(endings, ending) && one_of(telling, bare.lower.substr(0, at)) && !out.empty()) {
+          const std::size_t last = out.find_last_of(U' ');
+          const std::u32string before = last == npos ? out : out.substr(last + 1);
+          if (names_people(Text::of(before))) {
+            kept = word.typed.substr(0, word.typed.find(bare.typed)) + U"대상" + bare.typed.substr(at + 1);
+            break;
+          }
+        }
         if (!one_of(endings, ending) || !names_people(bare.slice(0, at))) continue;
         const std::size_t start = word.typed.find(bare.typed);
         kept = word.typed.substr(0, start) + bare.typed.substr(0, at) + U" 대상" + bare.typed.substr(at + 1) +
@@ -1757,6 +1981,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
+  if (auto shown = shown_to_in_dative(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
@@ -1826,6 +2051,18 @@ bool asks_something_else(std::string_view utf8) {
   using namespace reading;
   const Text said = trimmed(Text::of(utf8));
   const Text text = trimmed(said, U" .!?。！");
+  // "Thanks, that's all", "Danke, mach so weiter": a closing answers nothing of who watches.
+  {
+    bool closing = !text.empty();
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= text.size() && closing; ++at) {
+      if (at < text.size() && std::u32string_view(U",.!?;，。！？、").find(text.typed[at]) == npos) continue;
+      const Text part = trimmed(text.slice(from, at));
+      from = at + 1;
+      closing = part.empty() || asks_nothing_of_content(part) || greets_only(part);
+    }
+    if (closing) return true;
+  }
   if (text.empty() || listeners_in(text)) return false;
   // "Voor mantelzorgers, 7 dia's": an answer of several parts may name them beside the count.
   if (text.typed.find_first_of(U",;，、；.。") != npos) return false;
@@ -1992,6 +2229,13 @@ std::string audience_without_lead(std::string_view audience) {
   for (const auto& tail : audience_tails()) {
     if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       text = trimmed(text.slice(0, text.size() - tail.size()));
+      break;
+    }
+  }
+  // "…って感じ", "…みたいな": a hedge said after them is none of them.
+  for (std::u32string_view hedge : {U"って感じです", U"って感じ", U"という感じ", U"みたいな感じ", U"みたいな"}) {
+    if (text.size() > hedge.size() + 1 && text.lower.ends_with(hedge)) {
+      text = trimmed(text.slice(0, text.size() - hedge.size()));
       break;
     }
   }

@@ -200,6 +200,12 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
     for (const auto& marker : *markers) {
       for (std::size_t at = find_phrase(clause, marker, verb.end); at != npos; at = find_phrase(clause, marker, at + 1)) {
         std::size_t from = at + marker.size();
+        // "AI", "TO": a word written in capitals is a name, no marker of whom.
+        if (marker.size() >= 2 && std::all_of(clause.typed.begin() + static_cast<std::ptrdiff_t>(at),
+                                              clause.typed.begin() + static_cast<std::ptrdiff_t>(from),
+                                              [](char32_t c) { return c >= U'A' && c <= U'Z'; })) {
+          continue;
+        }
         // Thai "ต่อไป" ("next"), "ให้หน่อย" ("please") are no markers.
         if (thai(marker.front())) {
           const std::u32string_view after = std::u32string_view(clause.lower).substr(from);
@@ -220,6 +226,14 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         const auto first = words(who);
         if (one_of(not_listeners(), first.front().lower) || nothing_but(who, {&asking_pronouns(), &not_listeners()})) continue;
         if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) continue;
+        // "ในโรงพยาบาล", "in the clinic": a phrase of place is where, never who.
+        static const List places = {U"ใน", U"ที่", U"ตาม", U"in", U"at", U"en", U"em", U"dans", U"im", U"di", U"nel", U"nella",
+                                    U"ở", U"tại"};
+        if (std::any_of(places.begin(), places.end(), [&](const auto& p) {
+              return thai(p.front()) ? who.lower.starts_with(p) : starts_with_phrase(who, p);
+            })) {
+          continue;
+        }
         // "to a class", never "to the parents in my class": a kind of presentation heads no listeners.
         const Text head = without_leading(who, {&object_openers(), &possessives()});
         const auto head_words = words(head);
@@ -318,9 +332,15 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
       }
       const auto all = words(before);
       std::size_t keep = 0;
-      while (keep < all.size() && keep < 4) {
+      while (keep < all.size() && keep < 5) {
         const Text& word = all[all.size() - 1 - keep];
         static const List particle_ends = {U"에서", U"에", U"은", U"는", U"을", U"를", U"में", U"पर", U"से", U"ने"};
+        // "स्पेन से आए …": "से" before a participle of coming says where they come from, and is theirs.
+        static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
+        if (keep > 0 && word.lower == U"से" && one_of(participles, all[all.size() - keep].lower)) {
+          ++keep;
+          continue;
+        }
         if (keep > 0 && std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) {
               return word.lower.ends_with(p) && (hangul(p.front()) || word.lower == p);
             })) {
@@ -422,7 +442,10 @@ const List& closing_words() {
                                           U"이야", U"야", U"हैं", U"है", U"होंगे", U"होंगी", U"olacak", U"olacaklar", U"ครับ",
                                           U"ค่ะ", U"นะ", U"nhé", U"ạ", U"ya", U"kok", U"sih",
                                           // "…なので", "…이라서": a reason that goes on to what is asked.
-                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까"});
+                                          U"なので", U"ですので", U"だから", U"ですから", U"이라서", U"라서", U"이니까", U"니까",
+                                          // "…って感じ", "…みたいな", "…같아요": a hedge said after them.
+                                          U"って感じ", U"って感じです", U"という感じ", U"みたいな", U"みたいな感じ", U"같은 느낌",
+                                          U"정도"});
   return list;
 }
 
@@ -532,7 +555,7 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   // Korean: the subject particle on the last word before the verb.
   static const List korean = {U"볼", U"봐", U"봅", U"보실", U"보게", U"보는", U"들을", U"들으", U"듣게", U"참석"};
   const auto all = words(text);
-  for (std::size_t w = 1; w < all.size() && w <= 5; ++w) {
+  for (std::size_t w = 1; w < all.size() && w <= 7; ++w) {
     if (std::none_of(korean.begin(), korean.end(), [&](const auto& v) { return all[w].lower.starts_with(v); })) continue;
     const Text& subject = all[w - 1];
     std::size_t particle = 0;
@@ -544,7 +567,17 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     }
     if (particle == 0) continue;
     const std::size_t end = text.lower.find(subject.lower) + subject.size() - particle;
-    const Text who = trimmed(text.slice(0, end));
+    // "수업 발표라 | 반 친구들이 볼 거야": a clause joined before them by its connective ending is none of theirs.
+    static const List connectives = {U"라", U"라서", U"이라", U"이라서", U"니까", U"는데", U"인데", U"해서"};
+    std::size_t from = 0;
+    for (std::size_t k = 0; k + 1 < w; ++k) {
+      const std::u32string bare = trimmed(all[k], U" ,").lower;
+      if (std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) { return bare.size() > c.size() && bare.ends_with(c); })) {
+        from = text.lower.find(all[k + 1].lower, text.lower.find(all[k].lower));
+      }
+    }
+    if (from >= end) continue;
+    const Text who = trimmed(text.slice(from, end));
     if (!who.empty() && !nothing_but(who, {&speaker_words()})) return AudienceFound{who.utf8(), Text()};
   }
   // Japanese: "…が見ます".
@@ -556,8 +589,10 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   }
   // Chinese and Thai: "大学新生会看", "家长们要来看", "นักเรียนจะดู": the watchers, then a modal and the verb, closing the
   // sentence (Thai politeness after it aside).
+  // "X เป็นคนดู", "X เป็นผู้ชม": X are the ones who watch.
   for (std::u32string_view verb : {U"会来看", U"會來看", U"要来看", U"要來看", U"会看", U"會看", U"要看", U"来看", U"來看",
-                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะมาดู", U"จะดู", U"จะฟัง", U"จะมาฟัง"}) {
+                                   U"会听", U"會聽", U"会观看", U"會觀看", U"จะเป็นคนดู", U"จะเป็นผู้ชม", U"จะมาดู", U"จะดู", U"จะฟัง",
+                                   U"จะมาฟัง", U"เป็นคนดู", U"เป็นคนฟัง", U"เป็นผู้ชม", U"เป็นผู้ฟัง"}) {
     if (thai(verb.front())) {
       const std::size_t at = text.lower.rfind(verb);
       if (at == npos || at == 0 || !nothing_but(trimmed(text.slice(at + verb.size(), text.size())), {&closing_words()})) continue;
@@ -589,7 +624,8 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
   for (const auto& verb : watching_first) {
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text who = trimmed(text.slice(verb.size(), text.size()));
-    if (!who.empty() && word_count(who) <= 6 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+    // "the members of our chess club": the listeners may take a phrase of whose they are.
+    if (!who.empty() && word_count(who) <= 8 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
   }
   // Verbs that close the sentence after their subject in other languages.
   static const List closing = longest_first({U"देखेंगे", U"देखेंगी", U"सुनेंगे", U"will watch it", U"will watch", U"will see it",
@@ -761,7 +797,8 @@ bool only_telling(const Text& clause) {
       U"je", U"vais", U"la", U"le", U"c'est", U"c’est", U"à", U"ich", U"wir", U"will", U"möchte", U"um", U"zu", U"zum", U"sie",
       U"es", U"per", U"da", U"la", U"io", U"voglio", U"devo", U"untuk", U"buat", U"mau", U"akan", U"saya", U"kami", U"aku",
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
-      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้",
+      U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้", U"nanti", U"nantinya", U"tengo que", U"tenemos que", U"tenho que", U"temos que",
+      U"je dois", U"ich muss", U"wir müssen", U"devo", U"dobbiamo",
   });
   // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
@@ -770,13 +807,23 @@ bool only_telling(const Text& clause) {
       U"wordt", U"ska", U"skall", U"kommer att", U"blir", U"skal", U"den", U"det", U"hij", U"zij", U"elle", U"il", U"ella",
       U"ela", U"ele", U"verrà", U"sarà",
   });
-  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata"};
+  static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata",
+                                U"dipresentasikan", U"ditampilkan", U"diperlihatkan", U"ditunjukkan"};
+  // "mostrá-la", "presentarla" read apart: the deck's pronoun after the verb is no word of its own.
+  static const List deck_objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"les", U"it", U"them"};
   // "(because) it will be shown": a word of cause may open it.
-  const Text rest = without_leading(without_cause_opener(trimmed(clause, U" .!?。,")), {&before, &passive_before});
+  // An emoji or other mark before the words says nothing.
+  Text said = trimmed(clause, U" .!?。,");
+  std::size_t first = 0;
+  while (first < said.size() && !word_char(said.lower[first])) ++first;
+  said = trimmed(said.slice(first, said.size()));
+  const Text rest = without_leading(without_cause_opener(said), {&before, &passive_before});
   if (rest.empty()) return false;
   if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
   const Found verb = telling_verb(rest);
-  return verb.at == 0 && trimmed(rest.slice(verb.end, rest.size()), U" .!?。,").empty();
+  if (verb.at != 0) return false;
+  const Text after = trimmed(rest.slice(verb.end, rest.size()), U" .!?。,");
+  return after.empty() || nothing_but(after, {&deck_objects});
 }
 
 AudienceFound without_verb_of_showing(AudienceFound found) {

@@ -555,7 +555,8 @@ const List& thanking_words() {
       U"obrigado", U"obrigada", U"valeu", U"grazie", U"bedankt", U"dank je", U"dank u", U"makasih", U"terima kasih",
       U"trims", U"cảm ơn", U"cám ơn", U"ขอบคุณ", U"ขอบคุณครับ", U"ขอบคุณค่ะ", U"धन्यवाद", U"शुक्रिया", U"谢谢", U"謝謝",
       U"多谢", U"ありがとう", U"ありがとうございます", U"감사합니다", U"감사해요", U"고마워요", U"고마워", U"спасибо",
-      U"дякую", U"dziękuję", U"dzięki", U"děkuji", U"díky", U"teşekkürler", U"sağ ol", U"tack", U"شكرا", U"شكراً",
+      U"дякую", U"dziękuję", U"dzięki", U"děkuji", U"díky", U"teşekkürler", U"sağ ol", U"tack", U"tak", U"mange tak", U"takk",
+      U"tusen takk", U"شكرا", U"شكراً",
   });
   return list;
 }
@@ -582,6 +583,10 @@ const List& closing_words() {
       U"以上となります", U"以上", U"이상입니다", U"이상이에요", U"이상", U"вот и всё", U"вот и все", U"это всё", U"это все",
       U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"det är allt",
       U"det var det", U"det er alt", U"det var alt", U"det er det", U"det var det hele", U"det er det hele", U"to je všetko", U"هذا كل شيء", U"هذا كل ما",
+      // going on as things stand
+      U"go ahead", U"please proceed", U"proceed", U"vas-y", U"allez-y", U"adelante", U"mach weiter", U"pode seguir",
+      U"silakan lanjut", U"lanjutkan", U"진행해 주세요", U"진행해주세요", U"진행해 줘", U"진행해줘", U"진행 부탁드려요",
+      U"그대로", U"이대로", U"進めてください", U"そのまま", U"继续吧", U"就这样做吧",
       // courtesy that closes a request
       U"よろしくお願いします", U"よろしくお願いいたします", U"よろしくお願い致します", U"よろしく", U"잘 부탁드려요",
       U"잘 부탁드립니다", U"잘 부탁해요", U"잘 부탁해", U"regards", U"best regards", U"kind regards", U"liebe grüße",

@@ -44,6 +44,11 @@ Text with_clitics_apart(Text text) {
       const std::size_t end = at + pronoun.size();
       if (at < 2 || text.lower[at - 1] != U'-' || !word_char(text.lower[at - 2])) continue;
       if (end < text.size() && word_char(text.lower[end])) continue;
+      // "clasa a VI-a", "a 3-a": an ordinal's ending after a figure or a Roman numeral is no pronoun.
+      std::size_t start = at - 1;
+      while (start > 0 && word_char(text.typed[start - 1])) --start;
+      const std::u32string_view before(text.typed.data() + start, at - 1 - start);
+      if (!before.empty() && before.find_first_not_of(U"0123456789IVXLC") == std::u32string_view::npos) continue;
       text.typed[at - 1] = text.lower[at - 1] = U' ';
     }
   }
@@ -215,7 +220,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.replaced.emplace_back(swap->out.utf8(), swap->in.utf8());
     return std::nullopt;
   }
-  if (!holds_subject && !answering && !only_a_count(clause) && read_placement(clause, reading, listed)) return std::nullopt;
+  // "… presenting before the board": in front of people is where the deck is shown, no place among the points.
+  const auto shown_before_them = [&] {
+    const auto who = listed ? std::nullopt : audience_of(clause, false, false);
+    return who && !who->who.empty() && (trimmed(who->rest).empty() || only_telling(who->rest));
+  };
+  if (!holds_subject && !answering && !only_a_count(clause) && !shown_before_them() && read_placement(clause, reading, listed)) return std::nullopt;
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -359,6 +369,16 @@ std::optional<std::string> listeners_in_reasons(const std::vector<Text>& reasons
     if (auto found = audience_of(reason, false, false);
         found && !found->who.empty() && (found->rest.empty() || only_telling(found->rest) || tells_occasion(said))) {
       return found->who;
+    }
+    // "we have guests from abroad and I present to them": the clause of showing may follow one about something else.
+    for (const auto& word : conjunctions()) {
+      for (std::size_t at = find_phrase(reason, word); at != npos; at = find_phrase(reason, word, at + 1)) {
+        const Text after = trimmed(reason.slice(at + word.size(), reason.size()));
+        if (at == 0 || after.empty()) continue;
+        if (auto found = audience_of(after, false, false); found && !found->who.empty() && (found->rest.empty() || only_telling(found->rest))) {
+          return found->who;
+        }
+      }
     }
   }
   return std::nullopt;
