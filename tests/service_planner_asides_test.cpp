@@ -54,6 +54,15 @@ TEST(PlannerReadsAsides, AMessageThatOnlyTellsOfWhoAsksNamesNoSubjectYet) {
        "mes apprentis"},
       // A subject said after who asks is still the subject.
       {{"I run a bakery. Sourdough basics."}, "Sourdough basics"},
+      // A wish for the one asked, beside it, names nothing either.
+      {{"Hello! Hope your week is going fine. We run a climbing gym in Graz.", "Could you make a presentation on belaying?"},
+       "Belaying", Points{}, 10, "en", nlohmann::json(nullptr)},
+      {{"Bonjour, j'espère que vous allez bien. Je tiens une petite fromagerie.", "Une présentation sur l'affinage, pour mes apprentis"},
+       "L'affinage", Points{}, 10, "fr", "mes apprentis"},
+      {{"Hola, espero que estés bien. Tengo una panadería en Cádiz.", "¿Me haces una presentación sobre la masa madre?"},
+       "La masa madre", Points{}, 10, "es", nlohmann::json(nullptr)},
+      // A hope about the deck itself is no wish for the one asked: its subject stays.
+      {{"I hope to show slides on tidal energy."}, "Tidal energy"},
   });
 }
 

@@ -64,6 +64,19 @@ TEST(PlannerReadsTitles, AQuoteRightBeforeTheKindIsTheTitle) {
   });
 }
 
+TEST(PlannerReadsTitles, AQuoteAfterTheKindWithTheCountAfterItIsTheTitle) {
+  planner_testing::expect_reads({
+      // The count and its preposition go on from the kind: neither the kind nor the preposition joins the title.
+      {{"J'ai besoin d'un diaporama « Les abeilles en ville » de 7 diapositives."}, "Les abeilles en ville", {}, 7, "fr", {}, {}},
+      {{"Ich brauche einen Foliensatz „Kaffee: Von der Bohne zur Tasse“ mit 5 Folien."}, "Kaffee: Von der Bohne zur Tasse", {}, 5, "de",
+       {}, {}},
+      {{"I need a deck \"Tides and the moon\" with 6 slides."}, "Tides and the moon", {}, 6, "en", {}, {}},
+      {{"Quiero una presentación «El río Ebro» de 8 diapositivas."}, "El río Ebro", {}, 8, "es", {}, {}},
+      // Words of the subject's own after the quote keep the quotes a word set apart.
+      {{"Make a deck about \"night trains\" across Europe with 6 slides."}, "Night trains across Europe", {}, 6, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsTitles, AQuoteMarkWhosePartnerWasCutOffGoes) {
   planner_testing::expect_reads({
       {{"A talk about \"noise\" and its limits"}, "Noise and its limits", Points{}, {}, "en", {}, {}},

@@ -790,6 +790,15 @@ std::size_t quote_close(const Text& text, std::size_t open) {
 // its copula ("le thème est", "dal titolo", "tema"), or a kind of presentation right before it
 // ("Präsentation „…“", "une présentation « … »") frame it; so does a colon before a quote that closes the
 // text ("…की प्रेजेंटेशन चाहिए: '…'").
+// "« … » de 8 diapositives", "„…“ mit 6 Folien", "“…” with ten slides": the count of the deck, with at most its
+// preposition before it, goes on from the kind and leaves the title whole.
+bool count_follows(const Text& after) {
+  const auto span = count_span(after);
+  if (!span || span->slide_word == npos) return false;
+  const Text before = trimmed(after.slice(0, span->from));
+  return before.empty() || (word_count(before) == 1 && before.size() <= 4);
+}
+
 std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
   std::size_t edge = before_spaces(text, open);
   bool colon = false;
@@ -820,7 +829,8 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
   const std::size_t clause_end = std::min(after.typed.find_first_of(U",.;!?，。；！？"), after.size());
   const bool ends_there = after.empty() || !word_char(after.typed.front()) ||
                           std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); }) ||
-                          nothing_but(after.slice(0, clause_end), {&polite_words(), &filler_words(), &request_tails()});
+                          nothing_but(after.slice(0, clause_end), {&polite_words(), &filler_words(), &request_tails()}) ||
+                          count_follows(after.slice(0, clause_end));
   if (!colon && ends_there) {
     if (std::size_t marker = phrase_ending_at(text, edge, subject_markers()); marker != npos) return marker;
   }

@@ -190,7 +190,33 @@ const List& made_of_it() {
   return list;
 }
 
+// "Hope you're well", "J'espère que vous allez bien", "Espero que estés bien": a wish for the one asked,
+// a verb of hoping whose clause is about them and names no kind or subject.
+bool wishes_well(const Text& clause) {
+  static const List hoping = longest_first({U"hope", U"i hope", U"hoping", U"j'espère", U"j’espère", U"espère", U"espero",
+                                            U"spero", U"ich hoffe", U"hoffe", U"ik hoop", U"hoop", U"hy vọng", U"mong",
+                                            U"semoga", U"umarım", U"надеюсь", U"mam nadzieję", U"håber", U"hoppas"});
+  static const List addressed = {U"you", U"you're", U"you’re", U"your", U"y'all", U"tu", U"te", U"toi", U"vous", U"tú", U"usted",
+                                 U"você", U"vocês", U"ti", U"voi", U"lei", U"du", U"dir", U"dich", U"ihnen", U"sie", U"je", U"jij",
+                                 U"u", U"bạn", U"anh", U"chị", U"em", U"kamu", U"anda", U"sen", U"siz", U"ты", U"вы", U"у вас",
+                                 U"у тебя", U"ci", U"pan", U"pani", U"dig", U"ni"};
+  static const List joining = {U"que", U"qu'", U"che", U"dass", U"dat", U"что", U"że", U"at", U"att"};
+  const Text text = trimmed(clause, U" ,.!?;:");
+  const auto hope = std::find_if(hoping.begin(), hoping.end(), [&](const auto& h) { return starts_with_phrase(text, h); });
+  if (hope == hoping.end() || vehicle_in(text).from != npos || holds_subject_marker(text)) return false;
+  const auto all = words(text);
+  if (all.size() > 7) return false;
+  const std::size_t first = word_count(Text::of(*hope));
+  if (first >= all.size()) return false;
+  // The one asked named within the wish, or a verb said to them right after the joining word.
+  for (std::size_t k = first; k < all.size() && k <= first + 2; ++k) {
+    if (one_of(addressed, trimmed(all[k], U" ,.!?'’").lower)) return true;
+  }
+  return all.size() <= first + 4 && one_of(joining, trimmed(all[first]).lower);
+}
+
 bool clause_names_nothing(const Text& clause) {
+  if (wishes_well(clause)) return true;
   Text text = clause;
   // The kind asked for out ("a presentation about presentations" names one), then the figures.
   if (const VehicleAt at = vehicle_in(text); at.from != npos) text = cut_out(text, at.from, at.to);
