@@ -74,6 +74,18 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
   });
 }
 
+TEST(PlannerReadsSubjects, AfterTheWordOfAboutThatFollowsWhereOrBeforeWhomItIsGiven) {
+  planner_testing::expect_reads({
+      {{"Hola, voy a hablar en una feria sobre el cultivo del cacao."}, "El cultivo del cacao"},
+      {{"Preciso de 6 slides para a assembleia dos sócios sobre o orçamento do clube."}, "O orçamento do clube", std::nullopt, 6},
+      {{"Bonjour, je vais présenter à une foire sur le compostage collectif."}, "Le compostage collectif"},
+      {{"Hi, I'm going to present at a trade fair about solar roofs."}, "Solar roofs"},
+      // The word of about first: where it is given after it stays as said before.
+      {{"Make a deck about farming in Kenya."}, "Farming in Kenya"},
+      {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
+  });
+}
+
 TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
   planner_testing::expect_reads({
       {{"Make a presentation of the solar system"}, "The solar system"},

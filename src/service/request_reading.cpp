@@ -1657,8 +1657,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
-  title = as_titled(subject_without_words_around(without_copula_after(title)));
-  subject = as_titled(subject_without_words_around(without_copula_after(subject)));
+  title = as_titled(without_occasion_before_about(subject_without_words_around(without_copula_after(title))));
+  subject = as_titled(without_occasion_before_about(subject_without_words_around(without_copula_after(subject))));
   // "योग के फायदे — इस विषय पर स्लाइड्स चाहिए": the asking points back to the subject said before it.
   // "I want to teach my troop about knots. I need slides on these points:": what the sentence before presents.
   if (points_to_list(title)) {

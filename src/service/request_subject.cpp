@@ -1643,4 +1643,25 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
   return labelled_within(clause);
 }
 
+// "en un congrès sur X", "na reunião com a direção sobre X", "at the club night about X": where or before whom
+// it is given, then a word that says what about; the subject is what that word opens.
+Text without_occasion_before_about(const Text& subject) {
+  static const List about = longest_first({U"about", U"regarding", U"on the topic of", U"sobre", U"acerca de", U"sur",
+                                           U"à propos de", U"au sujet de", U"über", U"zum thema", U"tentang", U"mengenai",
+                                           U"về", U"riguardo", U"na temat", U"на тему", U"про"});
+  for (const auto& word : about) {
+    const std::size_t at = find_phrase(subject, word);
+    if (at == npos || at == 0) continue;
+    const Text before = trimmed(subject.slice(0, at), U" ,");
+    const Text after = trimmed(subject.slice(at + word.size(), subject.size()), U" ,:");
+    if (after.empty() || word_count(before) > 8 || vehicle_in(before).from != npos) continue;
+    const auto in_before = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& p) { return !spaceless(p.front()) && find_phrase(before, p) != npos; });
+    };
+    const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives());
+    if (occasion) return after;
+  }
+  return subject;
+}
+
 }  // namespace tessaron::service::planner::reading

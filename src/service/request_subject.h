@@ -75,6 +75,8 @@ bool points_to_list(const Text& subject);
 // The subject as a title names it: without the marks around a work's title ("《三体》" is "三体") and
 // without a Chinese kind of talk after "的" ("…运营的分享").
 Text as_titled(Text subject);
+// The subject after a word of "about" that follows where or before whom it is given.
+Text without_occasion_before_about(const Text& subject);
 
 // Whether a text is only words of asking, kinds of presentation, counts and times ("can you help me
 // build a deck", "能帮我做几张幻灯片", "slides for my talk tomorrow"): it names no subject.
