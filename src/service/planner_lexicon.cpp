@@ -83,6 +83,10 @@ const std::vector<std::u32string>& slide_words() {
       U"slajdů", U"slidů", U"slidy", U"slajdech", U"slajdov", U"slidov", U"snímok", U"snímkov", U"slide-uri",
       U"slideuri", U"diapozitive", U"diát", U"diás", U"diából", U"διαφάνειες", U"διαφάνειών", U"slaid", U"lysbilder",
       U"слайди",
+      // Finnish and Estonian count with the partitive ("7 diaa", "6 kalvoa", "8 sivua"), Greek with the
+      // genitive plural ("7 διαφανειών"), Norwegian and Danish with a singular after one
+      U"diaa", U"diat", U"kalvoa", U"kalvot", U"sivua", U"slaidi", U"slaidid", U"διαφανειών", U"διαφάνεια", U"lysbilde",
+      U"lysbilleder", U"сторінок",
   });
   return list;
 }
