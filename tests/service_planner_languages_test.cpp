@@ -133,6 +133,7 @@ TEST(PlannerReadsLanguages, RequestsInLanguagesThatAreNoDeckLanguage) {
       {{"Θέλω μια παρουσίαση 6 διαφανειών για τις ελιές"}, {}, {}, 6, {}},
       {{"Aihe: Kalastus Lapissa. Sisältö: välineet, luvat, kalalajit."}, "Kalastus Lapissa",
        Points{"välineet", "luvat", "kalalajit"}, {}, {}},
+      {{"Esitys kahvista. Käsittele paahto, jauhatus ja säilytys. 5 diaa."}, {}, Points{"paahto", "jauhatus", "säilytys"}, 5, {}},
       // the genitive is of the subject, not the translative that asks
       {{"Tee esitys saksan kielen historiasta"}, {}, {}, {}, "en"},
   });

@@ -665,6 +665,8 @@ const std::vector<std::u32string>& point_verbs() {
       // "nói" heads verbs of its own ("nói chuyện", "nói không với"): it opens a point only with what it is about
       U"nói về", U"nói thêm về", U"nói qua về", U"nói đến", U"nói tới",
       U"acrescenta", U"adiciona", U"inclui", U"ajouter", U"agregar", U"añadir", U"aggiungere", U"toevoegen",
+      // Finnish, Greek, Hungarian
+      U"käsittele", U"käsitelkää", U"sisällytä", U"καλύψτε", U"να καλύπτει", U"συμπεριέλαβε", U"térj ki", U"tárgyald",
   });
   return list;
 }
