@@ -134,6 +134,7 @@ TEST(PlannerReadsLanguages, RequestsInLanguagesThatAreNoDeckLanguage) {
       {{"Aihe: Kalastus Lapissa. Sisältö: välineet, luvat, kalalajit."}, "Kalastus Lapissa",
        Points{"välineet", "luvat", "kalalajit"}, {}, {}},
       {{"Esitys kahvista. Käsittele paahto, jauhatus ja säilytys. 5 diaa."}, {}, Points{"paahto", "jauhatus", "säilytys"}, 5, {}},
+      {{"Tarvitsen esityksen, otsikko on \"Jäänmurtajat\". 7 diaa."}, "Jäänmurtajat", {}, 7, {}},
       // the genitive is of the subject, not the translative that asks
       {{"Tee esitys saksan kielen historiasta"}, {}, {}, {}, "en"},
   });

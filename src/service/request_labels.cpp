@@ -242,6 +242,16 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
       if (after.lower.compare(0, copula.size(), copula) == 0 && copula.size() < after.size()) return i + copula.size();
     }
   }
+  // Finnish "on" is English "on": a copula only after a Finnish label ("aihe on …", "yleisö on …").
+  static const List finnish_labels = {U"aihe", U"otsikko", U"teema", U"yleisö", U"kohderyhmä", U"kuulijat", U"sisältö",
+                                      U"aiheet", U"kohdat"};
+  const Text label = trimmed(text.slice(0, at));
+  if (after.size() > 3 && starts_with_phrase(after, U"on") &&
+      std::any_of(finnish_labels.begin(), finnish_labels.end(), [&](const auto& l) { return ends_with_phrase(label, l); })) {
+    std::size_t from = i + 2;
+    while (from < text.size() && is_space(text.lower[from])) ++from;
+    return from;
+  }
   for (const auto& copula : copulas()) {
     if (copula.size() < after.size() && starts_with_phrase(after, copula)) {
       std::size_t from = i + copula.size();
