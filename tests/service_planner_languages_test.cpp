@@ -123,5 +123,34 @@ TEST(PlannerReadsLanguages, TheKindOfPresentationSaidWithTheLanguageIsNoContent)
   });
 }
 
+// Requests in languages that are no deck language: the count said with their word for slides, the
+// language asked in their case forms, the labels in their words.
+TEST(PlannerReadsLanguages, RequestsInLanguagesThatAreNoDeckLanguage) {
+  planner_testing::expect_reads({
+      {{"Tarvitsen esityksen majakoista. 6 diaa, englanniksi kiitos."}, {}, {}, 6, "en"},
+      {{"Esitys poroista, 9 diaa", "Kuulijat tulevat Madridista, joten tee se espanjaksi."}, {}, {}, 9, "es"},
+      {{"Esitys revontulista", "ranskaksi"}, {}, {}, {}, "fr"},
+      {{"Θέλω μια παρουσίαση 6 διαφανειών για τις ελιές"}, {}, {}, 6, {}},
+      {{"Aihe: Kalastus Lapissa. Sisältö: välineet, luvat, kalalajit."}, "Kalastus Lapissa",
+       Points{"välineet", "luvat", "kalalajit"}, {}, {}},
+      {{"Esitys kahvista. Käsittele paahto, jauhatus ja säilytys. 5 diaa."}, {}, Points{"paahto", "jauhatus", "säilytys"}, 5, {}},
+      {{"Tarvitsen esityksen, otsikko on \"Jäänmurtajat\". 7 diaa."}, "Jäänmurtajat", {}, 7, {}},
+      // the genitive is of the subject, not the translative that asks
+      {{"Tee esitys saksan kielen historiasta"}, {}, {}, {}, "en"},
+  });
+}
+
+// A language asked with a preference after it, or as the consequence of a reason.
+TEST(PlannerReadsLanguages, ALanguageAskedAfterItsReasonOrAsAPreference) {
+  planner_testing::expect_reads({
+      {{"Uma apresentação sobre vinhos do Douro", "É para uns clientes de Lyon, em francês de preferência."}, {}, {}, {}, "fr"},
+      {{"A deck about tea ceremonies", "For visitors from Seoul, in Korean ideally."}, {}, {}, {}, "ko"},
+      {{"做一個關於茶道的投影片", "聽眾是韓國來的學生，所以請做成韓文版"}, {}, {}, {}, "ko"},
+      {{"커피 원두에 대한 발표 자료가 필요해요", "슬라이드는 영어로 만들어 주시고, 산지, 로스팅 넣어 주세요"}, {}, {}, {}, "en"},
+      // a preference that asks for no language
+      {{"Uma apresentação sobre vinhos do Douro", "Curta, de preferência."}, {}, {}, {}, "pt"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -464,7 +464,10 @@ std::optional<LanguageWord> language_of_word(std::u32string_view lower_word) {
     }
     // The longer part of a long name with a case ending in its place: "němčině", "французькою". An ending
     // takes the place of the name's own and is as long or a letter longer ("Catalonia" is no "catalan").
-    if (name.size() < 6 || word.size() < name.size() || word.size() > name.size() + 1) continue;
+    // Finnish and Estonian write case endings of up to four letters on a stem whose last consonants
+    // may soften ("englanti" → "englanniksi", "englannin").
+    const bool finnic = std::any_of(locales.begin(), locales.end(), [](const auto& l) { return l == "fi" || l == "et"; });
+    if (name.size() < 6 || word.size() < name.size() || word.size() > name.size() + (finnic ? 4 : 1)) continue;
     // Only the languages of Latin, Greek and Cyrillic script decline names so; in Devanagari a cut parts
     // a syllable ("इंग्लैंड", England, is no "इंग्लिश").
     if (word.front() >= 0x0530) continue;

@@ -83,6 +83,10 @@ const std::vector<std::u32string>& slide_words() {
       U"slajdů", U"slidů", U"slidy", U"slajdech", U"slajdov", U"slidov", U"snímok", U"snímkov", U"slide-uri",
       U"slideuri", U"diapozitive", U"diát", U"diás", U"diából", U"διαφάνειες", U"διαφάνειών", U"slaid", U"lysbilder",
       U"слайди",
+      // Finnish and Estonian count with the partitive ("7 diaa", "6 kalvoa", "8 sivua"), Greek with the
+      // genitive plural ("7 διαφανειών"), Norwegian and Danish with a singular after one
+      U"diaa", U"diat", U"kalvoa", U"kalvot", U"sivua", U"slaidi", U"slaidid", U"διαφανειών", U"διαφάνεια", U"lysbilde",
+      U"lysbilleder", U"сторінок",
   });
   return list;
 }
@@ -661,6 +665,8 @@ const std::vector<std::u32string>& point_verbs() {
       // "nói" heads verbs of its own ("nói chuyện", "nói không với"): it opens a point only with what it is about
       U"nói về", U"nói thêm về", U"nói qua về", U"nói đến", U"nói tới",
       U"acrescenta", U"adiciona", U"inclui", U"ajouter", U"agregar", U"añadir", U"aggiungere", U"toevoegen",
+      // Finnish, Greek, Hungarian
+      U"käsittele", U"käsitelkää", U"sisällytä", U"καλύψτε", U"να καλύπτει", U"συμπεριέλαβε", U"térj ki", U"tárgyald",
   });
   return list;
 }

@@ -33,6 +33,8 @@ const List& subject_labels() {
       U"judul", U"chủ đề", U"đề tài", U"tiêu đề", U"หัวข้อ", U"เรื่อง", U"विषय", U"शीर्षक", U"主题", U"主題", U"题目",
       U"題目", U"标题", U"標題", U"话题", U"話題", U"テーマ", U"タイトル", U"題名", U"주제", U"제목", U"الموضوع", U"موضوع",
       U"العنوان", U"عنوان", U"titlu", U"titlul", U"subiect", U"subiectul", U"tematica",
+      // Finnish, Norwegian, Greek, Hungarian, Ukrainian
+      U"aihe", U"otsikko", U"teema", U"tittel", U"θέμα", U"τίτλος", U"cím", U"címe", U"témája", U"назва",
   });
   return list;
 }
@@ -61,7 +63,10 @@ const List& listener_labels() {
           U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
           U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
           U"見るの", U"聞くの", U"보는 사람", U"듣는 사람", U"看的人", U"yang menonton", U"yang nonton",
-          U"ผู้ฟัง", U"देखने वाले"}) {
+          U"ผู้ฟัง", U"देखने वाले",
+          // Finnish, Norwegian, Greek, Hungarian, Ukrainian
+          U"yleisö", U"kohderyhmä", U"kuulijat", U"målgruppe", U"tilhørere", U"κοινό", U"ακροατές", U"ακροατήριο",
+          U"közönség", U"célközönség", U"hallgatóság", U"аудиторія", U"слухачі", U"цільова аудиторія"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
     return longest_first(std::move(out));
@@ -101,7 +106,10 @@ const List& list_labels() {
           U"बिंदु", U"poinnya", U"pointnya",
           U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
           U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
-          U"다룰 내용", U"주요 내용"}) {
+          U"다룰 내용", U"주요 내용",
+          // Finnish, Norwegian, Greek, Hungarian, Ukrainian
+          U"sisältö", U"kohdat", U"aiheet", U"innhold", U"ενότητες", U"θέματα", U"σημεία", U"περιεχόμενο", U"pontok",
+          U"tartalom", U"témák", U"розділи", U"зміст"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
     return longest_first(std::move(out));
@@ -136,7 +144,9 @@ const List& copulas() {
                                           U"est", U"sont", U"sera", U"seront", U"es", U"son", U"será", U"serán", U"é",
                                           U"são", U"è", U"sono", U"sarà", U"saranno", U"zijn", U"wordt", U"jest", U"są",
                                           U"to", U"это", U"будет", U"är", U"blir", U"er", U"adalah", U"ialah", U"yaitu",
-                                          U"yakni", U"là", U"sẽ là", U"คือ", U"है", U"हैं"});
+                                          U"yakni", U"là", U"sẽ là", U"คือ", U"है", U"हैं",
+                                          // Finnish, Greek, Ukrainian
+                                          U"ovat", U"είναι", U"θα είναι", U"це"});
   return list;
 }
 const List& attached_copulas() {
@@ -231,6 +241,16 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
     for (const auto& copula : attached_copulas()) {
       if (after.lower.compare(0, copula.size(), copula) == 0 && copula.size() < after.size()) return i + copula.size();
     }
+  }
+  // Finnish "on" is English "on": a copula only after a Finnish label ("aihe on …", "yleisö on …").
+  static const List finnish_labels = {U"aihe", U"otsikko", U"teema", U"yleisö", U"kohderyhmä", U"kuulijat", U"sisältö",
+                                      U"aiheet", U"kohdat"};
+  const Text label = trimmed(text.slice(0, at));
+  if (after.size() > 3 && starts_with_phrase(after, U"on") &&
+      std::any_of(finnish_labels.begin(), finnish_labels.end(), [&](const auto& l) { return ends_with_phrase(label, l); })) {
+    std::size_t from = i + 2;
+    while (from < text.size() && is_space(text.lower[from])) ++from;
+    return from;
   }
   for (const auto& copula : copulas()) {
     if (copula.size() < after.size() && starts_with_phrase(after, copula)) {

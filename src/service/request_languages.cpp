@@ -46,6 +46,13 @@ const List& language_asking() {
       // using a language: "usa el inglés", "dùng tiếng Anh", "verwende Englisch"
       U"use", U"usa", U"usar", U"usa o", U"utiliza", U"utilize", U"utilise", U"utilisez", U"verwende", U"verwenden",
       U"dùng", U"sử dụng",
+      // a consequence leading to the asking after its reason: "so in Japanese", "所以請做成日文版", "joten tee se saksaksi"
+      U"so", U"therefore", U"então", U"entonces", U"así que", U"por eso", U"donc", U"alors", U"also", U"deshalb", U"daher",
+      U"quindi", U"perciò", U"dus", U"daarom", U"więc", U"dlatego", U"поэтому", U"тому", U"тож", U"så", U"derfor", U"därför",
+      U"joten", U"siksi", U"eli", U"jadi", U"makanya", U"nên", U"vì vậy", U"vậy nên", U"इसलिए", U"所以", U"因此", U"所以请",
+      U"所以請", U"请", U"請", U"だから", U"なので", U"그래서", U"그러니까", U"ώστε", U"οπότε", U"επομένως", U"ezért", U"tehát",
+      // Finnish making and the deck: "tee se", "tehkää kaikki"
+      U"tee", U"tehkää", U"tehdä", U"se", U"ne", U"kaikki", U"koko", U"esitys", U"diat",
   });
   return list;
 }
@@ -189,6 +196,14 @@ bool starts_with_vehicle(const Text& text) {
 const List& language_politeness() {
   static const List list = {U"prosím", U"proszę", U"prosze", U"будь", U"ласка", U"lütfen", U"snälla", U"tack", U"alstublieft",
                             U"graag", U"piacere", U"favor", U"bitteschön", U"من", U"فضلك", U"בבקשה", U"olsun", U"olsa", U"grazie", U"misin",
+                            // the request verb joined to what follows ("만들어 주시고, …")
+                            U"주시고", U"해 주시고", U"주고",
+                            U"kiitos", U"kiitti", U"takk", U"παρακαλώ", U"ευχαριστώ", U"kérem", U"kérlek",
+                            // a preference said after it: "in Dutch preferably", "en anglais de préférence"
+                            U"preferably", U"ideally", U"if possible", U"de preferência", U"de preferencia", U"preferencialmente",
+                            U"preferiblemente", U"de préférence", U"idéalement", U"vorzugsweise", U"am liebsten", U"möglichst",
+                            U"di preferenza", U"preferibilmente", U"bij voorkeur", U"helst", U"mieluiten", U"mieluummin",
+                            U"najlepiej", U"желательно", U"бажано", U"tercihen", U"sebaiknya", U"kalau bisa",
                             U"mısın", U"musun", U"müsün", U"부탁해", U"부탁해요", U"부탁합니다", U"부탁드려요", U"부탁드립니다",
                             // "can you?" closing the asking in Thai
                             U"ได้ไหม", U"ได้มั้ย", U"ได้ไหมครับ", U"ได้ไหมคะ", U"ได้มั้ยครับ", U"ได้มั้ยคะ",
@@ -506,12 +521,17 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     const auto ends_in = [&](const List& endings) {
       return std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return tokens[k].lower.ends_with(e); });
     };
+    // Finnish says it in the translative ("saksaksi", "englanniksi").
     static const List instrumental = {U"ою", U"ой", U"им", U"ым"};
     static const List adverb = {U"sky", U"cky"};
+    static const List translative = {U"ksi"};
     const bool own_case = (word->inflected && written_in({"uk", "ru", "be"}) && ends_in(instrumental)) ||
-                          (written_in({"cs", "sk"}) && ends_in(adverb));
-    if (own_case && last + 1 == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
-        trimmed(clause.slice(tokens[k].to, clause.size())).empty()) {
+                          (written_in({"cs", "sk"}) && ends_in(adverb)) || (written_in({"fi"}) && ends_in(translative));
+    // Politeness may close the clause after it ("… німецькою, будь ласка").
+    std::size_t closing = last + 1;
+    while (closing < tokens.size() && (in(closing, language_politeness()) || in(closing, polite_words()))) ++closing;
+    if (own_case && closing == tokens.size() && k > 0 && !in(k - 1, subject_markers()) &&
+        (closing > last + 1 || trimmed(clause.slice(tokens[k].to, clause.size())).empty())) {
       return LanguageWithin{word->code, cut_out(clause, tokens[k].from, clause.size())};
     }
     // "презентація німецькою про бджіл": the same case right after the kind, before what follows it.

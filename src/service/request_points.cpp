@@ -1538,6 +1538,9 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
   static const List czech = {U"a"};
   if (language == "cs" || language == "sk") return czech;
   static const List polish = {U"i"};
+  // Finnish "ja" is German "yes": an "and" only in Finnish.
+  static const List finnish = {U"ja"};
+  if (language == "fi") return finnish;
   if (language == "nl") return dutch;
   if (language == "pl") return polish;
   return none;
