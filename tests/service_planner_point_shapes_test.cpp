@@ -137,5 +137,31 @@ TEST(PlannerReadsPointShapes, WordsAroundTheListAreNoPartOfItsItems) {
   });
 }
 
+TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
+  planner_testing::expect_reads({
+      // The deck as a pronoun, then a finite verb.
+      {{"Necesito diapositivas sobre las abejas: polinización, la colmena, la miel. Ella será vista en la feria del pueblo."},
+       {}, Points{"polinización", "la colmena", "la miel"}, {}, "es", {}, {}},
+      // A clitic that stands for the deck before a finite verb.
+      {{"Preciso de slides sobre reciclagem: plástico, vidro, papel. A vou apresentar na reunião de pais."},
+       {}, Points{"plástico", "vidro", "papel"}, {}, "pt", {}, {}},
+      // A participle, the auxiliary and the pronoun for the deck.
+      {{"Ich brauche Folien über Vulkane. Inhalte: Magma, Ausbrüche, Asche. Gezeigt wird sie im Erdkundekurs."},
+       {}, Points{"Magma", "Ausbrüche", "Asche"}, {}, "de", {}, {}},
+      // The French impersonal subject: a remark about another time.
+      {{"Je voudrais des diapositives sur le vélo. Points : l'entretien, la sécurité, les pistes. On verra le budget plus tard."},
+       {}, Points{"l'entretien", "la sécurité", "les pistes"}, {}, "fr", {}, {}},
+      // The kind as the subject of a copula.
+      {{"Make me slides on composting: worms, browns and greens, turning the pile. The deck is for our allotment society."},
+       {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
+      // Near miss: the deck as subject with a verb of covering names items.
+      {{"Make me slides on composting. The deck will cover worms, turning the pile and watering."},
+       {}, Points{"worms", "turning the pile", "watering"}, {}, "en", {}, {}},
+      // Near miss: "la" before a noun is an article, and the item stays.
+      {{"Quiero diapositivas sobre el café: el cultivo, la tostión, la molienda."},
+       {}, Points{"el cultivo", "la tostión", "la molienda"}, {}, "es", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
