@@ -154,6 +154,9 @@ TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
       // The kind as the subject of a copula.
       {{"Make me slides on composting: worms, browns and greens, turning the pile. The deck is for our allotment society."},
        {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
+      // The same in a later message, whose kind the lead takes off.
+      {{"Make me slides on composting: worms, browns and greens, turning the pile.", "The talk is for gardeners and their neighbours."},
+       {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
       // Near miss: the deck as subject with a verb of covering names items.
       {{"Make me slides on composting. The deck will cover worms, turning the pile and watering."},
        {}, Points{"worms", "turning the pile", "watering"}, {}, "en", {}, {}},

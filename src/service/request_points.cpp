@@ -2830,7 +2830,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     std::erase_if(parts, [&](const Text& part) {
       return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
-             points_back_at_items(part) || tells_of_the_deck(part, language);
+             points_back_at_items(part) || tells_of_the_deck(part, language) ||
+             tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
     parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
