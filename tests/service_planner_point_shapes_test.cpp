@@ -157,6 +157,9 @@ TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
       // The same in a later message, whose kind the lead takes off.
       {{"Make me slides on composting: worms, browns and greens, turning the pile.", "The talk is for gardeners and their neighbours."},
        {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
+      // A label of who watches after the list names them, not an item.
+      {{"Bikin presentasi tentang batik. Bahas: motif parang; pewarnaan alami; canting. Target audiens: guru SD."},
+       {}, Points{"motif parang", "pewarnaan alami", "canting"}, {}, "id", {}, {}},
       // Near miss: the deck as subject with a verb of covering names items.
       {{"Make me slides on composting. The deck will cover worms, turning the pile and watering."},
        {}, Points{"worms", "turning the pile", "watering"}, {}, "en", {}, {}},
