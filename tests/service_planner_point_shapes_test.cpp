@@ -160,6 +160,9 @@ TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
       // A label of who watches after the list names them, not an item.
       {{"Bikin presentasi tentang batik. Bahas: motif parang; pewarnaan alami; canting. Target audiens: guru SD."},
        {}, Points{"motif parang", "pewarnaan alami", "canting"}, {}, "id", {}, {}},
+      // The listeners as the subject of a verb.
+      {{"Ik wil dia's over molens: de wieken, het malen, de molenaar. Het publiek bestaat uit toeristen."},
+       {}, Points{"de wieken", "het malen", "de molenaar"}, {}, {}, {}, {}},
       // Near miss: the deck as subject with a verb of covering names items.
       {{"Make me slides on composting. The deck will cover worms, turning the pile and watering."},
        {}, Points{"worms", "turning the pile", "watering"}, {}, "en", {}, {}},

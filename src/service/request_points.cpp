@@ -2227,6 +2227,13 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
     const auto after = words(trimmed(bare.slice(kind.to, bare.size())));
     if (after.size() >= 2 && one_of(finite, trimmed(after.front()).lower) && !(after.front().lower == U"es" && !romance)) return true;
   }
+  // "The crowd consists of X": a label of who watches as the subject of a verb tells of them, no item.
+  static const List consisting = {U"consists", U"bestaat", U"besteht", U"consiste", U"compose", U"składa", U"is", U"are",
+                                  U"zijn", U"sind", U"ist"};
+  {
+    std::size_t from = one_of(definite, w[0]) ? 1 : 0;
+    if (from + 1 < w.size() && one_of(audience_labels(), w[from]) && one_of(consisting, w[from + 1])) return true;
+  }
   // "Vorgeführt wird sie": a participle, the auxiliary, then the pronoun for the deck.
   if (all.size() >= 3 && (w[1] == U"wird" || w[1] == U"ist" || w[1] == U"soll" || w[1] == U"kann") &&
       (w[2] == U"sie" || w[2] == U"es") && (w[0].ends_with(U"t") || w[0].ends_with(U"en"))) {
