@@ -137,5 +137,40 @@ TEST(PlannerReadsPointShapes, WordsAroundTheListAreNoPartOfItsItems) {
   });
 }
 
+TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
+  planner_testing::expect_reads({
+      // The deck as a pronoun, then a finite verb.
+      {{"Necesito diapositivas sobre las abejas: polinización, la colmena, la miel. Ella será vista en la feria del pueblo."},
+       {}, Points{"polinización", "la colmena", "la miel"}, {}, "es", {}, {}},
+      // A clitic that stands for the deck before a finite verb.
+      {{"Preciso de slides sobre reciclagem: plástico, vidro, papel. A vou apresentar na reunião de pais."},
+       {}, Points{"plástico", "vidro", "papel"}, {}, "pt", {}, {}},
+      // A participle, the auxiliary and the pronoun for the deck.
+      {{"Ich brauche Folien über Vulkane. Inhalte: Magma, Ausbrüche, Asche. Gezeigt wird sie im Erdkundekurs."},
+       {}, Points{"Magma", "Ausbrüche", "Asche"}, {}, "de", {}, {}},
+      // The French impersonal subject: a remark about another time.
+      {{"Je voudrais des diapositives sur le vélo. Points : l'entretien, la sécurité, les pistes. On verra le budget plus tard."},
+       {}, Points{"l'entretien", "la sécurité", "les pistes"}, {}, "fr", {}, {}},
+      // The kind as the subject of a copula.
+      {{"Make me slides on composting: worms, browns and greens, turning the pile. The deck is for our allotment society."},
+       {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
+      // The same in a later message, whose kind the lead takes off.
+      {{"Make me slides on composting: worms, browns and greens, turning the pile.", "The talk is for gardeners and their neighbours."},
+       {}, Points{"worms", "browns and greens", "turning the pile"}, {}, "en", {}, {}},
+      // A label of who watches after the list names them, not an item.
+      {{"Bikin presentasi tentang batik. Bahas: motif parang; pewarnaan alami; canting. Target audiens: guru SD."},
+       {}, Points{"motif parang", "pewarnaan alami", "canting"}, {}, "id", {}, {}},
+      // The listeners as the subject of a verb.
+      {{"Ik wil dia's over molens: de wieken, het malen, de molenaar. Het publiek bestaat uit toeristen."},
+       {}, Points{"de wieken", "het malen", "de molenaar"}, {}, {}, {}, {}},
+      // Near miss: the deck as subject with a verb of covering names items.
+      {{"Make me slides on composting. The deck will cover worms, turning the pile and watering."},
+       {}, Points{"worms", "turning the pile", "watering"}, {}, "en", {}, {}},
+      // Near miss: "la" before a noun is an article, and the item stays.
+      {{"Quiero diapositivas sobre el café: el cultivo, la tostión, la molienda."},
+       {}, Points{"el cultivo", "la tostión", "la molienda"}, {}, "es", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

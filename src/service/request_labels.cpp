@@ -56,7 +56,7 @@ const List& listener_labels() {
           U"pubblico", U"destinatari", U"partecipanti", U"publiek", U"doelgroep", U"toehoorders", U"deelnemers",
           U"odbiorcy", U"publiczność", U"słuchacze", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория",
           U"участники", U"dinleyiciler", U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik",
-          U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"sasaran", U"sasarannya",
+          U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"audiens", U"target audiens", U"sasaran", U"sasarannya",
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
           U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자",
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")

@@ -2180,6 +2180,71 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
+// A sentence said of the deck or its showing ("Elle sera lue au club", "Se la enseñaré al club",
+// "Gezeigt wird es im Kurs", "is for the parents" once its subject went) is a statement, not an item: read
+// by its shape, a subject that stands for the deck or a clitic before a finite verb, or a copula that opens it.
+bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& language) {
+  // Finite verbs of being, becoming and the future that such statements turn on.
+  static const List finite = {U"is", U"was", U"will", U"'ll", U"would", U"should", U"can", U"must", U"gets",
+                              U"est", U"sera", U"serait", U"va", U"vais", U"allons", U"doit", U"peut",
+                              U"ist", U"wird", U"war", U"soll", U"kann", U"muss", U"es", U"será", U"sería", U"voy",
+                              U"vamos", U"van", U"está", U"estará", U"é", U"vai", U"vou", U"vão", U"está",
+                              U"è", U"sarà", U"verrà", U"andrà", U"is", U"wordt", U"zal", U"gaat"};
+  // Pronouns that stand for the deck or the talk as subject, and Romance clitics that stand for it as object.
+  // English "it" may stand for the subject ("it should be served cold"), so English goes by the kind.
+  static const List deck_pronouns = {U"elle", U"ça", U"cela", U"sie", U"es", U"ella", U"esta",
+                                     U"ela", U"essa", U"esta", U"essa", U"questa", U"hij", U"ze", U"dit"};
+  static const List clitics = {U"la", U"las", U"lo", U"los", U"l'", U"le", U"les", U"a", U"as", U"o", U"os", U"se"};
+  // Copulas that open a clause whose subject was left unsaid or read off ("É pra …", "is for …").
+  static const List opening_copulas = {U"is", U"é", U"es", U"ist", U"è", U"será", U"sera", U"sarà", U"és"};
+  static const List purpose = {U"for", U"pra", U"para", U"pour", U"für", U"per", U"voor", U"dla", U"meant"};
+  const Text bare = trimmed(clause, U" .!?,;");
+  const auto all = words(bare);
+  if (all.size() < 2) return false;
+  // "It will cover X and Y", "The talk is about X": what the deck covers or is about is said on.
+  const Text said_on = trimmed(bare.slice(bare.lower.find(all[1].lower, all[0].size()), bare.size()));
+  for (const List* leads : {&opening_verbs(), &covering_leads(), &subject_markers(), &list_openings()}) {
+    for (const auto& lead : *leads) {
+      if (find_phrase(said_on, lead) != npos) return false;
+    }
+  }
+  std::vector<std::u32string> w;
+  for (const auto& word : all) w.push_back(trimmed(word).lower);
+  if (all.size() >= 3 && one_of(opening_copulas, w[0]) && one_of(purpose, w[1])) return true;
+  // "Elle sera projetée": a pronoun for the deck, then a finite verb.
+  std::size_t at = 0;
+  while (at + 1 < w.size() && at < 2 && one_of(clitics, w[at]) && !(at == 0 && one_of(deck_pronouns, w[0]))) ++at;
+  const bool clitic_first = at > 0;
+  if (!clitic_first && one_of(deck_pronouns, w[0]) && one_of(finite, w[1])) return true;
+  // "Las voy a mostrar", "La presentaré": an object clitic before a finite verb, in a Romance language.
+  const bool romance = language && (*language == "es" || *language == "pt" || *language == "fr" || *language == "it" ||
+                                    *language == "ca" || *language == "gl");
+  if (romance && clitic_first && at < w.size() && one_of(finite, w[at]) && w[at] != U"es" && w[at] != U"a") return true;
+  // "on en parlera": the French impersonal subject leads a clause.
+  if (language && *language == "fr" && w[0] == U"on" && all.size() >= 2) return true;
+  // "The talk is for the parents", "La présentation sera projetée": the kind as subject, then a finite verb.
+  static const List definite = {U"the", U"this", U"my", U"our", U"la", U"le", U"el", U"a", U"o", U"die", U"der",
+                                U"das", U"het", U"de", U"ma", U"notre", U"mi", U"nuestra", U"minha", U"nossa"};
+  if (const VehicleAt kind = vehicle_in(bare); kind.from != npos && kind.to < bare.size() &&
+                                               (kind.from == 0 || nothing_but(bare.slice(0, kind.from), {&definite}))) {
+    const auto after = words(trimmed(bare.slice(kind.to, bare.size())));
+    if (after.size() >= 2 && one_of(finite, trimmed(after.front()).lower) && !(after.front().lower == U"es" && !romance)) return true;
+  }
+  // "The crowd consists of X": a label of who watches as the subject of a verb tells of them, no item.
+  static const List consisting = {U"consists", U"bestaat", U"besteht", U"consiste", U"compose", U"składa", U"is", U"are",
+                                  U"zijn", U"sind", U"ist"};
+  {
+    std::size_t from = one_of(definite, w[0]) ? 1 : 0;
+    if (from + 1 < w.size() && one_of(audience_labels(), w[from]) && one_of(consisting, w[from + 1])) return true;
+  }
+  // "Vorgeführt wird sie": a participle, the auxiliary, then the pronoun for the deck.
+  if (all.size() >= 3 && (w[1] == U"wird" || w[1] == U"ist" || w[1] == U"soll" || w[1] == U"kann") &&
+      (w[2] == U"sie" || w[2] == U"es") && (w[0].ends_with(U"t") || w[0].ends_with(U"en"))) {
+    return true;
+  }
+  return false;
+}
+
 // "để trình bày", "untuk presentasi": a word of purpose and a verb of presenting, what is left once the
 // listeners after them were read, say why and name no item.
 bool only_purpose_of_presenting(const Text& point) {
@@ -2773,9 +2838,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         part = trimmed(part.slice(0, colon));
       }
     }
-    std::erase_if(parts, [](const Text& part) {
+    std::erase_if(parts, [&](const Text& part) {
       return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
-             points_back_at_items(part);
+             points_back_at_items(part) || tells_of_the_deck(part, language) ||
+             tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
     parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
   }
