@@ -143,7 +143,7 @@ TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
       {{"Necesito diapositivas sobre las abejas: polinización, la colmena, la miel. Ella será vista en la feria del pueblo."},
        {}, Points{"polinización", "la colmena", "la miel"}, {}, "es", {}, {}},
       // A clitic that stands for the deck before a finite verb.
-      {{"Preciso de slides sobre reciclagem: plástico, vidro, papel. A vou apresentar na reunião de pais."},
+      {{"Preciso de slides sobre reciclagem: plástico, vidro, papel. A vou apresentar no encontro de vizinhos."},
        {}, Points{"plástico", "vidro", "papel"}, {}, "pt", {}, {}},
       // A participle, the auxiliary and the pronoun for the deck.
       {{"Ich brauche Folien über Vulkane. Inhalte: Magma, Ausbrüche, Asche. Gezeigt wird sie im Erdkundekurs."},

@@ -46,7 +46,7 @@ const List& language_asking() {
       // using a language: "usa el inglés", "dùng tiếng Anh", "verwende Englisch"
       U"use", U"usa", U"usar", U"usa o", U"utiliza", U"utilize", U"utilise", U"utilisez", U"verwende", U"verwenden",
       U"dùng", U"sử dụng",
-      // a consequence leading to the asking after its reason: "so in Japanese", "所以請做成日文版", "joten tee se saksaksi"
+      // a consequence leading to the asking after its reason: "so in Japanese", "所以请做成英文的", "joten tee se ruotsiksi"
       U"so", U"therefore", U"então", U"entonces", U"así que", U"por eso", U"donc", U"alors", U"also", U"deshalb", U"daher",
       U"quindi", U"perciò", U"dus", U"daarom", U"więc", U"dlatego", U"поэтому", U"тому", U"тож", U"så", U"derfor", U"därför",
       U"joten", U"siksi", U"eli", U"jadi", U"makanya", U"nên", U"vì vậy", U"vậy nên", U"इसलिए", U"所以", U"因此", U"所以请",

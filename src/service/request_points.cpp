@@ -2216,13 +2216,13 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
   while (at + 1 < w.size() && at < 2 && one_of(clitics, w[at]) && !(at == 0 && one_of(deck_pronouns, w[0]))) ++at;
   const bool clitic_first = at > 0;
   if (!clitic_first && one_of(deck_pronouns, w[0]) && one_of(finite, w[1])) return true;
-  // "Las voy a mostrar", "La presentaré": an object clitic before a finite verb, in a Romance language.
+  // "Los vamos a proyectar", "Lo enseñaré": an object clitic before a finite verb, in a Romance language.
   const bool romance = language && (*language == "es" || *language == "pt" || *language == "fr" || *language == "it" ||
                                     *language == "ca" || *language == "gl");
   if (romance && clitic_first && at < w.size() && one_of(finite, w[at]) && w[at] != U"es" && w[at] != U"a") return true;
   // "on en parlera": the French impersonal subject leads a clause.
   if (language && *language == "fr" && w[0] == U"on" && all.size() >= 2) return true;
-  // "The talk is for the parents", "La présentation sera projetée": the kind as subject, then a finite verb.
+  // "The talk is for the parents", "Le diaporama sera montré": the kind as subject, then a finite verb.
   static const List definite = {U"the", U"this", U"my", U"our", U"la", U"le", U"el", U"a", U"o", U"die", U"der",
                                 U"das", U"het", U"de", U"ma", U"notre", U"mi", U"nuestra", U"minha", U"nossa"};
   if (const VehicleAt kind = vehicle_in(bare); kind.from != npos && kind.to < bare.size() &&

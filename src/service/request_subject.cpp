@@ -1643,7 +1643,7 @@ std::optional<Text> named_subject(const Text& clause, bool labelled_only) {
   return labelled_within(clause);
 }
 
-// "en un congrès sur X", "na reunião com a direção sobre X", "at the club night about X": where or before whom
+// "en un congrès sur X", "numa feira com os sócios sobre X", "at the club night about X": where or before whom
 // it is given, then a word that says what about; the subject is what that word opens.
 Text without_occasion_before_about(const Text& subject) {
   static const List about = longest_first({U"about", U"regarding", U"on the topic of", U"sobre", U"acerca de", U"sur",
