@@ -1268,8 +1268,6 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                        U"पर", U"में", U"को", U"से", U"ने", U"है"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
       // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
-      // "स्पेन से आए …": "से" before a participle of coming tells where they are from, and belongs to them.
-      static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
       Text taken_word;
       for (int taken = 0; from > 0 && taken < 7; ++taken) {
         std::size_t start = from;
@@ -1293,7 +1291,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           after_asking = true;
           break;
         }
-        const bool from_where = word.lower == U"से" && one_of(participles, taken_word.lower);
+        const bool from_where = says_where_listeners_come_from(word.lower, taken_word.lower);
         if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||

@@ -335,9 +335,7 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
       while (keep < all.size() && keep < 5) {
         const Text& word = all[all.size() - 1 - keep];
         static const List particle_ends = {U"에서", U"에", U"은", U"는", U"을", U"를", U"में", U"पर", U"से", U"ने"};
-        // "स्पेन से आए …": "से" before a participle of coming says where they come from, and is theirs.
-        static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
-        if (keep > 0 && word.lower == U"से" && one_of(participles, all[all.size() - keep].lower)) {
+        if (keep > 0 && says_where_listeners_come_from(word.lower, all[all.size() - keep].lower)) {
           ++keep;
           continue;
         }
@@ -1311,6 +1309,11 @@ std::optional<AudienceFound> watchers_given_as_reason(const Text& text, bool alo
   if (from >= text.size() && !alone) return std::nullopt;
   if (from >= text.size()) return AudienceFound{who.utf8(), Text()};
   return AudienceFound{who.utf8(), text.slice(after_style_wish(text, from, alone), text.size())};
+}
+
+bool says_where_listeners_come_from(const std::u32string& word, const std::u32string& next_word) {
+  static const List participles = {U"आए", U"आये", U"आई", U"आया", U"आने", U"आनेवाले"};
+  return word == U"से" && one_of(participles, next_word);
 }
 
 }  // namespace tessaron::service::planner::reading

@@ -33,6 +33,9 @@ std::optional<AudienceFound> watchers_named(const Text& clause);
 // Without the word that opens a clause of cause ("because", "comme", "vì", "因为").
 Text without_cause_opener(const Text& clause);
 
+// "स्पेन से आए …": "से" before a participle of coming says where the listeners come from, and is theirs.
+bool says_where_listeners_come_from(const std::u32string& word, const std::u32string& next_word);
+
 // Listeners without the copula or particles that close a sentence of who watches ("… होंगे", "… です", "… ครับ").
 Text without_watchers_closing(const Text& who);
 

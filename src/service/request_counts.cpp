@@ -672,23 +672,22 @@ bool denies_former_count(const Text& clause) {
                                                     U"bukan", U"không phải", U"不是", U"ne"});
   static const List contrast_after = longest_first({U"but", U"mais", U"sondern", U"sino", U"mas", U"ma", U"maar", U"ale", U"а",
                                                     U"tapi", U"tetapi", U"nhưng", U"而是", U"men"});
+  const auto counted = [](const std::u32string& word) {
+    return std::all_of(word.begin(), word.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+           number_word_value(word).has_value();
+  };
   const Text denied = without_leading(said, {&denials_before});
   if (denied.size() < said.size()) {
     const auto words_left = words(denied);
     if (!words_left.empty()) {
-      const std::u32string& figure = words_left.front().lower;
-      const bool counted = std::all_of(figure.begin(), figure.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
-                           number_word_value(figure).has_value();
       const Text after = trimmed(denied.slice(words_left.front().size(), denied.size()), U" ,");
-      if (counted && (after.empty() || nothing_but(after, {&slide_words(), &contrast_after}))) return true;
+      if (counted(words_left.front().lower) && (after.empty() || nothing_but(after, {&slide_words(), &contrast_after}))) return true;
     }
   }
   // The count denied may stand bare ("9 नहीं"): a figure or a number word, with its slide word or none.
   const auto first = words(said);
   if (first.size() < 2) return false;
-  const std::u32string& lead = first.front().lower;
-  const bool figure = std::all_of(lead.begin(), lead.end(), [](char32_t c) { return digit_value(c) >= 0; });
-  if (!figure && !number_word_value(lead)) return false;
+  if (!counted(first.front().lower)) return false;
   const Text after = trimmed(said.slice(first.front().size(), said.size()), U" ,");
   return !after.empty() && nothing_but(after, {&denials_after(), &slide_words()}) &&
          !nothing_but(after, {&slide_words()});
