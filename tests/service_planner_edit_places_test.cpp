@@ -106,5 +106,30 @@ TEST(PlannerReadsEditPlaces, APointDroppedAndNamedAgainComesBackInItsPlace) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, APointAndItsPlaceWithoutAVerbMoveThePoint) {
+  planner_testing::expect_reads({
+      {{"Folien über Bienenhaltung", "Punkte: Bienenstöcke, Schwärme, Honig", "Honig bitte als ersten Punkt"}, {}, Points{"Honig", "Bienenstöcke", "Schwärme"}},
+      {{"Apresentação sobre apicultura", "colmeias, enxames, mel", "muda a ordem: mel primeiro"}, {}, Points{"mel", "colmeias", "enxames"}},
+      {{"Presentasi tentang peternakan lebah", "Poin: sarang, kawanan, madu", "Tapi madu taruh paling awal"}, {}, Points{"madu", "sarang", "kawanan"}},
+      {{"關於養蜂的簡報", "重點：蜂箱；花源；蜂蜜", "再加一個「授粉」放最後"}, {}, Points{"蜂箱", "花源", "蜂蜜", "授粉"}},
+      // a drop and a move in one sentence
+      {{"Apresentação sobre apicultura", "colmeias, enxames, mel, cera", "tira cera e muda a ordem: mel primeiro"}, {}, Points{"mel", "colmeias", "enxames"}},
+      // a place said before the items orders a list; a point that names none of the deck's is one more
+      {{"Slides on beekeeping", "Cover: hives, swarms", "First the queen, then the drones"}, {}, Points{"hives", "swarms", "the queen", "the drones"}},
+      {{"Folien über Bienenhaltung", "Punkte: Bienenstöcke, Schwärme, Honig", "Wachs als ersten Punkt"}, {}, Points{"Bienenstöcke", "Schwärme", "Honig", "Wachs als ersten Punkt"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, ADropNamesAPointByItsLeadingWordsInAnotherCaseAndAPutFillsItsPlace) {
+  planner_testing::expect_reads({
+      {{"Prezentacja o pszczołach", "tematy: historia pszczelarstwa; ule; miód", "usuń historię"}, {}, Points{"ule", "miód"}},
+      {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "quita enjambres y pon cera y propóleo"}, {}, Points{"colmenas", "cera y propóleo", "miel"}},
+      {{"Présentation sur l'apiculture", "Points : ruches, essaims, miel", "enlève essaims et mets la cire"}, {}, Points{"ruches", "la cire", "miel"}},
+      // a count after the verb of putting is no point, and a short word names no longer point
+      {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "quita enjambres y pon 8 diapositivas"}, {}, Points{"colmenas", "miel"}, 8},
+      {{"Prezentacja o pszczołach", "tematy: ule zimą; ule latem; miód", "usuń ule"}, {}, Points{"miód"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1283,7 +1283,9 @@ const List& add_frames() {
                                           U"nieuwe", U"altra", U"nuova", U"nowy", U"новый",
                                           // a language's word for a point of the deck ("một ý về X", "un tema sobre X")
                                           U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
-                                          U"thème", U"thema", U"topik", U"hal", U"madde", U"نقطة"});
+                                          U"thème", U"thema", U"topik", U"hal", U"madde", U"نقطة",
+                                          // "tambahkan bahasan X": the matter discussed
+                                          U"bahasan", U"pembahasan", U"materi"});
   return list;
 }
 
@@ -2146,6 +2148,8 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty()) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "quita X y pon Y": what comes in the dropped point's place.
+    if (dropped_of(first) && puts_a_point(second)) return EditsJoined{first, second};
     // "hazla en francés y más corta", "in German and 8 slides": a language beside a length, a count or a tone.
     // Only by a plain "and": "en", "a", "i" are prepositions there ("fais-les en anglais").
     const bool plain_and = one_of(conjunctions(), clause.lower.substr(at, size));
@@ -2365,7 +2369,6 @@ bool names_point(std::string_view named, std::string_view point) {
   // word alike but for a vowel ending.
   const auto as = words(a);
   const auto bs = words(b);
-  if (as.size() != bs.size()) return false;
   static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
   // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
   static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
@@ -2381,10 +2384,17 @@ bool names_point(std::string_view named, std::string_view point) {
     };
     return ending(x.substr(common)) && ending(y.substr(common));
   };
-  for (std::size_t k = 0; k < as.size(); ++k) {
-    if (!inflected(as[k].lower, bs[k].lower)) return false;
-  }
-  return true;
+  // "usuń legendę" names "legenda o smoku", "ilk yardımı" "ilk yardım dersi": the point's leading words,
+  // each in another case. A short word alone says too little to name a longer point.
+  const auto alike = [&](std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!inflected(as[k].lower, bs[k].lower)) return false;
+    }
+    return true;
+  };
+  if (as.size() < bs.size()) return !as.empty() && as.front().size() >= 5 && alike(as.size());
+  if (as.size() != bs.size()) return false;
+  return alike(as.size());
 }
 
 }  // namespace tessaron::service::planner

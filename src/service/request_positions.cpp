@@ -21,7 +21,12 @@ namespace reading {
 
 namespace {
 
-bool read_placed_point(const Text& clause, Reading& reading);
+bool read_placed_point(const Text& clause, Reading& reading, bool listed);
+std::optional<Text> placed_without_verb(const Text& rest);
+const List& order_nouns();
+}  // namespace
+bool puts_a_point(const Text& clause);
+namespace {
 
 // Where a list ends and starts, said in each language.
 const List& end_words() {
@@ -36,7 +41,7 @@ const List& end_words() {
       U"vào cuối danh sách", U"ở cuối danh sách", U"sau cùng", U"ไว้ท้ายสุด", U"ท้ายสุด", U"ไว้ท้าย", U"ตอนท้าย",
       U"ไว้ตอนท้าย", U"ไว้สุดท้าย", U"สุดท้าย", U"ต่อท้าย", U"अंत में", U"आखिर में", U"आख़िर में", U"सबसे आखिर में",
       U"सबसे अंत में", U"सबसे आख़िर में", U"最後に", U"一番最後に", U"末尾に", U"最後", U"맨 끝에", U"맨 뒤에", U"마지막에",
-      U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
+      U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"放最后", U"放最後", U"放到最后", U"放到最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
       // Polish, Russian, Ukrainian, Czech, Swedish, Turkish, Arabic, Malay
       // where a point is moved to ("ke paling akhir", "맨 뒤로", "xuống cuối")
@@ -53,13 +58,13 @@ const List& start_words() {
       U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
       U"to the start", U"to the beginning", U"to the front", U"to the very top", U"per prima", U"per primi", U"per prime",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
-      U"al comienzo", U"en primer lugar", U"primero", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
+      U"al comienzo", U"en primer lugar", U"primero", U"primeiro", U"primeira", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
       U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
       U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
-      U"맨 처음에", U"放在最前面", U"放在最前", U"放在开头", U"放在開頭", U"在开头", U"在開頭", U"最前面", U"开头",
+      U"맨 처음에", U"放在最前面", U"放在最前", U"放最前面", U"放到最前面", U"放在开头", U"放在開頭", U"放开头", U"放開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
       U"ke awal", U"ke paling awal", U"ke paling depan", U"ke depan", U"ke urutan pertama", U"lên trước", U"lên đầu tiên",
       U"lên trên cùng", U"맨 앞으로", U"제일 앞으로", U"맨 처음으로", U"처음으로", U"最初にして", U"一番前に", U"先頭にして",
@@ -635,7 +640,7 @@ std::optional<Text> instead_after_drop(const Text& said) {
   const Text plain = trimmed(without_trailing(trimmed(text, U" .!?।"), {&request_tails(), &polite_words()}));
   const bool adds = std::any_of(adding.begin(), adding.end(), [&](const auto& v) { return ends_with_phrase(plain, v); });
   const bool verb_last = !adds && without_taking_tails(text).size() < text.size();
-  if (!worded && !verb_last) return std::nullopt;
+  if (!worded && !verb_last && !puts_a_point(text)) return std::nullopt;
   // A count, a length, a tone or a language said so is no point ("5枚にして", "短くして").
   if (count_span(text) || count_step_of(text) != 0 || tone_of(text) || language_asked(text)) return std::nullopt;
   // "Xを最初にして": a place named puts the point there, in no other's place.
@@ -757,6 +762,24 @@ bool moves_a_point(const Text& clause) {
   for (const auto& read : positions_in(text)) {
     if (read.together) continue;
     if (auto moved = moved_of(cut_out(text, read.from, read.to))) return !moved->empty();
+    // "muda a ordem: X primeiro": the order named, then the point and its place.
+    const bool order = std::any_of(order_nouns().begin(), order_nouns().end(), [&](const auto& n) { return find_phrase(text, n) != npos; });
+    if (order && placed_without_verb(cut_out(text, read.from, read.to))) return true;
+  }
+  return false;
+}
+
+bool puts_a_point(const Text& clause) {
+  // Verbs of putting alone: "use", "have" and "make it" say other things without a word of "instead".
+  static const List putting = longest_first({U"put", U"mets", U"mettez", U"pon", U"ponga", U"coloca", U"coloque", U"põe",
+                                             U"ponha", U"bota", U"metti", U"zet", U"setz", U"taruh", U"masukkan", U"daj",
+                                             U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع"});
+  const Text text = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words(), &request_leads()}));
+  for (const auto& verb : putting) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    const Text in = taken_point(text);
+    return !in.empty() && !count_span(text) && !language_asked(text) && !tone_of(text) && positions_in(text).empty() &&
+           !nothing_but(in, {&deck_pronouns(), &filler_words(), &put_verbs()});
   }
   return false;
 }
@@ -964,12 +987,34 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
     reading.placed.push_back({bounded->point.utf8(), bounded->point.utf8(), bounded->where, "", 0});
     return true;
   }
-  return read_placed_point(clause, reading);
+  return read_placed_point(clause, reading, listed);
 }
 
 namespace {
 
-bool read_placed_point(const Text& clause, Reading& reading) {
+// "X bitte als ersten Punkt", "X taruh paling awal", "muda a ordem: X primeiro": a point and its place with no
+// verb of adding or moving before it; what is left once the asking, a verb of putting after it and a
+// change of order named before a colon are off.
+std::optional<Text> placed_without_verb(const Text& rest) {
+  Text bare = trimmed(rest, U" .!?,;");
+  if (const std::size_t colon = bare.lower.rfind(U':'); colon != npos) {
+    const Text head = bare.slice(0, colon);
+    const bool order = std::any_of(order_nouns().begin(), order_nouns().end(), [&](const auto& n) { return find_phrase(head, n) != npos; });
+    if (!order) return std::nullopt;
+    bare = trimmed(bare.slice(colon + 1, bare.size()));
+  }
+  bare = trimmed(without_trailing(bare, {&request_tails(), &polite_words(), &filler_words(), &put_verbs()}));
+  bare = trimmed(without_leading(bare, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words(), &polite_words(), &request_leads()}));
+  bare = trimmed(without_trailing(bare, {&polite_words(), &filler_words()}));
+  const std::size_t n = word_count(bare);
+  if (bare.empty() || (n > 4 && !spaceless(bare.lower.front())) || count_span(bare) || language_asked(bare) || tone_of(bare) ||
+      nothing_but(bare, {&deck_pronouns(), &filler_words(), &put_verbs()})) {
+    return std::nullopt;
+  }
+  return bare;
+}
+
+bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
     const auto where = [&](const Text& point, const Text& as_said) {
@@ -993,6 +1038,21 @@ bool read_placed_point(const Text& clause, Reading& reading) {
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
       return true;
+    }
+    const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
+                            read.where == Placement::Where::nth;
+    // A drop or an add named by its place ("drop the fifth one", "最後のXはなしで") is read as such.
+    if (!listed && !reading.opening && unanchored && reading.added.empty() && !dropped_of(text) && !added_of(text) &&
+        !instead_after_drop(text)) {
+      if (auto bare = placed_without_verb(cut_out(text, read.from, read.to))) {
+        const std::size_t at = text.lower.find(bare->lower);
+        // The place said first orders the points as they are listed ("first X, then Y, last Z").
+        if (at == npos || read.from < at + bare->size()) continue;
+        Placement moved = where(*bare, Text::of(without_leading(text, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words()}).utf8()));
+        moved.moves_only = true;
+        reading.placed.push_back(moved);
+        return true;
+      }
     }
     // "放在第二個", "put it at the end", "इसे अंत में रखो": where the point just added goes.
     if (reading.added.empty()) continue;
@@ -1130,6 +1190,16 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
       }
       if (p.point.empty()) p.point = p.as_said;
     }
+    if (p.moves_only && !index_of_named(points, p.point)) {
+      // Naming none of the points, what was said is one more.
+      auto items = points_of({p.as_said}, limit, conversation);
+      for (const auto& i : items) {
+        if (points.size() < limit && std::none_of(points.begin(), points.end(), [&](const std::string& q) { return same_point(i, q); })) {
+          points.push_back(i);
+        }
+      }
+      continue;
+    }
     const bool anchored = p.where == Placement::Where::after || p.where == Placement::Where::before ||
                           p.where == Placement::Where::instead;
     // Said as a point of its own as well: it stays where it stands when it replaces nothing.
@@ -1161,8 +1231,9 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         continue;
       }
     }
+    // What takes one point's place is one point ("quita X y pon descanso y recuperación").
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
-    if (items.empty()) items = {found ? p.point : p.as_said};
+    if (items.empty() || (items.size() > 1 && p.where == Placement::Where::instead && found)) items = {found ? p.point : p.as_said};
     std::erase_if(points, [&](const std::string& q) {
       return std::any_of(items.begin(), items.end(), [&](const std::string& i) { return same_point(i, q); });
     });

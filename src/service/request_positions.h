@@ -21,6 +21,9 @@ struct Placement {
   Where where = Where::end;
   std::string anchor;   // the point named, for after and before
   int nth = 0;          // 1 for the first place, for a numbered place
+  // Said without a verb ("X bitte als ersten Punkt"): a move of the point X names; when it names none,
+  // `as_said` is a point of its own, last.
+  bool moves_only = false;
 };
 
 // The points with each placed point put where it was asked for. A point named as the anchor that is
@@ -44,6 +47,10 @@ bool moves_a_point(const Text& clause);
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.
 bool puts_instead(const Text& clause);
+
+// "pon Y", "mets Y", "put Y": a verb of putting before a point alone, which after a point dropped in the same
+// message puts Y in its place ("quita X y pon Y").
+bool puts_a_point(const Text& clause);
 
 // The place a point is named by when an ordinal alone names it ("the second one", "두 번째", "第二个", "den andra"): 1 for
 // the first; none when other words name it.
