@@ -131,5 +131,19 @@ TEST(PlannerReadsEditPlaces, ADropNamesAPointByItsLeadingWordsInAnotherCaseAndAP
   });
 }
 
+TEST(PlannerReadsEditPlaces, AnAddBetweenTwoPointsOrWithItsRoleAddsThePointAlone) {
+  planner_testing::expect_reads({
+      {{"Slides on cheese: brie, cheddar, gouda", "add feta between brie and cheddar"}, {}, Points{"brie", "feta", "cheddar", "gouda"}},
+      {{"Presentatie over bier: pils, bock, tripel", "Voeg witbier toe tussen bock en tripel"}, {}, Points{"pils", "bock", "witbier", "tripel"}},
+      {{"Présentation sur le fromage : brie, comté", "ajoute le roquefort et la feta comme sujets"}, {}, Points{"brie", "comté", "le roquefort", "la feta"}},
+      {{"Slides on cheese: brie, cheddar", "add feta and gouda as new topics"}, {}, Points{"brie", "cheddar", "feta", "gouda"}},
+      {{"Presentasi tentang kopi: sejarah, jenis", "Tambahkan bahasan roasting dan penyimpanan"}, {}, Points{"sejarah", "jenis", "roasting", "penyimpanan"}},
+      {{"고양이 건강 관리 발표", "1. 예방접종 2. 치아 관리 3. 비만 예방", "1번이랑 3번 순서 바꿔 주세요"}, {}, Points{"비만 예방", "치아 관리", "예방접종"}},
+      // what the point is for is part of it; "between" inside a point places nothing
+      {{"Slides on cheese: brie, cheddar", "add cheese as a snack"}, {}, Points{"brie", "cheddar", "cheese as a snack"}},
+      {{"Slides on history: empires, trade", "add wars between cities and states"}, {}, Points{"empires", "trade", "wars between cities and states"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1510,6 +1510,11 @@ Framed without_leading_frame(Text what) {
     }
   }
   if (auto named = after_leading_slide(what)) return *named;
+  // "tambahkan bahasan X": a noun of what is discussed, before what it names with no marker.
+  static const List discussed = {U"bahasan", U"pembahasan"};
+  for (const auto& noun : discussed) {
+    if (noun.size() < what.size() && starts_with_phrase(what, noun)) return {trimmed(what.slice(noun.size(), what.size())), false};
+  }
   return {what, false};
 }
 
@@ -1712,6 +1717,33 @@ std::optional<Text> added_of(const Text& clause) {
 }
 
 namespace {
+// "ajoute X et Y comme sujets", "add X as a new point", "füge X als Thema hinzu": the role what is added takes
+// is no part of it.
+Text without_role(const Text& named) {
+  static const List roles = longest_first({U"as", U"comme", U"como", U"als", U"come", U"jako", U"sebagai", U"làm",
+                                           U"в качестве", U"як", U"som"});
+  static const List nouns = longest_first({U"points", U"topics", U"items", U"sections", U"sujets", U"thèmes", U"parties",
+                                           U"points", U"temas", U"puntos", U"pontos", U"tópicos", U"themen", U"punkte",
+                                           U"argomenti", U"punti", U"onderwerpen", U"punten", U"tematy", U"punkty",
+                                           U"пункты", U"темы", U"пункта", U"темы", U"ämnen", U"punkter", U"topik", U"poin",
+                                           U"argomento", U"onderwerp", U"temat", U"тема", U"ämne", U"points", U"the",
+                                           U"les", U"des", U"los", U"las", U"os", U"as", U"die", U"de", U"i", U"gli",
+                                           U"le", U"la", U"el", U"o", U"der", U"das", U"het", U"nuovi", U"nuove", U"nouveaux",
+                                           U"nuevos", U"novos", U"neue", U"nieuwe", U"separate", U"their", U"own"});
+  for (const auto& role : roles) {
+    std::size_t last = npos;
+    for (std::size_t at = find_phrase(named, role); at != npos; at = find_phrase(named, role, at + 1)) last = at;
+    if (last == npos || last == 0) continue;
+    const Text tail = trimmed(named.slice(last + role.size(), named.size()));
+    if (tail.empty() || !nothing_but(tail, {&nouns, &add_frames(), &slide_words()})) continue;
+    // the tail names a point or a part, never only an article ("as the")
+    if (nothing_but(tail, {&noun_articles()})) continue;
+    const Text kept = trimmed(named.slice(0, last));
+    if (!kept.empty()) return kept;
+  }
+  return named;
+}
+
 std::optional<Text> added_as_said(const Text& clause) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
@@ -1813,7 +1845,7 @@ std::optional<Text> added_as_said(const Text& clause) {
     const bool more = std::any_of(also_words().begin(), also_words().end(), [&](const auto& w) { return find_phrase(frame, w) != npos; });
     if (!more) return std::nullopt;
   }
-  named.named = without_object_ending(without_quotes(named.named));
+  named.named = without_role(without_object_ending(without_quotes(named.named)));
   if (named.named.empty() ||
       nothing_but(without_numbers(named.named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;

@@ -81,6 +81,7 @@ const List& after_leads() {
   static const List list = longest_first({U"after", U"right after", U"just after", U"following", U"après", U"juste après",
                                           U"después de", U"después del", U"despues de", U"tras", U"luego de", U"depois de",
                                           U"depois do", U"depois da", U"depois dos", U"depois das", U"logo depois de", U"após", U"nach", U"direkt nach",
+                                          U"direct na", U"meteen na",
                                           U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
                                           U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
                                           U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก"});
@@ -209,7 +210,9 @@ const List& ordinal_prefixes() {
 }
 const List& ordinal_suffixes() {
   static const List list = longest_first({U"st", U"nd", U"rd", U"th", U"e", U"er", U"ère", U"ème", U"eme", U"º", U"ª", U"°",
-                                          U".", U"番目", U"つ目", U" 번째", U"번째", U"째", U"te", U"ste", U"de"});
+                                          U".", U"番目", U"つ目", U" 번째", U"번째", U"째", U"te", U"ste", U"de",
+                                          // an item called by its number ("3번이랑 4번")
+                                          U"번"});
   return list;
 }
 
@@ -472,6 +475,29 @@ std::vector<Read> positions_in(const Text& clause) {
       if (auto span = anchor_after(clause, last + w.size())) {
         out.push_back({where, last, span->second, without_leading(clause.slice(span->first, span->second), {&definite_articles()}), 0});
       }
+    }
+  }
+  // "between A and B", "tussen A en B", "entre A et B": after the first of the two.
+  static const List between = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
+                                             U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa"});
+  for (const auto& w : between) {
+    const std::size_t at = find_phrase(clause, w);
+    if (at == npos) continue;
+    const auto span = anchor_after(clause, at + w.size());
+    if (!span) continue;
+    const Text pair = clause.slice(span->first, span->second);
+    // "and" of the languages whose word is another's preposition ("en", "i", "a") joins the two here.
+    static const List ands = [] {
+      List all = conjunctions();
+      for (const char32_t* word : {U"en", U"i", U"a"}) all.push_back(word);
+      return longest_first(std::move(all));
+    }();
+    for (const auto& c : ands) {
+      const std::size_t mid = find_phrase(pair, c);
+      if (mid == npos || mid == 0) continue;
+      const Text first = trimmed(without_leading(trimmed(pair.slice(0, mid)), {&definite_articles()}));
+      if (!first.empty()) out.push_back({Placement::Where::after, at, span->second, first, 0});
+      break;
     }
   }
   for (const auto& [list, where] : {std::pair{&after_tails(), Placement::Where::after}, std::pair{&before_tails(), Placement::Where::before}}) {
@@ -1042,7 +1068,7 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
                             read.where == Placement::Where::nth;
     // A drop or an add named by its place ("drop the fifth one", "最後のXはなしで") is read as such.
-    if (!listed && !reading.opening && unanchored && reading.added.empty() && !dropped_of(text) && !added_of(text) &&
+    if (!listed && !reading.opening && unanchored && !dropped_of(text) && !added_of(text) &&
         !instead_after_drop(text)) {
       if (auto bare = placed_without_verb(cut_out(text, read.from, read.to))) {
         const std::size_t at = text.lower.find(bare->lower);
