@@ -145,5 +145,16 @@ TEST(PlannerReadsEditPlaces, AnAddBetweenTwoPointsOrWithItsRoleAddsThePointAlone
   });
 }
 
+TEST(PlannerReadsEditPlaces, VerbLastMovesAndDropsInChineseAndJapanese) {
+  planner_testing::expect_reads({
+      {{"关于养猫的幻灯片，讲：猫粮、疫苗、洗澡、玩具", "把玩具挪到疫苗前面"}, {}, Points{"猫粮", "玩具", "疫苗", "洗澡"}},
+      {{"關於養貓的簡報，內容：貓糧、疫苗、洗澡", "洗澡不要放了，貓咪很怕水"}, {}, Points{"貓糧", "疫苗"}},
+      {{"關於養貓的簡報，內容：貓糧、疫苗、洗澡", "另外再加一個「結紮」放最後"}, {}, Points{"貓糧", "疫苗", "洗澡", "結紮"}},
+      {{"猫の飼い方のスライド。キャットフード、予防接種、爪切りの3点で", "爪切りを先頭にしてもらえますか"}, {}, Points{"爪切り", "キャットフード", "予防接種"}},
+      // a drop said with its verb first takes the short clause after it as more to drop
+      {{"关于养猫的幻灯片，讲：猫粮、疫苗、洗澡、玩具", "删掉洗澡，玩具"}, {}, Points{"猫粮", "疫苗"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

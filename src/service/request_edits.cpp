@@ -753,7 +753,8 @@ const List& passive_drop_tails() {
       U"tidak usah", U"tidak perlu", U"nggak perlu", U"gak perlu", U"không cần nữa", U"bỏ đi", U"xóa đi", U"ไม่ต้องมี",
       U"ไม่ต้อง", U"की ज़रूरत नहीं है", U"की जरूरत नहीं है", U"की आवश्यकता नहीं है", U"की आवश्यकता नहीं",
       U"की ज़रूरत नहीं", U"की जरूरत नहीं", U"नहीं चाहिए", U"हटा दिया जाए", U"不用了", U"不需要了", U"不需要",
-      U"就不要了", U"はいらないです", U"は不要です", U"はなくていいです", U"はなくていい", U"は省略で", U"は抜いて",
+      U"就不要了", U"不要放了", U"不用放了", U"不放了", U"就不放了", U"不要讲了", U"不用讲了", U"不要講了", U"不用講了",
+      U"はいらないです", U"は不要です", U"はなくていいです", U"はなくていい", U"は省略で", U"は抜いて",
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
       U"olmasın", U"kan strykas", U"behövs inte",
@@ -1257,7 +1258,9 @@ const List& also_words() {
                                           U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
-                                          U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha"});
+                                          U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
+                                          // "另外再加…": "besides" before the verb
+                                          U"另外", U"此外", U"还有", U"還有"});
   return list;
 }
 // "also" after what is added, in languages that put the verb last ("X पर भी", "X hakkında da", "X도").
@@ -2319,6 +2322,8 @@ bool continues_drop(const Text& clause, Reading& reading) {
                             reading.replaced.empty() && reading.placed.empty() && !reading.slide_count && !reading.tone &&
                             !reading.language && reading.count_step == 0 && reading.count_change == 0;
   if (!only_dropped || word_count(clause) > 5) return false;
+  // A drop whose verb closes it named all it drops before the verb: what follows says why ("罰金不要了，大家會緊張").
+  if (reading.drop_verb_last) return true;
   const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
   if (named.empty()) return false;
   reading.dropped.push_back(named.utf8());

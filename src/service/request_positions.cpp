@@ -110,7 +110,8 @@ const List& before_tails() {
 // What opens the point named before one of those: the object of the verb ("病気をえさのあとに",
 // "X को Y के बाद", "把X放在Y后面") or where it is put ("在Y后面").
 const List& anchor_openers() {
-  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到", U"을", U"를"});
+  static const List list = longest_first({U"を", U"は", U"も", U"को", U"在", U"放在", U"加在", U"插在", U"放到", U"加到", U"挪到",
+                                          U"移到", U"搬到", U"调到", U"調到", U"을", U"를"});
   return list;
 }
 // After a verb that comes last ("X nach dem Hochrad einfügen", "X na Y toevoegen"): the point named
@@ -332,7 +333,8 @@ const List& moving_verbs() {
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
-                                          U"置いて", U"移して", U"をしてください", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
+                                          U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
+                                          U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到"});
   return list;
 }
@@ -516,7 +518,8 @@ std::vector<Read> positions_in(const Text& clause) {
       if (anchor.empty()) continue;
       std::size_t start = clause.lower.rfind(anchor.lower, at);
       // "在Y后面": the word that says where goes with it.
-      static const List placing = longest_first({U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+      static const List placing = longest_first({U"在", U"放在", U"加在", U"插在", U"放到", U"加到", U"挪到", U"移到", U"搬到",
+                                                 U"调到", U"調到"});
       for (const auto& p : placing) {
         if (start >= p.size() && clause.lower.compare(start - p.size(), p.size(), p) == 0) {
           start -= p.size();

@@ -302,6 +302,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto named = !listed || opens_with_drop(clause) ? dropped_of(clause) : std::nullopt) {
     drops_listed_before(clause, *named, reading);
     reading.dropped.push_back(named->utf8());
+    // The verb after what it drops: "X不要了", "X는 빼 주세요".
+    const Text said = trimmed(clause);
+    reading.drop_verb_last = said.lower.starts_with(named->lower) && named->size() < said.size();
     return std::nullopt;
   }
   if (auto tone = tone_of(clause)) {

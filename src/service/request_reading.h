@@ -26,6 +26,7 @@ struct Reading {
   int count_change = 0;                 // "add 2 more slides" +2, "remove a slide" -1
   double count_factor = 0;              // "double it" 2, "halve the slides" 0.5, 0 when not said
   std::vector<std::string> dropped;     // what "drop the part about X", "without X" take out
+  bool drop_verb_last = false;          // the last drop closed with its verb ("X不要了"): what follows is none of it
   std::vector<std::pair<std::string, std::string>> replaced;  // "swap X for Y": X goes, Y takes its place
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
