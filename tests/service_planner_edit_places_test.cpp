@@ -156,5 +156,16 @@ TEST(PlannerReadsEditPlaces, VerbLastMovesAndDropsInChineseAndJapanese) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, ATurkishPlaceAfterOrBeforeAPointInTheAblative) {
+  planner_testing::expect_reads({
+      {{"Arıcılık sunumu. Başlıklar: kovanlar, oğul verme, bal hasadı", "Bir de polen ekle, oğul vermeden sonra gelsin"},
+       {}, Points{"kovanlar", "oğul verme", "polen", "bal hasadı"}},
+      {{"Arıcılık sunumu. Başlıklar: kovanlar, oğul verme, bal hasadı", "Bir de polen ekle, bal hasadından önce olsun"},
+       {}, Points{"kovanlar", "oğul verme", "polen", "bal hasadı"}},
+      // "sonra" with no case ending on what is before it names no point
+      {{"Arıcılık sunumu. Başlıklar: kovanlar, bal hasadı", "Bir de kış bakımı ekle, sonra 8 slayt yap"}, {}, Points{"kovanlar", "bal hasadı", "kış bakımı"}, 8},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

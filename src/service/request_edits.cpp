@@ -1259,6 +1259,7 @@ const List& also_words() {
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
                                           U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
+                                          U"bir de",
                                           // "另外再加…": "besides" before the verb
                                           U"另外", U"此外", U"还有", U"還有"});
   return list;

@@ -99,11 +99,11 @@ const List& before_leads() {
 const List& after_tails() {
   static const List list = longest_first({U"के बाद", U"के पीछे", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
                                           U"の後ろに", U"다음에", U"다음으로", U"뒤에", U"后面", U"後面", U"之后", U"之後",
-                                          U"后边", U"後邊"});
+                                          U"后边", U"後邊", U"sonra"});
   return list;
 }
 const List& before_tails() {
-  static const List list = longest_first({U"से पहले", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
+  static const List list = longest_first({U"से पहले", U"önce", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
                                           U"前邊"});
   return list;
 }
@@ -160,6 +160,7 @@ const List& put_verbs() {
       U"colócala", U"põe", U"põe-no", U"coloque", U"setz", U"setze", U"stell", U"stelle", U"metti", U"zet", U"taruh",
       U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"इसे",
       U"置いて", U"入れて", U"にして", U"して", U"ください", U"넣어", U"놓아", U"둬", U"줘", U"주세요", U"放", U"排", U"加",
+      U"gelsin", U"olsun", U"koy", U"koyun",
       U"it", U"them", U"this", U"that", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"itu", U"ini", U"这个", U"這個",
       U"它", U"吧",
   });
@@ -514,7 +515,21 @@ std::vector<Read> positions_in(const Text& clause) {
         }
       }
       // Before the point named, only words of asking and adding: "再加上", "please add".
-      const Text anchor = trimmed(without_leading(trimmed(clause.slice(from, at)), {&filler_words(), &request_leads()}));
+      Text anchor = trimmed(without_leading(trimmed(clause.slice(from, at)), {&filler_words(), &request_leads()}));
+      // "X'ten sonra", "Y'den önce": the ablative written on the point named.
+      if (w == U"sonra" || w == U"önce") {
+        static const List ablative = longest_first({U"'ndan", U"'nden", U"'dan", U"'den", U"'tan", U"'ten", U"’dan", U"’den",
+                                                    U"’tan", U"’ten", U"ndan", U"nden", U"dan", U"den", U"tan", U"ten"});
+        bool marked = false;
+        for (const auto& ending : ablative) {
+          if (anchor.size() > ending.size() + 2 && anchor.lower.ends_with(ending)) {
+            anchor = trimmed(anchor.slice(0, anchor.size() - ending.size()));
+            marked = true;
+            break;
+          }
+        }
+        if (!marked) continue;
+      }
       if (anchor.empty()) continue;
       std::size_t start = clause.lower.rfind(anchor.lower, at);
       // "在Y后面": the word that says where goes with it.
