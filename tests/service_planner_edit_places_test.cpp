@@ -123,6 +123,9 @@ TEST(PlannerReadsEditPlaces, APointAndItsPlaceWithoutAVerbMoveThePoint) {
 TEST(PlannerReadsEditPlaces, ADropNamesAPointByItsLeadingWordsInAnotherCaseAndAPutFillsItsPlace) {
   planner_testing::expect_reads({
       {{"Prezentacja o pszczołach", "tematy: historia pszczelarstwa; ule; miód", "usuń historię"}, {}, Points{"ule", "miód"}},
+      {{"मधुमक्खी पालन पर स्लाइड्स", "बिंदु: छत्ते, शहद निकालना, रानी मक्खी", "निकालने वाला बिंदु सबसे पहले रखिए"}, {}, Points{"शहद निकालना", "छत्ते", "रानी मक्खी"}},
+      // an English plural names no point in the singular by this
+      {{"Slides on beekeeping", "Cover: hive cost, swarms, honey", "drop the costs"}, {}, Points{"hive cost", "swarms", "honey"}},
       {{"Presentación sobre apicultura", "Puntos: colmenas, enjambres, miel", "quita enjambres y pon cera y propóleo"}, {}, Points{"colmenas", "cera y propóleo", "miel"}},
       {{"Présentation sur l'apiculture", "Points : ruches, essaims, miel", "enlève essaims et mets la cire"}, {}, Points{"ruches", "la cire", "miel"}},
       // a count after the verb of putting is no point, and a short word names no longer point

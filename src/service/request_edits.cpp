@@ -2407,7 +2407,8 @@ bool names_point(std::string_view named, std::string_view point) {
   // word alike but for a vowel ending.
   const auto as = words(a);
   const auto bs = words(b);
-  static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїє";
+  // with the vowel signs of Devanagari ("टहलने" names "टहलना")
+  static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїєािीुूेैोौंँ";
   // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
   static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
                                                 U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів"};
@@ -2430,7 +2431,10 @@ bool names_point(std::string_view named, std::string_view point) {
     }
     return true;
   };
-  if (as.size() < bs.size()) return !as.empty() && as.front().size() >= 5 && alike(as.size());
+  if (as.size() < bs.size() && !as.empty() && as.front().size() >= 5 && alike(as.size())) return true;
+  // "टहलने वाला" names "रोज़ाना टहलना": one word in another case names the point's last, where the head of
+  // its phrase stands.
+  if (as.size() == 1 && bs.size() > 1 && as.front().size() >= 4 && inflected(as.front().lower, bs.back().lower)) return true;
   if (as.size() != bs.size()) return false;
   return alike(as.size());
 }
