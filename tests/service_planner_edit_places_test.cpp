@@ -170,5 +170,15 @@ TEST(PlannerReadsEditPlaces, ATurkishPlaceAfterOrBeforeAPointInTheAblative) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, AnArabicPointPutAheadOrBackAndAnAndWrittenOnTheNextEdit) {
+  planner_testing::expect_reads({
+      {{"عرض عن القهوة", "أضف هذه النقاط: التحميص، الطحن، التخزين", "قدّم التخزين على الطحن واجعل العدد ثماني شرائح"},
+       {}, Points{"التحميص", "التخزين", "الطحن"}, 8},
+      {{"عرض عن القهوة", "أضف هذه النقاط: التحميص، الطحن، التخزين", "أخّر التحميص عن الطحن"}, {}, Points{"الطحن", "التحميص", "التخزين"}},
+      // "على" with no verb of putting ahead places nothing
+      {{"عرض عن القهوة", "أضف هذه النقاط: التحميص، الطحن", "أضف التأثير على الصحة"}, {}, Points{"التحميص", "الطحن", "التأثير على الصحة"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

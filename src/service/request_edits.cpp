@@ -2193,6 +2193,13 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
       return EditsJoined{first, second};
     }
   }
+  // Arabic writes "and" on the word after it ("…واجعل العدد تسعة"): a word opening with it may open the second edit.
+  for (std::size_t at = clause.lower.find(U'و'); at != npos; at = clause.lower.find(U'و', at + 1)) {
+    if (at == 0 || !is_space(clause.lower[at - 1]) || at + 1 >= clause.size() || is_space(clause.lower[at + 1])) continue;
+    const Text first = trimmed(clause.slice(0, at));
+    const Text second = trimmed(clause.slice(at + 1, clause.size()));
+    if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
+  }
   for (const auto& [joining, alone] : joining_endings()) {
     for (std::size_t at = clause.lower.find(joining); at != npos; at = clause.lower.find(joining, at + 1)) {
       const std::size_t end = at + joining.size();

@@ -329,7 +329,8 @@ const List& moving_verbs() {
                                           // Swedish, Danish, Norwegian, Polish, Czech, Russian, Ukrainian, Turkish
                                           U"sätt", U"flytta", U"lägg", U"sæt", U"flyt", U"sett", U"przenieś", U"przesuń",
                                           U"daj", U"dej", U"přesuň", U"posuň", U"поставь", U"перенеси", U"перемести",
-                                          U"постав", U"перенеси", U"перемісти", U"taşı", U"koy"});
+                                          U"постав", U"перенеси", U"перемісти", U"taşı", U"koy", U"قدّم", U"قدم", U"أخّر", U"أخر",
+                                          U"اخر", U"انقل", U"ضع"});
   return list;
 }
 const List& moving_tails() {
@@ -478,6 +479,18 @@ std::vector<Read> positions_in(const Text& clause) {
       if (auto span = anchor_after(clause, last + w.size())) {
         out.push_back({where, last, span->second, without_leading(clause.slice(span->first, span->second), {&definite_articles()}), 0});
       }
+    }
+  }
+  // "قدّم X على Y": a verb of putting ahead or back, then the point, then the one it goes before or after.
+  static const std::vector<std::tuple<std::u32string, std::u32string, Placement::Where>> ahead = {
+      {U"قدّم", U"على", Placement::Where::before}, {U"قدم", U"على", Placement::Where::before},
+      {U"أخّر", U"عن", Placement::Where::after}, {U"أخر", U"عن", Placement::Where::after}, {U"اخر", U"عن", Placement::Where::after}};
+  for (const auto& [verb, prep, where] : ahead) {
+    if (!starts_with_phrase(clause, verb)) continue;
+    const std::size_t at = find_phrase(clause, prep, verb.size());
+    if (at == npos) continue;
+    if (auto span = anchor_after(clause, at + prep.size())) {
+      out.push_back({where, at, span->second, without_leading(clause.slice(span->first, span->second), {&definite_articles()}), 0});
     }
   }
   // "between A and B", "tussen A en B", "entre A et B": after the first of the two.
