@@ -114,6 +114,10 @@ TEST(PlannerReadsEditPlaces, APointAndItsPlaceWithoutAVerbMoveThePoint) {
       {{"關於養蜂的簡報", "重點：蜂箱；花源；蜂蜜", "再加一個「授粉」放最後"}, {}, Points{"蜂箱", "花源", "蜂蜜", "授粉"}},
       // a drop and a move in one sentence
       {{"Apresentação sobre apicultura", "colmeias, enxames, mel, cera", "tira cera e muda a ordem: mel primeiro"}, {}, Points{"mel", "colmeias", "enxames"}},
+      // a point dropped before, kept again with a verb of putting after it, comes back at that place
+      {{"Slides on beekeeping", "Cover: hives, swarms, honey", "drop swarms", "no wait, keep swarms but put them first"},
+       {}, Points{"swarms", "hives", "honey"}},
+      {{"Prezentáció a méhészetről. Pontok: kaptárak, rajzás, méz", "Hagyd ki a rajzást"}, {}, Points{"kaptárak", "méz"}},
       // a place said before the items orders a list; a point that names none of the deck's is one more
       {{"Slides on beekeeping", "Cover: hives, swarms", "First the queen, then the drones"}, {}, Points{"hives", "swarms", "the queen", "the drones"}},
       {{"Folien über Bienenhaltung", "Punkte: Bienenstöcke, Schwärme, Honig", "Wachs als ersten Punkt"}, {}, Points{"Bienenstöcke", "Schwärme", "Honig", "Wachs als ersten Punkt"}},

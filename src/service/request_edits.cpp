@@ -721,6 +721,8 @@ const List& more_drop_leads() {
       U"ta bort", U"stryk", U"hoppa över", U"skippa", U"utan", U"احذف", U"إحذف", U"أزل", U"ازل", U"شيل", U"امسح", U"بدون",
       U"keluarkan", U"padam", U"gugurkan", U"cancella", U"escludi", U"ditch", U"scrap", U"omite", U"corta", U"deleta",
       U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略", U"weg met", U"schrap", U"haal weg",
+      // Hungarian
+      U"hagyd ki", U"hagyjuk ki", U"töröld", U"vedd ki", U"húzd ki",
   });
   return list;
 }

@@ -1106,7 +1106,12 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
         // The place said first orders the points as they are listed ("first X, then Y, last Z").
         if (at == npos || read.from < at + bare->size()) continue;
         Placement moved = where(*bare, Text::of(without_leading(text, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words()}).utf8()));
-        moved.moves_only = true;
+        // "keep X but put it last", "X taruh paling awal": a verb of putting names X for its place whether the deck has it or not.
+        const Text cut = cut_out(text, read.from, read.to);
+        moved.moves_only = std::none_of(put_verbs().begin(), put_verbs().end(), [&](const auto& v) {
+          return latin_word(v) && v.size() > 2 && find_phrase(cut, v) != npos;
+        }) && std::none_of(taking_verbs().begin(), taking_verbs().end(), [&](const auto& v) { return find_phrase(cut, v) != npos; });
+        if (!moved.moves_only) moved.as_said = moved.point;
         reading.placed.push_back(moved);
         return true;
       }
