@@ -6,6 +6,7 @@ namespace tessaron::service {
 namespace {
 
 using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListenerShapes, AnswerNamingListenersEndsWhereTheAskingClauseStarts) {
   planner_testing::expect_reads({
@@ -67,6 +68,54 @@ TEST(PlannerReadsListenerShapes, ListenersByPostpositionsFramesAndClausesOfTheir
        "students who are new to coding"},
       {{"Tolong buat slide tentang menabung untuk mahasiswa baru yang mau magang."}, std::nullopt, std::nullopt, std::nullopt, "id",
        "mahasiswa baru yang mau magang"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, LabelOfListenersLeavesItsOwnVerbTheCopulaAndClosingThanks) {
+  planner_testing::expect_reads({
+      {{"Làm slide về nuôi ong.", "Khán giả nghe là hội viên câu lạc bộ làm vườn."}, "Nuôi ong", Points{}, std::nullopt, "vi",
+       "hội viên câu lạc bộ làm vườn"},
+      {{"Una presentación sobre las abejas. El público son jubilados del barrio."}, "Las abejas", Points{}, std::nullopt, "es",
+       "jubilados del barrio"},
+      {{"양봉에 대한 발표 자료 만들어 주세요", "청중은 동네 어르신들이에요 감사합니다"}, "양봉", Points{}, std::nullopt, "ko",
+       "동네 어르신들"},
+      {{"A deck on bees. Audience: the night shift nurses, thanks!"}, "Bees", Points{}, std::nullopt, "en", "the night shift nurses"},
+      // The word as a noun of the subject is still no label.
+      {{"A deck on the public sector, and the budget is tight"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, TurkishDativeBeforeAVerbOfPresentingNamesListeners) {
+  planner_testing::expect_reads({
+      {{"Arıcılık hakkında sunum lazım", "Mahalle sakinlerine anlatacağım. altı slayt olsun"}, "Arıcılık", Points{}, 6, std::nullopt,
+       "Mahalle sakinlerine"},
+      {{"Köy okulundaki öğrencilerime bal arılarını tanıtacağım, sunum İngilizce olsun"}, "Bal arılarını", Points{}, std::nullopt, "en",
+       "Köy okulundaki öğrencilerime"},
+      // A place in the locative before them is where it is given.
+      {{"Fabrikamızda yeni gelen teknisyenlere yangın güvenliği eğitimi vereceğim"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "yeni gelen teknisyenlere"},
+      // A dative with no verb of presenting names no one.
+      {{"Kahve demleme üzerine sunum hazırla, slaytlara fotoğraf koy"}, "Kahve demleme", std::nullopt, std::nullopt, std::nullopt,
+       nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, SentenceOfShowingOrWatchingTheDeckNamesOnlyListeners) {
+  planner_testing::expect_reads({
+      {{"Mi prepari 6 slide sulle api? Le vedranno gli ospiti dell'agriturismo."}, "Api", Points{}, 6, std::nullopt,
+       "gli ospiti dell'agriturismo"},
+      {{"Presentación sobre las abejas. La miran los vecinos de mi calle."}, "Las abejas", Points{}, std::nullopt, "es",
+       "los vecinos de mi calle"},
+      // "al" holds the article of whom it is given to.
+      {{"Presentación sobre la apicultura. La voy a dar al grupo de jubilados del barrio"}, "La apicultura", Points{}, std::nullopt, "es",
+       "el grupo de jubilados del barrio"},
+      {{"Kan du göra en presentation om bin? Vi ska visa den för hembygdsföreningen. Punkter: drottningen, honung"}, "Bin",
+       Points{"drottningen", "honung"}, std::nullopt, std::nullopt, "hembygdsföreningen"},
+      // The clitic before a verb of looking at something else, and showing how, name no one.
+      {{"Presentación sobre las abejas. Lo miran todo con lupa: colmenas, flores"}, "Las abejas", Points{"colmenas", "flores"},
+       std::nullopt, "es", nullptr},
+      {{"En presentation om bin. Jag ska visa hur honung görs"}, "Bin", Points{"Jag ska visa hur honung görs"}, std::nullopt,
+       std::nullopt, nullptr},
   });
 }
 

@@ -877,11 +877,19 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
     while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
+    // "đối tượng nghe là …", "khán giả xem là …": the label's own verb of listening or watching before the copula.
+    for (std::u32string_view verb : {U"nghe ", U"xem ", U"theo dõi "}) {
+      if (!spaceless(label.back()) && labelled.lower.compare(i, verb.size(), verb) == 0) {
+        std::size_t next = i + verb.size();
+        while (next < labelled.size() && is_space(labelled.lower[next])) ++next;
+        if (labelled.lower.compare(next, 3, U"là ") == 0 || labelled.lower.compare(next, 6, U"sẽ là ") == 0) i = next;
+      }
+    }
     const std::size_t before_verb = i;
     const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：,，") != std::u32string::npos;
     // The copulas of a label, the French with their pronoun ("ce sont"), the Slavic with theirs ("to").
     for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
-                                     U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
+                                     U"son ", U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
                                      U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver ", U"ce sont ",
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
                                      U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
@@ -894,7 +902,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
     }
     if (with_article && !colon && i == before_verb) continue;
-    const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
+    const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
@@ -1147,8 +1155,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
   static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
                                    U"vor"};
+  // "La voy a dar a …", "la darò ai …": giving a talk or a class is presenting it; by whole forms, as "dar" opens other words.
+  static const List giving = {U"dar", U"darla", U"darlo", U"daré", U"daremos", U"dare", U"darò", U"daremo", U"dá-la", U"dar-la"};
   for (const auto& word : words(clause)) {
-    if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
+    if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); }) &&
+        !one_of(giving, trimmed(word).lower)) {
+      continue;
+    }
     const std::size_t said = clause.lower.find(word.lower);
     // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
     static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
@@ -1210,7 +1223,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
-        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+        // Spanish "al" holds their article: "a | el equipo".
+        const bool contracted = dative == U"al" && identified_language(clause.utf8()) == std::optional<std::string>("es") &&
+                                !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower);
+        return AudienceFound{contracted ? "el " + who.utf8() : who.utf8(), cut_out(clause, at, end)};
       }
       // "La voy a presentar a los socios del club", "Vou apresentar para os pais da turma": a
       // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
@@ -1826,6 +1842,79 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
   return std::nullopt;
 }
 
+// "Yeni gelen stajyerlere sunacağım", "Kulüp üyelerimize bahçeciliği anlatacağız", "komşularıma gösterdim": Turkish names
+// whom with a dative on the noun that closes their phrase, before a verb of presenting in a finite form; what stands
+// between is what is presented, what follows the verb is the rest of the request.
+std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
+  // Stems of presenting, and of giving or doing a talk ("eğitim vereceğim", "sunum yapacağım").
+  static const List stems = {U"sun", U"anlat", U"göster", U"tanıt", U"aktar"};
+  static const List done_with = {U"ver", U"yap"};
+  static const List talks = {U"eğitim", U"ders", U"bilgi", U"sunum", U"seminer", U"konuşma"};
+  static const List finite = {U"acağ", U"eceğ", U"acak", U"ecek", U"ıyor", U"iyor", U"uyor", U"üyor", U"yacağ", U"yeceğ",
+                              U"mak", U"mek", U"ma", U"me", U"arım", U"erim", U"ırım", U"irim", U"urum", U"ürüm", U"dı", U"di",
+                              U"du", U"dü", U"tı", U"ti", U"tu", U"tü", U"malı", U"meli"};
+  // The dative after a plural or a possessive ("-lara", "-ıma", "-una"): a bare "-a" ends too many other words.
+  static const List datives = {U"lara", U"lere", U"ıma", U"ime", U"uma", U"üme", U"ımıza", U"imize", U"umuza", U"ümüze",
+                               U"ına", U"ine", U"una", U"üne", U"sına", U"sine", U"larına", U"lerine"};
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  for (std::size_t v = 1; v < all.size(); ++v) {
+    const std::u32string word = bare(v);
+    std::u32string_view after;
+    for (const auto& stem : stems) {
+      if (word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
+    }
+    for (const auto& stem : done_with) {
+      const std::u32string previous = bare(v - 1);
+      const bool talk = std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return previous.starts_with(t); });
+      if (talk && word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
+    }
+    // "sunum", "anlatım", "tanıtım": the noun of the stem, no verb.
+    if (after.empty() || std::none_of(finite.begin(), finite.end(), [&](const auto& f) { return after.starts_with(f); })) continue;
+    // The phrase of whom closes on the first dative before the verb; what it is presented stands after it.
+    std::size_t dative = npos;
+    for (std::size_t k = 0; k < v; ++k) {
+      const std::u32string w = bare(k);
+      if (w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); })) {
+        dative = k;
+        break;
+      }
+    }
+    if (dative == npos || dative > 4) continue;
+    // Back from the dative to the clause's start, never past a mark or a word of asking.
+    std::size_t first = dative;
+    while (first > 0 && dative - first < 4) {
+      const Text& before = all[first - 1];
+      const char32_t last = before.typed.empty() ? 0 : trimmed(before).typed.back();
+      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      // "Okulumuzda …": a place in the locative is where they are told, no part of them.
+      static const List locatives = {U"da", U"de", U"ta", U"te"};
+      const std::u32string place = bare(first - 1);
+      if (place.size() > 4 && std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return place.ends_with(l); })) break;
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[dative] + all[dative].size()), U" ,.!?:;");
+    if (who.empty() || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    const Text between = dative + 1 < v ? trimmed(clause.slice(starts[dative + 1], starts[v]), U" ,") : Text();
+    const Text after_verb = trimmed(clause.slice(starts[v] + all[v].size(), clause.size()), U" ,.!?:;");
+    Text before = trimmed(clause.slice(0, starts[first]), U" ,.!?:;");
+    // A place alone before them ("Atölyemizde") says where it is shown, nothing of what.
+    if (word_count(before) == 1 && first > 0 && first < dative) before = Text();
+    // The clauses keep their marks apart ("Kapadokya'yı, sunum Almanca olsun").
+    std::u32string rest = before.typed;
+    if (!between.empty()) rest += (rest.empty() ? U"" : U" ") + between.typed;
+    if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
+    return AudienceFound{who.utf8(), Text::of(rest)};
+  }
+  return std::nullopt;
+}
+
 // "Pokażę ją sąsiadom", "Prezentovat to budu kolegům", "O prezint părinților", "Покажу её друзьям", "سأعرضه لزملائي":
 // languages with a dative name whom the deck is shown to by the case alone, after a verb of showing or presenting
 // and the deck's pronoun or an auxiliary. They end where a phrase of place or time opens ("na zebraniu").
@@ -1980,6 +2069,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto shown = shown_to_in_dative(clause)) return shown;
+  if (auto shown = shown_to_in_turkish(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
