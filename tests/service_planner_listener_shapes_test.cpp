@@ -119,5 +119,31 @@ TEST(PlannerReadsListenerShapes, SentenceOfShowingOrWatchingTheDeckNamesOnlyList
   });
 }
 
+TEST(PlannerReadsListenerShapes, InFrontOfWhomOrForWhomWrittenOnTheNounNamesListeners) {
+  planner_testing::expect_reads({
+      // A word of whom inside a quoted title belongs to the title.
+      {{"Làm 6 slide về \"Nước sạch cho mọi nhà\" trước hội đồng xã nhé"}, "Nước sạch cho mọi nhà", Points{}, 6, "vi", "hội đồng xã"},
+      {{"أحتاج عرضاً عن الزراعة المنزلية", "سأعرضه أمام أعضاء النادي"}, "الزراعة المنزلية", Points{}, std::nullopt, std::nullopt,
+       "أعضاء النادي"},
+      {{"أريد عرضاً عن النحل لموظفينا في المصنع"}, "النحل", Points{}, std::nullopt, std::nullopt, "موظفينا في المصنع"},
+      // Near misses: a quoted title with "for", and a noun that opens with the letter of "for" but names no one.
+      {{"Make a deck titled \"Cooking for one\", 5 slides"}, "Cooking for one", Points{}, 5, "en", nullptr},
+      {{"أريد عرضاً عن لغة الإشارة"}, "لغة الإشارة", Points{}, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, PurposeOrOccasionHeadingAPhraseOfForNamesNoListeners) {
+  planner_testing::expect_reads({
+      {{"Tolong buatkan slide untuk presentasi kelas tentang hutan bakau, 6 slide"}, "Hutan bakau", std::nullopt, 6, std::nullopt,
+       nullptr},
+      {{"मेरी बेटी के कॉलेज असाइनमेंट के लिए जल संरक्षण पर 8 स्लाइड बना दो"}, "जल संरक्षण", std::nullopt, 8, std::nullopt, nullptr},
+      // People heading it are the listeners still, and a noun that names both a class and its people.
+      {{"मेरे पड़ोसियों के लिए जल संरक्षण पर 8 स्लाइड बना दो"}, "जल संरक्षण", std::nullopt, 8, std::nullopt, "मेरे पड़ोसियों"},
+      {{"Slides on the water cycle for my class, 6 slides"}, "The water cycle", std::nullopt, 6, "en", "my class"},
+      // A second object after whom it is shown to is no part of them.
+      {{"A deck on knots. I want to show my nephews some useful knots"}, "Knots", std::nullopt, std::nullopt, "en", "my nephews"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

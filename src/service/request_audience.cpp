@@ -853,6 +853,19 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
 
 std::optional<Text> attendees_of_occasion(const Text& who);
 
+// Whether `at` stands inside a quoted span: after an odd number of straight quotes, or an opening mark not yet closed.
+bool inside_quotes(const Text& text, std::size_t at) {
+  std::size_t straight = 0;
+  int open = 0;
+  for (std::size_t k = 0; k < at && k < text.size(); ++k) {
+    const char32_t c = text.typed[k];
+    if (c == U'"') ++straight;
+    else if (std::u32string_view(U"“«「『„").find(c) != std::u32string_view::npos) ++open;
+    else if (std::u32string_view(U"”»」』").find(c) != std::u32string_view::npos && open > 0) --open;
+  }
+  return straight % 2 == 1 || open > 0;
+}
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -1046,6 +1059,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
   for (const auto& lead : audience_leads()) {
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+      // "… «Bến cảng Hội An» …": a word inside a quoted title belongs to it.
+      if (inside_quotes(clause, at)) continue;
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
@@ -1092,6 +1107,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
+      // "buat presentasi kelompok", "for a team presentation": a kind of presentation heading the phrase is the
+      // occasion, whoever qualifies it.
+      // A noun that is both ("my class") names people.
+      if (const Text head = without_leading(who, {&articles(), &possessives()}); !whole && vehicle_in(head).from == 0 && !words(head).empty() &&
+                                                                                !listener_word_in(trimmed(words(head).front()))) {
+        continue;
+      }
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
@@ -1384,6 +1406,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
       continue;
+    }
+    // "मेरे बेटे के स्कूल प्रोजेक्ट के लिए": these languages put the head last, and a head that names a purpose or
+    // a kind of presentation is what the deck is for, not who.
+    if (const auto heads = words(who); !heads.empty() && !one_of(only_listeners, tail)) {
+      const Text head = trimmed(heads.back());
+      if (names_purpose(head) || (vehicle_in(head).from == 0 && !listeners_in(head))) continue;
     }
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
@@ -1965,7 +1993,10 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
-    if (arabic_verb) {
+    if (arabic_verb && who_words.size() > 1 && (who_words.front() == U"أمام" || who_words.front() == U"امام")) {
+      // "سأعرضه أمام أولياء الأمور": in front of whom it is presented.
+      who_words.erase(who_words.begin());
+    } else if (arabic_verb) {
       // "لزملائي", "للطلاب": the preposition is written on the noun, and takes the article's alif away.
       std::u32string& head = who_words.front();
       if (head.size() < 3 || head.front() != U'ل') continue;
@@ -1993,6 +2024,36 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
     return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "… عن الفصول لطلابي في الصف الثالث", "… للممرضات الجدد": Arabic writes "for" on the noun; where that noun names
+// people, it and what places them ("في …") are whom the deck is for, possessive and all.
+std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k], U" ,.!?،؟").typed;
+    if (word.size() < 4 || word.front() != U'ل' || word.front() < 0x0600) continue;
+    const std::u32string noun = word.starts_with(U"لل") ? U"ال" + word.substr(2) : word.substr(1);
+    // The possessive ending aside, the noun names people ("طلابي", "زملائنا").
+    std::u32string bare = noun;
+    if (bare.ends_with(U"نا")) bare.resize(bare.size() - 2);
+    else if (bare.ends_with(U"ي")) bare.resize(bare.size() - 1);
+    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare))) continue;
+    std::size_t last = k;
+    // "في الصف الثالث": a place of theirs right after them, to the clause's end.
+    if (k + 1 < all.size() && trimmed(all[k + 1]).lower == U"في" && all.size() - k - 1 <= 4) last = all.size() - 1;
+    std::u32string who = noun;
+    for (std::size_t w = k + 1; w <= last; ++w) who += U" " + trimmed(all[w], U" ,.!?،؟").typed;
+    const Text rest = cut_out(clause, starts[k], starts[last] + all[last].size());
+    return AudienceFound{Text::of(who).utf8(), trimmed(rest, U" ,.!?،")};
   }
   return std::nullopt;
 }
@@ -2070,6 +2131,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto shown = shown_to_in_dative(clause)) return shown;
   if (auto shown = shown_to_in_turkish(clause)) return shown;
+  if (auto shown = arabic_for_whom(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
