@@ -145,5 +145,15 @@ TEST(PlannerReadsListenerShapes, PurposeOrOccasionHeadingAPhraseOfForNamesNoList
   });
 }
 
+TEST(PlannerReadsListenerShapes, KoreanWhomBeforeWhatIsToldOrATrainingOfTheirUse) {
+  planner_testing::expect_reads({
+      // Those who do, in "-자", before a noun of training and "용", are whom it is for.
+      {{"양봉에 대한 발표 자료 만들어 주세요", "봉사자 교육용이에요"}, "양봉", Points{}, std::nullopt, "ko", "봉사자"},
+      // A dative on people, then what is told with its particle, then the verb of telling.
+      {{"저는 양봉가인데요 동네 주민들께 꿀벌 돌보는 법을 알려드리려고 해요"}, std::nullopt, Points{}, std::nullopt, "ko", "동네 주민들"},
+      {{"꿀벌 발표 자료 만들어 주세요. 아이들에게 꿀벌 사진을 보여 주고 싶어요"}, "꿀벌", std::nullopt, std::nullopt, "ko", "아이들"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

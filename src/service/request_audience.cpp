@@ -49,6 +49,12 @@ bool person_by_form(const Text& word) {
   for (const auto& prefix : prefixes) {
     if (w.size() > prefix.size() && w.starts_with(prefix)) return true;
   }
+  // Korean nouns of those who do end in "자" (者) after a stem of two syllables ("참가자", "보호자"); shorter ones
+  // are things ("의자", "감자").
+  if (const std::u32string_view bare = w.ends_with(U"들") ? std::u32string_view(w).substr(0, w.size() - 1) : std::u32string_view(w);
+      bare.size() >= 3 && bare.ends_with(U"자") && std::all_of(bare.begin(), bare.end(), hangul)) {
+    return true;
+  }
   // German participles name those who do ("Lehrende", "Auszubildende"), unlike "Wochenende", "Abende".
   if (w.size() > 6 && w.ends_with(U"ende") && std::u32string_view(U"rtdmgh").find(w[w.size() - 5]) != std::u32string_view::npos) {
     return true;
@@ -2058,6 +2064,71 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
   return std::nullopt;
 }
 
+// "어르신들께 보이스피싱 예방법을 알려드리려고 해요", "신입생들에게 동아리를 소개할 거예요": Korean names whom with a
+// dative on people, then what is told with its object particle, then a verb of telling. Whom and the verb go;
+// what is told stays.
+std::optional<AudienceFound> korean_told_before_object(const Text& clause) {
+  static const List datives = {U"께", U"에게", U"한테", U"께서는"};
+  static const List telling = {U"알려", U"알리", U"설명", U"보여", U"가르", U"소개", U"발표", U"들려", U"전달", U"안내"};
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k], U" ,.!?~").lower;
+    const auto dative = std::find_if(datives.begin(), datives.end(), [&](const auto& d) { return word.size() > d.size() + 1 && word.ends_with(d); });
+    if (dative == datives.end()) continue;
+    const std::u32string noun = word.substr(0, word.size() - dative->size());
+    if (!noun.ends_with(U"들") && !noun.ends_with(U"님") && !names_people(Text::of(noun))) continue;
+    // The object, closed by its particle, then the verb of telling.
+    std::size_t verb = k + 1;
+    while (verb < all.size() && verb <= k + 5 &&
+           std::none_of(telling.begin(), telling.end(), [&](const auto& v) { return all[verb].lower.starts_with(v); })) {
+      ++verb;
+    }
+    if (verb >= all.size() || verb > k + 5 || verb == k + 1) continue;
+    const std::u32string object_end = trimmed(all[verb - 1]).lower;
+    if (!object_end.ends_with(U"을") && !object_end.ends_with(U"를")) continue;
+    Text object = trimmed(clause.slice(starts[k + 1], starts[verb - 1] + all[verb - 1].size()));
+    object = trimmed(object.slice(0, object.size() - 1));
+    // Whom back over bare nouns ("동네 어르신들께"), never past a word that a particle or an ending closes.
+    static const List closed = {U"요", U"다", U"는", U"은", U"을", U"를", U"이", U"가", U"에", U"서", U"고", U"데", U"~", U","};
+    std::size_t first = k;
+    while (first > 0 && k - first < 3) {
+      const std::u32string before = trimmed(all[first - 1]).lower;
+      if (before.empty() || std::any_of(closed.begin(), closed.end(), [&](const auto& c) { return all[first - 1].lower.ends_with(c); }) ||
+          !hangul(before.back())) {
+        break;
+      }
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size() - dative->size()));
+    // The verb's own endings and auxiliaries ("알려드리려고 해요") go with it.
+    std::size_t after = verb + 1;
+    static const List auxiliaries = {U"해요", U"합니다", U"해", U"하려고", U"할", U"거예요", U"거에요", U"예정이에요", U"예정입니다",
+                                     U"주고", U"싶어요", U"싶습니다", U"주려고", U"드리려고", U"줄", U"드릴", U"드리고"};
+    // "알려 주세요", "설명해 줘": asked of the one who makes the deck, no telling of listeners.
+    static const List asking = {U"주세요", U"줘", U"주실래요", U"주시겠어요", U"주실 수"};
+    const std::u32string verb_said = all[verb].lower + (verb + 1 < all.size() ? U" " + all[verb + 1].lower : U"");
+    if (std::any_of(asking.begin(), asking.end(), [&](const auto& a) { return verb_said.find(a) != npos; })) continue;
+    while (after < all.size() && one_of(auxiliaries, trimmed(all[after], U" ,.!?~").lower)) ++after;
+    Text before = trimmed(clause.slice(0, starts[first]), U" ,~");
+    // "저는 사서인데요 …": a clause of its own about who asks, closed by its connective ending, tells no content.
+    static const List connectives = {U"데요", U"는데", U"인데"};
+    if (std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) { return before.lower.ends_with(c); })) before = Text();
+    const Text rest_after = after < all.size() ? trimmed(clause.slice(starts[after], clause.size())) : Text();
+    std::u32string rest = before.typed;
+    for (const Text* part : {static_cast<const Text*>(&object), &rest_after}) {
+      if (!part->empty()) rest += (rest.empty() ? U"" : U", ") + part->typed;
+    }
+    return AudienceFound{who.utf8(), Text::of(rest)};
+  }
+  return std::nullopt;
+}
+
 // "합창단 단원들용이에요", "看護師用のスライド": Korean "용" and Japanese "用" (for the use of) glued onto people name them as
 // "대상" and "向け" do. Glued onto anything else ("발표용", "業務用") they name a use.
 Text with_use_suffix_as_tail(const Text& clause) {
@@ -2132,6 +2203,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto shown = shown_to_in_dative(clause)) return shown;
   if (auto shown = shown_to_in_turkish(clause)) return shown;
   if (auto shown = arabic_for_whom(clause)) return shown;
+  if (auto shown = korean_told_before_object(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
