@@ -155,5 +155,14 @@ TEST(PlannerReadsListenerShapes, KoreanWhomBeforeWhatIsToldOrATrainingOfTheirUse
   });
 }
 
+TEST(PlannerReadsListenerShapes, ThoseAGatheringOfSeveralWordsIsHeldWithWatchIt) {
+  planner_testing::expect_reads({
+      {{"Làm slide về nuôi ong cho buổi hội thảo với các chủ trang trại trong xã, 7 slide"}, "Nuôi ong", Points{}, 7, "vi",
+       "các chủ trang trại trong xã"},
+      {{"I'm giving a talk on bees for a group of local beekeepers"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "a group of local beekeepers"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

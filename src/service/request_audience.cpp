@@ -2184,11 +2184,17 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
     // The gathering is the noun right before the tie ("It's meant for a workshop | with …").
     const auto head = words(trimmed(who.slice(0, at)));
     const Text people = trimmed(who.slice(at + tie.size(), who.size()));
-    const bool gathering = !head.empty() && one_of(occasion_nouns(), trimmed(head.back()).lower);
+    // "buổi hội thảo với …": a noun of gathering may be of several words.
+    const bool gathering = !head.empty() && (one_of(occasion_nouns(), trimmed(head.back()).lower) || ends_in_occasion(trimmed(who.slice(0, at))));
     // Who attends a gathering are people, so an agent noun of English names them too ("with local gardeners").
     const auto last = words(people);
     const bool agents = !last.empty() && trimmed(last.back()).lower.ends_with(U"ers") && trimmed(last.back()).size() > 5;
-    if (gathering && !people.empty() && word_count(people) <= 6 && (listeners_in(people) || agents)) return people;
+    // Vietnamese marks the many it is held with by "các" or "những", and nouns of persons head them ("với các chủ cửa
+    // hàng", "với những người trồng chè"); "các ví dụ" are things.
+    static const List person_heads = {U"chủ", U"người", U"nhà", U"khách", U"bạn", U"anh", U"chị", U"cô", U"chú", U"bác", U"ông", U"bà"};
+    const bool marked_many = last.size() >= 3 && (last.front().lower == U"các" || last.front().lower == U"những") &&
+                             one_of(person_heads, last[1].lower);
+    if (gathering && !people.empty() && word_count(people) <= 6 && (listeners_in(people) || agents || marked_many)) return people;
   }
   return std::nullopt;
 }
