@@ -164,5 +164,11 @@ TEST(PlannerReadsListenerShapes, ThoseAGatheringOfSeveralWordsIsHeldWithWatchIt)
   });
 }
 
+TEST(PlannerReadsListenerShapes, ThaiParticleClosingWhomTaughtIsNoPartOfThem) {
+  planner_testing::expect_reads({
+      {{"ขอสไลด์แปดหน้า เรื่องการทำขนมไทย ไว้สอนนักท่องเที่ยวที่ร้านอ่ะ"}, "การทำขนมไทย", Points{}, 8, "th", "นักท่องเที่ยวที่ร้าน"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -189,7 +189,7 @@ bool people_follow(const Text& who) {
 }
 
 Text without_particles_at_end(Text who) {
-  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"please",
+  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"อ่ะ", U"อะ", U"จ้า", U"please",
                                  U"pls", U"lol", U"por favor", U"s'il te plaît", U"bitte"};
   return without_trailing(who, {&particles});
 }
