@@ -126,6 +126,8 @@ TEST(PlannerReadsListenerShapes, InFrontOfWhomOrForWhomWrittenOnTheNounNamesList
       {{"أحتاج عرضاً عن الزراعة المنزلية", "سأعرضه أمام أعضاء النادي"}, "الزراعة المنزلية", Points{}, std::nullopt, std::nullopt,
        "أعضاء النادي"},
       {{"أريد عرضاً عن النحل لموظفينا في المصنع"}, "النحل", Points{}, std::nullopt, std::nullopt, "موظفينا في المصنع"},
+      // A plural joined to the noun after it, which takes the article.
+      {{"أريد عرضاً بعنوان \"الطاقة الشمسية\" لمهندسي الشركة"}, "الطاقة الشمسية", Points{}, std::nullopt, std::nullopt, "مهندسي الشركة"},
       // Near misses: a quoted title with "for", and a noun that opens with the letter of "for" but names no one.
       {{"Make a deck titled \"Cooking for one\", 5 slides"}, "Cooking for one", Points{}, 5, "en", nullptr},
       {{"أريد عرضاً عن لغة الإشارة"}, "لغة الإشارة", Points{}, std::nullopt, std::nullopt, nullptr},

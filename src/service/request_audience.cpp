@@ -2052,10 +2052,13 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
     std::u32string bare = noun;
     if (bare.ends_with(U"نا")) bare.resize(bare.size() - 2);
     else if (bare.ends_with(U"ي")) bare.resize(bare.size() - 1);
-    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare))) continue;
+    // "مديري المبيعات": a plural in "-ين" loses its "ن" before the noun it is joined to, which takes the article.
+    const bool joined = noun.ends_with(U"ي") && listener_word_in(Text::of(noun + U"ن"));
+    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined) continue;
     std::size_t last = k;
+    if (joined && k + 1 < all.size() && trimmed(all[k + 1]).lower.starts_with(U"ال")) last = k + 1;
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
-    if (k + 1 < all.size() && trimmed(all[k + 1]).lower == U"في" && all.size() - k - 1 <= 4) last = all.size() - 1;
+    if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
     std::u32string who = noun;
     for (std::size_t w = k + 1; w <= last; ++w) who += U" " + trimmed(all[w], U" ,.!?،؟").typed;
     const Text rest = cut_out(clause, starts[k], starts[last] + all[last].size());
