@@ -6,6 +6,7 @@ namespace tessaron::service {
 namespace {
 
 using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListenerShapes, AnswerNamingListenersEndsWhereTheAskingClauseStarts) {
   planner_testing::expect_reads({
@@ -67,6 +68,107 @@ TEST(PlannerReadsListenerShapes, ListenersByPostpositionsFramesAndClausesOfTheir
        "students who are new to coding"},
       {{"Tolong buat slide tentang menabung untuk mahasiswa baru yang mau magang."}, std::nullopt, std::nullopt, std::nullopt, "id",
        "mahasiswa baru yang mau magang"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, LabelOfListenersLeavesItsOwnVerbTheCopulaAndClosingThanks) {
+  planner_testing::expect_reads({
+      {{"Làm slide về nuôi ong.", "Khán giả nghe là hội viên câu lạc bộ làm vườn."}, "Nuôi ong", Points{}, std::nullopt, "vi",
+       "hội viên câu lạc bộ làm vườn"},
+      {{"Una presentación sobre las abejas. El público son jubilados del barrio."}, "Las abejas", Points{}, std::nullopt, "es",
+       "jubilados del barrio"},
+      {{"양봉에 대한 발표 자료 만들어 주세요", "청중은 동네 어르신들이에요 감사합니다"}, "양봉", Points{}, std::nullopt, "ko",
+       "동네 어르신들"},
+      {{"A deck on bees. Audience: the night shift nurses, thanks!"}, "Bees", Points{}, std::nullopt, "en", "the night shift nurses"},
+      // The word as a noun of the subject is still no label.
+      {{"A deck on the public sector, and the budget is tight"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, TurkishDativeBeforeAVerbOfPresentingNamesListeners) {
+  planner_testing::expect_reads({
+      {{"Arıcılık hakkında sunum lazım", "Mahalle sakinlerine anlatacağım. altı slayt olsun"}, "Arıcılık", Points{}, 6, std::nullopt,
+       "Mahalle sakinlerine"},
+      {{"Köy okulundaki öğrencilerime bal arılarını tanıtacağım, sunum İngilizce olsun"}, "Bal arılarını", Points{}, std::nullopt, "en",
+       "Köy okulundaki öğrencilerime"},
+      // A place in the locative before them is where it is given.
+      {{"Fabrikamızda yeni gelen teknisyenlere yangın güvenliği eğitimi vereceğim"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "yeni gelen teknisyenlere"},
+      // A dative with no verb of presenting names no one.
+      {{"Kahve demleme üzerine sunum hazırla, slaytlara fotoğraf koy"}, "Kahve demleme", std::nullopt, std::nullopt, std::nullopt,
+       nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, SentenceOfShowingOrWatchingTheDeckNamesOnlyListeners) {
+  planner_testing::expect_reads({
+      {{"Mi prepari 6 slide sulle api? Le vedranno gli ospiti dell'agriturismo."}, "Api", Points{}, 6, std::nullopt,
+       "gli ospiti dell'agriturismo"},
+      {{"Presentación sobre las abejas. La miran los vecinos de mi calle."}, "Las abejas", Points{}, std::nullopt, "es",
+       "los vecinos de mi calle"},
+      // "al" holds the article of whom it is given to.
+      {{"Presentación sobre la apicultura. La voy a dar al grupo de jubilados del barrio"}, "La apicultura", Points{}, std::nullopt, "es",
+       "el grupo de jubilados del barrio"},
+      {{"Kan du göra en presentation om bin? Vi ska visa den för hembygdsföreningen. Punkter: drottningen, honung"}, "Bin",
+       Points{"drottningen", "honung"}, std::nullopt, std::nullopt, "hembygdsföreningen"},
+      // The clitic before a verb of looking at something else, and showing how, name no one.
+      {{"Presentación sobre las abejas. Lo miran todo con lupa: colmenas, flores"}, "Las abejas", Points{"colmenas", "flores"},
+       std::nullopt, "es", nullptr},
+      {{"En presentation om bin. Jag ska visa hur honung görs"}, "Bin", Points{"Jag ska visa hur honung görs"}, std::nullopt,
+       std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, InFrontOfWhomOrForWhomWrittenOnTheNounNamesListeners) {
+  planner_testing::expect_reads({
+      // A word of whom inside a quoted title belongs to the title.
+      {{"Làm 6 slide về \"Nước sạch cho mọi nhà\" trước hội đồng xã nhé"}, "Nước sạch cho mọi nhà", Points{}, 6, "vi", "hội đồng xã"},
+      {{"أحتاج عرضاً عن الزراعة المنزلية", "سأعرضه أمام أعضاء النادي"}, "الزراعة المنزلية", Points{}, std::nullopt, std::nullopt,
+       "أعضاء النادي"},
+      {{"أريد عرضاً عن النحل لموظفينا في المصنع"}, "النحل", Points{}, std::nullopt, std::nullopt, "موظفينا في المصنع"},
+      // A plural joined to the noun after it, which takes the article.
+      {{"أريد عرضاً بعنوان \"الطاقة الشمسية\" لمهندسي الشركة"}, "الطاقة الشمسية", Points{}, std::nullopt, std::nullopt, "مهندسي الشركة"},
+      // Near misses: a quoted title with "for", and a noun that opens with the letter of "for" but names no one.
+      {{"Make a deck titled \"Cooking for one\", 5 slides"}, "Cooking for one", Points{}, 5, "en", nullptr},
+      {{"أريد عرضاً عن لغة الإشارة"}, "لغة الإشارة", Points{}, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, PurposeOrOccasionHeadingAPhraseOfForNamesNoListeners) {
+  planner_testing::expect_reads({
+      {{"Tolong buatkan slide untuk presentasi kelas tentang hutan bakau, 6 slide"}, "Hutan bakau", std::nullopt, 6, std::nullopt,
+       nullptr},
+      {{"मेरी बेटी के कॉलेज असाइनमेंट के लिए जल संरक्षण पर 8 स्लाइड बना दो"}, "जल संरक्षण", std::nullopt, 8, std::nullopt, nullptr},
+      // People heading it are the listeners still, and a noun that names both a class and its people.
+      {{"मेरे पड़ोसियों के लिए जल संरक्षण पर 8 स्लाइड बना दो"}, "जल संरक्षण", std::nullopt, 8, std::nullopt, "मेरे पड़ोसियों"},
+      {{"Slides on the water cycle for my class, 6 slides"}, "The water cycle", std::nullopt, 6, "en", "my class"},
+      // A second object after whom it is shown to is no part of them.
+      {{"A deck on knots. I want to show my nephews some useful knots"}, "Knots", std::nullopt, std::nullopt, "en", "my nephews"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, KoreanWhomBeforeWhatIsToldOrATrainingOfTheirUse) {
+  planner_testing::expect_reads({
+      // Those who do, in "-자", before a noun of training and "용", are whom it is for.
+      {{"양봉에 대한 발표 자료 만들어 주세요", "봉사자 교육용이에요"}, "양봉", Points{}, std::nullopt, "ko", "봉사자"},
+      // A dative on people, then what is told with its particle, then the verb of telling.
+      {{"저는 양봉가인데요 동네 주민들께 꿀벌 돌보는 법을 알려드리려고 해요"}, std::nullopt, Points{}, std::nullopt, "ko", "동네 주민들"},
+      {{"꿀벌 발표 자료 만들어 주세요. 아이들에게 꿀벌 사진을 보여 주고 싶어요"}, "꿀벌", std::nullopt, std::nullopt, "ko", "아이들"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, ThoseAGatheringOfSeveralWordsIsHeldWithWatchIt) {
+  planner_testing::expect_reads({
+      {{"Làm slide về nuôi ong cho buổi hội thảo với các chủ trang trại trong xã, 7 slide"}, "Nuôi ong", Points{}, 7, "vi",
+       "các chủ trang trại trong xã"},
+      {{"I'm giving a talk on bees for a group of local beekeepers"}, std::nullopt, std::nullopt, std::nullopt, "en",
+       "a group of local beekeepers"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, ThaiParticleClosingWhomTaughtIsNoPartOfThem) {
+  planner_testing::expect_reads({
+      {{"ขอสไลด์แปดหน้า เรื่องการทำขนมไทย ไว้สอนนักท่องเที่ยวที่ร้านอ่ะ"}, "การทำขนมไทย", Points{}, 8, "th", "นักท่องเที่ยวที่ร้าน"},
   });
 }
 

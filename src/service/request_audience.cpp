@@ -49,6 +49,12 @@ bool person_by_form(const Text& word) {
   for (const auto& prefix : prefixes) {
     if (w.size() > prefix.size() && w.starts_with(prefix)) return true;
   }
+  // Korean nouns of those who do end in "자" (者) after a stem of two syllables ("참가자", "보호자"); shorter ones
+  // are things ("의자", "감자").
+  if (const std::u32string_view bare = w.ends_with(U"들") ? std::u32string_view(w).substr(0, w.size() - 1) : std::u32string_view(w);
+      bare.size() >= 3 && bare.ends_with(U"자") && std::all_of(bare.begin(), bare.end(), hangul)) {
+    return true;
+  }
   // German participles name those who do ("Lehrende", "Auszubildende"), unlike "Wochenende", "Abende".
   if (w.size() > 6 && w.ends_with(U"ende") && std::u32string_view(U"rtdmgh").find(w[w.size() - 5]) != std::u32string_view::npos) {
     return true;
@@ -853,6 +859,19 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
 
 std::optional<Text> attendees_of_occasion(const Text& who);
 
+// Whether `at` stands inside a quoted span: after an odd number of straight quotes, or an opening mark not yet closed.
+bool inside_quotes(const Text& text, std::size_t at) {
+  std::size_t straight = 0;
+  int open = 0;
+  for (std::size_t k = 0; k < at && k < text.size(); ++k) {
+    const char32_t c = text.typed[k];
+    if (c == U'"') ++straight;
+    else if (std::u32string_view(U"“«「『„").find(c) != std::u32string_view::npos) ++open;
+    else if (std::u32string_view(U"”»」』").find(c) != std::u32string_view::npos && open > 0) --open;
+  }
+  return straight % 2 == 1 || open > 0;
+}
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -877,11 +896,19 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
     while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
+    // "đối tượng nghe là …", "khán giả xem là …": the label's own verb of listening or watching before the copula.
+    for (std::u32string_view verb : {U"nghe ", U"xem ", U"theo dõi "}) {
+      if (!spaceless(label.back()) && labelled.lower.compare(i, verb.size(), verb) == 0) {
+        std::size_t next = i + verb.size();
+        while (next < labelled.size() && is_space(labelled.lower[next])) ++next;
+        if (labelled.lower.compare(next, 3, U"là ") == 0 || labelled.lower.compare(next, 6, U"sẽ là ") == 0) i = next;
+      }
+    }
     const std::size_t before_verb = i;
     const bool colon = labelled.slice(label.size(), i).typed.find_first_of(U":：,，") != std::u32string::npos;
     // The copulas of a label, the French with their pronoun ("ce sont"), the Slavic with theirs ("to").
     for (std::u32string_view verb : {U"is ", U"are ", U"will be ", U"ist ", U"sind ", U"sont ", U"sera ", U"seront ", U"es ",
-                                     U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
+                                     U"son ", U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
                                      U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver ", U"ce sont ",
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
                                      U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
@@ -894,7 +921,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
     }
     if (with_article && !colon && i == before_verb) continue;
-    const Text who = without_watchers_closing(trimmed(labelled.slice(i, labelled.size())));
+    const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
@@ -1038,6 +1065,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
   for (const auto& lead : audience_leads()) {
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+      // "… «Bến cảng Hội An» …": a word inside a quoted title belongs to it.
+      if (inside_quotes(clause, at)) continue;
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
@@ -1084,6 +1113,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
+      // "buat presentasi kelompok", "for a team presentation": a kind of presentation heading the phrase is the
+      // occasion, whoever qualifies it.
+      // A noun that is both ("my class") names people.
+      if (const Text head = without_leading(who, {&articles(), &possessives()}); !whole && vehicle_in(head).from == 0 && !words(head).empty() &&
+                                                                                !listener_word_in(trimmed(words(head).front()))) {
+        continue;
+      }
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
       if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
@@ -1147,8 +1183,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
   static const List in_front_of = {U"devant", U"ante", U"perante", U"davanti a", U"davanti ai", U"in front of", U"delante de",
                                    U"vor"};
+  // "La voy a dar a …", "la darò ai …": giving a talk or a class is presenting it; by whole forms, as "dar" opens other words.
+  static const List giving = {U"dar", U"darla", U"darlo", U"daré", U"daremos", U"dare", U"darò", U"daremo", U"dá-la", U"dar-la"};
   for (const auto& word : words(clause)) {
-    if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); })) continue;
+    if (std::none_of(presenting.begin(), presenting.end(), [&](const auto& stem) { return word.lower.starts_with(stem); }) &&
+        !one_of(giving, trimmed(word).lower)) {
+      continue;
+    }
     const std::size_t said = clause.lower.find(word.lower);
     // "how to pitch to investors", "cómo explicar a los niños": a question of how is the subject's own.
     static const List how = {U"how to", U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cara", U"bagaimana"};
@@ -1210,7 +1251,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
-        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+        // Spanish "al" holds their article: "a | el equipo".
+        const bool contracted = dative == U"al" && identified_language(clause.utf8()) == std::optional<std::string>("es") &&
+                                !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower);
+        return AudienceFound{contracted ? "el " + who.utf8() : who.utf8(), cut_out(clause, at, end)};
       }
       // "La voy a presentar a los socios del club", "Vou apresentar para os pais da turma": a
       // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
@@ -1368,6 +1412,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
       continue;
+    }
+    // "मेरे बेटे के स्कूल प्रोजेक्ट के लिए": these languages put the head last, and a head that names a purpose or
+    // a kind of presentation is what the deck is for, not who.
+    if (const auto heads = words(who); !heads.empty() && !one_of(only_listeners, tail)) {
+      const Text head = trimmed(heads.back());
+      if (names_purpose(head) || (vehicle_in(head).from == 0 && !listeners_in(head))) continue;
     }
     std::string name = who.utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
@@ -1826,6 +1876,79 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
   return std::nullopt;
 }
 
+// "Yeni gelen stajyerlere sunacağım", "Kulüp üyelerimize bahçeciliği anlatacağız", "komşularıma gösterdim": Turkish names
+// whom with a dative on the noun that closes their phrase, before a verb of presenting in a finite form; what stands
+// between is what is presented, what follows the verb is the rest of the request.
+std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
+  // Stems of presenting, and of giving or doing a talk ("eğitim vereceğim", "sunum yapacağım").
+  static const List stems = {U"sun", U"anlat", U"göster", U"tanıt", U"aktar"};
+  static const List done_with = {U"ver", U"yap"};
+  static const List talks = {U"eğitim", U"ders", U"bilgi", U"sunum", U"seminer", U"konuşma"};
+  static const List finite = {U"acağ", U"eceğ", U"acak", U"ecek", U"ıyor", U"iyor", U"uyor", U"üyor", U"yacağ", U"yeceğ",
+                              U"mak", U"mek", U"ma", U"me", U"arım", U"erim", U"ırım", U"irim", U"urum", U"ürüm", U"dı", U"di",
+                              U"du", U"dü", U"tı", U"ti", U"tu", U"tü", U"malı", U"meli"};
+  // The dative after a plural or a possessive ("-lara", "-ıma", "-una"): a bare "-a" ends too many other words.
+  static const List datives = {U"lara", U"lere", U"ıma", U"ime", U"uma", U"üme", U"ımıza", U"imize", U"umuza", U"ümüze",
+                               U"ına", U"ine", U"una", U"üne", U"sına", U"sine", U"larına", U"lerine"};
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  for (std::size_t v = 1; v < all.size(); ++v) {
+    const std::u32string word = bare(v);
+    std::u32string_view after;
+    for (const auto& stem : stems) {
+      if (word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
+    }
+    for (const auto& stem : done_with) {
+      const std::u32string previous = bare(v - 1);
+      const bool talk = std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return previous.starts_with(t); });
+      if (talk && word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
+    }
+    // "sunum", "anlatım", "tanıtım": the noun of the stem, no verb.
+    if (after.empty() || std::none_of(finite.begin(), finite.end(), [&](const auto& f) { return after.starts_with(f); })) continue;
+    // The phrase of whom closes on the first dative before the verb; what it is presented stands after it.
+    std::size_t dative = npos;
+    for (std::size_t k = 0; k < v; ++k) {
+      const std::u32string w = bare(k);
+      if (w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); })) {
+        dative = k;
+        break;
+      }
+    }
+    if (dative == npos || dative > 4) continue;
+    // Back from the dative to the clause's start, never past a mark or a word of asking.
+    std::size_t first = dative;
+    while (first > 0 && dative - first < 4) {
+      const Text& before = all[first - 1];
+      const char32_t last = before.typed.empty() ? 0 : trimmed(before).typed.back();
+      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      // "Okulumuzda …": a place in the locative is where they are told, no part of them.
+      static const List locatives = {U"da", U"de", U"ta", U"te"};
+      const std::u32string place = bare(first - 1);
+      if (place.size() > 4 && std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return place.ends_with(l); })) break;
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[dative] + all[dative].size()), U" ,.!?:;");
+    if (who.empty() || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    const Text between = dative + 1 < v ? trimmed(clause.slice(starts[dative + 1], starts[v]), U" ,") : Text();
+    const Text after_verb = trimmed(clause.slice(starts[v] + all[v].size(), clause.size()), U" ,.!?:;");
+    Text before = trimmed(clause.slice(0, starts[first]), U" ,.!?:;");
+    // A place alone before them ("Atölyemizde") says where it is shown, nothing of what.
+    if (word_count(before) == 1 && first > 0 && first < dative) before = Text();
+    // The clauses keep their marks apart ("Kapadokya'yı, sunum Almanca olsun").
+    std::u32string rest = before.typed;
+    if (!between.empty()) rest += (rest.empty() ? U"" : U" ") + between.typed;
+    if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
+    return AudienceFound{who.utf8(), Text::of(rest)};
+  }
+  return std::nullopt;
+}
+
 // "Pokażę ją sąsiadom", "Prezentovat to budu kolegům", "O prezint părinților", "Покажу её друзьям", "سأعرضه لزملائي":
 // languages with a dative name whom the deck is shown to by the case alone, after a verb of showing or presenting
 // and the deck's pronoun or an auxiliary. They end where a phrase of place or time opens ("na zebraniu").
@@ -1876,7 +1999,10 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
-    if (arabic_verb) {
+    if (arabic_verb && who_words.size() > 1 && (who_words.front() == U"أمام" || who_words.front() == U"امام")) {
+      // "سأعرضه أمام أولياء الأمور": in front of whom it is presented.
+      who_words.erase(who_words.begin());
+    } else if (arabic_verb) {
       // "لزملائي", "للطلاب": the preposition is written on the noun, and takes the article's alif away.
       std::u32string& head = who_words.front();
       if (head.size() < 3 || head.front() != U'ل') continue;
@@ -1904,6 +2030,104 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
     return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "… عن الفصول لطلابي في الصف الثالث", "… للممرضات الجدد": Arabic writes "for" on the noun; where that noun names
+// people, it and what places them ("في …") are whom the deck is for, possessive and all.
+std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k], U" ,.!?،؟").typed;
+    if (word.size() < 4 || word.front() != U'ل' || word.front() < 0x0600) continue;
+    const std::u32string noun = word.starts_with(U"لل") ? U"ال" + word.substr(2) : word.substr(1);
+    // The possessive ending aside, the noun names people ("طلابي", "زملائنا").
+    std::u32string bare = noun;
+    if (bare.ends_with(U"نا")) bare.resize(bare.size() - 2);
+    else if (bare.ends_with(U"ي")) bare.resize(bare.size() - 1);
+    // "مديري المبيعات": a plural in "-ين" loses its "ن" before the noun it is joined to, which takes the article.
+    const bool joined = noun.ends_with(U"ي") && listener_word_in(Text::of(noun + U"ن"));
+    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined) continue;
+    std::size_t last = k;
+    if (joined && k + 1 < all.size() && trimmed(all[k + 1]).lower.starts_with(U"ال")) last = k + 1;
+    // "في الصف الثالث": a place of theirs right after them, to the clause's end.
+    if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
+    std::u32string who = noun;
+    for (std::size_t w = k + 1; w <= last; ++w) who += U" " + trimmed(all[w], U" ,.!?،؟").typed;
+    const Text rest = cut_out(clause, starts[k], starts[last] + all[last].size());
+    return AudienceFound{Text::of(who).utf8(), trimmed(rest, U" ,.!?،")};
+  }
+  return std::nullopt;
+}
+
+// "어르신들께 보이스피싱 예방법을 알려드리려고 해요", "신입생들에게 동아리를 소개할 거예요": Korean names whom with a
+// dative on people, then what is told with its object particle, then a verb of telling. Whom and the verb go;
+// what is told stays.
+std::optional<AudienceFound> korean_told_before_object(const Text& clause) {
+  static const List datives = {U"께", U"에게", U"한테", U"께서는"};
+  static const List telling = {U"알려", U"알리", U"설명", U"보여", U"가르", U"소개", U"발표", U"들려", U"전달", U"안내"};
+  const auto all = words(clause);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : all) {
+    at = clause.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::u32string word = trimmed(all[k], U" ,.!?~").lower;
+    const auto dative = std::find_if(datives.begin(), datives.end(), [&](const auto& d) { return word.size() > d.size() + 1 && word.ends_with(d); });
+    if (dative == datives.end()) continue;
+    const std::u32string noun = word.substr(0, word.size() - dative->size());
+    if (!noun.ends_with(U"들") && !noun.ends_with(U"님") && !names_people(Text::of(noun))) continue;
+    // The object, closed by its particle, then the verb of telling.
+    std::size_t verb = k + 1;
+    while (verb < all.size() && verb <= k + 5 &&
+           std::none_of(telling.begin(), telling.end(), [&](const auto& v) { return all[verb].lower.starts_with(v); })) {
+      ++verb;
+    }
+    if (verb >= all.size() || verb > k + 5 || verb == k + 1) continue;
+    const std::u32string object_end = trimmed(all[verb - 1]).lower;
+    if (!object_end.ends_with(U"을") && !object_end.ends_with(U"를")) continue;
+    Text object = trimmed(clause.slice(starts[k + 1], starts[verb - 1] + all[verb - 1].size()));
+    object = trimmed(object.slice(0, object.size() - 1));
+    // Whom back over bare nouns ("동네 어르신들께"), never past a word that a particle or an ending closes.
+    static const List closed = {U"요", U"다", U"는", U"은", U"을", U"를", U"이", U"가", U"에", U"서", U"고", U"데", U"~", U","};
+    std::size_t first = k;
+    while (first > 0 && k - first < 3) {
+      const std::u32string before = trimmed(all[first - 1]).lower;
+      if (before.empty() || std::any_of(closed.begin(), closed.end(), [&](const auto& c) { return all[first - 1].lower.ends_with(c); }) ||
+          !hangul(before.back())) {
+        break;
+      }
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size() - dative->size()));
+    // The verb's own endings and auxiliaries ("알려드리려고 해요") go with it.
+    std::size_t after = verb + 1;
+    static const List auxiliaries = {U"해요", U"합니다", U"해", U"하려고", U"할", U"거예요", U"거에요", U"예정이에요", U"예정입니다",
+                                     U"주고", U"싶어요", U"싶습니다", U"주려고", U"드리려고", U"줄", U"드릴", U"드리고"};
+    // "알려 주세요", "설명해 줘": asked of the one who makes the deck, no telling of listeners.
+    static const List asking = {U"주세요", U"줘", U"주실래요", U"주시겠어요", U"주실 수"};
+    const std::u32string verb_said = all[verb].lower + (verb + 1 < all.size() ? U" " + all[verb + 1].lower : U"");
+    if (std::any_of(asking.begin(), asking.end(), [&](const auto& a) { return verb_said.find(a) != npos; })) continue;
+    while (after < all.size() && one_of(auxiliaries, trimmed(all[after], U" ,.!?~").lower)) ++after;
+    Text before = trimmed(clause.slice(0, starts[first]), U" ,~");
+    // "저는 사서인데요 …": a clause of its own about who asks, closed by its connective ending, tells no content.
+    static const List connectives = {U"데요", U"는데", U"인데"};
+    if (std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) { return before.lower.ends_with(c); })) before = Text();
+    const Text rest_after = after < all.size() ? trimmed(clause.slice(starts[after], clause.size())) : Text();
+    std::u32string rest = before.typed;
+    for (const Text* part : {static_cast<const Text*>(&object), &rest_after}) {
+      if (!part->empty()) rest += (rest.empty() ? U"" : U", ") + part->typed;
+    }
+    return AudienceFound{who.utf8(), Text::of(rest)};
   }
   return std::nullopt;
 }
@@ -1963,11 +2187,17 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
     // The gathering is the noun right before the tie ("It's meant for a workshop | with …").
     const auto head = words(trimmed(who.slice(0, at)));
     const Text people = trimmed(who.slice(at + tie.size(), who.size()));
-    const bool gathering = !head.empty() && one_of(occasion_nouns(), trimmed(head.back()).lower);
+    // "buổi hội thảo với …": a noun of gathering may be of several words.
+    const bool gathering = !head.empty() && (one_of(occasion_nouns(), trimmed(head.back()).lower) || ends_in_occasion(trimmed(who.slice(0, at))));
     // Who attends a gathering are people, so an agent noun of English names them too ("with local gardeners").
     const auto last = words(people);
     const bool agents = !last.empty() && trimmed(last.back()).lower.ends_with(U"ers") && trimmed(last.back()).size() > 5;
-    if (gathering && !people.empty() && word_count(people) <= 6 && (listeners_in(people) || agents)) return people;
+    // Vietnamese marks the many it is held with by "các" or "những", and nouns of persons head them ("với các chủ cửa
+    // hàng", "với những người trồng chè"); "các ví dụ" are things.
+    static const List person_heads = {U"chủ", U"người", U"nhà", U"khách", U"bạn", U"anh", U"chị", U"cô", U"chú", U"bác", U"ông", U"bà"};
+    const bool marked_many = last.size() >= 3 && (last.front().lower == U"các" || last.front().lower == U"những") &&
+                             one_of(person_heads, last[1].lower);
+    if (gathering && !people.empty() && word_count(people) <= 6 && (listeners_in(people) || agents || marked_many)) return people;
   }
   return std::nullopt;
 }
@@ -1980,6 +2210,9 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
   if (auto shown = shown_to_in_dative(clause)) return shown;
+  if (auto shown = shown_to_in_turkish(clause)) return shown;
+  if (auto shown = arabic_for_whom(clause)) return shown;
+  if (auto shown = korean_told_before_object(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.

@@ -6,6 +6,7 @@
 
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_languages.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -148,7 +149,12 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   std::size_t at = from;
   for (std::size_t w = 0; w < all.size(); ++w) {
     at = clause.lower.find(all[w].lower, at);
-    if (w > 0 && one_of(object_openers(), all[w].lower) && !one_of(phrase_joiners(), all[w - 1].lower)) return at;
+    // "show my roommates | some tricks": a quantifier opens the second object as an article does.
+    static const List quantifiers = {U"some", U"several", U"these", U"those", U"a few", U"few", U"unos", U"unas", U"algunos",
+                                     U"algunas", U"quelques", U"alcuni", U"alcune", U"alguns", U"algumas", U"einige", U"ein paar"};
+    if (w > 0 && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) && !one_of(phrase_joiners(), all[w - 1].lower)) {
+      return at;
+    }
     at += all[w].size();
   }
   return end;
@@ -183,7 +189,7 @@ bool people_follow(const Text& who) {
 }
 
 Text without_particles_at_end(Text who) {
-  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"please",
+  static const List particles = {U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"อ่ะ", U"อะ", U"จ้า", U"please",
                                  U"pls", U"lol", U"por favor", U"s'il te plaît", U"bitte"};
   return without_trailing(who, {&particles});
 }
@@ -484,7 +490,7 @@ std::optional<AudienceFound> by_role(const Text& said) {
     const Text after = trimmed(clause.slice(role.size(), clause.size()), U" :：,");
     // "are | mostly | tourists": a copula and a word of how many.
     const Text joined = without_copula_before(without_copula_before(after));
-    const Text who = without_closing(trimmed(joined, U" .!?。"));
+    const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
     if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
@@ -624,6 +630,25 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     const Text who = trimmed(text.slice(verb.size(), text.size()));
     // "the members of our chess club": the listeners may take a phrase of whose they are.
     if (!who.empty() && word_count(who) <= 8 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+  }
+  // Any tense of such a verb, by its stem, after the deck's clitic: "Lo guardano i soci", "La miran los vecinos",
+  // "La regardent nos voisins". The watchers after it open with their article or possessive.
+  {
+    static const List clitics = {U"la", U"lo", U"le", U"li", U"las", U"los", U"les", U"a", U"o", U"as", U"os"};
+    static const List stems = {U"guard", U"ved", U"ascolt", U"mir", U"ver", U"escuch", U"regard", U"voi", U"verr", U"écout",
+                               U"assist", U"ouv", U"olh"};
+    static const List openers = {U"i", U"gli", U"le", U"il", U"la", U"lo", U"los", U"las", U"el", U"les", U"des", U"os", U"as", U"o",
+                                 U"a", U"mis", U"sus", U"nuestros", U"nuestras", U"mes", U"nos", U"ses", U"leurs", U"meus",
+                                 U"minhas", U"nossos", U"nossas", U"miei", U"mie", U"nostri", U"nostre", U"tutti", U"todos", U"tous"};
+    const auto all = words(text);
+    if (all.size() >= 4 && one_of(clitics, all[0].lower) &&
+        std::any_of(stems.begin(), stems.end(), [&](const auto& st) { return all[1].lower.starts_with(st); }) &&
+        one_of(openers, all[2].lower)) {
+      const Text who = trimmed(text.slice(text.lower.find(all[2].lower, all[0].size() + all[1].size()), text.size()));
+      if (word_count(who) <= 8 && !holds_subject_marker(who) && vehicle_in(who).from == npos && who.typed.find_first_of(U",;:") == npos) {
+        return AudienceFound{who.utf8(), Text()};
+      }
+    }
   }
   // Verbs that close the sentence after their subject in other languages.
   static const List closing = longest_first({U"देखेंगे", U"देखेंगी", U"सुनेंगे", U"will watch it", U"will watch", U"will see it",
@@ -797,6 +822,8 @@ bool only_telling(const Text& clause) {
       U"để", U"sẽ", U"mình", U"tôi", U"em", U"dùng", U"dùng để", U"là", U"om", U"te", U"ik", U"ga", U"gaan",
       U"จะ", U"เพื่อ", U"ไว้", U"เอาไว้", U"nanti", U"nantinya", U"tengo que", U"tenemos que", U"tenho que", U"temos que",
       U"je dois", U"ich muss", U"wir müssen", U"devo", U"dobbiamo",
+      // "Jag ska visa den för …", "Jeg skal vise den for …": the one who shows and the auxiliary of the future.
+      U"jag", U"vi", U"jeg", U"vil", U"tänker", U"tenker",
   });
   // "It will be shown", "Den kommer att visas", "Se mostrará": the deck as the subject of a verb of showing in the
   // passive, whose listeners were read after it.
@@ -808,7 +835,8 @@ bool only_telling(const Text& clause) {
   static const List passives = {U"visas", U"presenteras", U"vises", U"presenteres", U"getoond", U"gepresenteerd", U"mostrata",
                                 U"dipresentasikan", U"ditampilkan", U"diperlihatkan", U"ditunjukkan"};
   // "mostrá-la", "presentarla" read apart: the deck's pronoun after the verb is no word of its own.
-  static const List deck_objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"les", U"it", U"them"};
+  static const List deck_objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"les", U"it", U"them",
+                                    U"den", U"det", U"dem", U"presentationen", U"presentasjonen"};
   // "(because) it will be shown": a word of cause may open it.
   // An emoji or other mark before the words says nothing.
   Text said = trimmed(clause, U" .!?。,");
@@ -817,7 +845,11 @@ bool only_telling(const Text& clause) {
   said = trimmed(said.slice(first, said.size()));
   const Text rest = without_leading(without_cause_opener(said), {&before, &passive_before});
   if (rest.empty()) return false;
-  if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower)) return true;
+  // "La voy a dar": giving a talk is presenting it.
+  static const List giving = {U"dar", U"darla", U"darlo", U"daré", U"daremos", U"dare", U"darò", U"daremo"};
+  if (one_of(passives, trimmed(rest).lower) || one_of(teaching_verbs(), trimmed(rest).lower) || one_of(giving, trimmed(rest).lower)) {
+    return true;
+  }
   const Found verb = telling_verb(rest);
   if (verb.at != 0) return false;
   const Text after = trimmed(rest.slice(verb.end, rest.size()), U" .!?。,");

@@ -710,6 +710,26 @@ bool closes_the_request(const Text& clause) {
 
 }  // namespace
 
+Text without_closing_thanks(const Text& said) {
+  const auto cut_end = [](const Text& text, const List& list) -> std::optional<Text> {
+    for (const auto& word : list) {
+      if (word.size() < text.size() && ends_with_phrase(text, word)) return trimmed(text.slice(0, text.size() - word.size()), U" ,.!?。！？、，");
+    }
+    return std::nullopt;
+  };
+  Text text = trimmed(said, U" .!?。！？");
+  for (bool more = true; more;) {
+    more = false;
+    // "thanks in advance": the word of when goes only with the thanks before it.
+    const auto ahead = cut_end(text, ahead_words());
+    if (auto thanked = cut_end(ahead ? *ahead : text, thanking_words())) {
+      text = *thanked;
+      more = true;
+    }
+  }
+  return text;
+}
+
 bool asks_nothing_of_content(const Text& clause) {
   return only_ties(clause) || only_no(clause) || closes_the_request(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
          tells_where_shown(clause);

@@ -30,4 +30,7 @@ bool keeps_the_rest(const Text& clause);
 // not open so.
 std::optional<Text> after_asker_told(const Text& clause);
 
+// "… 크루 멤버들이에요 감사합니다", "… the night staff, thanks!": the text without the thanks that close it.
+Text without_closing_thanks(const Text& said);
+
 }  // namespace tessaron::service::planner::reading

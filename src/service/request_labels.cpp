@@ -521,6 +521,8 @@ std::optional<Labelled> labelled_field(const Text& clause) {
       }
     }
   }
+  // "듣는 사람은 …이에요 감사합니다": thanks closing the listeners' sentence are none of them.
+  if (parsed->field == Field::listeners) value = without_closing_thanks(value);
   value = without_copula_tail(value);
   // 「睡眠の科学」, 《…》: a value wholly in quotes.
   static const std::u32string_view opens = U"「『《“\"«";

@@ -1207,7 +1207,8 @@ const List& purpose_words() {
       U"homework", U"assignment", U"school project", U"class project", U"project", U"exam", U"tugas", U"tugas sekolah",
       U"tugas kuliah", U"pr", U"ujian", U"tarea", U"examen", U"deberes", U"tarefa", U"dever de casa", U"prova", U"devoir",
       U"devoirs", U"hausaufgabe", U"hausaufgaben", U"referat", U"prüfung", U"bài tập", U"bài kiểm tra", U"การบ้าน",
-      U"作业", U"作業", U"宿題", U"숙제", U"과제", U"गृहकार्य", U"ödev",
+      U"作业", U"作業", U"宿題", U"숙제", U"과제", U"गृहकार्य", U"ödev", U"प्रोजेक्ट", U"परियोजना", U"असाइनमेंट", U"होमवर्क",
+      U"परीक्षा", U"프로젝트", U"プロジェクト", U"proje", U"projesi",
   });
   return list;
 }
