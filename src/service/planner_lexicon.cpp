@@ -621,6 +621,12 @@ const std::vector<std::u32string>& interjections() {
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
       // a change of mind said on its own: "no wait", "아니다", "算了"
       U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり",
+      // remembering what was left out, before it is said: "oh I forgot", "ah j'oubliais", "아 맞다"
+      U"i forgot", U"oh i forgot", U"forgot", U"j'oubliais", U"ah j'oubliais", U"j'ai oublié", U"ach ja", U"vergessen",
+      U"hab ich vergessen", U"se me olvidaba", U"me olvidaba", U"olvidé", U"esqueci", U"ah esqueci", U"dimenticavo",
+      U"vergeten", U"oh ja", U"oh iya", U"lupa", U"oh iya lupa", U"quên", U"à quên", U"à mà quên", U"quên mất",
+      U"забыл", U"забыла", U"ой забыл", U"ой забыла", U"忘了", U"对了", U"對了", U"そういえば", U"아 맞다", U"맞다",
+      U"ลืมไป", U"glömde", U"jag glömde",
   });
   return list;
 }

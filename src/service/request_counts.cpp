@@ -643,6 +643,30 @@ bool leaves_count_open(const Text& clause) {
       break;
     }
   }
+  // "no idea how many slides", "keine Ahnung wie viele Folien": not knowing the count leaves it open as well.
+  if (at == npos) {
+    static const List unknowing = longest_first({
+        U"no idea", U"not sure", U"don't know", U"do not know", U"dunno", U"i don't know", U"i'm not sure", U"keine ahnung",
+        U"weiß nicht", U"weiss nicht", U"ich weiß nicht", U"aucune idée", U"je sais pas", U"je ne sais pas", U"sais pas",
+        U"ni idea", U"no sé", U"no se", U"não sei", U"nao sei", U"non so", U"geen idee", U"weet niet", U"ik weet niet",
+        U"не знаю", U"без понятия", U"nie wiem", U"tidak tahu", U"nggak tahu", U"gak tahu", U"ga tau", U"không biết",
+        U"ingen aning", U"vet inte", U"bilmiyorum"});
+    static const List how_many = longest_first({
+        U"how many", U"wie viele", U"wieviele", U"combien", U"combien de", U"cuántas", U"cuántos", U"cuantas", U"cuantos",
+        U"quantos", U"quantas", U"quanti", U"quante", U"hoeveel", U"сколько", U"ile", U"berapa", U"bao nhiêu", U"hur många",
+        U"kaç"});
+    for (const auto& word : unknowing) {
+      if (!starts_with_phrase(said, word)) continue;
+      const Text after = trimmed(said.slice(word.size(), said.size()), U" ,");
+      for (const auto& ask : how_many) {
+        if (!starts_with_phrase(after, ask)) continue;
+        at = 0;
+        size = said.size() - after.size() + ask.size();
+        break;
+      }
+      break;
+    }
+  }
   if (at == npos) return false;
   Text rest = cut_out(said, at, at + size);
   // The particle glued onto the count's name goes with it ("장수는", "枚数は").

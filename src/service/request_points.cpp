@@ -545,8 +545,20 @@ bool wishes_only_plainness(const Text& clause) {
       U"facile", U"rapide", U"kurz", U"kurzes", U"einfach", U"einfaches", U"knapp", U"kurze", U"einfache", U"curto",
       U"curta", U"simples", U"rápido", U"rápida", U"semplice", U"kort", U"eenvoudig", U"simpel", U"singkat",
       U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit"});
+  // "Nothing fancy", "rien de compliqué", "nada complicado": the same wish said by denying its opposite.
+  static const List nothing = longest_first({
+      U"nothing", U"nothing too", U"rien de", U"rien de trop", U"nichts", U"nichts zu", U"nada", U"nada muy", U"nada de",
+      U"niente di", U"niente", U"niets", U"niks", U"ничего", U"inget", U"ingenting", U"tidak ada yang", U"không có gì"});
+  static const List complex = longest_first({
+      U"fancy", U"complicated", U"complex", U"elaborate", U"compliqué", U"complexe", U"sophistiqué", U"kompliziertes",
+      U"kompliziert", U"aufwendiges", U"complicado", U"complicada", U"complejo", U"complexo", U"complicato", U"complesso",
+      U"ingewikkelds", U"ingewikkeld", U"сложного", U"сложное", U"krångligt", U"avancerat", U"rumit", U"phức tạp"});
   const Text t = trimmed(clause, U" .!?");
   const auto holds = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(t, w) != npos; }); };
+  if (std::any_of(nothing.begin(), nothing.end(), [&](const auto& w) { return starts_with_phrase(t, w); }) && holds(complex) &&
+      nothing_but(t, {&nothing, &complex, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()})) {
+    return true;
+  }
   return holds(plain) && (holds(wishing) || holds(something)) &&
          nothing_but(t, {&wishing, &something, &plain, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()});
 }
@@ -2943,7 +2955,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) ||
+        // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
+        (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;

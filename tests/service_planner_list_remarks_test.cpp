@@ -1,0 +1,62 @@
+// Sentences said with a list that speak of the deck or of the list, not of a topic: that there are no
+// points, that the count is not known, that the request is complete, a word on remembering, a wish of
+// plainness, a language asked for with a verb of doing. Labels that open a list by a wish or a verb of having.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, ASayingThatThereAreNoPointsLeavesNone) {
+  planner_testing::expect_reads({
+      {{"Deck on tide pools, 6 slides, no particular points needed"}, {}, Points{}, 6, "en", {}, {}},
+      {{"Нужна презентация о вулканах, 5 слайдов. Особых пунктов нет, на твоё усмотрение"}, {}, Points{}, 5, {}, {}, {}},
+      // Near miss: a point that opens with a negation is a point.
+      {{"Presentation on diets, 6 slides: no sugar diets, fasting"}, {}, Points{"no sugar diets", "fasting"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, NotKnowingTheCountOrClosingTheRequestNamesNoPoint) {
+  planner_testing::expect_reads({
+      {{"Präsentation über Leuchttürme, Themen: Linsen, Wärter. Weiß nicht wie viele Folien, entscheide du"},
+       {}, Points{"Linsen", "Wärter"}, {}, "de", {}, {}},
+      {{"A talk on lighthouses covering lenses and keepers. Not sure how many slides, you pick"},
+       {}, Points{"lenses", "keepers"}, {}, "en", {}, {}},
+      {{"Deck on lighthouses, 5 slides. Points: lenses, keepers. That was everything, thanks"},
+       {}, Points{"lenses", "keepers"}, 5, "en", {}, {}},
+      // Near miss: a question of how many, as a point, stays.
+      {{"Deck on baking, 6 slides: how many eggs to use, oven heat"}, {}, Points{"how many eggs to use", "oven heat"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, RememberingAndPlainnessNameNoPoint) {
+  planner_testing::expect_reads({
+      {{"làm slide về trà xanh nhé", "à quên, người xem là khách du lịch"}, {}, Points{}, {}, "vi", {}, {}},
+      {{"Make a deck on sourdough, nothing fancy, 5 slides: starter, flour"}, {}, Points{"starter", "flour"}, 5, "en", {}, {}},
+      // Near miss: the word of plainness inside a point keeps it.
+      {{"Deck on board games, 5 slides: fancy dice, card drafting"}, {}, Points{"fancy dice", "card drafting"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, ALanguageAskedWithAVerbOfDoingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"maak dia's over molens", "kun je het in het Duits doen?"}, {}, Points{}, {}, "de", {}, {}},
+      {{"gör en presentation om vikingar", "kan du göra den på franska istället?"}, {}, Points{}, {}, "fr", {}, {}},
+      // Near miss: a language's name inside a point is no language asked for.
+      {{"Deck on food history, 5 slides: French cuisine, street food"}, {}, Points{"French cuisine", "street food"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, ALabelOpeningAListByAWishOrAVerbOfHavingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation om kaffe", "punkterna är rostning, malning och bryggning"}, {}, Points{"rostning", "malning", "bryggning"}, {}, {}, {}, {}},
+      {{"コーヒーのプレゼン、5枚", "説明してほしい内容は、焙煎、抽出、保存です"}, {}, Points{"焙煎", "抽出", "保存"}, 5, "ja", {}, {}},
+      {{"ช่วยทำสไลด์เรื่องชา 4 หน้า หัวข้อมี การเก็บ การหมัก และการชง ครับ"}, {}, Points{"การเก็บ", "การหมัก", "การชง"}, {}, "th", {}, {}},
+      {{"猫のプレゼン、6枚で", "トピック\n・種類\n・食事\n・病気"}, {}, Points{"種類", "食事", "病気"}, 6, "ja", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
