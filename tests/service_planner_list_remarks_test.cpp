@@ -60,3 +60,35 @@ TEST(PlannerReadsListRemarks, ALabelOpeningAListByAWishOrAVerbOfHavingIsNoPoint)
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListSplits, AJoinerGluedInsideAnItemOfAMarkedListKeepsItWhole) {
+  planner_testing::expect_reads({
+      {{"做一个关于茶的演示，6页：龙井、普洱、茶具与茶礼"}, {}, Points{"龙井", "普洱", "茶具与茶礼"}, 6, "zh", {}, {}},
+      {{"'커피의 역사'로 슬라이드 6장 만들어 주세요. 내용은 원두의 종류, 로스팅 과정, 추출과 보관 방법 순서로 부탁드려요"},
+       {}, Points{"원두의 종류", "로스팅 과정", "추출과 보관 방법"}, 6, "ko", {}, {}},
+      {{"お茶のプレゼン、5枚で。内容は、煎茶、抹茶、茶器と作法です"}, {}, Points{"煎茶", "抹茶", "茶器と作法"}, 5, "ja", {}, {}},
+      // Near miss: with no marks parting the items, the joiner parts them.
+      {{"做一个关于茶的演示，6页，讲龙井和普洱"}, {}, Points{"龙井", "普洱"}, 6, "zh", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, TheLastJoinerPartsANamedItemAndQuotesStayInAPoint) {
+  planner_testing::expect_reads({
+      // Afrikaans joins with "en" as Dutch does; a name with capitals after it is an item of its own.
+      {{"Maak asseblief 'n aanbieding oor wyn, 5 skyfies: druiwe, kelders en Wyn van die Kaap"},
+       {}, Points{"druiwe", "kelders", "Wyn van die Kaap"}, {}, {}, {}, {}},
+      {{"Нужна презентация про флот, 6 слайдов", "пункты: линкоры; крейсер «Аврора». Сделай на английском"},
+       {}, Points{"линкоры", "крейсер «Аврора»"}, 6, "en", {}, {}},
+      // Near miss: what a verb of adding takes in quotes is the point, bare.
+      {{"Deck on ships, 6 slides", "add 'Aurora'"}, {}, Points{"Aurora"}, 6, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -1074,6 +1074,17 @@ Text with_quoted_items_bare(const Text& clause) {
         from = before_spaces(clause, word);
       }
     } else {
+      // "the «Mir» station", "крейсер «Аврора»": a name in quotes after a word that is no verb is part of how the
+      // point is written, and keeps its marks.
+      const std::size_t before = before_spaces(clause, open);
+      const bool after_word = before > 0 && word_char(clause.lower[before - 1]);
+      const List* verbs[] = {&edit_verbs(), &request_leads(), &making_verbs(), &point_verbs(), &polite_words()};
+      const bool after_verb = std::any_of(std::begin(verbs), std::end(verbs),
+                                          [&](const List* list) { return phrase_ending_at(clause, before, *list) != npos; });
+      if (after_word && !after_verb && !spaceless(clause.lower[before - 1]) && !hangul(clause.lower[before - 1])) {
+        open = std::min(close, clause.size());
+        continue;
+      }
       from = open;
     }
     const std::size_t end = std::min(close + 1, clause.size());

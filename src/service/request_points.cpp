@@ -1553,7 +1553,8 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
   // Finnish "ja" is German "yes": an "and" only in Finnish.
   static const List finnish = {U"ja"};
   if (language == "fi") return finnish;
-  if (language == "nl") return dutch;
+  // Afrikaans joins with "en" as Dutch does, and a short Dutch list may be taken for it.
+  if (language == "nl" || language == "af") return dutch;
   if (language == "pl") return polish;
   return none;
 }
@@ -1563,7 +1564,7 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
 const List& joiners_of(const std::optional<std::string>& language) {
   static const List none;
   static const List dutch = {U"met"};
-  return language == "nl" ? dutch : none;
+  return language == "nl" || language == "af" ? dutch : none;
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
@@ -1584,7 +1585,7 @@ bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std
   return infinitive(one.front().lower) && infinitive(other.front().lower);
 }
 
-std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
+std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool glued_join = true) {
   std::vector<Text> out;
   std::size_t start = 0;
   std::size_t i = 0;
@@ -1599,6 +1600,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
       // Chinese "和" and "与" begin Japanese words ("和菓子", "与党"): they join only in Chinese.
       if (japanese && han(word.front())) continue;
+      if (!glued_join && (spaceless(word.front()) || hangul(word.front()))) continue;
       if (at < best) {
         best = at;
         length = word.size();
@@ -1615,6 +1617,10 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   out.push_back(trimmed(clause.slice(start, clause.size())));
   std::vector<Text> kept;
   for (auto& joined : out) {
+    if (!glued_join) {
+      if (!joined.empty()) kept.push_back(std::move(joined));
+      continue;
+    }
     for (auto& part : split_particles(joined)) {
       if (!part.empty()) kept.push_back(std::move(part));
     }
@@ -1954,6 +1960,23 @@ Text without_unclosed_quote(const Text& point) {
   const std::u32string_view rest = std::u32string_view(point.typed).substr(1);
   if (rest.find(closes[kind]) != std::u32string_view::npos || (kind == 0 && rest.find(U'”') != std::u32string_view::npos)) return point;
   return trimmed(point.slice(1, point.size()));
+}
+
+// "the «Mir» station" ends a point at "…«Mir»": trimming the marks at its end took the quote's close, which the
+// source has right after it.
+Text with_closing_quote(const Text& point, const Text& source) {
+  static const std::u32string_view opens = U"«“„\"「『";
+  static const std::u32string_view closes = U"»”“\"」』";
+  const auto& s = point.typed;
+  if (s.size() < 2) return point;
+  for (std::size_t kind = 0; kind < opens.size(); ++kind) {
+    const std::size_t open = s.find(opens[kind]);
+    if (open == npos || open == 0 || s.find(closes[kind], open + 1) != npos) continue;
+    const std::size_t at = source.typed.find(s);
+    if (at == npos || at + s.size() >= source.size() || source.typed[at + s.size()] != closes[kind]) return point;
+    return Text::of(s + closes[kind]);
+  }
+  return point;
 }
 
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
@@ -2799,6 +2822,36 @@ bool opens_list(const Text& clause) {
 
 bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
 
+namespace {
+
+// "A、B、C与D", "가, 나, 다와 라": in a line whose items are parted by a mark two times or more, a word glued
+// on between two nouns (与, と, 와) joins the words of one item.
+bool listed_by_marks(const Text& item, const Text& source) {
+  const std::u32string_view text = item.typed;
+  if (text.empty() || !std::any_of(text.begin(), text.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) return false;
+  const std::size_t at = source.typed.find(text);
+  if (at == npos) return false;
+  const std::size_t from = source.typed.rfind(U'\n', at);
+  std::size_t to = source.typed.find(U'\n', at);
+  if (to == npos) to = source.size();
+  const std::u32string_view line = std::u32string_view(source.typed).substr(from == npos ? 0 : from + 1, to - (from == npos ? 0 : from + 1));
+  const bool korean = std::any_of(text.begin(), text.end(), hangul);
+  const std::u32string_view marks = korean ? U",、；;" : U"、；;";
+  // Only the sentence the item stands in counts.
+  std::size_t start = 0, end = line.size();
+  const std::size_t here = at - (from == npos ? 0 : from + 1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (std::u32string_view(U"。！？.!?").find(line[i]) == npos) continue;
+    if (i < here) start = i + 1;
+    else if (i >= here + text.size()) { end = i; break; }
+  }
+  std::size_t count = 0;
+  for (std::size_t i = start; i < end; ++i) count += marks.find(line[i]) != npos;
+  return count >= 2;
+}
+
+}  // namespace
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -2871,7 +2924,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
-    else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+    else for (auto& part : split_conjunctions(clause, own, !(source.empty() ? false : listed_by_marks(clause, Text::of(source))))) items.push_back(std::move(part));
     // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
     if (const auto again = preposition_led_by_verb(bare, clause)) {
       for (std::size_t i = first + 1; i < items.size(); ++i) items[i] = without_leading(items[i], {&*again});
@@ -2963,7 +3016,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
-    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from))).utf8();
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_quote(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from), from))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;
