@@ -92,3 +92,25 @@ TEST(PlannerReadsListSplits, TheLastJoinerPartsANamedItemAndQuotesStayInAPoint) 
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
+  planner_testing::expect_reads({
+      // The imperative of covering, its marks of doubling and vowel typed in either order.
+      {{"أريد عرضاً عن القهوة، ٦ شرائح. غطِّ التحميص والطحن والتخمير"}, {}, Points{"التحميص", "الطحن", "التخمير"}, 6, {}, {}, {}},
+      {{"أريد عرضاً عن القهوة، ٦ شرائح. \u063A\u0637\u0651\u0650 التحميص والطحن"}, {}, Points{"التحميص", "الطحن"}, 6, {}, {}, {}},
+      // Near miss: a noun of the same root inside an item stays.
+      {{"أريد عرضاً عن القهوة، ٦ شرائح: الغطاء النباتي، التربة"}, {}, Points{"الغطاء النباتي", "التربة"}, 6, {}, {}, {}},
+      // An ask after a word of address, with a verb of wanting and a colloquial verb of making, names nothing.
+      {{"Kak, minta tolong bikinin slide. Judulnya \"Kopi Nusantara\". 5 slide aja", "poinnya: sejarah, jenis, cara seduh"},
+       {}, Points{"sejarah", "jenis", "cara seduh"}, 5, {}, {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -124,6 +124,8 @@ const List& covering_leads() {
       U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
       U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
       U"terangkan", U"bincangkan", U"sertakan", U"huraikan", U"تحدث عن", U"اشرح", U"تناول", U"ناقش",
+      // "cover", with or without its marks of doubling and vowel, in either order they are typed
+      U"غط", U"\u063A\u0637\u0650\u0651", U"\u063A\u0637\u0651\u0650", U"غطّ", U"غطي", U"غطّي", U"غطِّي", U"تطرق إلى", U"تطرّق إلى", U"وضح", U"وضّح", U"اذكر",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
       U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
       // the parts the deck is cut into ("分成 X、Y")
