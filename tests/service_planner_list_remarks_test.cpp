@@ -114,3 +114,40 @@ TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, WordsAroundTheListThatSpeakOfItAreNoItems) {
+  planner_testing::expect_reads({
+      // The count left to the maker.
+      {{"해양 쓰레기에 대해 발표 자료를 만들어 주세요. 원인, 피해, 해결책 순서로요.", "장수는 알아서 해 주세요"},
+       {}, Points{"원인", "피해", "해결책"}, {}, "ko", {}, {}},
+      // A word pointing back at the list after its last item; a word of totalling before the count.
+      {{"김치 담그기 발표 자료 만들어 주세요", "재료, 절이기, 양념 만들기 이렇게 넣어 주세요"}, {}, Points{"재료", "절이기", "양념 만들기"}, {}, "ko", {}, {}},
+      {{"อยากได้สไลด์เรื่องชาไทย", "เนื้อหา: ต้นกำเนิด, วิธีชง, ร้านดัง รวม 6 สไลด์"}, {}, Points{"ต้นกำเนิด", "วิธีชง", "ร้านดัง"}, 6, "th", {}, {}},
+      {{"パン作りのスライド作れる？", "中身はこね方、発酵、焼き方の3つ"}, {}, Points{"こね方", "発酵", "焼き方"}, {}, "ja", {}, {}},
+      // A closing that says it is enough.
+      {{"làm slide về cà phê Việt Nam nhé, 5 slide", "nội dung: lịch sử, cách pha", "Cảm ơn, vậy là đủ rồi"},
+       {}, Points{"lịch sử", "cách pha"}, 5, "vi", {}, {}},
+      // A wish of a light deck.
+      {{"quiero una presentación de la historia del ajedrez", "Es para mis amigos, algo ligero"}, {}, Points{}, {}, "es", {}, {}},
+      // Near miss: the word for light as an item stays.
+      {{"Deck on photography, 5 slides: light, shadow"}, {}, Points{"light", "shadow"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AVerbOfComparingLeadsIntoItsItems) {
+  planner_testing::expect_reads({
+      {{"Can you make a deck on tea vs. coffee? 6 slides. Compare caffeine, price, and taste."}, {}, Points{"caffeine", "price", "taste"}, 6, "en", {}, {}},
+      {{"幫我做咖啡機比較的簡報，八頁。比較價格、容量、噪音"}, {}, Points{"價格", "容量", "噪音"}, 8, {}, {}, {}},
+      // Near miss: a noun of comparing inside an item stays.
+      {{"Deck on shopping, 5 slides: price comparison, loyalty cards"}, {}, Points{"price comparison", "loyalty cards"}, 5, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -620,7 +620,7 @@ const std::vector<std::u32string>& interjections() {
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
       // a change of mind said on its own: "no wait", "아니다", "算了"
-      U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり",
+      U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり", U"เอ้อ", U"เอ๊ะ", U"ไม่ดีกว่า", U"ไม่เอาดีกว่า",
       // remembering what was left out, before it is said: "oh I forgot", "ah j'oubliais", "아 맞다"
       U"i forgot", U"oh i forgot", U"forgot", U"j'oubliais", U"ah j'oubliais", U"j'ai oublié", U"ach ja", U"vergessen",
       U"hab ich vergessen", U"se me olvidaba", U"me olvidaba", U"olvidé", U"esqueci", U"ah esqueci", U"dimenticavo",

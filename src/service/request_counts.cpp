@@ -555,6 +555,10 @@ const List& indifference_words() {
       // any count will do: "any number of slides is fine", "beliebig viele Folien"
       U"any", U"is fine", U"are fine", U"is ok", U"is okay", U"will do", U"beliebig", U"beliebig viele", U"n'importe quel",
       U"cualquier", U"qualquer", U"qualsiasi",
+      // left to the maker: "장수는 알아서", "枚数はお任せ", "页数你看着办"
+      U"알아서", U"알아서 해 주세요", U"알아서 해주세요", U"알아서 해 줘", U"お任せ", U"おまかせ", U"お任せします", U"任せます",
+      U"看着办", U"看著辦", U"你定", U"up to you", U"your call", U"you decide", U"à toi de voir", U"du entscheidest",
+      U"a tu criterio", U"você decide", U"tùy bạn", U"ตามสะดวก",
   });
   return list;
 }

@@ -588,6 +588,10 @@ const List& closing_words() {
       U"that's all of it", U"that was everything", U"that was all", U"das ist alles", U"das war alles", U"c'est tout ce",
       U"eso es todo", U"esto es todo", U"isso é tudo", U"é tudo", U"questo è tutto", U"dat was alles", U"это всё", U"вот и всё",
       U"itu semua", U"det är allt", U"det var allt",
+      // saying it is enough: "that's enough", "vậy là đủ rồi"
+      U"that's enough", U"that is enough", U"that'll do", U"das reicht", U"ça suffit", U"con eso basta", U"basta así",
+      U"já chega", U"basta così", U"dat is genoeg", U"itu cukup", U"sudah cukup", U"vậy là đủ rồi", U"vậy là đủ",
+      U"thế là đủ", U"thế là đủ rồi", U"là đủ rồi", U"แค่นี้พอ", U"พอแล้ว", U"этого хватит", U"этого достаточно",
       // going on as things stand
       U"go ahead", U"please proceed", U"proceed", U"vas-y", U"allez-y", U"adelante", U"mach weiter", U"pode seguir",
       U"silakan lanjut", U"lanjutkan", U"진행해 주세요", U"진행해주세요", U"진행해 줘", U"진행해줘", U"진행 부탁드려요",

@@ -112,7 +112,7 @@ const List& list_labels() {
           U"tartalom", U"témák", U"розділи", U"зміст",
           // definite plurals of the Nordic labels ("punkterna", "emnene")
           U"punkterna", U"ämnena", U"delarna", U"punkterne", U"punktene", U"emnerne", U"emnene",
-          U"トピック", U"トピックス", U"論点"}) {
+          U"トピック", U"トピックス", U"論点", U"中身"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
     // "入れてほしい項目は", "話したい内容は": a wish of what goes in, said before the noun of the list it

@@ -90,6 +90,10 @@ const List& covering_leads() {
       U"deal with", U"dealing with", U"deals with", U"look at", U"looking at", U"highlighting", U"exploring", U"featuring", U"discussing", U"discusses", U"mentioning",
       U"explaining", U"explains", U"addressing", U"covers", U"mainly", U"mostly", U"especially", U"particularly",
       U"things like", U"stuff like", U"topics like",
+      // comparing the items, which the subject already names as set side by side
+      U"compare", U"vergleiche", U"compara", U"comparez", U"confronta",
+      U"vergelijk", U"porównaj", U"сравни", U"jämför", U"bandingkan", U"so sánh", U"เปรียบเทียบ", U"比较", U"比較",
+      U"对比", U"對比",
       U"surtout", U"principalement", U"principalmente", U"especialmente", U"sobretudo", U"soprattutto",
       U"vor allem", U"hauptsächlich", U"terutama", U"chủ yếu", U"đặc biệt là", U"โดยเฉพาะ", U"खासकर",
       U"parle du", U"parlasse di", U"parlasse del", U"parli del", U"trattasse", U"abordasse", U"falasse de",
@@ -546,7 +550,8 @@ bool wishes_only_plainness(const Text& clause) {
       U"simple", U"corto", U"corta", U"breve", U"claro", U"clara", U"fácil", U"court", U"courte", U"clair", U"claire",
       U"facile", U"rapide", U"kurz", U"kurzes", U"einfach", U"einfaches", U"knapp", U"kurze", U"einfache", U"curto",
       U"curta", U"simples", U"rápido", U"rápida", U"semplice", U"kort", U"eenvoudig", U"simpel", U"singkat",
-      U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit"});
+      U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit",
+      U"light", U"ligero", U"ligera", U"leve", U"léger", U"légère", U"leicht", U"leggero", U"leggera", U"licht", U"lekki"});
   // "Nothing fancy", "rien de compliqué", "nada complicado": the same wish said by denying its opposite.
   static const List nothing = longest_first({
       U"nothing", U"nothing too", U"rien de", U"rien de trop", U"nichts", U"nichts zu", U"nada", U"nada muy", U"nada de",
@@ -2462,7 +2467,8 @@ const List& list_pointers() {
 const List& list_pointers_after() {
   static const List list = longest_first({U"berikut ini", U"berikut", U"ini", U"sau đây", U"như sau", U"sau", U"dưới đây",
                                           U"siguientes", U"suivants", U"suivantes", U"ci-dessous", U"seguintes", U"a seguir",
-                                          U"abaixo", U"seguenti", U"below", U"following", U"hieronder", U"poniżej"});
+                                          U"abaixo", U"seguenti", U"below", U"following", U"hieronder", U"poniżej",
+                                          U"이렇게", U"이렇게요", U"このように", U"这样", U"這樣"});
   return list;
 }
 
@@ -2477,7 +2483,7 @@ const List& list_prepositions() {
 const List& more_point_labels() {
   static const List list = {U"пункти", U"теми", U"témata", U"body", U"konular", U"maddeler", U"başlıklar", U"punkten",
                             U"themen", U"aspekten", U"onderdelen",
-                            U"các ý", U"ý", U"mục", U"các mục", U"poin-poin", U"hal"};
+                            U"các ý", U"ý", U"mục", U"các mục", U"poin-poin", U"hal", U"เนื้อหา", U"ประเด็น"};
   return list;
 }
 
@@ -2948,6 +2954,17 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
+    // "…, 준비 방법 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
+    static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
+    for (const auto& word : pointing_back) {
+      if (word.size() + 1 < point.size() && ends_with_phrase(point, word) && is_space(point.lower[point.size() - word.size() - 1])) {
+        point = trimmed(point.slice(0, point.size() - word.size()));
+        break;
+      }
+    }
+    // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
+    static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
+    if (nothing_but(point, {&pointing_back}) || nothing_but(point, {&totalling})) continue;
     // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
     // "có thể", "có lẽ": a modal and a hedge begin with the verb of having.
     static const List having_words = {U"có thể", U"có lẽ", U"có phải", U"có khi"};
