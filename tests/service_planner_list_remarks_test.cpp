@@ -151,3 +151,24 @@ TEST(PlannerReadsListRemarks, AVerbOfComparingLeadsIntoItsItems) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpokenJoinerParts) {
+  planner_testing::expect_reads({
+      {{"¿me hacés unas diapositivas sobre el vino?", "Poné: historia, cómo se cata, la uva y sus cepas. Que sean seis."},
+       {}, Points{"historia", "cómo se cata", "la uva y sus cepas"}, 6, "es", {}, {}},
+      {{"Deck on castles, 5 slides: moats, the keep and its towers"}, {}, Points{"moats", "the keep and its towers"}, 5, "en", {}, {}},
+      // Near miss: without a possessive the joiner parts the items.
+      {{"Deck on farms, 5 slides: tractors, cows and sheep"}, {}, Points{"tractors", "cows", "sheep"}, 5, "en", {}, {}},
+      {{"Bikinin slide soal budidaya jamur tiram dong. Bahas media tanam, penyiraman, sama cara panen"},
+       {}, Points{"media tanam", "penyiraman", "cara panen"}, {}, "id", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

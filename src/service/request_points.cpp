@@ -1460,6 +1460,21 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
   const bool chinese = length > 0 && han(part.lower[at]);
+  // "la yerba y sus variedades", "the castle and its gardens": a possessive after the joiner points back at the
+  // noun before it, which the item is about.
+  static const List theirs = {U"sus", U"su", U"its", U"their", U"ses", U"sa", U"son", U"leurs", U"leur", U"seine", U"seiner",
+                              U"seinen", U"ihre", U"ihren", U"ihrer", U"seus", U"suas", U"seu", U"sua", U"i suoi", U"le sue",
+                              U"il suo", U"la sua", U"zijn", U"hun", U"haar", U"його", U"его", U"её", U"их"};
+  // Only after a noun with its definite article: "son enfance, ses découvertes et son héritage" are items of their own.
+  static const List definite = {U"the", U"la", U"el", U"le", U"les", U"los", U"las", U"l'", U"der", U"die", U"das", U"o", U"a",
+                                U"os", U"as", U"il", U"lo", U"gli", U"de", U"het"};
+  const std::size_t last_comma = left.typed.find_last_of(U",、");
+  const Text last_left = last_comma == npos ? left : trimmed(left.slice(last_comma + 1, left.size()));
+  const auto last_words = words(last_left);
+  if (!chinese && last_words.size() >= 2 && (one_of(definite, last_words.front().lower) || last_words.front().lower.starts_with(U"l'")) &&
+      std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
+    return true;
+  }
   return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
@@ -1571,6 +1586,9 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
 const List& joiners_of(const std::optional<std::string>& language) {
   static const List none;
   static const List dutch = {U"met"};
+  // "pakan, sama panen": the spoken "and" of Indonesian, which elsewhere means "same".
+  static const List indonesian = {U"sama"};
+  if (language == "id" || language == "ms") return indonesian;
   return language == "nl" || language == "af" ? dutch : none;
 }
 
